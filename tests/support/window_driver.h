@@ -20,3 +20,12 @@ inline QStringList boxTexts(const CalculatorWindow *w, int from, int to)
         t << w->box(i)->text();
     return t;
 }
+
+// What the listed boxes show; "<none>" for a box the window lacks.
+inline QStringList boxTexts(const CalculatorWindow *w, const QList<int> &boxes)
+{
+    QStringList t;
+    for (int i : boxes)
+        t << (w->box(i) ? w->box(i)->text() : QStringLiteral("<none>"));
+    return t;
+}

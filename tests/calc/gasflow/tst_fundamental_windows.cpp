@@ -15,6 +15,7 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "tests/support/test_program.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
 
 // Expected values, derived by hand from the general flow equation with the fully rough factor
@@ -430,37 +431,11 @@ private slots:
         QFETCH(QString, units);
         TestProgram program(units);
         GasFlowWindow *w = open(formId);
-        const QStringList values{"abc", "", "   ", "1e308", "-1e308", "0", "-1", "-0.5"};
-        QList<int> inputs{0, 1, 2, 3, 4, 15, 5, 6, 7, 8, 9, 10, 11};
-        for (int box : inputs) {
-            for (const QString &value : values) {
-                const QString where = QStringLiteral("box %1 = \"%2\"").arg(box).arg(value);
-                typeInto(w, baseCase(formId, units));
-                efficiencyBox(w)->setText(QStringLiteral("0.98"));
-                program.messages.clear();
-                w->calculateButton()->click();
-                QVERIFY2(!w->box(12)->text().isEmpty(), qPrintable(where));
-                const QStringList before = boxTexts(w, 12, 14);
-                const int beeps = program.messages.beeps;
-                w->box(box)->setText(value);
-                w->calculateButton()->click();
-                const QStringList after = boxTexts(w, 12, 14);
-                if (program.messages.beeps > beeps) {
-                    QVERIFY2(w->box(box)->text().isEmpty(), qPrintable(where));
-                    QVERIFY2(program.messages.messages.isEmpty(), qPrintable(where));
-                    QCOMPARE(after, before);
-                } else if (!program.messages.messages.isEmpty()) {
-                    QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
-                    QVERIFY2(after == QStringList({"", "", ""}), qPrintable(where));
-                } else {
-                    for (const QString &t : after) {
-                        QVERIFY2(ParseNumber(t).has_value(), qPrintable(where + ": " + t));
-                        QVERIFY2(!t.contains(QLatin1String("inf")) && !t.contains(QLatin1String("nan")),
-                                 qPrintable(where + ": " + t));
-                    }
-                }
-            }
-        }
+        const auto typeSound = [&] {
+            typeInto(w, baseCase(formId, units));
+            efficiencyBox(w)->setText(QStringLiteral("0.98"));
+        };
+        checkJunkInEveryBox(w, program.messages, typeSound, {0, 1, 2, 3, 4, 15, 5, 6, 7, 8, 9, 10, 11}, {12, 13, 14});
     }
 
     // Save asks for every stored box as a number, the efficiency and the typed-over results included.

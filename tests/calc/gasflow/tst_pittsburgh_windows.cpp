@@ -18,6 +18,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "tests/support/test_program.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
 
 // The seven Pittsburgh and Spitzglass windows as a user drives them: the worked examples as
@@ -384,33 +385,7 @@ private slots:
         TestProgram program(units);
         GasFlowShortWindow *w = open(formId);
         const Example e = workedExample(formId, units);
-        const QStringList junk{"junk", "", " ", "1.2.3", "0", "-0", "-1", "1e308", "-1e308", "1e-308", "inf", "nan"};
-        for (int box = 0; box < 5; ++box) {
-            for (const QString &value : junk) {
-                const QString where = QStringLiteral("Text1(%1) = \"%2\"").arg(box).arg(value);
-                typeInto(w, e.inputs);
-                w->box(12)->setText(QStringLiteral("earlier"));
-                w->box(box)->setText(value);
-                program.messages.clear();
-                w->calculateButton()->click();
-                const QString result = w->box(12)->text();
-                QVERIFY2(!result.contains(QLatin1String("inf"), Qt::CaseInsensitive)
-                             && !result.contains(QLatin1String("nan"), Qt::CaseInsensitive),
-                         qPrintable(where + QStringLiteral(" shows ") + result));
-                if (program.messages.beeps > 0) {
-                    QVERIFY2(program.messages.messages.isEmpty(), qPrintable(where));
-                    QVERIFY2(w->box(box)->text().isEmpty(), qPrintable(where));
-                } else if (!program.messages.messages.isEmpty()) {
-                    QCOMPARE(program.messages.messages.size(), 1);
-                    QCOMPARE(program.messages.lastText(), outOfRange);
-                    QCOMPARE(program.messages.messages.last().title, faultTitle);
-                    QVERIFY2(result.isEmpty(), qPrintable(where));
-                } else {
-                    const std::optional<double> v = ParseNumber(result);
-                    QVERIFY2(v && std::isfinite(*v), qPrintable(where + QStringLiteral(" shows ") + result));
-                }
-            }
-        }
+        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, e.inputs); }, {0, 1, 2, 3, 4}, {12});
     }
 
     void report_data()
