@@ -16,6 +16,7 @@
 #include "calc/crossings/factor_chart_window.h"
 #include "calc/crossings/factor_charts.h"
 #include "framework/window_host.h"
+#include "platform/desktop.h"
 #include "platform/printing.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/test_program.h"
@@ -107,6 +108,7 @@ private slots:
     void openChartKeepsItsMarks();
     void print_data();
     void print();
+    void helpKey();
     void absurdDesignPoints_data();
     void absurdDesignPoints();
 };
@@ -145,7 +147,9 @@ void TestFactorChartWindows::catalogue_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<double>("firstX");
     QTest::addColumn<double>("lastX");
+    QTest::addColumn<QSize>("client"); // twips
 
+    const QSize landscape(9195, 7365);
     const QStringList er = {"Er = 5 [ksi]", "Er = 10 [ksi]", "Er = 20 [ksi]"};
     const QStringList highwayDepths = {"H = 3 to 4 [ft]", "H = 6 [ft]", "H = 8 [ft]", "H = 10 [ft]"};
     const QStringList railroadDepths = {"H = 6 [ft]", "H = 10 [ft]", "H = 14 [ft]"};
@@ -154,55 +158,55 @@ void TestFactorChartWindows::catalogue_data()
                          << "KHe - Stiffness Factor for Earth Load Cyclic Circumferential Stress"
                          << "Thickness to Diameter Ratio, tw/D" << "KHe - Stiffness Factor for Earth Load "
                          << QStringList{"E' = 0.2 [ksi]", "E' = 0.5 [ksi]", "E' = 1.0 [ksi]", "E' = 2.0 [ksi]"} << 40
-                         << 0.0075 << 0.0855;
+                         << 0.0075 << 0.0855 << landscape;
     QTest::newRow("Be") << "frmBe_Factor" << "Burial Factor for Earth Load Circumferential Stress (Revision: 10.0.0)"
                         << "Be - Burial Factor for Earth Load Circumferential Stress"
                         << "Depth to Bored Diameter Ratio, H/Bd" << "Be - Burial Factor for Earth Load "
-                        << QStringList{"Soil Type - A", "Soil Type - B"} << 32 << 0.5 << 31.5;
+                        << QStringList{"Soil Type - A", "Soil Type - B"} << 32 << 0.5 << 31.5 << landscape;
     QTest::newRow("Ee") << "frmEe_Factor" << "Excavation Factor for Earth Load Circumferential Stress (Revision: 10.0.0)"
                         << "Ee - Excavation Factor for Earth Load Circumferential Stress"
                         << "Depth to Bored Diameter Ratio, Bd/D" << "Ee - Excavation Factor for Earth Load "
-                        << QStringList{""} << 68 << 1.0 << 1.3015;
+                        << QStringList{""} << 68 << 1.0 << 1.3015 << QSize(9195, 7335);
     // The impact charts: factor across, from 1.5 (1.75) at the surface to 1.0 at 30 ft.
     QTest::newRow("Fih") << "frmFih_Factor" << "Recommended Impact Factor Versus Depth (Revision: 10.0.0)"
                          << "Fi - Recommended Impact Factor Versus Depth" << "Fi - Impact Factor" << "H - Depth [ft]"
-                         << QStringList{"Highways", "Railroads"} << 32 << 1.5 << 1.0;
+                         << QStringList{"Highways", "Railroads"} << 32 << 1.5 << 1.0 << QSize(7200, 7920);
     QTest::newRow("Fir") << "frmFir_Factor" << "Recommended Impact Factor Versus Depth (Revision: 10.0.0)"
                          << "Fi - Recommended Impact Factor Versus Depth" << "Fi - Impact Factor" << "H - Depth [ft]"
-                         << QStringList{"Highways", "Railroads"} << 32 << 1.5 << 1.0;
+                         << QStringList{"Highways", "Railroads"} << 32 << 1.5 << 1.0 << QSize(7170, 7740);
     QTest::newRow("KHh") << "frmKHh_Factor" << "Highway Stiffness Factor for Cyclic Circumferential Stress (Revision: 10.0.0)"
                          << "KHh - Highway Stiffness Factor for Cyclic Circumferential Stress"
-                         << "Thickness to Diameter Ratio, tw/D" << "KHh - Highway Stiffness Factor" << er << 15 << 0.01 << 0.08;
+                         << "Thickness to Diameter Ratio, tw/D" << "KHh - Highway Stiffness Factor" << er << 15 << 0.01 << 0.08 << landscape;
     QTest::newRow("GHh") << "frmGHh_Factor" << "Highway Geometry Factor for Cyclic Circumferential Stress (Revision: 10.0.0)"
                          << "GHh - Highway Geometry Factor for Cyclic Circumferential Stress" << "D - Pipe Diameter [in.]"
-                         << "GHh - Highway Geometry Factor" << highwayDepths << 15 << 2.0 << 41.9994;
+                         << "GHh - Highway Geometry Factor" << highwayDepths << 15 << 2.0 << 41.9994 << QSize(9195, 7380);
     QTest::newRow("KLh") << "frmKLh_Factor" << "Highway Stiffness Factor for Cyclic Longitudinal Stress (Revision: 10.0.0)"
                          << "KLh - Highway Stiffness Factor for Cyclic Longitudinal Stress"
                          << "Wall Thickness to Diameter Ratio, tw/D" << "KLh - Highway Stiffness Factor" << er << 15 << 0.01
-                         << 0.08;
+                         << 0.08 << landscape;
     QTest::newRow("GLh") << "frmGLh_Factor" << "Highway Geometry Factor for Cyclic Longitudinal Stress (Revision: 10.0.0)"
                          << "GLh - Highway Geometry Factor for Cyclic Longitudinal Stress" << "D - Pipe Diameter [in.]"
-                         << "GLh - Highway Geometry Factor" << highwayDepths << 81 << 2.0 << 42.0;
+                         << "GLh - Highway Geometry Factor" << highwayDepths << 81 << 2.0 << 42.0 << landscape;
     QTest::newRow("NH") << "frmNH_Factor" << "Raiload Double Track  Factor for Cyclic Cicumferential Stress (Revision: 10.0.0)"
                         << "NH - Railorad Double Track Factor for Cyclic Circumferential Stress" << "D - Pipe Diameter [in.]"
-                        << "NH - Railroad Double Track Factor" << railroadDepths << 43 << 2.0 << 44.0;
+                        << "NH - Railroad Double Track Factor" << railroadDepths << 43 << 2.0 << 44.0 << landscape;
     QTest::newRow("KHr") << "frmKHr_Factor" << "Railroad Stiffness Factor for Cyclic Circumferential Stress (Revision: 10.0.0)"
                          << "KHr - Railroad Stiffness Factor for Cyclic Circumferential Stress"
                          << "Wall Thickness to Diameter Ratio, tw/D" << "KHr - Railroad Stiffness Factor" << er << 15 << 0.01
-                         << 0.08;
+                         << 0.08 << landscape;
     QTest::newRow("GHr") << "frmGHr_Factor" << "Railroad Geometry Factor for Cyclic Circumferential Stress (Revision: 10.0.0)"
                          << "GHr - Railroad Geometry Factor for Cyclic Circumferential Stress" << "D - Pipe Diameter [in.]"
-                         << "GHr - Railroad Geometry Factor" << railroadDepths << 15 << 2.0 << 41.9994;
+                         << "GHr - Railroad Geometry Factor" << railroadDepths << 15 << 2.0 << 41.9994 << landscape;
     QTest::newRow("NL") << "frmNL_Factor" << "Raiload Double Track  Factor for Cyclic Longitudinal Stress (Revision: 10.0.0)"
                         << "NL - Railorad Double Track Factor for Cyclic Longitudinal Stress" << "D - Pipe Diameter [in.]"
-                        << "NL - Railroad Double Track Factor" << railroadDepths << 41 << 2.0 << 42.0;
+                        << "NL - Railroad Double Track Factor" << railroadDepths << 41 << 2.0 << 42.0 << QSize(9195, 7350);
     QTest::newRow("KLr") << "frmKLr_Factor" << "Railroad Stiffness Factor for Cyclic Longitudinal Stress (Revision: 10.0.0)"
                          << "KLr - Railroad Stiffness Factor for Cyclic Longitudinal Stress"
                          << "Wall Thickness to Diameter Ratio, tw/D" << "KLr - Railroad Stiffness Factor" << er << 15 << 0.01
-                         << 0.08;
+                         << 0.08 << QSize(9195, 7335);
     QTest::newRow("GLr") << "frmGLr_Factor" << "Railroad Geometry Factor for Cyclic Longitudinal Stress (Revision: 10.0.0)"
                          << "GLr - Railroad Geometry Factor for Cyclic Longitudinal Stress" << "D - Pipe Diameter [in.]"
-                         << "GLr - Railroad Geometry Factor" << railroadDepths << 81 << 2.0 << 42.0;
+                         << "GLr - Railroad Geometry Factor" << railroadDepths << 81 << 2.0 << 42.0 << QSize(9240, 7380);
 }
 
 void TestFactorChartWindows::catalogue()
@@ -216,6 +220,7 @@ void TestFactorChartWindows::catalogue()
     QFETCH(int, points);
     QFETCH(double, firstX);
     QFETCH(double, lastX);
+    QFETCH(QSize, client);
 
     TestProgram program;
     crossingWindowLoaded(testState());
@@ -223,6 +228,8 @@ void TestFactorChartWindows::catalogue()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(w->parentWidget()->pos(), QPoint(0, 0));
+    QCOMPARE(w->size(), QSize(platform::twipsToPixels(client.width()), platform::twipsToPixels(client.height())));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
     QChart *chart = w->graph()->chart();
     QCOMPARE(chart->title(), title);
     QCOMPARE(chart->axes(Qt::Horizontal).value(0)->titleText(), xLabel);
@@ -506,6 +513,16 @@ void TestFactorChartWindows::print()
     QCOMPARE(w->graph()->chart(), chart);
     QCOMPARE(lineSeries(w).first()->points(), firstCurve);
     QVERIFY(program.messages.messages.isEmpty());
+}
+
+void TestFactorChartWindows::helpKey()
+{
+    // F1 in a chart opens the crossings' help topic; here without a help file, its message.
+    TestProgram program;
+    FactorChartWindow *w = openChart(QStringLiteral("frmGLr_Factor"));
+    w->graph()->setFocus();
+    QTest::keyClick(w->graph(), Qt::Key_F1);
+    QCOMPARE(program.messages.lastText(), QStringLiteral("Help file not found."));
 }
 
 void TestFactorChartWindows::absurdDesignPoints_data()
