@@ -1,6 +1,7 @@
 #include "calc/calculators.h"
 
 #include "calc/corrosion/corrosion_windows.h"
+#include "calc/crossings/crossings_windows.h"
 #include "calc/gasflow/aga_windows.h"
 #include "calc/gasflow/cw_windows.h"
 #include "calc/gasflow/fundamental_windows.h"
@@ -37,4 +38,5 @@ void registerAllCalculators()
     registerSpitzglassCalculators();
     registerPanhandleCalculators();
     registerTestingCalculators();
+    registerCrossingsCalculators();
 }

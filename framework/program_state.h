@@ -3,6 +3,9 @@
 // folder, the store projects are saved in, and the values one window hands to another.
 // The main window owns it; every window it opens receives it.
 #include <QString>
+#include <map>
+#include <memory>
+#include <typeindex>
 
 #include "framework/math/unit_factors.h"
 
@@ -34,7 +37,19 @@ public:
     ProjectStorage *projects() const { return projects_; }
     void setProjects(ProjectStorage *projects) { projects_ = projects; }
 
+    // A record an area keeps for this run of the program (values one window leaves for
+    // others to read), made with its initial values on first use: a fresh program starts
+    // afresh, and two programs never share one.
+    template <class Record> Record &record()
+    {
+        std::shared_ptr<void> &slot = records_[std::type_index(typeid(Record))];
+        if (!slot)
+            slot = std::make_shared<Record>();
+        return *static_cast<Record *>(slot.get());
+    }
+
 private:
     QString folder_;
     ProjectStorage *projects_ = nullptr;
+    std::map<std::type_index, std::shared_ptr<void>> records_;
 };
