@@ -57,7 +57,7 @@ QImage HddSchematicPicture()
         p.drawLine(centre, to);
         p.setPen(QPen(Qt::black, 1));
         p.drawText(QRectF(centre.x() + side * 6 - 10, centre.y() + 55, 20, 14), Qt::AlignCenter, QStringLiteral("R"));
-        p.drawText(QRectF(centre.x() + side * 4 - 8, centre.y() + 18, 16, 14), Qt::AlignCenter,
+        p.drawText(QRectF(centre.x() + side * 4 - 8, centre.y() + 30, 16, 14), Qt::AlignCenter,
                    QString(QChar(0x03B1)));
     }
     p.drawArc(QRectF(a.x() - 40, a.y() - 40, 80, 80), 180 * 16, 25 * 16);

@@ -98,12 +98,12 @@ HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(
         g->setObjectName(QStringLiteral("F1Book1(%1)").arg(k));
         g->horizontalHeader()->hide();
         g->verticalHeader()->hide();
-        const int widths[] = {250, 80, 70, 70};
+        const int widths[] = {300, 80, 70, 70};
         for (int c = 0; c < 4; ++c)
             g->setColumnWidth(c, widths[c]);
         for (int r = 0; r < 6; ++r)
             g->setRowHeight(r, 17);
-        g->setFixedSize(474, 6 * 17 + 4);
+        g->setFixedSize(300 + 80 + 70 + 70 + 2 * g->frameWidth(), 6 * 17 + 2 * g->frameWidth() + 4);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grids_[size_t(k)] = g;
@@ -119,6 +119,7 @@ HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(
 // with the buttons of each page at its bottom right.
 void HddWindow::arrangePages()
 {
+    pages()->setUsesScrollButtons(false); // every page's caption in sight
     const auto frame = [this](const QString &name) { return findChild<QGroupBox *>(name); };
     for (const BoxSpec &b : spec().boxes) {
         QGroupBox *f = b.frame.isEmpty() ? nullptr : frame(b.frame);
