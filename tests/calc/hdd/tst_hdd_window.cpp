@@ -426,6 +426,25 @@ private slots:
         }
     }
 
+    // A size pick replaces a grade picked before with the size's first grade, and a pick
+    // changes the pipe the results were computed for: they go.
+    void pickAfterCalculation()
+    {
+        TestProgram program;
+        HddWindow *w = openHdd();
+        typeBoxes(w, workedEnglish);
+        w->calculateButton()->click();
+        QVERIFY(w->pages()->isTabEnabled(3));
+        userPick(list(w, "APICombo4"), "X52");
+        QCOMPARE(w->box(2)->text(), QStringLiteral("52,000"));
+        QCOMPARE(w->box(48)->text(), QString());
+        QVERIFY(gridValuesEmpty(w));
+        QVERIFY(!w->pages()->isTabEnabled(3));
+        userPick(list(w, "APICombo1"), " 12 3/4");
+        QCOMPARE(w->box(2)->text(), QStringLiteral("30,000"));
+        QCOMPARE(w->box(0)->text(), QStringLiteral("12.75"));
+    }
+
     void pickerOptionsEmptyThePipe()
     {
         TestProgram program;
@@ -440,22 +459,56 @@ private slots:
         QCOMPARE(w->box(2)->text(), QString());
     }
 
-    // Save: the header on the first page, then the twenty inputs and the water choice.
-    void saveAskForHeader()
+    // Save asks for the header on the first page, with the focus in the box to fill (a
+    // box of blanks is empty), then for every input: an empty one by the message alone, one
+    // that is no number on its page with the focus in it. Nothing is stored.
+    void saveRefused_data()
     {
+        QTest::addColumn<int>("header");   // header box given the text, or -1
+        QTest::addColumn<QString>("headerText");
+        QTest::addColumn<int>("box");      // input box changed, or -1
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus"); // object name of the focused box, or empty
+        const QString header =
+            QStringLiteral("Please first complete project details. Project name and location are required.    ");
+        const QString inputs = QStringLiteral("Please first complete calculation procedure. ");
+        QTest::newRow("location empty") << 1 << "" << -1 << "" << header << 0 << "Text5(1)";
+        QTest::newRow("location of blanks") << 1 << "   " << -1 << "" << header << 0 << "Text5(1)";
+        QTest::newRow("name empty") << 0 << "" << -1 << "" << header << 0 << "Text5(0)";
+        QTest::newRow("radius empty") << -1 << "" << 17 << "" << inputs << 3 << "";
+        QTest::newRow("drag not a number") << -1 << "" << 7 << "abc" << inputs << 0 << "Text1(7)";
+    }
+    void saveRefused()
+    {
+        QFETCH(int, header);
+        QFETCH(QString, headerText);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(int, page);
+        QFETCH(QString, focus);
         TestProgram program;
         HddWindow *w = openHdd();
         typeBoxes(w, workedEnglish);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
+        w->headerBox(1)->setText(QStringLiteral("River"));
+        if (header >= 0)
+            w->headerBox(header)->setText(headerText);
+        if (box >= 0)
+            w->box(box)->setText(text);
         w->pages()->setCurrentIndex(3);
+        w->saveButton()->setFocus();
         w->saveButton()->click();
-        QCOMPARE(program.messages.lastText(),
-                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(program.messages.lastText(), message);
         QCOMPARE(program.messages.beeps, 1);
-        QCOMPARE(w->pages()->currentIndex(), 0);
-        QCOMPARE(w->focusWidget(), w->headerBox(1));
+        QCOMPARE(w->pages()->currentIndex(), page);
+        if (!focus.isEmpty())
+            QCOMPARE(w->focusWidget()->objectName(), focus);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM pipe_hdd").toInt(), 0);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
     }
 
     void saveAndReopen()
@@ -477,6 +530,19 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT option_water FROM pipe_hdd").toInt(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT pipe_smys FROM pipe_hdd").toDouble(), 35000.0);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT radius_2 FROM pipe_hdd").toDouble(), 1719.0);
+        QStringList columns = program.scalar("Projects.mdb", "SELECT group_concat(name) FROM pragma_table_info('pipe_hdd')")
+                                  .toString()
+                                  .split(QLatin1Char(','));
+        columns.removeOne(QStringLiteral("id")); // the store's own row key
+        columns.sort();
+        QStringList expected{"project_name_form", "project_location", "project_date", "project_notes",
+                             "pipe_outside_diameter", "pipe_wall_thickness", "pipe_smys", "modulus_of_elasticity",
+                             "poissons_ratio", "mud_weight", "soil_friction_coefficient", "fluid_drag_coefficient",
+                             "water_density", "option_water", "m_length_a_b", "inclination_a_b", "m_length_b_c",
+                             "inclination_b_c", "radius_1", "m_length_c_d", "m_length_d_e", "inclination_d_e",
+                             "radius_2", "m_length_e_f", "inclination_e_f"};
+        expected.sort();
+        QCOMPARE(columns, expected);
 
         // The same name in other letter case is another project.
         w->headerBox(0)->setText(QStringLiteral("line 1"));
