@@ -365,6 +365,29 @@ private slots:
         QCOMPARE(w->focusWidget(), w->box(0));
     }
 
+    // "Clear" empties inputs the results were computed from: the results go with them.
+    // "Next  ->" on the results page reaches the stress page once it is unlocked.
+    void clearAfterCalculation_data()
+    {
+        QTest::addColumn<QString>("clear");
+        QTest::newRow("pipe") << "Command5";
+        QTest::newRow("profile") << "Command6";
+    }
+    void clearAfterCalculation()
+    {
+        QFETCH(QString, clear);
+        TestProgram program;
+        HddWindow *w = openHdd();
+        typeBoxes(w, workedEnglish);
+        w->calculateButton()->click();
+        button(w, "Command7")->click();
+        QCOMPARE(w->pages()->currentIndex(), 3);
+        button(w, qPrintable(clear))->click();
+        QCOMPARE(resultTexts(w), QStringList(29, QString()));
+        QVERIFY(gridValuesEmpty(w));
+        QVERIFY(!w->pages()->isTabEnabled(3));
+    }
+
     // Value and header boxes select their whole text on taking the focus; the notes keep
     // the caret.
     void selectOnFocus()
