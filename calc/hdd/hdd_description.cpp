@@ -238,9 +238,7 @@ CalculatorSpec makeSpec()
         }
     }
     for (const ResultRow &r : resultRows()) {
-        BoxSpec b = makeBox(r.box, QLatin1String(r.english), QLatin1String(r.metric));
-        b.englishCaption = QString::fromUtf8(r.english);
-        b.metricCaption = QString::fromUtf8(r.metric);
+        BoxSpec b = makeBox(r.box, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
         b.result = true;
         b.resultMaskEnglish = QLatin1String(r.englishMask);
         b.resultMaskMetric = QLatin1String(r.metricMask);

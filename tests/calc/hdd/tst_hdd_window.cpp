@@ -120,6 +120,14 @@ private slots:
                               w->box(8)->text()}),
                  boxes);
         QCOMPARE(w->caption(3)->text(), caption3);
+        // ³ and ° are the Unicode characters of the design's code page.
+        const bool metric = units == "Metric";
+        QCOMPARE(w->caption(5)->text(), metric ? QStringLiteral("Mud Weight [kN/m\u00B3]") : QStringLiteral("Mud Weight [lbs/ft\u00B3]"));
+        QCOMPARE(w->caption(21)->text(),
+                 metric ? QStringLiteral("Pipe Exterior Volume [cm\u00B3/cm]") : QStringLiteral("Pipe Exterior Volume [ft\u00B3/ft]"));
+        QCOMPARE(w->caption(12)->text(), QStringLiteral("Half of the Angle of Inclination [\u00B0]"));
+        QCOMPARE(w->caption(48)->text(), metric ? QStringLiteral("Total Pull Force [kN]") : QStringLiteral("Total Pull Force [lbs]"));
+        QVERIFY(w->caption(48)->font().bold());
         QCOMPARE(w->headerBox(2)->text(), ShortDate(TestProgram::today()));
         QCOMPARE(w->pages()->count(), 4);
         QCOMPARE(w->pages()->currentIndex(), 0);
