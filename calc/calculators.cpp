@@ -12,6 +12,7 @@
 #include "calc/gasflow/spitzglass_windows.h"
 #include "calc/gasflow/panhandle_windows.h"
 #include "calc/gasprops/gas_mixture_calculator.h"
+#include "calc/hdd/hdd_windows.h"
 #include "calc/stations/regulator_windows.h"
 #include "calc/steel/steel_windows.h"
 #include "calc/gasflow/weymouth_windows.h"
@@ -39,4 +40,5 @@ void registerAllCalculators()
     registerPanhandleCalculators();
     registerTestingCalculators();
     registerCrossingsCalculators();
+    registerHddCalculators();
 }

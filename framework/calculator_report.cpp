@@ -83,11 +83,15 @@ report::Layout CalculatorLayout(const ReportSpec &s)
     image.kind = ItemKind::Image;
     image.box = {8010, 540, 3240, 1080};
     l.items << image;
-    l.items << label(s.sectionItem, QStringLiteral("Label18"), s.sectionCaption, {2160, 3420, 3600, 270}, true);
-    Item title = label(s.titleItem, QStringLiteral("LabelTitle"), QStringLiteral("Label1"), {2160, 2340, s.titleWidth, 360}, true);
+    const auto placed = [](const QRect &own, const QRect &common) { return own.isNull() ? common : own; };
+    l.items << label(s.sectionItem, QStringLiteral("Label18"), s.sectionCaption,
+                     placed(s.sectionBox, {2160, 3420, 3600, 270}), true);
+    Item title = label(s.titleItem, QStringLiteral("LabelTitle"), QStringLiteral("Label1"),
+                       placed(s.titleBox, {2160, 2340, s.titleWidth, 360}), true);
     title.pointSize = s.titlePointSize;
     l.items << title;
-    l.items << label(s.resultsItem, QStringLiteral("Label34"), s.resultsCaption, {2160, s.resultsTop, 3600, 270}, true);
+    l.items << label(s.resultsItem, QStringLiteral("Label34"), s.resultsCaption,
+                     placed(s.resultsBox, {2160, s.resultsTop, 3600, 270}), true);
     l.items << field(s.projectNameItem, QStringLiteral("ProjectName"), s.projectNameBox)
             << field(s.locationItem, QStringLiteral("Location"), {1170, 1440, 4950, 270})
             << field(s.dateItem, QStringLiteral("Date"), {6300, 1440, 1440, 270})
@@ -105,9 +109,12 @@ report::Layout CalculatorLayout(const ReportSpec &s)
         ++fieldNo;
         const QRect captionBox = r.captionBox.isNull() ? QRect{2160, r.top, 3600, 270} : r.captionBox;
         const QRect valueBox = r.valueBox.isNull() ? QRect{5760, r.top, 1170, 270} : r.valueBox;
-        l.items << label(r.captionItem, captionName, QString(), captionBox)
-                << (r.valueIsLabel ? label(r.valueItem, valueName, QString(), valueBox)
-                                   : field(r.valueItem, valueName, valueBox));
+        l.items << label(r.captionItem, captionName, QString(), captionBox, r.emphasised);
+        if (r.valueItem == 0)
+            continue;
+        Item value = r.valueIsLabel ? label(r.valueItem, valueName, QString(), valueBox) : field(r.valueItem, valueName, valueBox);
+        value.bold = r.emphasised;
+        l.items << value;
     }
     int last = 0;
     for (const Item &i : l.items)
@@ -124,7 +131,7 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
 {
     const ReportSpec &s = w.spec().report;
     report::Report r(CalculatorLayout(s));
-    r.setTag(QStringLiteral("Vuzarizo Plexor - ") + w.windowTitle());
+    r.setTag(s.tag.isEmpty() ? QStringLiteral("Vuzarizo Plexor - ") + w.windowTitle() : s.tag);
     r.setText(s.titleItem, s.title);
     r.setPicture(s.imageItem, w.program().LogoPath);
     r.setText(s.projectNameItem, w.headerBox(0)->text());
@@ -135,7 +142,8 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
     r.setText(s.userNameItem, w.program().UserFirstName + QLatin1Char(' ') + w.program().UserLastName);
     for (const ReportRow &row : s.rows) {
         r.setText(row.captionItem, w.reportCaption(row.box));
-        r.setText(row.valueItem, w.reportValue(row.box));
+        if (row.valueItem != 0)
+            r.setText(row.valueItem, w.reportValue(row.box));
     }
     return r;
 }
@@ -143,19 +151,25 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
 report::ReportWindow *CalculatorReport(const CalculatorWindow &w)
 {
     platform::BusyPointer busy;
-    const report::Report filled = FillCalculatorReport(w);
-    QPointer<report::ReportWindow> &window = reportWindows()[w.spec().formId];
+    return ShowReportWindow(w.spec().formId, w.spec().report.layoutName, FillCalculatorReport(w), w.headerBox(0)->text(),
+                            w.spec().report.title);
+}
+
+report::ReportWindow *ShowReportWindow(const QString &key, const QString &layoutName, const report::Report &filled,
+                                       const QString &projectName, const QString &title)
+{
+    QPointer<report::ReportWindow> &window = reportWindows()[key];
     if (!window) {
         // A top-level window of the main window's, not a primary window of its own: it
         // never keeps the program running after the main window has closed.
         QMdiArea *area = WindowHost::area();
         window = new report::ReportWindow(area ? area->window() : nullptr);
         window->setWindowFlag(Qt::Window);
-        window->setObjectName(w.spec().report.layoutName);
+        window->setObjectName(layoutName);
     }
     // Saved under the project's name, or the calculation's title before there is one.
-    const QString project = w.headerBox(0)->text().trimmed();
-    window->setReport(filled, project.isEmpty() ? w.spec().report.title : project);
+    const QString project = projectName.trimmed();
+    window->setReport(filled, project.isEmpty() ? title : project);
     const QSize screen = platform::screenSizeTwips();
     window->resize(platform::twipsToPixels(screen.width() * 0.75f), platform::twipsToPixels(screen.height() * 0.75f));
     window->show();

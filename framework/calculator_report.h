@@ -18,5 +18,10 @@ report::Report FillCalculatorReport(const CalculatorWindow &window);
 // window belongs to the main window: it closes when the main window closes.
 report::ReportWindow *CalculatorReport(const CalculatorWindow &window);
 
+// Shows a filled report in the one report window of that key (a window's second report
+// has a key of its own), not modal; saved under the project's name, else the title.
+report::ReportWindow *ShowReportWindow(const QString &key, const QString &layoutName, const report::Report &filled,
+                                       const QString &projectName, const QString &title);
+
 // Closes every open report window (the main window is closing).
 void closeReportWindows();

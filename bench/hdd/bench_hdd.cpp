@@ -1,6 +1,7 @@
 // One HDD calculation: the worked profile (goal under 1 ms) and a bend that runs to the
 // pass limit (goal under 5 ms).
 #include "calc/hdd/hdd_formulas.h"
+#include "calc/hdd/hdd_grids.h"
 #include "framework/math/checked.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,18 @@ void WorkedProfile(benchmark::State &state)
     }
 }
 BENCHMARK(WorkedProfile);
+
+// The same with the texts of the five stress grids, as one press of Calculate shows them.
+void WorkedProfileWithGridTexts(benchmark::State &state)
+{
+    const HddInputs in = profile(0.3);
+    for (auto _ : state) {
+        const HddStressChecks checks = ComputeHddStressChecks(in, ComputeHddPullForce(in));
+        for (int k = 0; k < 5; ++k)
+            benchmark::DoNotOptimize(HddStressGridTexts(checks.allowables, checks.points[size_t(k)], k, false));
+    }
+}
+BENCHMARK(WorkedProfileWithGridTexts);
 
 void RunawayBend(benchmark::State &state)
 {

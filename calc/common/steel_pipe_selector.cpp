@@ -156,11 +156,11 @@ void SteelPipeSelector::buildLineFrame()
     auto *grid = new QGridLayout(lineFrame_);
     const ListKind sizeKind = config_.lineSizePickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineSize_ = makePickList(lineFrame_, named("APICombo1"), sizeKind, reaction(&SteelPipeSelector::pickLineSize));
-    lineWall_ = makePickList(lineFrame_, named("APICombo2"), ListKind::PickOrType, reaction(&SteelPipeSelector::pickLineWall));
+    const ListKind listsKind = config_.lineListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
+    lineWall_ = makePickList(lineFrame_, named("APICombo2"), listsKind, reaction(&SteelPipeSelector::pickLineWall));
     // The inside diameter list has no reaction and lies out of sight.
     lineInside_ = makePickList(lineFrame_, named("APICombo3"), ListKind::PickOrType, [](int) {});
-    lineGrade_ = makePickList(lineFrame_, named("APICombo4"), ListKind::PickOrType,
-                              reaction(&SteelPipeSelector::pickLineGrade));
+    lineGrade_ = makePickList(lineFrame_, named("APICombo4"), listsKind, reaction(&SteelPipeSelector::pickLineGrade));
     lineWallCaption_ = captionFor(lineFrame_, named("lblAPIWT"), QStringLiteral("Wall Thickness [in.]"), lineWall_);
     addRow(grid, captionFor(lineFrame_, named("lblAPINPS"), QStringLiteral("Nominal Pipe Size"), lineSize_), lineSize_, true);
     addRow(grid, lineWallCaption_, lineWall_, config_.wallListsShown);
@@ -253,6 +253,8 @@ void SteelPipeSelector::fillLists()
     const std::span<const double> openingWalls = steel::openingWallThicknessesIn();
     showListText(lineWall_, lineWallText(openingWalls[0], units));
     fillList(lineGrade_, gradeNames(steel::apiGrades()));
+    if (listKind(lineGrade_) == ListKind::PickOnly)
+        showListText(lineGrade_, lineGrade_->itemText(0));
 
     fillList(standardSize_, entries(steel::astmSizes()));
     QStringList walls;
@@ -324,11 +326,18 @@ void SteelPipeSelector::pickLineSize(int index)
     QStringList grades;
     const std::vector<std::string_view> offered =
         config_.inchesAsStored ? steel::apiGradeNamesForDiameter(diameterIn, UnitSystem::English)
-                               : steel::apiGradeNamesForDiameter(steel::apiKeptOutsideDiameter(diameterIn, units), units);
+        : config_.gradeRuleInInches
+            ? steel::apiGradeNamesForDiameter(steel::apiKeptOutsideDiameter(diameterIn, UnitSystem::English),
+                                              UnitSystem::English)
+            : steel::apiGradeNamesForDiameter(steel::apiKeptOutsideDiameter(diameterIn, units), units);
     for (std::string_view g : offered)
         grades << entryText(g);
     fillList(lineGrade_, grades);
     fillList(lineWall_, walls, wallsIn);
+    if (config_.sizePickAppliesFirstEntries) {
+        pickFirst(lineGrade_, &SteelPipeSelector::pickLineGrade);
+        pickFirst(lineWall_, &SteelPipeSelector::pickLineWall);
+    }
     boxes_.write(config_.sizeBox, size);
     boxes_.write(config_.outsideDiameterBox,
                  diameterText(diameterIn, steel::apiShownOutsideDiameter(diameterIn, units, config_.lineWholeMillimetres),
@@ -385,6 +394,18 @@ void SteelPipeSelector::pickStandardWall(int index)
 {
     if (const std::optional<double> wall = ParseNumber(standardWall_->itemText(index)))
         boxes_.write(config_.wallThicknessBox, wallText(*wall));
+}
+
+// The list's first entry picked as part of the pick under way.
+void SteelPipeSelector::pickFirst(QComboBox *list, void (SteelPipeSelector::*pick)(int))
+{
+    if (list->count() == 0)
+        return;
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(0);
+    }
+    (this->*pick)(0);
 }
 
 void SteelPipeSelector::pickLineGrade(int index) { pickGrade(lineGrade_, index); }

@@ -23,7 +23,8 @@
 // Configurations in use: the steel pipe design windows (calc/steel: picks write size,
 // diameter, wall, grade and SMYS); the regulator station's two runs (calc/stations:
 // editable lists, walls as stored in inches, picks write only SMYS and, through the
-// joint factor list, E; the switch empties nothing).
+// joint factor list, E; the switch empties nothing); the HDD window (calc/hdd: pick-only
+// line pipe lists, a size pick applies its first grade and wall, no E list).
 //
 // Host glue: open() from the host's openLists(); resetForRestore() from the
 // host's resetForRestore(), after CalculatorWindow::resetForRestore(). Neither
@@ -83,6 +84,13 @@ struct SteelPipeSelectorConfig {
     // The opening's first picks leave what they wrote in the host's boxes (a host that
     // opens showing the first size's diameter).
     bool openingKeepsWrites = false;
+    // The line pipe wall and grade lists accept only their entries.
+    bool lineListsPickOnly = false;
+    // A line pipe size pick applies the size's first grade and first wall (SMYS and wall
+    // written, in that order) before the diameter: the boxes always describe one pipe.
+    bool sizePickAppliesFirstEntries = false;
+    // "A25" follows the diameter in inches to three decimals in both units systems.
+    bool gradeRuleInInches = false;
 
     // Host boxes each pick writes, by object name (any array of the host);
     // empty leaves that value unwritten.
@@ -173,6 +181,7 @@ private:
     void pickStandardWall(int index);
     void pickStandardGrade(int index);
     void pickGrade(QComboBox *list, int index);
+    void pickFirst(QComboBox *list, void (SteelPipeSelector::*pick)(int));
     const PipeBoxMasks &masks() const;
     QString wallText(double wall) const;
     QString diameterText(double tableInches, double shown, const QString &mask) const;

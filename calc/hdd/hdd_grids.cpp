@@ -20,3 +20,28 @@ HddGridTexts HddStressGridTexts(const HddAllowables &a, const HddStressCheck &c,
              {FormatMask(c.unityCheck1, "0.00"), one, verdict(c.pass[3])},
              {FormatMask(c.unityCheck2, "0.00"), one, verdict(c.pass[4])}}};
 }
+
+QString HddGridStoredText(int gridIndex, int row, int col)
+{
+    if (row == 1) {
+        switch (col) {
+        case 1: return QStringLiteral("Point: \"%1\"").arg(QChar('B' + gridIndex));
+        case 2: return QStringLiteral("This Project");
+        case 3: return QStringLiteral("Allowable");
+        case 4: return QStringLiteral("PASS/FAIL");
+        }
+        return {};
+    }
+    if (col != 1)
+        return {};
+    switch (row) {
+    case 2: return QStringLiteral("Tensile Stress");
+    case 3: return gridIndex == 0 ? QStringLiteral("Bending Stress ") : QStringLiteral("Bending Stress");
+    case 4:
+        return gridIndex == 2 || gridIndex == 3 ? QStringLiteral("External Hoop Stress ")
+                                                : QStringLiteral("External Hoop Stress");
+    case 5: return QStringLiteral("Unity Check: Tensile & Bending Stress");
+    case 6: return QStringLiteral("Unity Check: Tensile,Bending & Hoop Stress");
+    }
+    return {};
+}

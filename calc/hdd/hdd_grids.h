@@ -11,3 +11,9 @@ using HddGridTexts = std::array<std::array<QString, 3>, 5>;
 // gridIndex 0 to 4 for "B" to "F"; stresses in psi (English) or MPa (Metric).
 HddGridTexts HddStressGridTexts(const HddAllowables &allowables, const HddStressCheck &check,
                                 int gridIndex, bool metric);
+
+// A grid's text before any calculation, rows and columns from 1: the heading row
+// ("Point: "B"", "This Project", "Allowable", "PASS/FAIL") and the row captions of
+// column 1 as the grids were laid out, their trailing blanks included; the value cells
+// are empty.
+QString HddGridStoredText(int gridIndex, int row, int col);

@@ -132,6 +132,8 @@ struct ReportRow {
     QRect captionBox;
     QRect valueBox;
     bool valueIsLabel = false;
+    // A heading row prints its caption alone (valueItem 0); an emphasised row prints bold.
+    bool emphasised = false;
 };
 
 // A report layout: the common frame is generated; each calculator gives its numbers.
@@ -166,6 +168,13 @@ struct ReportSpec {
     QRect revisionBox{9810, 14400, 1530, 270};
     int line7X = 9720;
     int line7Bottom = 14760;
+    // A layout that places its title and column captions its own way; empty boxes keep
+    // the common places.
+    QRect titleBox;
+    QRect sectionBox;
+    QRect resultsBox;
+    // The report's tag; empty: "Vuzarizo Plexor - " and the window's caption.
+    QString tag;
     QList<ReportRow> rows;
 };
 

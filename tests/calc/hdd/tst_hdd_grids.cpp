@@ -10,6 +10,8 @@ private slots:
     void pointC();
     void metricHoopAllowableOfGridD_data();
     void metricHoopAllowableOfGridD();
+    void storedTexts_data();
+    void storedTexts();
 };
 
 // The stress example's point "C" (fa 2,598.45, fb 15,406.25, fh 596.60, U1 0.4506, U2 0.1895)
@@ -64,6 +66,39 @@ void TestHddGrids::metricHoopAllowableOfGridD()
     HddAllowables a;
     a.criticalHoop = 1.5 * 0.5 / 0.006894757;
     QCOMPARE(HddStressGridTexts(a, HddStressCheck{}, grid, true)[2][1], shows);
+}
+
+// The texts the grids were laid out with: grid "B" alone has a blank after "Bending
+// Stress", grids "D" and "E" one after "External Hoop Stress"; value cells start empty.
+void TestHddGrids::storedTexts_data()
+{
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("B caption") << 0 << 1 << 1 << "Point: \"B\"";
+    QTest::newRow("F caption") << 4 << 1 << 1 << "Point: \"F\"";
+    QTest::newRow("heading value") << 2 << 1 << 2 << "This Project";
+    QTest::newRow("heading allowable") << 2 << 1 << 3 << "Allowable";
+    QTest::newRow("heading verdict") << 2 << 1 << 4 << "PASS/FAIL";
+    QTest::newRow("B bending") << 0 << 3 << 1 << "Bending Stress ";
+    QTest::newRow("C bending") << 1 << 3 << 1 << "Bending Stress";
+    QTest::newRow("C hoop") << 1 << 4 << 1 << "External Hoop Stress";
+    QTest::newRow("D hoop") << 2 << 4 << 1 << "External Hoop Stress ";
+    QTest::newRow("E hoop") << 3 << 4 << 1 << "External Hoop Stress ";
+    QTest::newRow("F hoop") << 4 << 4 << 1 << "External Hoop Stress";
+    QTest::newRow("unity 2") << 4 << 6 << 1 << "Unity Check: Tensile,Bending & Hoop Stress";
+    QTest::newRow("value cell") << 1 << 2 << 2 << "";
+    QTest::newRow("unity allowable before a calculation") << 1 << 5 << 3 << "";
+}
+
+void TestHddGrids::storedTexts()
+{
+    QFETCH(int, grid);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    QCOMPARE(HddGridStoredText(grid, row, col), text);
 }
 
 QTEST_GUILESS_MAIN(TestHddGrids)

@@ -1,0 +1,22 @@
+#pragma once
+// The HDD pull force and installation stress window as the framework reads it: its four
+// pages, 49 boxes with captions, defaults and masks in both units systems, the water-fill
+// option, the pull force report rows and the table pipe_hdd.
+#include "framework/description/calculator_description.h"
+
+namespace hdd {
+// Rows of the window besides Text1(0) to Text1(48).
+inline constexpr int kWaterRow = 49;        // "Pipe Filled with Water: " Yes / No
+inline constexpr int kFirstResult = 20;
+inline constexpr int kLastResult = 48;
+inline constexpr int kResultsPage = 3;      // the stress grids, Save and the stress report
+inline constexpr int kPullForcePage = 2;
+// Heading rows of the pull force report print the caption of the frame -box.
+inline constexpr int kFrameHeadingRow = -1;
+
+// A result box's Metric factor on the US customary value (kN/m per lb/ft, cm³/cm per
+// ft³/ft, kN per lb).
+double resultMetricFactor(int box);
+} // namespace hdd
+
+const CalculatorSpec &hddSpec();

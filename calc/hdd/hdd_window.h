@@ -1,0 +1,49 @@
+#pragma once
+// The HDD pull force and installation stress window: four pages (pipe, profile, pull
+// force results, stress grids), the pipe selector, the five stress grids, the schematic
+// and design guide buttons, and the two reports.
+#include <array>
+#include <optional>
+
+#include "calc/hdd/hdd_grids.h"
+#include "framework/calculator_window.h"
+
+class ResultsGrid;
+class SteelPipeSelector;
+
+class HddWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit HddWindow(ProgramState &program, QWidget *parent = nullptr);
+
+    // The stress grid of point "B" (0) to "F" (4).
+    ResultsGrid *grid(int index) const { return grids_[size_t(index)]; }
+    SteelPipeSelector *selector() const { return selector_; }
+    bool filledWithWater() const;
+
+    void resetForRestore() override;
+    QString reportCaption(int box) const override;
+    QString reportValue(int box) const override;
+
+public slots:
+    void showStressReport();
+
+protected:
+    QList<ResultValue> compute(const InputValues &inputs) override;
+    void openLists() override;
+    void clearResultBoxes() override;
+    void calculationEnded() override;
+    QVariant extraColumnValue(const QString &column) const override;
+    void restoreExtraColumn(const QString &column, const QVariant &value) override;
+
+private:
+    void arrangePages();
+    void saveProject();
+    void clearBoxes(const QList<int> &boxes, int focus);
+    void openDesignGuide();
+
+    SteelPipeSelector *selector_ = nullptr;
+    std::array<ResultsGrid *, 5> grids_{};
+    // The grid texts of the calculation under way, written once every result is known.
+    std::optional<std::array<HddGridTexts, 5>> pendingGrids_;
+};

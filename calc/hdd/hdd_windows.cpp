@@ -1,0 +1,19 @@
+#include "calc/hdd/hdd_windows.h"
+
+#include "calc/hdd/hdd_description.h"
+#include "calc/hdd/hdd_schematics.h"
+#include "calc/hdd/hdd_window.h"
+#include "framework/calculator_loader.h"
+#include "framework/registry.h"
+#include "framework/window_host.h"
+
+void registerHddCalculators()
+{
+    CalculatorRegistry::instance().add(
+        {&hddSpec(), [](ProgramState &program) -> CalculatorWindow * { return new HddWindow(program); }});
+    // The schematic opens at the top left corner and lives on when the calculator closes.
+    WindowHost::registerWindow(
+        {QStringLiteral("frmHDDSchematics"), [](ProgramState &) { return new HddSchematicsWindow; }, 0, false});
+}
+
+void LoadHDD(ProgramState &program) { LoadCalculatorProject(program, hddSpec().formId); }
