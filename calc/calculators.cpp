@@ -11,6 +11,7 @@
 #include "calc/gasflow/spitzglass_windows.h"
 #include "calc/gasflow/panhandle_windows.h"
 #include "calc/gasprops/gas_mixture_calculator.h"
+#include "calc/releases/release_windows.h"
 #include "calc/stations/regulator_windows.h"
 #include "calc/steel/steel_windows.h"
 #include "calc/gasflow/weymouth_windows.h"
@@ -37,4 +38,5 @@ void registerAllCalculators()
     registerSpitzglassCalculators();
     registerPanhandleCalculators();
     registerTestingCalculators();
+    registerReleaseCalculators();
 }

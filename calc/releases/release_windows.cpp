@@ -1,0 +1,16 @@
+#include "calc/releases/release_windows.h"
+
+#include "calc/releases/release_descriptions.h"
+#include "calc/releases/release_window.h"
+#include "framework/calculator_loader.h"
+#include "framework/registry.h"
+
+void registerReleaseCalculators()
+{
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec()})
+        registry.add({s, [s](ProgramState &program) -> CalculatorWindow * { return new ReleaseWindow(*s, program); }});
+}
+
+void LoadAccidentalSmallHole(ProgramState &program) { LoadCalculatorProject(program, SmallHoleFormId); }
+void LoadAccidentalFullBore(ProgramState &program) { LoadCalculatorProject(program, FullBoreFormId); }
