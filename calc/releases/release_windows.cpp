@@ -1,5 +1,6 @@
 #include "calc/releases/release_windows.h"
 
+#include "calc/releases/line_pack_window.h"
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_window.h"
 #include "framework/calculator_loader.h"
@@ -10,6 +11,8 @@ void registerReleaseCalculators()
     CalculatorRegistry &registry = CalculatorRegistry::instance();
     for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec()})
         registry.add({s, [s](ProgramState &program) -> CalculatorWindow * { return new ReleaseWindow(*s, program); }});
+    const CalculatorSpec &pack = linePackSpec();
+    registry.add({&pack, [&pack](ProgramState &program) -> CalculatorWindow * { return new LinePackWindow(pack, program); }});
 }
 
 void LoadAccidentalSmallHole(ProgramState &program) { LoadCalculatorProject(program, SmallHoleFormId); }
