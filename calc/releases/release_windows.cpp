@@ -1,5 +1,6 @@
 #include "calc/releases/release_windows.h"
 
+#include "calc/releases/crater_window.h"
 #include "calc/releases/line_pack_window.h"
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_window.h"
@@ -13,6 +14,9 @@ void registerReleaseCalculators()
         registry.add({s, [s](ProgramState &program) -> CalculatorWindow * { return new ReleaseWindow(*s, program); }});
     const CalculatorSpec &pack = linePackSpec();
     registry.add({&pack, [&pack](ProgramState &program) -> CalculatorWindow * { return new LinePackWindow(pack, program); }});
+    const CalculatorSpec &crater = craterSpec();
+    registry.add(
+        {&crater, [&crater](ProgramState &program) -> CalculatorWindow * { return new CraterWindow(crater, program); }});
 }
 
 void LoadAccidentalSmallHole(ProgramState &program) { LoadCalculatorProject(program, SmallHoleFormId); }
