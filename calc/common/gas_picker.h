@@ -15,7 +15,9 @@
 // "##0.###".
 //
 // Host glue: open() from the host's openLists() (the host's defaults written after it
-// win); the pair is stored by the host: molecularWeightChosen() / restoreOption().
+// win); the pair is stored by the host: molecularWeightChosen() / restoreOption(). The
+// picker's frames are "Frame5" and "Frame1": a host renames its own inputs frame, which
+// the common window also names "Frame1".
 #include <QStringList>
 #include <QWidget>
 
