@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <limits>
@@ -12,6 +14,7 @@
 #include "calc/releases/release_formulas.h"
 #include "framework/calculator_loader.h"
 #include "framework/description/formula.h"
+#include "framework/shared_procedures.h"
 
 namespace {
 
@@ -183,6 +186,10 @@ LinePackWindow::LinePackWindow(const CalculatorSpec &spec, ProgramState &program
     placeBesideBox(5, lengthUnit());
     selector_ = new SteelPipeSelector(selectorConfig(), this);
     inputsColumn()->addWidget(selector_);
+    // Here only the value boxes select their text on entry; the header and notes do not.
+    for (int i = 0; i < 3; ++i)
+        SelectAllText(headerBox(i), false);
+    SelectAllText(notesBox(), false);
 }
 
 QComboBox *LinePackWindow::lengthUnit() const { return list(LengthUnitRow); }

@@ -369,6 +369,41 @@ private slots:
         QCOMPARE(reportText(r, "Label45"), QStringLiteral("Revision: 10.0.0"));
     }
 
+    // Entering a value box selects its text; entering the header or the notes does not.
+    void selectOnFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("Text1(2)") << "Text1(2)" << true;
+        QTest::newRow("Text1(9)") << "Text1(9)" << true;
+        QTest::newRow("Text5(0)") << "Text5(0)" << false;
+        QTest::newRow("Text5(1)") << "Text5(1)" << false;
+        QTest::newRow("RichTextBox1") << "RichTextBox1" << false;
+    }
+    void selectOnFocus()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, selects);
+        TestProgram program;
+        LinePackWindow *w = open();
+        QWidget *target = w->findChild<QWidget *>(control);
+        QVERIFY(target);
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason); // a tab selects in any line edit
+        if (auto *e = qobject_cast<QLineEdit *>(target)) {
+            e->setText(QStringLiteral("0.85"));
+            e->deselect();
+            QCoreApplication::sendEvent(e, &focus);
+            QCoreApplication::processEvents();
+            QCOMPARE(e->hasSelectedText(), selects);
+        } else {
+            auto *notes = qobject_cast<QTextEdit *>(target);
+            notes->setPlainText(QStringLiteral("old notes"));
+            QCoreApplication::sendEvent(notes, &focus);
+            QCoreApplication::processEvents();
+            QCOMPARE(notes->textCursor().hasSelection(), selects);
+        }
+    }
+
     // A missing store: the message names it and nothing is written.
     void missingStore()
     {
