@@ -507,6 +507,42 @@ private slots:
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects_gas").toInt(), 0);
     }
 
+    // A store that is missing, or lacks the calculator's table: one message naming the
+    // file, no list row without its calculator row, the window unchanged.
+    void storeFaults_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("small hole, no store") << SmallHole << "";
+        QTest::newRow("small hole, no table") << SmallHole << "DROP TABLE accidental_release_small_hole";
+        QTest::newRow("full bore, no table") << FullBore << "DROP TABLE accidental_release_full_bore";
+    }
+    void storeFaults()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, sql);
+        TestProgram program;
+        if (sql.isEmpty())
+            QFile::remove(program.path("Reports.mdb"));
+        else
+            program.execute(QStringLiteral("Reports.mdb"), sql);
+        ReleaseWindow *w = open(formId);
+        const QStringList inputs = formId == SmallHole ? smallHoleCase : fullBoreCase;
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        const QStringList shown = texts(w, 0, 11);
+        fillHeader(w, QStringLiteral("Line 11"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Reports.mdb")));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+        QCOMPARE(texts(w, 0, 11), shown);
+        if (sql.isEmpty())
+            QVERIFY(!QFile::exists(program.path("Reports.mdb")));
+        else
+            QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects_gas").toInt(), 0);
+    }
+
     // Results are not required: a project saves before any calculation.
     void saveBeforeCalculating()
     {
