@@ -13,6 +13,7 @@
 #include "calc/gasflow/panhandle_windows.h"
 #include "calc/gasprops/gas_mixture_calculator.h"
 #include "calc/hdd/hdd_windows.h"
+#include "calc/releases/release_windows.h"
 #include "calc/stations/regulator_windows.h"
 #include "calc/steel/steel_windows.h"
 #include "calc/gasflow/weymouth_windows.h"
@@ -41,4 +42,5 @@ void registerAllCalculators()
     registerTestingCalculators();
     registerCrossingsCalculators();
     registerHddCalculators();
+    registerReleaseCalculators();
 }

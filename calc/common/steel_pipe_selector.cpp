@@ -339,9 +339,14 @@ void SteelPipeSelector::pickLineSize(int index)
         pickFirst(lineWall_, &SteelPipeSelector::pickLineWall);
     }
     boxes_.write(config_.sizeBox, size);
-    boxes_.write(config_.outsideDiameterBox,
-                 diameterText(diameterIn, steel::apiShownOutsideDiameter(diameterIn, units, config_.lineWholeMillimetres),
-                              masks().lineOutsideDiameter));
+    const bool thousandths = config_.lineDiameterToThousandths && units == UnitSystem::English;
+    const QString diameter =
+        diameterText(diameterIn,
+                     thousandths ? steel::apiKeptOutsideDiameter(diameterIn, units)
+                                 : steel::apiShownOutsideDiameter(diameterIn, units, config_.lineWholeMillimetres),
+                     masks().lineOutsideDiameter);
+    outsideDiameter_ = ParseNumber(diameter).value_or(0);
+    boxes_.write(config_.outsideDiameterBox, diameter);
 }
 
 void SteelPipeSelector::pickLineWall(int index)
@@ -349,8 +354,7 @@ void SteelPipeSelector::pickLineWall(int index)
     const UnitSystem units = boxes_.host()->calculationUnits();
     fillList(lineInside_, {});
     if (!config_.wallPickListsInsideDiameters) {
-        if (const std::optional<double> wall = ParseNumber(lineWall_->itemText(index)))
-            boxes_.write(config_.wallThicknessBox, FormatMask(*wall, masks().wallThickness));
+        wallPicked(lineWall_->itemText(index), true);
         return;
     }
     // The lookup uses the table's inches behind the entry, so a Metric entry
@@ -366,8 +370,7 @@ void SteelPipeSelector::pickLineWall(int index)
             fillList(lineInside_, entriesShown);
         }
     }
-    if (const std::optional<double> wall = ParseNumber(lineWall_->itemText(index)))
-        boxes_.write(config_.wallThicknessBox, wallText(*wall));
+    wallPicked(lineWall_->itemText(index), false);
 }
 
 void SteelPipeSelector::pickStandardSize(int index)
@@ -386,14 +389,26 @@ void SteelPipeSelector::pickStandardSize(int index)
     }
     fillList(standardWall_, walls);
     boxes_.write(config_.sizeBox, nps);
-    boxes_.write(config_.outsideDiameterBox,
-                 diameterText(diameterIn, steel::astmShownOutsideDiameter(diameterIn, units), masks().standardOutsideDiameter));
+    const QString diameter =
+        diameterText(diameterIn, steel::astmShownOutsideDiameter(diameterIn, units), masks().standardOutsideDiameter);
+    outsideDiameter_ = ParseNumber(diameter).value_or(0);
+    boxes_.write(config_.outsideDiameterBox, diameter);
 }
 
-void SteelPipeSelector::pickStandardWall(int index)
+void SteelPipeSelector::pickStandardWall(int index) { wallPicked(standardWall_->itemText(index), false); }
+
+// Either frame's wall: the wall box, and the bore of the size last picked in either frame.
+// masked: the wall box takes the wall mask even where the lists hold catalogue texts.
+void SteelPipeSelector::wallPicked(const QString &entry, bool masked)
 {
-    if (const std::optional<double> wall = ParseNumber(standardWall_->itemText(index)))
-        boxes_.write(config_.wallThicknessBox, wallText(*wall));
+    const std::optional<double> wall = ParseNumber(entry);
+    if (!wall)
+        return;
+    boxes_.write(config_.wallThicknessBox, masked ? FormatMask(*wall, masks().wallThickness) : wallText(*wall));
+    if (!config_.insideDiameterBox.isEmpty()) {
+        const float bore = float(outsideDiameter_) - 2.0f * float(*wall);
+        boxes_.write(config_.insideDiameterBox, FormatMask(bore, masks().wallThickness));
+    }
 }
 
 // The list's first entry picked as part of the pick under way.

@@ -91,6 +91,9 @@ struct SteelPipeSelectorConfig {
     bool sizePickAppliesFirstEntries = false;
     // "A25" follows the diameter in inches to three decimals in both units systems.
     bool gradeRuleInInches = false;
+    // The English line pipe diameter as the size pick keeps it, to three decimals (6.625),
+    // rather than shown to two (6.63) as the design windows show it.
+    bool lineDiameterToThousandths = false;
 
     // Host boxes each pick writes, by object name (any array of the host);
     // empty leaves that value unwritten.
@@ -99,6 +102,10 @@ struct SteelPipeSelectorConfig {
     QString wallThicknessBox = QStringLiteral("Text1(2)");
     QString gradeBox = QStringLiteral("Text1(3)");
     QString smysBox = QStringLiteral("Text1(4)");
+    // A wall pick writes the inside diameter, the picked size's outside diameter less twice
+    // the wall, in single precision and with the wall's mask (a host that keeps the outside
+    // diameter to itself: the line pack window).
+    QString insideDiameterBox;
 
     // The line pipe / standard pipe switch.
     QStringList switchEmpties{QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"),
@@ -148,6 +155,9 @@ public:
 
     steel::PipeStandard standard() const;
     QString pickedSizeText() const; // the size list's text of the selected standard
+    // The outside diameter of the size last picked in either frame, as its box would show
+    // it (read back from its mask); 0 before any pick and for a size without rows.
+    double keptOutsideDiameter() const { return outsideDiameter_; }
     PipeTables &tables() { return *tables_; }
 
     QRadioButton *lineOption() const { return lineOption_; }
@@ -182,6 +192,7 @@ private:
     void pickStandardGrade(int index);
     void pickGrade(QComboBox *list, int index);
     void pickFirst(QComboBox *list, void (SteelPipeSelector::*pick)(int));
+    void wallPicked(const QString &entry, bool masked);
     const PipeBoxMasks &masks() const;
     QString wallText(double wall) const;
     QString diameterText(double tableInches, double shown, const QString &mask) const;
@@ -191,6 +202,7 @@ private:
     std::shared_ptr<PipeTables> tables_;
     DesignFactorPickers *pickers_ = nullptr;
     int gradeBoxWidth_ = 0;
+    double outsideDiameter_ = 0;
     QRadioButton *lineOption_ = nullptr;
     QRadioButton *standardOption_ = nullptr;
     QGroupBox *lineFrame_ = nullptr;

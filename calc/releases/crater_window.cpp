@@ -1,0 +1,280 @@
+#include "calc/releases/crater_window.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <iterator>
+
+#include "calc/releases/release_descriptions.h"
+#include "calc/releases/release_formulas.h"
+#include "framework/calculator_loader.h"
+#include "framework/math/checked.h"
+#include "framework/number_format.h"
+
+namespace {
+
+constexpr int SoilRow = 20;
+// Report rows without a box: the soil line and the three model captions.
+constexpr int SoilLine = -2;
+constexpr int GasunieCaption = -3;
+constexpr int NenCaption = -4;
+constexpr int PrciCaption = -5;
+
+const QChar Degree(0xB0);
+const QChar Cube(0xB3);
+
+// The crater's own conversions to SI.
+constexpr double MetresPerInch = 0.0254;
+constexpr double MetresPerFoot = 0.3048;
+constexpr double PascalsPerPsi = 6894.75728;
+constexpr double KgM3PerLbFt3 = 16.01846337396;
+constexpr double KgM3PerKnM3 = 101.971;
+constexpr double RadiansPerDegree = 0.0174532925;
+constexpr double FeetPerSecondPerMetre = 3.280839;
+
+struct Soil {
+    const char *name;
+    double w;
+    double groundAngle;
+    double halfDepthAngle;
+};
+constexpr Soil Soils[] = {{"Very Dry Sand", 0.75, 60, 29},
+                          {"Sand or Dry Mixed Soil", 1.1, 65, 35},
+                          {"Mixed Soil or Gravel", 1.75, 70, 45},
+                          {"Humid Mixed Soil, Clay or Rock", 2.7, 75, 57},
+                          {"Heavy Clay", 5, 80, 73}};
+
+const QString LimitMessage = QStringLiteral("Numerical value of soil parameter function is out of the allowable limits ");
+
+BoxSpec craterBox(int index, const char *id, const QString &english, const QString &metric)
+{
+    BoxSpec b = makeBox(index, english, metric);
+    b.id = QLatin1String(id);
+    return b;
+}
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const char *column,
+              const char *restoreMask, const char *frame = nullptr, const char *opening = nullptr)
+{
+    BoxSpec b = craterBox(index, id, english, metric);
+    b.column = QLatin1String(column);
+    b.restoreMask = QLatin1String(restoreMask);
+    if (frame)
+        b.frame = QLatin1String(frame);
+    if (opening)
+        b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
+    return b;
+}
+
+BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *mask, const char *frame)
+{
+    BoxSpec b = craterBox(index, id, english, metric);
+    b.result = true;
+    b.resultMaskEnglish = b.resultMaskMetric = QLatin1String(mask);
+    b.frame = QLatin1String(frame);
+    return b;
+}
+
+QString feetOrMetres(const char *what, bool metric)
+{
+    return QLatin1String(what) + (metric ? QStringLiteral(" [m]") : QStringLiteral(" [ft.]"));
+}
+
+CalculatorSpec makeCrater()
+{
+    CalculatorSpec s;
+    s.formId = CraterFormId;
+    s.title = QStringLiteral("Vuzarizo Rupture - Width, Radius, and Depth of Crater");
+    s.store = StorePair::Reports;
+    s.listTable = QStringLiteral("projects_gas");
+    s.table = QStringLiteral("gas_vuzarizo_rupture");
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.storesInputsOnly = true;
+    s.picksRestoreFirst = true;
+    s.frames = {FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Gasunie Model: "), FrameSpec::Place::Side},
+                FrameSpec{QStringLiteral("Frame5"), QStringLiteral("NEN 3651 Model: "), FrameSpec::Place::Side},
+                FrameSpec{QStringLiteral("Frame6"), QStringLiteral("PRCI/Gasunie/Battelle Model: "), FrameSpec::Place::Side}};
+    const QString soilCaption = QStringLiteral("Soil Type");
+    BoxSpec soil = makeBox(SoilRow, soilCaption, soilCaption, QStringLiteral("cbo_soil_index"), {}, ColumnKind::Integer);
+    soil.id = QStringLiteral("soil");
+    soil.control = QStringLiteral("cboSoilType");
+    soil.captionControl = QStringLiteral("lblSoilType");
+    soil.rowKind = RowKind::List;
+    soil.frame = QStringLiteral("Frame2");
+    soil.width = 230;
+    for (const Soil &entry : Soils)
+        soil.items << QLatin1String(entry.name);
+    soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    const QString k = QStringLiteral("Natural Gas Specific Heat Ratio");
+    const QString w = QStringLiteral("w - Soil Parameter");
+    const QString a1 = QStringLiteral("Alpha 1 - Crater Wall Angle at Ground Level [") + Degree + QLatin1Char(']');
+    const QString a2 = QStringLiteral("Alpha 2 - Crater Wall Angle at Half Depth [") + Degree + QLatin1Char(']');
+    const QString r = QStringLiteral("R - Soil Parameter Function");
+    s.boxes = {
+        input(0, "diameter", QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+              "pipe_outside_diameter", "#,##0.0"),
+        input(1, "pressure", QStringLiteral("Pipe Internal Pressure [psig]"), QStringLiteral("Pipe Internal Pressure [MPa]"),
+              "pipe_internal_pressure", "#,###,###.0"),
+        input(2, "cover", QStringLiteral("Depth of Cover [ft]"), QStringLiteral("Depth of Cover [m]"), "depth_of_cover",
+              "#,###,###.0"),
+        input(3, "soilWeight", QStringLiteral("Average Unit Weight of Soil [lb/ft") + Cube + QLatin1Char(']'),
+              QStringLiteral("Average Unit Weight of Soil [kN/m") + Cube + QLatin1Char(']'), "weight_of_soil", "#,###,###.0"),
+        input(4, "heatRatio", k, k, "specific_heat_ratio", "0.000", nullptr, "1.301"),
+        soil,
+        input(5, "w", w, w, "w_soil_parameter", "#,##0.00", "Frame2", "0.75"),
+        input(6, "groundAngle", a1, a1, "alpha_1", "#,##0.0", "Frame2", "60"),
+        input(7, "halfDepthAngle", a2, a2, "alpha_2", "#,##0.0", "Frame2", "29"),
+        result(8, "soilFunction", r, r, "0.000", "Frame4"),
+        result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), "#,##0.00",
+               "Frame4"),
+        result(10, "width", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), "#,##0.00",
+               "Frame4"),
+        result(11, "radius", feetOrMetres("Radius of Crater", false), feetOrMetres("Radius of Crater", true), "###.00",
+               "Frame5"),
+        result(12, "velocity", QStringLiteral("Velocity of Explosive Gases [ft/sec]"),
+               QStringLiteral("Velocity of Explosive Gases [m/sec]"), "###.00", "Frame6"),
+        result(13, "prciDepth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), "#,##0.00",
+               "Frame6"),
+        result(14, "prciWidth", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), "###.00",
+               "Frame6")};
+    s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (int i = 0; i <= 14; ++i)
+        s.requiredBoxes << i;
+    s.resultBoxes = {8, 9, 10, 11, 12, 13, 14};
+
+    ReportSpec &rep = s.report;
+    rep.layoutName = QStringLiteral("rptVuzarizoRuptureAnalysis");
+    rep.title = QStringLiteral("Natural Gas Vuzarizo Rupture Analysis");
+    rep.reference = QStringLiteral("Reference: N.V. Nederalandse Gasunie Report TR/T 97.R.2515; NEN 3651; PRCI Report L51861");
+    rep.resultsTop = 7200;
+    rep.notesBox = {2160, 11790, 7920, 990};
+    rep.referencesBox = {2160, 12960, 7920, 990};
+    rep.revisionName = QStringLiteral("Label54");
+    const auto line = [](int box, int label, int field, int top, int valueLeft) {
+        return ReportLine{box, label, field, {2160, top, 4140, 270}, {valueLeft, top, 1440, 270}};
+    };
+    // The soil line and the model captions print in their labels; their fields stay empty.
+    numberReportLines(rep, {line(0, 35, 1, 3690, 6390), line(1, 36, 2, 4050, 6390), line(2, 37, 3, 4410, 6390),
+                            line(3, 38, 4, 4770, 6390), line(4, 39, 5, 5130, 6390), line(SoilLine, 50, 16, 5490, 6390),
+                            line(5, 40, 6, 5850, 6390), line(6, 41, 7, 6210, 6390), line(7, 42, 8, 6570, 6390),
+                            line(GasunieCaption, 51, 17, 7740, 6300), line(8, 43, 9, 8100, 6300),
+                            line(9, 44, 10, 8460, 6300), line(10, 45, 11, 8820, 6300), line(NenCaption, 52, 19, 9360, 6300),
+                            line(11, 46, 12, 9720, 6300), line(PrciCaption, 53, 20, 10260, 6300),
+                            line(12, 47, 13, 10620, 6300), line(13, 48, 14, 10980, 6300), line(14, 49, 15, 11340, 6300)});
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &craterSpec()
+{
+    static const CalculatorSpec s = makeCrater();
+    return s;
+}
+
+CraterWindow::CraterWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
+{
+    // The results stand in the frames of their models.
+    findChild<QGroupBox *>(spec.resultsFrameName)->hide();
+    clear_ = new QPushButton(QStringLiteral("Clear"), this);
+    clear_->setObjectName(QStringLiteral("Command4"));
+    for (QBoxLayout *l : findChildren<QBoxLayout *>()) {
+        const int at = l->indexOf(saveButton());
+        if (at >= 0) {
+            l->insertWidget(at, clear_);
+            break;
+        }
+    }
+    connect(clear_, &QPushButton::clicked, this, &CraterWindow::clearInputs);
+}
+
+QComboBox *CraterWindow::soilList() const { return list(SoilRow); }
+
+void CraterWindow::clearInputs()
+{
+    for (int index : {0, 1, 2, 3})
+        box(index)->clear();
+    clearResultBoxes();
+    box(0)->setFocus();
+}
+
+// A soil's parameter and wall angles; the results went with the pick (R13).
+void CraterWindow::rowPicked(int index)
+{
+    if (index != SoilRow)
+        return;
+    const int pick = soilList()->currentIndex();
+    if (pick < 0 || pick >= int(std::size(Soils)))
+        return;
+    const Soil &soil = Soils[pick];
+    box(5)->setText(FormatMask(soil.w, QStringLiteral("0.00")));
+    box(6)->setText(FormatMask(soil.groundAngle, QStringLiteral("#,###")));
+    box(7)->setText(FormatMask(soil.halfDepthAngle, QStringLiteral("#,###")));
+}
+
+QList<ResultValue> CraterWindow::compute(const InputValues &in)
+{
+    const bool metric = calculationUnits() == UnitSystem::Metric;
+    const double d = in["diameter"] * (metric ? 0.001 : MetresPerInch);
+    const double p = in["pressure"] * (metric ? 1000000 : PascalsPerPsi);
+    const double h = in["cover"] * (metric ? 1 : MetresPerFoot);
+    const double rho = in["soilWeight"] * (metric ? KgM3PerKnM3 : KgM3PerLbFt3);
+    const releases::Crater c =
+        releases::ruptureCrater(d, p, h, rho, in["heatRatio"], in["w"], in["groundAngle"] * RadiansPerDegree,
+                                in["halfDepthAngle"] * RadiansPerDegree);
+    if (c.soil != releases::SoilLimit::Within) {
+        CalculatorMessage m;
+        m.text = LimitMessage + (c.soil == releases::SoilLimit::Below ? QStringLiteral("R < 0.28. Furter calculations aborted!")
+                                                                      : QStringLiteral("R > 1.3. Furter calculations aborted!"));
+        m.title = platform::applicationTitle();
+        m.clearResults = true;
+        throw m;
+    }
+    const double length = metric ? 1 : 1 / MetresPerFoot;
+    const auto shown = [this](int box, double value) {
+        return ResultValue::number(box, value, spec().box(box)->resultMask(calculationUnits()));
+    };
+    QList<ResultValue> results{shown(8, c.soilFunction),
+                               shown(9, c.depth * length),
+                               shown(10, c.width * length),
+                               c.nenSolved ? shown(11, c.nenRadius * length) : ResultValue::literal(11, QStringLiteral("No Solution")),
+                               shown(12, metric ? c.gasVelocity : c.gasVelocity * FeetPerSecondPerMetre),
+                               shown(13, c.depth * length),
+                               shown(14, c.prciWidth * length)};
+    for (const ResultValue &r : results)
+        if (!r.isText)
+            checked::finite(r.value);
+    if (!c.nenSolved) {
+        // The other models stand: their results are written with the message.
+        CalculatorMessage m;
+        m.text = QStringLiteral("For this case/set of numerical values or/and combination of input variables NEN 3651 Model "
+                                "can not produce solution!  ");
+        m.icon = platform::Icon::Information;
+        m.title = platform::applicationTitle();
+        m.results = results;
+        throw m;
+    }
+    return results;
+}
+
+QString CraterWindow::reportCaption(int index) const
+{
+    switch (index) {
+    case SoilLine: return QStringLiteral("Soil Type: ") + soilList()->currentText();
+    case GasunieCaption: return QStringLiteral("Gasunie Model:");
+    case NenCaption: return QStringLiteral("NEN 3651 Model:");
+    case PrciCaption: return QStringLiteral("PRCI/Gasunie/Battelle Model:");
+    default: return CalculatorWindow::reportCaption(index);
+    }
+}
+
+QString CraterWindow::reportValue(int index) const { return index < 0 ? QString() : CalculatorWindow::reportValue(index); }
+
+void LoadVuzarizoRuptureAnalysis(ProgramState &program) { LoadCalculatorProject(program, CraterFormId); }

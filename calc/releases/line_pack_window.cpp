@@ -1,0 +1,223 @@
+#include "calc/releases/line_pack_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "calc/common/steel_pipe_selector.h"
+#include "calc/releases/release_descriptions.h"
+#include "calc/releases/release_formulas.h"
+#include "framework/calculator_loader.h"
+#include "framework/description/formula.h"
+#include "framework/shared_procedures.h"
+
+namespace {
+
+constexpr int LengthUnitRow = 10;
+constexpr double NoFloor = -std::numeric_limits<double>::infinity();
+// Metric works at 14.73 psia whatever the base pressure box holds.
+constexpr double MetricBasePsia = 14.73;
+constexpr double FeetPerMile = 5280;
+constexpr double FeetPerKm = 3280.839895;
+constexpr double FeetPerMetre = 3.280839895;
+constexpr double StdM3PerMscf = 28.32784;
+
+const QChar Degree(0xB0);
+const QChar Cube(0xB3);
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const char *column,
+              const char *restoreMask, Domain domain)
+{
+    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), QLatin1String(restoreMask));
+    b.id = QLatin1String(id);
+    b.domain = domain;
+    return b;
+}
+
+BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *column,
+               const char *restoreMask, const char *englishMask, const char *metricMask)
+{
+    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), QLatin1String(restoreMask));
+    b.id = QLatin1String(id);
+    b.result = true;
+    b.resultMaskEnglish = QLatin1String(englishMask);
+    b.resultMaskMetric = QLatin1String(metricMask);
+    return b;
+}
+
+// A gauge pressure whose absolute value is above zero: above minus the base pressure
+// (box 1) in psig, above minus 14.73 psia in MPa.
+Domain gaugePressure() { return Domain::above(0, -MetricBasePsia * UnitFactors::MpaPerPsi, 1, -1); }
+
+CalculatorSpec makeLinePack()
+{
+    CalculatorSpec s;
+    s.formId = LinePackFormId;
+    s.title = QStringLiteral("Pack in Gas Vuzarizo");
+    s.table = QStringLiteral("pack_in_vuzarizo");
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrameName = QStringLiteral("Frame2");
+    const QString length = QStringLiteral("Vuzarizo Length");
+    const QString gravity = QStringLiteral("Gas Specific Gravity");
+    BoxSpec unit = makeBox(LengthUnitRow, QStringLiteral("Length unit"), QStringLiteral("Length unit"),
+                           QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
+    unit.id = QStringLiteral("lengthUnit");
+    unit.control = QStringLiteral("cboLength");
+    unit.captionControl = QStringLiteral("lblLength");
+    unit.rowKind = RowKind::List;
+    unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
+    unit.width = 80;
+    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    s.boxes = {
+        withDefaults(input(0, "temperature", QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("F]"),
+                           QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("C]"), "gas_temperature",
+                           "##0.0", Domain::absoluteTemperature()),
+                     DefaultValue::number(60, QStringLiteral("#,###.0")), DefaultValue::number(15, QStringLiteral("#,###.0"))),
+        // Metric asks for the base pressure as a number but works at 14.73 psia.
+        withDefaults(input(1, "basePressure", QStringLiteral("Base Pressure [psia]"), QStringLiteral("Base Pressure [kPa]"),
+                           "base_pressure", "##0.00", Domain::above(0, NoFloor)),
+                     DefaultValue::number(14.73, QStringLiteral("#,###.000")),
+                     DefaultValue::number(101.325, QStringLiteral("#,###.000"))),
+        input(2, "upstream", QStringLiteral("Upstream Pressure [psig]"), QStringLiteral("Upstream Pressure [MPa]"),
+              "upstream_pressure", "#,##0.0", gaugePressure()),
+        input(3, "downstream", QStringLiteral("Downstream Pressure [psig]"), QStringLiteral("Downstream Pressure [MPa]"),
+              "downstream_pressure", "#,##0.0", gaugePressure()),
+        input(4, "diameter", QStringLiteral("Internal Pipe Diameter [in]"), QStringLiteral("Internal Pipe Diameter [mm]"),
+              "internal_pipe_diameter", "#,##0.00", Domain::nonNegative()),
+        unit,
+        input(5, "length", length, length, "vuzarizo_length", "#,##0.0", Domain::nonNegative()),
+        withDefaults(input(6, "gravity", gravity, gravity, "gas_specific_gravity", "0.00", Domain::positive()),
+                     DefaultValue::number(0.6, QStringLiteral("#,##0.00")),
+                     DefaultValue::number(0.6, QStringLiteral("#,##0.00"))),
+        result(7, "averagePressure", QStringLiteral("Average Pressure [psia]"), QStringLiteral("Average Pressure [MPa]"),
+               "average_pressure", "0.0", "#,###.00", "#,###.00"),
+        result(8, "compressibility", QStringLiteral("Average Compressibility Factor"),
+               QStringLiteral("Average Compressibility Factor"), "compressibility_factor", "0.0000", "0.0000", "0.0000"),
+        result(9, "pack", QStringLiteral("Pack in Gas Vuzarizo [MSCF]"),
+               QStringLiteral("Pack in Gas Vuzarizo [Sm") + Cube + QLatin1Char(']'), "pack_in_vuzarizo", "#,###,##0.0",
+               "#,###,###", "#,###,###.0")};
+    s.inputOrder = {0, 1, 2, 3, 4, 5, 6};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    s.resultBoxes = {7, 8, 9};
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        const bool metric = units == UnitSystem::Metric;
+        const int unit = in.picked(QStringLiteral("lengthUnit"));
+        const double feetPerUnit = metric ? (unit == 0 ? FeetPerKm : FeetPerMetre) : (unit == 0 ? FeetPerMile : 1);
+        const double t = metric ? UnitFactors::fahrenheitFromCelsius(in["temperature"]) : in["temperature"];
+        const double pb = metric ? MetricBasePsia : in["basePressure"];
+        const double toPsi = metric ? 1 / UnitFactors::MpaPerPsi : 1;
+        const double p1 = in["upstream"] * toPsi;
+        const double p2 = in["downstream"] * toPsi;
+        const double d = metric ? in["diameter"] / UnitFactors::MmPerIn : in["diameter"];
+        if (p2 > p1) {
+            CalculatorMessage m;
+            m.text = QStringLiteral("Downstream pressure can not be higher then upstream pressure!  ");
+            m.icon = platform::Icon::Critical;
+            m.beep = true;
+            throw m;
+        }
+        const releases::LinePack r =
+            releases::linePack(t, pb, p1, p2, d, in["length"] * feetPerUnit, in["gravity"]);
+        return FormulaResults()
+            .set(QStringLiteral("averagePressure"), metric ? r.averagePsia * UnitFactors::MpaPerPsi : r.averagePsia)
+            .set(QStringLiteral("compressibility"), r.compressibility)
+            .set(QStringLiteral("pack"), metric ? r.packMscf * StdM3PerMscf : r.packMscf);
+    };
+    ReportSpec &rep = s.report;
+    rep.layoutName = QStringLiteral("rptPackInVuzarizo");
+    rep.title = s.title;
+    rep.reference = QStringLiteral("Reference: Gas Engineers Handbook, Industrial Press, 1965");
+    rep.resultsTop = 7200;
+    rep.titleWidth = 6750;
+    rep.referencesBox = {2160, 12960, 7920, 1080};
+    rep.revisionName = QStringLiteral("Label45");
+    QList<ReportLine> lines;
+    const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 6120, 7740, 8100, 8460};
+    for (int box = 0; box < tops.size(); ++box)
+        lines << ReportLine{box, 35 + box, 1 + box, {2160, tops[box], 3600, 270}, {5760, tops[box], 900, 270}};
+    numberReportLines(rep, lines);
+    return s;
+}
+
+SteelPipeSelectorConfig selectorConfig()
+{
+    SteelPipeSelectorConfig c;
+    c.frameCaption = QStringLiteral("Select Pipe: ");
+    c.gradeListsShown = false;
+    c.wallPickListsInsideDiameters = false;
+    c.lineDiameterToThousandths = true;
+    c.sizeBox.clear();
+    c.outsideDiameterBox.clear();
+    c.wallThicknessBox.clear();
+    c.gradeBox.clear();
+    c.smysBox.clear();
+    c.insideDiameterBox = QStringLiteral("Text1(4)");
+    c.switchEmpties = {QStringLiteral("Text1(4)")};
+    c.switchWidensGradeBox = false;
+    c.english = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};
+    c.metric = {QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("#,###.0")};
+    return c;
+}
+
+} // namespace
+
+const CalculatorSpec &linePackSpec()
+{
+    static const CalculatorSpec s = makeLinePack();
+    return s;
+}
+
+LinePackWindow::LinePackWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
+{
+    auto *inputs = findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    inputs->setObjectName(QStringLiteral("Frame1(0)"));
+    inputs->setTitle(QStringLiteral("Pipe and Operational Data: "));
+    // The unit stands beside the length box, in place of a caption of its own.
+    caption(LengthUnitRow)->hide();
+    placeBesideBox(5, lengthUnit());
+    selector_ = new SteelPipeSelector(selectorConfig(), this);
+    inputsColumn()->addWidget(selector_);
+    // Here only the value boxes select their text on entry; the header and notes do not.
+    for (int i = 0; i < 3; ++i)
+        SelectAllText(headerBox(i), false);
+    SelectAllText(notesBox(), false);
+}
+
+QComboBox *LinePackWindow::lengthUnit() const { return list(LengthUnitRow); }
+
+double LinePackWindow::pipeOutsideDiameter() const { return selector_->keptOutsideDiameter(); }
+
+void LinePackWindow::openLists()
+{
+    selector_->open();
+    const bool metric = calculationUnits() == UnitSystem::Metric;
+    const QSignalBlocker quiet(lengthUnit());
+    lengthUnit()->setItemText(0, metric ? QStringLiteral("km") : QStringLiteral("miles"));
+    lengthUnit()->setItemText(1, metric ? QStringLiteral("m") : QStringLiteral("feet"));
+}
+
+void LinePackWindow::resetForRestore()
+{
+    CalculatorWindow::resetForRestore();
+    selector_->resetForRestore();
+}
+
+// The length names the unit picked beside it.
+QString LinePackWindow::reportCaption(int box) const
+{
+    const QString caption = CalculatorWindow::reportCaption(box);
+    if (box != 5)
+        return caption;
+    return caption + QStringLiteral(" [") + lengthUnit()->currentText() + QLatin1Char(']');
+}
+
+void LoadPackInVuzarizo(ProgramState &program) { LoadCalculatorProject(program, LinePackFormId); }

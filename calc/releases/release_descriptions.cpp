@@ -1,0 +1,237 @@
+#include "calc/releases/release_descriptions.h"
+
+#include "calc/releases/release_formulas.h"
+#include "framework/description/formula.h"
+
+namespace {
+
+const QChar Degree(0xB0);
+const QChar Squared(0xB2);
+
+QList<int> range(int from, int to)
+{
+    QList<int> l;
+    for (int i = from; i <= to; ++i)
+        l << i;
+    return l;
+}
+
+BoxSpec releaseInput(int index, const char *id, const QString &caption, const char *column, const char *restoreMask,
+                     Domain domain, const char *opening = nullptr)
+{
+    BoxSpec b = arrayBox("Text4", "Label4", index, id, caption);
+    b.column = QLatin1String(column);
+    b.restoreMask = QLatin1String(restoreMask);
+    b.domain = domain;
+    if (opening)
+        b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
+    return b;
+}
+
+BoxSpec releaseResult(int index, const char *id, const QString &caption, const char *mask, int captionIndex = -1)
+{
+    BoxSpec b = arrayBox("Text4", "Label4", index, id, caption);
+    b.result = true;
+    b.resultMaskEnglish = b.resultMaskMetric = QLatin1String(mask);
+    if (captionIndex >= 0)
+        b.captionControl = QStringLiteral("Label4(%1)").arg(captionIndex);
+    return b;
+}
+
+// The inputs both windows share: atmosphere, temperature, line pressure, then (after the
+// window's own size and coefficient) the gas and its heat ratio.
+BoxSpec atmosphere()
+{
+    return releaseInput(0, "atmosphere", QStringLiteral("Atmospheric Pressure [psia]"), "atmospheric_pressure", "#,##0.0",
+                        Domain::positive(), "14.73");
+}
+BoxSpec temperature()
+{
+    return releaseInput(1, "temperature", QStringLiteral("Gas Temperature [") + Degree + QStringLiteral("F]"),
+                        "gas_temperature", "##0.0", Domain::absoluteTemperature(), "60");
+}
+// An absolute line pressure above zero: the gauge pressure above minus the atmosphere.
+BoxSpec linePressure(const QString &caption)
+{
+    return releaseInput(2, "linePressure", caption, "line_pressure", "#,##0.0", Domain::above(0, 0, 0, 0));
+}
+BoxSpec gas()
+{
+    return releaseInput(5, "gas", QStringLiteral("Molecular Weight of Gas"), "specific_gravity", "0.000", Domain::positive(),
+                        "17.4");
+}
+// A ratio of specific heats of a gas exceeds 1; at 1 the flow equations divide by zero.
+BoxSpec heatRatio()
+{
+    return releaseInput(6, "heatRatio", QStringLiteral("Specific Heat Ratio of Gas"), "specific_heat_ratio", "0.00",
+                        Domain::above(1, 1), "1.27");
+}
+
+// What both windows share: the reports store, the option pair's column, Command1 to 3.
+CalculatorSpec releaseWindow(const QString &formId, const QString &title, const QString &table, const QString &reference)
+{
+    CalculatorSpec s;
+    s.formId = formId;
+    s.title = title;
+    s.revisionSuffix = QStringLiteral(" (Revision: 15.0.0)");
+    s.store = StorePair::Reports;
+    s.listTable = QStringLiteral("projects_gas");
+    s.table = table;
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.storesInputsOnly = true;
+    s.extraColumns = {ExtraColumn{QStringLiteral("option_specific_gravity"), ColumnKind::Integer}};
+    s.report.layoutName = QStringLiteral("rpt") + formId.mid(3);
+    s.report.title = title;
+    s.report.reference = reference;
+    s.report.sectionCaption = QStringLiteral("VUZARIZO OPERATIONAL DATA:");
+    s.report.revisionLabel = QStringLiteral("Revision: 15.0.0");
+    s.report.revisionName = QStringLiteral("Label48");
+    return s;
+}
+
+// Caption and value lines at 360 twips apart: the inputs from 3960, the results from
+// below "RESULTS OF CALCULATION:".
+QList<ReportLine> releaseLines(const QList<int> &inputs, const QList<int> &results, int resultsTop)
+{
+    QList<ReportLine> lines;
+    int label = 35;
+    int field = 1;
+    int top = 3960;
+    for (int box : inputs + results) {
+        if (box == results.first())
+            top = resultsTop + 540;
+        lines << ReportLine{box, label++, field++, {2160, top, 4230, 270}, {6480, top, 1440, 270}};
+        top += 360;
+    }
+    return lines;
+}
+
+CalculatorSpec makeSmallHole()
+{
+    CalculatorSpec s = releaseWindow(SmallHoleFormId, QStringLiteral("Accidental Gas Release through a Small Hole in Vuzarizo"),
+                                     QStringLiteral("accidental_release_small_hole"),
+                                     QStringLiteral("Reference: Handbook of Chemical Hazard Analysis Procedures, US FEMA, DOT, EPA"));
+    s.boxes = {atmosphere(),
+               temperature(),
+               linePressure(QStringLiteral("Line Pressure at the Leak/Hole Location [psig]")),
+               releaseInput(3, "area", QStringLiteral("Discharge Area [in.") + Squared + QLatin1Char(']'), "discharge_area",
+                            "#,##0.000", Domain::nonNegative()),
+               releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - Sharp Orifice"),
+                            "cd_discharge_coefficient", "#,##0.00", Domain::fraction(), "0.62"),
+               gas(),
+               heatRatio(),
+               releaseInput(7, "compressibility", QStringLiteral("Compressibility Factor of Gas"), "compressibility_factor",
+                            "0.00", Domain::positive()),
+               releaseInput(8, "minutes", QStringLiteral("Release Time [minutes]"), "release_time", "#,##0.0",
+                            Domain::nonNegative()),
+               releaseResult(9, "criticalRatio", QStringLiteral("Critical Pressure Ratio"), "#,##0.00"),
+               releaseResult(10, "flow", QStringLiteral("Gas Discharge Flowrate [SCFM]"), "#,###,###.0", 11),
+               releaseResult(11, "volume", QStringLiteral("Gas Volume Discharged/Lost [MSCF]"), "#,###,###.0", 12)};
+    s.inputOrder = range(0, 8);
+    s.requiredBoxes = range(0, 8);
+    s.resultBoxes = range(9, 11);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const releases::SmallHoleRelease r = releases::smallHoleRelease(
+            in["atmosphere"], in["temperature"], in["linePressure"], in["area"], in["dischargeCoefficient"],
+            in["molecularWeight"], in["heatRatio"], in["compressibility"], in["minutes"]);
+        return FormulaResults()
+            .set(QStringLiteral("criticalRatio"), r.criticalRatio)
+            .setText(QStringLiteral("flowingCondition"),
+                     r.sonic ? QStringLiteral("Sonic - Choked Flow") : QStringLiteral("Subsonic Flow"))
+            .set(QStringLiteral("flow"), r.flowScfm)
+            .set(QStringLiteral("volume"), r.volumeMscf);
+    };
+    s.report.resultsTop = 7380;
+    numberReportLines(s.report, releaseLines({0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, -1, 10, 11}, s.report.resultsTop));
+    return s;
+}
+
+CalculatorSpec makeFullBore()
+{
+    CalculatorSpec s = releaseWindow(FullBoreFormId, QStringLiteral("Accidental Gas Release Full Bore Vuzarizo Rupture"),
+                                     QStringLiteral("accidental_release_full_bore"),
+                                     QStringLiteral("Reference: US DOT, PHMSA, OPS: Final Reports TTO Nr.13 and TTO Nr.14"));
+    s.boxes = {atmosphere(),
+               temperature(),
+               linePressure(QStringLiteral("Line Pressure at Rupture Location [psig]")),
+               releaseInput(3, "diameter", QStringLiteral("Nominal Pipe Diameter [in.]"), "nominal_pipe_diameter", "#,##0.0",
+                            Domain::nonNegative()),
+               releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - (0.8 per EPA)"),
+                            "cd_discharge_coefficient", "#,##0.00", Domain::fraction(), "0.8"),
+               gas(),
+               heatRatio(),
+               releaseInput(7, "decayFactor", QStringLiteral("Release Rate Decay Factor (0.25-0.33)"), "decay_factor", "0.00",
+                            Domain::fraction()),
+               releaseResult(8, "flowFactor", QStringLiteral("Flow Factor"), "#,##0.000"),
+               releaseResult(9, "sonicVelocity", QStringLiteral("Gas Sonic Velocity [ft/sec]"), "#,###"),
+               releaseResult(10, "peak", QStringLiteral("Peak Initial Release Rate - From Single Side [SCFM]"), "#,###,###"),
+               releaseResult(11, "effective", QStringLiteral("Effective Release Rate - From Both Sides [SCFM]"),
+                             "#,###,###")};
+    s.inputOrder = range(0, 7);
+    s.requiredBoxes = range(0, 7);
+    s.resultBoxes = range(8, 11);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const releases::FullBoreRelease r =
+            releases::fullBoreRelease(in["atmosphere"], in["temperature"], in["linePressure"], in["diameter"],
+                                      in["dischargeCoefficient"], in["molecularWeight"], in["heatRatio"], in["decayFactor"]);
+        return FormulaResults()
+            .set(QStringLiteral("flowFactor"), r.flowFactor)
+            .set(QStringLiteral("sonicVelocity"), r.sonicVelocity)
+            .set(QStringLiteral("peak"), r.peakScfm)
+            .set(QStringLiteral("effective"), r.effectiveScfm);
+    };
+    s.report.resultsTop = 7020;
+    numberReportLines(s.report, releaseLines({0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11}, s.report.resultsTop));
+    return s;
+}
+
+} // namespace
+
+BoxSpec arrayBox(const char *array, const char *captions, int index, const char *id, const QString &caption)
+{
+    BoxSpec b = makeBox(index, caption, caption);
+    b.id = QLatin1String(id);
+    b.control = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+    b.captionControl = QStringLiteral("%1(%2)").arg(QLatin1String(captions)).arg(index);
+    return b;
+}
+
+void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)
+{
+    int item = 4019;
+    for (const ReportLine &l : lines) {
+        ReportRow row;
+        row.box = l.box;
+        row.captionItem = item++;
+        row.valueItem = item++;
+        row.top = l.caption.top();
+        row.captionName = QStringLiteral("Label%1").arg(l.label);
+        row.valueName = QStringLiteral("Field%1").arg(l.field);
+        row.captionBox = l.caption;
+        row.valueBox = l.value;
+        r.rows << row;
+    }
+    r.projectNameItem = item++;
+    r.locationItem = item++;
+    r.dateItem = item++;
+    r.notesItem = item++;
+    r.referencesItem = item++;
+    r.userNameItem = item++;
+    r.line7Item = item++;
+    r.revisionItem = item;
+}
+
+const CalculatorSpec &smallHoleSpec()
+{
+    static const CalculatorSpec s = makeSmallHole();
+    return s;
+}
+
+const CalculatorSpec &fullBoreSpec()
+{
+    static const CalculatorSpec s = makeFullBore();
+    return s;
+}

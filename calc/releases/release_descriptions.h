@@ -1,0 +1,33 @@
+#pragma once
+// Descriptions of the accidental release, line pack and rupture crater calculators, and
+// what their descriptions share.
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include "framework/description/calculator_description.h"
+
+inline const QString SmallHoleFormId = QStringLiteral("frmAccidentalSmallHole");
+inline const QString FullBoreFormId = QStringLiteral("frmAccidentalFullBore");
+inline const QString LinePackFormId = QStringLiteral("frmPackInVuzarizo");
+inline const QString CraterFormId = QStringLiteral("frmVuzarizoRuptureAnalysis");
+
+const CalculatorSpec &smallHoleSpec();
+const CalculatorSpec &fullBoreSpec();
+
+// One caption-and-value line of a report: the box (or a negative row of the window's
+// own), the layout's names "Label<label>" and "Field<field>", and their places in twips.
+struct ReportLine {
+    int box;
+    int label;
+    int field;
+    QRect caption;
+    QRect value;
+};
+
+// The lines numbered from item 4019, the common items after them.
+void numberReportLines(ReportSpec &report, const QList<ReportLine> &lines);
+
+// A value box of a window whose boxes are an array of its own ("Text4(2)" with its
+// caption "Label4(2)"), the same caption in both units systems.
+BoxSpec arrayBox(const char *array, const char *captions, int index, const char *id, const QString &caption);

@@ -1,0 +1,23 @@
+#include "calc/releases/release_windows.h"
+
+#include "calc/releases/crater_window.h"
+#include "calc/releases/line_pack_window.h"
+#include "calc/releases/release_descriptions.h"
+#include "calc/releases/release_window.h"
+#include "framework/calculator_loader.h"
+#include "framework/registry.h"
+
+void registerReleaseCalculators()
+{
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec()})
+        registry.add({s, [s](ProgramState &program) -> CalculatorWindow * { return new ReleaseWindow(*s, program); }});
+    const CalculatorSpec &pack = linePackSpec();
+    registry.add({&pack, [&pack](ProgramState &program) -> CalculatorWindow * { return new LinePackWindow(pack, program); }});
+    const CalculatorSpec &crater = craterSpec();
+    registry.add(
+        {&crater, [&crater](ProgramState &program) -> CalculatorWindow * { return new CraterWindow(crater, program); }});
+}
+
+void LoadAccidentalSmallHole(ProgramState &program) { LoadCalculatorProject(program, SmallHoleFormId); }
+void LoadAccidentalFullBore(ProgramState &program) { LoadCalculatorProject(program, FullBoreFormId); }
