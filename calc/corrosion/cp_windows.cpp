@@ -5,6 +5,7 @@
 #include "calc/corrosion/cp_windows.h"
 
 #include "calc/corrosion/corrosion_rows.h"
+#include "calc/corrosion/cp_attenuation_window.h"
 #include "calc/corrosion/cp_formulas.h"
 #include "framework/calculator_loader.h"
 #include "framework/calculator_window.h"
@@ -266,6 +267,10 @@ void registerCathodicProtectionCalculators()
     CalculatorRegistry &registry = CalculatorRegistry::instance();
     for (const CalculatorSpec &s : corrosion::cathodicProtectionSpecs())
         registry.add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
+    const CalculatorSpec &attenuation = corrosion::cpAttenuationSpec();
+    registry.add({&attenuation, [&attenuation](ProgramState &program) -> CalculatorWindow * {
+                      return new CpAttenuationWindow(attenuation, program);
+                  }});
 }
 
 void LoadEstimatedLife(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmEstimatedLife")); }
@@ -285,3 +290,4 @@ void LoadSingleVerticalAnode(ProgramState &program)
 {
     LoadCalculatorProject(program, QStringLiteral("frmSingleVerticalAnode"));
 }
+void LoadCPAttenuation(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCPAttenuation")); }

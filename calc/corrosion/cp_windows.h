@@ -25,3 +25,4 @@ void LoadReqNrAnodes(ProgramState &program);
 void LoadRudenberg(ProgramState &program);
 void LoadSingleHorizontalAnode(ProgramState &program);
 void LoadSingleVerticalAnode(ProgramState &program);
+void LoadCPAttenuation(ProgramState &program);
