@@ -171,6 +171,7 @@ CalculatorSpec requiredAnodes()
                resultRow(3, QStringLiteral("Required Number of Anodes"), "count", resultMask, QStringLiteral("number_of_anodes"),
                          QStringLiteral("#,##0.0"), ColumnKind::Text)};
     threeInputsOneResult(&s);
+    numberReport(&s.report, {3960, 4320, 4680, 6300}, {ReportColumns{2160, 3960, 6120, 1080}});
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("count"), requiredAnodeCount(in["voltage"], in["resistance"], in["current"]));
     };

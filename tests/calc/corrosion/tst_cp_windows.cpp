@@ -706,6 +706,23 @@ private slots:
         }
         QVERIFY(CalculatorReport(*w));
     }
+
+    // The anode count's layout places its rows itself: captions at 2160, 3960 wide,
+    // values at 6120, 1080 wide; inputs at 3960, 4320 and 4680, the result at 6300.
+    void anodeCountReportPlaces()
+    {
+        TestProgram program;
+        CalculatorWindow *w = calculated("frmReqNrAnodes");
+        const report::Report r = FillCalculatorReport(*w);
+        QHash<QString, QRect> at;
+        for (const report::Item &i : r.layout().items)
+            at.insert(i.name, i.box);
+        QCOMPARE(at.value("Label35"), QRect(2160, 3960, 3960, 270));
+        QCOMPARE(at.value("Field3"), QRect(6120, 4680, 1080, 270));
+        QCOMPARE(at.value("Label38"), QRect(2160, 6300, 3960, 270));
+        QCOMPARE(at.value("Field4"), QRect(6120, 6300, 1080, 270));
+        QCOMPARE(at.value("Label34").top(), 5760);
+    }
 };
 
 QTEST_MAIN(TestCpWindows)
