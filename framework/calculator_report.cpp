@@ -74,7 +74,7 @@ report::Layout CalculatorLayout(const ReportSpec &s)
             << line(4009, QStringLiteral("Line4"), {6210, 1080, 6210, 1710})
             << label(4010, QStringLiteral("lblDate"), QStringLiteral("Date"), {6300, 1170, 540, 270}, true)
             << line(4011, QStringLiteral("Line5"), {900, 14310, 11430, 14310})
-            << label(4012, QStringLiteral("Label2"), QStringLiteral("Prepared By"), {990, 14400, 1260, 270}, true)
+            << label(4012, QStringLiteral("Label2"), s.preparedByCaption, {990, 14400, 1260, 270}, true)
             << line(4013, QStringLiteral("Line6"), {6570, 14310, 6570, 14760});
     l.items << label(s.approvedItem, QStringLiteral("lblApproved"), QStringLiteral("Approved By"), {6660, 14400, 1710, 270}, true);
     Item image;

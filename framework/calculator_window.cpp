@@ -772,8 +772,20 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
     }
     if (b.kind == ColumnKind::Text) {
         // A number kept as typed comes back through the box's restore mask, if it has one.
-        const std::optional<double> typed = b.restoreMask.isEmpty() ? std::nullopt : ParseNumber(v.toString());
-        e->setText(typed ? FormatKeepingDigits(*typed, b.restoreMask) : v.toString());
+        if (b.restoreMask.isEmpty()) {
+            e->setText(v.toString());
+            return;
+        }
+        const std::optional<double> typed = ParseNumber(v.toString());
+        if (typed && std::isfinite(*typed)) {
+            e->setText(FormatKeepingDigits(*typed, b.restoreMask));
+            return;
+        }
+        // A number column kept as text that an edit of the store left unreadable: as for
+        // a double column, the box stays empty and the engineer is told which.
+        e->clear();
+        if (!v.toString().isEmpty())
+            unreadable_ << (captions_.value(b.index) ? captions_.value(b.index)->text() : e->objectName());
         return;
     }
     bool ok = false;

@@ -3,6 +3,7 @@
 #include "calc/corrosion/b31g_safe_pressure_window.h"
 #include "calc/corrosion/b31g_windows.h"
 #include "calc/corrosion/cell_windows.h"
+#include "calc/corrosion/cp_windows.h"
 #include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
@@ -17,6 +18,7 @@ void registerCorrosionCalculators()
     registry.add({&length, [&length](ProgramState &program) { return new CalculatorWindow(length, program); }});
     for (const CalculatorSpec &s : corrosion::cellWindowSpecs())
         registry.add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
+    registerCathodicProtectionCalculators();
 }
 
 void LoadB31GP(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmB31GP")); }

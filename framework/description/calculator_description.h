@@ -144,6 +144,7 @@ struct ReportSpec {
     QString sectionCaption = QStringLiteral("PIPE AND OPERATIONAL DATA:");
     QString resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     QString revisionLabel = QStringLiteral("Revision: 10.0.0");
+    QString preparedByCaption = QStringLiteral("Prepared By"); // a layout may spell it its own way
     int approvedItem = 4014;
     int imageItem = 4015;
     int sectionItem = 4016;

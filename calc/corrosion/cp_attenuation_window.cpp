@@ -1,0 +1,197 @@
+#include "calc/corrosion/cp_attenuation_window.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calc/corrosion/corrosion_rows.h"
+#include "calc/corrosion/cp_formulas.h"
+#include "platform/messages.h"
+
+namespace corrosion {
+
+namespace {
+
+enum Box { Diameter, Wall, HalfDistance, Steel, Coating, DrainPotential, Distance, Linear, Leakage, Characteristic,
+           Constant, Potential };
+
+// Coating resistance of a square metre in ohm-m2 per ohm-ft2, and the per-foot to
+// per-metre factor of the linear resistance, as the method gives them.
+constexpr double OhmM2PerOhmFt2 = 0.092903;
+constexpr double FtPerM = 3.281;
+const QString defaultSteel = QStringLiteral("18.8"); // micro-ohm-cm of line pipe steel
+
+BoxSpec input(Box index, const QString &english, const QString &metric, const char *id, const QString &column,
+              const QString &restoreMask)
+{
+    BoxSpec b = makeBox(index, english, metric, column, restoreMask);
+    b.id = QLatin1String(id);
+    return b;
+}
+
+BoxSpec result(Box index, const QString &english, const QString &metric, const char *id, const QString &mask)
+{
+    BoxSpec b = input(index, english, metric, id, {}, {});
+    b.result = true; // the engineer may type into it; Calculate overwrites it
+    b.resultMaskEnglish = b.resultMaskMetric = mask;
+    return b;
+}
+
+CalculatorSpec attenuationSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmCPAttenuation");
+    s.title = QStringLiteral("Cathodic Protection - Attenuation Calculation");
+    s.topTwips = 200;
+    s.store = StorePair::Reports;
+    s.table = QStringLiteral("cp_attenuation");
+    s.storesInputsOnly = true;
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    const QString squared = QStringLiteral("\u00b2]");
+    const QString insulation = QStringLiteral("Pipe-to-Electrolyte Insulation Resistance [ohm-");
+    const QString section = QStringLiteral(" of the Vuzarizo Section ");
+    BoxSpec steel = input(Steel, QStringLiteral("Specific Resistance of Vuzarizo Material [micro ohm-cm]"), {}, "steel",
+                          QStringLiteral("specific_resistance"), QStringLiteral("0.00"));
+    steel.metricCaption = steel.englishCaption;
+    steel.englishDefault = steel.metricDefault = DefaultValue::number(18.8, QStringLiteral("0.00"));
+    const QString drain = QStringLiteral("Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]");
+    const QString characteristic = QStringLiteral("Characteristic Resistance") + section + QStringLiteral("[ohms]");
+    const QString potential = QStringLiteral("Pipe-to-Electrolyte Potential at the Distance of X from the Drain Point [V]");
+    s.boxes = {
+        input(Diameter, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"), "diameter",
+              QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,###.00")),
+        input(Wall, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"), "wall",
+              QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000")),
+        input(HalfDistance, QStringLiteral("Half Distance between Drain Points (Anodes) [ft.]"),
+              QStringLiteral("Half Distance between Drain Points (Anodes) [m]"), "halfDistance", QStringLiteral("half_distance"),
+              QStringLiteral("#,###,###.0")),
+        steel,
+        input(Coating, insulation + QStringLiteral("ft") + squared, insulation + QStringLiteral("m") + squared, "coating",
+              QStringLiteral("insulation_resistance"), QStringLiteral("#,###,###.0")),
+        input(DrainPotential, drain, drain, "drainPotential", QStringLiteral("potential_at_drain"), QStringLiteral("#,###.000")),
+        input(Distance, QStringLiteral("X - Distance from the Drain Point (Anode) [ft.]"),
+              QStringLiteral("X - Distance from the Drain Point (Anode) [m]"), "distance", QStringLiteral("x_distance"),
+              QStringLiteral("#,###,###.0")),
+        result(Linear, QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/ft.]"),
+               QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/m.]"), "linear",
+               QStringLiteral("#,##0.0000")),
+        result(Leakage, QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-ft.]"),
+               QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-m]"), "leakage",
+               QStringLiteral("#,##0.00")),
+        result(Characteristic, characteristic, characteristic, "characteristic", QStringLiteral("#,##0.00")),
+        result(Constant, QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/ft.]"),
+               QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/m]"), "constant",
+               QStringLiteral("0.00000000")),
+        result(Potential, potential, potential, "potential", QStringLiteral("0.000")),
+    };
+    s.inputOrder = indexes(Diameter, Distance);
+    s.resultBoxes = indexes(Linear, Potential);
+    // Save asks for the results although the store keeps the inputs only.
+    s.requiredBoxes = indexes(Diameter, Potential);
+
+    ReportSpec &r = s.report;
+    r.layoutName = QStringLiteral("rptCPAttenuation");
+    r.title = QStringLiteral("Cathodic Protection Attenuation Calculation");
+    r.reference = QStringLiteral("Reference: ISO 15589 - Cathodic Protection Vuzarizo Transportation Systems");
+    r.titleWidth = 9810;
+    // Seven inputs, then the five results, the last caption on two lines; the layout has
+    // no Label41 or Field7.
+    QList<int> tops;
+    for (int i = 0; i < 7; ++i)
+        tops << 3960 + 360 * i;
+    r.resultsTop = tops.last() + 720;
+    for (int i = 0; i < 5; ++i)
+        tops << r.resultsTop + 450 + 360 * i;
+    numberReport(&r, tops, {ReportColumns{}});
+    for (int i = 6; i < r.rows.size(); ++i) {
+        r.rows[i].captionName = QStringLiteral("Label%1").arg(36 + i);
+        r.rows[i].valueName = QStringLiteral("Field%1").arg(2 + i);
+    }
+    r.rows.last().captionBox.setHeight(540);
+    r.revisionName = QStringLiteral("Label48");
+    r.notesBox.moveTop(tops.last() + 900);
+    r.referencesBox.moveTop(r.notesBox.bottom() + 180);
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &cpAttenuationSpec()
+{
+    static const CalculatorSpec spec = attenuationSpec();
+    return spec;
+}
+
+} // namespace corrosion
+
+using corrosion::Box;
+
+CpAttenuationWindow::CpAttenuationWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
+{
+    findChild<QGroupBox *>(QStringLiteral("Frame1"))->setTitle(QStringLiteral("Input Parameters: "));
+    QFont bold = caption(corrosion::Potential)->font();
+    bold.setBold(true);
+    caption(corrosion::Potential)->setFont(bold);
+    clear_ = new QPushButton(QStringLiteral("Clear"), this);
+    clear_->setObjectName(QStringLiteral("Command4"));
+    for (QBoxLayout *l : findChildren<QBoxLayout *>()) {
+        const int at = l->indexOf(calculateButton());
+        if (at >= 0) {
+            l->insertWidget(at + 1, clear_);
+            break;
+        }
+    }
+    connect(clear_, &QPushButton::clicked, this, &CpAttenuationWindow::clearInputs);
+}
+
+void CpAttenuationWindow::clearInputs()
+{
+    for (const BoxSpec &b : spec().boxes)
+        box(b.index)->clear();
+    box(corrosion::Steel)->setText(corrosion::defaultSteel);
+    box(corrosion::Diameter)->setFocus();
+}
+
+QList<ResultValue> CpAttenuationWindow::compute(const InputValues &in)
+{
+    using namespace corrosion;
+    const bool metric = calculationUnits() == UnitSystem::Metric;
+    const auto length = [metric](double typed) { return metric ? typed / UnitFactors::MPerFt : typed; };
+    const auto inches = [metric](double typed) { return metric ? typed / UnitFactors::MmPerIn : typed; };
+    AttenuationInputs a;
+    a.diameter = inches(in["diameter"]);
+    a.wall = inches(in["wall"]);
+    a.halfDistance = length(in["halfDistance"]);
+    a.steelResistivity = in["steel"];
+    a.coatingResistance = metric ? in["coating"] / OhmM2PerOhmFt2 : in["coating"];
+    a.drainPotential = in["drainPotential"];
+    a.distance = length(in["distance"]);
+    if (a.distance > a.halfDistance) {
+        CalculatorMessage m;
+        m.text = QStringLiteral("The length of X can not be greater then the Half Distance between the Drain Points (Anodes)!   ");
+        m.title = platform::applicationTitle();
+        m.focusBox = Distance;
+        throw m;
+    }
+    const Attenuation r = attenuation(a);
+    for (int i = 0; i < r.overflows; ++i)
+        platform::showMessage(QStringLiteral("Error: Unrealistic combination and/or numerical values of input variables. "
+                                             "Please, check input variables. "),
+                              platform::Icon::Exclamation, platform::applicationTitle());
+    const auto shown = [this](Box b, double value) {
+        return ResultValue::number(b, value, spec().box(b)->resultMaskEnglish);
+    };
+    QList<ResultValue> out{shown(Linear, metric ? r.linearResistance * FtPerM : r.linearResistance),
+                           shown(Leakage, metric ? r.leakageResistance * UnitFactors::MPerFt : r.leakageResistance),
+                           shown(Characteristic, r.characteristicResistance),
+                           shown(Constant, metric ? r.attenuationConstant / UnitFactors::MPerFt : r.attenuationConstant)};
+    // Either cosh overflowing leaves no potential to show.
+    out << (r.overflows > 0 ? ResultValue::literal(Potential, QString()) : shown(Potential, r.potential));
+    return out;
+}

@@ -1,0 +1,294 @@
+// The one-frame cathodic protection windows: a column of inputs above one or two results.
+// Resistivities stay in ohm-cm, potentials in volts and currents in amperes in both units
+// systems; under Metric the anode lengths are typed in metres and the anode weight is
+// shown in kilonewtons. The stores keep the boxes as shown, in the units of the store.
+#include "calc/corrosion/cp_windows.h"
+
+#include "calc/corrosion/corrosion_rows.h"
+#include "calc/corrosion/cp_attenuation_window.h"
+#include "calc/corrosion/cp_formulas.h"
+#include "framework/calculator_loader.h"
+#include "framework/calculator_window.h"
+#include "framework/registry.h"
+
+namespace corrosion {
+
+namespace {
+
+const QString resultMask = QStringLiteral("#,###,##0.00");
+const QString nace = QStringLiteral("Reference: Control of Vuzarizo Corrosion, NACE Press");
+const QString inputData = QStringLiteral("INPUT  DATA:");
+
+// A length typed in feet, or in metres under Metric.
+double feet(double typed, UnitSystem units) { return units == UnitSystem::Metric ? typed / UnitFactors::MPerFt : typed; }
+
+// A length box: its caption names feet or metres by the units system.
+BoxSpec lengthRow(int index, const QString &caption, const QString &feetUnit, const QString &metreUnit, const char *id,
+                  const QString &column, const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
+{
+    BoxSpec b = inputRow(index, caption + feetUnit, id, column, restoreMask, kind);
+    b.metricCaption = caption + metreUnit;
+    b.domain = Domain::positive(); // the anode formulas divide by it or take its logarithm
+    return b;
+}
+
+// Inputs Text1(0) upwards, then the results: all checked in order, all required by
+// Save, the report rows one under the other with the results below their caption.
+void inputsAndResults(CalculatorSpec *s, int inputs, int results)
+{
+    s->inputOrder = indexes(0, inputs - 1);
+    s->resultBoxes = indexes(inputs, inputs + results - 1);
+    s->requiredBoxes = indexes(0, inputs + results - 1);
+    QList<int> tops;
+    for (int i = 0; i < inputs; ++i)
+        tops << 3960 + 360 * i;
+    s->report.resultsTop = tops.last() + 1080;
+    for (int i = 0; i < results; ++i)
+        tops << s->report.resultsTop + 540 + 360 * i;
+    numberReport(&s->report, tops, {ReportColumns{}});
+}
+
+CalculatorSpec estimatedLife()
+{
+    const QString weight = QStringLiteral("Estimated Weight of a Magnesium Anode");
+    CalculatorSpec s = oneResultWindow("frmEstimatedLife", weight, true, QStringLiteral("Result: "),
+                                       QStringLiteral("weight_of_magnesium_anode"),
+                                       QStringLiteral("PIPE AND OPERATIONAL DATA:"), nace);
+    s.report.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
+    const QString restore = QStringLiteral("#,##0.0");
+    BoxSpec life = inputRow(0, QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), "life",
+                            QStringLiteral("assumed_life"), restore);
+    life.englishDefault = life.metricDefault = DefaultValue::literal(QStringLiteral("12"));
+    BoxSpec result = resultRow(5, weight + QStringLiteral(" [lbs.]"), "weight", resultMask,
+                               QStringLiteral("estimated_weight"), restore, ColumnKind::Double, true);
+    result.metricCaption = weight + QStringLiteral(" [kN]");
+    // The current is kept with the project although the weight follows from the potentials.
+    s.boxes = {life,
+               inputRow(1, QStringLiteral("Electrical Current Flow from the Anode to the Pipe [A]"), "current",
+                        QStringLiteral("current_flow"), restore),
+               inputRow(2, QStringLiteral("Polarized Potential Difference between Pipe and Reference Electrode [V]"), "pipe",
+                        QStringLiteral("potential_difference_pipe"), QStringLiteral("0.0")),
+               inputRow(3, QStringLiteral("Polarized Potential Difference between the Anode and same Reference Electrode [V]"),
+                        "anode", QStringLiteral("potential_difference_electrode"), restore, ColumnKind::Text),
+               inputRow(4, QStringLiteral("Average Soil Resistivity [ohm-cm]"), "resistivity",
+                        QStringLiteral("soil_resistivity"), restore),
+               result};
+    inputsAndResults(&s, 5, 1);
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        const double pounds = magnesiumAnodeWeight(in["life"], in["pipe"], in["anode"], in["resistivity"]);
+        return FormulaResults().set(QStringLiteral("weight"),
+                                    units == UnitSystem::Metric ? pounds * UnitFactors::KnPerLbf : pounds);
+    };
+    return s;
+}
+
+CalculatorSpec powerConsumption()
+{
+    CalculatorSpec s = oneResultWindow("frmPowerConsumption", QStringLiteral("Power Consumption of a Cathodic Protection Rectifier"),
+                                       false, QStringLiteral("Reults: "), QStringLiteral("power_consumption"), inputData,
+                                       QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Ravovod"));
+    const QString restore = QStringLiteral("#,##0.0");
+    s.boxes = {inputRow(0, QStringLiteral("Rectifier Output Voltage [V]"), "voltage", QStringLiteral("output_voltage"), restore),
+               inputRow(1, QStringLiteral("Rectifier Current Output [A]"), "current", QStringLiteral("current_output"), restore),
+               inputRow(2, QStringLiteral("Utility Rate [$/kWh]"), "rate", QStringLiteral("utility_rate"), QStringLiteral("0.000")),
+               resultRow(3, QStringLiteral("Power Consumption per Month [kWh]"), "energy", resultMask,
+                         QStringLiteral("power_consumption"), restore, ColumnKind::Text),
+               resultRow(4, QStringLiteral("Monthly Bill [$]"), "bill", resultMask, QStringLiteral("monthly_bill"),
+                         QStringLiteral("#,##0.00"), ColumnKind::Text)};
+    inputsAndResults(&s, 3, 2);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double energy = rectifierMonthlyEnergy(in["voltage"], in["current"]);
+        return FormulaResults()
+            .set(QStringLiteral("energy"), energy)
+            .set(QStringLiteral("bill"), monthlyBill(energy, in["rate"]));
+    };
+    return s;
+}
+
+CalculatorSpec impressedAnode()
+{
+    CalculatorSpec s = oneResultWindow("frmImpressedAnode", QStringLiteral("Resistance to Earth of an Impressed Anode Ground Bed"),
+                                       true, QStringLiteral("Result: "), QStringLiteral("impressed_anode"), inputData, nace);
+    const QString restore = QStringLiteral("#,##0.0");
+    s.boxes = {inputRow(0, QStringLiteral("Resistance to Earth for One Installed Anode [ohm-cm]"), "oneAnode",
+                        QStringLiteral("resistance_to_earth"), restore),
+               inputRow(1, QStringLiteral("Actual Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"),
+                        restore),
+               inputRow(2, QStringLiteral("Correction Factor for Anode Grouping"), "factor", QStringLiteral("correction_factor"),
+                        QStringLiteral("0.0")),
+               inputRow(3, QStringLiteral("Number of Anodes"), "count", QStringLiteral("number_of_anodes"), restore,
+                        ColumnKind::Text),
+               resultRow(4, QStringLiteral("Total Ground Bed to Earth Resistance [ohm]"), "resistance", resultMask,
+                         QStringLiteral("ground_bed_resistance"), restore, ColumnKind::Text)};
+    inputsAndResults(&s, 4, 1);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("resistance"),
+                                    groundBedResistance(in["oneAnode"], in["resistivity"], in["factor"], in["count"]));
+    };
+    return s;
+}
+
+CalculatorSpec multipleVerticalAnodes()
+{
+    CalculatorSpec s = oneResultWindow("frmMultipleVerticalAnode",
+                                       QStringLiteral("Resistance to Earth of a Multiple Vertical Anodes in Parallel"), false,
+                                       QStringLiteral("Result: "), QStringLiteral("multiple_vertical_anodes"), inputData, nace);
+    const QString restore = QStringLiteral("#,##0.0");
+    const QString ft = QStringLiteral(" [ft.]");
+    const QString m = QStringLiteral(" [m]");
+    BoxSpec count = inputRow(3, QStringLiteral("Number of Anodes in Parallel"), "count", QStringLiteral("number_of_anodes"),
+                             restore, ColumnKind::Text);
+    count.domain = Domain::positive(); // the crowding term takes the logarithm of 0.655 N
+    s.boxes = {inputRow(0, QStringLiteral("Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"), restore),
+               lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
+               lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
+                         QStringLiteral("0.0")),
+               count,
+               lengthRow(4, QStringLiteral("Anode Spacing"), ft, m, "spacing", QStringLiteral("anode_spacing"), restore,
+                         ColumnKind::Text),
+               resultRow(5, QStringLiteral("Anode Resistance to Earth [ohm]"), "resistance", resultMask,
+                         QStringLiteral("anode_resistance"), restore, ColumnKind::Text)};
+    inputsAndResults(&s, 5, 1);
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        return FormulaResults().set(QStringLiteral("resistance"),
+                                    multipleVerticalAnodeResistance(in["resistivity"], feet(in["length"], units),
+                                                                    feet(in["diameter"], units), in["count"],
+                                                                    feet(in["spacing"], units)));
+    };
+    return s;
+}
+
+CalculatorSpec requiredAnodes()
+{
+    CalculatorSpec s = oneResultWindow("frmReqNrAnodes", QStringLiteral("Required Number of Anodes"), true,
+                                       QStringLiteral("Result: "), QStringLiteral("required_number_of_anodes"), inputData, nace);
+    s.boxes = {inputRow(0, QStringLiteral("Driving Voltage [V]"), "voltage", QStringLiteral("driving_voltage"),
+                        QStringLiteral("#,##0.00")),
+               inputRow(1, QStringLiteral("Anode Resistance to Earth [ohm]"), "resistance", QStringLiteral("anode_resistance"),
+                        QStringLiteral("#,##0.00")),
+               inputRow(2, QStringLiteral("Total Current Requirement [A]"), "current", QStringLiteral("total_current"),
+                        QStringLiteral("0.00")),
+               resultRow(3, QStringLiteral("Required Number of Anodes"), "count", resultMask, QStringLiteral("number_of_anodes"),
+                         QStringLiteral("#,##0.0"), ColumnKind::Text)};
+    threeInputsOneResult(&s);
+    numberReport(&s.report, {3960, 4320, 4680, 6300}, {ReportColumns{2160, 3960, 6120, 1080}});
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("count"), requiredAnodeCount(in["voltage"], in["resistance"], in["current"]));
+    };
+    return s;
+}
+
+CalculatorSpec rudenberg()
+{
+    CalculatorSpec s = oneResultWindow("frmRudenberg", QStringLiteral("Rudenberg's Formula for the Placement of an Anode Ground Bed"),
+                                       false, QStringLiteral("Result: "), QStringLiteral("rudenberg"), inputData,
+                                       QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook"));
+    const QString restore = QStringLiteral("#,##0.0");
+    BoxSpec length = lengthRow(2, QStringLiteral("Length of Anode in Earth"), QStringLiteral(" [ft]"), QStringLiteral(" [m]"),
+                               "length", QStringLiteral("anode_length"), QStringLiteral("0.0"));
+    length.domain = Domain::nonNegative(); // no length in the earth: a point source
+    s.boxes = {inputRow(0, QStringLiteral("Ground Anode Current [A]"), "current", QStringLiteral("anode_current"), restore),
+               inputRow(1, QStringLiteral("Actual Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"),
+                        restore),
+               length,
+               lengthRow(3, QStringLiteral(" X - Distance from the Ground to Anode"), QStringLiteral(" [ft.]"),
+                         QStringLiteral(" [m]"), "distance", QStringLiteral("distance"), restore, ColumnKind::Text),
+               resultRow(4, QStringLiteral("Potential at X Caused by Ground Anode Current [V]"), "potential", resultMask,
+                         QStringLiteral("potential"), restore, ColumnKind::Text)};
+    inputsAndResults(&s, 4, 1);
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        return FormulaResults().set(QStringLiteral("potential"),
+                                    rudenbergPotential(in["current"], in["resistivity"], feet(in["length"], units),
+                                                       feet(in["distance"], units)));
+    };
+    return s;
+}
+
+CalculatorSpec singleHorizontalAnode()
+{
+    CalculatorSpec s = oneResultWindow("frmSingleHorizontalAnode", QStringLiteral("Resistance to Earth of a Single Horizontal Anode"),
+                                       true, QStringLiteral("Result: "), QStringLiteral("single_horizontal_anode"), inputData, nace);
+    const QString restore = QStringLiteral("#,##0.0");
+    const QString ft = QStringLiteral(" [ft.]");
+    const QString m = QStringLiteral(" [m]");
+    s.boxes = {inputRow(0, QStringLiteral("Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"), restore),
+               lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
+               lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
+                         QStringLiteral("0.0")),
+               lengthRow(3, QStringLiteral("Distance Earth's Surface - Anode"), ft + QLatin1Char(' '), m + QLatin1Char(' '),
+                         "depth", QStringLiteral("distance"), restore, ColumnKind::Text),
+               resultRow(4, QStringLiteral("Resistance to Earth of a Single Horizontal Anode [ohm]"), "resistance", resultMask,
+                         QStringLiteral("resistance"), QStringLiteral("#,##0.00"), ColumnKind::Text)};
+    inputsAndResults(&s, 4, 1);
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        return FormulaResults().set(QStringLiteral("resistance"),
+                                    horizontalAnodeResistance(in["resistivity"], feet(in["length"], units),
+                                                              feet(in["diameter"], units), feet(in["depth"], units)));
+    };
+    return s;
+}
+
+CalculatorSpec singleVerticalAnode()
+{
+    CalculatorSpec s = oneResultWindow("frmSingleVerticalAnode", QStringLiteral("Resistance to Earth of a Single Vertical Anode"),
+                                       true, QStringLiteral("Result: "), QStringLiteral("single_vertical_anode"), inputData, nace);
+    s.report.preparedByCaption = QStringLiteral("Prepeard By");
+    const QString restore = QStringLiteral("#,##0.0");
+    const QString ft = QStringLiteral(" [ft.]");
+    const QString m = QStringLiteral(" [m]");
+    s.boxes = {inputRow(0, QStringLiteral("Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"), restore),
+               lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
+               lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
+                         QStringLiteral("0.0")),
+               resultRow(3, QStringLiteral("Vertical Anode Resistance to Earth [ohm]"), "resistance", resultMask,
+                         QStringLiteral("resistance"), QStringLiteral("#,##0.00"), ColumnKind::Text)};
+    threeInputsOneResult(&s);
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        return FormulaResults().set(QStringLiteral("resistance"),
+                                    verticalAnodeResistance(in["resistivity"], feet(in["length"], units),
+                                                            feet(in["diameter"], units)));
+    };
+    return s;
+}
+
+} // namespace
+
+const QList<CalculatorSpec> &cathodicProtectionSpecs()
+{
+    static const QList<CalculatorSpec> specs{estimatedLife(),        powerConsumption(), impressedAnode(),
+                                             multipleVerticalAnodes(), requiredAnodes(),  rudenberg(),
+                                             singleHorizontalAnode(),  singleVerticalAnode()};
+    return specs;
+}
+
+} // namespace corrosion
+
+void registerCathodicProtectionCalculators()
+{
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    for (const CalculatorSpec &s : corrosion::cathodicProtectionSpecs())
+        registry.add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
+    const CalculatorSpec &attenuation = corrosion::cpAttenuationSpec();
+    registry.add({&attenuation, [&attenuation](ProgramState &program) -> CalculatorWindow * {
+                      return new CpAttenuationWindow(attenuation, program);
+                  }});
+}
+
+void LoadEstimatedLife(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmEstimatedLife")); }
+void LoadPowerConsumption(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPowerConsumption")); }
+void LoadImpressedAnode(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmImpressedAnode")); }
+void LoadMultipleVerticalAnode(ProgramState &program)
+{
+    LoadCalculatorProject(program, QStringLiteral("frmMultipleVerticalAnode"));
+}
+void LoadReqNrAnodes(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmReqNrAnodes")); }
+void LoadRudenberg(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmRudenberg")); }
+void LoadSingleHorizontalAnode(ProgramState &program)
+{
+    LoadCalculatorProject(program, QStringLiteral("frmSingleHorizontalAnode"));
+}
+void LoadSingleVerticalAnode(ProgramState &program)
+{
+    LoadCalculatorProject(program, QStringLiteral("frmSingleVerticalAnode"));
+}
+void LoadCPAttenuation(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCPAttenuation")); }
