@@ -15,6 +15,7 @@
 #include "calc/steel/steel_windows.h"
 #include "calc/gasflow/weymouth_windows.h"
 #include "calc/testing/pressure_test_windows.h"
+#include "calc/pe/pe_windows.h"
 
 void registerAllCalculators()
 {
@@ -37,4 +38,5 @@ void registerAllCalculators()
     registerSpitzglassCalculators();
     registerPanhandleCalculators();
     registerTestingCalculators();
+    registerPeCalculators();
 }

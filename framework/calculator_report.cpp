@@ -143,7 +143,7 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
 report::ReportWindow *CalculatorReport(const CalculatorWindow &w)
 {
     platform::BusyPointer busy;
-    const report::Report filled = FillCalculatorReport(w);
+    const report::Report filled = w.filledReport();
     QPointer<report::ReportWindow> &window = reportWindows()[w.spec().formId];
     if (!window) {
         // A top-level window of the main window's, not a primary window of its own: it

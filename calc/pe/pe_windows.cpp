@@ -1,0 +1,6 @@
+#include "calc/pe/pe_windows.h"
+
+void registerPeCalculators()
+{
+    registerPeDesignCalculators();
+}
