@@ -3,4 +3,5 @@
 void registerPeCalculators()
 {
     registerPeDesignCalculators();
+    registerSurchargeCalculators();
 }

@@ -11,3 +11,4 @@ void LoadDistributedStaticLoad_NotOverPipe(ProgramState &program);
 
 // Each family registers its own windows.
 void registerPeDesignCalculators();
+void registerSurchargeCalculators();
