@@ -45,7 +45,7 @@ QImage drawSurchargeSketch(pe::SurchargePlace place, QSize size)
     font.setPixelSize(qMax(9, int(h / 18)));
     p.setFont(font);
 
-    const Plane plane{QRectF(w * 0.06, h * 0.08, w * 0.80, h * 0.30)};
+    const Plane plane{QRectF(w * 0.10, h * 0.08, w * 0.78, h * 0.30)};
     const bool beneath = place == pe::SurchargePlace::Beneath;
     // Across: beneath, the loaded widths M | M1 around the point; beside, the loaded M,
     // then the unloaded M1 up to the point.
@@ -77,7 +77,7 @@ QImage drawSurchargeSketch(pe::SurchargePlace place, QSize size)
     const double front = plane.area.bottom() + font.pixelSize();
     label(p, QPointF(plane.at(split / 2, 0).x(), front), QStringLiteral("M"));
     label(p, QPointF(plane.at((split + 1) / 2, 0).x(), front), QStringLiteral("M1"));
-    label(p, plane.at(1, 0.25) + QPointF(font.pixelSize(), 0), QStringLiteral("N"));
+    label(p, plane.at(0, 0.25) - QPointF(font.pixelSize() * 0.8, 0), QStringLiteral("N"));
 
     // The vertical from the point above the pipe down to the crown.
     const QPointF top = plane.at(point, 0.5);
@@ -87,7 +87,7 @@ QImage drawSurchargeSketch(pe::SurchargePlace place, QSize size)
     p.setBrush(Qt::black);
     p.drawLine(top, crown - QPointF(0, 6));
     arrowHead(p, crown, 7);
-    label(p, QPointF(top.x() + font.pixelSize() * 1.2, (top.y() + crownY) / 2), QStringLiteral("H"));
+    label(p, QPointF(top.x() + font.pixelSize() * 1.2, top.y() + (crownY - top.y()) * 0.65), QStringLiteral("H"));
 
     // The pipe as a cylinder running away from the viewer's left to right.
     const double pipeLeft = w * 0.12, pipeRight = w * 0.9;

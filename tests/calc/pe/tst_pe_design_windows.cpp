@@ -404,6 +404,9 @@ private slots:
         QTest::newRow("wall") << kWall << "English" << QStringList{"4", "4.5", "100", "1250", "0.32"}
                               << QStringList{"4", "4.50", "100.0", "1,250.0", "0.32", "0.500"} << "wall_thickness_pe"
                               << "Projects.mdb";
+        QTest::newRow("wall, Metric") << kWall << "Metric" << QStringList{"4", "114.3", "689.4757", "8618.4465", "0.32"}
+                                      << QStringList{"4", "114.30", "689.4757", "8,618.4465", "0.32", "12.700"}
+                                      << "wall_thickness_pe" << "MProjects.mdb";
     }
     void saveAndReopen()
     {
@@ -448,6 +451,19 @@ private slots:
         fillHeader(w, QStringLiteral("Lateral"));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // A box Save stores as a number must hold one (the boxes take typing).
+    void saveRefusesText()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kWall);
+        typeInto(w, {"4", "4.5", "100", "1250", "0.32", "a lot"});
+        fillHeader(w, QStringLiteral("Lateral"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
     }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/pe/pe_pipes_calculations.h"
+#include "calc/pe/surcharge_load.h"
 #include "framework/math/checked.h"
 
 namespace {
@@ -38,6 +39,8 @@ double curve(Curve c, double H, pe::CoverWarning *w)
 
 Q_DECLARE_METATYPE(Table)
 Q_DECLARE_METATYPE(Curve)
+Q_DECLARE_METATYPE(pe::SurchargePlace)
+Q_DECLARE_METATYPE(pe::EarthLoadMethod)
 
 class TestPePipesCalculations : public QObject {
     Q_OBJECT
@@ -191,6 +194,85 @@ private slots:
         QVERIFY(std::fabs(p - prism) < 0.005);
         QVERIFY(std::fabs(m - marston) < 0.005);
         QVERIFY(std::fabs(c - combined) < 0.005);
+    }
+
+    // The surcharge chain on the published cases: beside the load the two influence terms
+    // subtract, beneath it they add; deflection and stress to the decimals shown.
+    void surchargeChain_data()
+    {
+        QTest::addColumn<pe::SurchargePlace>("place");
+        QTest::addColumn<pe::EarthLoadMethod>("method");
+        QTest::addColumn<double>("H");
+        QTest::addColumn<double>("Bd");
+        QTest::addColumn<double>("E");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<double>("N");
+        QTest::addColumn<double>("M");
+        QTest::addColumn<double>("M1");
+        QTest::addColumn<double>("Pe");
+        QTest::addColumn<double>("mOverH");
+        QTest::addColumn<double>("Ic1");
+        QTest::addColumn<double>("Ic2");
+        QTest::addColumn<double>("PL");
+        QTest::addColumn<double>("deflection");
+        QTest::addColumn<double>("stress");
+        const auto beside = pe::SurchargePlace::Beside;
+        const auto prism = pe::EarthLoadMethod::Prism;
+        // 120 x 10; Ic(0.5, 0.5) twice: 0; 100 x 120 / (18.83 + 61) / 144 = 1.04; 1200 x 11 / 288.
+        QTest::newRow("beside, M 0") << beside << prism << 10.0 << 3.0 << 28250.0 << 500.0 << 5.0 << 0.0 << 5.0 << 1200.0
+                                     << 0.5 << 0.084 << 0.084 << 0.0 << 1.04 << 45.83;
+        // 1000 x (0.120 - 0.084) = 36; (120 + 3.6) x 0.6944 / 79.83 = 1.08; 1236 x 11 / 288 = 47.2.
+        QTest::newRow("beside, M 5") << beside << prism << 10.0 << 3.0 << 28250.0 << 500.0 << 5.0 << 5.0 << 5.0 << 1200.0
+                                     << 1.0 << 0.120 << 0.084 << 36.0 << 1.08 << 47.21;
+        QTest::newRow("beside, Marston") << beside << pe::EarthLoadMethod::Marston << 10.0 << 3.0 << 28250.0 << 500.0 << 5.0
+                                         << 0.0 << 5.0 << 850.41 << 0.5 << 0.084 << 0.084 << 0.0 << 0.74 << 32.48;
+        // Beneath: 2 x 100 x (0.018 + 0.018) = 7.2 added to the earth load.
+        QTest::newRow("beneath") << pe::SurchargePlace::Beneath << prism << 5.0 << 2.0 << 28200.0 << 100.0 << 1.0 << 1.0
+                                 << 1.0 << 600.0 << 0.2 << 0.018 << 0.018 << 7.2 << 0.53 << 23.19;
+    }
+    void surchargeChain()
+    {
+        QFETCH(pe::SurchargePlace, place);
+        QFETCH(pe::EarthLoadMethod, method);
+        pe::SurchargeInputs in;
+        in.w = 120;
+        QFETCH(double, H);
+        in.H = H;
+        QFETCH(double, Bd);
+        in.Bd = Bd;
+        in.Ku = 0.11;
+        in.soilModulus = in.nativeSoilModulus = 1000;
+        in.deflectionLag = 1;
+        in.bedding = 0.1;
+        in.outsideDiameterIn = 12;
+        in.dimensionRatio = 11;
+        QFETCH(double, E);
+        in.pipeModulus = E;
+        QFETCH(double, q);
+        in.surcharge = q;
+        QFETCH(double, N);
+        QFETCH(double, M);
+        QFETCH(double, M1);
+        in.N = N;
+        in.M = M;
+        in.M1 = M1;
+        in.method = method;
+        QFETCH(double, Pe);
+        QFETCH(double, mOverH);
+        QFETCH(double, Ic1);
+        QFETCH(double, Ic2);
+        QFETCH(double, PL);
+        QFETCH(double, deflection);
+        QFETCH(double, stress);
+        const pe::SurchargeResults r = pe::surchargeLoad(in, place);
+        QVERIFY(std::fabs(r.earthPressure - Pe) < 0.005);
+        QCOMPARE(r.mOverH, mOverH);
+        QCOMPARE(r.influence1, Ic1);
+        QCOMPARE(r.influence2, Ic2);
+        QVERIFY(std::fabs(r.surchargePressure - PL) < 1e-9);
+        QCOMPARE(r.ring.soilSupport, 1.0);
+        QVERIFY2(std::fabs(r.ring.deflectionPercent - deflection) < 0.005, qPrintable(QString::number(r.ring.deflectionPercent)));
+        QVERIFY2(std::fabs(r.ring.compressiveStress - stress) < 0.005, qPrintable(QString::number(r.ring.compressiveStress)));
     }
 
     void earthLoadFaults_data()

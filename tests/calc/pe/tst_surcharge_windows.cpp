@@ -516,6 +516,14 @@ private slots:
             << QStringList{"18.85044", "3.048", ".9144", "0.110", "6,894.757", "6894.757", "1.0", "0.100", "304.80", "11.0",
                            "194.77688525", "5.00", "5,515.8056", "23.94013", "1.524", "0.0", "1.524"}
             << "MReports.mdb";
+        QTest::newRow("beneath, Metric") << kOver << "Metric" << 0 << "Saturated Clay" << kBeneathMetric
+            << QStringList{"18.85044", "1.524", ".6096", "0.110", "6,894.757", "6894.757", "1.0", "0.100", "304.80", "11.0",
+                           "194.4321474", "7.50", "5,515.8056", "0.0", "0.3048", "0.3048", "0.3048"}
+            << "MReports.mdb";
+        QTest::newRow("beside, English") << kBeside << "English" << 0 << "Clean Granular Soil" << kBesideEnglish
+            << QStringList{"120.0", "10.0", "3.0", "0.110", "1,000.0", "1000.0", "1.0", "0.100", "12.00", "11.0", "28,250",
+                           "5.00", "800", "500.0", "5.0", "0.0", "5.0"}
+            << "Reports.mdb";
     }
     void saveAndReopen()
     {
@@ -566,7 +574,7 @@ private slots:
         program.messages.answers << platform::Answer::Yes;
         back->saveButton()->click();
         QCOMPARE(program.scalar(store, "SELECT count(*) FROM projects").toInt(), 1);
-        if (units == "English")
+        if (formId == kOver && units == "English")
             QCOMPARE(program.scalar(store, "SELECT modulus_of_elasticity FROM " + table).toDouble(), 110000.0);
     }
 
@@ -625,6 +633,37 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // A box Save stores as a number must hold one: asked for like an empty one, nothing
+    // written.
+    void saveRefusesText()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kOver);
+        typeInputs(w, with(kBeneathEnglish, 9, "eleven"));
+        fillHeader(w, QStringLiteral("Wordy"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // "No" to the overwrite question leaves the stored row as it was.
+    void overwriteAnsweredNo()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kBeside);
+        typeInputs(w, kBesideEnglish);
+        fillHeader(w, QStringLiteral("Yard"));
+        w->saveButton()->click();
+        w->box(0)->setText(QStringLiteral("125"));
+        program.messages.answers << platform::Answer::No;
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Project with same name already exists in the database. Would you like to save changes? "));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT unit_weight_of_soil FROM pe_static_load_not_over_pipe").toDouble(), 120.0);
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 1);
     }
 
     // Names compare exactly: "ABC" beside "abc" is a second project.
