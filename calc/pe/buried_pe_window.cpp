@@ -196,6 +196,8 @@ void BuriedPeLoadWindow::openReferences()
 {
     const UnitSystem units = program().units();
     const bool metric = units == UnitSystem::Metric;
+    for (const char *name : {"lblDuration", "lblDuration2"})
+        findChild<QLabel *>(QLatin1String(name))->setText(QStringLiteral("Duration Time"));
     for (QComboBox *list : {hdpeDuration_, mdpeDuration_}) {
         fillList(list, texts(pe::durationNames()));
         const QSignalBlocker quiet(list);

@@ -454,6 +454,23 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
     }
 
+    // The loader compares names exactly: "lateral 4" does not open "Lateral 4".
+    void loaderComparesNamesExactly()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kPressure);
+        typeInto(w, {"4", "4.5", "0.409", "1250", "0.32", "79.98"});
+        fillHeader(w, QStringLiteral("Lateral 4"));
+        w->saveButton()->click();
+        w->close();
+        delete w;
+        testState().SelectedProjectName = QStringLiteral("lateral 4");
+        LoadDesignPressurePE(testState());
+        QVERIFY(!openCalculator(kPressure));
+        QCOMPARE(testState().SelectedProjectName, QString());
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
     // A box Save stores as a number must hold one (the boxes take typing).
     void saveRefusesText()
     {

@@ -150,6 +150,9 @@ private slots:
                  references);
         for (const char *list : {"cboModulusOfElasticity", "cboModulusOfElasticity2"})
             QCOMPARE(combo(w, list)->currentText(), QStringLiteral("Short-Term"));
+        QCOMPARE(labelText(w, "lblDuration"), QStringLiteral("Duration Time"));
+        QCOMPARE(labelText(w, "lblDuration2"), QStringLiteral("Duration Time"));
+        QCOMPARE(labelText(w, "Label9"), QStringLiteral("Safe Deflection as % of Pipe Diameter = "));
         QCOMPARE(combo(w, "cboSoil")->currentText(), QStringLiteral("Saturated Clay"));
         QCOMPARE(combo(w, "cboPipeMaterial")->currentText(), QStringLiteral("PE 2406"));
         QCOMPARE(combo(w, "cboPipeSDR")->currentText(), QStringLiteral("32.5"));
