@@ -18,6 +18,7 @@
 #include "calc/steel/steel_windows.h"
 #include "calc/gasflow/weymouth_windows.h"
 #include "calc/testing/pressure_test_windows.h"
+#include "calc/pe/pe_windows.h"
 
 void registerAllCalculators()
 {
@@ -43,4 +44,5 @@ void registerAllCalculators()
     registerCrossingsCalculators();
     registerHddCalculators();
     registerReleaseCalculators();
+    registerPeCalculators();
 }

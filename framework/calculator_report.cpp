@@ -159,6 +159,8 @@ report::ReportWindow *ShowReportWindow(const QString &key, const QString &layout
                                        const QString &projectName, const QString &title)
 {
     QPointer<report::ReportWindow> &window = reportWindows()[key];
+    const report::Report filled = w.filledReport();
+    QPointer<report::ReportWindow> &window = reportWindows()[w.spec().formId];
     if (!window) {
         // A top-level window of the main window's, not a primary window of its own: it
         // never keeps the program running after the main window has closed.

@@ -62,7 +62,7 @@ void CalculatorWindow::buildLayout()
     auto *hg = new QGridLayout(headerFrame);
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(headerFrame);
-        l->setObjectName(indexed("Label5", i));
+        l->setObjectName(spec_.headerCaptionNames.value(i));
         hg->addWidget(l, i == 3 ? 2 : (i == 2 ? 1 : i), i == 2 ? 2 : 0);
         if (i < 3) {
             auto *e = new QLineEdit(headerFrame);
@@ -83,7 +83,7 @@ void CalculatorWindow::buildLayout()
     notes_->setTabChangesFocus(true);
     notes_->setFixedHeight(60);
     selectAllOnFocus(notes_);
-    headerFrame->findChild<QLabel *>(indexed("Label5", 3))->setBuddy(notes_);
+    headerFrame->findChild<QLabel *>(spec_.headerCaptionNames.value(3))->setBuddy(notes_);
     hg->addWidget(notes_, 3, 0, 1, 4);
     outer->addWidget(headerFrame);
     headerFrame->setVisible(spec_.hasProjectHeader);
@@ -488,7 +488,7 @@ void CalculatorWindow::open()
     const QDate today = platform::today();
     static const char *headerCaptions[] = {"Project:", "Location:", "Date:", "Notes:"};
     for (int i = 0; i < 4; ++i)
-        findChild<QLabel *>(indexed("Label5", i))->setText(QLatin1String(headerCaptions[i]));
+        findChild<QLabel *>(spec_.headerCaptionNames.value(i))->setText(QLatin1String(headerCaptions[i]));
     clearValueBoxes();
     lockResultsPage(true);
     // Only the two known units systems set captions and defaults; any other text in the
@@ -587,6 +587,7 @@ QList<ResultValue> CalculatorWindow::compute(const InputValues &inputs)
 
 void CalculatorWindow::calculate()
 {
+    calculationStarting();
     InputValues inputs;
     if (!numericInputCheck(&inputs))
         return;
@@ -650,6 +651,8 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
 }
 
 void CalculatorWindow::showReport() { CalculatorReport(*this); }
+
+report::Report CalculatorWindow::filledReport() const { return FillCalculatorReport(*this); }
 
 QString CalculatorWindow::reportCaption(int index) const
 {
@@ -860,6 +863,6 @@ CalculatorWindow *showCalculator(const QString &formId, bool *wasOpen)
         return nullptr;
     CalculatorWindow *w = entry->create(WindowHost::program());
     w->open();
-    WindowHost::addChild(w, entry->spec->topTwips);
+    WindowHost::addChild(w, entry->spec->topTwips, entry->spec->centred);
     return w;
 }

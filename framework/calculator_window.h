@@ -29,6 +29,9 @@ class QPushButton;
 class QTextEdit;
 class QVBoxLayout;
 class ProgramState;
+namespace report {
+class Report;
+}
 
 // The inputs as read by NumericInputCheck and the picks, by row index and id.
 using InputValues = FormulaInputs;
@@ -94,6 +97,10 @@ public:
     // for everything the record does not hold.
     virtual void resetForRestore();
 
+    // The report as the window fills it now; a window with items of its own (a sketch,
+    // a line joined from several controls) adds them here.
+    virtual report::Report filledReport() const;
+
     // Report rows: the caption and value a row prints for a box.
     virtual QString reportCaption(int box) const;
     virtual QString reportValue(int box) const;
@@ -119,6 +126,8 @@ protected:
     // checked::NumericFault on a numeric fault and CalculatorMessage for its own messages.
     // A window whose description carries its formula needs no override.
     virtual QList<ResultValue> compute(const InputValues &inputs);
+    // At each press of Calculate, before the inputs are checked.
+    virtual void calculationStarting() {}
     // Fill the lists and show their opening picks (opening step 6).
     virtual void openLists() {}
     // A reason to refuse Save with a message (shown here), or an empty text.

@@ -200,6 +200,7 @@ struct CalculatorSpec {
     QString title;                  // design caption
     QString revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
     int topTwips = 100;
+    bool centred = true;            // false: at the left edge of the main window's area
 
     StorePair store = StorePair::Projects;
     QString listTable = QStringLiteral("projects");
@@ -218,6 +219,9 @@ struct CalculatorSpec {
     QString reportButton = QStringLiteral("Command1");
     QString saveButton = QStringLiteral("Command3");
     bool hasProjectHeader = true;   // a few calculators have no header, Save or Report
+    // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
+    QStringList headerCaptionNames{QStringLiteral("Label5(0)"), QStringLiteral("Label5(1)"), QStringLiteral("Label5(2)"),
+                                   QStringLiteral("Label5(3)")};
     bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");

@@ -1,0 +1,289 @@
+#include "calc/pe/buried_pe_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "calc/pe/buried_pipe_references.h"
+#include "calc/pe/clear_results_on_change.h"
+#include "framework/number_format.h"
+#include "framework/pick_list.h"
+#include "framework/program_state.h"
+
+namespace {
+
+const QString kMethodColumn = QStringLiteral("option_dead_load");
+const char *const kMethodCaptions[] = {"Prism Load", "Marston Load", "Combined Prism and Marston Load"};
+
+template <std::size_t N> QStringList texts(const std::array<std::string_view, N> &names)
+{
+    QStringList out;
+    for (std::string_view n : names)
+        out << entryText(n);
+    return out;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+// The reference frames show their captions in blue.
+QGroupBox *referenceFrame(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    f->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: blue; }").arg(name));
+    return f;
+}
+
+// Sets a list's entry in code and runs its reaction, as a pick does, also when the
+// entry was already shown.
+void pickInCode(QComboBox *list, int index, const std::function<void(int)> &reaction)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index);
+    }
+    reaction(index);
+}
+
+} // namespace
+
+BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const BuriedPeLoadConfig &config, ProgramState &program,
+                                       QWidget *parent)
+    : CalculatorWindow(spec, program, parent), config_(config)
+{
+    // Every input sits in a frame of its own kind; the common inputs frame stays empty.
+    if (auto *inputs = findChild<QGroupBox *>(QStringLiteral("Frame1")))
+        inputs->hide();
+
+    auto *methodFrame = new QGroupBox(QStringLiteral("Select Earth/Dead Load Calculation Method: "), this);
+    methodFrame->setObjectName(QStringLiteral("Frame10"));
+    auto *ml = new QVBoxLayout(methodFrame);
+    auto *group = new QButtonGroup(methodFrame);
+    for (int i = 0; i < 3; ++i) {
+        methods_[i] = new QRadioButton(QLatin1String(kMethodCaptions[i]), methodFrame);
+        methods_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 3));
+        group->addButton(methods_[i], i);
+        ml->addWidget(methods_[i]);
+    }
+    methods_[0]->setChecked(true);
+    // Another method: the results belong to the earlier one.
+    connect(group, &QButtonGroup::idClicked, this, [this](int) { clearResultBoxes(); });
+
+    buildReferences();
+    inputsColumn()->addWidget(methodFrame);
+
+    sketch_ = new QLabel(this);
+    sketch_->setObjectName(QStringLiteral("Image1"));
+    if (config_.sketch)
+        sketch_->setPixmap(QPixmap::fromImage(config_.sketch(config_.sketchSize)));
+    sideLayout()->insertWidget(0, sketch_);
+
+    ClearResultsOnChange(this, config_.firstResult, config_.lastResult);
+}
+
+void BuriedPeLoadWindow::buildReferences()
+{
+    auto *modulus = referenceFrame(this, QStringLiteral("Frame6"), QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 "));
+    auto *mg = new QGridLayout(modulus);
+    hdpe_ = new QRadioButton(QStringLiteral("HDPE"), modulus);
+    hdpe_->setObjectName(QStringLiteral("Option1"));
+    mdpe_ = new QRadioButton(QStringLiteral("MDPE"), modulus);
+    mdpe_->setObjectName(QStringLiteral("Option2"));
+    hdpe_->setChecked(true);
+    mg->addWidget(hdpe_, 0, 0);
+    mg->addWidget(mdpe_, 0, 1);
+    const auto durationFrame = [&](const QString &name, const QString &caption, const QString &durationName,
+                                   const QString &listName, const QString &valueName, QComboBox **list, QLabel **value,
+                                   std::string_view (*text)(int, UnitSystem)) {
+        auto *f = new QGroupBox(caption, modulus);
+        f->setObjectName(name);
+        auto *l = new QHBoxLayout(f);
+        QLabel *duration = label(f, durationName);
+        *value = label(f, valueName);
+        QLabel *shown = *value;
+        *list = makePickList(f, listName, ListKind::PickOnly, [this, shown, text](int i) {
+            const std::string_view t = text(i, program().units());
+            if (!t.empty())
+                shown->setText(entryText(t));
+        });
+        duration->setBuddy(*list);
+        l->addWidget(duration);
+        l->addWidget(*list);
+        l->addWidget(*value);
+        mg->addWidget(f, 1, 0, 1, 2);
+        return f;
+    };
+    hdpeFrame_ = durationFrame(QStringLiteral("FrameHDPE1"), QStringLiteral("HDPE Typical Apparent Modulus of Elasticity: "),
+                               QStringLiteral("lblDuration"), QStringLiteral("cboModulusOfElasticity"),
+                               QStringLiteral("lblValue"), &hdpeDuration_, &hdpeValue_, &pe::hdpeModulus);
+    mdpeFrame_ = durationFrame(QStringLiteral("Frame7"), QStringLiteral("MDPE Typical Apparent Modulus of Elasticity: "),
+                               QStringLiteral("lblDuration2"), QStringLiteral("cboModulusOfElasticity2"),
+                               QStringLiteral("lblValue2"), &mdpeDuration_, &mdpeValue_, &pe::mdpeModulus);
+    connect(hdpe_, &QRadioButton::clicked, this, [this] {
+        if (hdpe_->isChecked())
+            showModulusFrame(true);
+    });
+    connect(mdpe_, &QRadioButton::clicked, this, [this] {
+        if (mdpe_->isChecked())
+            showModulusFrame(false);
+    });
+
+    auto *stress = referenceFrame(this, QStringLiteral("Frame3"), QStringLiteral("Reference: Allowable Compressive Stress "));
+    auto *sg = new QGridLayout(stress);
+    QLabel *materialCaption = label(stress, QStringLiteral("Label3"), QStringLiteral("For PE Pipe Material Designation Code:"));
+    material_ = makePickList(stress, QStringLiteral("cboPipeMaterial"), ListKind::PickOnly, [this](int i) {
+        const std::string_view t = pe::allowableCompressiveStress(i, program().units());
+        if (!t.empty())
+            stress_->setText(entryText(t));
+    });
+    materialCaption->setBuddy(material_);
+    stressCaption_ = label(stress, QStringLiteral("Label4"));
+    stress_ = label(stress, QStringLiteral("Label5"));
+    stressUnit_ = label(stress, QStringLiteral("Label6"));
+    sg->addWidget(materialCaption, 0, 0, 1, 2);
+    sg->addWidget(material_, 0, 2);
+    sg->addWidget(stressCaption_, 1, 0);
+    sg->addWidget(stress_, 1, 1);
+    sg->addWidget(stressUnit_, 1, 2);
+
+    auto *limits = referenceFrame(this, QStringLiteral("Frame4"),
+                                  QStringLiteral("Reference: Safe Deflection Limits for Pressurized Pipe"));
+    auto *lg = new QGridLayout(limits);
+    QLabel *drCaption = label(limits, QStringLiteral("Label8"), QStringLiteral("Pipe DR or SDR"));
+    dimensionRatio_ = makePickList(limits, QStringLiteral("cboPipeSDR"), ListKind::PickOnly, [this](int i) {
+        const std::string_view t = pe::safeDeflection(i);
+        if (!t.empty())
+            deflection_->setText(entryText(t));
+    });
+    drCaption->setBuddy(dimensionRatio_);
+    QLabel *deflectionCaption = label(limits, QStringLiteral("Label9"));
+    deflection_ = label(limits, QStringLiteral("Label10"));
+    lg->addWidget(drCaption, 0, 0);
+    lg->addWidget(dimensionRatio_, 0, 1, 1, 2);
+    lg->addWidget(deflectionCaption, 1, 0);
+    lg->addWidget(deflection_, 1, 1);
+    lg->addWidget(label(limits, QStringLiteral("Label11"), QStringLiteral("[%]")), 1, 2);
+
+    sideLayout()->addWidget(modulus);
+    sideLayout()->addWidget(stress);
+    sideLayout()->addWidget(limits);
+}
+
+void BuriedPeLoadWindow::showModulusFrame(bool hdpe)
+{
+    hdpeFrame_->setVisible(hdpe);
+    mdpeFrame_->setVisible(!hdpe);
+    QComboBox *list = hdpe ? hdpeDuration_ : mdpeDuration_;
+    QLabel *value = hdpe ? hdpeValue_ : mdpeValue_;
+    auto text = hdpe ? &pe::hdpeModulus : &pe::mdpeModulus;
+    pickInCode(list, 0, [this, value, text](int i) { value->setText(entryText(text(i, program().units()))); });
+}
+
+// The reference lists as the opening shows them.
+void BuriedPeLoadWindow::openReferences()
+{
+    const UnitSystem units = program().units();
+    const bool metric = units == UnitSystem::Metric;
+    for (const char *name : {"lblDuration", "lblDuration2"})
+        findChild<QLabel *>(QLatin1String(name))->setText(QStringLiteral("Duration Time"));
+    for (QComboBox *list : {hdpeDuration_, mdpeDuration_}) {
+        fillList(list, texts(pe::durationNames()));
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(0);
+    }
+    hdpeValue_->setText(entryText(pe::hdpeModulusOnOpening(units)));
+    mdpeValue_->setText(entryText(pe::mdpeModulusOnOpening(units)));
+    hdpe_->setChecked(true);
+    hdpeFrame_->show();
+    mdpeFrame_->hide();
+    stressCaption_->setText(metric ? QStringLiteral("Allowable Compressive Stress at 22.8°C  =  ")
+                                   : QStringLiteral("Allowable Compressive Stress at 73°F  =  "));
+    stressUnit_->setText(metric ? QStringLiteral("[kPa]") : QStringLiteral("[psi]"));
+    fillList(material_, texts(pe::materialNames()));
+    material_->setCurrentIndex(0); // a pick: the stress of "PE 2406"
+    findChild<QLabel *>(QStringLiteral("Label9"))->setText(QStringLiteral("Safe Deflection as % of Pipe Diameter = "));
+    fillList(dimensionRatio_, texts(pe::dimensionRatioNames()));
+    dimensionRatio_->setCurrentIndex(0);
+}
+
+void BuriedPeLoadWindow::openLists()
+{
+    openReferences();
+    methods_[0]->setChecked(true);
+}
+
+void BuriedPeLoadWindow::resetForRestore()
+{
+    CalculatorWindow::resetForRestore();
+    openLists();
+}
+
+void BuriedPeLoadWindow::rowPicked(int index)
+{
+    if (index != config_.soilRow)
+        return;
+    QLineEdit *ku = box(config_.frictionBox);
+    const std::optional<double> typical = pe::soilFrictionCoefficient(list(index)->currentIndex());
+    if (typical) {
+        ku->setText(FormatMask(*typical, QStringLiteral("0.000")));
+        return;
+    }
+    // "Other": the engineer types the coefficient of his soil.
+    ku->clear();
+    ku->setFocus();
+}
+
+void BuriedPeLoadWindow::restored()
+{
+    // A restored "Other" soil asks for its coefficient as a pick of it does.
+    if (!pe::soilFrictionCoefficient(list(config_.soilRow)->currentIndex()))
+        box(config_.frictionBox)->setFocus();
+}
+
+int BuriedPeLoadWindow::method() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (methods_[i]->isChecked())
+            return i;
+    return 0;
+}
+
+QString BuriedPeLoadWindow::methodCaption() const { return methods_[method()]->text(); }
+
+QString BuriedPeLoadWindow::soilLine() const
+{
+    return caption(config_.soilRow)->text() + QStringLiteral("  ") + list(config_.soilRow)->currentText();
+}
+
+QList<ResultValue> BuriedPeLoadWindow::compute(const InputValues &inputs)
+{
+    InputValues withMethod = inputs;
+    withMethod.set(-1, QStringLiteral("method"), method());
+    return CalculatorWindow::compute(withMethod);
+}
+
+QVariant BuriedPeLoadWindow::extraColumnValue(const QString &column) const
+{
+    return column == kMethodColumn ? QVariant(qlonglong(method() + 1)) : QVariant();
+}
+
+void BuriedPeLoadWindow::restoreExtraColumn(const QString &column, const QVariant &value)
+{
+    bool ok = false;
+    const int stored = value.toInt(&ok);
+    // Another stored value leaves the method as it is.
+    if (column == kMethodColumn && ok && stored >= 1 && stored <= 3)
+        methods_[stored - 1]->setChecked(true);
+}

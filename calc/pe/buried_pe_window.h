@@ -1,0 +1,77 @@
+#pragma once
+// The window of the buried PE pipe load calculators: the common calculator window with
+// the reference lists beside the inputs (allowable compressive stress by material, safe
+// deflection by DR, typical modulus of HDPE and MDPE by load duration), the soil list
+// that writes the friction coefficient Ku', the earth-load method options, the load
+// sketch, and ClearResultsOnChange over its result boxes.
+//
+// The earth-load method is no row of the description: "Calculate" hands it to the
+// formula as the input "method" (0 prism, 1 Marston, 2 combined) and Save keeps it in
+// the column option_dead_load as 1, 2 or 3.
+#include <QImage>
+#include <functional>
+
+#include "framework/calculator_window.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+struct BuriedPeLoadConfig {
+    int firstResult = 18;
+    int lastResult = 29;
+    int soilRow = 40;      // the row of the soil list cboSoil
+    int frictionBox = 3;   // the box the soil pick writes Ku' into
+    QSize sketchSize;
+    std::function<QImage(QSize)> sketch;
+};
+
+class BuriedPeLoadWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    BuriedPeLoadWindow(const CalculatorSpec &spec, const BuriedPeLoadConfig &config, ProgramState &program,
+                       QWidget *parent = nullptr);
+
+    QRadioButton *methodOption(int method) const { return methods_[method]; }
+    int method() const;
+    QString methodCaption() const;
+    // "For Soil:", two blanks and the soil the list shows.
+    QString soilLine() const;
+    QLabel *sketch() const { return sketch_; }
+
+    void resetForRestore() override;
+
+protected:
+    void openLists() override;
+    void rowPicked(int index) override;
+    void restored() override;
+    QList<ResultValue> compute(const InputValues &inputs) override;
+    QVariant extraColumnValue(const QString &column) const override;
+    void restoreExtraColumn(const QString &column, const QVariant &value) override;
+
+    const BuriedPeLoadConfig &config() const { return config_; }
+
+private:
+    void buildReferences();
+    void openReferences();
+    void showModulusFrame(bool hdpe);
+
+    const BuriedPeLoadConfig config_;
+    QRadioButton *methods_[3] = {};
+    QRadioButton *hdpe_ = nullptr;
+    QRadioButton *mdpe_ = nullptr;
+    QGroupBox *hdpeFrame_ = nullptr;
+    QGroupBox *mdpeFrame_ = nullptr;
+    QComboBox *hdpeDuration_ = nullptr;
+    QComboBox *mdpeDuration_ = nullptr;
+    QLabel *hdpeValue_ = nullptr;
+    QLabel *mdpeValue_ = nullptr;
+    QComboBox *material_ = nullptr;
+    QLabel *stressCaption_ = nullptr;
+    QLabel *stress_ = nullptr;
+    QLabel *stressUnit_ = nullptr;
+    QComboBox *dimensionRatio_ = nullptr;
+    QLabel *deflection_ = nullptr;
+    QLabel *sketch_ = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "calc/pe/pe_windows.h"
+
+void registerPeCalculators()
+{
+    registerPeDesignCalculators();
+    registerSurchargeCalculators();
+}

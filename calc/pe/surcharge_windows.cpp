@@ -1,0 +1,354 @@
+// The static surcharge load windows for a PE pipe beneath and beside a loaded surface
+// rectangle: one description and one window class, with the place of the pipe as mode.
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "calc/pe/buried_pe_window.h"
+#include "calc/pe/buried_pipe_references.h"
+#include "calc/pe/load_sketch.h"
+#include "calc/pe/pe_windows.h"
+#include "calc/pe/surcharge_load.h"
+#include "framework/calculator_loader.h"
+#include "framework/calculator_report.h"
+#include "framework/math/unit_factors.h"
+#include "framework/program_state.h"
+#include "framework/registry.h"
+#include "platform/report/report.h"
+
+namespace {
+
+const QString kOverForm = QStringLiteral("frmDistributedStaticLoad_OverPipe");
+const QString kBesideForm = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
+constexpr int kSoilRow = 40;
+// kPa per lb/ft².
+constexpr double kKpaPerPsf = 0.04788026;
+const QString kReferenceLines = QStringLiteral(
+    "\n1. Soil Engineering, Third Ravovod, Intext Educational "
+    "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Ravovod, Plastic Pipe Institute, Inc."
+    "\n3. Modulus of Soil Reaction Values for Buried Flexible Pipe, Journal of the Geotechnical Engineering Division, ASCE, "
+    "Vol. 103, No GT 1"
+    "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
+    "University of California, Berkeley");
+
+struct SurchargeVariant {
+    pe::SurchargePlace place;
+    CalculatorSpec spec;
+    BuriedPeLoadConfig config;
+    QSize reportSketch;
+};
+
+BoxSpec row(int index, const QString &english, const QString &metric, const char *frame, const char *id = nullptr,
+            const char *column = nullptr, const char *restoreMask = nullptr)
+{
+    BoxSpec b = makeBox(index, english, metric, column ? QLatin1String(column) : QString(),
+                        restoreMask ? QLatin1String(restoreMask) : QString());
+    b.id = id ? QLatin1String(id) : QString();
+    b.frame = QLatin1String(frame);
+    // Boxes 0 to 2 are captioned by the label of their index, the later ones by the next:
+    // Label2(3) captions the soil list.
+    b.captionControl = QStringLiteral("Label2(%1)").arg(index <= 2 ? index : index + 1);
+    return b;
+}
+
+BoxSpec result(int index, const QString &english, const QString &metric, const char *id, const QString &englishMask,
+               const QString &metricMask)
+{
+    BoxSpec b = row(index, english, metric, "Frame9", id);
+    b.result = true;
+    b.resultMaskEnglish = englishMask;
+    b.resultMaskMetric = metricMask;
+    return b;
+}
+
+QString superscript(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }
+
+SurchargeVariant surchargeWindow(pe::SurchargePlace place)
+{
+    const bool beneath = place == pe::SurchargePlace::Beneath;
+    SurchargeVariant v{place, {}, {}, {}};
+    CalculatorSpec &s = v.spec;
+    s.formId = beneath ? kOverForm : kBesideForm;
+    s.title = beneath ? QStringLiteral("Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load")
+                      : QStringLiteral("Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load");
+    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    s.topTwips = 0;
+    s.centred = false;
+    s.store = StorePair::Reports;
+    s.table = beneath ? QStringLiteral("pe_static_load_over_pipe") : QStringLiteral("pe_static_load_not_over_pipe");
+    s.headerCaptionNames = {QStringLiteral("Label7(0)"), QStringLiteral("Label7(1)"), QStringLiteral("Label7(2)"),
+                            QStringLiteral("Label7(3)")};
+    s.calculateButton = QStringLiteral("Command1");
+    s.saveButton = QStringLiteral("Command2");
+    s.reportButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrameName = QStringLiteral("Frame9");
+    s.storesInputsOnly = true;
+    s.frames = {{QStringLiteral("Frame2"), beneath ? QStringLiteral(" Pipe Soil Envelope Data: ") : QStringLiteral("Pipe Soil Envelope Data: "),
+                 FrameSpec::Place::Inputs},
+                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::Inputs},
+                {QStringLiteral("Frame11"), QStringLiteral("Distributed Static Surcharge Load Data: "), FrameSpec::Place::Inputs}};
+    const QString reaction = beneath ? QStringLiteral("Reaction") : QStringLiteral("Reactions");
+    const QString psf = superscript("[lb/ft", "²");
+    BoxSpec soil = makeBox(kSoilRow, QStringLiteral("For Soil:"), QStringLiteral("For Soil:"), QStringLiteral("cbo_soil_index"),
+                           {}, ColumnKind::Integer);
+    soil.rowKind = RowKind::List;
+    soil.control = QStringLiteral("cboSoil");
+    soil.captionControl = QStringLiteral("Label2(3)");
+    soil.frame = QStringLiteral("Frame2");
+    for (std::string_view n : pe::soilNames())
+        soil.items << QString::fromUtf8(n.data(), qsizetype(n.size()));
+    soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    const DefaultValue ku = DefaultValue::literal(QStringLiteral("0.110"));
+    const DefaultValue bedding = DefaultValue::literal(QStringLiteral("0.1"));
+    BoxSpec hidden = row(13, {}, {}, "Frame5");
+    hidden.hidden = true;
+    s.boxes = {
+        row(0, QStringLiteral("Unit Weight of Soil ") + superscript("[lb/ft", "³"), QStringLiteral("Unit Weight of Soil ") + superscript("[kN/m", "³"),
+            "Frame2", "w", "unit_weight_of_soil", "#,##0.0"),
+        row(1, QStringLiteral("Soil Height above Pipe Crown [ft]"), QStringLiteral("Soil Height above Pipe Crown [m]"), "Frame2",
+            "H", "soil_height", "###.0"),
+        row(2, QStringLiteral("Bd - Trench Width at Pipe Crown [ft]"), QStringLiteral("Bd - Trench Width at Pipe Crown [m]"),
+            "Frame2", "Bd", "trench_width", "#,###.0"),
+        soil,
+        withDefaults(row(3, QStringLiteral("Friction Force Coefficent Ku'"), QStringLiteral("Friction Force Coefficent Ku'"),
+                         "Frame2", "Ku", "friction_force_coefficient", "#,##0.000"),
+                     ku, ku),
+        row(4, QStringLiteral("E' - Modulus of Soil %1 [psi]").arg(reaction), QStringLiteral("E' - Modulus of Soil %1 [kPa]").arg(reaction),
+            "Frame2", "Ep", "modulus_of_soil_reaction", "#,###.0"),
+        row(5, QStringLiteral("E'n- Native Soil Modulus of Soil %1 [psi]").arg(reaction),
+            beneath ? QStringLiteral("E'n- Native Soil Modulus of Soil Reaction [kPa]")
+                    : QStringLiteral("E'n- Native Soil Modulus of Soil Reactions[kPa]"),
+            "Frame2", "Epn", "native_modulus_of_soil", "0.0"),
+        row(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
+            "Frame2", "DL", "deflection_lag_factor", "#,##0.0"),
+        withDefaults(row(7, QStringLiteral("Bedding Factor (Typically 0.1)"), QStringLiteral("Bedding Factor (Typically 0.1)"), "Frame2",
+                         "K", "bedding_factor", "#,##0.000"),
+                     bedding, bedding),
+        row(8, QStringLiteral("Do - PE Pipe Outside Diameter [in]"), QStringLiteral("Do - PE Pipe Outside Diameter [mm]"), "Frame5",
+            "Do", "pipe_outside_diameter", "#,##0.00"),
+        row(9, QStringLiteral("PE Pipe DR or SDR"), QStringLiteral("PE Pipe DR or SDR"), "Frame5", "DR", "sdr", "#,##0.0"),
+        row(10, QStringLiteral("PE Pipe Apparent Modulus of Elasticity [psi]"),
+            QStringLiteral("PE Pipe Apparent Modulus of Elasticity [MPa]"), "Frame5", "E", "modulus_of_elasticity", "#,##0"),
+        row(11, QStringLiteral("Safe Deflection as % of Diameter [%]"), QStringLiteral("Safe Deflection as % of Diameter [%]"), "Frame5",
+            "safeDeflection", "safe_deflection", "#,##0.00"),
+        row(12, QStringLiteral("Allowable Compressive Stress [psi]"), QStringLiteral("Allowable Compressive Stress [kPa]"), "Frame5",
+            "allowableStress", "allowable_compressive_stress", "#,##0"),
+        hidden,
+        row(14, QStringLiteral("Distributed Surcharge Pressure ") + psf, QStringLiteral("Distributed Surcharge Pressure [kPa]"),
+            "Frame11", "q", "static_load", "#,##0.0"),
+        row(15, QStringLiteral("N - Length [ft]"), QStringLiteral("N - Length [m]"), "Frame11", "N", "n_length", "#,##0.0"),
+        row(16, QStringLiteral("M - Length [ft]"), QStringLiteral("M - Length [m]"), "Frame11", "M", "m_length", "#,##0.0"),
+        row(17, QStringLiteral("M1 - Length [ft]"), QStringLiteral("M1 - Length [m]"), "Frame11", "M1", "m1_length", "#,##0.0"),
+    };
+    const QString two = QStringLiteral("#,##0.00");
+    const QString three = QStringLiteral("#,##0.000");
+    const QString m = beneath ? QStringLiteral("M/H") : QStringLiteral("(M+M1)/H");
+    s.boxes << result(18, QStringLiteral("Vertical Pressure due to Earth Load ") + psf, QStringLiteral("Vertical Pressure due to Earth Load [kPa]"),
+                      "Pe", two, QStringLiteral("#,##0.0"))
+            << result(19, QStringLiteral("N/H"), QStringLiteral("N/H"), "NH", two, two)
+            << result(20, m, m, "MH", two, two)
+            << result(21, QStringLiteral("M1/H"), QStringLiteral("M1/H"), "M1H", two, two)
+            << result(22, QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m),
+                      QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), "Ic1", three, three)
+            << result(23, QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
+                      "Ic2", three, three)
+            << result(24, QStringLiteral("Vertical Pressure by Surcharge Load ") + psf, QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"),
+                      "PL", two, QStringLiteral("#,##0.0"))
+            << result(25, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), "BdDo", two, two)
+            << result(26, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), "EnE", two, two)
+            << result(27, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"), "Fs", two, two)
+            << result(28, QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("Deflection as % of Pipe Diameter [%]"),
+                      "deflection", QStringLiteral("0.00"), QStringLiteral("0.00"))
+            << result(29, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"), "S",
+                      QStringLiteral("#,###"), beneath ? QStringLiteral("#,###") : QStringLiteral("#,###.0"));
+    s.boxes[s.boxes.size() - 2].width = 50; // the deflection box is a narrow one
+    for (int i = 0; i <= 17; ++i)
+        if (i != 13)
+            s.inputOrder << i;
+    s.requiredBoxes = s.inputOrder;
+    for (int i = 18; i <= 29; ++i)
+        s.resultBoxes << i;
+    s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+
+    s.formula = [place](const FormulaInputs &in, UnitSystem units) {
+        const bool metric = units == UnitSystem::Metric;
+        // Metric boxes to the working units of the method.
+        const auto length = [metric](double v) { return metric ? v / UnitFactors::MPerFt : v; };
+        const auto soilModulus = [metric](double v) { return metric ? v / UnitFactors::KpaPerPsi : v; };
+        pe::SurchargeInputs x;
+        x.w = metric ? in["w"] / UnitFactors::KnM3PerLbFt3 : in["w"];
+        x.H = length(in["H"]);
+        x.Bd = length(in["Bd"]);
+        x.Ku = in["Ku"];
+        x.soilModulus = soilModulus(in["Ep"]);
+        x.nativeSoilModulus = soilModulus(in["Epn"]);
+        x.deflectionLag = in["DL"];
+        x.bedding = in["K"];
+        x.outsideDiameterIn = metric ? in["Do"] / UnitFactors::MmPerIn : in["Do"];
+        x.dimensionRatio = in["DR"];
+        x.pipeModulus = metric ? in["E"] / UnitFactors::MpaPerPsi : in["E"];
+        x.surcharge = metric ? in["q"] / kKpaPerPsf : in["q"];
+        x.N = length(in["N"]);
+        x.M = length(in["M"]);
+        x.M1 = length(in["M1"]);
+        x.method = pe::EarthLoadMethod(in.picked(QStringLiteral("method")));
+        const pe::SurchargeResults r = pe::surchargeLoad(x, place);
+        const double pressure = metric ? kKpaPerPsf : 1;
+        return FormulaResults()
+            .set(QStringLiteral("Pe"), r.earthPressure * pressure)
+            .set(QStringLiteral("NH"), r.nOverH)
+            .set(QStringLiteral("MH"), r.mOverH)
+            .set(QStringLiteral("M1H"), r.m1OverH)
+            .set(QStringLiteral("Ic1"), r.influence1)
+            .set(QStringLiteral("Ic2"), r.influence2)
+            .set(QStringLiteral("PL"), r.surchargePressure * pressure)
+            .set(QStringLiteral("BdDo"), r.ring.trenchRatio)
+            .set(QStringLiteral("EnE"), r.ring.modulusRatio)
+            .set(QStringLiteral("Fs"), r.ring.soilSupport)
+            .set(QStringLiteral("deflection"), r.ring.deflectionPercent)
+            .set(QStringLiteral("S"), r.ring.compressiveStress * (metric ? UnitFactors::KpaPerPsi : 1));
+    };
+
+    // The report: inputs in a left and a right column, the results below on the left.
+    ReportSpec &rep = s.report;
+    rep.layoutName = beneath ? QStringLiteral("rptDistributedStaticLoad_OverPipe") : QStringLiteral("rptDistributedStaticLoad_NotOverPipe");
+    rep.title = beneath ? QStringLiteral("Distributed Static Surcharge Load over Buried PE Pipe")
+                        : QStringLiteral("Distributed Static Surcharge Load Not over Buried PE Pipe");
+    // The description names its reference with a blank after the heading, as every
+    // report's does; the page prints the heading alone on its line (filledReport).
+    rep.reference = QStringLiteral("Reference: ") + kReferenceLines;
+    rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
+    rep.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    rep.revisionName = QStringLiteral("Label58");
+    rep.resultsTop = 7470;
+    rep.titleWidth = 10170;
+    rep.notesBox = {6750, 11610, 4410, 990};
+    rep.referencesBox = {1170, 12690, 9990, 1440};
+    struct Pair {
+        int box;
+        int caption;
+        int field;
+        int top;
+        bool right;
+    };
+    const QList<Pair> pairs{{0, 35, 1, 4050, false},   {1, 36, 2, 4410, false},   {2, 37, 3, 4770, false},
+                            {3, 39, 4, 5490, false},   {4, 40, 5, 5850, false},   {5, 42, 6, 6210, false},
+                            {6, 43, 8, 6570, false},   {7, 44, 9, 6930, false},   {8, 45, 10, 4050, true},
+                            {9, 46, 11, 4410, true},   {10, 47, 12, 4770, true},  {11, 48, 13, 5130, true},
+                            {12, 49, 14, 5490, true},  {14, 50, 15, 6210, true},  {15, 51, 16, 6570, true},
+                            {16, 52, 17, 6930, true},  {17, 53, 18, 7290, true},  {18, 54, 19, 7920, false},
+                            {19, 55, 20, 8280, false}, {20, 56, 21, 8640, false}, {21, 57, 22, 9000, false},
+                            {22, 62, 23, 9360, false}, {23, 63, 24, 9720, false}, {24, 64, 25, 10080, false},
+                            {25, 65, 26, 10440, false}, {26, 66, 27, 10800, false}, {27, 67, 28, 11160, false},
+                            {28, 68, 29, 11700, false}, {29, 69, 30, 12060, false}};
+    int item = 4019;
+    for (const Pair &p : pairs) {
+        ReportRow r;
+        r.box = p.box;
+        r.captionItem = item;
+        r.valueItem = item + int(pairs.size());
+        ++item;
+        r.top = p.top;
+        r.captionName = QStringLiteral("Label%1").arg(p.caption);
+        r.valueName = QStringLiteral("Field%1").arg(p.field);
+        r.captionBox = p.right ? QRect{6300, p.top, 3780, 270} : QRect{1170, p.top, 3960, 270};
+        // The surcharge pressure's value sits a little higher than its caption.
+        const int valueTop = p.box == 14 ? 6120 : p.top;
+        r.valueBox = p.right ? QRect{10080, valueTop, 1170, 270} : QRect{5130, valueTop, 1170, 270};
+        rep.rows << r;
+    }
+    item += int(pairs.size());
+    rep.projectNameItem = item++;
+    rep.locationItem = item++;
+    rep.dateItem = item++;
+    rep.notesItem = item++;
+    rep.referencesItem = item++;
+    rep.userNameItem = item++;
+    rep.line7Item = item++;
+    rep.revisionItem = item++;
+
+    BuriedPeLoadConfig &c = v.config;
+    c.soilRow = kSoilRow;
+    c.frictionBox = 3;
+    c.sketchSize = beneath ? QSize(303, 227) : QSize(314, 251);
+    c.sketch = [place](QSize size) { return drawSurchargeSketch(place, size); };
+    v.reportSketch = beneath ? QSize(253, 201) : QSize(260, 220);
+    return v;
+}
+
+class SurchargeWindow : public BuriedPeLoadWindow {
+public:
+    SurchargeWindow(const SurchargeVariant &v, ProgramState &program) : BuriedPeLoadWindow(v.spec, v.config, program), variant_(v) {}
+
+    // The common report with the layout's own captions and the method, soil and sketch items.
+    report::Report filledReport() const override
+    {
+        const ReportSpec &s = spec().report;
+        report::Layout layout = CalculatorLayout(s);
+        int next = 0;
+        for (report::Item &i : layout.items) {
+            next = qMax(next, i.number + 1);
+            if (i.name == QLatin1String("Label18"))
+                i.box = {1170, 2880, 3600, 270};
+            else if (i.name == QLatin1String("LabelTitle"))
+                i.box = {1080, 2160, 10170, 360};
+            else if (i.name == QLatin1String("Label34"))
+                i.box = {1170, 7470, 3600, 270};
+        }
+        const auto add = [&](const QString &name, report::ItemKind kind, QRect box, const QString &text = {}, bool bold = false) {
+            report::Item i;
+            i.number = next++;
+            i.name = name;
+            i.kind = kind;
+            i.box = box;
+            i.text = text;
+            i.bold = bold;
+            layout.items << i;
+            return i.number;
+        };
+        add(QStringLiteral("Label59"), report::ItemKind::Label, {1170, 3600, 3330, 270}, QStringLiteral("Soil Pipe Envelope Data:"), true);
+        add(QStringLiteral("Label61"), report::ItemKind::Label, {6300, 3600, 3420, 270}, QStringLiteral("Pipe Data:"), true);
+        add(QStringLiteral("Label70"), report::ItemKind::Label, {6300, 5850, 3780, 270},
+            QStringLiteral("Distributed Surcharge Load Data:"), true);
+        const int method = add(QStringLiteral("Label71"), report::ItemKind::Label, {1170, 3240, 9990, 270},
+                               QStringLiteral("Dead/Earth Load Calculation Method:"));
+        const int soil = add(QStringLiteral("Label38"), report::ItemKind::Label, {1170, 5130, 4950, 270});
+        const int sketch = add(QStringLiteral("Image2"), report::ItemKind::Image, {6750, 7650, 4410, 4140});
+        report::Report r = CalculatorWindow::filledReport();
+        report::Report out(layout);
+        out.setTag(r.tag());
+        for (const report::Item &i : r.layout().items)
+            if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
+                out.setText(i.number, r.text(i.number));
+        out.setPicture(s.imageItem, program().LogoPath);
+        out.setText(s.referencesItem, QStringLiteral("Reference:") + kReferenceLines);
+        out.setText(method, QStringLiteral("Dead/Earth Load Calculation Method: ") + methodCaption());
+        out.setText(soil, soilLine());
+        out.setImage(sketch, drawSurchargeSketch(variant_.place, variant_.reportSketch));
+        return out;
+    }
+
+private:
+    const SurchargeVariant &variant_;
+};
+
+const QList<SurchargeVariant> &variants()
+{
+    static const QList<SurchargeVariant> list{surchargeWindow(pe::SurchargePlace::Beneath),
+                                              surchargeWindow(pe::SurchargePlace::Beside)};
+    return list;
+}
+
+} // namespace
+
+void registerSurchargeCalculators()
+{
+    for (const SurchargeVariant &v : variants())
+        CalculatorRegistry::instance().add(
+            {&v.spec, [&v](ProgramState &program) -> CalculatorWindow * { return new SurchargeWindow(v, program); }});
+}
+
+void LoadDistributedStaticLoad_OverPipe(ProgramState &program) { LoadCalculatorProject(program, kOverForm); }
+void LoadDistributedStaticLoad_NotOverPipe(ProgramState &program) { LoadCalculatorProject(program, kBesideForm); }

@@ -1,0 +1,502 @@
+// The PE pipe design pressure and minimum wall windows: the pickers as the engineer
+// picks, the worked examples as the boxes show them, numeric faults, the standard wall
+// reference, the report's items, Save and reopen in both units systems.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "calc/pe/pe_design_window.h"
+#include "calc/pe/pe_windows.h"
+#include "framework/calculator_window.h"
+#include "framework/program_state.h"
+#include "platform/report/report.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+const QString kPressure = QStringLiteral("frmDesignPressurePE");
+const QString kWall = QStringLiteral("frmWallThicknessPE");
+
+PeDesignWindow *open(const QString &formId) { return qobject_cast<PeDesignWindow *>(showCalculator(formId)); }
+
+QComboBox *combo(QWidget *w, const char *name) { return w->findChild<QComboBox *>(QLatin1String(name)); }
+
+// A user's pick from a list's dropped-down part.
+void pick(QComboBox *list, const QString &text)
+{
+    QCoreApplication::processEvents(); // the opening's picks are over
+    const int i = list->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    list->setCurrentIndex(i);
+    emit list->activated(i);
+}
+
+QStringList entries(const QComboBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+QString itemText(const report::Report &r, const QString &name)
+{
+    for (const report::Item &i : r.layout().items)
+        if (i.name == name)
+            return r.text(i.number);
+    return QStringLiteral("<no item %1>").arg(name);
+}
+
+void fillHeader(CalculatorWindow *w, const QString &name)
+{
+    w->headerBox(0)->setText(name);
+    w->headerBox(1)->setText(QStringLiteral("Kettle Creek"));
+    w->headerBox(2)->setText(QStringLiteral("12/5/2026"));
+}
+
+} // namespace
+
+class TestPeDesignWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("temperatureCaption");
+        QTest::addColumn<QString>("sdrShown");
+        // Size 1/2: OD 0.840 in, first wall 0.115 in (SDR 7.3) in the reference table.
+        QTest::newRow("pressure, English") << kPressure << "English" << "Design Pressure - Polyethylene Pipe (Revision: 10.0.0)"
+                                           << QStringList{"1/2", "0.840", "0.115", "1,250.0", "", ""}
+                                           << "Design Temperature [°F]" << "7.300";
+        // 0.840 x 25.4 = 21.336; 0.115 x 25.4 = 2.921 -> listed 2.92 -> 2.9; 1250 x 6.894757 = 8618.45.
+        QTest::newRow("pressure, Metric") << kPressure << "Metric" << "Design Pressure - Polyethylene Pipe (Revision: 10.0.0)"
+                                          << QStringList{"1/2", "21.3", "2.9", "8,618.4", "", ""}
+                                          << "Design Temperature [°C]" << "7.3";
+        QTest::newRow("wall, English") << kWall << "English"
+                                       << "Mimimum Pipe Wall Thickness - Polyethylene Pipe (Revision: 10.0.0)"
+                                       << QStringList{"1/2", "0.840", "", "1250", "", ""} << "Design Temperature [°F]" << "21";
+        QTest::newRow("wall, Metric") << kWall << "Metric" << "Mimimum Pipe Wall Thickness - Polyethylene Pipe (Revision: 10.0.0)"
+                                      << QStringList{"1/2", "21.3", "", "8618", "", ""} << "Design Temperature [°C]" << "21";
+    }
+    void opening()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, temperatureCaption);
+        QFETCH(QString, sdrShown);
+        TestProgram program(units);
+        PeDesignWindow *w = open(formId);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(boxTexts(w, 0, 5), boxes);
+        QCOMPARE(w->pickers()->temperatureCaption()->text(), temperatureCaption);
+        QCOMPARE(w->pickers()->sdrList()->currentText(), sdrShown);
+        // Right after the opening the service shows but its factor waits for a pick.
+        QCOMPARE(combo(w, "cboDFactor")->currentText(), QStringLiteral("DOT, Title 49 CFR 192"));
+        QCOMPARE(combo(w, "cboPEMaterial")->currentText(), QStringLiteral("PE 2306"));
+        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The design pressure window lists the SDRs of the first wall before the six starting
+    // ones; the wall window keeps the six until a wall is picked.
+    void openingSdrList()
+    {
+        TestProgram program;
+        PeDesignWindow *pressure = open(kPressure);
+        QCOMPARE(entries(pressure->pickers()->sdrList()),
+                 (QStringList{"7.300", "21", "17", "13.5", "11", "9", "7.3"}));
+        PeDesignWindow *wall = open(kWall);
+        QCOMPARE(entries(wall->pickers()->sdrList()), (QStringList{"21", "17", "13.5", "11", "9", "7.3"}));
+    }
+
+    void picks_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("sdrs");
+        // 4 in: OD 4.500, wall 0.409 (SDR 11); PE 2406 at 73 °F: 1250 psi; PE 3408: 1600 psi.
+        QTest::newRow("pressure 4 in, PE 2406") << kPressure << "English" << "4" << "0.409" << "PE 2406" << "73"
+                                               << "DOT, Title 49 CFR 192"
+                                               << QStringList{"4", "4.500", "0.409", "1,250.0", "0.32"} << QStringList{"11.000"};
+        QTest::newRow("pressure gathering") << kPressure << "English" << "4" << "0.409" << "PE 3408" << "73"
+                                           << "Dry Natural Gas - Gathering"
+                                           << QStringList{"4", "4.500", "0.409", "1,600.0", "0.50"} << QStringList{"11.000"};
+        // 4.5 x 25.4 = 114.3; 0.409 x 25.4 = 10.3886 -> 10.39 listed -> 10.4.
+        QTest::newRow("pressure, Metric") << kPressure << "Metric" << "4" << "10.39" << "PE 2406" << "23"
+                                          << "Potable Water"
+                                          << QStringList{"4", "114.3", "10.4", "8,618.4", "0.50"} << QStringList{"11.0"};
+        // The wall window writes no wall: Text1(2) is the design pressure the engineer types.
+        QTest::newRow("wall window") << kWall << "English" << "4" << "0.409" << "PE 2406" << "73"
+                                     << "Dry Natural Gas - Gathering"
+                                     << QStringList{"4", "4.500", "", "1250", "0.5"} << QStringList{"11"};
+        QTest::newRow("wall window, Metric") << kWall << "Metric" << "4" << "10.39" << "PE 3408" << "23"
+                                             << "Liquid Hydrocarbons - Crude Oil, etc."
+                                             << QStringList{"4", "114.3", "", "11032", "0.25"} << QStringList{"11"};
+    }
+    void picks()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, size);
+        QFETCH(QString, wall);
+        QFETCH(QString, material);
+        QFETCH(QString, temperature);
+        QFETCH(QString, service);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, sdrs);
+        TestProgram program(units);
+        PeDesignWindow *w = open(formId);
+        PePipePickers *p = w->pickers();
+        pick(p->sizeList(), size);
+        pick(p->wallList(), wall);
+        pick(p->materialList(), material);
+        // A material pick alone leaves the HDB as it was.
+        QCOMPARE(w->box(3)->text(), units == "Metric" ? (formId == kPressure ? "8,618.4" : "8618")
+                                                      : (formId == kPressure ? "1,250.0" : "1250"));
+        pick(p->temperatureList(), temperature);
+        pick(p->factorList(), service);
+        QCOMPARE(boxTexts(w, 0, 4), boxes);
+        QCOMPARE(entries(p->sdrList()), sdrs);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The wall list of the wall window takes typing; a size pick shows its first wall but
+    // the SDR list waits for a wall pick.
+    void wallWindowSizePick()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kWall);
+        w->box(2)->setText(QStringLiteral("100"));
+        pick(w->pickers()->sizeList(), QStringLiteral("4"));
+        QVERIFY(w->pickers()->wallList()->isEditable());
+        QCOMPARE(w->pickers()->wallList()->currentText(), QStringLiteral("0.616"));
+        QCOMPARE(entries(w->pickers()->sdrList()), (QStringList{"21", "17", "13.5", "11", "9", "7.3"}));
+        QCOMPARE(w->box(2)->text(), QStringLiteral("100"));
+    }
+
+    // A temperature without an HDB in the reference table empties the box.
+    void temperatureWithoutHdb()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kPressure);
+        pick(w->pickers()->temperatureList(), QStringLiteral("100"));
+        QCOMPARE(w->box(3)->text(), QString());
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("result");
+        // 2 x 1250 x 0.409 x 0.32 / (4.5 - 0.409) = 327.2 / 4.091 = 79.980.
+        QTest::newRow("design pressure") << kPressure << "English" << QStringList{"4", "4.5", "0.409", "1250", "0.32"} << "79.98";
+        // 2 x 8618.4 x 10.4 x 0.32 / 103.9 = 552.108 kPa.
+        QTest::newRow("design pressure, Metric") << kPressure << "Metric"
+                                                 << QStringList{"4", "114.3", "10.4", "8,618.4", "0.32"} << "552.11";
+        // 1234.5 with thousands separator; 2 x 1234.5 x 1 x 1 / (2 - 1) = 2469.
+        QTest::newRow("grouped") << kPressure << "English" << QStringList{"x", "2", "1", "1,234.5", "1"} << "2,469.0";
+        // Below 1 no leading zero: 2 x 1 x 0.5 x 0.5 / (1.5 - 0.5) = 0.5.
+        QTest::newRow("below one") << kPressure << "English" << QStringList{"x", "1.5", "0.5", "1", "0.5"} << ".5";
+        // A wall above the diameter: negative, shown as computed (2 x 1 x 2 x 1 / -1).
+        QTest::newRow("wall above diameter") << kPressure << "English" << QStringList{"x", "1", "2", "1", "1"} << "-4.0";
+        // 4.5 x 100 / (100 + 2 x 1250 x 0.32) = 450 / 900.
+        QTest::newRow("minimum wall") << kWall << "English" << QStringList{"4", "4.5", "100", "1250", "0.32"} << "0.5";
+        // 114.3 x 689.4757 / (689.4757 + 2 x 8618.4 x 0.32) = 12.7 mm (0.5 in).
+        QTest::newRow("minimum wall, Metric") << kWall << "Metric" << QStringList{"4", "114.3", "689.4757", "8618.4465", "0.32"}
+                                              << "12.7";
+    }
+    void workedExamples()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, result);
+        TestProgram program(units);
+        PeDesignWindow *w = open(formId);
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        QCOMPARE(w->box(5)->text(), result);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.messages.beeps, 0);
+    }
+
+    // A calculation right after the opening stops at the first empty box, with a beep.
+    void stopsAtEmptyBox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("emptyBox");
+        QTest::newRow("pressure waits for the factor") << kPressure << 4;
+        QTest::newRow("wall waits for the pressure") << kWall << 2;
+    }
+    void stopsAtEmptyBox()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, emptyBox);
+        TestProgram program;
+        PeDesignWindow *w = open(formId);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(QApplication::focusWidget() == w->box(emptyBox) || !QApplication::focusWidget(), true);
+        QCOMPARE(w->box(5)->text(), QString());
+    }
+
+    // D = t, P + 2 HDB DF = 0, values out of range: R1's message, no result.
+    void numericFaults_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("D equal to t") << kPressure << QStringList{"x", "1", "1", "1250", "0.32"};
+        QTest::newRow("no denominator") << kWall << QStringList{"x", "4.5", "-800", "1250", "0.32"};
+        QTest::newRow("overflow") << kPressure << QStringList{"x", "-1e308", "1e308", "1e308", "1"};
+        QTest::newRow("zero HDB") << kPressure << QStringList{"x", "4.5", "0.4", "0", "0.32"};
+        QTest::newRow("negative factor") << kWall << QStringList{"x", "4.5", "100", "1250", "-0.32"};
+    }
+    void numericFaults()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, inputs);
+        TestProgram program;
+        PeDesignWindow *w = open(formId);
+        typeInto(w, inputs);
+        w->box(5)->setText(QStringLiteral("stale"));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(w->box(5)->text(), QString());
+        if (w->referenceFrame())
+            QVERIFY(w->referenceFrame()->isHidden());
+    }
+
+    void extremeValuesInEveryBox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        for (const QString &form : {kPressure, kWall})
+            for (int b = 1; b <= 4; ++b)
+                for (const QString t : {"junk", "", "0", "-3", "1e308", "-1e308"})
+                    QTest::addRow("%s box %d '%s'", qPrintable(form), b, qPrintable(t)) << form << b << t;
+    }
+    void extremeValuesInEveryBox()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        TestProgram program;
+        PeDesignWindow *w = open(formId);
+        typeInto(w, {"4", "4.5", formId == kPressure ? "0.409" : "100", "1250", "0.32"});
+        w->box(box)->setText(text);
+        w->calculateButton()->click();
+        const QString shown = w->box(5)->text();
+        QVERIFY(!shown.contains(QLatin1String("inf")) && !shown.contains(QLatin1String("nan")));
+        if (program.messages.beeps == 0 && program.messages.messages.isEmpty())
+            QVERIFY(!shown.isEmpty());
+        else
+            QVERIFY(shown.isEmpty());
+    }
+
+    // After a calculation the wall window lists the standard walls of the size that the
+    // size box names, the first one shown beside the list.
+    void standardWallReference_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QStringList>("walls");
+        QTest::newRow("1/2 in") << "English" << "1/2" << QStringList{"0.115", "0.093", "0.076", "0.062"};
+        QTest::newRow("1/2 in, Metric") << "Metric" << "1/2" << QStringList{"2.92", "2.36", "1.93", "1.57"};
+    }
+    void standardWallReference()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, size);
+        QFETCH(QStringList, walls);
+        TestProgram program(units);
+        PeDesignWindow *w = open(kWall);
+        QVERIFY(w->referenceFrame()->isHidden());
+        typeInto(w, {size, "4.5", "100", "1250", "0.32"});
+        w->calculateButton()->click();
+        QVERIFY(!w->referenceFrame()->isHidden());
+        QCOMPARE(w->referenceCaption()->text(), QStringLiteral("For Nominal Size ") + size);
+        QCOMPARE(entries(w->referenceList()), walls);
+        QCOMPARE(w->referencePick()->text(), walls.first());
+    }
+
+    // The label is named before the inputs are checked; a size without rows shows the
+    // frame with an empty list.
+    void referenceLabelBeforeCheck()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kWall);
+        typeInto(w, {"7/8", "4.5", "100", "1250", "0.32"});
+        w->calculateButton()->click();
+        QVERIFY(!w->referenceFrame()->isHidden());
+        QCOMPARE(w->referenceList()->count(), 0);
+        w->box(2)->setText(QStringLiteral("junk"));
+        w->box(0)->setText(QStringLiteral("6"));
+        w->calculateButton()->click();
+        QCOMPARE(w->referenceCaption()->text(), QStringLiteral("For Nominal Size 6"));
+        QCOMPARE(program.messages.beeps, 1);
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("pressure") << kPressure << "Design Pressure -  Polyethylene Pipe";
+        QTest::newRow("wall") << kWall << "Minimum Pipe Wall Thickness -  Polyethylene Pipe";
+    }
+    void report()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, title);
+        TestProgram program;
+        PeDesignWindow *w = open(formId);
+        typeInto(w, {"4", "4.5", formId == kPressure ? "0.409" : "100", "1250", "0.32"});
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Lateral 4"));
+        const report::Report r = w->filledReport();
+        QCOMPARE(itemText(r, "LabelTitle"), title);
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: CFR Part 192 and API 15LE"));
+        QCOMPARE(itemText(r, "Label35"), QStringLiteral("Piping Material Designation:"));
+        QCOMPARE(itemText(r, "Field1"), QStringLiteral("PE 2306"));
+        QCOMPARE(itemText(r, "Label36"), QStringLiteral("Design Temperature [°F]"));
+        QCOMPARE(itemText(r, "Field2"), QStringLiteral("73"));
+        QCOMPARE(itemText(r, "Label37"), QStringLiteral("Nominal Pipe Size"));
+        QCOMPARE(itemText(r, "Field3"), QStringLiteral("4"));
+        QCOMPARE(itemText(r, "Field8"), w->box(5)->text());
+        QCOMPARE(itemText(r, "Label43"), QStringLiteral("Revision: 10.0.0"));
+        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + w->windowTitle());
+    }
+
+    void saveAndReopen_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("restored");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("store");
+        // The loader's masks: "##0.00", "0.000", "#,##0.0", "0.00", "0.0" - unless a mask
+        // would drop digits of the stored value (79.98 keeps its two decimals).
+        QTest::newRow("pressure") << kPressure << "English" << QStringList{"4", "4.500", "0.409", "1,250.0", "0.32"}
+                                  << QStringList{"4", "4.50", "0.409", "1,250.0", "0.32", "79.98"} << "design_pressure_pe"
+                                  << "Projects.mdb";
+        QTest::newRow("pressure, Metric") << kPressure << "Metric" << QStringList{"4", "114.3", "10.4", "8,618.4", "0.32"}
+                                          << QStringList{"4", "114.30", "10.400", "8,618.4", "0.32", "552.11"}
+                                          << "design_pressure_pe" << "MProjects.mdb";
+        QTest::newRow("wall") << kWall << "English" << QStringList{"4", "4.5", "100", "1250", "0.32"}
+                              << QStringList{"4", "4.50", "100.0", "1,250.0", "0.32", "0.500"} << "wall_thickness_pe"
+                              << "Projects.mdb";
+        QTest::newRow("wall, Metric") << kWall << "Metric" << QStringList{"4", "114.3", "689.4757", "8618.4465", "0.32"}
+                                      << QStringList{"4", "114.30", "689.4757", "8,618.4465", "0.32", "12.700"}
+                                      << "wall_thickness_pe" << "MProjects.mdb";
+    }
+    void saveAndReopen()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, restored);
+        QFETCH(QString, table);
+        QFETCH(QString, store);
+        TestProgram program(units);
+        PeDesignWindow *w = open(formId);
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("O'Neil Lateral"));
+        w->saveButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
+                 QStringLiteral("O'Neil Lateral|%1|%2").arg(table, formId));
+        w->close();
+        delete w;
+        testState().SelectedProjectName = QStringLiteral("O'Neil Lateral");
+        if (formId == kPressure)
+            LoadDesignPressurePE(testState());
+        else
+            LoadWallThicknessPE(testState());
+        QCOMPARE(testState().SelectedProjectName, QString());
+        PeDesignWindow *back = qobject_cast<PeDesignWindow *>(openCalculator(formId));
+        QVERIFY(back);
+        QCOMPARE(boxTexts(back, 0, 5), restored);
+        QCOMPARE(back->headerBox(1)->text(), QStringLiteral("Kettle Creek"));
+        // The picks are not stored: the opening's picks stand.
+        QCOMPARE(back->pickers()->sizeList()->currentText(), QStringLiteral("1/2"));
+        if (back->referenceFrame())
+            QVERIFY(back->referenceFrame()->isHidden());
+    }
+
+    void saveNeedsEveryBox()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kPressure);
+        typeInto(w, {"4", "4.5", "0.409", "1250", "0.32"});
+        fillHeader(w, QStringLiteral("Lateral"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // The loader compares names exactly: "lateral 4" does not open "Lateral 4".
+    void loaderComparesNamesExactly()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kPressure);
+        typeInto(w, {"4", "4.5", "0.409", "1250", "0.32", "79.98"});
+        fillHeader(w, QStringLiteral("Lateral 4"));
+        w->saveButton()->click();
+        w->close();
+        delete w;
+        testState().SelectedProjectName = QStringLiteral("lateral 4");
+        LoadDesignPressurePE(testState());
+        QVERIFY(!openCalculator(kPressure));
+        QCOMPARE(testState().SelectedProjectName, QString());
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // A box Save stores as a number must hold one (the boxes take typing).
+    void saveRefusesText()
+    {
+        TestProgram program;
+        PeDesignWindow *w = open(kWall);
+        typeInto(w, {"4", "4.5", "100", "1250", "0.32", "a lot"});
+        fillHeader(w, QStringLiteral("Lateral"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // A missing reference database: one message naming it, the window opens.
+    void missingReferenceDatabase()
+    {
+        TestProgram program;
+        QVERIFY(QFile::remove(program.path(QStringLiteral("Plexor.mdb"))));
+        PeDesignWindow *w = open(kPressure);
+        QVERIFY(w);
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QLatin1String("Plexor.mdb")));
+        pick(w->pickers()->sizeList(), QStringLiteral("4"));
+        QCOMPARE(program.messages.messages.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestPeDesignWindows)
+#include "tst_pe_design_windows.moc"

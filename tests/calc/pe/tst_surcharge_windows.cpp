@@ -1,0 +1,688 @@
+// The static surcharge load windows for a PE pipe beneath and beside a loaded surface
+// rectangle: the opening, the reference picks and labels, the worked examples as the
+// boxes show them in both units systems, results that follow their inputs, numeric
+// faults and bad input, the report's items, Save and reopen.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "calc/pe/buried_pe_window.h"
+#include "calc/pe/pe_windows.h"
+#include "framework/calculator_window.h"
+#include "framework/program_state.h"
+#include "platform/report/report.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+const QString kOver = QStringLiteral("frmDistributedStaticLoad_OverPipe");
+const QString kBeside = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
+const QList<int> kInputs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
+
+BuriedPeLoadWindow *open(const QString &formId) { return qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId)); }
+
+template <typename T> T *child(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qWarning("no %s", qPrintable(name));
+    return c;
+}
+QString labelText(QWidget *w, const QString &name) { return child<QLabel>(w, name)->text(); }
+QComboBox *combo(QWidget *w, const QString &name) { return child<QComboBox>(w, name); }
+
+// A user's pick from a list's dropped-down part.
+void pick(QComboBox *list, const QString &text)
+{
+    QCoreApplication::processEvents();
+    const int i = list->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    list->setCurrentIndex(i);
+    emit list->activated(i);
+}
+
+// Types the inputs 0 to 12 and 14 to 17 in that order.
+void typeInputs(CalculatorWindow *w, const QStringList &texts)
+{
+    for (int i = 0; i < kInputs.size(); ++i)
+        w->box(kInputs[i])->setText(texts.value(i));
+}
+
+QStringList results(CalculatorWindow *w) { return boxTexts(w, 18, 29); }
+
+void fillHeader(CalculatorWindow *w, const QString &name)
+{
+    w->headerBox(0)->setText(name);
+    w->headerBox(1)->setText(QStringLiteral("Kettle Creek"));
+    w->headerBox(2)->setText(QStringLiteral("12/5/2026"));
+}
+
+QString itemText(const report::Report &r, const QString &name)
+{
+    for (const report::Item &i : r.layout().items)
+        if (i.name == name)
+            return r.text(i.number);
+    return QStringLiteral("<no item %1>").arg(name);
+}
+
+// The cases of the worked examples: inputs 0-12, 14-17 in the order typed.
+// Beneath: w 120, H 5, Bd 2, Ku' 0.110, E' = E'n 1000, DL 1, K 0.1, Do 12, DR 11, E 28,200,
+// ws 0, N = M = M1 1.
+const QStringList kBeneathEnglish{"120", "5", "2", "0.110", "1000", "1000", "1.0", "0.1", "12", "11", "28,200", "7.5", "800",
+                                  "0", "1", "1", "1"};
+// The same case with every input that has a unit times its factor.
+const QStringList kBeneathMetric{"18.85044", "1.524", "0.6096", "0.110", "6894.757", "6894.757", "1.0", "0.1", "304.8", "11",
+                                 "194.4321474", "7.5", "5515.8056", "0", "0.3048", "0.3048", "0.3048"};
+// Beside: w 120, H 10, Bd 3, Ku' 0.110, E' = E'n 1000, DL 1, K 0.1, Do 12, DR 11, E 28250,
+// 5, 800, q 500, N 5, M 0, M1 5.
+const QStringList kBesideEnglish{"120", "10", "3", "0.110", "1000", "1000", "1.0", "0.1", "12", "11", "28250", "5", "800",
+                                 "500", "5", "0", "5"};
+const QStringList kBesideMetric{"18.85044", "3.048", "0.9144", "0.110", "6894.757", "6894.757", "1.0", "0.1", "304.8", "11",
+                                "194.77688525", "5", "5515.8056", "23.94013", "1.524", "0", "1.524"};
+
+QStringList with(QStringList l, int position, const QString &text)
+{
+    l[position] = text;
+    return l;
+}
+
+} // namespace
+
+class TestSurchargeWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("labels"); // Label2(5), Label2(6), Label2(21), Label2(23)
+        QTest::addColumn<QStringList>("references"); // Label4, Label5, Label6, lblValue, lblValue2, Label10
+        const QString over = QStringLiteral("Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load (Revision: 12.0.0)");
+        const QString beside = QStringLiteral("Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load (Revision: 12.0.0)");
+        const QStringList english{"Allowable Compressive Stress at 73°F  =  ", "800", "[psi]", "110,000 [psi]", "87,000  [psi]", "7.5"};
+        const QStringList metric{"Allowable Compressive Stress at 22.8°C  =  ", "5516", "[kPa]", "758.4 [MPa]", "599.8 [MPa]", "7.5"};
+        QTest::newRow("beneath, English") << kOver << "English" << over
+            << QStringList{"E' - Modulus of Soil Reaction [psi]", "E'n- Native Soil Modulus of Soil Reaction [psi]", "M/H",
+                           "Influence Factor for Ic = F(N/H, M/H)"} << english;
+        QTest::newRow("beneath, Metric") << kOver << "Metric" << over
+            << QStringList{"E' - Modulus of Soil Reaction [kPa]", "E'n- Native Soil Modulus of Soil Reaction [kPa]", "M/H",
+                           "Influence Factor for Ic = F(N/H, M/H)"} << metric;
+        QTest::newRow("beside, English") << kBeside << "English" << beside
+            << QStringList{"E' - Modulus of Soil Reactions [psi]", "E'n- Native Soil Modulus of Soil Reactions [psi]", "(M+M1)/H",
+                           "Influence Factor for Ic = F(N/H, (M+M1)/H)"} << english;
+        QTest::newRow("beside, Metric") << kBeside << "Metric" << beside
+            << QStringList{"E' - Modulus of Soil Reactions [kPa]", "E'n- Native Soil Modulus of Soil Reactions[kPa]", "(M+M1)/H",
+                           "Influence Factor for Ic = F(N/H, (M+M1)/H)"} << metric;
+    }
+    void opening()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, title);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, references);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), title);
+        QStringList expected(30);
+        expected[3] = QStringLiteral("0.110");
+        expected[7] = QStringLiteral("0.1");
+        QCOMPARE(boxTexts(w, 0, 29), expected);
+        QCOMPARE((QStringList{labelText(w, "Label2(5)"), labelText(w, "Label2(6)"), labelText(w, "Label2(21)"),
+                              labelText(w, "Label2(23)")}),
+                 labels);
+        QCOMPARE(labelText(w, "Label2(0)"), units == "English" ? QStringLiteral("Unit Weight of Soil [lb/ft³]")
+                                                              : QStringLiteral("Unit Weight of Soil [kN/m³]"));
+        QCOMPARE(labelText(w, "Label2(3)"), QStringLiteral("For Soil:"));
+        QVERIFY(child<QLineEdit>(w, "Text1(13)")->isHidden());
+        QVERIFY(child<QLabel>(w, "Label2(14)")->isHidden());
+        QCOMPARE((QStringList{labelText(w, "Label4"), labelText(w, "Label5"), labelText(w, "Label6"), labelText(w, "lblValue"),
+                              labelText(w, "lblValue2"), labelText(w, "Label10")}),
+                 references);
+        for (const char *list : {"cboModulusOfElasticity", "cboModulusOfElasticity2"})
+            QCOMPARE(combo(w, list)->currentText(), QStringLiteral("Short-Term"));
+        QCOMPARE(labelText(w, "lblDuration"), QStringLiteral("Duration Time"));
+        QCOMPARE(labelText(w, "lblDuration2"), QStringLiteral("Duration Time"));
+        QCOMPARE(labelText(w, "Label9"), QStringLiteral("Safe Deflection as % of Pipe Diameter = "));
+        QCOMPARE(combo(w, "cboSoil")->currentText(), QStringLiteral("Saturated Clay"));
+        QCOMPARE(combo(w, "cboPipeMaterial")->currentText(), QStringLiteral("PE 2406"));
+        QCOMPARE(combo(w, "cboPipeSDR")->currentText(), QStringLiteral("32.5"));
+        QVERIFY(child<QRadioButton>(w, "Option1")->isChecked());
+        QVERIFY(child<QRadioButton>(w, "Option3")->isChecked());
+        QVERIFY(!child<QGroupBox>(w, "FrameHDPE1")->isHidden());
+        QVERIFY(child<QGroupBox>(w, "Frame7")->isHidden());
+        QCOMPARE(labelText(w, "Label7(0)"), QStringLiteral("Project:"));
+        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
+        QVERIFY(!child<QLabel>(w, "Image1")->pixmap().isNull());
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("expected"); // boxes 18 to 29; "*" where not checked
+        // Pe = 120 x 5 = 600; ratios 0.20; Ic(0.2, 0.2) 0.018; PL 0; Bd/Do = 2 / 1;
+        // deflection = 100 x 0.1 x 600 / (18.8 + 61) / 144 = 0.52; S = 600 x 11 / 288 = 22.9.
+        QTest::newRow("beneath, prism") << kOver << "English" << 0 << kBeneathEnglish
+            << QStringList{"600.00", "0.20", "0.20", "0.20", "0.018", "0.018", "0.00", "2.00", "1.00", "1.00", "0.52", "23"};
+        // Marston: (1 - e^-0.55) / 0.22 x 240 = 461.51; combined 240 + 0.6 x 461.51 = 516.91.
+        QTest::newRow("beneath, Marston") << kOver << "English" << 1 << kBeneathEnglish
+            << QStringList{"461.51", "*", "*", "*", "*", "*", "*", "*", "*", "*", "*", "*"};
+        QTest::newRow("beneath, combined") << kOver << "English" << 2 << kBeneathEnglish
+            << QStringList{"516.91", "*", "*", "*", "*", "*", "*", "*", "*", "*", "*", "*"};
+        // 600 lb/ft² x 0.04788026 = 28.7 kPa; 22.92 psi x 6.894757 = 158 kPa.
+        QTest::newRow("beneath, Metric") << kOver << "Metric" << 0 << kBeneathMetric
+            << QStringList{"28.7", "0.20", "0.20", "0.20", "0.018", "0.018", "0.0", "2.00", "1.00", "1.00", "0.52", "158"};
+        // Both lookups at (0.5, 0.5): 0.084 each, PL 0; Bd/Do 3; deflection
+        // 100 x 120 / (18.83 + 61) / 144 = 1.04; S = 1200 x 11 / 288 = 45.8.
+        QTest::newRow("beside, prism") << kBeside << "English" << 0 << kBesideEnglish
+            << QStringList{"1,200.00", "0.50", "0.50", "0.50", "0.084", "0.084", "0.00", "3.00", "1.00", "1.00", "1.04", "46"};
+        // M 5: Ic(0.5, 1.0) 0.120 less Ic(0.5, 0.5) 0.084: PL = 1000 x 0.036 = 36.
+        QTest::newRow("beside, M 5") << kBeside << "English" << 0 << with(kBesideEnglish, 15, "5")
+            << QStringList{"1,200.00", "0.50", "1.00", "0.50", "0.120", "0.084", "36.00", "3.00", "1.00", "1.00", "1.08", "47"};
+        QTest::newRow("beside, Marston") << kBeside << "English" << 1 << kBesideEnglish
+            << QStringList{"850.41", "*", "*", "*", "*", "*", "*", "*", "*", "*", "0.74", "32"};
+        QTest::newRow("beside, combined") << kBeside << "English" << 2 << kBesideEnglish
+            << QStringList{"990.25", "*", "*", "*", "*", "*", "*", "*", "*", "*", "0.86", "38"};
+        // 1200 x 0.04788026 = 57.5 kPa; 45.83 psi x 6.894757 = 316.0 kPa.
+        QTest::newRow("beside, Metric") << kBeside << "Metric" << 0 << kBesideMetric
+            << QStringList{"57.5", "*", "*", "*", "*", "*", "0.0", "*", "*", "*", "1.04", "316.0"};
+    }
+    void workedExamples()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(int, method);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        w->methodOption(method)->click();
+        typeInputs(w, inputs);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.messages.beeps, 0);
+        const QStringList shown = results(w);
+        for (int i = 0; i < expected.size(); ++i)
+            if (expected[i] != QLatin1String("*"))
+                QCOMPARE(shown[i], expected[i]);
+    }
+
+    // A ratio exactly halfway is rounded to even, shown so and used so: 1.25 / 10 = 0.125.
+    void halfwayRatioToEven()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kBeside);
+        typeInputs(w, with(kBesideEnglish, 14, "1.25"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(19)->text(), QStringLiteral("0.12"));
+    }
+
+    // A stress that rounds to nothing leaves the stress box empty under "#,###".
+    void zeroStressShowsNothing()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kOver);
+        typeInputs(w, with(kBeneathEnglish, 0, "0.1"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(29)->text(), QString());
+        QVERIFY(!w->box(28)->text().isEmpty());
+    }
+
+    void referencePicks_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        for (const QString &form : {kOver, kBeside}) {
+            const char *f = form == kOver ? "beneath" : "beside";
+            QTest::addRow("%s material, English", f) << form << "English" << "cboPipeMaterial" << "PE 4710" << "Label5" << "1150";
+            QTest::addRow("%s material, Metric", f) << form << "Metric" << "cboPipeMaterial" << "PE 4710" << "Label5" << "7929";
+            QTest::addRow("%s material 3408", f) << form << "Metric" << "cboPipeMaterial" << "PE 3408" << "Label5" << "6895";
+            QTest::addRow("%s DR 13.5", f) << form << "English" << "cboPipeSDR" << "13.5" << "Label10" << "6.0";
+            QTest::addRow("%s DR 7", f) << form << "Metric" << "cboPipeSDR" << "7" << "Label10" << "3.0";
+            QTest::addRow("%s DR 11", f) << form << "English" << "cboPipeSDR" << "11" << "Label10" << "5.0";
+            QTest::addRow("%s HDPE 10 h", f) << form << "Metric" << "cboModulusOfElasticity" << "10 h" << "lblValue" << "396.4 [MPa]";
+            QTest::addRow("%s HDPE 100 h", f) << form << "Metric" << "cboModulusOfElasticity" << "100 h" << "lblValue" << "355.1 [MPa]";
+            QTest::addRow("%s HDPE 50 Years", f) << form << "English" << "cboModulusOfElasticity" << "50 Years" << "lblValue"
+                                                 << "28,200    [psi]";
+            QTest::addRow("%s MDPE 50 Years", f) << form << "Metric" << "cboModulusOfElasticity2" << "50 Years" << "lblValue2"
+                                                 << "149.6 [MPa]";
+            QTest::addRow("%s MDPE 10 h", f) << form << "English" << "cboModulusOfElasticity2" << "10 h" << "lblValue2"
+                                             << "43,500    [psi]";
+        }
+    }
+    void referencePicks()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, list);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, units == "English" ? kBesideEnglish : kBesideMetric);
+        w->calculateButton()->click();
+        const QStringList before = results(w);
+        pick(combo(w, list), entry);
+        QCOMPARE(labelText(w, label), shown);
+        // The reference picks touch neither an input nor the results.
+        QCOMPARE(results(w), before);
+    }
+
+    void modulusFrames()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kBeside);
+        auto *mdpe = child<QRadioButton>(w, "Option2");
+        pick(combo(w, "cboModulusOfElasticity2"), "50 Years");
+        mdpe->click();
+        QVERIFY(child<QGroupBox>(w, "FrameHDPE1")->isHidden());
+        QVERIFY(!child<QGroupBox>(w, "Frame7")->isHidden());
+        QCOMPARE(combo(w, "cboModulusOfElasticity2")->currentText(), QStringLiteral("Short-Term"));
+        QCOMPARE(labelText(w, "lblValue2"), QStringLiteral("87,000    [psi]"));
+        child<QRadioButton>(w, "Option1")->click();
+        QVERIFY(!child<QGroupBox>(w, "FrameHDPE1")->isHidden());
+        // The pick's text, with two blanks, not the opening's one.
+        QCOMPARE(labelText(w, "lblValue"), QStringLiteral("110,000  [psi]"));
+    }
+
+    void soilPicks_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("soil");
+        QTest::addColumn<QString>("ku");
+        for (const QString &form : {kOver, kBeside}) {
+            const char *f = form == kOver ? "beneath" : "beside";
+            QTest::addRow("%s ordinary clay", f) << form << "Ordinary Clay" << "0.130";
+            QTest::addRow("%s top soil", f) << form << "Saturated Top Soil" << "0.150";
+            QTest::addRow("%s sand and gravel", f) << form << "Sand and Gravel" << "0.165";
+            QTest::addRow("%s granular", f) << form << "Clean Granular Soil" << "0.192";
+            QTest::addRow("%s other", f) << form << "Other" << "";
+        }
+    }
+    void soilPicks()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, soil);
+        QFETCH(QString, ku);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(formId);
+        w->activateWindow();
+        typeInputs(w, kBesideEnglish);
+        w->calculateButton()->click();
+        QVERIFY(!w->box(29)->text().isEmpty());
+        pick(combo(w, "cboSoil"), soil);
+        QCOMPARE(w->box(3)->text(), ku);
+        QCOMPARE(results(w), QStringList(12));
+        if (ku.isEmpty()) {
+            QCOMPARE(w->focusWidget(), w->box(3));
+            // Calculate at once stops at the empty coefficient.
+            w->calculateButton()->click();
+            QCOMPARE(program.messages.beeps, 1);
+            QCOMPARE(results(w), QStringList(12));
+        }
+    }
+
+    // Any change of an input empties the twelve results; a method click too; typing into
+    // a result box changes nothing else.
+    void resultsFollowInputs_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("input");
+        for (const QString &form : {kOver, kBeside})
+            for (int i : {0, 3, 12, 13, 17})
+                QTest::addRow("%s box %d", form == kOver ? "beneath" : "beside", i) << form << i;
+    }
+    void resultsFollowInputs()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, input);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, kBesideEnglish);
+        w->calculateButton()->click();
+        QVERIFY(!w->box(18)->text().isEmpty());
+        QTest::keyClicks(w->box(input), QStringLiteral("1"));
+        QCOMPARE(results(w), QStringList(12));
+    }
+    void resultEditsAndMethodClicks()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kBeside);
+        typeInputs(w, kBesideEnglish);
+        w->calculateButton()->click();
+        QTest::keyClicks(w->box(28), QStringLiteral("9"));
+        QCOMPARE(w->box(29)->text(), QStringLiteral("46"));
+        w->methodOption(1)->click();
+        QCOMPARE(results(w), QStringList(12));
+        QCOMPARE(w->box(0)->text(), QStringLiteral("120"));
+    }
+
+    // Zero divisors and runaway values: R1's message and no result, never a half set.
+    void numericFaults_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        for (const QString &form : {kOver, kBeside}) {
+            const char *f = form == kOver ? "beneath" : "beside";
+            QTest::addRow("%s H 0", f) << form << 1 << "0";
+            QTest::addRow("%s Bd 0", f) << form << 2 << "0";
+            QTest::addRow("%s Ku' 0", f) << form << 3 << "0";
+            QTest::addRow("%s E' 0", f) << form << 4 << "0";
+            QTest::addRow("%s Do 0", f) << form << 8 << "0";
+            QTest::addRow("%s DR 1", f) << form << 9 << "1";
+            // (2E/3)(1/10)^3 + 0.061 x 1 x 1000 = 0 for E = -91,500.
+            QTest::addRow("%s no Iowa denominator", f) << form << 10 << "-91500";
+            QTest::addRow("%s overflow", f) << form << 0 << "1e308";
+            QTest::addRow("%s surcharge overflow", f) << form << 13 << "1e308";
+        }
+    }
+    void numericFaults()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, kBesideEnglish);
+        w->calculateButton()->click();
+        QVERIFY(!w->box(29)->text().isEmpty());
+        w->box(kInputs[position])->setText(text);
+        for (int i = 18; i <= 29; ++i)
+            w->box(i)->setText(QStringLiteral("stale"));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(results(w), QStringList(12));
+    }
+
+    void badInputInEveryBox_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        for (int p = 0; p < kInputs.size(); ++p)
+            for (const QString t : {"junk", "", "0", "-3", "1e308", "-1e308"})
+                QTest::addRow("box %d '%s'", kInputs[p], qPrintable(t)) << p << t;
+    }
+    void badInputInEveryBox()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        for (const QString &form : {kOver, kBeside}) {
+            TestProgram program;
+            BuriedPeLoadWindow *w = open(form);
+            typeInputs(w, with(kBesideEnglish, position, text));
+            w->calculateButton()->click();
+            const QString all = results(w).join(QLatin1Char('|'));
+            QVERIFY2(!all.contains(QLatin1String("inf")) && !all.contains(QLatin1String("nan")), qPrintable(all));
+            if (program.messages.beeps > 0 || !program.messages.messages.isEmpty())
+                QCOMPARE(results(w), QStringList(12));
+            else
+                QVERIFY(!w->box(28)->text().isEmpty());
+        }
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("soil");
+        QTest::addColumn<QString>("caption0");
+        QTest::newRow("beneath, combined") << kOver << "English" << "Distributed Static Surcharge Load over Buried PE Pipe" << 2
+                                           << "Sand and Gravel" << "Unit Weight of Soil [lb/ft³]";
+        QTest::newRow("beside, Marston, Metric") << kBeside << "Metric"
+                                                 << "Distributed Static Surcharge Load Not over Buried PE Pipe" << 1
+                                                 << "Other" << "Unit Weight of Soil [kN/m³]";
+    }
+    void report()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, title);
+        QFETCH(int, method);
+        QFETCH(QString, soil);
+        QFETCH(QString, caption0);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        pick(combo(w, "cboSoil"), soil);
+        w->methodOption(method)->click();
+        typeInputs(w, units == "English" ? kBesideEnglish : kBesideMetric);
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Crossing 7"));
+        w->notesBox()->setPlainText(QStringLiteral("beside the yard"));
+        const report::Report r = w->filledReport();
+        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + w->windowTitle());
+        QCOMPARE(itemText(r, "LabelTitle"), title);
+        const QStringList references = itemText(r, "References").split(QLatin1Char('\n'));
+        QCOMPARE(references.size(), 5);
+        QCOMPARE(references[0], QStringLiteral("Reference:"));
+        QCOMPARE(references[1], QStringLiteral("1. Soil Engineering, Third Ravovod, Intext Educational "));
+        QVERIFY(references[4].endsWith(QLatin1String("University of California, Berkeley")));
+        const QStringList methods{"Prism Load", "Marston Load", "Combined Prism and Marston Load"};
+        QCOMPARE(itemText(r, "Label71"), QStringLiteral("Dead/Earth Load Calculation Method: ") + methods[method]);
+        QCOMPARE(itemText(r, "Label38"), QStringLiteral("For Soil:  ") + soil);
+        QCOMPARE(itemText(r, "Label35"), caption0);
+        QCOMPARE(itemText(r, "Field1"), w->box(0)->text());
+        QCOMPARE(itemText(r, "Label50"), labelText(w, "Label2(15)"));
+        QCOMPARE(itemText(r, "Field15"), w->box(14)->text());
+        QCOMPARE(itemText(r, "Label69"), labelText(w, "Label2(30)"));
+        QCOMPARE(itemText(r, "Field30"), w->box(29)->text());
+        QCOMPARE(itemText(r, "Notes"), QStringLiteral("Notes: beside the yard"));
+        QCOMPARE(itemText(r, "ProjectName"), QStringLiteral("Crossing 7"));
+        QCOMPARE(itemText(r, "Label58"), QStringLiteral("Revision: 12.0.0"));
+        QCOMPARE(itemText(r, "Label70"), QStringLiteral("Distributed Surcharge Load Data:"));
+        bool sketch = false;
+        for (const report::Item &i : r.layout().items)
+            if (i.name == QLatin1String("Image2"))
+                sketch = true;
+        QVERIFY(sketch);
+    }
+
+    void saveAndReopen_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("soil");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("restored");
+        QTest::addColumn<QString>("store");
+        // The loader's masks: 0.5 as ".5" ("###.0"; Bd 0.9144 as ".9144" by "#,###.0"), E'n
+        // 1234.5 with no grouping ("0.0"), E' as 1,234.5, E 110000 as 110,000; a mask that
+        // would drop a digit gives way to the stored digits (3.048, 304.80).
+        QTest::newRow("beneath, English") << kOver << "English" << 1 << "Sand and Gravel"
+            << QStringList{"120", "0.5", "2", "0.165", "1234.5", "1234.5", "1.0", "0.1", "12", "11", "110000", "7.5", "800",
+                           "0", "1", "1", "1"}
+            << QStringList{"120.0", ".5", "2.0", "0.165", "1,234.5", "1234.5", "1.0", "0.100", "12.00", "11.0", "110,000",
+                           "7.50", "800", "0.0", "1.0", "1.0", "1.0"}
+            << "Reports.mdb";
+        QTest::newRow("beside, Metric") << kBeside << "Metric" << 2 << "Ordinary Clay" << kBesideMetric
+            << QStringList{"18.85044", "3.048", ".9144", "0.110", "6,894.757", "6894.757", "1.0", "0.100", "304.80", "11.0",
+                           "194.77688525", "5.00", "5,515.8056", "23.94013", "1.524", "0.0", "1.524"}
+            << "MReports.mdb";
+        QTest::newRow("beneath, Metric") << kOver << "Metric" << 0 << "Saturated Clay" << kBeneathMetric
+            << QStringList{"18.85044", "1.524", ".6096", "0.110", "6,894.757", "6894.757", "1.0", "0.100", "304.80", "11.0",
+                           "194.4321474", "7.50", "5,515.8056", "0.0", "0.3048", "0.3048", "0.3048"}
+            << "MReports.mdb";
+        QTest::newRow("beside, English") << kBeside << "English" << 0 << "Clean Granular Soil" << kBesideEnglish
+            << QStringList{"120.0", "10.0", "3.0", "0.110", "1,000.0", "1000.0", "1.0", "0.100", "12.00", "11.0", "28,250",
+                           "5.00", "800", "500.0", "5.0", "0.0", "5.0"}
+            << "Reports.mdb";
+    }
+    void saveAndReopen()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(int, method);
+        QFETCH(QString, soil);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, restored);
+        QFETCH(QString, store);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        w->methodOption(method)->click();
+        pick(combo(w, "cboSoil"), soil);
+        typeInputs(w, inputs);
+        fillHeader(w, QStringLiteral("O'Neil Crossing"));
+        // Saved before any calculation: the results are not required.
+        w->saveButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        const QString table = w->spec().table;
+        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
+                 QStringLiteral("O'Neil Crossing|%1|%2").arg(table, formId));
+        QCOMPARE(program.scalar(store, "SELECT option_dead_load FROM " + table).toInt(), method + 1);
+        QCOMPARE(program.scalar(store, "SELECT cbo_soil_index FROM " + table).toInt(), combo(w, "cboSoil")->currentIndex());
+        const QString other = store == "Reports.mdb" ? "MReports.mdb" : "Reports.mdb";
+        QCOMPARE(program.scalar(other, "SELECT count(*) FROM " + table).toInt(), 0);
+        w->close();
+        delete w;
+        testState().SelectedProjectName = QStringLiteral("O'Neil Crossing");
+        if (formId == kOver)
+            LoadDistributedStaticLoad_OverPipe(testState());
+        else
+            LoadDistributedStaticLoad_NotOverPipe(testState());
+        QCOMPARE(testState().SelectedProjectName, QString());
+        BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openCalculator(formId));
+        QVERIFY(back);
+        QStringList shown;
+        for (int i : kInputs)
+            shown << back->box(i)->text();
+        QCOMPARE(shown, restored);
+        QCOMPARE(results(back), QStringList(12));
+        QVERIFY(back->methodOption(method)->isChecked());
+        QCOMPARE(combo(back, "cboSoil")->currentText(), soil);
+        QCOMPARE(back->headerBox(0)->text(), QStringLiteral("O'Neil Crossing"));
+        QVERIFY(program.messages.messages.isEmpty());
+        // Saved again as restored: the numbers the boxes show.
+        fillHeader(back, QStringLiteral("O'Neil Crossing"));
+        program.messages.answers << platform::Answer::Yes;
+        back->saveButton()->click();
+        QCOMPARE(program.scalar(store, "SELECT count(*) FROM projects").toInt(), 1);
+        if (formId == kOver && units == "English")
+            QCOMPARE(program.scalar(store, "SELECT modulus_of_elasticity FROM " + table).toDouble(), 110000.0);
+    }
+
+    // R6: a stored 110000.4 comes back with its digit; the mask alone would print 110,000.
+    void restoreKeepsEveryDigit()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kOver);
+        typeInputs(w, with(kBeneathEnglish, 10, "110000.4"));
+        fillHeader(w, QStringLiteral("Digits"));
+        w->saveButton()->click();
+        testState().SelectedProjectName = QStringLiteral("Digits");
+        LoadDistributedStaticLoad_OverPipe(testState());
+        QCOMPARE(w->box(10)->text(), QStringLiteral("110,000.4"));
+    }
+
+    // A restored "Other" soil keeps its stored coefficient, with the focus in its box,
+    // also when restored into the open window after other work.
+    void restoreOtherSoil()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kBeside);
+        w->activateWindow();
+        pick(combo(w, "cboSoil"), QStringLiteral("Other"));
+        typeInputs(w, with(kBesideEnglish, 3, "0.142"));
+        fillHeader(w, QStringLiteral("Own soil"));
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT cbo_soil_index FROM pe_static_load_not_over_pipe").toInt(), 5);
+        pick(combo(w, "cboSoil"), QStringLiteral("Ordinary Clay"));
+        w->methodOption(2)->click();
+        w->calculateButton()->click();
+        QVERIFY(!w->box(18)->text().isEmpty());
+        testState().SelectedProjectName = QStringLiteral("Own soil");
+        LoadDistributedStaticLoad_NotOverPipe(testState());
+        QCOMPARE(combo(w, "cboSoil")->currentText(), QStringLiteral("Other"));
+        QCOMPARE(w->box(3)->text(), QStringLiteral("0.142"));
+        QCOMPARE(w->focusWidget(), w->box(3));
+        QVERIFY(w->methodOption(0)->isChecked());
+        QCOMPARE(results(w), QStringList(12));
+    }
+
+    void saveNeedsEveryInput_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("M1") << 16;
+        QTest::newRow("allowable stress") << 12;
+    }
+    void saveNeedsEveryInput()
+    {
+        QFETCH(int, position);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kBeside);
+        typeInputs(w, with(kBesideEnglish, position, ""));
+        child<QLineEdit>(w, "Text1(13)")->setText(QString());
+        fillHeader(w, QStringLiteral("Incomplete"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // A box Save stores as a number must hold one: asked for like an empty one, nothing
+    // written.
+    void saveRefusesText()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kOver);
+        typeInputs(w, with(kBeneathEnglish, 9, "eleven"));
+        fillHeader(w, QStringLiteral("Wordy"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // "No" to the overwrite question leaves the stored row as it was.
+    void overwriteAnsweredNo()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kBeside);
+        typeInputs(w, kBesideEnglish);
+        fillHeader(w, QStringLiteral("Yard"));
+        w->saveButton()->click();
+        w->box(0)->setText(QStringLiteral("125"));
+        program.messages.answers << platform::Answer::No;
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Project with same name already exists in the database. Would you like to save changes? "));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT unit_weight_of_soil FROM pe_static_load_not_over_pipe").toDouble(), 120.0);
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 1);
+    }
+
+    // Names compare exactly: "ABC" beside "abc" is a second project.
+    void namesCompareExactly()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kOver);
+        typeInputs(w, kBeneathEnglish);
+        fillHeader(w, QStringLiteral("abc"));
+        w->saveButton()->click();
+        fillHeader(w, QStringLiteral("ABC"));
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM pe_static_load_over_pipe").toInt(), 2);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSurchargeWindows)
+#include "tst_surcharge_windows.moc"
