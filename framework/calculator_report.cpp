@@ -143,7 +143,12 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
 report::ReportWindow *CalculatorReport(const CalculatorWindow &w)
 {
     platform::BusyPointer busy;
-    const report::Report filled = FillCalculatorReport(w);
+    return ShowCalculatorReport(w, FillCalculatorReport(w));
+}
+
+report::ReportWindow *ShowCalculatorReport(const CalculatorWindow &w, const report::Report &filled)
+{
+    platform::BusyPointer busy;
     QPointer<report::ReportWindow> &window = reportWindows()[w.spec().formId];
     if (!window) {
         // A top-level window of the main window's, not a primary window of its own: it
