@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
+#include <cmath>
 
 #include "calc/common/design_factor_pickers.h"
 #include "calc/common/steel_pipe_selector.h"
@@ -449,6 +450,43 @@ private slots:
         QVERIFY(!w->pages()->isTabEnabled(2));
         // The design point stays the last completed calculation's (12.75 in, not 12.5).
         QCOMPARE(crossingDesignPoint(program.state()).CrossingDiameter, diameter);
+    }
+
+    // Every input box takes junk, blanks, 0, negatives and 1e308: the checks' reaction or the
+    // out-of-range message, never a crash, and never "inf" or "nan" in a box or the grid.
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        const QStringList boxes = QStringList(inputBoxes) << "Text4";
+        for (const QString &box : boxes)
+            for (const char *value : {"junk", "  ", "0", "-5", "1e308", "-1e308"})
+                QTest::newRow(qPrintable(box + " " + value)) << box << QString::fromLatin1(value);
+    }
+    void badInput()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        TestProgram program;
+        HighwayCrossingWindow *w = openHighway();
+        if (box == QLatin1String("Text4"))
+            click(w, "Option5");
+        named(w, box)->setText(value);
+        click(w, "Command2");
+        const bool computed = w->pages()->isTabEnabled(2);
+        QVERIFY(computed || !program.messages.messages.isEmpty() || program.messages.beeps > 0);
+        for (int i = 0; i < 20; ++i) {
+            const QString shown = result(w, i).toLower();
+            QVERIFY2(!shown.contains("inf") && !shown.contains("nan"), qPrintable(shown));
+            QVERIFY(computed || shown.isEmpty());
+        }
+        for (int r = 2; r <= 5; ++r)
+            for (int c = 2; c <= 3; ++c)
+                QVERIFY(!w->grid()->cell(r, c).toLower().contains("inf") && !w->grid()->cell(r, c).toLower().contains("nan"));
+        const CrossingDesignPoint &p = crossingDesignPoint(program.state());
+        for (double v : {p.CrossingTwOverD, p.CrossingHOverBd, p.CrossingBdOverD, p.CrossingDepth, p.CrossingEr,
+                         p.CrossingEPrime, p.CrossingDiameter})
+            QVERIFY(std::isfinite(v));
     }
 
     // Save under the default method (the hidden, empty impact factor box is not asked for),
