@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "calc/crossings/factor_chart_catalogue.h"
 #include "framework/window_host.h"
 
 QString highwayFactorChart(int button)
@@ -32,5 +33,7 @@ QWidget *showFactorChart(const QString &className)
 
 void registerFactorChartWindows()
 {
-    // The chart windows are registered here as they are built.
+    // At the top left corner of the work area, as the charts were laid out.
+    for (const FactorChartSpec &spec : factorChartCatalogue())
+        WindowHost::registerWindow({spec.className, [&spec](ProgramState &p) { return new FactorChartWindow(spec, p); }, 0, false});
 }

@@ -2,6 +2,7 @@
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -39,6 +40,12 @@ std::pair<double, double> dataRange(const Plot &plot, bool xAxis)
             take(p);
     if (plot.designPoint)
         take(*plot.designPoint);
+    const std::optional<ReferenceLine> &line = xAxis ? plot.verticalLine : plot.horizontalLine;
+    if (line && drawable(line->at, axis)) {
+        lo = any ? std::min(lo, line->at) : line->at;
+        hi = any ? std::max(hi, line->at) : line->at;
+        any = true;
+    }
     if (!any)
         return axis.logarithmic ? std::pair{1.0, 10.0} : std::pair{0.0, 1.0};
     if (axis.logarithmic) // whole decades
@@ -72,6 +79,20 @@ QAbstractAxis *makeAxis(const Plot &plot, bool xAxis)
     return axis;
 }
 
+std::pair<double, double> shownRange(const QAbstractAxis *axis)
+{
+    if (const auto *log = qobject_cast<const QLogValueAxis *>(axis))
+        return {log->min(), log->max()};
+    const auto *value = static_cast<const QValueAxis *>(axis);
+    return {value->min(), value->max()};
+}
+
+void hideFromLegend(QChart *chart, QAbstractSeries *series)
+{
+    for (QLegendMarker *marker : chart->legend()->markers(series))
+        marker->setVisible(false);
+}
+
 } // namespace
 
 QChart *createChart(const Plot &plot)
@@ -95,7 +116,27 @@ QChart *createChart(const Plot &plot)
             if (drawable(p, plot))
                 series->append(p);
         place(series);
+        if (c.color.isValid()) // after the chart's theme gave the series its own colour
+            series->setColor(c.color);
+        if (c.name.isEmpty())
+            hideFromLegend(chart, series);
     }
+    // Reference lines from one end of the other axis to the other.
+    auto addLine = [&](const ReferenceLine &line, bool horizontal) {
+        const auto [lo, hi] = shownRange(horizontal ? x : y);
+        auto *series = new QLineSeries;
+        if (horizontal)
+            series->append({QPointF(lo, line.at), QPointF(hi, line.at)});
+        else
+            series->append({QPointF(line.at, lo), QPointF(line.at, hi)});
+        place(series);
+        series->setColor(line.color);
+        hideFromLegend(chart, series);
+    };
+    if (plot.horizontalLine && drawable(plot.horizontalLine->at, plot.y))
+        addLine(*plot.horizontalLine, true);
+    if (plot.verticalLine && drawable(plot.verticalLine->at, plot.x))
+        addLine(*plot.verticalLine, false);
     if (plot.designPoint && drawable(*plot.designPoint, plot)) {
         auto *mark = new QScatterSeries;
         mark->setName(plot.designPointName);

@@ -3,6 +3,7 @@
 // marked design point, shown in a window and drawn into images for the report page. A plot
 // is plain data that the window fills from a calculation's results; no formula sees a widget.
 #include <QChartView>
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -23,8 +24,15 @@ struct Axis {
 };
 
 struct Curve {
-    QString name;          // legend text
+    QString name;          // legend text; a curve without a name has no legend entry
     QList<QPointF> points; // (x, y) in the units of the axes
+    QColor color = {};     // invalid: the chart's own colour for the curve
+};
+
+// A line across the whole plot that marks a value of one axis.
+struct ReferenceLine {
+    double at = 0;
+    QColor color = Qt::red;
 };
 
 struct Plot {
@@ -34,10 +42,13 @@ struct Plot {
     QList<Curve> curves;
     std::optional<QPointF> designPoint;
     QString designPointName = QStringLiteral("Design point");
+    std::optional<ReferenceLine> horizontalLine; // at a y value, from the left axis end to the right
+    std::optional<ReferenceLine> verticalLine;   // at an x value, from the bottom to the top
 };
 
-// A new chart of the plot; the caller owns it. A point that is not finite, or that lies at
-// or below zero on a logarithmic axis, cannot be drawn and is left out.
+// A new chart of the plot; the caller owns it. A point or reference line that is not finite,
+// or that lies at or below zero on a logarithmic axis, cannot be drawn and is left out.
+// Reference lines have no legend entry; the axes reach far enough to show them.
 QChart *createChart(const Plot &plot);
 
 // The plot on a white image of `pixels`, laid out as a chart of pixels / scale on screen, so

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 
 #include "platform/file_picker.h"
 #include "platform/messages.h"
+#include "platform/printing.h"
 
 namespace report {
 
@@ -119,8 +119,7 @@ void ReportWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (platform::choosePrinter(printer, this))
         paintPages(&printer);
 }
 

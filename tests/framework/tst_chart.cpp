@@ -2,6 +2,8 @@
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -165,6 +167,44 @@ private slots:
         QVERIFY(r.savePdf(pdf));
         QVERIFY(pdfText(pdf).contains(QStringLiteral("PRESSURE AGAINST FLOW:")));
         QCOMPARE(pdfImageSizes(pdf), QList<QSize>{QSize(975, 600)}); // the chart alone
+    }
+
+    // Curves in the colours given, and reference lines across the whole plot that the axes
+    // reach, without a legend entry; a line that is not finite is not drawn.
+    void coloursAndReferenceLines()
+    {
+        chart::Plot p = family(false, false);
+        p.designPoint.reset();
+        p.curves[0].color = QColor(0, 255, 0);
+        p.horizontalLine = chart::ReferenceLine{1500, QColor(0, 0, 0)};
+        p.verticalLine = chart::ReferenceLine{150, QColor(255, 0, 0)};
+        std::unique_ptr<QChart> c(chart::createChart(p));
+        const QList<QAbstractSeries *> series = c->series();
+        QCOMPARE(series.size(), 4);
+        QCOMPARE(static_cast<QXYSeries *>(series[0])->color(), QColor(0, 255, 0));
+        auto *x = static_cast<QValueAxis *>(c->axes(Qt::Horizontal)[0]);
+        auto *y = static_cast<QValueAxis *>(c->axes(Qt::Vertical)[0]);
+        QVERIFY(x->max() >= 150 && y->max() >= 1500);
+        auto *horizontal = static_cast<QXYSeries *>(series[2]);
+        QCOMPARE(horizontal->color(), QColor(0, 0, 0));
+        QCOMPARE(horizontal->points(), (QList<QPointF>{QPointF(x->min(), 1500), QPointF(x->max(), 1500)}));
+        auto *vertical = static_cast<QXYSeries *>(series[3]);
+        QCOMPARE(vertical->color(), QColor(255, 0, 0));
+        QCOMPARE(vertical->points(), (QList<QPointF>{QPointF(150, y->min()), QPointF(150, y->max())}));
+        chart::ChartView view;
+        view.setPlot(p);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QList<QLegendMarker *> markers = view.chart()->legend()->markers();
+        QCOMPARE(markers.size(), 4);
+        for (QLegendMarker *marker : markers)
+            QCOMPARE(marker->isVisible(), !marker->label().isEmpty());
+
+        p.horizontalLine->at = kNan;
+        p.verticalLine->at = std::numeric_limits<double>::infinity();
+        std::unique_ptr<QChart> without(chart::createChart(p));
+        QCOMPARE(without->series().size(), 2);
+        QVERIFY(static_cast<QValueAxis *>(without->axes(Qt::Vertical)[0])->max() < 1500);
     }
 
     void viewShowsTheLatestPlot()

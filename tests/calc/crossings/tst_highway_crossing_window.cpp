@@ -16,6 +16,7 @@
 #include "calc/crossings/highway_crossing_report.h"
 #include "calc/crossings/highway_crossing_windows.h"
 #include "framework/program_state.h"
+#include "framework/window_host.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
 #include "tests/support/test_program.h"
 
@@ -210,6 +211,32 @@ private slots:
         click(w, "Command2");
         QCOMPARE((QStringList{result(w, 17), result(w, 18), result(w, 19)}), (QStringList{"30,240", "8,640", "15,120"}));
         QCOMPARE(w->grid()->cell(3, 3), QStringLiteral("30,240"));
+    }
+
+    // Each "Graph" button shows its factor chart, which reads the design point of the last
+    // calculation; a second press only brings the open chart forward.
+    void graphButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("chart");
+        const QStringList charts{"frmKHe_Factor", "frmBe_Factor",  "frmEe_Factor",  "frmFih_Factor",
+                                 "frmKHh_Factor", "frmGHh_Factor", "frmKLh_Factor", "frmGLh_Factor"};
+        for (int b = 0; b < charts.size(); ++b)
+            QTest::newRow(qPrintable(charts[b])) << b << charts[b];
+    }
+    void graphButtons()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, chart);
+        TestProgram program;
+        HighwayCrossingWindow *w = openHighway();
+        click(w, "Command2");
+        click(w, QStringLiteral("Command7(%1)").arg(button));
+        QWidget *shown = WindowHost::find(chart);
+        QVERIFY(shown);
+        click(w, QStringLiteral("Command7(%1)").arg(button));
+        QCOMPARE(WindowHost::find(chart), shown);
+        QCOMPARE(program.messages.messages.size(), 0);
     }
 
     void metricBarlow()

@@ -1,0 +1,153 @@
+#include "calc/crossings/factor_chart_window.h"
+
+#include <QAbstractAxis>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLegend>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+#include "calc/crossings/crossing_design_point.h"
+#include "framework/help.h"
+#include "framework/help_contexts.h"
+#include "framework/math/checked.h"
+#include "framework/math/single.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+
+namespace {
+
+constexpr double kNothing = std::numeric_limits<double>::quiet_NaN();
+
+// A value of the chart, or nothing where the factor faults or runs away.
+template <class F> double valueOrNothing(F &&f)
+{
+    try {
+        const double v = f();
+        return std::isfinite(v) ? v : kNothing;
+    } catch (const checked::NumericFault &) {
+        return kNothing;
+    }
+}
+
+// A point as the chart holds it, in single precision; nothing where either value cannot be.
+QPointF chartPoint(double x, double y)
+{
+    try {
+        return QPointF(toSingle(x), toSingle(y));
+    } catch (const checked::NumericFault &) {
+        return QPointF(kNothing, kNothing);
+    }
+}
+
+QList<QPointF> curvePoints(const FactorChartSpec &spec, const FactorChartCurve &curve)
+{
+    QList<QPointF> points;
+    const auto factor = [&curve](double x) { return valueOrNothing([&] { return curve.factor(curve.parameter, x); }); };
+    if (spec.upright) {
+        // The surface point just above depth 0, then one point per foot of depth.
+        points << chartPoint(factor(0), 0.001);
+        for (int i = 1; i < spec.points; ++i) {
+            const double depth = i - 1;
+            points << chartPoint(factor(depth), -depth);
+        }
+        return points;
+    }
+    double x = spec.x0;
+    for (int i = 0; i < spec.points; ++i) {
+        points << chartPoint(x, factor(x));
+        x += spec.step;
+    }
+    return points;
+}
+
+QRect twipsToPixels(const QRect &twips)
+{
+    return QRect(platform::twipsToPixels(twips.x()), platform::twipsToPixels(twips.y()),
+                 platform::twipsToPixels(twips.width()), platform::twipsToPixels(twips.height()));
+}
+
+void useFontFace(QChart *chart, const QString &face)
+{
+    const auto withFace = [&face](QFont font) {
+        font.setFamily(face);
+        return font;
+    };
+    chart->setTitleFont(withFace(chart->titleFont()));
+    chart->legend()->setFont(withFace(chart->legend()->font()));
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setTitleFont(withFace(axis->titleFont()));
+        axis->setLabelsFont(withFace(axis->labelsFont()));
+    }
+}
+
+} // namespace
+
+chart::Plot factorChartPlot(const FactorChartSpec &spec, const CrossingDesignPoint &point)
+{
+    chart::Plot plot;
+    plot.title = spec.title;
+    plot.x.title = spec.xLabel;
+    plot.y.title = spec.yLabel;
+    for (const FactorChartCurve &curve : spec.curves)
+        plot.curves << chart::Curve{curve.label, curvePoints(spec, curve), curve.colour};
+
+    const bool black = spec.blackHorizontalLine && spec.blackHorizontalLine(point);
+    plot.horizontalLine = chart::ReferenceLine{valueOrNothing([&] { return spec.horizontalLine(point); }),
+                                               black ? QColor(Qt::black) : QColor(Qt::red)};
+    plot.verticalLine = chart::ReferenceLine{valueOrNothing([&] { return spec.verticalLine(point); }), QColor(Qt::red)};
+    return plot;
+}
+
+FactorChartWindow::FactorChartWindow(const FactorChartSpec &spec, ProgramState &program, QWidget *parent)
+    : QWidget(parent), spec_(spec), program_(program)
+{
+    setWindowTitle(spec.caption + QStringLiteral(" (Revision: 10.0.0)"));
+    setFixedSize(platform::twipsToPixels(spec.client.width()), platform::twipsToPixels(spec.client.height()));
+
+    graph_ = new chart::ChartView(this);
+    graph_->setObjectName(QStringLiteral("Graph1"));
+    graph_->setGeometry(twipsToPixels(spec.graph));
+    graph_->setPlot(factorChartPlot(spec, crossingDesignPoint(program)));
+    useFontFace(graph_->chart(), QStringLiteral("Arial"));
+
+    printButton_ = new QPushButton(tr("Print"), this);
+    printButton_->setObjectName(QStringLiteral("Command1"));
+    printButton_->setGeometry(twipsToPixels(spec.printButton));
+    connect(printButton_, &QPushButton::clicked, this, &FactorChartWindow::print);
+}
+
+const chart::Plot &FactorChartWindow::plot() const { return graph_->plot(); }
+
+void FactorChartWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(spec_.title);
+    printer.setPageOrientation(graph_->width() >= graph_->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!platform::choosePrinter(printer, this))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        platform::showMessage(tr("The chart could not be printed."), platform::Icon::Exclamation,
+                              QStringLiteral("Vuzarizo Plexor"));
+        return;
+    }
+    // The chart as the screen shows it, as large as the page allows.
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    graph_->render(&painter, QRectF(QPointF(0, 0), page.size()), graph_->viewport()->rect(), Qt::KeepAspectRatio);
+    painter.end();
+}
+
+void FactorChartWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int topic = ContextIDs::windowHelpContext(spec_.className);
+    if (event->key() == Qt::Key_F1 && topic != 0) {
+        ContextIDs::ShowHelpContext(program_, topic);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
