@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <cmath>
 
 #include "calc/common/design_factor_pickers.h"
@@ -43,6 +44,16 @@ std::optional<double> storedNumber(const QVariant &v)
 }
 
 } // namespace
+
+void HighwayCrossingWindow::saveProject()
+{
+    bool headerMissing = false;
+    for (int i = 0; i < 3; ++i)
+        headerMissing = headerMissing || headerBox(i)->text().trimmed().isEmpty();
+    save();
+    if (headerMissing)
+        pages()->setCurrentIndex(0);
+}
 
 bool HighwayCrossingWindow::requiresBox(int index) const
 {

@@ -70,7 +70,9 @@ HighwayCrossingWindow::HighwayCrossingWindow(ProgramState &program, QWidget *par
     // "Calculate" and "Report" are this window's own.
     disconnect(calculateButton(), &QPushButton::clicked, this, nullptr);
     disconnect(reportButton(), &QPushButton::clicked, this, nullptr);
+    disconnect(saveButton(), &QPushButton::clicked, this, nullptr);
     connect(calculateButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::calculateCrossing);
+    connect(saveButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::saveProject);
     connect(reportButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::showHighwayReport);
 }
 

@@ -1,7 +1,9 @@
 // The highway crossing window: its opening in both units systems, the picks, the input
 // checks with their messages, the default crossing's results and check grid, the numeric
 // faults, Save and reopen, and the report.
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -628,6 +630,40 @@ private slots:
         click(w, "Command2");
         click(w, "Command3");
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM api_1102_gas_highway").toInt(), 2);
+    }
+
+    // Save asks for the project header first, then shows the page that holds it.
+    void saveAsksForTheHeader()
+    {
+        TestProgram program;
+        HighwayCrossingWindow *w = openHighway();
+        click(w, "Command2");
+        w->headerBox(0)->setText(QStringLiteral("Line 1"));
+        click(w, "Command3");
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM api_1102_gas_highway").toInt(), 0);
+    }
+
+    // F1 opens the crossings' help topic; "Report" shows the report window.
+    void helpAndReport()
+    {
+        TestProgram program;
+        HighwayCrossingWindow *w = openHighway();
+        QFile pdf(program.path(QStringLiteral("QZMR_Gas_Help_2017.pdf")));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
+        QTest::keyClick(named(w, "Text3(0)"), Qt::Key_F1);
+        QCOMPARE(program.shell.documents, QStringList{pdf.fileName()});
+        click(w, "Command2");
+        click(w, "Command4");
+        QWidget *shown = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("rptGasHighway") && top->isVisible())
+                shown = top;
+        QVERIFY(shown);
+        shown->close();
     }
 
     void metricSmysKeepsDigits()
