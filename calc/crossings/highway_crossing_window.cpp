@@ -266,8 +266,14 @@ void HighwayCrossingWindow::arrangePages()
     QGroupBox *cyclic = results(QStringLiteral("Frame14"), 7, 12);
     QGroupBox *principal = results(QStringLiteral("Frame15"), 13, 17);
     QGroupBox *fatigue = results(QStringLiteral("Frame16"), 18, 19);
-    criticalCase_->setParent(impact);
-    static_cast<QGridLayout *>(impact->layout())->addWidget(criticalCase_, 0, 2, 1, 2);
+    // The critical-axle line stands right of the impact factor, before its "Graph" button.
+    {
+        auto *grid = static_cast<QGridLayout *>(impact->layout());
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(box(resultRow(6))), &r, &c, &rs, &cs);
+        criticalCase_->setParent(impact);
+        grid->addWidget(criticalCase_, r, 2);
+    }
     const int graphed[] = {2, 3, 4, 6, 7, 8, 10, 11};
     for (int b = 0; b < 8; ++b) {
         QLineEdit *target = box(resultRow(graphed[b]));
@@ -276,7 +282,7 @@ void HighwayCrossingWindow::arrangePages()
         int r = 0, c = 0, rs = 0, cs = 0;
         grid->getItemPosition(grid->indexOf(target), &r, &c, &rs, &cs);
         QPushButton *graph = button(frame, QStringLiteral("Command7(%1)").arg(b), QStringLiteral("Graph"));
-        grid->addWidget(graph, r, b == 3 ? 4 : 2);
+        grid->addWidget(graph, r, b == 3 ? 3 : 2);
         connect(graph, &QPushButton::clicked, this, [b] { showHighwayFactorChart(b); });
     }
     auto *resultsLeft = new QVBoxLayout;
