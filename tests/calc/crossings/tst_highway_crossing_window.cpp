@@ -632,6 +632,31 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM api_1102_gas_highway").toInt(), 2);
     }
 
+    // Without "Plexor.mdb" the pipe picks say so once and write nothing; without the project
+    // store Save says which file failed; the window keeps working either way.
+    void missingStores()
+    {
+        TestProgram program;
+        QVERIFY(QFile::remove(program.path(QStringLiteral("Plexor.mdb"))));
+        HighwayCrossingWindow *w = openHighway();
+        QVERIFY(w);
+        QVERIFY(program.messages.messages.size() <= 1);
+        const int told = int(program.messages.messages.size());
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 16"));
+        QVERIFY(program.messages.messages.size() <= told + 1);
+        QCOMPARE(text(w, "Text1(1)"), QStringLiteral("12.75"));
+        program.messages.clear();
+        click(w, "Command2");
+        QCOMPARE(program.messages.messages.size(), 0);
+        QVERIFY(QFile::remove(program.path(QStringLiteral("Projects.mdb"))));
+        nameProject(w, QStringLiteral("Line 1"));
+        click(w, "Command3");
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+        QVERIFY(program.messages.lastText().contains(QLatin1String("Projects.mdb")));
+        QCOMPARE(result(w, 0), QStringLiteral("25,500"));
+    }
+
     // Save asks for the project header first, then shows the page that holds it.
     void saveAsksForTheHeader()
     {
