@@ -561,6 +561,32 @@ private slots:
         QVERIFY(!w->pages()->isTabEnabled(2));
     }
 
+    // Under GRI/Cornell the stored safety factors come back over the class's values, with the
+    // class's captions; a "User Defined" impact factor comes back into its shown box.
+    void restoredFactors()
+    {
+        TestProgram program;
+        HighwayCrossingWindow *w = openHighway();
+        nameProject(w, QStringLiteral("Class 3"));
+        QVERIFY(userPick(listNamed(w, "cboFFactor"), "3"));
+        apply(w, {"Text1(2)=0.35", "Text6(0)=1.75", "Text6(2)=2.125", "click:Option5", "Text4=1.3"});
+        click(w, "Command2");
+        click(w, "Command3");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        w->parentWidget()->close();
+        QTRY_VERIFY(!openCalculator("frmGas_Highway"));
+        program.state().SelectedProjectName = QStringLiteral("Class 3");
+        LoadGas_Highway(program.state());
+        w = qobject_cast<HighwayCrossingWindow *>(openCalculator("frmGas_Highway"));
+        QVERIFY(w);
+        QCOMPARE(texts(w, {"Text1(5)", "Text6(0)", "Text6(1)", "Text6(2)", "Text4"}),
+                 (QStringList{"0.50", "1.75", "1.80", "2.125", "1.30"}));
+        QCOMPARE(w->findChild<QLabel *>("Label2(1)")->text(), QStringLiteral("Safety Factor for Girth Welds - Location Class 3"));
+        QVERIFY(w->methodOption(5)->isChecked());
+        QVERIFY(!named(w, "Text4")->isHidden());
+        QVERIFY(!w->findChild<QWidget *>("fraSF")->isHidden());
+    }
+
     // An ASTM project reopens with its ASTM class, also into an open window with results,
     // which it empties.
     void astmProject()
