@@ -160,6 +160,12 @@ report::ReportWindow *ShowReportWindow(const QString &key, const QString &layout
 {
     QPointer<report::ReportWindow> &window = reportWindows()[key];
     const report::Report filled = w.filledReport();
+    return ShowCalculatorReport(w, FillCalculatorReport(w));
+}
+
+report::ReportWindow *ShowCalculatorReport(const CalculatorWindow &w, const report::Report &filled)
+{
+    platform::BusyPointer busy;
     QPointer<report::ReportWindow> &window = reportWindows()[w.spec().formId];
     if (!window) {
         // A top-level window of the main window's, not a primary window of its own: it

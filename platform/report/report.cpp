@@ -144,6 +144,8 @@ void Report::paint(QPainter &p, double k) const
         }
         case ItemKind::Label:
         case ItemKind::Field:
+            if (i.border)
+                p.drawRect(px(i.box));
             if (!i.text.isEmpty())
                 drawText(p, k, QRectF(i.box), i.text, i.pointSize, i.bold, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop);
             break;

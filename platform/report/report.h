@@ -31,6 +31,7 @@ struct Item {
     QRect box;    // twips, from the top-left corner of the detail section
     QLine line;   // twips, for lines
     bool bold = false;
+    bool border = false; // a ruled box around a label or field (the page outline, table cells)
     double pointSize = 9;
     Table table;  // for tables
     QImage image; // an image item's own picture; without one it shows the report's picture

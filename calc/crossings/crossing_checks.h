@@ -1,0 +1,43 @@
+#pragma once
+// What the highway and railroad crossing calculations judge alike: the stress-check
+// procedure, the allowables of the effective stress and of the weld fatigue, the weld kind
+// of a pipe class, and the rounding of stresses in each units system. Plain C++, no Qt.
+#include <string>
+
+#include "framework/math/unit_factors.h"
+
+namespace crossings {
+
+// The stress-check procedure: the GRI/Cornell safety factors or API RP 1102's design factor.
+enum class StressCheck { GriCornell, Api1102 };
+
+// Stresses are kept to 1 psi under English and to 0.1 psi under Metric (the Metric figures
+// are shown in MPa, so a whole psi would lose a digit of the shown value).
+int stressDecimals(UnitSystem units);
+// A stress rounded as it is kept: half to even at the units system's decimals.
+double keptStress(double psi, UnitSystem units);
+
+// The seam kind the fatigue endurance limit of longitudinal welds takes: "ERW" for the
+// seamless and electric-resistance-welded classes (compared exactly), else empty.
+std::string weldKindOf(const std::string &pipeClass);
+
+// The fatigue endurance limit of girth welds [psi].
+inline constexpr double GirthWeldEnduranceLimit = 12000;
+
+struct CrossingAllowables {
+    double effective = 0;    // of the total effective stress [psi]
+    double girth = 0;        // of the cyclic longitudinal stress at girth welds [psi]
+    double longitudinal = 0; // of the cyclic circumferential stress at longitudinal welds [psi]
+};
+
+// The allowables of the procedure, each kept as a stress. GRI/Cornell divides the SMYS and
+// the endurance limits by their safety factors; API RP 1102 multiplies them by the design
+// factor F. fatigueLimit is the longitudinal welds' endurance limit [psi]. A safety factor
+// of 0 raises checked::NumericFault.
+CrossingAllowables crossingAllowables(StressCheck check, double smys, double designFactor, double fatigueLimit,
+                                      double sfEffective, double sfGirth, double sfLongitudinal, UnitSystem units);
+
+// PASS when the stress stays strictly below its allowable.
+inline bool passes(double stress, double allowable) { return stress < allowable; }
+
+} // namespace crossings

@@ -1,0 +1,55 @@
+#include "calc/crossings/crossing_results_view.h"
+
+#include <QHeaderView>
+
+#include "calc/crossings/crossing_checks.h"
+#include "framework/number_format.h"
+
+namespace crossings {
+
+QString stressText(double psi, UnitSystem units)
+{
+    if (units == UnitSystem::Metric)
+        return FormatMask(psi * UnitFactors::MpaPerPsi, QStringLiteral("#,###.0"));
+    return FormatMask(psi, QStringLiteral("#,###"));
+}
+
+CrossingCheckGrid::CrossingCheckGrid(QWidget *parent) : ResultsGrid(5, 4, parent)
+{
+    setObjectName(QStringLiteral("F1Book1"));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setColumnAlignment(2, Qt::AlignRight);
+    setColumnAlignment(3, Qt::AlignRight);
+    const QStringList headings{"Stress [psi]", "Calculated", "Allowable", "PASS/FAIL"};
+    for (int c = 1; c <= 4; ++c)
+        setCell(1, c, headings[c - 1]);
+    const QStringList names{"Barlow Stress", "Effective Stress", "Girth Welds", "Long. Welds"};
+    for (int r = 2; r <= 5; ++r)
+        setCell(r, 1, names[r - 2]);
+    for (int r = 2; r <= 5; ++r)
+        for (int c = 2; c <= 4; ++c)
+            setCell(r, c, QString());
+    resizeColumnsToContents();
+}
+
+void CrossingCheckGrid::showUnits(UnitSystem units)
+{
+    setCell(1, 1, units == UnitSystem::Metric ? QStringLiteral("Stress [MPa]") : QStringLiteral("Stress [psi]"));
+}
+
+void CrossingCheckGrid::showCheck(Check check, double stressPsi, double allowablePsi, UnitSystem units)
+{
+    setCell(check, 2, stressText(stressPsi, units));
+    setCell(check, 3, stressText(allowablePsi, units));
+    setCell(check, 4, passes(stressPsi, allowablePsi) ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+}
+
+void CrossingCheckGrid::clearChecks()
+{
+    for (int r = Barlow; r <= LongitudinalWelds; ++r)
+        for (int c = 2; c <= 4; ++c)
+            setCell(r, c, QString());
+}
+
+} // namespace crossings

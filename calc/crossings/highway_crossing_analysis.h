@@ -1,0 +1,86 @@
+#pragma once
+// The stresses of a steel gas pipeline crossing under a highway by API RP 1102: the Barlow
+// hoop stress, the circumferential stress from earth load, the cyclic circumferential and
+// longitudinal stresses from the governing wheel load, the principal stresses and the
+// effective stress. Plain C++, no Qt; US customary units throughout.
+//
+// Each intermediate value is rounded (an exact half to the even digit) at the precision
+// the method tabulates it, and the later steps use the rounded value; stresses are kept
+// to 1 psi under English and to 0.1 psi under Metric. Any numeric fault (a zero modulus
+// pair, an overflow) raises checked::NumericFault and nothing is returned.
+#include <optional>
+#include <string>
+
+#include "framework/math/unit_factors.h"
+
+namespace crossings {
+
+// The inputs of one calculation, as the input checks pass them on.
+struct HighwayCrossingInput {
+    double youngsModulus = 0;           // Es [ksi]
+    double poissonsRatio = 0;           // nu
+    double thermalExpansion = 0;        // alpha [per °F]
+    double pressure = 0;                // p [psi]
+    double operatingTemperature = 0;    // T2 [°F]
+    double diameter = 0;                // D [in]
+    double wall = 0;                    // tw [in]
+    double smys = 0;                    // [psi]
+    double designFactor = 0;            // F
+    double jointFactor = 0;             // E
+    double deratingFactor = 0;          // T
+    double soilReaction = 0;            // E' [ksi]
+    double resilientModulus = 0;        // Er [ksi]
+    double soilWeight = 0;              // gamma [lb/ft³]
+    double depth = 0;                   // H [ft]
+    double boredDiameter = 0;           // Bd [in]
+    double installationTemperature = 0; // T1 [°F]
+    double singleAxleLoad = 0;          // Ps [kips]
+    double tandemAxleLoad = 0;          // Pt [kips]
+    double sfEffective = 0;             // GRI/Cornell safety factors (0 under API 1102)
+    double sfGirth = 0;
+    double sfLongitudinal = 0;
+    double requiredWall = 0;            // treq by 49 CFR 192 [in]
+};
+
+enum class Pavement { Flexible, Rigid, None };
+
+// The wall thickness 49 CFR 192.105 requires: p D / (2 S F E T) [in].
+double requiredWallThickness(double pressure, double diameter, double smys, double f, double e, double t);
+
+// The recommended highway impact factor: 1.5 down to 5 ft of cover, then 0.03 less per
+// foot, never below 1.0.
+double recommendedHighwayImpactFactor(double depthFt);
+
+struct HighwayCrossingStresses {
+    double barlow = 0;             // SHi,B [psi]
+    double allowableHoop = 0;      // F E T SMYS [psi], not rounded
+    double kHe = 0, be = 0, ee = 0;
+    double soilUnitWeight = 0;     // gamma' [lb/in³]
+    double earthLoad = 0;          // SHe [psi]
+    double impactFactor = 0;       // Fi
+    bool singleAxleGoverns = false;
+    double pavementFactor = 0;     // R
+    double axleFactor = 0;         // L
+    double surfacePressure = 0;    // w [psi]
+    double kHh = 0, gHh = 0;
+    double cyclicCircumferential = 0; // delta SHh [psi]
+    double kLh = 0, gLh = 0;
+    double cyclicLongitudinal = 0;    // delta SLh [psi]
+    double hoopForPrincipal = 0;      // SHi [psi]
+    double s1 = 0, s2 = 0, s3 = 0;
+    double effective = 0;             // Seff [psi]
+    // The design point the factor charts mark.
+    double twOverD = 0;
+    double hOverBd = 0;
+    double bdOverD = 0;
+
+    const char *axleName() const { return singleAxleGoverns ? "Single Axle" : "Tandem Axles"; }
+};
+
+// soilType: "A" takes the burial coefficient Ku' 0.165, anything else 0.192.
+// userImpactFactor: the engineer's factor, or empty for the recommended one.
+HighwayCrossingStresses analyseHighwayCrossing(const HighwayCrossingInput &in, Pavement pavement,
+                                               std::optional<double> userImpactFactor, const std::string &soilType,
+                                               UnitSystem units);
+
+} // namespace crossings

@@ -1,0 +1,207 @@
+// The highway crossing project: what Save writes beside the boxes (the picks and options,
+// the impact factor and safety factors of the methods chosen, the pipe standard), and how
+// a stored project comes back with the reactions of its picks and options.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <cmath>
+
+#include "calc/common/design_factor_pickers.h"
+#include "calc/common/steel_pipe_selector.h"
+#include "calc/crossings/crossing_design_point.h"
+#include "calc/crossings/highway_crossing_description.h"
+#include "calc/crossings/highway_crossing_window.h"
+#include "framework/number_format.h"
+#include "platform/messages.h"
+
+namespace crossings {
+
+namespace {
+
+const QString impactColumn = QStringLiteral("impact_factor");
+const QString safetyColumns[] = {QStringLiteral("sf_1"), QStringLiteral("sf_2"), QStringLiteral("sf_3")};
+
+// The API 5L list holds five classes: a position beyond them was an ASTM class.
+constexpr int apiClassCount = 5;
+
+void checkSilently(QButtonGroup *group, int code)
+{
+    if (QAbstractButton *b = group->button(code))
+        b->setChecked(true);
+}
+
+std::optional<double> storedNumber(const QVariant &v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (v.isNull() || !ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+void HighwayCrossingWindow::saveProject()
+{
+    bool headerMissing = false;
+    for (int i = 0; i < 3; ++i)
+        headerMissing = headerMissing || headerBox(i)->text().trimmed().isEmpty();
+    save();
+    if (headerMissing)
+        pages()->setCurrentIndex(0);
+}
+
+bool HighwayCrossingWindow::requiresBox(int index) const
+{
+    if (index == ImpactFactorRow)
+        return userImpactFactor();
+    if (index >= SafetyFactorRow && index < SafetyFactorRow + 3)
+        return stressCheck() == StressCheck::GriCornell;
+    return true;
+}
+
+// The impact factor and the safety factors are stored as numbers while their method is
+// chosen: a text that is no number is asked for like an empty box.
+QString HighwayCrossingWindow::saveRefusal() const
+{
+    QList<int> numbers;
+    if (userImpactFactor())
+        numbers << ImpactFactorRow;
+    if (stressCheck() == StressCheck::GriCornell)
+        numbers << SafetyFactorRow << SafetyFactorRow + 1 << SafetyFactorRow + 2;
+    for (int row : numbers) {
+        if (!ParseNumber(box(row)->text())) {
+            platform::beep();
+            box(row)->setFocus();
+            return QStringLiteral("Please first complete calculation procedure. ");
+        }
+    }
+    return {};
+}
+
+QVariant HighwayCrossingWindow::extraColumnValue(const QString &column) const
+{
+    const auto number = [this](int row) -> QVariant {
+        const std::optional<double> v = ParseNumber(box(row)->text());
+        return v ? QVariant(*v) : QVariant();
+    };
+    if (column == QLatin1String("cbo_pipe_class"))
+        return pickers()->jointFactorList()->currentIndex();
+    if (column == QLatin1String("Pavement_type"))
+        return pavement_->checkedId();
+    if (column == QLatin1String("impact_factor_method"))
+        return impactMethod_->checkedId();
+    if (column == impactColumn)
+        return number(ImpactFactorRow);
+    if (column == QLatin1String("safety_factor_applied"))
+        return stressCheck() == StressCheck::GriCornell ? 1 : 2;
+    for (int i = 0; i < 3; ++i)
+        if (column == safetyColumns[i])
+            return number(SafetyFactorRow + i);
+    if (column == QLatin1String("pipe_standard"))
+        return selector_->standard() == steel::PipeStandard::Astm ? 2 : 1;
+    return {};
+}
+
+// A value the chosen method does not use is not written: a rewritten row keeps it.
+bool HighwayCrossingWindow::savesExtraColumn(const QString &column) const
+{
+    if (column == impactColumn)
+        return userImpactFactor();
+    for (const QString &sf : safetyColumns)
+        if (column == sf)
+            return stressCheck() == StressCheck::GriCornell;
+    return true;
+}
+
+void HighwayCrossingWindow::restoreExtraColumn(const QString &column, const QVariant &value)
+{
+    restoredExtras_.insert(column, value);
+}
+
+// The record's picks and options with the reactions a loader's pick runs, in the record's
+// order; the boxes they would write already hold the stored values, which stay.
+void HighwayCrossingWindow::restored()
+{
+    const QHash<QString, QVariant> stored = std::exchange(restoredExtras_, {});
+    const auto code = [&stored](const QString &column) {
+        bool ok = false;
+        const int c = stored.value(column).toInt(&ok);
+        return ok ? c : 0;
+    };
+
+    // The pipe standard before its class: a record without one knows an ASTM class by its
+    // position beyond the API 5L list.
+    const int classIndex = stored.contains(QStringLiteral("cbo_pipe_class")) ? code(QStringLiteral("cbo_pipe_class")) : -1;
+    int standard = code(QStringLiteral("pipe_standard"));
+    if (standard != 1 && standard != 2)
+        standard = classIndex >= apiClassCount ? 2 : 1;
+    selector_->restoreStandard(standard == 2 ? steel::PipeStandard::Astm : steel::PipeStandard::Api5L);
+    if (classIndex >= 0) {
+        QComboBox *classes = pickers()->jointFactorList();
+        const QSignalBlocker shownOnly(classes);
+        classes->setCurrentIndex(classIndex < classes->count() ? classIndex : -1);
+    }
+
+    // The location class sets the safety factor captions, and its factors stand in the boxes
+    // that the record does not hold.
+    const bool gri = code(QStringLiteral("safety_factor_applied")) == 1;
+    const int locationClass = list(LocationClassRow)->currentIndex();
+    if (locationClass >= 0) {
+        QStringList kept;
+        for (int i = 0; i < 3; ++i)
+            kept << box(SafetyFactorRow + i)->text();
+        const QString designFactor = box(DesignFactorRow)->text();
+        pickLocationClass(locationClass);
+        box(DesignFactorRow)->setText(designFactor);
+        if (gri)
+            for (int i = 0; i < 3; ++i)
+                box(SafetyFactorRow + i)->setText(kept[i]);
+    }
+    const int soil = list(SoilRow)->currentIndex();
+    const QList<SoilEntry> &soils = highwaySoilEntries();
+    if (soil >= 0 && soil < soils.size() && *soils[soil].soilType)
+        crossingSoilPicked(program(), QString::fromLatin1(soils[soil].soilType));
+
+    const int pavementCode = code(QStringLiteral("Pavement_type"));
+    if (pavementCode >= 1 && pavementCode <= 3)
+        checkSilently(pavement_, pavementCode);
+    const bool user = code(QStringLiteral("impact_factor_method")) == 2;
+    checkSilently(impactMethod_, user ? 2 : 1);
+    chooseImpactMethod(user, false);
+    if (user) {
+        const std::optional<double> v = storedNumber(stored.value(impactColumn));
+        box(ImpactFactorRow)->setText(v ? FormatKeepingDigits(*v, QStringLiteral("0.00")) : QString());
+    }
+    checkSilently(stressCheck_, gri ? 1 : 2);
+    chooseStressCheck(gri ? StressCheck::GriCornell : StressCheck::Api1102);
+    if (gri) {
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<double> v = storedNumber(stored.value(safetyColumns[i]));
+            box(SafetyFactorRow + i)->setText(v ? FormatKeepingDigits(*v, QStringLiteral("0.00")) : QString());
+        }
+    }
+}
+
+// Back to the opening state of everything a record may not hold: the pipe selector and
+// factor lists, the location class captions, the options; results and grid emptied.
+void HighwayCrossingWindow::resetForRestore()
+{
+    CalculatorWindow::resetForRestore();
+    selector_->resetForRestore();
+    restoredExtras_.clear();
+    for (int i = 0; i < 3; ++i)
+        caption(SafetyFactorRow + i)->setText(spec().box(SafetyFactorRow + i)->englishCaption);
+    checkSilently(pavement_, 1);
+    checkSilently(impactMethod_, 1);
+    chooseImpactMethod(false, false);
+    checkSilently(stressCheck_, 1);
+    chooseStressCheck(StressCheck::GriCornell);
+    clearResultBoxes();
+}
+
+} // namespace crossings

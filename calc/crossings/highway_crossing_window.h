@@ -1,0 +1,86 @@
+#pragma once
+// The highway crossing window: pipe and operating data, soil and installation data and the
+// results on three pages; "Calculate" checks the inputs, analyses the crossing by API RP 1102
+// and judges it in the check grid; the project keeps the inputs only.
+#include <QHash>
+#include <QVariant>
+#include <optional>
+
+#include "calc/crossings/crossing_checks.h"
+#include "calc/crossings/highway_crossing_analysis.h"
+#include "framework/calculator_window.h"
+
+class DesignFactorPickers;
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+class SteelPipeSelector;
+
+namespace crossings {
+
+class CrossingCheckGrid;
+
+class HighwayCrossingWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit HighwayCrossingWindow(ProgramState &program, QWidget *parent = nullptr);
+    ~HighwayCrossingWindow() override;
+
+    SteelPipeSelector *selector() const { return selector_; }
+    DesignFactorPickers *pickers() const;
+    CrossingCheckGrid *grid() const { return grid_; }
+    QLabel *criticalCase() const { return criticalCase_; }
+    // Option1 to Option7 by their number.
+    QRadioButton *methodOption(int number) const;
+
+    // The method choices, as the record codes them.
+    Pavement pavement() const;
+    bool userImpactFactor() const;
+    StressCheck stressCheck() const;
+
+    void resetForRestore() override;
+
+public slots:
+    // "Calculate": the input checks, the analysis and the results, one after the other.
+    void calculateCrossing();
+    void showHighwayReport();
+    // Save; a missing project name, location or date brings the first page to the front,
+    // where the project header stands.
+    void saveProject();
+
+protected:
+    void openLists() override;
+    void rowPicked(int index) override;
+    void clearResultBoxes() override;
+    bool requiresBox(int index) const override;
+    QString saveRefusal() const override;
+    QVariant extraColumnValue(const QString &column) const override;
+    bool savesExtraColumn(const QString &column) const override;
+    void restoreExtraColumn(const QString &column, const QVariant &value) override;
+    void restored() override;
+
+private:
+    void buildPickers();
+    void arrangePages();
+    QGroupBox *frameOf(int page, const QString &name, const QString &caption, const QList<int> &rows);
+    QButtonGroup *options(QGroupBox *frame, int first, const QStringList &captions);
+    void pickLocationClass(int index);
+    void pickSoil(int index, bool focusUserDefined);
+    void chooseImpactMethod(bool user, bool asChoice);
+    void chooseStressCheck(StressCheck check);
+    void clearPipePage();
+    void clearSitePage();
+    void showResults(const HighwayCrossingInput &in, const HighwayCrossingStresses &s);
+    void writeResult(int i, const QString &text);
+
+    SteelPipeSelector *selector_ = nullptr;
+    CrossingCheckGrid *grid_ = nullptr;
+    QLabel *criticalCase_ = nullptr;
+    QGroupBox *safetyFactors_ = nullptr;
+    QButtonGroup *pavement_ = nullptr;
+    QButtonGroup *impactMethod_ = nullptr;
+    QButtonGroup *stressCheck_ = nullptr;
+    QHash<QString, QVariant> restoredExtras_;
+};
+
+} // namespace crossings

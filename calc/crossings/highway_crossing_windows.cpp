@@ -1,0 +1,22 @@
+#include "calc/crossings/highway_crossing_windows.h"
+
+#include "calc/crossings/highway_crossing_description.h"
+#include "calc/crossings/highway_crossing_report.h"
+#include "calc/crossings/highway_crossing_window.h"
+#include "framework/calculator_loader.h"
+#include "framework/calculator_report.h"
+#include "framework/registry.h"
+
+void registerHighwayCrossingCalculator()
+{
+    CalculatorRegistry::instance().add({&crossings::highwayCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new crossings::HighwayCrossingWindow(program);
+                                        }});
+}
+
+void LoadGas_Highway(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmGas_Highway")); }
+
+void crossings::HighwayCrossingWindow::showHighwayReport()
+{
+    ShowCalculatorReport(*this, fillHighwayCrossingReport(*this));
+}
