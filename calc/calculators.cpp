@@ -2,7 +2,6 @@
 
 #include "calc/corrosion/corrosion_windows.h"
 #include "calc/crossings/crossings_windows.h"
-#include "calc/crossings/highway_crossing_windows.h"
 #include "calc/gasflow/aga_windows.h"
 #include "calc/gasflow/cw_windows.h"
 #include "calc/gasflow/fundamental_windows.h"
@@ -46,5 +45,4 @@ void registerAllCalculators()
     registerHddCalculators();
     registerReleaseCalculators();
     registerPeCalculators();
-    registerHighwayCrossingCalculator();
 }

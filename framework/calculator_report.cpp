@@ -151,7 +151,7 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
 report::ReportWindow *CalculatorReport(const CalculatorWindow &w)
 {
     platform::BusyPointer busy;
-    return ShowReportWindow(w.spec().formId, w.spec().report.layoutName, FillCalculatorReport(w), w.headerBox(0)->text(),
+    return ShowReportWindow(w.spec().formId, w.spec().report.layoutName, w.filledReport(), w.headerBox(0)->text(),
                             w.spec().report.title);
 }
 
@@ -159,14 +159,6 @@ report::ReportWindow *ShowReportWindow(const QString &key, const QString &layout
                                        const QString &projectName, const QString &title)
 {
     QPointer<report::ReportWindow> &window = reportWindows()[key];
-    const report::Report filled = w.filledReport();
-    return ShowCalculatorReport(w, FillCalculatorReport(w));
-}
-
-report::ReportWindow *ShowCalculatorReport(const CalculatorWindow &w, const report::Report &filled)
-{
-    platform::BusyPointer busy;
-    QPointer<report::ReportWindow> &window = reportWindows()[w.spec().formId];
     if (!window) {
         // A top-level window of the main window's, not a primary window of its own: it
         // never keeps the program running after the main window has closed.

@@ -17,8 +17,6 @@ report::Report FillCalculatorReport(const CalculatorWindow &window);
 // Fills the calculator's report and shows its one report window (not modal). The report
 // window belongs to the main window: it closes when the main window closes.
 report::ReportWindow *CalculatorReport(const CalculatorWindow &window);
-// The same for a report the calculator filled itself (a layout of its own).
-report::ReportWindow *ShowCalculatorReport(const CalculatorWindow &window, const report::Report &filled);
 
 // Shows a filled report in the one report window of that key (a window's second report
 // has a key of its own), not modal; saved under the project's name, else the title.

@@ -67,13 +67,11 @@ HighwayCrossingWindow::HighwayCrossingWindow(ProgramState &program, QWidget *par
     criticalCase_->setObjectName(QStringLiteral("Label8"));
     buildPickers();
     arrangePages();
-    // "Calculate" and "Report" are this window's own.
+    // "Calculate" and "Save" are this window's own.
     disconnect(calculateButton(), &QPushButton::clicked, this, nullptr);
-    disconnect(reportButton(), &QPushButton::clicked, this, nullptr);
     disconnect(saveButton(), &QPushButton::clicked, this, nullptr);
     connect(calculateButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::calculateCrossing);
     connect(saveButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::saveProject);
-    connect(reportButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::showHighwayReport);
 }
 
 HighwayCrossingWindow::~HighwayCrossingWindow() = default;

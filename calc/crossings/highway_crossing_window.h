@@ -39,11 +39,11 @@ public:
     StressCheck stressCheck() const;
 
     void resetForRestore() override;
+    report::Report filledReport() const override;
 
 public slots:
     // "Calculate": the input checks, the analysis and the results, one after the other.
     void calculateCrossing();
-    void showHighwayReport();
     // Save; a missing project name, location or date brings the first page to the front,
     // where the project header stands.
     void saveProject();

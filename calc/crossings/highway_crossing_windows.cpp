@@ -16,7 +16,4 @@ void registerHighwayCrossingCalculator()
 
 void LoadGas_Highway(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmGas_Highway")); }
 
-void crossings::HighwayCrossingWindow::showHighwayReport()
-{
-    ShowCalculatorReport(*this, fillHighwayCrossingReport(*this));
-}
+report::Report crossings::HighwayCrossingWindow::filledReport() const { return fillHighwayCrossingReport(*this); }
