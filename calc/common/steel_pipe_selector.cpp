@@ -156,7 +156,8 @@ void SteelPipeSelector::buildLineFrame()
     auto *grid = new QGridLayout(lineFrame_);
     const ListKind sizeKind = config_.lineSizePickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineSize_ = makePickList(lineFrame_, named("APICombo1"), sizeKind, reaction(&SteelPipeSelector::pickLineSize));
-    lineWall_ = makePickList(lineFrame_, named("APICombo2"), ListKind::PickOrType, reaction(&SteelPipeSelector::pickLineWall));
+    lineWall_ = makePickList(lineFrame_, named("APICombo2"), config_.lineWallPickOnly ? ListKind::PickOnly : ListKind::PickOrType,
+                             reaction(&SteelPipeSelector::pickLineWall));
     // The inside diameter list has no reaction and lies out of sight.
     lineInside_ = makePickList(lineFrame_, named("APICombo3"), ListKind::PickOrType, [](int) {});
     lineGrade_ = makePickList(lineFrame_, named("APICombo4"), ListKind::PickOrType,
@@ -247,11 +248,15 @@ void SteelPipeSelector::fillLists()
 
     fillList(lineWall_, {});
     fillList(lineInside_, {});
-    fillList(lineSize_, entries(config_.lineSizesWithout46 ? steel::apiSizesWithout46() : steel::apiSizes()));
+    QStringList sizes = entries(config_.lineSizesWithout46 ? steel::apiSizesWithout46() : steel::apiSizes());
+    if (config_.line46Before44 && sizes.contains(QStringLiteral(" 46")))
+        sizes.move(sizes.indexOf(QStringLiteral(" 46")), sizes.indexOf(QStringLiteral(" 44")));
+    fillList(lineSize_, sizes);
     if (listKind(lineSize_) == ListKind::PickOnly)
         lineSize_->setCurrentIndex(0); // a pick: fills the wall and grade lists
     const std::span<const double> openingWalls = steel::openingWallThicknessesIn();
-    showListText(lineWall_, lineWallText(openingWalls[0], units));
+    if (listKind(lineWall_) == ListKind::PickOrType)
+        showListText(lineWall_, lineWallText(openingWalls[0], units));
     fillList(lineGrade_, gradeNames(steel::apiGrades()));
 
     fillList(standardSize_, entries(steel::astmSizes()));
@@ -329,6 +334,8 @@ void SteelPipeSelector::pickLineSize(int index)
         grades << entryText(g);
     fillList(lineGrade_, grades);
     fillList(lineWall_, walls, wallsIn);
+    if (listKind(lineWall_) == ListKind::PickOnly && !walls.isEmpty())
+        lineWall_->setCurrentIndex(0); // a pick: the first wall's reaction runs
     boxes_.write(config_.sizeBox, size);
     boxes_.write(config_.outsideDiameterBox,
                  diameterText(diameterIn, steel::apiShownOutsideDiameter(diameterIn, units, config_.lineWholeMillimetres),
@@ -341,7 +348,8 @@ void SteelPipeSelector::pickLineWall(int index)
     fillList(lineInside_, {});
     if (!config_.wallPickListsInsideDiameters) {
         if (const std::optional<double> wall = ParseNumber(lineWall_->itemText(index)))
-            boxes_.write(config_.wallThicknessBox, FormatMask(*wall, masks().wallThickness));
+            if (boxes_.write(config_.wallThicknessBox, FormatMask(*wall, masks().wallThickness)) && config_.afterWallPick)
+                config_.afterWallPick(*this);
         return;
     }
     // The lookup uses the table's inches behind the entry, so a Metric entry
@@ -358,7 +366,8 @@ void SteelPipeSelector::pickLineWall(int index)
         }
     }
     if (const std::optional<double> wall = ParseNumber(lineWall_->itemText(index)))
-        boxes_.write(config_.wallThicknessBox, wallText(*wall));
+        if (boxes_.write(config_.wallThicknessBox, wallText(*wall)) && config_.afterWallPick)
+            config_.afterWallPick(*this);
 }
 
 void SteelPipeSelector::pickStandardSize(int index)
@@ -384,7 +393,8 @@ void SteelPipeSelector::pickStandardSize(int index)
 void SteelPipeSelector::pickStandardWall(int index)
 {
     if (const std::optional<double> wall = ParseNumber(standardWall_->itemText(index)))
-        boxes_.write(config_.wallThicknessBox, wallText(*wall));
+        if (boxes_.write(config_.wallThicknessBox, wallText(*wall)) && config_.afterWallPick)
+            config_.afterWallPick(*this);
 }
 
 void SteelPipeSelector::pickLineGrade(int index) { pickGrade(lineGrade_, index); }

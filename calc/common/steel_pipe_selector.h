@@ -63,7 +63,10 @@ struct SteelPipeSelectorConfig {
     QString lineOptionName = QStringLiteral("OptionAPI");
     QString standardOptionName = QStringLiteral("OptionASTM");
     bool lineSizesWithout46 = false;      // 43 line pipe sizes
+    bool line46Before44 = false;          // the size list with " 46" standing before " 44"
     bool lineSizePickOnly = true;         // else every list is pick-or-type
+    // The line pipe wall list takes picks only: a size pick then picks its first wall.
+    bool lineWallPickOnly = false;
     bool wallListsShown = true;
     bool gradeListsShown = true;
     QString standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in.]");
@@ -110,6 +113,9 @@ struct SteelPipeSelectorConfig {
     // that wrote a box, and writes through SteelPipeSelector::writeBox so that
     // its boxes count as the same pick.
     std::function<void(SteelPipeSelector &selector)> afterPick;
+    // The same for values derived from the picked wall alone: runs after a wall pick
+    // (line or standard pipe) that wrote the wall box.
+    std::function<void(SteelPipeSelector &selector)> afterWallPick;
 };
 
 class SteelPipeSelector : public QGroupBox {

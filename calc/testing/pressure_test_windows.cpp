@@ -3,6 +3,7 @@
 // window converts MPa and mm to the customary units of its relation.
 #include "calc/testing/pressure_test_windows.h"
 
+#include "calc/testing/hydrotest_window.h"
 #include "calc/testing/pressure_test_formulas.h"
 #include <QComboBox>
 
@@ -189,6 +190,7 @@ void registerTestingCalculators()
                   }});
     const CalculatorSpec &drop = testing::testPressureDropSpec();
     registry.add({&drop, [&drop](ProgramState &program) { return new CalculatorWindow(drop, program); }});
+    testing::registerHydrotestWindow();
 }
 
 void LoadTestTime(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmTestTime")); }
