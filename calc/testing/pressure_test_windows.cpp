@@ -5,6 +5,7 @@
 
 #include "calc/testing/hydrotest_window.h"
 #include "calc/testing/pressure_test_formulas.h"
+#include "calc/testing/weld_window.h"
 #include <QComboBox>
 
 #include "framework/calculator_loader.h"
@@ -191,6 +192,7 @@ void registerTestingCalculators()
     const CalculatorSpec &drop = testing::testPressureDropSpec();
     registry.add({&drop, [&drop](ProgramState &program) { return new CalculatorWindow(drop, program); }});
     testing::registerHydrotestWindow();
+    testing::registerWeldAssessmentWindow();
 }
 
 void LoadTestTime(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmTestTime")); }

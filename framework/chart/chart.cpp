@@ -91,6 +91,9 @@ QChart *createChart(const Plot &plot)
     for (const Curve &c : plot.curves) {
         auto *series = new QLineSeries;
         series->setName(c.name);
+        if (c.color.isValid())
+            series->setColor(c.color);
+        series->setPointsVisible(c.markPoints);
         for (const QPointF &p : c.points)
             if (drawable(p, plot))
                 series->append(p);

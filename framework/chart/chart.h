@@ -3,6 +3,7 @@
 // marked design point, shown in a window and drawn into images for the report page. A plot
 // is plain data that the window fills from a calculation's results; no formula sees a widget.
 #include <QChartView>
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -25,6 +26,8 @@ struct Axis {
 struct Curve {
     QString name;          // legend text
     QList<QPointF> points; // (x, y) in the units of the axes
+    QColor color{};        // invalid: the chart's own colour for the curve
+    bool markPoints = false; // each point drawn as a dot on the line
 };
 
 struct Plot {
