@@ -1,6 +1,7 @@
 #include "calc/testing/hydrotest_window.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -184,6 +185,7 @@ public:
         unit->parentWidget()->layout()->removeWidget(unit);
         placeBesideBox(5, unit);
         caption(lengthUnitRow)->hide();
+        addResultsHeading();
         // Only the value boxes select their text on taking the focus here.
         for (int i = 0; i < 3; ++i)
             SelectAllText(headerBox(i), false);
@@ -217,6 +219,29 @@ protected:
     QList<ResultValue> compute(const InputValues &in) override;
 
 private:
+    // "Correction Factors for :" above the five factors: the results move down a row.
+    void addResultsHeading()
+    {
+        auto *frame = findChild<QGroupBox *>(QStringLiteral("Frame2"));
+        auto *grid = static_cast<QGridLayout *>(frame->layout());
+        struct Placed {
+            QLayoutItem *item;
+            int row, column, rowSpan, columnSpan;
+        };
+        QList<Placed> placed;
+        while (grid->count() > 0) {
+            Placed p{nullptr, 0, 0, 0, 0};
+            grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+            p.item = grid->takeAt(0);
+            placed << p;
+        }
+        auto *heading = new QLabel(QStringLiteral("Correction Factors for :"), frame);
+        heading->setObjectName(QStringLiteral("Label2"));
+        grid->addWidget(heading, 0, 0, 1, 3);
+        for (const Placed &p : placed)
+            grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+    }
+
     void writeBore(SteelPipeSelector &selector)
     {
         const std::optional<double> d = ParseNumber(box(0)->text());

@@ -20,6 +20,8 @@ chart::Plot heightLengthPlot(const std::vector<WeldRow> &rows)
     p.title = QStringLiteral("API 1104 - Appendix A - Option 2");
     p.x.title = QStringLiteral("Allowable Length/Pipe Cicumference");
     p.y.title = QStringLiteral("Alowable Height/Pipe Wall Thickness");
+    p.x.labelFormat = QStringLiteral("%.3f");
+    p.y.labelFormat = QStringLiteral("%.2f");
     chart::Curve plain{QStringLiteral("Not Corrected"), {}, QColor(Qt::red), true};
     chart::Curve corrected{QStringLiteral("Corrected with 1.5 Safety Factor"), {}, QColor(Qt::blue), true};
     if (!rows.empty()) {
@@ -40,6 +42,8 @@ chart::Plot assessmentPlot(const std::vector<WeldRow> &rows)
     p.title = QStringLiteral("API 1104 - Appendix A - Option 2 FAD/FAC");
     p.x.title = QStringLiteral("Lr - Stress Ratio");
     p.y.title = QStringLiteral("Kr - Toughness Ratio");
+    p.x.labelFormat = QStringLiteral("%.2f");
+    p.y.labelFormat = QStringLiteral("%.2f");
     chart::Curve points{QString(), {}, QColor(Qt::black), true};
     if (!rows.empty())
         points.points << singlePoint(0, -0.0001);

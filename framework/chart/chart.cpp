@@ -2,6 +2,8 @@
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -98,6 +100,9 @@ QChart *createChart(const Plot &plot)
             if (drawable(p, plot))
                 series->append(p);
         place(series);
+        if (c.name.isEmpty()) // a curve without a name has no legend entry
+            for (QLegendMarker *marker : chart->legend()->markers(series))
+                marker->setVisible(false);
     }
     if (plot.designPoint && drawable(*plot.designPoint, plot)) {
         auto *mark = new QScatterSeries;

@@ -24,7 +24,7 @@ struct Axis {
 };
 
 struct Curve {
-    QString name;          // legend text
+    QString name;          // legend text; none: no legend entry
     QList<QPointF> points; // (x, y) in the units of the axes
     QColor color{};        // invalid: the chart's own colour for the curve
     bool markPoints = false; // each point drawn as a dot on the line

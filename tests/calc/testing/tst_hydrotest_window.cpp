@@ -72,6 +72,7 @@ private slots:
             shown << w->caption(i)->text();
         QCOMPARE(shown, captions);
         QCOMPARE(w->caption(14)->text(), QStringLiteral("Compressibility Factor for Water [in\u00B3/in\u00B3/psig] X 10-6"));
+        QCOMPARE(w->findChild<QLabel *>("Label2")->text(), QStringLiteral("Correction Factors for :"));
         QCOMPARE(entries(lengthUnit(w)), lengthUnits);
         QCOMPARE(lengthUnit(w)->currentIndex(), 0);
         QCOMPARE(listNamed(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
@@ -425,6 +426,43 @@ private slots:
         QCOMPARE(lengthUnit(w)->currentText(), unit);
         QCOMPARE(differences(w, restored), QStringList());
         QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Without "Plexor.mdb" the picks find nothing: one message for the window, the boxes
+    // as they were, and the typed pipe still computes.
+    void missingReferenceDatabase()
+    {
+        TestProgram program;
+        QVERIFY(QFile::remove(program.path("Plexor.mdb")));
+        CalculatorWindow *w = openWindow();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains("Plexor.mdb"));
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 2 3/8"));
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 4"));
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(w->box(0)->text(), QString());
+        typePairs(w, examplePipe + QStringList{"4=60", "5=1"});
+        w->calculateButton()->click();
+        QCOMPARE(w->box(11)->text(), QStringLiteral("31,021"));
+    }
+
+    // A store that is not there: the message names the file, nothing is written and the
+    // window keeps its values.
+    void saveWithoutTheStore()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        typePairs(w, examplePipe + QStringList{"4=60", "5=1"});
+        w->calculateButton()->click();
+        w->headerBox(0)->setText(QStringLiteral("Line 7"));
+        w->headerBox(1)->setText(QStringLiteral("MP 12"));
+        QVERIFY(QFile::remove(program.path("Projects.mdb")));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(program.messages.messages.first().title, QStringLiteral("Vuzarizo Plexor"));
+        QVERIFY(program.messages.lastText().contains("Projects.mdb"));
+        QVERIFY(!QFile::exists(program.path("Projects.mdb")));
+        QCOMPARE(w->box(11)->text(), QStringLiteral("31,021"));
     }
 
     // Reopening into the open window: the record replaces what the window held.

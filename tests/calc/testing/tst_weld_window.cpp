@@ -2,6 +2,8 @@
 // and charts as a calculation fills them, bad input, the pipe picks, Print Graphs, the
 // report, Save and reopen.
 #include <QApplication>
+#include <QFile>
+#include <cmath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -313,6 +315,74 @@ private slots:
                 ++images;
         QCOMPARE(images, 2);
         shown->close();
+    }
+
+    // Every input box with extreme numbers: finite results or R1's message; never "inf"
+    // or "nan", and RESULTS opens only with results.
+    void extremes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        for (const char *box : {"Text2", "Text3", "Text1(1)", "Text1(2)", "Text1(4)", "Text1(5)", "Text1(6)"})
+            for (const char *text : {"0", "-1", "1e308", "-1e308", "1e-308"})
+                QTest::addRow("%s %s", box, text) << QString::fromLatin1(box) << QString::fromLatin1(text);
+    }
+    void extremes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        typePairs(w, english60);
+        w->findChild<QLineEdit *>(box)->setText(text);
+        w->calculateButton()->click();
+        QVERIFY(program.messages.messages.size() <= 1);
+        const bool fault = !program.messages.messages.isEmpty();
+        if (fault)
+            QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(w->resultsPageLocked(), fault);
+        QCOMPARE(named(w, "Text4")->text().isEmpty(), fault);
+        for (int r = 1; r <= grid(w)->rows(); ++r)
+            for (int c = 1; c <= 3; ++c) {
+                QVERIFY(!grid(w)->cell(r, c).contains("inf", Qt::CaseInsensitive));
+                QVERIFY(!grid(w)->cell(r, c).contains("nan", Qt::CaseInsensitive));
+            }
+        QVERIFY(!named(w, "Text4")->text().contains("inf", Qt::CaseInsensitive));
+        for (int g = 1; g <= 2; ++g)
+            for (const chart::Curve &c : graph(w, g)->plot().curves)
+                for (const QPointF &p : c.points)
+                    QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+    }
+
+    // Without "Plexor.mdb": one message for the window; typed pipes still compute.
+    void missingReferenceDatabase()
+    {
+        TestProgram program;
+        QVERIFY(QFile::remove(program.path("Plexor.mdb")));
+        CalculatorWindow *w = openWindow();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains("Plexor.mdb"));
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 2 3/8"));
+        QCOMPARE(program.messages.messages.size(), 1);
+        typePairs(w, english60);
+        w->calculateButton()->click();
+        QCOMPARE(named(w, "Text4")->text(), QStringLiteral("1.141"));
+    }
+
+    // A store that is not there: the message names the file and nothing is written.
+    void saveWithoutTheStore()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        typePairs(w, english60);
+        w->calculateButton()->click();
+        w->headerBox(0)->setText("Weld 7");
+        w->headerBox(1)->setText("MP 12");
+        QVERIFY(QFile::remove(program.path("Reports.mdb")));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains("Reports.mdb"));
+        QVERIFY(!QFile::exists(program.path("Reports.mdb")));
     }
 
     // The report prints the seven inputs only.
