@@ -430,6 +430,33 @@ private slots:
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM api_1104").toInt(), 0);
     }
 
+    // A name that is taken: "No" writes nothing, "Yes" rewrites the values but not the name
+    // and adds no list row; a name differing only in case is a new project.
+    void saveOverAName()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        typePairs(w, english60);
+        w->calculateButton()->click();
+        w->headerBox(0)->setText("Weld 7");
+        w->headerBox(1)->setText("MP 12");
+        w->saveButton()->click();
+        typePairs(w, {"6=50000"});
+        w->calculateButton()->click();
+        program.messages.answers = {platform::Answer::No};
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Project with same name already exists in the database. Would you like to save changes? "));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT applied_stress FROM api_1104").toDouble(), 60000.0);
+        program.messages.answers = {platform::Answer::Yes};
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT applied_stress FROM api_1104").toDouble(), 50000.0);
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 1);
+        w->headerBox(0)->setText("weld 7");
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM api_1104").toInt(), 2);
+    }
+
     // Save keeps the seven inputs in the units shown; reopening writes every stored digit
     // back (R6: 10.75 through "#,##0.0" stays 10.75) and opens on INPUT VARIABLES.
     void saveAndReopen_data()
