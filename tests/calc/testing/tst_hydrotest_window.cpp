@@ -74,6 +74,11 @@ private slots:
         QCOMPARE(w->caption(14)->text(), QStringLiteral("Compressibility Factor for Water [in\u00B3/in\u00B3/psig] X 10-6"));
         QCOMPARE(w->findChild<QLabel *>("Label2")->text(), QStringLiteral("Correction Factors for :"));
         QCOMPARE(entries(lengthUnit(w)), lengthUnits);
+        // The size and unit lists take picks only; the wall lists also take typing.
+        QVERIFY(!listNamed(w, "APICombo1")->isEditable());
+        QVERIFY(!lengthUnit(w)->isEditable());
+        QVERIFY(listNamed(w, "APICombo2")->isEditable());
+        QVERIFY(listNamed(w, "Combo2ASTM")->isEditable());
         QCOMPARE(lengthUnit(w)->currentIndex(), 0);
         QCOMPARE(listNamed(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
         QCOMPARE(listNamed(w, "APICombo2")->currentText(), lineWall);

@@ -96,6 +96,10 @@ private slots:
         QCOMPARE(named(w, "Text4")->text(), QString());
         QCOMPARE(listNamed(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
         QCOMPARE(listNamed(w, "APICombo4")->currentText(), QStringLiteral("A25"));
+        // Size and wall take picks only; the grade list also takes typing.
+        QVERIFY(!listNamed(w, "APICombo1")->isEditable());
+        QVERIFY(!listNamed(w, "APICombo2")->isEditable());
+        QVERIFY(listNamed(w, "APICombo4")->isEditable());
         QCOMPARE(entries(listNamed(w, "Combo2ASTM")), standardWalls);
         QCOMPARE(listNamed(w, "Combo3ASTM")->currentText(), QStringLiteral("ASTM A53 Type F"));
         QCOMPARE(w->caption(1)->text(), "Nominal Outside Diameter " + unit);
