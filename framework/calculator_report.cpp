@@ -109,6 +109,8 @@ report::Layout CalculatorLayout(const ReportSpec &s)
                 << (r.valueIsLabel ? label(r.valueItem, valueName, QString(), valueBox)
                                    : field(r.valueItem, valueName, valueBox));
     }
+    for (const ReportCaption &c : s.captions)
+        l.items << label(c.item, c.name, c.text, c.box, true);
     int last = 0;
     for (const Item &i : l.items)
         last = qMax(last, i.number);

@@ -145,7 +145,8 @@ CalculatorSpec hydrotest()
     r.referencesItem = item++;
     r.userNameItem = item++;
     r.line7Item = item++;
-    r.revisionItem = item;
+    r.revisionItem = item++;
+    r.captions = {{item, QStringLiteral("Label51"), QStringLiteral("Correction Factors for:"), {2160, 7020, 3600, 270}}};
     return s;
 }
 

@@ -134,6 +134,14 @@ struct ReportRow {
     bool valueIsLabel = false;
 };
 
+// A fixed caption of a layout's own, beside the common ones.
+struct ReportCaption {
+    int item = 0;
+    QString name;
+    QString text;
+    QRect box;
+};
+
 // A report layout: the common frame is generated; each calculator gives its numbers.
 struct ReportSpec {
     QString layoutName;
@@ -167,6 +175,7 @@ struct ReportSpec {
     int line7X = 9720;
     int line7Bottom = 14760;
     QList<ReportRow> rows;
+    QList<ReportCaption> captions;
 };
 
 class FormulaInputs;

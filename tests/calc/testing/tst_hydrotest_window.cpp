@@ -353,7 +353,7 @@ private slots:
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.layout().name, QStringLiteral("rptVuzarizoHydrotesting"));
         const QStringList items{"LabelTitle=Vuzarizo Hydrostatic Testing", "Label18=PIPE AND OPERATIONAL DATA:",
-                                "Label34=RESULTS OF CALCULATION:", "Label35=Pipe Outside Diameter [in.]", "Field1=12.75",
+                                "Label34=RESULTS OF CALCULATION:", "Label51=Correction Factors for:", "Label35=Pipe Outside Diameter [in.]", "Field1=12.75",
                                 "Label40=Vuzarizo Length [feet]", "Field6=5280", "Label46=Vuzarizo Fill Volume [gallons]",
                                 "Field12=31,021", "Label50=Pressure Change [psi/\u00B0F]", "Field16=17.7",
                                 "Label52=Revision: 10.0.0", "ProjectName=Line 7",
