@@ -116,6 +116,8 @@ report::Layout CalculatorLayout(const ReportSpec &s)
         value.bold = r.emphasised;
         l.items << value;
     }
+    for (const ReportCaption &c : s.captions)
+        l.items << label(c.item, c.name, c.text, c.box, true);
     int last = 0;
     for (const Item &i : l.items)
         last = qMax(last, i.number);

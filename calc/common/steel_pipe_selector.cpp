@@ -157,7 +157,8 @@ void SteelPipeSelector::buildLineFrame()
     const ListKind sizeKind = config_.lineSizePickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineSize_ = makePickList(lineFrame_, named("APICombo1"), sizeKind, reaction(&SteelPipeSelector::pickLineSize));
     const ListKind listsKind = config_.lineListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
-    lineWall_ = makePickList(lineFrame_, named("APICombo2"), listsKind, reaction(&SteelPipeSelector::pickLineWall));
+    const ListKind wallKind = config_.lineListsPickOnly || config_.lineWallPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
+    lineWall_ = makePickList(lineFrame_, named("APICombo2"), wallKind, reaction(&SteelPipeSelector::pickLineWall));
     // The inside diameter list has no reaction and lies out of sight.
     lineInside_ = makePickList(lineFrame_, named("APICombo3"), ListKind::PickOrType, [](int) {});
     lineGrade_ = makePickList(lineFrame_, named("APICombo4"), listsKind, reaction(&SteelPipeSelector::pickLineGrade));
@@ -247,11 +248,15 @@ void SteelPipeSelector::fillLists()
 
     fillList(lineWall_, {});
     fillList(lineInside_, {});
-    fillList(lineSize_, entries(config_.lineSizesWithout46 ? steel::apiSizesWithout46() : steel::apiSizes()));
+    QStringList sizes = entries(config_.lineSizesWithout46 ? steel::apiSizesWithout46() : steel::apiSizes());
+    if (config_.line46Before44 && sizes.contains(QStringLiteral(" 46")))
+        sizes.move(sizes.indexOf(QStringLiteral(" 46")), sizes.indexOf(QStringLiteral(" 44")));
+    fillList(lineSize_, sizes);
     if (listKind(lineSize_) == ListKind::PickOnly)
         lineSize_->setCurrentIndex(0); // a pick: fills the wall and grade lists
     const std::span<const double> openingWalls = steel::openingWallThicknessesIn();
-    showListText(lineWall_, lineWallText(openingWalls[0], units));
+    if (listKind(lineWall_) == ListKind::PickOrType)
+        showListText(lineWall_, lineWallText(openingWalls[0], units));
     fillList(lineGrade_, gradeNames(steel::apiGrades()));
     if (listKind(lineGrade_) == ListKind::PickOnly)
         showListText(lineGrade_, lineGrade_->itemText(0));
@@ -337,6 +342,8 @@ void SteelPipeSelector::pickLineSize(int index)
     if (config_.sizePickAppliesFirstEntries) {
         pickFirst(lineGrade_, &SteelPipeSelector::pickLineGrade);
         pickFirst(lineWall_, &SteelPipeSelector::pickLineWall);
+    } else if (listKind(lineWall_) == ListKind::PickOnly && !walls.isEmpty()) {
+        lineWall_->setCurrentIndex(0); // a pick: the first wall's reaction runs
     }
     boxes_.write(config_.sizeBox, size);
     const bool thousandths = config_.lineDiameterToThousandths && units == UnitSystem::English;

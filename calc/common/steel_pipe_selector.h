@@ -64,7 +64,10 @@ struct SteelPipeSelectorConfig {
     QString lineOptionName = QStringLiteral("OptionAPI");
     QString standardOptionName = QStringLiteral("OptionASTM");
     bool lineSizesWithout46 = false;      // 43 line pipe sizes
+    bool line46Before44 = false;          // the size list with " 46" standing before " 44"
     bool lineSizePickOnly = true;         // else every list is pick-or-type
+    // The line pipe wall list takes picks only: a size pick then picks its first wall.
+    bool lineWallPickOnly = false;
     bool wallListsShown = true;
     bool gradeListsShown = true;
     QString standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in.]");
@@ -103,8 +106,8 @@ struct SteelPipeSelectorConfig {
     QString gradeBox = QStringLiteral("Text1(3)");
     QString smysBox = QStringLiteral("Text1(4)");
     // A wall pick writes the inside diameter, the picked size's outside diameter less twice
-    // the wall, in single precision and with the wall's mask (a host that keeps the outside
-    // diameter to itself: the line pack window).
+    // the wall, in single precision and with the wall's mask (the bore of the line pack and
+    // of the hydrostatic test).
     QString insideDiameterBox;
 
     // The line pipe / standard pipe switch.

@@ -3,7 +3,9 @@
 // window converts MPa and mm to the customary units of its relation.
 #include "calc/testing/pressure_test_windows.h"
 
+#include "calc/testing/hydrotest_window.h"
 #include "calc/testing/pressure_test_formulas.h"
+#include "calc/testing/weld_window.h"
 #include <QComboBox>
 
 #include "framework/calculator_loader.h"
@@ -189,6 +191,8 @@ void registerTestingCalculators()
                   }});
     const CalculatorSpec &drop = testing::testPressureDropSpec();
     registry.add({&drop, [&drop](ProgramState &program) { return new CalculatorWindow(drop, program); }});
+    testing::registerHydrotestWindow();
+    testing::registerWeldAssessmentWindow();
 }
 
 void LoadTestTime(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmTestTime")); }

@@ -116,6 +116,7 @@ QChart *createChart(const Plot &plot)
             if (drawable(p, plot))
                 series->append(p);
         place(series);
+        series->setPointsVisible(c.markPoints);
         if (c.color.isValid()) // after the chart's theme gave the series its own colour
             series->setColor(c.color);
         if (c.name.isEmpty())

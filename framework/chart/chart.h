@@ -27,6 +27,7 @@ struct Curve {
     QString name;          // legend text; a curve without a name has no legend entry
     QList<QPointF> points; // (x, y) in the units of the axes
     QColor color = {};     // invalid: the chart's own colour for the curve
+    bool markPoints = false; // each point drawn as a dot on the line
 };
 
 // A line across the whole plot that marks a value of one axis.

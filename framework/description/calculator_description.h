@@ -136,6 +136,14 @@ struct ReportRow {
     bool emphasised = false;
 };
 
+// A fixed caption of a layout's own, beside the common ones.
+struct ReportCaption {
+    int item = 0;
+    QString name;
+    QString text;
+    QRect box;
+};
+
 // A report layout: the common frame is generated; each calculator gives its numbers.
 struct ReportSpec {
     QString layoutName;
@@ -177,6 +185,7 @@ struct ReportSpec {
     // The report's tag; empty: "Vuzarizo Plexor - " and the window's caption.
     QString tag;
     QList<ReportRow> rows;
+    QList<ReportCaption> captions;
 };
 
 class FormulaInputs;

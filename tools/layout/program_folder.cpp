@@ -7,6 +7,7 @@
 #include "framework/registry.h"
 #include "store/reference_db.h"
 #include "store/schema.h"
+#include "store/seed_table.h"
 #include "tools/layout/logo.h"
 
 namespace {
@@ -37,6 +38,10 @@ bool layOutProgramFolder(const QString &folder, const QString &referenceCsvFolde
     if (!buildProjectStores(folder, CalculatorRegistry::instance().specs(), error))
         return false;
     if (!buildReferenceDatabase(folder, referenceCsvFolder, error))
+        return false;
+    // The hydrostatic test's water factors live in the English project store.
+    if (!fillTableWhenEmpty(folder, QStringLiteral("Projects.mdb"), QStringLiteral("f_wt"),
+                            referenceCsvFolder + QStringLiteral("/../f_wt.csv"), error))
         return false;
     if (!copyLayoutFiles(folder, referenceCsvFolder, error))
         return false;

@@ -1,0 +1,325 @@
+#include "calc/testing/hydrotest_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <cmath>
+#include <optional>
+
+#include "calc/common/steel_pipe_selector.h"
+#include "calc/testing/hydrotest_formulas.h"
+#include "calc/testing/water_factor_table.h"
+#include "framework/calculator_loader.h"
+#include "framework/calculator_window.h"
+#include "framework/math/single.h"
+#include "framework/math/unit_factors.h"
+#include "framework/number_format.h"
+#include "framework/program_state.h"
+#include "framework/registry.h"
+#include "framework/shared_procedures.h"
+
+namespace testing {
+
+namespace {
+
+constexpr int lengthUnitRow = 16;
+const QString factorMask = QStringLiteral("0.0000000");
+// US gallons to cubic metres as the method states it (not 0.003785412).
+constexpr double cubicMetresPerGallon = 0.00378542;
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const char *column,
+              const QString &restoreMask)
+{
+    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), restoreMask);
+    b.id = QLatin1String(id);
+    return b;
+}
+
+BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *column,
+               const QString &restoreMask, const QString &englishMask, const QString &metricMask)
+{
+    BoxSpec b = input(index, id, english, metric, column, restoreMask);
+    b.result = true; // the engineer may still type into it
+    b.frame = QStringLiteral("Frame2");
+    b.resultMaskEnglish = englishMask;
+    b.resultMaskMetric = metricMask;
+    return b;
+}
+
+CalculatorSpec hydrotest()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmVuzarizoHydrotesting");
+    s.title = QStringLiteral("Vuzarizo Hydrostatic Testing");
+    s.topTwips = 0;
+    s.table = QStringLiteral("vuzarizo_hydrotesting");
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrameName = QStringLiteral("Frame2");
+
+    const QString deg = QStringLiteral("\u00B0");
+    const QString cube = QStringLiteral("\u00B3");
+    const QString length = QStringLiteral("Vuzarizo Length");
+    // The unit list stands beside the length box; its own caption is not shown.
+    const QString unitCaption = QStringLiteral("Length unit");
+    BoxSpec unit = makeBox(lengthUnitRow, unitCaption, unitCaption, QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
+    unit.id = QStringLiteral("lengthUnit");
+    unit.control = QStringLiteral("cboLength");
+    unit.captionControl = QStringLiteral("lblLengthUnit");
+    unit.rowKind = RowKind::List;
+    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    const auto same = [](int i, const char *id, const char *caption, const char *column) {
+        return result(i, id, QLatin1String(caption), QLatin1String(caption), column, factorMask, factorMask, factorMask);
+    };
+    const auto volume = [&cube](int i, const char *id, const char *caption, const char *column) {
+        const QString c = QLatin1String(caption);
+        return result(i, id, c + QStringLiteral(" [gallons]"), c + QStringLiteral(" [m") + cube + QLatin1Char(']'), column,
+                      QStringLiteral("#,###,##0"), QStringLiteral("#,###,##0"), QStringLiteral("#,###,##0.00"));
+    };
+    const QString compressibility =
+        QStringLiteral("Compressibility Factor for Water [in") + cube + QStringLiteral("/in") + cube + QStringLiteral("/psig] X 10-6");
+    s.boxes = {
+        input(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+              "pipe_outside_diameter", QStringLiteral("##0.00")),
+        input(1, "wallThickness", QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
+              "pipe_wall_thickness", QStringLiteral("##0.000")),
+        input(2, "insideDiameter", QStringLiteral("Pipe Internal Diameter [in.]"), QStringLiteral("Pipe Internal Diameter [mm]"),
+              "pipe_internal_diameter", QStringLiteral("#,##0.000")),
+        input(3, "pressure", QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]"), "test_pressure",
+              QStringLiteral("#,##0.0")),
+        input(4, "temperature", QStringLiteral("Test Temperature [") + deg + QStringLiteral("F]"),
+              QStringLiteral("Test Temperature [") + deg + QStringLiteral("C]"), "test_temperature", QStringLiteral("#,##0.00")),
+        unit,
+        input(5, "length", length, length, "vuzarizo_length", QStringLiteral("#,##0.0")),
+        same(6, "fwp", "Water Compressibility due to Increase of Pressure", "Fwp"),
+        same(7, "fpp", "Volume Change due to Increase of Pressure", "Fpp"),
+        same(8, "fpt", "Volume Change due to Temperature Change", "Fpt"),
+        same(9, "fwt", "Thermal Change in the Specific Volume of Water", "Fwt"),
+        same(10, "fpwt", "Volume Change Ratio Pipe/Water", "Fpwt"),
+        volume(11, "fillVolume", "Vuzarizo Fill Volume", "fill_volume"),
+        volume(12, "requiredVolume", "Volume Required for Hydrotesting", "required_volume"),
+        volume(13, "incrementalVolume", "Incremental Volume Required  for Hydrotesting", "incremental_volume"),
+        result(14, "compressibility", compressibility, compressibility, "water_compressibility_factor",
+               QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00")),
+        result(15, "pressureChange", QStringLiteral("Pressure Change [psi/") + deg + QStringLiteral("F]"),
+               QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), "pressure_change", QStringLiteral("#,##0"),
+               QStringLiteral("#,###,##0.0"), QStringLiteral("#,###,##0.0"))};
+    s.inputOrder = {0, 1, 2, 3, 4, 5};
+    for (int i = 6; i <= 15; ++i)
+        s.resultBoxes << i;
+    for (int i = 0; i <= 15; ++i)
+        s.requiredBoxes << i;
+
+    ReportSpec &r = s.report;
+    r.layoutName = QStringLiteral("rptVuzarizoHydrotesting");
+    r.title = s.title;
+    r.reference = QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Ravovod");
+    r.resultsTop = 6480;
+    r.revisionName = QStringLiteral("Label52");
+    r.notesBox = {2160, 12060, 7920, 1260};
+    r.referencesBox = {2160, 13500, 7920, 540};
+    const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 7380, 7740, 8100, 8460, 8820, 9450, 9810, 10170, 10710, 11070};
+    int item = 4019;
+    for (int i = 0; i < tops.size(); ++i) {
+        ReportRow row;
+        row.box = i;
+        row.captionItem = item++;
+        row.valueItem = item++;
+        row.top = tops[i];
+        const int valueLeft = i < 6 ? 5760 : 7650;
+        row.captionBox = {2160, row.top, valueLeft - 2160 - 90, 270};
+        row.valueBox = {valueLeft, row.top, 1170, 270};
+        r.rows << row;
+    }
+    r.projectNameItem = item++;
+    r.locationItem = item++;
+    r.dateItem = item++;
+    r.notesItem = item++;
+    r.referencesItem = item++;
+    r.userNameItem = item++;
+    r.line7Item = item++;
+    r.revisionItem = item++;
+    r.captions = {{item, QStringLiteral("Label51"), QStringLiteral("Correction Factors for:"), {2160, 7020, 3600, 270}}};
+    return s;
+}
+
+// The pipe picker as this window shows it: sizes and walls only (the window derives the
+// bore from the picked wall).
+SteelPipeSelectorConfig selectorConfig()
+{
+    SteelPipeSelectorConfig c;
+    c.frameCaption = QStringLiteral("Select Pipe: ");
+    c.line46Before44 = true;
+    c.gradeListsShown = false;
+    c.sizeBox.clear();
+    c.outsideDiameterBox = QStringLiteral("Text1(0)");
+    c.wallThicknessBox = QStringLiteral("Text1(1)");
+    c.insideDiameterBox = QStringLiteral("Text1(2)");
+    c.gradeBox.clear();
+    c.smysBox.clear();
+    c.switchEmpties = {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)")};
+    c.switchWidensGradeBox = false;
+    c.standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in.]");
+    return c;
+}
+
+class HydrotestWindow : public CalculatorWindow {
+public:
+    HydrotestWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
+    {
+        if (auto *inputs = findChild<QGroupBox *>(QStringLiteral("Frame1"))) {
+            inputs->setObjectName(QStringLiteral("Frame1(0)"));
+            inputs->setTitle(QStringLiteral("Pipe and Operational Data: "));
+        }
+        SteelPipeSelectorConfig config = selectorConfig();
+        selector_ = new SteelPipeSelector(config, this);
+        inputsColumn()->insertWidget(0, selector_);
+        // The unit list stands between the length's caption and its box.
+        QComboBox *unit = list(lengthUnitRow);
+        unit->parentWidget()->layout()->removeWidget(unit);
+        placeBesideBox(5, unit);
+        caption(lengthUnitRow)->hide();
+        addResultsHeading();
+        // Only the value boxes select their text on taking the focus here.
+        for (int i = 0; i < 3; ++i)
+            SelectAllText(headerBox(i), false);
+        SelectAllText(notesBox(), false);
+    }
+
+    QString reportCaption(int box) const override
+    {
+        const QString c = CalculatorWindow::reportCaption(box);
+        return box == 5 ? c + QStringLiteral(" [") + list(lengthUnitRow)->currentText() + QLatin1Char(']') : c;
+    }
+
+    void resetForRestore() override
+    {
+        CalculatorWindow::resetForRestore();
+        selector_->resetForRestore();
+    }
+
+protected:
+    void openLists() override
+    {
+        const bool metric = program().units() == UnitSystem::Metric;
+        QComboBox *unit = list(lengthUnitRow);
+        const QSignalBlocker quiet(unit);
+        unit->clear();
+        unit->addItems(metric ? QStringList{QStringLiteral("km"), QStringLiteral("m")}
+                              : QStringList{QStringLiteral("miles"), QStringLiteral("feet")});
+        selector_->open();
+    }
+
+    QList<ResultValue> compute(const InputValues &in) override;
+
+private:
+    // "Correction Factors for :" above the five factors: the results move down a row.
+    void addResultsHeading()
+    {
+        auto *frame = findChild<QGroupBox *>(QStringLiteral("Frame2"));
+        auto *grid = static_cast<QGridLayout *>(frame->layout());
+        struct Placed {
+            QLayoutItem *item;
+            int row, column, rowSpan, columnSpan;
+        };
+        QList<Placed> placed;
+        while (grid->count() > 0) {
+            Placed p{nullptr, 0, 0, 0, 0};
+            grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+            p.item = grid->takeAt(0);
+            placed << p;
+        }
+        auto *heading = new QLabel(QStringLiteral("Correction Factors for :"), frame);
+        heading->setObjectName(QStringLiteral("Label2"));
+        grid->addWidget(heading, 0, 0, 1, 3);
+        for (const Placed &p : placed)
+            grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+    }
+
+    SteelPipeSelector *selector_ = nullptr;
+};
+
+// Feet per unit of the length list, by position in the units system's list.
+double feetPerLengthUnit(int pick, UnitSystem units)
+{
+    if (pick < 0 || pick > 1)
+        return 0; // no unit: every volume is 0
+    if (units == UnitSystem::Metric)
+        return pick == 0 ? 3280.839895 : 3.280839895;
+    return pick == 0 ? 5280 : 1;
+}
+
+QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
+{
+    const UnitSystem units = calculationUnits();
+    const bool metric = units == UnitSystem::Metric;
+    HydrotestInputs h;
+    h.outsideDiameter = metric ? in[QStringLiteral("outsideDiameter")] / UnitFactors::MmPerIn : in[QStringLiteral("outsideDiameter")];
+    h.wallThickness = metric ? in[QStringLiteral("wallThickness")] / UnitFactors::MmPerIn : in[QStringLiteral("wallThickness")];
+    h.pressure = metric ? in[QStringLiteral("pressure")] / UnitFactors::MpaPerPsi : in[QStringLiteral("pressure")];
+    const double typedT = in[QStringLiteral("temperature")];
+    h.temperature = metric ? checked::finite(typedT * 9 / 5 + 32) : typedT;
+    h.lengthFeet = checked::finite(in[QStringLiteral("length")] * feetPerLengthUnit(in.picked(QStringLiteral("lengthUnit")), units));
+    const int lookup = lookupTemperature(h.temperature);
+    std::optional<double> fwt;
+    QString why = QStringLiteral("The table holds no factor for that temperature.");
+    try {
+        fwt = readWaterFactor(program().folder(), lookup);
+    } catch (const StoreError &e) {
+        why = e.what;
+    }
+    if (!fwt) {
+        CalculatorMessage m;
+        m.text = QStringLiteral("The water factor for %1 \u00B0F could not be read from table f_wt of \"Projects.mdb\".\n%2")
+                     .arg(lookup)
+                     .arg(why);
+        m.clearResults = true;
+        throw m;
+    }
+    const HydrotestResults r = hydrotest(h, *fwt);
+    const double volumeFactor = metric ? cubicMetresPerGallon : 1;
+    const double pressureChange = metric ? r.pressureChangePerC * UnitFactors::KpaPerPsi : r.pressureChangePerC / 1.8;
+    const auto value = [&](const char *id, double v) {
+        const BoxSpec *row = spec().row(QLatin1String(id));
+        return ResultValue::number(row->index, checked::finite(v), row->resultMask(units));
+    };
+    return {value("fwp", r.fwp),
+            value("fpp", r.fpp),
+            value("fpt", r.fpt),
+            value("fwt", r.fwt),
+            value("fpwt", r.fpwt),
+            value("fillVolume", r.fillVolume * volumeFactor),
+            value("requiredVolume", r.requiredVolume * volumeFactor),
+            value("incrementalVolume", r.incrementalVolume * volumeFactor),
+            value("compressibility", r.compressibility),
+            value("pressureChange", pressureChange)};
+}
+
+} // namespace
+
+const CalculatorSpec &hydrotestSpec()
+{
+    static const CalculatorSpec s = hydrotest();
+    return s;
+}
+
+void registerHydrotestWindow()
+{
+    const CalculatorSpec &spec = hydrotestSpec();
+    CalculatorRegistry::instance().add(
+        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new HydrotestWindow(spec, program); }});
+}
+
+} // namespace testing
+
+void LoadVuzarizoHydrotesting(ProgramState &program)
+{
+    LoadCalculatorProject(program, QStringLiteral("frmVuzarizoHydrotesting"));
+}

@@ -1,0 +1,281 @@
+#include "calc/testing/weld_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "calc/common/steel_pipe_selector.h"
+#include "calc/testing/weld_assessment.h"
+#include "calc/testing/weld_charts.h"
+#include "calc/testing/weld_window_parts.h"
+#include "framework/calculator_loader.h"
+#include "framework/calculator_window.h"
+#include "framework/math/unit_factors.h"
+#include "framework/number_format.h"
+#include "framework/program_state.h"
+#include "framework/registry.h"
+#include "framework/results_grid.h"
+#include "framework/window_host.h"
+#include "platform/desktop.h"
+#include "platform/report/report_window.h"
+
+namespace testing {
+
+namespace {
+
+const QString inputsPage = QString(34, QLatin1Char(' ')) + QStringLiteral("INPUT VARIABLES") + QString(26, QLatin1Char(' '));
+const QString resultsPage = QString(34, QLatin1Char(' ')) + QStringLiteral("RESULTS") + QString(42, QLatin1Char(' '));
+constexpr int poissonRow = 7;
+constexpr int modulusRow = 8;
+constexpr int cutoffRow = 9;
+
+BoxSpec inputRow(int index, const char *id, const QString &english, const QString &metric, const char *column,
+                 const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
+{
+    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), restoreMask, kind);
+    b.id = QLatin1String(id);
+    b.page = inputsPage;
+    return b;
+}
+
+BoxSpec positive(BoxSpec b)
+{
+    b.domain = Domain::positive();
+    return b;
+}
+
+CalculatorSpec weldAssessment()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmAPI_1104");
+    s.title = QStringLiteral("API 1104 - Appendix A: Option 2 Weld Imperfection Assessment");
+    s.revisionSuffix = QStringLiteral(" (Revision: 13.0.0)");
+    s.topTwips = 0;
+    s.store = StorePair::Reports;
+    s.table = QStringLiteral("api_1104");
+    s.calculateButton = QStringLiteral("Command3");
+    s.reportButton = QStringLiteral("Command1");
+    s.saveButton = QStringLiteral("Command2");
+    s.pages = {inputsPage, resultsPage};
+    s.resultsPage = 1;
+    s.relockOnInputPage = true;
+    s.storesInputsOnly = true;
+
+    const QString size = QStringLiteral("Nominal Pipe Size");
+    const QString grade = QStringLiteral("Grade");
+    BoxSpec poisson = makeBox(poissonRow, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
+    poisson.id = QStringLiteral("poisson");
+    poisson.control = QStringLiteral("Text2");
+    poisson.captionControl = QStringLiteral("Label4(0)");
+    poisson.page = inputsPage;
+    poisson.selectsAll = false;
+    poisson.englishDefault = poisson.metricDefault = DefaultValue::literal(QStringLiteral("0.30"));
+    BoxSpec modulus = positive(makeBox(modulusRow, QStringLiteral("Young's Modulus of Elasticity [psi]"),
+                                       QStringLiteral("Young's Modulus of Elasticity [MPa]")));
+    modulus.id = QStringLiteral("modulus");
+    modulus.control = QStringLiteral("Text3");
+    modulus.captionControl = QStringLiteral("Label5");
+    modulus.page = inputsPage;
+    modulus.selectsAll = false;
+    modulus.englishDefault = DefaultValue::number(30070000, QStringLiteral("#,###,###"));
+    modulus.metricDefault = DefaultValue::number(207000, QStringLiteral("#,###,###"));
+    BoxSpec cutoff = makeBox(cutoffRow, QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"));
+    cutoff.id = QStringLiteral("lrCutoff");
+    cutoff.control = QStringLiteral("Text4");
+    cutoff.captionControl = QStringLiteral("Label8");
+    cutoff.page = resultsPage;
+    cutoff.result = true;
+    cutoff.readOnly = true;
+    cutoff.selectsAll = false;
+    cutoff.resultMaskEnglish = cutoff.resultMaskMetric = QStringLiteral("#,##0.000");
+    s.boxes = {inputRow(0, "size", size, size, "nomimal_pipe_size", {}, ColumnKind::Text),
+               positive(inputRow(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
+                                 QStringLiteral("Nominal Outside Diameter [mm]"), "pipe_od", QStringLiteral("#,##0.0"))),
+               positive(inputRow(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"),
+                                 QStringLiteral("Nominal Wall Thickness [mm]"), "pipe_wall_thickness", QStringLiteral("#,##0.000"))),
+               inputRow(3, "grade", grade, grade, "Grade", {}, ColumnKind::Text),
+               positive(inputRow(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                                 QStringLiteral("Specified Minimum Yield Strength [MPa]"), "SMYS", QStringLiteral("#,##0.0"))),
+               positive(inputRow(5, "ctod", QStringLiteral("Minimum CTOD Toughness [in.]"), QStringLiteral("Minimum CTOD Toughness [mm]"),
+                                 "ctod", QStringLiteral("#,##0.000"))),
+               inputRow(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
+                        "applied_stress", QStringLiteral("#,##0.000")),
+               poisson,
+               modulus,
+               cutoff};
+    s.inputOrder = {poissonRow, modulusRow, 1, 2, 4, 5, 6};
+    s.resultBoxes = {cutoffRow};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6};
+
+    // The report prints the inputs only.
+    ReportSpec &r = s.report;
+    r.layoutName = QStringLiteral("rptAPI_1104");
+    r.title = s.title;
+    r.reference = QStringLiteral("Reference: API 1104 Appendix A Option 2, July 2007");
+    r.resultsCaption.clear();
+    r.revisionLabel = QStringLiteral("Revision: 13.0.0");
+    r.revisionName = QStringLiteral("Label52");
+    r.titleWidth = 9810;
+    r.notesBox = {2160, 11790, 7920, 990};
+    r.referencesBox = {2160, 12960, 7920, 990};
+    int item = 4019;
+    for (int i = 0; i < 7; ++i) {
+        ReportRow row;
+        row.box = i;
+        row.captionItem = item++;
+        row.valueItem = item++;
+        row.top = 5220 + 360 * i;
+        row.captionBox = {2160, row.top, i == 6 ? 3870 : 3600, 270};
+        row.valueBox = {6030, row.top, 900, 270};
+        r.rows << row;
+    }
+    r.projectNameItem = item++;
+    r.locationItem = item++;
+    r.dateItem = item++;
+    r.notesItem = item++;
+    r.referencesItem = item++;
+    r.userNameItem = item++;
+    r.line7Item = item++;
+    r.revisionItem = item;
+    return s;
+}
+
+class WeldWindow : public CalculatorWindow {
+public:
+    WeldWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
+    {
+        SteelPipeSelectorConfig config;
+        config.frameCaption = QStringLiteral("Select Pipe Properties: ");
+        config.lineWallPickOnly = true; // a size pick picks its first wall
+        selector_ = new SteelPipeSelector(config, this);
+        parts_ = buildWeldParts(this, selector_);
+        // The RESULTS page is locked whenever INPUT VARIABLES comes to the front: Save's
+        // project-details message sends the engineer back there.
+        disconnect(saveButton(), nullptr, this, nullptr);
+        connect(saveButton(), &QPushButton::clicked, this, [this] {
+            bool headerMissing = false;
+            for (int i = 0; i < 3; ++i)
+                headerMissing = headerMissing || headerBox(i)->text().trimmed().isEmpty();
+            save();
+            if (headerMissing) {
+                pages()->setCurrentIndex(0);
+                pages()->setFocus();
+            }
+        });
+        QObject::connect(parts_.printGraphs, &QPushButton::clicked, this, [this] { printGraphs(); });
+    }
+
+    // Both charts on one page, shown in the report window from which they print.
+    report::ReportWindow *printGraphs()
+    {
+        report::Layout layout;
+        layout.name = QStringLiteral("API_1104_Graphs");
+        const QRect top{900, 900, 10530, 6300};
+        const QRect bottom{900, 7650, 10530, 6300};
+        for (int i = 0; i < 2; ++i) {
+            report::Item image;
+            image.number = i + 1;
+            image.name = QStringLiteral("Graph%1").arg(i + 1);
+            image.kind = report::ItemKind::Image;
+            image.box = i == 0 ? top : bottom;
+            layout.items << image;
+        }
+        report::Report page(layout);
+        page.setTag(QStringLiteral("Vuzarizo Plexor - ") + windowTitle());
+        page.setImage(1, chart::renderPlotForBox(parts_.graph1->plot(), top));
+        page.setImage(2, chart::renderPlotForBox(parts_.graph2->plot(), bottom));
+        if (!graphs_) {
+            QMdiArea *area = WindowHost::area();
+            graphs_ = new report::ReportWindow(area ? area->window() : nullptr);
+            graphs_->setWindowFlag(Qt::Window);
+            graphs_->setAttribute(Qt::WA_DeleteOnClose);
+            graphs_->setObjectName(QStringLiteral("API_1104_Graphs"));
+        }
+        graphs_->setReport(page, spec().title);
+        const QSize screen = platform::screenSizeTwips();
+        graphs_->resize(platform::twipsToPixels(screen.width() * 0.75f), platform::twipsToPixels(screen.height() * 0.75f));
+        graphs_->show();
+        graphs_->raise();
+        return graphs_;
+    }
+
+    void resetForRestore() override
+    {
+        CalculatorWindow::resetForRestore();
+        writeDefaults(program().units()); // Poisson's ratio and the modulus as the window opens
+        selector_->resetForRestore();
+    }
+
+protected:
+    void openLists() override
+    {
+        selector_->open();
+        setWeldCaptions(parts_, program().units());
+    }
+
+    QList<ResultValue> compute(const InputValues &in) override
+    {
+        const bool metric = calculationUnits() == UnitSystem::Metric;
+        // Lengths in inches, stresses in ksi.
+        const auto length = [metric](double v) { return metric ? v / UnitFactors::MmPerIn : v; };
+        const auto stress = [metric](double v) { return (metric ? v / UnitFactors::MpaPerPsi : v) / 1000; };
+        WeldInputs w;
+        w.poisson = in[QStringLiteral("poisson")];
+        w.modulusKsi = stress(in[QStringLiteral("modulus")]);
+        w.outsideDiameter = length(in[QStringLiteral("outsideDiameter")]);
+        w.wallThickness = length(in[QStringLiteral("wallThickness")]);
+        w.yieldKsi = stress(in[QStringLiteral("smys")]);
+        w.ctod = length(in[QStringLiteral("ctod")]);
+        w.appliedKsi = stress(in[QStringLiteral("appliedStress")]);
+        const WeldAssessment found = assessWeld(w);
+        fillWeldResults(parts_, found.rows, metric);
+        succeeded_ = true;
+        return {ResultValue::number(cutoffRow, found.lrCutoff, QStringLiteral("#,##0.000"))};
+    }
+
+    void clearResultBoxes() override
+    {
+        CalculatorWindow::clearResultBoxes();
+        fillWeldResults(parts_, {}, false);
+    }
+
+    void calculationEnded() override
+    {
+        const bool show = succeeded_ && !resultsPageLocked();
+        succeeded_ = false;
+        if (!show)
+            return;
+        pages()->setCurrentIndex(1);
+        pages()->setFocus();
+    }
+
+private:
+    SteelPipeSelector *selector_ = nullptr;
+    WeldParts parts_;
+    QPointer<report::ReportWindow> graphs_;
+    bool succeeded_ = false;
+};
+
+} // namespace
+
+const CalculatorSpec &weldAssessmentSpec()
+{
+    static const CalculatorSpec s = weldAssessment();
+    return s;
+}
+
+void registerWeldAssessmentWindow()
+{
+    const CalculatorSpec &spec = weldAssessmentSpec();
+    CalculatorRegistry::instance().add(
+        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new WeldWindow(spec, program); }});
+}
+
+} // namespace testing
+
+void LoadAPI_1104(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmAPI_1104")); }

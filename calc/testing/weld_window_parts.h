@@ -1,0 +1,41 @@
+#pragma once
+// What the weld assessment window shows beyond its rows: the pipe picker and "Calculate"
+// on the inputs page; the grid, its column captions, the two charts with their prompts
+// and the Save, Report and Print Graphs buttons on the results page.
+#include <vector>
+
+#include "calc/testing/weld_assessment.h"
+#include "framework/math/unit_factors.h"
+
+class CalculatorWindow;
+class QLabel;
+class QPushButton;
+class ResultsGrid;
+class SteelPipeSelector;
+
+namespace testing {
+
+class PointReadingChart;
+
+struct WeldParts {
+    ResultsGrid *grid = nullptr; // MSFlexGrid1
+    PointReadingChart *graph1 = nullptr;
+    PointReadingChart *graph2 = nullptr;
+    QLabel *prompt1 = nullptr;
+    QLabel *prompt2 = nullptr;
+    QLabel *heightCaption = nullptr;     // Label2
+    QLabel *lengthCaption = nullptr;     // Label3
+    QLabel *correctedCaption = nullptr;  // Label6
+    QPushButton *printGraphs = nullptr;  // Command4
+};
+
+WeldParts buildWeldParts(CalculatorWindow *window, SteelPipeSelector *selector);
+
+// The captions of the grid's columns in inches or millimetres.
+void setWeldCaptions(const WeldParts &parts, UnitSystem units);
+
+// The rows in the grid (a, c and c / 1.5; millimetres under Metric) and the charts; no
+// row leaves one empty line and charts without points.
+void fillWeldResults(const WeldParts &parts, const std::vector<WeldRow> &rows, bool metric);
+
+} // namespace testing
