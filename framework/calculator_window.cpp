@@ -866,3 +866,23 @@ CalculatorWindow *showCalculator(const QString &formId, bool *wasOpen)
     WindowHost::addChild(w, entry->spec->topTwips, entry->spec->centred);
     return w;
 }
+
+QGridLayout *CalculatorWindow::pageGridAt(int page) const { return pageGrids_.value(page); }
+
+QGroupBox *CalculatorWindow::frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
+                                         int controlColumn)
+{
+    QGridLayout *rowsGrid = pageGridAt(page);
+    auto *frame = new QGroupBox(caption, pages_->widget(page));
+    frame->setObjectName(name);
+    auto *grid = new QGridLayout(frame);
+    for (int row : rows) {
+        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : list(row);
+        rowsGrid->removeWidget(this->caption(row));
+        rowsGrid->removeWidget(control);
+        const int r = grid->rowCount();
+        grid->addWidget(this->caption(row), r, 0);
+        grid->addWidget(control, r, controlColumn);
+    }
+    return frame;
+}

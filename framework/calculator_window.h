@@ -20,6 +20,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QGridLayout;
 class QHBoxLayout;
 class QTabWidget;
@@ -122,6 +123,12 @@ public slots:
     void save();
 
 protected:
+    // The grid of rows of a page.
+    QGridLayout *pageGridAt(int page) const;
+    // A frame on a page holding the listed rows, taken out of the page's grid: caption in
+    // column 0, box or list in controlColumn (room for a list beside a box).
+    QGroupBox *frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
+                           int controlColumn = 1);
     // The calculator's formulas: plain numbers in, results out. Throws
     // checked::NumericFault on a numeric fault and CalculatorMessage for its own messages.
     // A window whose description carries its formula needs no override.

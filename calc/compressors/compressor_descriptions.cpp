@@ -198,14 +198,7 @@ void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QLi
         row.valueBox = {l.valueLeft, l.top, 1440, 270};
         r.rows << row;
     }
-    r.projectNameItem = item++;
-    r.locationItem = item++;
-    r.dateItem = item++;
-    r.notesItem = item++;
-    r.referencesItem = item++;
-    r.userNameItem = item++;
-    r.line7Item = item++;
-    r.revisionItem = item++;
+    item = r.numberFrameItems(item);
 }
 
 // ---- reading the boxes -------------------------------------------------------------

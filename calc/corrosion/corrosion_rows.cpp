@@ -36,14 +36,7 @@ void numberReport(ReportSpec *r, const QList<int> &tops, const QList<ReportColum
         row.valueBox = {c.valueLeft, row.top, c.valueWidth, 270};
         r->rows << row;
     }
-    r->projectNameItem = item++;
-    r->locationItem = item++;
-    r->dateItem = item++;
-    r->notesItem = item++;
-    r->referencesItem = item++;
-    r->userNameItem = item++;
-    r->line7Item = item++;
-    r->revisionItem = item;
+    r->numberFrameItems(item);
     r->revisionName = QStringLiteral("Label%1").arg(35 + tops.size());
 }
 

@@ -33,8 +33,6 @@ namespace {
 
 enum Page { PipePage = 0, SitePage = 1, ResultsPage = 2 };
 
-QGridLayout *gridOf(QTabWidget *pages, int page) { return static_cast<QGridLayout *>(pages->widget(page)->layout()); }
-
 // Location classes 1 to 4: the design factor of 49 CFR 192.111 and the GRI/Cornell
 // safety factor of the class.
 constexpr double classDesignFactor[] = {0.72, 0.60, 0.50, 0.40};
@@ -97,25 +95,6 @@ void HighwayCrossingWindow::buildPickers()
         caption->setObjectName(QStringLiteral("Label6"));
 }
 
-QGroupBox *HighwayCrossingWindow::frameOf(int page, const QString &name, const QString &caption, const QList<int> &rows)
-{
-    QGridLayout *pageGrid = gridOf(pages(), page);
-    auto *frame = new QGroupBox(caption, pages()->widget(page));
-    frame->setObjectName(name);
-    auto *grid = new QGridLayout(frame);
-    for (int row : rows) {
-        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : list(row);
-        pageGrid->removeWidget(this->caption(row));
-        pageGrid->removeWidget(control);
-        this->caption(row)->setParent(frame);
-        control->setParent(frame);
-        const int r = grid->rowCount();
-        grid->addWidget(this->caption(row), r, 0);
-        grid->addWidget(control, r, 1);
-    }
-    return frame;
-}
-
 QButtonGroup *HighwayCrossingWindow::options(QGroupBox *frame, int first, const QStringList &captions)
 {
     auto *group = new QButtonGroup(frame);
@@ -150,7 +129,7 @@ void HighwayCrossingWindow::arrangePages()
     classCaption->setBuddy(pipeClass);
     classGrid->addWidget(classCaption, 0, 0);
     classGrid->addWidget(pipeClass, 0, 1);
-    QGroupBox *steel = frameOf(PipePage, QStringLiteral("Frame3Steel"), QString(), {YoungsModulusRow, PoissonRow, ExpansionRow});
+    QGroupBox *steel = frameOfRows(PipePage, QStringLiteral("Frame3Steel"), QString(), {YoungsModulusRow, PoissonRow, ExpansionRow});
     steel->setFlat(true);
     classGrid->addWidget(steel, 1, 0, 1, 2);
     selector_->layout()->addWidget(classFrame);
@@ -170,9 +149,9 @@ void HighwayCrossingWindow::arrangePages()
     left->addWidget(selector_);
     left->addStretch();
     auto *right = new QVBoxLayout;
-    right->addWidget(frameOf(PipePage, QStringLiteral("Frame2"), QString(), {LocationClassRow}));
+    right->addWidget(frameOfRows(PipePage, QStringLiteral("Frame2"), QString(), {LocationClassRow}));
     right->addWidget(temperature);
-    right->addWidget(frameOf(PipePage, QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"),
+    right->addWidget(frameOfRows(PipePage, QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"),
                              {PressureRow, OperatingTemperatureRow, DiameterRow, WallRow, GradeRow, SmysRow,
                               DesignFactorRow, JointFactorRow, DeratingFactorRow}));
     auto *pipeButtons = new QHBoxLayout;
@@ -183,8 +162,8 @@ void HighwayCrossingWindow::arrangePages()
     pipeButtons->addWidget(next);
     right->addLayout(pipeButtons);
     right->addStretch();
-    gridOf(pages(), PipePage)->addLayout(left, 0, 0);
-    gridOf(pages(), PipePage)->addLayout(right, 0, 1);
+    pageGridAt(PipePage)->addLayout(left, 0, 0);
+    pageGridAt(PipePage)->addLayout(right, 0, 1);
     connect(clearPipe, &QPushButton::clicked, this, &HighwayCrossingWindow::clearPipePage);
     connect(next, &QPushButton::clicked, this, [this] {
         pages()->setCurrentIndex(SitePage);
@@ -192,15 +171,15 @@ void HighwayCrossingWindow::arrangePages()
     });
 
     // Site page: soil and installation on the left, the stress check on the right.
-    QGroupBox *soil = frameOf(SitePage, QStringLiteral("Frame4"), QStringLiteral("Soil Characteristics:"),
+    QGroupBox *soil = frameOfRows(SitePage, QStringLiteral("Frame4"), QStringLiteral("Soil Characteristics:"),
                               {SoilRow, SoilReactionRow, ResilientModulusRow, SoilWeightRow});
     caption(SoilRow)->hide();
-    QGroupBox *installation = frameOf(SitePage, QStringLiteral("Frame5"), QStringLiteral("Installation Characteristics:"),
+    QGroupBox *installation = frameOfRows(SitePage, QStringLiteral("Frame5"), QStringLiteral("Installation Characteristics:"),
                                       {DepthRow, BoredDiameterRow, InstallationTemperatureRow, SingleAxleRow, TandemAxleRow});
     auto *pavementFrame = new QGroupBox(QStringLiteral("Pavament Type:"), installation);
     pavementFrame->setObjectName(QStringLiteral("Frame6"));
     pavement_ = options(pavementFrame, 1, {QStringLiteral("Flexible"), QStringLiteral("Rigid"), QStringLiteral("None")});
-    QGroupBox *impactFrame = frameOf(SitePage, QStringLiteral("Frame7"), QStringLiteral("Impact Factor Method:"), {ImpactFactorRow});
+    QGroupBox *impactFrame = frameOfRows(SitePage, QStringLiteral("Frame7"), QStringLiteral("Impact Factor Method:"), {ImpactFactorRow});
     impactFrame->setParent(installation);
     auto *impactColumn = new QVBoxLayout;
     static_cast<QGridLayout *>(impactFrame->layout())->addLayout(impactColumn, 0, 0, 1, 2);
@@ -223,7 +202,7 @@ void HighwayCrossingWindow::arrangePages()
     stressCheck_ = options(checkOptions, 6,
                            {QStringLiteral("GRI/Cornell Guidelines (PC-PISCES)"), QStringLiteral("API 1102 Procedure")});
     checkColumn->addWidget(checkOptions);
-    safetyFactors_ = frameOf(SitePage, QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
+    safetyFactors_ = frameOfRows(SitePage, QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
                              {SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2});
     safetyFactors_->setParent(check);
     checkColumn->addWidget(safetyFactors_);
@@ -241,8 +220,8 @@ void HighwayCrossingWindow::arrangePages()
     siteButtons->addWidget(calculateButton());
     siteRight->addLayout(siteButtons);
     siteRight->addStretch();
-    gridOf(pages(), SitePage)->addLayout(siteLeft, 0, 0);
-    gridOf(pages(), SitePage)->addLayout(siteRight, 0, 1);
+    pageGridAt(SitePage)->addLayout(siteLeft, 0, 0);
+    pageGridAt(SitePage)->addLayout(siteRight, 0, 1);
     connect(clearSite, &QPushButton::clicked, this, &HighwayCrossingWindow::clearSitePage);
     // Every option is an input of the calculation: a click empties its results.
     for (QButtonGroup *group : {pavement_, impactMethod_, stressCheck_})
@@ -256,7 +235,7 @@ void HighwayCrossingWindow::arrangePages()
         QList<int> rows;
         for (int i = first; i <= last; ++i)
             rows << resultRow(i);
-        return frameOf(ResultsPage, name, QString(), rows);
+        return frameOfRows(ResultsPage, name, QString(), rows);
     };
     QGroupBox *hoop = results(QStringLiteral("Frame11"), 0, 1);
     QGroupBox *earth = results(QStringLiteral("Frame12"), 2, 5);
@@ -299,8 +278,8 @@ void HighwayCrossingWindow::arrangePages()
     resultButtons->addWidget(reportButton());
     resultsRight->addLayout(resultButtons);
     resultsRight->addStretch();
-    gridOf(pages(), ResultsPage)->addLayout(resultsLeft, 0, 0);
-    gridOf(pages(), ResultsPage)->addLayout(resultsRight, 0, 1);
+    pageGridAt(ResultsPage)->addLayout(resultsLeft, 0, 0);
+    pageGridAt(ResultsPage)->addLayout(resultsRight, 0, 1);
     grid_->setFixedHeight(grid_->verticalHeader()->defaultSectionSize() * 5 + 4);
 }
 

@@ -62,7 +62,6 @@ protected:
 private:
     void buildPickers();
     void arrangePages();
-    QGroupBox *frameOf(int page, const QString &name, const QString &caption, const QList<int> &rows);
     QButtonGroup *options(QGroupBox *frame, int first, const QStringList &captions);
     void pickLocationClass(int index);
     void pickSoil(int index, bool focusUserDefined);

@@ -260,14 +260,7 @@ SurchargeVariant surchargeWindow(pe::SurchargePlace place)
         rep.rows << r;
     }
     item += int(pairs.size());
-    rep.projectNameItem = item++;
-    rep.locationItem = item++;
-    rep.dateItem = item++;
-    rep.notesItem = item++;
-    rep.referencesItem = item++;
-    rep.userNameItem = item++;
-    rep.line7Item = item++;
-    rep.revisionItem = item++;
+    item = rep.numberFrameItems(item);
 
     BuriedPeLoadConfig &c = v.config;
     c.soilRow = kSoilRow;

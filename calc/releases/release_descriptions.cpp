@@ -214,14 +214,7 @@ void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)
         row.valueBox = l.value;
         r.rows << row;
     }
-    r.projectNameItem = item++;
-    r.locationItem = item++;
-    r.dateItem = item++;
-    r.notesItem = item++;
-    r.referencesItem = item++;
-    r.userNameItem = item++;
-    r.line7Item = item++;
-    r.revisionItem = item;
+    r.numberFrameItems(item);
 }
 
 const CalculatorSpec &smallHoleSpec()

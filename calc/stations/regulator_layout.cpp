@@ -21,12 +21,6 @@
 
 namespace stations {
 
-namespace {
-
-QGridLayout *gridOf(QTabWidget *pages, int page) { return static_cast<QGridLayout *>(pages->widget(page)->layout()); }
-
-} // namespace
-
 // Each run has its own pipe picker and joint factor list: picks fill only the run's
 // SMYS and E boxes (the sizing takes no pipe size or wall from them). One pair of F
 // and T lists on the first page serves both runs, with this window's design factors.
@@ -79,24 +73,6 @@ void RegulatorSizingWindow::buildPickers()
     column->addWidget(designFactors_);
 }
 
-// A frame of rows taken from the page's grid: caption, (a list beside it), box.
-QGroupBox *RegulatorSizingWindow::frameOf(int page, const QString &name, const QString &caption, const QList<int> &rows)
-{
-    QGridLayout *pageGrid = gridOf(pages(), page);
-    auto *frame = new QGroupBox(caption, pages()->widget(page));
-    frame->setObjectName(name);
-    auto *grid = new QGridLayout(frame);
-    for (int row : rows) {
-        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : list(row);
-        pageGrid->removeWidget(this->caption(row));
-        pageGrid->removeWidget(control);
-        const int r = grid->rowCount();
-        grid->addWidget(this->caption(row), r, 0);
-        grid->addWidget(control, r, 2);
-    }
-    return frame;
-}
-
 void RegulatorSizingWindow::arrangePages()
 {
     // First page: header, design factors and gas on the left; the regulator's data and
@@ -105,7 +81,7 @@ void RegulatorSizingWindow::arrangePages()
     layout()->removeWidget(header);
     header->setParent(pages()->widget(0));
     QGroupBox *fet = findChild<QGroupBox *>(QStringLiteral("frmFET"));
-    QGridLayout *site = gridOf(pages(), 0);
+    QGridLayout *site = pageGridAt(0);
     for (int row : {int(DesignFactorRow), int(TemperatureFactorRow)}) {
         site->removeWidget(caption(row));
         site->removeWidget(box(row));
@@ -117,14 +93,14 @@ void RegulatorSizingWindow::arrangePages()
     auto *left = new QVBoxLayout;
     left->addWidget(header);
     left->addWidget(fet);
-    left->addWidget(frameOf(0, QStringLiteral("Frame4"), QStringLiteral("Select Gas Specific Gravity"), {GasList}));
+    left->addWidget(frameOfRows(0, QStringLiteral("Frame4"), QStringLiteral("Select Gas Specific Gravity"), {GasList}, 2));
     left->addStretch();
     auto *right = new QVBoxLayout;
-    right->addWidget(frameOf(0, QStringLiteral("Frame2"), QStringLiteral("Regulator Sizing Data: "),
+    right->addWidget(frameOfRows(0, QStringLiteral("Frame2"), QStringLiteral("Regulator Sizing Data: "),
                              {InletPressure, OutletPressure, FlowRate, SpecificGravity, FlowingTemperature,
-                              RecoveryCoefficient, CapacityFactor}));
-    right->addWidget(frameOf(0, QStringLiteral("Frame3"), QStringLiteral("Results of Regulator Sizing: "),
-                             {Cg, Cgr, FlowConditionRow}));
+                              RecoveryCoefficient, CapacityFactor}, 2));
+    right->addWidget(frameOfRows(0, QStringLiteral("Frame3"), QStringLiteral("Results of Regulator Sizing: "),
+                             {Cg, Cgr, FlowConditionRow}, 2));
     right->addWidget(calculateButton(), 0, Qt::AlignRight);
     right->addStretch();
     site->addLayout(left, 0, 0);
@@ -139,21 +115,21 @@ void RegulatorSizingWindow::arrangePages()
         QList<int> inputs;
         for (int i = RunPressure; i <= RunJointFactor; ++i)
             inputs << base + i;
-        QGroupBox *data = frameOf(page, QStringLiteral("Frame8") + element,
+        QGroupBox *data = frameOfRows(page, QStringLiteral("Frame8") + element,
                                   up ? QStringLiteral("Upstream Pipe and Operational Data: ")
                                      : QStringLiteral("Downstream Pipe and Operational Data: "),
-                                  inputs);
+                                  inputs, 2);
         // The velocity list stands between its caption and its box.
         const int listRow = up ? UpstreamVelocityList : DownstreamVelocityList;
-        gridOf(pages(), page)->removeWidget(list(listRow));
+        pageGridAt(page)->removeWidget(list(listRow));
         caption(listRow)->hide();
         auto *dataGrid = static_cast<QGridLayout *>(data->layout());
         int r = 0, c = 0, rs = 0, cs = 0;
         dataGrid->getItemPosition(dataGrid->indexOf(box(base + RunVelocity)), &r, &c, &rs, &cs);
         dataGrid->addWidget(list(listRow), r, 1);
-        QGroupBox *results = frameOf(page, QStringLiteral("Frame9") + element,
+        QGroupBox *results = frameOfRows(page, QStringLiteral("Frame9") + element,
                                      up ? QStringLiteral("Upstream Results: ") : QStringLiteral("Downstream Results: "),
-                                     {base + RunInsideDiameter, base + RunWall, base + RunOutsideDiameter});
+                                     {base + RunInsideDiameter, base + RunWall, base + RunOutsideDiameter}, 2);
 
         auto *drawing = new StationDrawing(up ? StationDrawing::Run::Inlet : StationDrawing::Run::Outlet,
                                            QStringLiteral("Image1") + element, pages()->widget(page));
@@ -179,7 +155,7 @@ void RegulatorSizingWindow::arrangePages()
         dataColumn->addWidget(results);
         dataColumn->addLayout(buttons);
         dataColumn->addStretch();
-        QGridLayout *grid = gridOf(pages(), page);
+        QGridLayout *grid = pageGridAt(page);
         grid->addLayout(pickerColumn, 0, 0);
         grid->addLayout(dataColumn, 0, 1);
     }

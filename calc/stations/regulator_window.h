@@ -46,7 +46,6 @@ protected:
 
 private:
     void arrangePages();
-    QGroupBox *frameOf(int page, const QString &name, const QString &caption, const QList<int> &rows);
     void sizeRun(Sizing run);
     // NumericInputCheck of one box: the beep, its page in front, emptied and focused.
     void refuseBox(int row);

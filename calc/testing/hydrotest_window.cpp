@@ -138,14 +138,7 @@ CalculatorSpec hydrotest()
         row.valueBox = {valueLeft, row.top, 1170, 270};
         r.rows << row;
     }
-    r.projectNameItem = item++;
-    r.locationItem = item++;
-    r.dateItem = item++;
-    r.notesItem = item++;
-    r.referencesItem = item++;
-    r.userNameItem = item++;
-    r.line7Item = item++;
-    r.revisionItem = item++;
+    item = r.numberFrameItems(item);
     r.captions = {{item, QStringLiteral("Label51"), QStringLiteral("Correction Factors for:"), {2160, 7020, 3600, 270}}};
     return s;
 }

@@ -75,14 +75,7 @@ CalculatorSpec threeInputsOneResult(const char *formId, const QString &title, co
         row.valueBox = {7380, row.top, 1080, 270};
         r.rows << row;
     }
-    r.projectNameItem = item++;
-    r.locationItem = item++;
-    r.dateItem = item++;
-    r.notesItem = item++;
-    r.referencesItem = item++;
-    r.userNameItem = item++;
-    r.line7Item = item++;
-    r.revisionItem = item;
+    r.numberFrameItems(item);
     return s;
 }
 

@@ -134,14 +134,7 @@ CalculatorSpec weldAssessment()
         row.valueBox = {6030, row.top, 900, 270};
         r.rows << row;
     }
-    r.projectNameItem = item++;
-    r.locationItem = item++;
-    r.dateItem = item++;
-    r.notesItem = item++;
-    r.referencesItem = item++;
-    r.userNameItem = item++;
-    r.line7Item = item++;
-    r.revisionItem = item;
+    r.numberFrameItems(item);
     return s;
 }
 

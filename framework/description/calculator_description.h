@@ -186,6 +186,16 @@ struct ReportSpec {
     QString tag;
     QList<ReportRow> rows;
     QList<ReportCaption> captions;
+
+    // Numbers the frame's items after the rows, in the layouts' order: project name,
+    // location, date, notes, references, user, line 7, revision. Returns the next free number.
+    int numberFrameItems(int first)
+    {
+        for (int *i : {&projectNameItem, &locationItem, &dateItem, &notesItem, &referencesItem, &userNameItem,
+                       &line7Item, &revisionItem})
+            *i = first++;
+        return first;
+    }
 };
 
 class FormulaInputs;
