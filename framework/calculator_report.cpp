@@ -18,32 +18,14 @@ namespace {
 
 Item label(int n, const QString &name, const QString &text, QRect box, bool bold = false)
 {
-    Item i;
-    i.number = n;
-    i.name = name;
-    i.kind = ItemKind::Label;
-    i.text = text;
-    i.box = box;
+    Item i = report::textItem(n, name, ItemKind::Label, text, box);
     i.bold = bold;
     return i;
 }
 
-Item field(int n, const QString &name, QRect box)
-{
-    Item i = label(n, name, name, box);
-    i.kind = ItemKind::Field;
-    return i;
-}
+Item field(int n, const QString &name, QRect box) { return report::textItem(n, name, ItemKind::Field, name, box); }
 
-Item line(int n, const QString &name, QLine l)
-{
-    Item i;
-    i.number = n;
-    i.name = name;
-    i.kind = ItemKind::Line;
-    i.line = l;
-    return i;
-}
+Item line(int n, const QString &name, QLine l) { return report::lineItem(n, name, l); }
 
 QHash<QString, QPointer<report::ReportWindow>> &reportWindows()
 {

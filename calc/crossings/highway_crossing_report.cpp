@@ -21,27 +21,14 @@ using report::ItemKind;
 
 Item item(int n, const char *name, ItemKind kind, const QString &text, QRect box)
 {
-    Item i;
-    i.number = n;
-    i.name = QLatin1String(name);
-    i.kind = kind;
-    i.text = text.isNull() ? i.name : text;
-    i.box = box;
-    return i;
+    const QString itemName = QLatin1String(name);
+    return report::textItem(n, itemName, kind, text.isNull() ? itemName : text, box);
 }
 
 Item label(int n, const char *name, QRect box, const QString &text = {}) { return item(n, name, ItemKind::Label, text, box); }
 Item field(int n, const char *name, QRect box) { return item(n, name, ItemKind::Field, {}, box); }
 
-Item line(int n, const char *name, QLine l)
-{
-    Item i;
-    i.number = n;
-    i.name = QLatin1String(name);
-    i.kind = ItemKind::Line;
-    i.line = l;
-    return i;
-}
+Item line(int n, const char *name, QLine l) { return report::lineItem(n, QLatin1String(name), l); }
 
 // A caption-and-value line of an input block: the caption item is set from a window
 // caption, the value item from a window text.

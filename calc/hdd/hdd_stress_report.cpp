@@ -14,23 +14,8 @@ namespace {
 
 Item item(int n, const QString &name, ItemKind kind, const QString &text, QRect box, double points = 10)
 {
-    Item i;
-    i.number = n;
-    i.name = name;
-    i.kind = kind;
-    i.text = text;
-    i.box = box;
+    Item i = report::textItem(n, name, kind, text, box);
     i.pointSize = points;
-    return i;
-}
-
-Item rule(int n, const QString &name, QLine l)
-{
-    Item i;
-    i.number = n;
-    i.name = name;
-    i.kind = ItemKind::Line;
-    i.line = l;
     return i;
 }
 
@@ -50,16 +35,16 @@ report::Layout HddStressLayout()
     l.items << item(4001, QStringLiteral("PageHeader"), ItemKind::Section, {}, {})
             << item(4002, QStringLiteral("Detail"), ItemKind::Section, {}, {})
             << item(4003, QStringLiteral("Report"), ItemKind::Label, {}, {900, 450, 10530, 14310})
-            << rule(4004, QStringLiteral("Line1"), {900, 1710, 11430, 1710})
-            << rule(4005, QStringLiteral("Line2"), {900, 1080, 7830, 1080})
-            << rule(4006, QStringLiteral("Line3"), {7830, 450, 7830, 1710})
+            << report::lineItem(4004, QStringLiteral("Line1"), {900, 1710, 11430, 1710})
+            << report::lineItem(4005, QStringLiteral("Line2"), {900, 1080, 7830, 1080})
+            << report::lineItem(4006, QStringLiteral("Line3"), {7830, 450, 7830, 1710})
             << item(4007, QStringLiteral("lbLocation"), ItemKind::Label, QStringLiteral("Location"), {1170, 1170, 990, 270}, 8)
             << item(4008, QStringLiteral("lblProject"), ItemKind::Label, QStringLiteral("Project"), {1170, 540, 810, 270}, 8)
-            << rule(4009, QStringLiteral("Line4"), {6210, 1080, 6210, 1710})
+            << report::lineItem(4009, QStringLiteral("Line4"), {6210, 1080, 6210, 1710})
             << item(4010, QStringLiteral("lblDate"), ItemKind::Label, QStringLiteral("Date"), {6300, 1170, 540, 270}, 8)
-            << rule(4011, QStringLiteral("Line5"), {900, 14310, 11430, 14310})
+            << report::lineItem(4011, QStringLiteral("Line5"), {900, 14310, 11430, 14310})
             << item(4012, QStringLiteral("Label2"), ItemKind::Label, QStringLiteral("Prepared By"), {990, 14400, 1260, 270}, 8)
-            << rule(4013, QStringLiteral("Line6"), {6570, 14310, 6570, 14760})
+            << report::lineItem(4013, QStringLiteral("Line6"), {6570, 14310, 6570, 14760})
             << item(4014, QStringLiteral("lblApproved"), ItemKind::Label, QStringLiteral("Approved By"),
                     {6660, 14400, 1710, 270}, 8)
             << item(4015, QStringLiteral("Image1"), ItemKind::Image, {}, {8010, 540, 3240, 1080});
@@ -91,7 +76,7 @@ report::Layout HddStressLayout()
             }
         }
     }
-    l.items << rule(4143, QStringLiteral("Line7"), {9720, 14310, 9720, 14760})
+    l.items << report::lineItem(4143, QStringLiteral("Line7"), {9720, 14310, 9720, 14760})
             << item(4144, QStringLiteral("Label123"), ItemKind::Label, QStringLiteral("Revision: 10.0.0"),
                     {9810, 14400, 1530, 270})
             << item(4145, QStringLiteral("PageFooter"), ItemKind::Section, {}, {});

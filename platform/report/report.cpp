@@ -7,6 +7,27 @@
 
 namespace report {
 
+Item textItem(int number, const QString &name, ItemKind kind, const QString &text, QRect box)
+{
+    Item i;
+    i.number = number;
+    i.name = name;
+    i.kind = kind;
+    i.text = text;
+    i.box = box;
+    return i;
+}
+
+Item lineItem(int number, const QString &name, QLine line)
+{
+    Item i;
+    i.number = number;
+    i.name = name;
+    i.kind = ItemKind::Line;
+    i.line = line;
+    return i;
+}
+
 const Item *Layout::find(int number) const
 {
     for (const Item &i : items)

@@ -37,6 +37,10 @@ struct Item {
     QImage image; // an image item's own picture; without one it shows the report's picture
 };
 
+// A label or field as a layout lists it: number, name, kind, design text and place.
+Item textItem(int number, const QString &name, ItemKind kind, const QString &text, QRect box);
+Item lineItem(int number, const QString &name, QLine line);
+
 struct Layout {
     QString name;
     int detailHeight = 15120;
