@@ -1,5 +1,7 @@
 #pragma once
 // Driving a calculator window as a user does: typing into its boxes, reading what they show.
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -28,4 +30,36 @@ inline QStringList boxTexts(const CalculatorWindow *w, const QList<int> &boxes)
     for (int i : boxes)
         t << (w->box(i) ? w->box(i)->text() : QStringLiteral("<none>"));
     return t;
+}
+
+// "3=1000" pairs: box index and text, typed as they stand.
+inline void typePairs(CalculatorWindow *w, const QStringList &pairs)
+{
+    for (const QString &p : pairs) {
+        const qsizetype eq = p.indexOf(QLatin1Char('='));
+        w->box(p.left(eq).toInt())->setText(p.mid(eq + 1));
+    }
+}
+
+inline QComboBox *listNamed(QWidget *w, const QString &name) { return w->findChild<QComboBox *>(name); }
+
+inline QStringList entries(const QComboBox *l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->itemText(i);
+    return out;
+}
+
+// The user's pick of an entry: a change of entry and then its activation, through the
+// event loop as a user's pick comes.
+inline bool userPick(QComboBox *l, const QString &text)
+{
+    QCoreApplication::processEvents();
+    const int i = l ? l->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (i < 0)
+        return false;
+    l->setCurrentIndex(i);
+    emit l->activated(i);
+    return true;
 }

@@ -17,6 +17,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
 
 Q_DECLARE_METATYPE(steel::PipeStandard)
 
@@ -130,17 +131,6 @@ QRadioButton *option(QWidget *w, const QString &name) { return w->findChild<QRad
 QLineEdit *box(QWidget *w, const QString &name) { return w->findChild<QLineEdit *>(name); }
 
 // The user's pick of an entry: a change of entry and then its activation.
-bool userPick(QComboBox *l, const QString &text)
-{
-    QCoreApplication::processEvents();
-    const int i = l ? l->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
-    if (i < 0)
-        return false;
-    l->setCurrentIndex(i);
-    emit l->activated(i);
-    return true;
-}
-
 QStringList texts(QWidget *w, const QStringList &names)
 {
     QStringList out;

@@ -23,7 +23,7 @@ const QStringList example{"0=0.1", "1=6", "2=16", "3=0.312", "4=35000", "5=0.72"
 B31gSafePressureWindow *calculated()
 {
     B31gSafePressureWindow *w = openWindow();
-    typeInto(w, example);
+    typePairs(w, example);
     w->calculateButton()->click();
     return w;
 }
@@ -155,7 +155,7 @@ private slots:
         if (standardPipe)
             QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "APICombo1"), " 16"));
-        typeInto(w, {"0=0.1", "1=6", "3=0.312", "4=35000", "5=0.72", "6=1.000", "7=1.0", "8=700"});
+        typePairs(w, {"0=0.1", "1=6", "3=0.312", "4=35000", "5=0.72", "6=1.000", "7=1.0", "8=700"});
         QStringList before = boxTexts(w, indexes());
         QVERIFY(userPick(list(w, listName), entry));
         before[box] = text;
@@ -254,8 +254,8 @@ private slots:
         QFETCH(QStringList, expected);
         TestProgram program;
         B31gSafePressureWindow *w = openWindow();
-        typeInto(w, example);
-        typeInto(w, changes);
+        typePairs(w, example);
+        typePairs(w, changes);
         w->calculateButton()->click();
         if (expected.isEmpty())
             QVERIFY(!w->box(9)->text().isEmpty());
@@ -292,7 +292,7 @@ private slots:
         TestProgram program;
         B31gSafePressureWindow *w = calculated();
         program.messages.clear();
-        typeInto(w, changes);
+        typePairs(w, changes);
         w->calculateButton()->click();
         QCOMPARE(said(program.messages), messages);
         QCOMPARE(results(w), resultsKept ? QStringList({"926.25", "982.8", "2.4"}) : QStringList({"", "", ""}));
@@ -313,7 +313,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         B31gSafePressureWindow *w = openWindow();
-        typeInto(w, example);
+        typePairs(w, example);
         w->box(box)->setText(text);
         w->calculateButton()->click();
         QVERIFY(program.messages.beeps > 0 || !program.messages.messages.isEmpty() || !w->box(9)->text().isEmpty());
@@ -333,8 +333,8 @@ private slots:
         QFETCH(QString, units);
         TestProgram program(units);
         B31gSafePressureWindow *w = openWindow();
-        typeInto(w, example);
-        typeInto(w, {"6=0.967", "7=0.8"});
+        typePairs(w, example);
+        typePairs(w, {"6=0.967", "7=0.8"});
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 40 anomaly 7"));
         w->saveButton()->click();
@@ -391,7 +391,7 @@ private slots:
     {
         TestProgram program;
         B31gSafePressureWindow *w = openWindow();
-        typeInto(w, example);
+        typePairs(w, example);
         fillHeader(w, QStringLiteral("Line 40"));
         w->saveButton()->click();
         QCOMPARE(said(program.messages), QStringList{requiredMessage + "|exclamation|Vuzarizo Plexor"});
@@ -436,7 +436,7 @@ private slots:
         QVERIFY(userPick(list(w, "APICombo1"), " 16"));
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Plexor.mdb")));
-        typeInto(w, example);
+        typePairs(w, example);
         w->calculateButton()->click();
         QCOMPARE(results(w), QStringList({"926.25", "982.8", "2.4"}));
         QCOMPARE(program.messages.messages.size(), 1);

@@ -50,7 +50,7 @@ void load(const QString &formId)
 CalculatorWindow *calculated(const QString &formId)
 {
     CalculatorWindow *w = showCalculator(formId);
-    typeInto(w, goodInputs(formId));
+    typePairs(w, goodInputs(formId));
     w->calculateButton()->click();
     return w;
 }
@@ -196,7 +196,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
         w->box(resultBox(formId))->setText(QStringLiteral("earlier"));
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(w->box(resultBox(formId))->text(), result);
         QCOMPARE(said(program.messages), messages);
@@ -232,7 +232,7 @@ private slots:
         CalculatorWindow *w = calculated(formId);
         program.messages.clear();
         QVERIFY(!w->box(resultBox(formId))->text().isEmpty());
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(w->box(resultBox(formId))->text(), QString());
         QCOMPARE(said(program.messages), QStringList{outOfRange + "|critical|Davezora Deduzavo'v Plexor"});
@@ -252,7 +252,7 @@ private slots:
         TestProgram program;
         CalculatorWindow *w = calculated("frmOhmsLaw");
         program.messages.clear();
-        typeInto(w, {"2=" + cathode, "3=" + anode});
+        typePairs(w, {"2=" + cathode, "3=" + anode});
         w->calculateButton()->click();
         QCOMPARE(said(program.messages), QStringList{"Incorrect data for geometry factors!     |exclamation|" + programTitle});
         QCOMPARE(program.messages.beeps, 1);
@@ -306,7 +306,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         CalculatorWindow *w = showCalculator(formId);
-        typeInto(w, goodInputs(formId));
+        typePairs(w, goodInputs(formId));
         w->box(box)->setText(text);
         w->calculateButton()->click();
         const QString result = w->box(resultBox(formId))->text();
@@ -379,10 +379,10 @@ private slots:
         const QString store = units == "Metric" ? "MProjects.mdb" : "Projects.mdb";
         const QString other = units == "Metric" ? "Projects.mdb" : "MProjects.mdb";
         CalculatorWindow *w = showCalculator(formId);
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         if (formId == "frmOhmsLaw") // equal factors compute nothing: the engineer types the current
-            typeInto(w, {"5=700.00"});
+            typePairs(w, {"5=700.00"});
         program.messages.clear();
         fillHeader(w, QStringLiteral("Line 9 CP"));
         w->saveButton()->click();
@@ -514,7 +514,7 @@ private slots:
         for (const QString &formId : windows) {
             TestProgram program;
             CalculatorWindow *w = showCalculator(formId);
-            typeInto(w, goodInputs(formId));
+            typePairs(w, goodInputs(formId));
             fillHeader(w, QStringLiteral("Line 9"));
             w->saveButton()->click();
             QCOMPARE(program.messages.lastText(), requiredMessage);

@@ -42,7 +42,7 @@ CpAttenuationWindow *attenuationWindow() { return qobject_cast<CpAttenuationWind
 CpAttenuationWindow *calculated(const QStringList &inputs = line12)
 {
     CpAttenuationWindow *w = attenuationWindow();
-    typeInto(w, inputs);
+    typePairs(w, inputs);
     w->calculateButton()->click();
     return w;
 }
@@ -138,7 +138,7 @@ private slots:
         QFETCH(QStringList, shown);
         TestProgram program(units);
         CpAttenuationWindow *w = attenuationWindow();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         compareBoxes(w, shown);
         QCOMPARE(said(program.messages), QStringList());
@@ -166,7 +166,7 @@ private slots:
         TestProgram program;
         CpAttenuationWindow *w = calculated();
         program.messages.clear();
-        typeInto(w, {"2=" + halfDistance, "4=0.001", "6=" + x});
+        typePairs(w, {"2=" + halfDistance, "4=0.001", "6=" + x});
         w->calculateButton()->click();
         QCOMPARE(said(program.messages), QStringList(messages, coshMessage));
         compareBoxes(w, {"7=0.0000", "8=0.00", "9=0.00", "10=0.17377694", "11="});
@@ -194,7 +194,7 @@ private slots:
         const QStringList before = boxTexts(w, results);
         QVERIFY(!before.contains(QString()));
         program.messages.clear();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(said(program.messages), QStringList{pastHalfPoint});
         QCOMPARE(boxTexts(w, results), before);
@@ -221,7 +221,7 @@ private slots:
         TestProgram program;
         CpAttenuationWindow *w = calculated();
         program.messages.clear();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(boxTexts(w, results), QStringList(5, QString()));
         QCOMPARE(said(program.messages), QStringList{outOfRange + "|critical|Davezora Deduzavo'v Plexor"});
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         CpAttenuationWindow *w = attenuationWindow();
-        typeInto(w, line12);
+        typePairs(w, line12);
         w->box(box)->setText(text);
         w->calculateButton()->click();
         QVERIFY(program.messages.beeps > 0 || !program.messages.messages.isEmpty() || !w->box(7)->text().isEmpty());
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(w->notesText(), QStringLiteral("Close interval survey"));
         QStringList six = line12;
         six.removeAt(3);
-        typeInto(w, six);
+        typePairs(w, six);
         w->calculateButton()->click();
         compareBoxes(w, {"8=2,995.86", "11=-0.977"});
         QVERIFY(program.messages.messages.isEmpty());
@@ -277,7 +277,7 @@ private slots:
     {
         TestProgram program;
         CpAttenuationWindow *w = attenuationWindow();
-        typeInto(w, line12);
+        typePairs(w, line12);
         QTest::keyClicks(w->box(11), "-0.9");
         QCOMPARE(w->box(11)->text(), QStringLiteral("-0.9"));
         QCOMPARE(w->box(0)->text(), QStringLiteral("12.75"));
@@ -315,7 +315,7 @@ private slots:
         const QString store = units == "Metric" ? "MReports.mdb" : "Reports.mdb";
         const QString other = units == "Metric" ? "Reports.mdb" : "MReports.mdb";
         CpAttenuationWindow *w = attenuationWindow();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         fillHeader(w, QStringLiteral("Line 9 CP"));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), requiredMessage);
@@ -358,7 +358,7 @@ private slots:
         fillHeader(w, QStringLiteral("Line 9"));
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
-        typeInto(w, {"6=100"});
+        typePairs(w, {"6=100"});
         w->calculateButton()->click();
         QVERIFY(!w->box(11)->text().isEmpty());
         testState().SelectedProjectName = QStringLiteral("Line 9");
@@ -377,9 +377,9 @@ private slots:
     {
         TestProgram program;
         CpAttenuationWindow *w = attenuationWindow();
-        typeInto(w, line12);
+        typePairs(w, line12);
         fillHeader(w, QStringLiteral("Line 9"));
-        typeInto(w, {"7=a", "8=b", "9=c", "10=d", "11=e"});
+        typePairs(w, {"7=a", "8=b", "9=c", "10=d", "11=e"});
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM cp_attenuation").toInt(), 1);

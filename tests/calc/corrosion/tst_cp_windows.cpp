@@ -51,7 +51,7 @@ const Window &window(const QString &formId)
 CalculatorWindow *calculated(const QString &formId)
 {
     CalculatorWindow *w = showCalculator(formId);
-    typeInto(w, window(formId).goodInputs);
+    typePairs(w, window(formId).goodInputs);
     w->calculateButton()->click();
     return w;
 }
@@ -246,7 +246,7 @@ private slots:
         CalculatorWindow *w = showCalculator(formId);
         for (int r : window(formId).results)
             w->box(r)->setText(QStringLiteral("earlier"));
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         compareBoxes(w, results);
         QCOMPARE(said(program.messages), QStringList());
@@ -298,7 +298,7 @@ private slots:
         program.messages.clear();
         for (int r : window(formId).results)
             QVERIFY(!w->box(r)->text().isEmpty());
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         for (int r : window(formId).results)
             QCOMPARE(w->box(r)->text(), QString());
@@ -353,7 +353,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         CalculatorWindow *w = showCalculator(formId);
-        typeInto(w, window(formId).goodInputs);
+        typePairs(w, window(formId).goodInputs);
         w->box(box)->setText(text);
         w->calculateButton()->click();
         const QString result = w->box(window(formId).results.first())->text();
@@ -443,7 +443,7 @@ private slots:
         const QString store = storeOf(units);
         const QString other = units == "Metric" ? "Projects.mdb" : "MProjects.mdb";
         CalculatorWindow *w = showCalculator(formId);
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         const QStringList results = boxTexts(w, win.results);
         program.messages.clear();
@@ -486,7 +486,7 @@ private slots:
             w->saveButton()->click();
             QVERIFY(program.messages.messages.isEmpty());
             const QStringList saved = boxTexts(w, win.results);
-            typeInto(w, {"0=3"});
+            typePairs(w, {"0=3"});
             w->calculateButton()->click();
             QVERIFY(boxTexts(w, win.results) != saved || win.formId == "frmImpressedAnode");
             w->headerBox(1)->setText(QStringLiteral("elsewhere"));
@@ -568,7 +568,7 @@ private slots:
         for (const Window &win : cpWindows()) {
             TestProgram program;
             CalculatorWindow *w = showCalculator(win.formId);
-            typeInto(w, win.goodInputs);
+            typePairs(w, win.goodInputs);
             fillHeader(w, QStringLiteral("Line 9"));
             w->saveButton()->click();
             QCOMPARE(program.messages.lastText(), requiredMessage);
@@ -576,7 +576,7 @@ private slots:
         }
         TestProgram program;
         CalculatorWindow *w = showCalculator("frmEstimatedLife");
-        typeInto(w, window("frmEstimatedLife").goodInputs + QStringList{"5=20.00"});
+        typePairs(w, window("frmEstimatedLife").goodInputs + QStringList{"5=20.00"});
         fillHeader(w, QStringLiteral("Line 9"));
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());

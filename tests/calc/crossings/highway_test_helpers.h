@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "calc/crossings/highway_crossing_window.h"
+#include "tests/support/window_driver.h"
 
 inline crossings::HighwayCrossingWindow *openHighway()
 {
@@ -47,24 +48,3 @@ inline void apply(QWidget *w, const QStringList &steps)
     }
 }
 
-// The user's pick of an entry: a change of entry and then its activation.
-inline bool userPick(QComboBox *l, const QString &entry)
-{
-    QCoreApplication::processEvents();
-    const int i = l->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0)
-        return false;
-    l->setCurrentIndex(i);
-    emit l->activated(i);
-    return true;
-}
-
-inline QComboBox *listNamed(QWidget *w, const QString &name) { return w->findChild<QComboBox *>(name); }
-
-inline QStringList entries(const QComboBox *l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->itemText(i);
-    return out;
-}

@@ -35,14 +35,6 @@ void pick(QComboBox *list, const QString &text)
     emit list->activated(i);
 }
 
-QStringList entries(const QComboBox *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->itemText(i);
-    return out;
-}
-
 QString itemText(const report::Report &r, const QString &name)
 {
     for (const report::Item &i : r.layout().items)

@@ -105,7 +105,7 @@ private slots:
         QFETCH(bool, nenMessage);
         TestProgram program(units);
         CraterWindow *w = open();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(texts(w, 8, 14), results);
         QCOMPARE(program.messages.messages.size(), nenMessage ? 1 : 0);
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, depth);
         TestProgram program;
         CraterWindow *win = open();
-        typeInto(win, englishCase);
+        typePairs(win, englishCase);
         win->calculateButton()->click();
         if (!soil.isEmpty())
             QVERIFY(userPick(win->soilList(), soil));
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QStringList, boxes);
         TestProgram program;
         CraterWindow *w = open();
-        typeInto(w, englishCase + QStringList{"5=1.3"});
+        typePairs(w, englishCase + QStringList{"5=1.3"});
         w->calculateButton()->click();
         QVERIFY(!w->box(9)->text().isEmpty());
         QVERIFY(userPick(w->soilList(), soil));
@@ -199,9 +199,9 @@ private slots:
         QFETCH(QStringList, inputs);
         TestProgram program;
         CraterWindow *w = open();
-        typeInto(w, englishCase);
+        typePairs(w, englishCase);
         w->calculateButton()->click();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), R1Message);
         QCOMPARE(texts(w, 8, 14), NoResults);
@@ -228,7 +228,7 @@ private slots:
         QFETCH(bool, beep);
         TestProgram program;
         CraterWindow *w = open();
-        typeInto(w, englishCase);
+        typePairs(w, englishCase);
         w->calculateButton()->click();
         const QStringList before = texts(w, 8, 14);
         w->box(box)->setText(text);
@@ -253,9 +253,9 @@ private slots:
         TestProgram program;
         CraterWindow *w = open();
         QApplication::setActiveWindow(w->window());
-        typeInto(w, englishCase + QStringList{"4=1.3", "5=1.2"});
+        typePairs(w, englishCase + QStringList{"4=1.3", "5=1.2"});
         QVERIFY(userPick(w->soilList(), QStringLiteral("Mixed Soil or Gravel")));
-        typeInto(w, {"5=1.7"});
+        typePairs(w, {"5=1.7"});
         w->calculateButton()->click();
         w->clearButton()->click();
         QCOMPARE(texts(w, 0, 7), QStringList({"", "", "", "", "1.3", "1.7", "70", "45"}));
@@ -294,7 +294,7 @@ private slots:
         CraterWindow *w = open();
         if (!soil.isEmpty())
             QVERIFY(userPick(w->soilList(), soil));
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         const QStringList results = texts(w, 8, 14);
         w->headerBox(0)->setText(QStringLiteral("Crossing 4"));
@@ -325,12 +325,12 @@ private slots:
         CraterWindow *w = open();
         w->headerBox(0)->setText(QStringLiteral("Crossing 5"));
         w->headerBox(1)->setText(QStringLiteral("Road"));
-        typeInto(w, englishCase + QStringList{"5=4.5"});
+        typePairs(w, englishCase + QStringList{"5=4.5"});
         w->calculateButton()->click();
         program.messages.clear();
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
-        typeInto(w, {"5=0.75", "0=4", "2=5"});
+        typePairs(w, {"5=0.75", "0=4", "2=5"});
         w->calculateButton()->click();
         QCOMPARE(w->box(11)->text(), QStringLiteral("No Solution"));
         program.messages.clear();
@@ -343,7 +343,7 @@ private slots:
     {
         TestProgram program;
         CraterWindow *w = open();
-        typeInto(w, englishCase + QStringList{"0=4", "2=5"});
+        typePairs(w, englishCase + QStringList{"0=4", "2=5"});
         w->calculateButton()->click();
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Vuzarizo Rupture - Width, Radius, and Depth of Crater "

@@ -139,7 +139,7 @@ private slots:
         QFETCH(QStringList, results);
         TestProgram program(units);
         LinePackWindow *w = open();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->lengthUnit()->setCurrentIndex(unit);
         w->calculateButton()->click();
         QCOMPARE(texts(w, 7, 6 + int(results.size())), results);
@@ -152,9 +152,9 @@ private slots:
     {
         TestProgram program;
         LinePackWindow *w = open();
-        typeInto(w, englishCase);
+        typePairs(w, englishCase);
         w->calculateButton()->click();
-        typeInto(w, {"3=1000.01"});
+        typePairs(w, {"3=1000.01"});
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), DownstreamMessage);
         QCOMPARE(program.messages.messages.last().icon, platform::Icon::Critical);
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(texts(w, 7, 9), QStringList({"914.73", "0.7279", "3,120"}));
         program.messages.clear();
-        typeInto(w, {"3=1000"});
+        typePairs(w, {"3=1000"});
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(w->box(7)->text(), QStringLiteral("1,014.73"));
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, bore);
         TestProgram program(units);
         LinePackWindow *w = open();
-        typeInto(w, units == QLatin1String("English") ? englishCase : metricCase);
+        typePairs(w, units == QLatin1String("English") ? englishCase : metricCase);
         if (standard)
             w->pipeSelector()->standardOption()->click();
         const QStringList before = texts(w, 0, 9);
@@ -214,7 +214,7 @@ private slots:
     {
         TestProgram program;
         LinePackWindow *w = open();
-        typeInto(w, englishCase);
+        typePairs(w, englishCase);
         w->calculateButton()->click();
         QVERIFY(userPick(combo(w, "APICombo1"), " 16"));
         QCOMPARE(w->box(7)->text(), QStringLiteral("914.73"));
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, outcome);
         TestProgram program;
         LinePackWindow *w = open();
-        typeInto(w, englishCase);
+        typePairs(w, englishCase);
         w->calculateButton()->click();
         const QStringList before = texts(w, 7, 9);
         w->box(box)->setText(text);
@@ -307,7 +307,7 @@ private slots:
         QFETCH(double, pack);
         TestProgram program(units);
         LinePackWindow *w = open();
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->lengthUnit()->setCurrentIndex(unit);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Section 3"));
@@ -340,7 +340,7 @@ private slots:
     {
         TestProgram program;
         LinePackWindow *w = open();
-        typeInto(w, englishCase + QStringList{"4=0.01", "5=1"});
+        typePairs(w, englishCase + QStringList{"4=0.01", "5=1"});
         w->lengthUnit()->setCurrentIndex(1);
         w->calculateButton()->click();
         QCOMPARE(w->box(9)->text(), QString());
@@ -355,7 +355,7 @@ private slots:
     {
         TestProgram program;
         LinePackWindow *w = open();
-        typeInto(w, englishCase);
+        typePairs(w, englishCase);
         w->calculateButton()->click();
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Pack in Gas Vuzarizo (Revision: 10.0.0)"));
@@ -410,7 +410,7 @@ private slots:
         TestProgram program;
         QFile::remove(program.path("Projects.mdb"));
         LinePackWindow *w = open();
-        typeInto(w, englishCase);
+        typePairs(w, englishCase);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Section 5"));
         w->headerBox(1)->setText(QStringLiteral("Valve 2"));

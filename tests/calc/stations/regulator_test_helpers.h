@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "calc/stations/regulator_window.h"
+#include "tests/support/window_driver.h"
 
 using stations::RegulatorSizingWindow;
 using Sizing = RegulatorSizingWindow::Sizing;
@@ -69,16 +70,6 @@ inline QStringList runResults(QWidget *w, const char *array)
 }
 
 inline void click(QWidget *w, const char *button) { w->findChild<QPushButton *>(QLatin1String(button))->click(); }
-
-inline bool userPick(QComboBox *l, const QString &entry)
-{
-    const int i = l->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0)
-        return false;
-    l->setCurrentIndex(i);
-    emit l->activated(i);
-    return true;
-}
 
 // Everything a Save asks for, English: the worked examples of both runs, sized.
 inline void completeProject(RegulatorSizingWindow *w, const QString &name, const QString &flow = QStringLiteral("10"))

@@ -14,6 +14,7 @@
 #include "framework/program_state.h"
 #include "tests/calc/stations/regulator_test_helpers.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ QComboBox *combo(QWidget *w, const QString &name)
 {
     const QList<QComboBox *> found = w->findChildren<QComboBox *>(name);
     return found.size() == 1 ? found.first() : nullptr;
-}
-
-QStringList entries(const QComboBox *l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->itemText(i);
-    return out;
 }
 
 // Every box of both runs and the first page's factors, to see what a pick left alone.

@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, firstGrade);
         TestProgram program(units);
         SteelPipeWindow *w = openSteel(formId);
-        typeInto(w, {"2=kept", "3=kept", "4=kept"});
+        typePairs(w, {"2=kept", "3=kept", "4=kept"});
         QVERIFY(userPick(list(w, "APICombo1"), size));
         // The pick is an edit of the pipe: a result box among them (the hoop
         // stress of the stress window) loses the result of the earlier pipe.
@@ -466,7 +466,7 @@ private slots:
         SteelPipeWindow *w = openSteel(formId);
         if (standardPipe)
             QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
-        typeInto(w, {"1=20", "2=1000", "4=35,000", "8=result"});
+        typePairs(w, {"1=20", "2=1000", "4=35,000", "8=result"});
         const QStringList others = boxTexts(w, {1, 2, 4, 5, 6, 7, 8});
         QVERIFY(userPick(list(w, listName), entry));
         QCOMPARE(w->box(box)->text(), written);
@@ -513,7 +513,7 @@ private slots:
         TestProgram program;
         SteelPipeWindow *w = openSteel(formId);
         QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         const QString before = w->box(8)->text();
         QVERIFY(!before.isEmpty());
@@ -570,7 +570,7 @@ private slots:
             QCOMPARE(boxTexts(w, {0, 1}), QStringList({"", ""}));
         }
         QVERIFY(userPick(list(w, "Combo1ASTM"), "8"));
-        typeInto(w, {"1=6.63", "2=0.28", "4=52000", "5=72", "3=1000"});
+        typePairs(w, {"1=6.63", "2=0.28", "4=52000", "5=72", "3=1000"});
         w->calculateButton()->click();
         QVERIFY(!w->box(formId == "frmHoopLongitudinal" ? 4 : 8)->text().isEmpty());
         QCOMPARE(program.messages.messages.size(), 1);

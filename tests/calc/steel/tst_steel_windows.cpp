@@ -45,7 +45,7 @@ QStringList goodInputs(const QString &formId)
 SteelPipeWindow *openCalculated(const QString &formId)
 {
     SteelPipeWindow *w = openSteel(formId);
-    typeInto(w, goodInputs(formId));
+    typePairs(w, goodInputs(formId));
     w->calculateButton()->click();
     return w;
 }
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QStringList, results);
         TestProgram program(units);
         SteelPipeWindow *w = openSteel(formId);
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         compareBoxes(w, results);
         QVERIFY(program.messages.messages.isEmpty());
@@ -206,7 +206,7 @@ private slots:
         QFETCH(bool, inside);
         TestProgram program;
         SteelPipeWindow *w = openSteel(formId);
-        typeInto(w, inputs + QStringList{changed});
+        typePairs(w, inputs + QStringList{changed});
         w->calculateButton()->click();
         const int result = formId == QLatin1String("frmHoopLongitudinal") ? 4 : 8;
         QCOMPARE(w->box(result)->text().isEmpty(), !inside);
@@ -270,7 +270,7 @@ private slots:
             else
                 QVERIFY2(userPick(list(w, name), p.section('=', 1)), qPrintable(p));
         }
-        typeInto(w, typed);
+        typePairs(w, typed);
         w->calculateButton()->click();
         compareBoxes(w, shown);
         QVERIFY(program.messages.messages.isEmpty());
@@ -336,7 +336,7 @@ private slots:
         TestProgram program;
         SteelPipeWindow *w = openCalculated(formId);
         QVERIFY(!w->box(resultBoxes(formId).first())->text().isEmpty());
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         for (int i : resultBoxes(formId))
             QCOMPARE(w->box(i)->text(), QString());
@@ -367,7 +367,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         SteelPipeWindow *w = openSteel(formId);
-        typeInto(w, goodInputs(formId));
+        typePairs(w, goodInputs(formId));
         w->box(box)->setText(text);
         w->calculateButton()->click();
         const QStringList results = boxTexts(w, resultBoxes(formId));
@@ -410,7 +410,7 @@ private slots:
         if (standardPipe)
             QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, standardPipe ? "Combo1ASTM" : "APICombo1"), size));
-        typeInto(w, {"2=1000", "4=35000"});
+        typePairs(w, {"2=1000", "4=35000"});
         w->calculateButton()->click();
         QVERIFY(w->referenceFrame()->isVisibleTo(w));
         QCOMPARE(entries(w->referenceList()), walls);
@@ -451,7 +451,7 @@ private slots:
         const auto inside = [sub](QWidget *part) {
             return sub->rect().contains(QRect(part->mapTo(sub, QPoint(0, 0)), part->size()));
         };
-        typeInto(w, goodInputs("frmWallThicknessSteel"));
+        typePairs(w, goodInputs("frmWallThicknessSteel"));
         w->calculateButton()->click();
         QVERIFY(w->referenceFrame()->isVisibleTo(w));
         QTRY_VERIFY(sub->height() >= opened.height() + w->referenceFrame()->height());
@@ -471,7 +471,7 @@ private slots:
         program.execute("Plexor.mdb", "DELETE FROM API WHERE Nominal_Size = ' 80'");
         auto *w = qobject_cast<WallThicknessWindow *>(openSteel("frmWallThicknessSteel"));
         QVERIFY(userPick(list(w, "APICombo1"), " 80"));
-        typeInto(w, {"1=80", "2=1000", "4=35000"});
+        typePairs(w, {"1=80", "2=1000", "4=35000"});
         w->calculateButton()->click();
         QVERIFY(w->referenceFrame()->isVisibleTo(w));
         QCOMPARE(w->referenceList()->count(), 0);
@@ -562,7 +562,7 @@ private slots:
         const QString store = units == "Metric" ? "MProjects.mdb" : "Projects.mdb";
         const QString other = units == "Metric" ? "Projects.mdb" : "MProjects.mdb";
         SteelPipeWindow *w = openSteel(formId);
-        typeInto(w, inputs);
+        typePairs(w, inputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("O'Neil Lateral"));
         w->saveButton()->click();
