@@ -16,6 +16,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/support/test_program.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -77,14 +78,6 @@ void load(const QString &formId, const QString &name)
         LoadRCCylinderCapacity(testState());
     else
         LoadCCFanLaws(testState());
-}
-
-QString reportText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 // The first worked example of the head window, and the inputs the others add to it.
@@ -825,11 +818,11 @@ private slots:
         TestProgram program(QStringLiteral("Metric"));
         CompressorWindow *w = open(QStringLiteral("frmCCAdiabaticHead"));
         const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(reportText(r, "Label49"), QStringLiteral("Adiabatic Head [kJ/kg]"));
-        QCOMPARE(reportText(r, "Label55"), QString("Adiabatic GHP per Unit of the Flowrate [kW/10") + QChar(0xB3) + " Sm "
+        QCOMPARE(itemText(r, "Label49"), QStringLiteral("Adiabatic Head [kJ/kg]"));
+        QCOMPARE(itemText(r, "Label55"), QString("Adiabatic GHP per Unit of the Flowrate [kW/10") + QChar(0xB3) + " Sm "
                                                + QChar(0xB3) + "/day]");
-        QCOMPARE(reportText(r, "Label36"), QString("Base Temperature [") + QChar(0xB0) + "C]");
-        QCOMPARE(reportText(r, "Field1"), QStringLiteral("101.325"));
+        QCOMPARE(itemText(r, "Label36"), QString("Base Temperature [") + QChar(0xB0) + "C]");
+        QCOMPARE(itemText(r, "Field1"), QStringLiteral("101.325"));
     }
 
     // The reports: the gas row captioned by the pick, the typed factors only under
@@ -843,29 +836,29 @@ private slots:
         head->calculateButton()->click();
         report::Report r = FillCalculatorReport(*head);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Centrifugal Compressor - Adiabatic Head (Revision: 11.0.0)"));
-        QCOMPARE(reportText(r, "Label42"), QStringLiteral("Gas Molecular Weight"));
-        QCOMPARE(reportText(r, "Field8"), QStringLiteral("18.85"));
-        QCOMPARE(reportText(r, "Label45"), QString());
-        QCOMPARE(reportText(r, "Field14"), QStringLiteral("0.9802"));
-        QCOMPARE(reportText(r, "Label48"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"));
+        QCOMPARE(itemText(r, "Label42"), QStringLiteral("Gas Molecular Weight"));
+        QCOMPARE(itemText(r, "Field8"), QStringLiteral("18.85"));
+        QCOMPARE(itemText(r, "Label45"), QString());
+        QCOMPARE(itemText(r, "Field14"), QStringLiteral("0.9802"));
+        QCOMPARE(itemText(r, "Label48"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"));
         head->userOption()->click();
         typeInto(head, {"10=1"});
         r = FillCalculatorReport(*head);
-        QCOMPARE(reportText(r, "Label45"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"));
-        QCOMPARE(reportText(r, "Field11"), QStringLiteral("1"));
+        QCOMPARE(itemText(r, "Label45"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"));
+        QCOMPARE(itemText(r, "Field11"), QStringLiteral("1"));
 
         CompressorWindow *cyl = open(QStringLiteral("frmRCCylinderCapacity"));
         typeInto(cyl, cylinderCase);
         r = FillCalculatorReport(*cyl);
-        QCOMPARE(reportText(r, "Label59"),
+        QCOMPARE(itemText(r, "Label59"),
                  QStringLiteral("Piston Acting Type: Single-Acting Piston Compressing on the Outer End Only"));
-        QCOMPARE(reportText(r, "Label41"), QString());
-        QCOMPARE(reportText(r, "Label45"), QStringLiteral("Gas Specific Gravity (Relative to Air)"));
+        QCOMPARE(itemText(r, "Label41"), QString());
+        QCOMPARE(itemText(r, "Label45"), QStringLiteral("Gas Specific Gravity (Relative to Air)"));
         cyl->actingList()->setCurrentIndex(2);
         r = FillCalculatorReport(*cyl);
-        QCOMPARE(reportText(r, "Label59"), QStringLiteral("Piston Acting Type: Double-Acting Piston Without Tail Rod"));
-        QCOMPARE(reportText(r, "Label41"), QStringLiteral("Piston Rod Diameter [in]"));
-        QCOMPARE(reportText(r, "Field7"), QStringLiteral("2"));
+        QCOMPARE(itemText(r, "Label59"), QStringLiteral("Piston Acting Type: Double-Acting Piston Without Tail Rod"));
+        QCOMPARE(itemText(r, "Label41"), QStringLiteral("Piston Rod Diameter [in]"));
+        QCOMPARE(itemText(r, "Field7"), QStringLiteral("2"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "platform/report/report.h"
 #include "tests/support/test_program.h"
+#include "tests/support/report_items.h"
 
 inline const QString programTitle = QStringLiteral("Vuzarizo Plexor - Ravovod for Gas ");
 inline const QString outOfRange = QStringLiteral("Input value(s) out of range !");
@@ -32,11 +33,3 @@ inline void fillHeader(CalculatorWindow *w, const QString &name)
     w->notesBox()->setPlainText(QStringLiteral("Close interval survey"));
 }
 
-// A report item's text by its name in the layout.
-inline QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
-}

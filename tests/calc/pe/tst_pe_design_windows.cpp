@@ -15,6 +15,7 @@
 #include "platform/report/report.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ void pick(QComboBox *list, const QString &text)
     QVERIFY2(i >= 0, qPrintable(text));
     list->setCurrentIndex(i);
     emit list->activated(i);
-}
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 void fillHeader(CalculatorWindow *w, const QString &name)

@@ -19,6 +19,7 @@
 #include "platform/report/report.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -62,14 +63,6 @@ void fillHeader(CalculatorWindow *w, const QString &name)
     w->headerBox(0)->setText(name);
     w->headerBox(1)->setText(QStringLiteral("Kettle Creek"));
     w->headerBox(2)->setText(QStringLiteral("12/5/2026"));
-}
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 // The cases of the worked examples: inputs 0-12, 14-17 in the order typed.

@@ -16,6 +16,7 @@
 #include "platform/report/report.h"
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/test_program.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ QStringList texts(const CalculatorWindow *w, int from, int to)
     for (int i = from; i <= to; ++i)
         t << w->box(i)->text();
     return t;
-}
-
-QString reportText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 const QStringList NoResults(7, QString());
@@ -348,19 +341,19 @@ private slots:
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Vuzarizo Rupture - Width, Radius, and Depth of Crater "
                                          "(Revision: 10.0.0)"));
-        QCOMPARE(reportText(r, "LabelTitle"), QStringLiteral("Natural Gas Vuzarizo Rupture Analysis"));
-        QCOMPARE(reportText(r, "References"),
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Natural Gas Vuzarizo Rupture Analysis"));
+        QCOMPARE(itemText(r, "References"),
                  QStringLiteral("Reference: N.V. Nederalandse Gasunie Report TR/T 97.R.2515; NEN 3651; PRCI Report L51861"));
-        QCOMPARE(reportText(r, "Label35"), QStringLiteral("Pipe Outside Diameter [in.]"));
-        QCOMPARE(reportText(r, "Field1"), QStringLiteral("4"));
-        QCOMPARE(reportText(r, "Label50"), QStringLiteral("Soil Type: Very Dry Sand"));
-        QCOMPARE(reportText(r, "Label51"), QStringLiteral("Gasunie Model:"));
-        QCOMPARE(reportText(r, "Label52"), QStringLiteral("NEN 3651 Model:"));
-        QCOMPARE(reportText(r, "Label53"), QStringLiteral("PRCI/Gasunie/Battelle Model:"));
-        QCOMPARE(reportText(r, "Label46"), QStringLiteral("Radius of Crater [ft.]"));
-        QCOMPARE(reportText(r, "Field12"), QStringLiteral("No Solution"));
-        QCOMPARE(reportText(r, "Field15"), QStringLiteral("4.66"));
-        QCOMPARE(reportText(r, "Label54"), QStringLiteral("Revision: 10.0.0"));
+        QCOMPARE(itemText(r, "Label35"), QStringLiteral("Pipe Outside Diameter [in.]"));
+        QCOMPARE(itemText(r, "Field1"), QStringLiteral("4"));
+        QCOMPARE(itemText(r, "Label50"), QStringLiteral("Soil Type: Very Dry Sand"));
+        QCOMPARE(itemText(r, "Label51"), QStringLiteral("Gasunie Model:"));
+        QCOMPARE(itemText(r, "Label52"), QStringLiteral("NEN 3651 Model:"));
+        QCOMPARE(itemText(r, "Label53"), QStringLiteral("PRCI/Gasunie/Battelle Model:"));
+        QCOMPARE(itemText(r, "Label46"), QStringLiteral("Radius of Crater [ft.]"));
+        QCOMPARE(itemText(r, "Field12"), QStringLiteral("No Solution"));
+        QCOMPARE(itemText(r, "Field15"), QStringLiteral("4.66"));
+        QCOMPARE(itemText(r, "Label54"), QStringLiteral("Revision: 10.0.0"));
     }
 };
 

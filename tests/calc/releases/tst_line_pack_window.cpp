@@ -18,6 +18,7 @@
 #include "platform/report/report.h"
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/test_program.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ QStringList texts(const CalculatorWindow *w, int from, int to)
     for (int i = from; i <= to; ++i)
         t << w->textBox(i)->text();
     return t;
-}
-
-QString reportText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 QComboBox *combo(QWidget *w, const char *name) { return w->findChild<QComboBox *>(QLatin1String(name)); }
@@ -330,8 +323,8 @@ private slots:
         QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Valve 12 to 14"));
         QCOMPARE(testState().SelectedProjectName, QString());
         const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(reportText(r, "Label40"), "Vuzarizo Length [" + w->lengthUnit()->currentText() + "]");
-        QCOMPARE(reportText(r, "Field10"), restored.last());
+        QCOMPARE(itemText(r, "Label40"), "Vuzarizo Length [" + w->lengthUnit()->currentText() + "]");
+        QCOMPARE(itemText(r, "Field10"), restored.last());
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -359,14 +352,14 @@ private slots:
         w->calculateButton()->click();
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Pack in Gas Vuzarizo (Revision: 10.0.0)"));
-        QCOMPARE(reportText(r, "LabelTitle"), QStringLiteral("Pack in Gas Vuzarizo"));
-        QCOMPARE(reportText(r, "References"), QStringLiteral("Reference: Gas Engineers Handbook, Industrial Press, 1965"));
-        QCOMPARE(reportText(r, "Label35"), QString("Average Gas Temperature [") + QChar(0xB0) + "F]");
-        QCOMPARE(reportText(r, "Label40"), QStringLiteral("Vuzarizo Length [miles]"));
-        QCOMPARE(reportText(r, "Field6"), QStringLiteral("10"));
-        QCOMPARE(reportText(r, "Label44"), QStringLiteral("Pack in Gas Vuzarizo [MSCF]"));
-        QCOMPARE(reportText(r, "Field10"), QStringLiteral("3,120"));
-        QCOMPARE(reportText(r, "Label45"), QStringLiteral("Revision: 10.0.0"));
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Pack in Gas Vuzarizo"));
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: Gas Engineers Handbook, Industrial Press, 1965"));
+        QCOMPARE(itemText(r, "Label35"), QString("Average Gas Temperature [") + QChar(0xB0) + "F]");
+        QCOMPARE(itemText(r, "Label40"), QStringLiteral("Vuzarizo Length [miles]"));
+        QCOMPARE(itemText(r, "Field6"), QStringLiteral("10"));
+        QCOMPARE(itemText(r, "Label44"), QStringLiteral("Pack in Gas Vuzarizo [MSCF]"));
+        QCOMPARE(itemText(r, "Field10"), QStringLiteral("3,120"));
+        QCOMPARE(itemText(r, "Label45"), QStringLiteral("Revision: 10.0.0"));
     }
 
     // Entering a value box selects its text; entering the header or the notes does not.

@@ -17,6 +17,7 @@
 #include "framework/program_state.h"
 #include "platform/report/report.h"
 #include "tests/support/test_program.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -66,14 +67,6 @@ void load(const QString &formId, const QString &name)
         LoadAccidentalSmallHole(testState());
     else
         LoadAccidentalFullBore(testState());
-}
-
-QString reportText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 void pickGas(ReleaseWindow *w, const QString &gas)
@@ -566,31 +559,31 @@ private slots:
         report::Report r = FillCalculatorReport(*small);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Accidental Gas Release through a Small Hole in Vuzarizo "
                                          "(Revision: 15.0.0)"));
-        QCOMPARE(reportText(r, "LabelTitle"), QStringLiteral("Accidental Gas Release through a Small Hole in Vuzarizo"));
-        QCOMPARE(reportText(r, "References"),
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Accidental Gas Release through a Small Hole in Vuzarizo"));
+        QCOMPARE(itemText(r, "References"),
                  QStringLiteral("Reference: Handbook of Chemical Hazard Analysis Procedures, US FEMA, DOT, EPA"));
-        QCOMPARE(reportText(r, "Label35"), QStringLiteral("Atmospheric Pressure [psia]"));
-        QCOMPARE(reportText(r, "Field1"), QStringLiteral("14.73"));
-        QCOMPARE(reportText(r, "Label43"), QStringLiteral("Release Time [minutes]"));
-        QCOMPARE(reportText(r, "Field9"), QStringLiteral("60"));
-        QCOMPARE(reportText(r, "Label45"), QStringLiteral("Flowing Conditions:"));
-        QCOMPARE(reportText(r, "Field11"), QStringLiteral("Sonic - Choked Flow"));
-        QCOMPARE(reportText(r, "Label46"), QStringLiteral("Gas Discharge Flowrate [SCFM]"));
-        QCOMPARE(reportText(r, "Field12"), QStringLiteral("7,480.4"));
-        QCOMPARE(reportText(r, "Field13"), QStringLiteral("448.8"));
-        QCOMPARE(reportText(r, "Label48"), QStringLiteral("Revision: 15.0.0"));
+        QCOMPARE(itemText(r, "Label35"), QStringLiteral("Atmospheric Pressure [psia]"));
+        QCOMPARE(itemText(r, "Field1"), QStringLiteral("14.73"));
+        QCOMPARE(itemText(r, "Label43"), QStringLiteral("Release Time [minutes]"));
+        QCOMPARE(itemText(r, "Field9"), QStringLiteral("60"));
+        QCOMPARE(itemText(r, "Label45"), QStringLiteral("Flowing Conditions:"));
+        QCOMPARE(itemText(r, "Field11"), QStringLiteral("Sonic - Choked Flow"));
+        QCOMPARE(itemText(r, "Label46"), QStringLiteral("Gas Discharge Flowrate [SCFM]"));
+        QCOMPARE(itemText(r, "Field12"), QStringLiteral("7,480.4"));
+        QCOMPARE(itemText(r, "Field13"), QStringLiteral("448.8"));
+        QCOMPARE(itemText(r, "Label48"), QStringLiteral("Revision: 15.0.0"));
 
         ReleaseWindow *full = open(FullBore);
         full->gasPicker()->gravityOption()->click();
         typeInto(full, fullBoreCase + QStringList{"5=0.6"});
         r = FillCalculatorReport(*full);
-        QCOMPARE(reportText(r, "References"),
+        QCOMPARE(itemText(r, "References"),
                  QStringLiteral("Reference: US DOT, PHMSA, OPS: Final Reports TTO Nr.13 and TTO Nr.14"));
-        QCOMPARE(reportText(r, "Label40"), QStringLiteral("Specific Gravity of Gas"));
-        QCOMPARE(reportText(r, "Field6"), QStringLiteral("0.6"));
-        QCOMPARE(reportText(r, "Label43"), QStringLiteral("Flow Factor"));
-        QCOMPARE(reportText(r, "Field9"), QString());
-        QCOMPARE(reportText(r, "Label46"), QStringLiteral("Effective Release Rate - From Both Sides [SCFM]"));
+        QCOMPARE(itemText(r, "Label40"), QStringLiteral("Specific Gravity of Gas"));
+        QCOMPARE(itemText(r, "Field6"), QStringLiteral("0.6"));
+        QCOMPARE(itemText(r, "Label43"), QStringLiteral("Flow Factor"));
+        QCOMPARE(itemText(r, "Field9"), QString());
+        QCOMPARE(itemText(r, "Label46"), QStringLiteral("Effective Release Rate - From Both Sides [SCFM]"));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "tests/calc/testing/window_helpers.h"
 #include "tests/support/test_program.h"
 #include "tools/layout/program_folder.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ const QString formId = QStringLiteral("frmVuzarizoHydrotesting");
 
 CalculatorWindow *openWindow() { return showCalculator(formId); }
 QComboBox *lengthUnit(CalculatorWindow *w) { return listNamed(w, QStringLiteral("cboLength")); }
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
-}
 
 // The worked example's pipe: 12 3/4 in x 0.375 in (12.000 in bore), 1000 psig, one mile.
 const QStringList examplePipe{"0=12.75", "1=0.375", "2=12", "3=1000"};

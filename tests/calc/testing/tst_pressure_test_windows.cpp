@@ -14,6 +14,7 @@
 #include "framework/program_state.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ QStringList said(const MessageRecorder &r)
     for (const platform::Message &m : r.messages)
         out << m.text + QLatin1Char('|') + QString::number(int(m.icon)) + QLatin1Char('|') + m.title;
     return out;
-}
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 void load(const QString &formId)
