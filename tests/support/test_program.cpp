@@ -1,5 +1,7 @@
 #include "tests/support/test_program.h"
 
+#include <QFile>
+
 #include <QMdiArea>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -56,6 +58,20 @@ TestProgram::~TestProgram()
     WindowHost::setArea(nullptr);
     WindowHost::setProgram(nullptr);
     running = nullptr;
+}
+
+bool TestProgram::damageStore(const QString &storeFile, const QString &damage, const QString &table) const
+{
+    if (damage == QLatin1String("drop")) {
+        execute(storeFile, QStringLiteral("DROP TABLE ") + table);
+        return true;
+    }
+    if (!QFile::remove(path(storeFile)))
+        return false;
+    if (damage == QLatin1String("remove"))
+        return true;
+    QFile f(path(storeFile));
+    return damage == QLatin1String("garbage") && f.open(QIODevice::WriteOnly) && f.write(QByteArray(4096, 'x')) == 4096;
 }
 
 void TestProgram::execute(const QString &storeFile, const QString &sql) const

@@ -32,6 +32,10 @@ public:
     // Runs a statement on a store of the folder (fixtures, faults).
     void execute(const QString &storeFile, const QString &sql) const;
     QVariant scalar(const QString &storeFile, const QString &sql) const;
+    // Damages a store of the folder as a user's disk can: "remove" deletes the file,
+    // "garbage" leaves a file that is no database, "drop" drops the table. False when the
+    // damage could not be done.
+    bool damageStore(const QString &storeFile, const QString &damage, const QString &table = {}) const;
 
     MessageRecorder messages;
     ShellRecorder shell;

@@ -482,16 +482,7 @@ private slots:
         CalculatorWindow *w = calculated(formId);
         fillHeader(w, QStringLiteral("Line 9"));
         program.messages.clear();
-        if (damage == "drop") {
-            program.execute(store, "DROP TABLE " + w->spec().table);
-        } else {
-            QVERIFY(QFile::remove(program.path(store)));
-            if (damage == "garbage") {
-                QFile f(program.path(store));
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(QByteArray(4096, 'x'));
-            }
-        }
+        QVERIFY(program.damageStore(store, damage, w->spec().table));
         QStringList before;
         for (const BoxSpec &b : w->spec().boxes)
             before << w->box(b.index)->text();

@@ -409,16 +409,7 @@ private slots:
         CpAttenuationWindow *w = calculated(units == "Metric" ? line12Metric : line12);
         fillHeader(w, QStringLiteral("Line 9"));
         program.messages.clear();
-        if (damage == "drop") {
-            program.execute(store, "DROP TABLE cp_attenuation");
-        } else {
-            QVERIFY(QFile::remove(program.path(store)));
-            if (damage == "garbage") {
-                QFile f(program.path(store));
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(QByteArray(4096, 'x'));
-            }
-        }
+        QVERIFY(program.damageStore(store, damage, QStringLiteral("cp_attenuation")));
         const QStringList before = boxTexts(w, QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
         w->saveButton()->click();
         QCOMPARE(program.messages.messages.size(), 1);

@@ -410,16 +410,7 @@ private slots:
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"));
-        if (damage == "drop") {
-            program.execute("Projects.mdb", "DROP TABLE agad");
-        } else {
-            QFile::remove(program.path("Projects.mdb"));
-            if (damage == "garbage") {
-                QFile f(program.path("Projects.mdb"));
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(QByteArray(4096, 'x'));
-            }
-        }
+        QVERIFY(program.damageStore("Projects.mdb", damage, QStringLiteral("agad")));
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
         QCOMPARE(program.messages.messages.size(), 1);

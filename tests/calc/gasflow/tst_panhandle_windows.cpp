@@ -728,16 +728,7 @@ private slots:
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"));
         const QString file = program.path("Projects.mdb");
-        if (damage == "drop") {
-            program.execute("Projects.mdb", "DROP TABLE " + table);
-        } else {
-            QVERIFY(QFile::remove(file));
-            if (damage == "garbage") {
-                QFile f(file);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(QByteArray(4096, 'x'));
-            }
-        }
+        QVERIFY(program.damageStore("Projects.mdb", damage, table));
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
         QCOMPARE(program.messages.messages.size(), 1);

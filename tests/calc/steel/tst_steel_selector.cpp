@@ -545,16 +545,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, damage);
         TestProgram program;
-        if (damage.startsWith("drop")) {
-            program.execute("Plexor.mdb", "DROP TABLE " + damage.mid(5));
-        } else {
-            QVERIFY(QFile::remove(program.path("Plexor.mdb")));
-            if (damage == "garbage") {
-                QFile f(program.path("Plexor.mdb"));
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(QByteArray(4096, 'x'));
-            }
-        }
+        QVERIFY(program.damageStore("Plexor.mdb", damage.startsWith("drop") ? QStringLiteral("drop") : damage, damage.mid(5)));
         SteelPipeWindow *w = openSteel(formId);
         QVERIFY(w);
         const bool lineFails = damage != "drop ASTM";
