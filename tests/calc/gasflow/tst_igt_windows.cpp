@@ -14,6 +14,7 @@
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "tests/calc/gasflow/short_window_driver.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
@@ -22,15 +23,6 @@
 // The four IGT windows as a user drives them: the equation's worked examples as the result
 // box shows them, faults, the report, and saving and reopening in both stores.
 namespace {
-
-GasFlowShortWindow *open(const QString &formId) { return qobject_cast<GasFlowShortWindow *>(showCalculator(formId)); }
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Main St."));
-    w->notesBox()->setPlainText(QStringLiteral("service line\nplastic main"));
-}
 
 // The worked examples (gravity 0.6; 5000 ft English, 2000 m Metric): inputs of Text1(0) to
 // Text1(4) and the result as the box shows it.
@@ -66,11 +58,6 @@ std::function<void(ProgramState &)> loaderOf(const QString &formId)
     if (formId == QLatin1String("frmIGTP2"))
         return LoadIGTP2;
     return LoadIGTQ;
-}
-
-QString storeOf(const QString &units)
-{
-    return units == QLatin1String("Metric") ? QStringLiteral("MProjects.mdb") : QStringLiteral("Projects.mdb");
 }
 
 QString tableOf(const QString &formId)
@@ -369,7 +356,7 @@ private slots:
         QCOMPARE(r.text(4031), QStringLiteral("Line 1"));
         QCOMPARE(r.text(4032), QStringLiteral("Main St."));
         QCOMPARE(r.text(4033), QStringLiteral("12/5/2026"));
-        QCOMPARE(r.text(4034), QStringLiteral("Notes: service line\nplastic main"));
+        QCOMPARE(r.text(4034), QStringLiteral("Notes: service line\nsteel main"));
         QCOMPARE(r.text(4035), QStringLiteral("Reference: A.G.A Plastic Pipe Manual for Gas Service, 1989"));
         QCOMPARE(r.text(4036), QStringLiteral("Ada Field"));
         QCOMPARE(r.text(4038), QStringLiteral("Revision: 10.0.0"));
@@ -490,39 +477,8 @@ private slots:
         QFETCH(QList<double>, stored);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        const QString store = storeOf(units);
-        const QString other = storeOf(units == QLatin1String("Metric") ? QStringLiteral("English") : QStringLiteral("Metric"));
-        const QString table = tableOf(formId);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, units).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-                 QStringLiteral("Line 1|") + table + QLatin1Char('|') + formId);
-        QCOMPARE(program.scalar(other, "SELECT count(*) FROM projects").toInt(), 0);
-        QCOMPARE(program.scalar(store, "SELECT project_location || '|' || project_date || '|' || project_notes FROM " + table)
-                     .toString(),
-                 QStringLiteral("Main St.|12/5/2026|service line\nplastic main"));
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(program.scalar(store, "SELECT " + columns[i] + " FROM " + table).toDouble(), stored[i]);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
-        w = qobject_cast<GasFlowShortWindow *>(openCalculator(formId));
-        QVERIFY(w);
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
-        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Main St."));
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->notesText(), QStringLiteral("service line\nplastic main"));
-        QStringList shown = boxTexts(w, 0, 4);
-        shown << w->box(12)->text();
-        QCOMPARE(shown, restored);
-        QVERIFY(program.messages.messages.isEmpty());
+        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columns, stored,
+                                     restored, loaderOf(formId)});
     }
 
     // Stored digits survive a reopening: 2.067 comes back as 2.067, not 2.1; 0.6 as 0.60.
@@ -575,7 +531,7 @@ private slots:
                  QStringLiteral("Project with same name already exists in the database. Would you like to save changes? "));
         QCOMPARE(program.messages.messages.last().icon, platform::Icon::Question);
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT project_location || project_notes FROM igt_q").toString(),
-                 QStringLiteral("Main St.service line\nplastic main"));
+                 QStringLiteral("Main St.service line\nsteel main"));
         w->saveButton()->click();
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT project_location || project_notes FROM igt_q").toString(),
                  QStringLiteral("Elm St.changed"));

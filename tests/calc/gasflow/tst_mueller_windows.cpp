@@ -17,6 +17,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "platform/desktop.h"
+#include "tests/calc/gasflow/short_window_driver.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
@@ -25,15 +26,6 @@
 // The eight Mueller windows as a user drives them: the worked examples as the result box
 // shows them, faults, the reports, and saving and reopening in both stores.
 namespace {
-
-GasFlowShortWindow *open(const QString &formId) { return qobject_cast<GasFlowShortWindow *>(showCalculator(formId)); }
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(1)->setText(QStringLiteral("Main St."));
-    w->headerBox(0)->setText(name);
-    w->notesBox()->setPlainText(QStringLiteral("service line\nsteel main"));
-}
 
 // The worked examples (gravity 0.60): inputs of Text1(0) to Text1(4) and the result as the
 // box shows it. High pressure: 100 and 80 psig, 4.026 in, 5280 ft; 700 and 550 kPa,
@@ -94,11 +86,6 @@ std::function<void(ProgramState &)> loaderOf(const QString &formId)
     if (kind == QLatin1String("LP2"))
         return LoadMuellerLP2;
     return LoadMuellerLPQ;
-}
-
-QString storeOf(const QString &units)
-{
-    return units == QLatin1String("Metric") ? QStringLiteral("MProjects.mdb") : QStringLiteral("Projects.mdb");
 }
 
 QString tableOf(const QString &formId) { return QStringLiteral("mueller_") + formId.mid(10).toLower(); }
@@ -533,40 +520,8 @@ private slots:
         QFETCH(QList<double>, stored);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        const QString store = storeOf(units);
-        const QString other = storeOf(units == QLatin1String("Metric") ? QStringLiteral("English") : QStringLiteral("Metric"));
-        const QString table = tableOf(formId);
-        const QStringList columns = columnsOf(formId);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, units).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-                 QStringLiteral("Line 1|") + table + QLatin1Char('|') + formId);
-        QCOMPARE(program.scalar(other, "SELECT count(*) FROM projects").toInt(), 0);
-        QCOMPARE(program.scalar(store, "SELECT project_location || '|' || project_date || '|' || project_notes FROM " + table)
-                     .toString(),
-                 QStringLiteral("Main St.|12/5/2026|service line\nsteel main"));
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(program.scalar(store, "SELECT " + columns[i] + " FROM " + table).toDouble(), stored[i]);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
-        w = qobject_cast<GasFlowShortWindow *>(openCalculator(formId));
-        QVERIFY(w);
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
-        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Main St."));
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->notesText(), QStringLiteral("service line\nsteel main"));
-        QStringList shown = boxTexts(w, 0, 4);
-        shown << w->box(12)->text();
-        QCOMPARE(shown, restored);
-        QVERIFY(program.messages.messages.isEmpty());
+        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columnsOf(formId),
+                                     stored, restored, loaderOf(formId)});
     }
 
     // Stored digits survive a reopening: a known diameter of 8.07 comes back as 8.07, not

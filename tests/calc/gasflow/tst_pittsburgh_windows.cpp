@@ -17,6 +17,7 @@
 #include "framework/help_contexts.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "tests/calc/gasflow/short_window_driver.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
@@ -26,15 +27,6 @@
 // spitzglass_flow.h; Metric: the conversions in tst_pittsburgh_formulas.cpp), faults, the
 // reports, and saving and reopening.
 namespace {
-
-GasFlowShortWindow *open(const QString &formId) { return qobject_cast<GasFlowShortWindow *>(showCalculator(formId)); }
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Main St."));
-    w->notesBox()->setPlainText(QStringLiteral("service line\nsteel main"));
-}
 
 struct Example {
     QStringList inputs; // Text1(0) to Text1(4)
@@ -77,11 +69,6 @@ std::function<void(ProgramState &)> loaderOf(const QString &formId)
         {"frmPittsburghQ", LoadPittsburghQ},   {"frmSpitzglassP1", LoadSpitzglassP1}, {"frmSpitzglassP2", LoadSpitzglassP2},
         {"frmSpitzglassQ", LoadSpitzglassQ}};
     return loaders.value(formId);
-}
-
-QString storeOf(const QString &units)
-{
-    return units == QLatin1String("Metric") ? QStringLiteral("MProjects.mdb") : QStringLiteral("Projects.mdb");
 }
 
 // "frmPittsburghP1" -> "pittsburgh_p1"
@@ -514,32 +501,8 @@ private slots:
         QFETCH(QList<double>, stored);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        const QString store = storeOf(units);
-        const QString table = tableOf(formId);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, units).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-                 QStringLiteral("Line 1|") + table + QLatin1Char('|') + formId);
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(program.scalar(store, "SELECT " + columns[i] + " FROM " + table).toDouble(), stored[i]);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
-        w = qobject_cast<GasFlowShortWindow *>(openCalculator(formId));
-        QVERIFY(w);
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->notesText(), QStringLiteral("service line\nsteel main"));
-        QStringList shown = boxTexts(w, 0, 4);
-        shown << w->box(12)->text();
-        QCOMPARE(shown, restored);
-        QVERIFY(program.messages.messages.isEmpty());
+        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columns, stored,
+                                     restored, loaderOf(formId)});
     }
 
     // A diameter of 2.067 reopens as "2.067"; a result typed by hand, "1,234.5", is saved as
