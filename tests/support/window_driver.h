@@ -1,9 +1,11 @@
 #pragma once
 // Driving a calculator window as a user does: typing into its boxes, reading what they show.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 
 #include "framework/calculator_window.h"
 
@@ -62,4 +64,27 @@ inline bool userPick(QComboBox *l, const QString &text)
     l->setCurrentIndex(i);
     emit l->activated(i);
     return true;
+}
+
+// What `presses` presses of Tab reach from `start` (focused first, in its window brought
+// to the front), by object name; an editable list's own line edit stands for the list. A box
+// entered without its whole text selected is added to *unselected.
+inline QStringList tabStops(QWidget *start, int presses, QStringList *unselected = nullptr)
+{
+    start->activateWindow();
+    start->setFocus();
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == start; }))
+        return {QStringLiteral("<no focus in %1>").arg(start->objectName())};
+    QStringList reached;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return reached << QStringLiteral("<no focus>");
+        QWidget *control = qobject_cast<QComboBox *>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        reached << control->objectName();
+        if (auto *edit = qobject_cast<QLineEdit *>(focus); edit && unselected && edit->selectedText() != edit->text())
+            *unselected << control->objectName();
+    }
+    return reached;
 }

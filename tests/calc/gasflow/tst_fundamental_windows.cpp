@@ -167,22 +167,11 @@ private slots:
         QFETCH(QStringList, results);
         TestProgram program;
         GasFlowWindow *w = open(formId);
-        w->activateWindow();
-        w->headerBox(0)->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), w->headerBox(0));
         const QStringList order = QStringList{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
                                               "Text1(4)", "Text2", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(8)",
                                               "Text1(9)", "Text1(10)", "Text1(11)", "Command2", "Text5(2)", "Command1"}
                                   + results + QStringList{"Combo1", "Command3"};
-        QStringList reached;
-        for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget *focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            // An editable list's own line edit stands for the list.
-            reached << (qobject_cast<QComboBox *>(focus->parentWidget()) ? focus->parentWidget() : focus)->objectName();
-        }
-        QCOMPARE(reached, order);
+        QCOMPARE(tabStops(w->headerBox(0), int(order.size())), order);
     }
 
     // The compressibility opens at the mixture calculator's last factor, five decimals at most.

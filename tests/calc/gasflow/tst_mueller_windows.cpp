@@ -219,19 +219,9 @@ private slots:
         typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
-        w->activateWindow();
-        w->headerBox(0)->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), w->headerBox(0));
-        QStringList reached;
-        for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget *focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            reached << focus->objectName();
-            if (auto *edit = qobject_cast<QLineEdit *>(focus))
-                QCOMPARE(edit->selectedText(), edit->text());
-        }
-        QCOMPARE(reached, order);
+        QStringList unselected;
+        QCOMPARE(tabStops(w->headerBox(0), int(order.size()), &unselected), order);
+        QCOMPARE(unselected, QStringList());
     }
 
     void workedExamples_data()
