@@ -156,6 +156,7 @@ void compressorWindow(CompressorSpec &s, const char *formId, const QString &titl
     c.revisionSuffix = Revision;
     c.store = StorePair::Reports;
     c.listTable = QStringLiteral("projects_gas");
+    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
     c.calculateButton = QStringLiteral("Command1");
     c.reportButton = QStringLiteral("Command2");
     c.saveButton = QStringLiteral("Command3");

@@ -47,6 +47,7 @@ CalculatorSpec attenuationSpec()
     s.topTwips = 200;
     s.store = StorePair::Reports;
     s.table = QStringLiteral("cp_attenuation");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.storesInputsOnly = true;
     s.calculateButton = QStringLiteral("Command1");
     s.reportButton = QStringLiteral("Command2");

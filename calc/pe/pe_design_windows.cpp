@@ -103,7 +103,7 @@ PeDesignVariant designPressureWindow()
     PeDesignVariant v;
     designWindow(&v, kPressureForm, QStringLiteral("Design Pressure - Polyethylene Pipe"), QStringLiteral("design_pressure_pe"),
                  QStringLiteral("Design Pressure -  Polyethylene Pipe"),
-                 {QStringLiteral("Label5(0)"), QStringLiteral("Label5(2)"), QStringLiteral("Label5(3)"), QStringLiteral("Label5(4)")});
+                 indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}));
     CalculatorSpec &s = v.spec;
     s.boxes[2] = box(2, "t", QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]"), "wall_thickness",
                      QStringLiteral("0.000"));
@@ -128,7 +128,7 @@ PeDesignVariant wallThicknessWindow()
     PeDesignVariant v;
     designWindow(&v, kWallForm, QStringLiteral("Mimimum Pipe Wall Thickness - Polyethylene Pipe"),
                  QStringLiteral("wall_thickness_pe"), QStringLiteral("Minimum Pipe Wall Thickness -  Polyethylene Pipe"),
-                 {QStringLiteral("Label5(1)"), QStringLiteral("Label5(2)"), QStringLiteral("Label5(3)"), QStringLiteral("Label5(4)")});
+                 indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4}));
     CalculatorSpec &s = v.spec;
     s.boxes[1].metricCaption = QStringLiteral("Outside Diameter [mm]");
     s.boxes[2] = box(2, "P", QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"), "design_pressure",

@@ -76,8 +76,7 @@ SurchargeVariant surchargeWindow(pe::SurchargePlace place)
     s.centred = false;
     s.store = StorePair::Reports;
     s.table = beneath ? QStringLiteral("pe_static_load_over_pipe") : QStringLiteral("pe_static_load_not_over_pipe");
-    s.headerCaptionNames = {QStringLiteral("Label7(0)"), QStringLiteral("Label7(1)"), QStringLiteral("Label7(2)"),
-                            QStringLiteral("Label7(3)")};
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
     s.calculateButton = QStringLiteral("Command1");
     s.saveButton = QStringLiteral("Command2");
     s.reportButton = QStringLiteral("Command3");

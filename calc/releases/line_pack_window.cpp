@@ -60,6 +60,7 @@ CalculatorSpec makeLinePack()
     s.formId = LinePackFormId;
     s.title = QStringLiteral("Pack in Gas Vuzarizo");
     s.table = QStringLiteral("pack_in_vuzarizo");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label4"), {0, 1, 2, 3});
     s.calculateButton = QStringLiteral("Command1");
     s.reportButton = QStringLiteral("Command2");
     s.saveButton = QStringLiteral("Command3");

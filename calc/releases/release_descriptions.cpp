@@ -76,6 +76,7 @@ CalculatorSpec releaseWindow(const QString &formId, const QString &title, const 
     s.revisionSuffix = QStringLiteral(" (Revision: 15.0.0)");
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.table = table;
     s.calculateButton = QStringLiteral("Command1");
     s.reportButton = QStringLiteral("Command2");

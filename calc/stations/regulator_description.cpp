@@ -187,6 +187,7 @@ CalculatorSpec makeSpec()
 {
     CalculatorSpec s;
     s.formId = QStringLiteral("frmRegulatorSizing");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}); // Label5(1) captions the gas list
     s.title = QStringLiteral("Regulator Station Sizing");
     s.topTwips = 200;
     s.table = QStringLiteral("regulator_sizing");

@@ -47,10 +47,6 @@ RegulatorSizingWindow::RegulatorSizingWindow(ProgramState &program, QWidget *par
         SelectAllText(headerBox(i), false); // no box of this window selects its text on focus
     }
     SelectAllText(notesBox(), false);
-    for (int i = 0; i < 4; ++i)
-        headerCaptions_ << header->findChild<QLabel *>(QStringLiteral("Label5(%1)").arg(i));
-    for (int i = 3; i >= 1; --i)
-        headerCaptions_[i]->setObjectName(QStringLiteral("Label5(%1)").arg(i + 1));
 
     // Three sizings of their own, and Save with this window's required boxes.
     disconnect(calculateButton(), &QPushButton::clicked, this, nullptr);
@@ -78,9 +74,6 @@ QLineEdit *RegulatorSizingWindow::runBox(Sizing run, int number) const { return 
 
 void RegulatorSizingWindow::openLists()
 {
-    static const char *header[] = {"Project:", "Location:", "Date:", "Notes:"};
-    for (int i = 0; i < 4; ++i)
-        headerCaptions_[i]->setText(QLatin1String(header[i]));
     downstreamPipe_->open();
     upstreamPipe_->open();
     designFactors_->open();

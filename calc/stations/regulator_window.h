@@ -60,7 +60,6 @@ private:
 
     void buildPickers();
 
-    QList<QLabel *> headerCaptions_;
     SteelPipeSelector *upstreamPipe_ = nullptr;
     SteelPipeSelector *downstreamPipe_ = nullptr;
     DesignFactorPickers *designFactors_ = nullptr;

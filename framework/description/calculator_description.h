@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 #include <QStringList>
 #include <functional>
 
@@ -214,6 +215,15 @@ struct FrameSpec {
     Place place = Place::Inputs;
 };
 
+// Object names of members of a control array: indexedNames("Label5", {0, 2, 3, 4}).
+inline QStringList indexedNames(const QString &array, std::initializer_list<int> indexes)
+{
+    QStringList names;
+    for (int i : indexes)
+        names << array + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
+    return names;
+}
+
 struct CalculatorSpec {
     QString formId;                 // window class name, the list rows' form_id
     QString title;                  // design caption
@@ -239,8 +249,7 @@ struct CalculatorSpec {
     QString saveButton = QStringLiteral("Command3");
     bool hasProjectHeader = true;   // a few calculators have no header, Save or Report
     // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
-    QStringList headerCaptionNames{QStringLiteral("Label5(0)"), QStringLiteral("Label5(1)"), QStringLiteral("Label5(2)"),
-                                   QStringLiteral("Label5(3)")};
+    QStringList headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
     bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");

@@ -103,6 +103,41 @@ private slots:
             QVERIFY(program.messages.messages.isEmpty());
         }
     }
+
+    // The project block's captions stand under the names each window's design gives them,
+    // read as "Project:", "Location:", "Date:", "Notes:" once it opens.
+    void projectCaptionNames_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("names");
+        const QStringList label5{"Label5(0)", "Label5(1)", "Label5(2)", "Label5(3)"};
+        const QStringList label5SkippingOne{"Label5(0)", "Label5(2)", "Label5(3)", "Label5(4)"};
+        const QStringList label7{"Label7(0)", "Label7(1)", "Label7(2)", "Label7(3)"};
+        QTest::newRow("gas flow") << "frmAGAD" << label5;
+        QTest::newRow("regulator sizing") << "frmRegulatorSizing" << label5SkippingOne;
+        QTest::newRow("small-hole release") << "frmAccidentalSmallHole" << label5SkippingOne;
+        QTest::newRow("full-bore release") << "frmAccidentalFullBore" << label5SkippingOne;
+        QTest::newRow("attenuation") << "frmCPAttenuation" << label5SkippingOne;
+        QTest::newRow("line pack") << "frmPackInVuzarizo" << QStringList{"Label4(0)", "Label4(1)", "Label4(2)", "Label4(3)"};
+        for (const char *formId : {"frmCCAdiabaticHead", "frmCCAdiabaticHorsepower", "frmCCPolytropicHorsepower",
+                                   "frmRCCylinderCapacity", "frmCCFanLaws"})
+            QTest::newRow(formId) << formId << label7;
+        QTest::newRow("surcharge over the pipe") << "frmDistributedStaticLoad_OverPipe" << label7;
+    }
+    void projectCaptionNames()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, names);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        QVERIFY(w);
+        QStringList shown;
+        for (const QString &name : names) {
+            const QList<QLabel *> found = w->findChildren<QLabel *>(name);
+            shown << (found.size() == 1 ? found.first()->text() : QStringLiteral("<%1 labels %2>").arg(found.size()).arg(name));
+        }
+        QCOMPARE(shown, (QStringList{"Project:", "Location:", "Date:", "Notes:"}));
+    }
 };
 
 QTEST_MAIN(TestRegistry)
