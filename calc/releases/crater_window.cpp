@@ -159,13 +159,13 @@ CalculatorSpec makeCrater()
     const auto line = [](int box, int label, int field, int top, int valueLeft) {
         return ReportLine{box, label, field, {2160, top, 4140, 270}, {valueLeft, top, 1440, 270}};
     };
-    // The soil line and the model captions print in their labels; their fields stay empty.
+    // The soil line and the model captions print in their labels alone.
     numberReportLines(rep, {line(0, 35, 1, 3690, 6390), line(1, 36, 2, 4050, 6390), line(2, 37, 3, 4410, 6390),
-                            line(3, 38, 4, 4770, 6390), line(4, 39, 5, 5130, 6390), line(SoilLine, 50, 16, 5490, 6390),
+                            line(3, 38, 4, 4770, 6390), line(4, 39, 5, 5130, 6390), line(SoilLine, 50, 0, 5490, 6390),
                             line(5, 40, 6, 5850, 6390), line(6, 41, 7, 6210, 6390), line(7, 42, 8, 6570, 6390),
-                            line(GasunieCaption, 51, 17, 7740, 6300), line(8, 43, 9, 8100, 6300),
-                            line(9, 44, 10, 8460, 6300), line(10, 45, 11, 8820, 6300), line(NenCaption, 52, 19, 9360, 6300),
-                            line(11, 46, 12, 9720, 6300), line(PrciCaption, 53, 20, 10260, 6300),
+                            line(GasunieCaption, 51, 0, 7740, 6300), line(8, 43, 9, 8100, 6300),
+                            line(9, 44, 10, 8460, 6300), line(10, 45, 11, 8820, 6300), line(NenCaption, 52, 0, 9360, 6300),
+                            line(11, 46, 12, 9720, 6300), line(PrciCaption, 53, 0, 10260, 6300),
                             line(12, 47, 13, 10620, 6300), line(13, 48, 14, 10980, 6300), line(14, 49, 15, 11340, 6300)});
     return s;
 }

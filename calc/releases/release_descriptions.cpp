@@ -207,10 +207,11 @@ void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)
         ReportRow row;
         row.box = l.box;
         row.captionItem = item++;
-        row.valueItem = item++;
+        row.valueItem = l.field == 0 ? 0 : item++;
         row.top = l.caption.top();
         row.captionName = QStringLiteral("Label%1").arg(l.label);
-        row.valueName = QStringLiteral("Field%1").arg(l.field);
+        if (l.field != 0)
+            row.valueName = QStringLiteral("Field%1").arg(l.field);
         row.captionBox = l.caption;
         row.valueBox = l.value;
         r.rows << row;

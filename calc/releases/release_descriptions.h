@@ -16,7 +16,8 @@ const CalculatorSpec &smallHoleSpec();
 const CalculatorSpec &fullBoreSpec();
 
 // One caption-and-value line of a report: the box (or a negative row of the window's
-// own), the layout's names "Label<label>" and "Field<field>", and their places in twips.
+// own), the layout's names "Label<label>" and "Field<field>" (field 0: a caption alone), and
+// their places in twips.
 struct ReportLine {
     int box;
     int label;

@@ -354,6 +354,14 @@ private slots:
         QCOMPARE(itemText(r, "Field12"), QStringLiteral("No Solution"));
         QCOMPARE(itemText(r, "Field15"), QStringLiteral("4.66"));
         QCOMPARE(itemText(r, "Label54"), QStringLiteral("Revision: 10.0.0"));
+        // The soil line and the model captions stand alone: the numbered fields are 1 to 15.
+        QStringList fields;
+        for (const report::Item &i : r.layout().items)
+            if (i.kind == report::ItemKind::Field && i.name.startsWith(QLatin1String("Field")))
+                fields << i.name;
+        fields.sort();
+        QCOMPARE(fields, (QStringList{"Field1", "Field10", "Field11", "Field12", "Field13", "Field14", "Field15", "Field2",
+                                      "Field3", "Field4", "Field5", "Field6", "Field7", "Field8", "Field9"}));
     }
 };
 
