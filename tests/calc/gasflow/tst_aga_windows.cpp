@@ -12,25 +12,12 @@
 #include "framework/calculator_report.h"
 #include "platform/report/report_window.h"
 #include "framework/program_state.h"
+#include "tests/calc/gasflow/transmission_window_driver.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/pdf_reading.h"
 
 namespace {
-
-GasFlowWindow *open(const QString &formId)
-{
-    return qobject_cast<GasFlowWindow *>(showCalculator(formId));
-}
-
-
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Station 12"));
-    w->notesBox()->setPlainText(QStringLiteral("first line\nsecond line"));
-}
 
 const QStringList diameterCase{"60", "14.73", "60", "0.6", "0.9", "0.0018", "1000", "100000", "800", "50", "0", "0"};
 

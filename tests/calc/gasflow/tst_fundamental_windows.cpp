@@ -14,6 +14,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
+#include "tests/calc/gasflow/transmission_window_driver.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
@@ -41,19 +42,7 @@
 
 namespace {
 
-GasFlowWindow *open(const QString &formId)
-{
-    return qobject_cast<GasFlowWindow *>(showCalculator(formId));
-}
-
 QLineEdit *efficiencyBox(CalculatorWindow *w) { return w->findChild<QLineEdit *>(QStringLiteral("Text2")); }
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Station 12"));
-    w->notesBox()->setPlainText(QStringLiteral("first line\nsecond line"));
-}
 
 // The English case of the issue (base 60 °F, 14.71 psia, flowing 60 °F, G 0.6, Z 1.0,
 // roughness 0.0018 in., L 50 mi) with the three line quantities of the window.
@@ -527,45 +516,21 @@ private slots:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        const QString store = units == "Metric" ? QStringLiteral("MProjects.mdb") : QStringLiteral("Projects.mdb");
-        GasFlowWindow *w = open(formId);
-        QStringList inputs = baseCase(formId, units);
-        inputs[4] = QStringLiteral("0.917");
-        typeInto(w, inputs);
-        efficiencyBox(w)->setText(QStringLiteral("0.9375"));
-        w->calculateButton()->click();
-        const QStringList results = boxTexts(w, 12, 14);
-        fillHeader(w, QStringLiteral("Line 1"));
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-                 "Line 1|" + table + "|" + formId);
-        for (int i = 0; i < 4; ++i) {
-            const int box = i < 3 ? 6 + i : 12;
-            QCOMPARE(program.scalar(store, QStringLiteral("SELECT %1 FROM %2").arg(columns[i], table)).toDouble(),
-                     *ParseNumber(w->box(box)->text()));
-        }
-        QCOMPARE(program.scalar(store, "SELECT efficiency_factor FROM " + table).toDouble(), 0.9375);
-        QCOMPARE(program.scalar(store, "SELECT pipe_roughness FROM " + table).toDouble(), *ParseNumber(inputs[5]));
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaders().value(formId)(testState());
-        w = qobject_cast<GasFlowWindow *>(openCalculator(formId));
-        QVERIFY(w);
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->notesText(), QStringLiteral("first line\nsecond line"));
-        QCOMPARE(boxTexts(w, 0, 11), restored);
+        const QStringList inputs = [&] {
+            QStringList typed = baseCase(formId, units);
+            typed[4] = QStringLiteral("0.917");
+            return typed;
+        }();
+        const auto typeInputs = [&](GasFlowWindow *w) {
+            typeInto(w, inputs);
+            efficiencyBox(w)->setText(QStringLiteral("0.9375"));
+        };
+        SavedTransmissionProject p{units, formId, table, typeInputs, columns,
+                                   {{"efficiency_factor", 0.9375}, {"pipe_roughness", *ParseNumber(inputs[5])}},
+                                   restored, loaders().value(formId)};
         // "#,##0.00" would drop a digit of 0.9375: the restore keeps it.
-        QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.9375"));
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(*ParseNumber(w->box(12 + i)->text()), *ParseNumber(results[i]));
-        QVERIFY(program.messages.messages.isEmpty());
-        w->calculateButton()->click();
-        QCOMPARE(boxTexts(w, 12, 14), results);
+        p.checkReopened = [](GasFlowWindow *w) { QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.9375")); };
+        checkSaveAndReopen(program, p);
     }
 
     // An efficiency the mask shows whole reopens with the loader's two decimals.

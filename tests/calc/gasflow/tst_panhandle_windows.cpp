@@ -14,23 +14,12 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
+#include "tests/calc/gasflow/transmission_window_driver.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
 
 namespace {
-
-GasFlowWindow *open(const QString &formId)
-{
-    return qobject_cast<GasFlowWindow *>(showCalculator(formId));
-}
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Station 12"));
-    w->notesBox()->setPlainText(QStringLiteral("first line\nsecond line"));
-}
 
 // The English defaults (base 60 °F, 14.71 psia, flowing 60 °F, G 0.6, Z 1.0, E 0.98, 50 miles,
 // both elevations 0) with the three line quantities of the window.
@@ -594,43 +583,14 @@ private slots:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        const QString store = units == "Metric" ? QStringLiteral("MProjects.mdb") : QStringLiteral("Projects.mdb");
-        GasFlowWindow *w = open(formId);
-        QStringList inputs = baseCase(formId, units);
-        inputs[4] = QStringLiteral("0.917");
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        const QStringList results = boxTexts(w, 12, 14);
-        fillHeader(w, QStringLiteral("Line 1"));
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-                 "Line 1|" + table + "|" + formId);
-        for (int i = 0; i < 4; ++i) {
-            const int box = i < 3 ? 6 + i : 12;
-            QCOMPARE(program.scalar(store, QStringLiteral("SELECT %1 FROM %2").arg(columns[i], table)).toDouble(),
-                     *ParseNumber(w->box(box)->text()));
-        }
-        QCOMPARE(program.scalar(store, "SELECT compressibility_factor FROM " + table).toDouble(), 0.917);
-        QCOMPARE(program.scalar(store, "SELECT efficiency_factor FROM " + table).toDouble(), 0.98);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
-        w = qobject_cast<GasFlowWindow *>(openCalculator(formId));
-        QVERIFY(w);
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
-        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Station 12"));
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->notesText(), QStringLiteral("first line\nsecond line"));
-        QCOMPARE(boxTexts(w, 0, 11), restored);
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(*ParseNumber(w->box(12 + i)->text()), *ParseNumber(results[i]));
-        QVERIFY(program.messages.messages.isEmpty());
-        w->calculateButton()->click();
-        QCOMPARE(boxTexts(w, 12, 14), results);
+        const auto typeInputs = [&](GasFlowWindow *w) {
+            QStringList inputs = baseCase(formId, units);
+            inputs[4] = QStringLiteral("0.917");
+            typeInto(w, inputs);
+        };
+        checkSaveAndReopen(program, {units, formId, table, typeInputs, columns,
+                                     {{"compressibility_factor", 0.917}, {"efficiency_factor", 0.98}}, restored,
+                                     loaderOf(formId)});
     }
 
     // The loader's masks, widened where they would drop a stored digit: a compressibility and

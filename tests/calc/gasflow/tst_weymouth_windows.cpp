@@ -11,6 +11,7 @@
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "tests/calc/gasflow/transmission_window_driver.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -18,10 +19,6 @@
 // the family's shared behaviour (faults, save rules, restore into an open window) is
 // proven with the AGA windows.
 namespace {
-
-GasFlowWindow *open(const QString &formId) { return qobject_cast<GasFlowWindow *>(showCalculator(formId)); }
-
-
 
 } // namespace
 
