@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 #include <QLocale>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -413,8 +414,13 @@ void SteelPipeSelector::wallPicked(const QString &entry, bool masked)
         return;
     boxes_.write(config_.wallThicknessBox, masked ? FormatMask(*wall, masks().wallThickness) : wallText(*wall));
     if (!config_.insideDiameterBox.isEmpty()) {
-        const float bore = float(outsideDiameter_) - 2.0f * float(*wall);
-        boxes_.write(config_.insideDiameterBox, FormatMask(bore, masks().wallThickness));
+        QString bore;
+        const QLineEdit *shown = config_.insideDiameterFromBox ? boxes_.find(config_.outsideDiameterBox) : nullptr;
+        const std::optional<double> outside = shown ? ParseNumber(shown->text()) : std::optional<double>(outsideDiameter_);
+        const float value = outside ? float(*outside) - 2.0f * float(*wall) : 0.0f;
+        if (outside && std::isfinite(value)) // a typed diameter beyond a single shows no bore
+            bore = FormatMask(value, masks().wallThickness);
+        boxes_.write(config_.insideDiameterBox, bore);
     }
 }
 

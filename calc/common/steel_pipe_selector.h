@@ -109,6 +109,9 @@ struct SteelPipeSelectorConfig {
     // the wall, in single precision and with the wall's mask (the bore of the line pack and
     // of the hydrostatic test).
     QString insideDiameterBox;
+    // The bore from the number the outside diameter box shows (it may be typed over since
+    // the size pick), not from the picked size's.
+    bool insideDiameterFromBox = false;
 
     // The line pipe / standard pipe switch.
     QStringList switchEmpties{QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"),

@@ -155,6 +155,7 @@ SteelPipeSelectorConfig selectorConfig()
     c.outsideDiameterBox = QStringLiteral("Text1(0)");
     c.wallThicknessBox = QStringLiteral("Text1(1)");
     c.insideDiameterBox = QStringLiteral("Text1(2)");
+    c.insideDiameterFromBox = true;
     c.gradeBox.clear();
     c.smysBox.clear();
     c.switchEmpties = {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)")};

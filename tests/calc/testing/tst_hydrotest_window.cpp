@@ -218,18 +218,23 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("wall");
         QTest::addColumn<QStringList>("afterSize");
+        QTest::addColumn<QStringList>("typedBetween");
         QTest::addColumn<QStringList>("afterWall");
         // 2.375 in shows 2.38, and the bore is 2.38 - 2 x 0.083 = 2.214 (not 2.209).
-        QTest::newRow("API 2 3/8") << "English" << false << " 2 3/8" << "0.083" << QStringList{"0=2.38", "1=", "2="}
+        QTest::newRow("API 2 3/8") << "English" << false << " 2 3/8" << "0.083" << QStringList{"0=2.38", "1=", "2="} << QStringList()
                                    << QStringList{"0=2.38", "1=0.083", "2=2.214"};
         // 18 in = 457.2 mm is shown in whole millimetres; 457 - 2 x 6.4 = 444.2.
-        QTest::newRow("API 18, Metric") << "Metric" << false << " 18" << "6.4" << QStringList{"0=457.0"}
+        QTest::newRow("API 18, Metric") << "Metric" << false << " 18" << "6.4" << QStringList{"0=457.0"} << QStringList()
                                         << QStringList{"0=457.0", "1=6.4", "2=444.2"};
-        QTest::newRow("API 16, Metric") << "Metric" << false << " 16" << "6.4" << QStringList{"0=406.4"}
+        QTest::newRow("API 16, Metric") << "Metric" << false << " 16" << "6.4" << QStringList{"0=406.4"} << QStringList()
                                         << QStringList{"0=406.4", "1=6.4", "2=393.6"};
         // 1.315 - 2 x 0.133 = 1.049.
-        QTest::newRow("ASTM 1") << "English" << true << "1" << "0.133" << QStringList{"0=1.315", "1=", "2="}
+        QTest::newRow("ASTM 1") << "English" << true << "1" << "0.133" << QStringList{"0=1.315", "1=", "2="} << QStringList()
                                 << QStringList{"0=1.315", "1=0.133", "2=1.049"};
+        // A diameter typed over after the size pick: the bore is the box's 2.5 - 2 x 0.083 = 2.334.
+        QTest::newRow("API 2 3/8, diameter typed over") << "English" << false << " 2 3/8" << "0.083"
+                                                        << QStringList{"0=2.38"} << QStringList{"0=2.5"}
+                                                        << QStringList{"0=2.5", "1=0.083", "2=2.334"};
     }
     void picks()
     {
@@ -238,6 +243,7 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, wall);
         QFETCH(QStringList, afterSize);
+        QFETCH(QStringList, typedBetween);
         QFETCH(QStringList, afterWall);
         TestProgram program(units);
         CalculatorWindow *w = openWindow();
@@ -245,6 +251,7 @@ private slots:
             w->findChild<QRadioButton *>("OptionASTM")->click();
         QVERIFY(userPick(listNamed(w, standard ? "Combo1ASTM" : "APICombo1"), size));
         QCOMPARE(differences(w, afterSize), QStringList());
+        typePairs(w, typedBetween);
         QVERIFY(userPick(listNamed(w, standard ? "Combo2ASTM" : "APICombo2"), wall));
         QCOMPARE(differences(w, afterWall), QStringList());
         QVERIFY(program.messages.messages.isEmpty());
