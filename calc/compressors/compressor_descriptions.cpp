@@ -186,12 +186,9 @@ void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QLi
 {
     r.layoutName = layout;
     r.resultsTop = resultsTop;
-    int item = 4019;
     for (const Line &l : lines) {
         ReportRow row;
         row.box = l.box;
-        row.captionItem = item++;
-        row.valueItem = item++;
         row.top = l.top;
         row.captionName = QStringLiteral("Label%1").arg(l.label);
         row.valueName = QStringLiteral("Field%1").arg(l.field);
@@ -199,7 +196,7 @@ void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QLi
         row.valueBox = {l.valueLeft, l.top, 1440, 270};
         r.rows << row;
     }
-    item = r.numberFrameItems(item);
+    r.numberRows();
 }
 
 // ---- reading the boxes -------------------------------------------------------------

@@ -24,19 +24,16 @@ BoxSpec resultRow(int index, const QString &caption, const char *id, const QStri
 void numberReport(ReportSpec *r, const QList<int> &tops, const QList<ReportColumns> &columns)
 {
     r->rows.clear();
-    int item = 4019;
     for (int i = 0; i < tops.size(); ++i) {
         const ReportColumns &c = columns.value(i, columns.last());
         ReportRow row;
         row.box = i;
-        row.captionItem = item++;
-        row.valueItem = item++;
         row.top = tops[i];
         row.captionBox = {c.captionLeft, row.top, c.captionWidth, 270};
         row.valueBox = {c.valueLeft, row.top, c.valueWidth, 270};
         r->rows << row;
     }
-    r->numberFrameItems(item);
+    r->numberRows();
     r->revisionName = QStringLiteral("Label%1").arg(35 + tops.size());
 }
 

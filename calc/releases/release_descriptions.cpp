@@ -202,12 +202,10 @@ BoxSpec arrayBox(const char *array, const char *captions, int index, const char 
 
 void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)
 {
-    int item = 4019;
     for (const ReportLine &l : lines) {
         ReportRow row;
         row.box = l.box;
-        row.captionItem = item++;
-        row.valueItem = l.field == 0 ? 0 : item++;
+        row.captionOnly = l.field == 0;
         row.top = l.caption.top();
         row.captionName = QStringLiteral("Label%1").arg(l.label);
         if (l.field != 0)
@@ -216,7 +214,7 @@ void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)
         row.valueBox = l.value;
         r.rows << row;
     }
-    r.numberFrameItems(item);
+    r.numberRows();
 }
 
 const CalculatorSpec &smallHoleSpec()

@@ -126,19 +126,16 @@ CalculatorSpec hydrotest()
     r.notesBox = {2160, 12060, 7920, 1260};
     r.referencesBox = {2160, 13500, 7920, 540};
     const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 7380, 7740, 8100, 8460, 8820, 9450, 9810, 10170, 10710, 11070};
-    int item = 4019;
     for (int i = 0; i < tops.size(); ++i) {
         ReportRow row;
         row.box = i;
-        row.captionItem = item++;
-        row.valueItem = item++;
         row.top = tops[i];
         const int valueLeft = i < 6 ? 5760 : 7650;
         row.captionBox = {2160, row.top, valueLeft - 2160 - 90, 270};
         row.valueBox = {valueLeft, row.top, 1170, 270};
         r.rows << row;
     }
-    item = r.numberFrameItems(item);
+    const int item = r.numberRows();
     r.captions = {{item, QStringLiteral("Label51"), QStringLiteral("Correction Factors for:"), {2160, 7020, 3600, 270}}};
     return s;
 }

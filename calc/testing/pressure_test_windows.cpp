@@ -64,18 +64,15 @@ CalculatorSpec threeInputsOneResult(const char *formId, const QString &title, co
     r.titleWidth = 9810;
     r.resultsTop = 5760;
     const QList<int> tops{3960, 4320, 4680, 6300};
-    int item = 4019;
     for (int i = 0; i < tops.size(); ++i) {
         ReportRow row;
         row.box = i;
-        row.captionItem = item++;
-        row.valueItem = item++;
         row.top = tops[i];
         row.captionBox = {2160, row.top, 5220, 270};
         row.valueBox = {7380, row.top, 1080, 270};
         r.rows << row;
     }
-    r.numberFrameItems(item);
+    r.numberRows();
     return s;
 }
 

@@ -123,18 +123,15 @@ CalculatorSpec weldAssessment()
     r.titleWidth = 9810;
     r.notesBox = {2160, 11790, 7920, 990};
     r.referencesBox = {2160, 12960, 7920, 990};
-    int item = 4019;
     for (int i = 0; i < 7; ++i) {
         ReportRow row;
         row.box = i;
-        row.captionItem = item++;
-        row.valueItem = item++;
         row.top = 5220 + 360 * i;
         row.captionBox = {2160, row.top, i == 6 ? 3870 : 3600, 270};
         row.valueBox = {6030, row.top, 900, 270};
         r.rows << row;
     }
-    r.numberFrameItems(item);
+    r.numberRows();
     return s;
 }
 

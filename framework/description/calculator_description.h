@@ -135,6 +135,8 @@ struct ReportRow {
     bool valueIsLabel = false;
     // A heading row prints its caption alone (valueItem 0); an emphasised row prints bold.
     bool emphasised = false;
+    // numberRows gives this row a caption item only.
+    bool captionOnly = false;
 };
 
 // A fixed caption of a layout's own, beside the common ones.
@@ -196,6 +198,16 @@ struct ReportSpec {
                        &line7Item, &revisionItem})
             *i = first++;
         return first;
+    }
+    // Numbers the rows in order from `first`, caption then value, then the frame's items, as
+    // the layouts number one line after the other. Returns the next free number.
+    int numberRows(int first = 4019)
+    {
+        for (ReportRow &row : rows) {
+            row.captionItem = first++;
+            row.valueItem = row.captionOnly ? 0 : first++;
+        }
+        return numberFrameItems(first);
     }
 };
 
