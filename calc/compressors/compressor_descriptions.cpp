@@ -47,11 +47,8 @@ BoxSpec row(int index, const char *id, const QString &english, const QString &me
 BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const QString &englishMask,
                const QString &metricMask = {})
 {
-    BoxSpec b = makeBox(index, english, metric.isEmpty() ? english : metric);
+    BoxSpec b = asResult(makeBox(index, english, metric.isEmpty() ? english : metric), englishMask, metricMask);
     b.id = QLatin1String(id);
-    b.result = true;
-    b.resultMaskEnglish = englishMask;
-    b.resultMaskMetric = metricMask.isEmpty() ? englishMask : metricMask;
     return b;
 }
 

@@ -13,11 +13,8 @@ BoxSpec inputRow(int index, const QString &caption, const char *id, const QStrin
 BoxSpec resultRow(int index, const QString &caption, const char *id, const QString &mask, const QString &column,
                   const QString &restoreMask, ColumnKind kind, bool takesTyping)
 {
-    BoxSpec b = inputRow(index, caption, id, column, restoreMask, kind);
-    b.result = true;
+    BoxSpec b = asResult(inputRow(index, caption, id, column, restoreMask, kind), mask);
     b.readOnly = !takesTyping;
-    b.resultMaskEnglish = mask;
-    b.resultMaskMetric = mask;
     return b;
 }
 

@@ -33,10 +33,8 @@ BoxSpec input(Box index, const QString &english, const QString &metric, const ch
 
 BoxSpec result(Box index, const QString &english, const QString &metric, const char *id, const QString &mask)
 {
-    BoxSpec b = input(index, english, metric, id, {}, {});
-    b.result = true; // the engineer may type into it; Calculate overwrites it
-    b.resultMaskEnglish = b.resultMaskMetric = mask;
-    return b;
+    // The engineer may type into it; Calculate overwrites it.
+    return asResult(input(index, english, metric, id, {}, {}), mask);
 }
 
 CalculatorSpec attenuationSpec()

@@ -26,14 +26,6 @@ BoxSpec positive(BoxSpec b)
     return b;
 }
 
-BoxSpec result(BoxSpec b, const QString &mask)
-{
-    b.result = true;
-    b.resultMaskEnglish = mask;
-    b.resultMaskMetric = mask;
-    return b;
-}
-
 // What both windows share: buttons, frames, the size and diameter boxes, the HDB and
 // design factor boxes (a strength and a factor: above zero), the report frame.
 void designWindow(PeDesignVariant *v, const QString &formId, const QString &title, const QString &table,
@@ -107,9 +99,9 @@ PeDesignVariant designPressureWindow()
     CalculatorSpec &s = v.spec;
     s.boxes[2] = box(2, "t", QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]"), "wall_thickness",
                      QStringLiteral("0.000"));
-    s.boxes << result(box(5, "P", QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"),
-                          "design_pressure", QStringLiteral("0.0")),
-                      QStringLiteral("###,###.0#"));
+    s.boxes << asResult(box(5, "P", QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"),
+                            "design_pressure", QStringLiteral("0.0")),
+                        QStringLiteral("###,###.0#"));
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("P"), pe::designPressure(in["D"], in["t"], in["HDB"], in["DF"]));
     };
@@ -133,9 +125,9 @@ PeDesignVariant wallThicknessWindow()
     s.boxes[1].metricCaption = QStringLiteral("Outside Diameter [mm]");
     s.boxes[2] = box(2, "P", QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"), "design_pressure",
                      QStringLiteral("0.0"));
-    s.boxes << result(box(5, "t", QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
-                          QStringLiteral("Minimum Pipe Wall Thickness [mm]"), "wall_thickness", QStringLiteral("0.000")),
-                      QStringLiteral("###,##0.####"));
+    s.boxes << asResult(box(5, "t", QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
+                            QStringLiteral("Minimum Pipe Wall Thickness [mm]"), "wall_thickness", QStringLiteral("0.000")),
+                        QStringLiteral("###,##0.####"));
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("t"), pe::minimumWallThickness(in["D"], in["P"], in["HDB"], in["DF"]));
     };

@@ -54,11 +54,7 @@ BoxSpec row(int index, const QString &english, const QString &metric, const char
 BoxSpec result(int index, const QString &english, const QString &metric, const char *id, const QString &englishMask,
                const QString &metricMask)
 {
-    BoxSpec b = row(index, english, metric, "Frame9", id);
-    b.result = true;
-    b.resultMaskEnglish = englishMask;
-    b.resultMaskMetric = metricMask;
-    return b;
+    return asResult(row(index, english, metric, "Frame9", id), englishMask, metricMask);
 }
 
 QString superscript(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }

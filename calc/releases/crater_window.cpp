@@ -70,9 +70,7 @@ BoxSpec input(int index, const char *id, const QString &english, const QString &
 
 BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *mask, const char *frame)
 {
-    BoxSpec b = craterBox(index, id, english, metric);
-    b.result = true;
-    b.resultMaskEnglish = b.resultMaskMetric = QLatin1String(mask);
+    BoxSpec b = asResult(craterBox(index, id, english, metric), QLatin1String(mask));
     b.frame = QLatin1String(frame);
     return b;
 }

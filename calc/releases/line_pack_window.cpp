@@ -42,11 +42,9 @@ BoxSpec input(int index, const char *id, const QString &english, const QString &
 BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *column,
                const char *restoreMask, const char *englishMask, const char *metricMask)
 {
-    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), QLatin1String(restoreMask));
+    BoxSpec b = asResult(makeBox(index, english, metric, QLatin1String(column), QLatin1String(restoreMask)),
+                         QLatin1String(englishMask), QLatin1String(metricMask));
     b.id = QLatin1String(id);
-    b.result = true;
-    b.resultMaskEnglish = QLatin1String(englishMask);
-    b.resultMaskMetric = QLatin1String(metricMask);
     return b;
 }
 

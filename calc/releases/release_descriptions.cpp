@@ -30,9 +30,7 @@ BoxSpec releaseInput(int index, const char *id, const QString &caption, const ch
 
 BoxSpec releaseResult(int index, const char *id, const QString &caption, const char *mask, int captionIndex = -1)
 {
-    BoxSpec b = arrayBox("Text4", "Label4", index, id, caption);
-    b.result = true;
-    b.resultMaskEnglish = b.resultMaskMetric = QLatin1String(mask);
+    BoxSpec b = asResult(arrayBox("Text4", "Label4", index, id, caption), QLatin1String(mask));
     if (captionIndex >= 0)
         b.captionControl = QStringLiteral("Label4(%1)").arg(captionIndex);
     return b;

@@ -29,14 +29,6 @@ BoxSpec regulatorBox(int i, int label, const QString &english, const QString &me
                column, restoreMask);
 }
 
-BoxSpec result(BoxSpec b, const QString &englishMask, const QString &metricMask)
-{
-    b.result = true;
-    b.resultMaskEnglish = englishMask;
-    b.resultMaskMetric = metricMask;
-    return b;
-}
-
 DefaultValue number(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 
 // One run's ten boxes: array Text4 or Text5, caption labels in the order of its boxes.
@@ -74,12 +66,12 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
                          number(1, "0.0"), number(1, "0.0"));
     const QString in = QStringLiteral("in.]");
     const QString mm = QStringLiteral("mm]");
-    rows << result(box(RunInsideDiameter, id + in, id + mm, QStringLiteral("id_") + suffix, QStringLiteral("0.00")),
-                   QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << result(box(RunWall, wall + in, wall + mm, QStringLiteral("wall_thickness_") + suffix, QStringLiteral("0.000")),
-                   QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << result(box(RunOutsideDiameter, od + in, od + mm, QStringLiteral("od_") + suffix, QStringLiteral("0.00")),
-                   QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
+    rows << asResult(box(RunInsideDiameter, id + in, id + mm, QStringLiteral("id_") + suffix, QStringLiteral("0.00")),
+                     QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
+    rows << asResult(box(RunWall, wall + in, wall + mm, QStringLiteral("wall_thickness_") + suffix, QStringLiteral("0.000")),
+                     QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
+    rows << asResult(box(RunOutsideDiameter, od + in, od + mm, QStringLiteral("od_") + suffix, QStringLiteral("0.00")),
+                     QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
     return rows;
 }
 
@@ -244,14 +236,14 @@ CalculatorSpec makeSpec()
                                          QStringLiteral("capacity_factor"), QStringLiteral("#,##0.0")),
                             number(80, "#,###"), number(80, "#,###"));
     const QString cgMask = QStringLiteral("#,###,###.0");
-    s.boxes << result(regulatorBox(Cg, 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
-                                   QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"), QStringLiteral("c_g"),
-                                   QStringLiteral("#,##0.00")),
-                      cgMask, cgMask);
-    s.boxes << result(regulatorBox(Cgr, 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
-                                   QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"), QStringLiteral("c_gr"),
-                                   QStringLiteral("#,##0.00")),
-                      cgMask, cgMask);
+    s.boxes << asResult(regulatorBox(Cg, 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
+                                     QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"), QStringLiteral("c_g"),
+                                     QStringLiteral("#,##0.00")),
+                        cgMask, cgMask);
+    s.boxes << asResult(regulatorBox(Cgr, 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
+                                     QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"), QStringLiteral("c_gr"),
+                                     QStringLiteral("#,##0.00")),
+                        cgMask, cgMask);
     // The flow condition is a caption in the window: a box that only the sizing writes.
     BoxSpec condition = row(FlowConditionRow, QStringLiteral("Label3"), QStringLiteral("Label2(8)"), site,
                             QStringLiteral("Flow Conditions:"), QStringLiteral("Flow Conditions:"));

@@ -28,10 +28,8 @@ BoxSpec positive(BoxSpec b)
 // A result row: its id and how each units system shows it.
 BoxSpec asResult(BoxSpec b, const char *id, const QString &englishMask, const QString &metricMask)
 {
-    b.result = true;
+    b = asResult(b, englishMask, metricMask);
     b.id = QLatin1String(id);
-    b.resultMaskEnglish = englishMask;
-    b.resultMaskMetric = metricMask;
     return b;
 }
 

@@ -43,11 +43,8 @@ BoxSpec input(int index, const char *id, const QString &english, const QString &
 BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *column,
                const QString &restoreMask, const QString &englishMask, const QString &metricMask)
 {
-    BoxSpec b = input(index, id, english, metric, column, restoreMask);
-    b.result = true; // the engineer may still type into it
-    b.frame = QStringLiteral("Frame2");
-    b.resultMaskEnglish = englishMask;
-    b.resultMaskMetric = metricMask;
+    BoxSpec b = asResult(input(index, id, english, metric, column, restoreMask), englishMask, metricMask);
+    b.frame = QStringLiteral("Frame2"); // the engineer may still type into it
     return b;
 }
 

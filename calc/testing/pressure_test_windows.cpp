@@ -31,11 +31,8 @@ BoxSpec valueRow(int index, const QString &english, const QString &metric, const
 
 BoxSpec resultRow(int index, const QString &english, const QString &metric, const char *id, const QString &column)
 {
-    BoxSpec b = valueRow(index, english, metric, id, column, QStringLiteral("#,##0.00"), ColumnKind::Text);
-    b.result = true;
+    BoxSpec b = asResult(valueRow(index, english, metric, id, column, QStringLiteral("#,##0.00"), ColumnKind::Text), resultMask);
     b.readOnly = true;
-    b.resultMaskEnglish = resultMask;
-    b.resultMaskMetric = resultMask;
     return b;
 }
 

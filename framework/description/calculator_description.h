@@ -114,6 +114,16 @@ inline BoxSpec withDefaults(BoxSpec b, const DefaultValue &english, const Defaul
     return b;
 }
 
+// The same box as a result, shown through its mask in each units system (no Metric mask:
+// the English one serves both).
+inline BoxSpec asResult(BoxSpec b, const QString &englishMask, const QString &metricMask = {})
+{
+    b.result = true;
+    b.resultMaskEnglish = englishMask;
+    b.resultMaskMetric = metricMask.isEmpty() ? englishMask : metricMask;
+    return b;
+}
+
 // A column the window writes and restores itself (list picks, options).
 struct ExtraColumn {
     QString name;
