@@ -12,6 +12,7 @@
 #include "calc/gasflow/gasflow_window.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "framework/registry.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -22,6 +23,13 @@ inline void fillHeader(CalculatorWindow *w, const QString &name)
     w->headerBox(0)->setText(name);
     w->headerBox(1)->setText(QStringLiteral("Station 12"));
     w->notesBox()->setPlainText(QStringLiteral("first line\nsecond line"));
+}
+
+// A value as a result box of the window shows it, through the row's mask in that units system.
+inline QString shownAsResult(const QString &formId, int box, double value, bool metric)
+{
+    const BoxSpec *row = CalculatorRegistry::instance().find(formId)->spec->box(box);
+    return FormatMask(value, row->resultMask(metric ? UnitSystem::Metric : UnitSystem::English));
 }
 
 // A calculated case saved as "Line 1" and reopened through the window's own loader.

@@ -258,8 +258,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, shown);
         TestProgram program;
-        const BoxSpec *row = CalculatorRegistry::instance().find(formId)->spec->box(box);
-        QCOMPARE(FormatMask(value, row->resultMask(metric ? UnitSystem::Metric : UnitSystem::English)), shown);
+        QCOMPARE(shownAsResult(formId, box, value, metric), shown);
     }
 
     // A pick writes the roughness of the units system. The pick is an input changed, so it

@@ -400,8 +400,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, shown);
         TestProgram program;
-        const BoxSpec *row = CalculatorRegistry::instance().find(formId)->spec->box(box);
-        QCOMPARE(FormatMask(value, row->resultMask(metric ? UnitSystem::Metric : UnitSystem::English)), shown);
+        QCOMPARE(shownAsResult(formId, box, value, metric), shown);
     }
 
     // Faults that once ended silently with the earlier results left standing: now the
