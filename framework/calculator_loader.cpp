@@ -1,7 +1,7 @@
 #include "framework/calculator_loader.h"
 
 #include "framework/calculator_window.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "framework/store_messages.h"

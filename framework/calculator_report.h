@@ -1,6 +1,6 @@
 #pragma once
 // The Report button of every calculator: its layout filled from the window's texts.
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 #include "platform/report/report.h"
 
 class CalculatorWindow;

@@ -506,8 +506,9 @@ void CalculatorWindow::open()
         header_[2]->setText(ShortDate(today));
 }
 
-bool CalculatorWindow::numericInputCheck(InputValues *values)
+bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double> *typed)
 {
+    const UnitSystem units = calculationUnits();
     for (int index : checkOrder()) {
         QLineEdit *e = textBox(index);
         const std::optional<double> v = ParseNumber(e->text());
@@ -518,8 +519,10 @@ bool CalculatorWindow::numericInputCheck(InputValues *values)
             e->setFocus();
             return false;
         }
+        typed->insert(index, *v);
+        // The formulas work in US customary units: a Metric entry is converted here, once.
         const BoxSpec *row = spec_.box(index);
-        values->set(index, row ? row->id : QString(), *v);
+        values->set(index, row ? row->id : QString(), row ? row->quantity.working(*v, units) : *v);
     }
     readPicks(values);
     return true;
@@ -533,16 +536,17 @@ void showOutOfRangeMessage()
 
 UnitSystem CalculatorWindow::calculationUnits() const { return program_.units(); }
 
-bool CalculatorWindow::insideDomains(const InputValues &values, UnitSystem units) const
+bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem units) const
 {
     const bool metric = units == UnitSystem::Metric;
     for (int index : checkOrder()) {
         const BoxSpec *row = spec_.box(index);
         if (!row)
             continue;
-        const Domain &d = row->domain;
-        const double v = values[index];
+        const Domain d = row->effectiveDomain();
+        const double v = typed.value(index);
         switch (d.kind) {
+        case Domain::Kind::FromQuantity:
         case Domain::Kind::Any: break;
         case Domain::Kind::Positive:
             if (!(v > 0))
@@ -556,9 +560,13 @@ bool CalculatorWindow::insideDomains(const InputValues &values, UnitSystem units
             if (!(v >= 0 && v <= 1))
                 return false;
             break;
+        case Domain::Kind::Between:
+            if (!(v >= d.englishFloor && v <= d.ceiling))
+                return false;
+            break;
         case Domain::Kind::Above: {
             const int floorRow = metric ? d.metricFloorRow : d.englishFloorRow;
-            const double floor = (metric ? d.metricFloor : d.englishFloor) - (floorRow >= 0 ? values[floorRow] : 0);
+            const double floor = (metric ? d.metricFloor : d.englishFloor) - (floorRow >= 0 ? typed.value(floorRow) : 0);
             if (!(v > floor))
                 return false;
             break;
@@ -580,7 +588,7 @@ QList<ResultValue> CalculatorWindow::compute(const InputValues &inputs)
         if (!row)
             throw UnreadInput(QStringLiteral("%1 has no result \"%2\"").arg(spec_.formId, r.id));
         results << (r.isText ? ResultValue::literal(row->index, r.text)
-                             : ResultValue::number(row->index, r.value, row->resultMask(units)));
+                             : ResultValue::number(row->index, row->quantity.shown(r.value, units), row->resultMask(units)));
     }
     return results;
 }
@@ -589,16 +597,17 @@ void CalculatorWindow::calculate()
 {
     calculationStarting();
     InputValues inputs;
-    if (!numericInputCheck(&inputs))
+    QHash<int, double> typed;
+    if (!numericInputCheck(&inputs, &typed))
         return;
     QList<ResultValue> results;
     try {
-        if (!insideDomains(inputs, calculationUnits()))
+        if (!insideDomains(typed, calculationUnits()))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         results = compute(inputs);
         for (const ResultValue &r : results)
             if (!r.isText)
-                checked::finite(r.value);
+                checked::showable(r.value);
     } catch (const checked::NumericFault &fault) {
         // Every fault writes no result: earlier results beside new inputs would read as success.
         clearResultBoxes();

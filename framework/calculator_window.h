@@ -9,9 +9,9 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "framework/description/calculator_description.h"
-#include "framework/description/formula.h"
-#include "framework/description/project_storage.h"
+#include "description/calculator_description.h"
+#include "description/formula.h"
+#include "description/project_storage.h"
 #include "framework/math/checked.h"
 #include "framework/math/unit_factors.h"
 #include "platform/messages.h"
@@ -182,8 +182,8 @@ protected:
     QVBoxLayout *inputsColumn() const { return inputsColumn_; }
 
 private:
-    bool numericInputCheck(InputValues *values);
-    bool insideDomains(const InputValues &values, UnitSystem units) const;
+    bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
+    bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
     void writeResults(const QList<ResultValue> &results);
     void showCalculatorMessage(const CalculatorMessage &message);
     bool recordForSave(ProjectRecord *record);

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "framework/description/program_folder.h"
+#include "description/program_folder.h"
 
 ProgramState::ProgramState(const QString &folder)
     : folder_(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder)

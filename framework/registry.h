@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 class CalculatorWindow;
 class ProgramState;

@@ -1,7 +1,7 @@
 #include "framework/store_messages.h"
 
 #include "platform/messages.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/program_state.h"
 
 void reportStoreFailure(const QString &headline, const StoreError &error, platform::Icon icon)

@@ -15,7 +15,7 @@
 #include "shell/shell_windows.h"
 #include "shell/toolbars.h"
 #include "store/settings_store.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/store_messages.h"
 
 Plexor16Gas::Plexor16Gas(ProgramState &program, QWidget *parent) : QMainWindow(parent), program_(program)

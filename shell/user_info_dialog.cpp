@@ -18,7 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/show_window.h"
 #include "store/settings_store.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/store_messages.h"
 
 frmUserInfo::frmUserInfo(ProgramState &program, QWidget *parent)

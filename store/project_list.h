@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 #include "framework/math/unit_factors.h"
 
 

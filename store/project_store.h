@@ -3,7 +3,7 @@
 #include <QList>
 #include <functional>
 
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 
 // Looks the name up exactly (letter case counts) in the calculator's table. Found: asks
 // confirmOverwrite and rewrites that row on Yes. Not found: adds the list row and the

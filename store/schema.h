@@ -5,7 +5,7 @@
 #include <QPair>
 #include <QStringList>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <optional>
 
-#include "framework/description/program_folder.h"
+#include "description/program_folder.h"
 
 QString storeFileName(StorePair pair, UnitSystem units)
 {

@@ -10,8 +10,8 @@
 #include <QVariantList>
 #include <functional>
 
-#include "framework/description/calculator_description.h"
-#include "framework/description/project_storage.h"
+#include "description/calculator_description.h"
+#include "description/project_storage.h"
 #include "framework/math/unit_factors.h"
 
 // "Projects.mdb" / "MProjects.mdb", "Reports.mdb" / "MReports.mdb".

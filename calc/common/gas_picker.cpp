@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "framework/calculator_window.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/math/general_number.h"
 #include "framework/number_format.h"
 #include "framework/pick_list.h"

@@ -1,6 +1,6 @@
 #include "calc/common/pipe_tables.h"
 
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/store_messages.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The descriptions of the five corrosion-cell windows.
 #include <QList>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 namespace corrosion {
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QRect>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 namespace corrosion {
 

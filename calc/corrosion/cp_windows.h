@@ -5,7 +5,7 @@
 // of protection between drain points.
 #include <QList>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 class ProgramState;
 

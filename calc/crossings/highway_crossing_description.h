@@ -1,7 +1,7 @@
 #pragma once
 // The highway crossing window's description: its three pages, boxes, captions, defaults,
 // masks and stored columns. Rows are numbered by the window's control arrays.
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 namespace crossings {
 

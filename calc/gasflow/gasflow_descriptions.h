@@ -2,7 +2,7 @@
 // Building blocks of the transmission gas-flow descriptions: the fifteen boxes, their
 // table columns and the report rows are one design across the equations.
 #include "calc/gasflow/gasflow_case.h"
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 #include <functional>
 #include <span>

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 enum class MixtureArray {
     Fraction,      // Txt(i) with Lbl(i): the 21 mole fractions

@@ -2,7 +2,7 @@
 // The HDD pull force and installation stress window as the framework reads it: its four
 // pages, 49 boxes with captions, defaults and masks in both units systems, the water-fill
 // option, the pull force report rows and the table pipe_hdd.
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 namespace hdd {
 // Rows of the window besides Text1(0) to Text1(48).

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "calc/pe/pe_pipe_tables.h"
-#include "framework/description/project_storage.h"
+#include "store/pe_pipe_rows.h"
+#include "description/project_storage.h"
 #include "framework/math/unit_factors.h"
 #include "framework/number_format.h"
 #include "framework/pick_list.h"

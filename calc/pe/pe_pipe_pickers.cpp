@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "calc/pe/pe_pipe_tables.h"
+#include "store/pe_pipe_rows.h"
 #include "framework/calculator_window.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/math/general_number.h"
 #include "framework/math/unit_factors.h"
 #include "framework/number_format.h"

@@ -13,7 +13,7 @@
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_formulas.h"
 #include "framework/calculator_loader.h"
-#include "framework/description/formula.h"
+#include "description/formula.h"
 #include "framework/shared_procedures.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "calc/releases/release_descriptions.h"
 
 #include "calc/releases/release_formulas.h"
-#include "framework/description/formula.h"
+#include "description/formula.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 inline const QString SmallHoleFormId = QStringLiteral("frmAccidentalSmallHole");
 inline const QString FullBoreFormId = QStringLiteral("frmAccidentalFullBore");

@@ -2,7 +2,7 @@
 // The regulator station sizing window's rows, table and report: the regulator's
 // boxes Text1(0..8) with the flow condition, the design factors Text2 and Text3, the
 // gas list, and the two pipe runs Text4(0..9) upstream and Text5(0..9) downstream.
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 
 namespace stations {
 

@@ -13,7 +13,7 @@
 
 #include "calc/common/steel_pipe_selector.h"
 #include "calc/testing/hydrotest_formulas.h"
-#include "calc/testing/water_factor_table.h"
+#include "store/water_factor_rows.h"
 #include "framework/calculator_loader.h"
 #include "framework/calculator_window.h"
 #include "framework/math/single.h"

@@ -78,4 +78,12 @@ double finite(double x)
     return x;
 }
 
+double showable(double x)
+{
+    requireFinite(x);
+    if (std::fabs(x) >= ShowableLimit)
+        raise(FaultKind::Overflow);
+    return x;
+}
+
 } // namespace checked

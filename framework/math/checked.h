@@ -35,6 +35,10 @@ double pow(double base, double exponent);
 double div(double a, double b);
 // The value itself when finite, else an overflow (products and sums that ran away).
 double finite(double x);
+// A result as shown: finite and of a magnitude below 1e15 in the units it is shown in, else an
+// overflow. No result of these methods is that large; a mask would print 20 to 400 digits.
+double showable(double x);
+inline constexpr double ShowableLimit = 1e15;
 
 } // namespace checked
 

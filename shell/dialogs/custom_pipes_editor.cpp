@@ -20,7 +20,7 @@
 #include "platform/messages.h"
 #include "framework/program_state.h"
 #include "store/custom_pipe_rows.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/store_messages.h"
 
 namespace {

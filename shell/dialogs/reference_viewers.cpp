@@ -10,7 +10,7 @@
 
 #include "framework/program_state.h"
 #include "store/reference_rows.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/store_messages.h"
 #include "framework/window_host.h"
 #include "shell/dialogs/grid_extent.h"

@@ -22,7 +22,7 @@
 #include "platform/file_picker.h"
 #include "store/link_rows.h"
 #include "framework/program_state.h"
-#include "framework/description/project_storage.h"
+#include "description/project_storage.h"
 #include "framework/store_messages.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "calc/common/gas_picker.h"
 #include "framework/calculator_window.h"
-#include "framework/description/formula.h"
+#include "description/formula.h"
 #include "framework/program_state.h"
 #include "tests/support/test_program.h"
 

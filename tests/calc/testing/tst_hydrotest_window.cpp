@@ -307,10 +307,10 @@ private slots:
         // 1 - 0.000045 P / 14.73 = 0.
         QTest::newRow("pressure that empties Fwp") << 3 << QString::number(14.73 / 0.000045, 'g', 17) << true;
         // The bore, its square, the length or the Celsius conversion overflow; an extreme
-        // pressure only drives Fwp towards 0 and Fpp up (their product stays finite), and
+        // pressure drives Fpp past what any mask can show (1e15 or more is an overflow), and
         // box 2 is never used.
         for (int box = 0; box <= 5; ++box) {
-            const bool overflows = box != 2 && box != 3;
+            const bool overflows = box != 2;
             QTest::addRow("box %d 1e308", box) << box << "1e308" << overflows;
             QTest::addRow("box %d -1e308", box) << box << "-1e308" << overflows;
         }

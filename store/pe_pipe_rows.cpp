@@ -1,4 +1,4 @@
-#include "calc/pe/pe_pipe_tables.h"
+#include "store/pe_pipe_rows.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "framework/description/calculator_description.h"
+#include "description/calculator_description.h"
 #include "framework/math/unit_factors.h"
 
 // What went wrong with a store, as far as the program can tell; the words follow from it.

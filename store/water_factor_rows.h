@@ -4,10 +4,6 @@
 #include <QString>
 #include <optional>
 
-namespace testing {
-
 // The factor of the last row of that temperature; none when the table has no row for it
 // or holds no number there. A missing file or table throws StoreError.
 std::optional<double> readWaterFactor(const QString &folder, int temperatureF);
-
-} // namespace testing

@@ -1,10 +1,8 @@
-#include "calc/testing/water_factor_table.h"
+#include "store/water_factor_rows.h"
 
 #include <cmath>
 
 #include "store/store.h"
-
-namespace testing {
 
 std::optional<double> readWaterFactor(const QString &folder, int temperatureF)
 {
@@ -21,5 +19,3 @@ std::optional<double> readWaterFactor(const QString &folder, int temperatureF)
     }
     return factor;
 }
-
-} // namespace testing

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "description/quantity.h"
 #include "framework/math/unit_factors.h"
 
 enum class StorePair { Projects, Reports };
@@ -28,18 +29,22 @@ struct DefaultValue {
 };
 
 // The physical domain of an input: a value outside it is a fault of the inputs (the
-// out-of-range message, no result written), not a number to compute with.
+// out-of-range message, no result written), not a number to compute with. It is checked
+// on the value as typed.
 struct Domain {
-    enum class Kind { Any, Positive, NonNegative, Fraction, Above };
-    Kind kind = Kind::Any;
+    // FromQuantity: the domain the row's quantity brings (the default).
+    enum class Kind { FromQuantity, Any, Positive, NonNegative, Fraction, Above, Between };
+    Kind kind = Kind::FromQuantity;
     // Above: the value must exceed the floor of its units system, less the value of the
     // floor row where one is named (a gauge pressure above minus the base pressure).
+    // Between: from englishFloor to ceiling, both included, in either units system.
     double englishFloor = 0;
     double metricFloor = 0;
     int englishFloorRow = -1;
     int metricFloorRow = -1;
+    double ceiling = 0;
 
-    static Domain any() { return {}; }
+    static Domain any() { return {Kind::Any}; }
     static Domain positive() { return {Kind::Positive}; }
     static Domain nonNegative() { return {Kind::NonNegative}; }
     static Domain fraction() { return {Kind::Fraction}; }
@@ -47,8 +52,55 @@ struct Domain {
     {
         return {Kind::Above, englishFloor, metricFloor, englishFloorRow, metricFloorRow};
     }
+    static Domain between(double floor, double ceiling) { return {Kind::Between, floor, floor, -1, -1, ceiling}; }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
+
+    // The domain a quantity brings, so that no row forgets one.
+    static Domain of(const Quantity &q)
+    {
+        using K = Quantity::Kind;
+        switch (q.kind) {
+        case K::None:
+        case K::Number:
+        case K::PressureDifference:
+        case K::Elevation:
+        case K::TemperatureDifference:
+        case K::Stress: return any();
+        case K::GaugePressure: {
+            // No base pressure row: the gauge reads from the atmosphere.
+            const double floor = -UnitFactors::AtmosphericPsia;
+            return above(floor, q.shown(floor, UnitSystem::Metric));
+        }
+        case K::Temperature: return absoluteTemperature();
+        case K::AbsolutePressure:
+        case K::Length:
+        case K::Diameter:
+        case K::Wall:
+        case K::Density:
+        case K::UnitWeight:
+        case K::Strength:
+        case K::Modulus:
+        case K::Area:
+        case K::Mass:
+        case K::Factor:
+        case K::Count:
+        case K::Time: return positive();
+        case K::Depth:
+        case K::FlowRate:
+        case K::Velocity:
+        case K::Force:
+        case K::Volume:
+        case K::Coefficient:
+        case K::Resistivity:
+        case K::Resistance:
+        case K::Money: return nonNegative();
+        case K::Angle: return between(0, 90);
+        case K::PoissonsRatio: return between(0, 0.5);
+        case K::MoleFraction: return fraction();
+        }
+        return any();
+    }
 };
 
 // What a row of the window is: a value box, a list, an option group or a check box.
@@ -72,7 +124,14 @@ struct BoxSpec {
     QStringList items;          // a list's entries, an option group's option captions
     QString resultMaskEnglish;  // a result's display mask in each units system
     QString resultMaskMetric;
-    Domain domain;              // where an input's value makes physical sense
+    Quantity quantity;          // what the value measures: its Metric conversion and domain
+    Domain domain;              // where an input's value makes physical sense; by default
+                                // its quantity's (a row widens it only with a reason)
+
+    Domain effectiveDomain() const
+    {
+        return domain.kind == Domain::Kind::FromQuantity ? Domain::of(quantity) : domain;
+    }
 
     // How the row shows a result in the given units system.
     const QString &resultMask(UnitSystem units) const
@@ -122,6 +181,28 @@ inline BoxSpec asResult(BoxSpec b, const QString &englishMask, const QString &me
     b.resultMaskEnglish = englishMask;
     b.resultMaskMetric = metricMask.isEmpty() ? englishMask : metricMask;
     return b;
+}
+
+// An input row in one line: the value box Text1(index), its captions in each units
+// system, what it measures, and the column it is stored in with the mask a restore
+// writes it with.
+inline BoxSpec inputRow(int index, const QString &id, const QString &english, const QString &metric,
+                        const Quantity &quantity, const QString &column = {}, const QString &restoreMask = {},
+                        ColumnKind kind = ColumnKind::Double)
+{
+    BoxSpec b = makeBox(index, english, metric.isEmpty() ? english : metric, column, restoreMask, kind);
+    b.id = id;
+    b.quantity = quantity;
+    return b;
+}
+
+// A result row in one line: shown through its mask in each units system (no Metric mask:
+// the English one serves both).
+inline BoxSpec resultRow(int index, const QString &id, const QString &english, const QString &metric,
+                         const Quantity &quantity, const QString &englishMask, const QString &metricMask = {},
+                         const QString &column = {}, const QString &restoreMask = {}, ColumnKind kind = ColumnKind::Double)
+{
+    return asResult(inputRow(index, id, english, metric, quantity, column, restoreMask, kind), englishMask, metricMask);
 }
 
 // A column the window writes and restores itself (list picks, options).

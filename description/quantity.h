@@ -1,0 +1,142 @@
+#pragma once
+// What a row's value measures. The formulas work in US customary units; a quantity says
+// how a Metric entry becomes the working unit and how a working result is shown in
+// Metric, and it brings the value's physical domain, so no window forgets either.
+#include "framework/math/unit_factors.h"
+
+struct Quantity {
+    enum class Kind {
+        None,                  // not declared: the row is read and shown as typed, with no domain
+        Number,                // a plain number that any value suits (an exponent, a coordinate)
+        GaugePressure,         // above minus the atmosphere
+        AbsolutePressure,      // above zero
+        PressureDifference,    // a drop or a rise: any sign
+        Length,                // lengths, radii, spans: above zero
+        Depth,                 // depths of cover, heights, widths of a "none" kind: zero or more
+        Elevation,             // any sign
+        Diameter,              // above zero
+        Wall,                  // above zero
+        Temperature,           // above absolute zero
+        TemperatureDifference, // any sign
+        FlowRate,              // zero or more
+        Velocity,              // zero or more
+        Density,               // above zero
+        UnitWeight,            // above zero
+        Force,                 // loads and weights: zero or more
+        Stress,                // an applied or computed stress: any sign
+        Strength,              // yield and allowable strengths: above zero
+        Modulus,               // moduli of elasticity and of soil reaction: above zero
+        Area,                  // above zero
+        Mass,                  // above zero
+        Volume,                // zero or more
+        Angle,                 // an entry, exit or bend angle: 0 to 90 degrees
+        PoissonsRatio,         // 0 to 0.5
+        MoleFraction,          // 0 to 1
+        Factor,                // gravities, compressibilities, efficiencies, design, joint and
+                               // safety factors, ratios: above zero
+        Count,                 // above zero
+        Coefficient,           // drag and friction coefficients: zero or more
+        Resistivity,           // zero or more
+        Resistance,            // zero or more
+        Time,                  // durations and lives: above zero
+        Money,                 // rates and prices: zero or more
+    };
+
+    Kind kind = Kind::None;
+    // Metric units per working unit: a Metric entry is divided by it, a working result
+    // multiplied by it.
+    double factor = 1;
+    // A conversion that is not one factor (a truncation the method applies, an offset
+    // scale), and where its figures come from; both or neither.
+    double (*toWorking)(double metric) = nullptr;
+    double (*toShown)(double working) = nullptr;
+    const char *source = nullptr;
+
+    bool converts() const { return factor != 1 || toWorking; }
+
+    // The value a formula reads from what was typed in the given units system.
+    double working(double typed, UnitSystem units) const
+    {
+        if (units != UnitSystem::Metric)
+            return typed;
+        return toWorking ? toWorking(typed) : (factor == 1 ? typed : typed / factor);
+    }
+    // The value shown in the given units system for a working value.
+    double shown(double working, UnitSystem units) const
+    {
+        if (units != UnitSystem::Metric)
+            return working;
+        return toShown ? toShown(working) : (factor == 1 ? working : working * factor);
+    }
+};
+
+// The same quantity with a conversion of the row's own.
+constexpr Quantity convertedBy(Quantity q, double (*toWorking)(double), double (*toShown)(double), const char *source)
+{
+    q.toWorking = toWorking;
+    q.toShown = toShown;
+    q.source = source;
+    return q;
+}
+
+// The quantities the calculators measure, each with its Metric unit.
+namespace quantity {
+using K = Quantity::Kind;
+namespace U = UnitFactors;
+
+inline double celsiusToFahrenheit(double c) { return U::fahrenheitFromCelsius(c); }
+inline double fahrenheitToCelsius(double f) { return U::celsiusFromFahrenheit(f); }
+inline double celsiusDifferenceToFahrenheit(double c) { return c * 1.8; }
+inline double fahrenheitDifferenceToCelsius(double f) { return f / 1.8; }
+
+inline constexpr Quantity number{K::Number};
+inline constexpr Quantity factor{K::Factor};
+inline constexpr Quantity count{K::Count};
+inline constexpr Quantity coefficient{K::Coefficient};
+inline constexpr Quantity moleFraction{K::MoleFraction};
+inline constexpr Quantity poissonsRatio{K::PoissonsRatio};
+inline constexpr Quantity angle{K::Angle};
+inline constexpr Quantity resistivity{K::Resistivity};
+inline constexpr Quantity resistance{K::Resistance};
+inline constexpr Quantity time{K::Time};
+inline constexpr Quantity money{K::Money};
+
+// Quantities whose unit is the same in both units systems (volts, amperes, ohms).
+inline constexpr Quantity sameIn(Quantity::Kind kind) { return Quantity{kind}; }
+
+inline constexpr Quantity gaugePressureKpa{K::GaugePressure, U::KpaPerPsi};
+inline constexpr Quantity gaugePressureMpa{K::GaugePressure, U::MpaPerPsi};
+inline constexpr Quantity absolutePressureKpa{K::AbsolutePressure, U::KpaPerPsi};
+inline constexpr Quantity absolutePressureMpa{K::AbsolutePressure, U::MpaPerPsi};
+inline constexpr Quantity pressureDifferenceKpa{K::PressureDifference, U::KpaPerPsi};
+inline constexpr Quantity pressureDifferenceMpa{K::PressureDifference, U::MpaPerPsi};
+
+inline constexpr Quantity lengthM{K::Length, U::MPerFt};
+inline constexpr Quantity lengthKm{K::Length, U::KmPerMi};
+inline constexpr Quantity lengthMm{K::Length, U::MmPerIn};
+inline constexpr Quantity depthM{K::Depth, U::MPerFt};
+inline constexpr Quantity depthMm{K::Depth, U::MmPerIn};
+inline constexpr Quantity elevationM{K::Elevation, U::MPerFt};
+inline constexpr Quantity diameterMm{K::Diameter, U::MmPerIn};
+inline constexpr Quantity diameterM{K::Diameter, U::MPerFt};
+inline constexpr Quantity wallMm{K::Wall, U::MmPerIn};
+
+inline constexpr Quantity temperatureC{K::Temperature, 1, celsiusToFahrenheit, fahrenheitToCelsius,
+                                       "degrees Celsius: F = 9/5 C + 32"};
+inline constexpr Quantity temperatureDifferenceC{K::TemperatureDifference, 1, celsiusDifferenceToFahrenheit,
+                                                 fahrenheitDifferenceToCelsius, "one degree Celsius is 1.8 degrees Fahrenheit"};
+
+inline constexpr Quantity velocityMs{K::Velocity, U::MPerFt};
+inline constexpr Quantity unitWeightKnM3{K::UnitWeight, U::KnM3PerLbFt3};
+inline constexpr Quantity forceKn{K::Force, U::KnPerLbf};
+inline constexpr Quantity massKg{K::Mass, U::KgPerLb};
+inline constexpr Quantity areaMm2{K::Area, U::Mm2PerIn2};
+inline constexpr Quantity volumeM3{K::Volume, U::M3PerFt3};
+inline constexpr Quantity stressMpa{K::Stress, U::MpaPerPsi};
+inline constexpr Quantity stressKpa{K::Stress, U::KpaPerPsi};
+inline constexpr Quantity strengthMpa{K::Strength, U::MpaPerPsi};
+inline constexpr Quantity modulusMpa{K::Modulus, U::MpaPerPsi};
+inline constexpr Quantity modulusKpa{K::Modulus, U::KpaPerPsi};
+inline constexpr Quantity standardVolumeM3{K::Volume, U::StdM3PerStdFt3};
+inline constexpr Quantity standardFlowM3{K::FlowRate, U::StdM3PerStdFt3};
+} // namespace quantity
