@@ -205,6 +205,50 @@ const CalculatorSpec &displayedTextsFixture()
     return spec;
 }
 
+// Rows that measure something: a length, a temperature, a Poisson's ratio and a bend
+// angle in, the length and temperature back out, and the working values the formula read
+// shown as plain numbers, so both directions of each conversion can be seen.
+CalculatorSpec quantitiesSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmQuantitiesFixture");
+    s.title = QStringLiteral("Quantities fixture");
+    s.table = QStringLiteral("quantities_fixture");
+    const QString two = QStringLiteral("0.00");
+    BoxSpec unbounded = inputRow(4, QStringLiteral("offset"), QStringLiteral("Offset [ft]"), QStringLiteral("Offset [m]"),
+                                 quantity::lengthM);
+    unbounded.domain = Domain::any(); // a widened domain stands over the quantity's
+    s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
+                        quantity::lengthM),
+               inputRow(1, QStringLiteral("temperature"), QStringLiteral("Temperature [F]"),
+                        QStringLiteral("Temperature [C]"), quantity::temperatureC),
+               inputRow(2, QStringLiteral("poisson"), QStringLiteral("Poisson's ratio"), {}, quantity::poissonsRatio),
+               inputRow(3, QStringLiteral("angle"), QStringLiteral("Bend angle [deg]"), {}, quantity::angle),
+               unbounded,
+               resultRow(5, QStringLiteral("shownLength"), QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
+                         quantity::lengthM, two),
+               resultRow(6, QStringLiteral("shownTemperature"), QStringLiteral("Temperature [F]"),
+                         QStringLiteral("Temperature [C]"), quantity::temperatureC, two),
+               resultRow(7, QStringLiteral("feet"), QStringLiteral("Working length"), {}, quantity::number, two),
+               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::number, two)};
+    s.inputOrder = {0, 1, 2, 3, 4};
+    s.resultBoxes = {5, 6, 7, 8};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults()
+            .set(QStringLiteral("shownLength"), in["length"] + in["offset"])
+            .set(QStringLiteral("shownTemperature"), in["temperature"])
+            .set(QStringLiteral("feet"), in["length"] + in["offset"])
+            .set(QStringLiteral("fahrenheit"), in["temperature"]);
+    };
+    return s;
+}
+
+const CalculatorSpec &quantities()
+{
+    static const CalculatorSpec spec = quantitiesSpec();
+    return spec;
+}
+
 // Records the faults the frame reported.
 class FaultWindow : public FixtureWindow {
 public:
@@ -491,6 +535,120 @@ private slots:
         QCOMPARE(f.messages.messages.size(), 1);
         QVERIFY(f.messages.lastText().startsWith(QStringLiteral("Frame fixture")));
         QVERIFY(f.messages.lastText().contains(QStringLiteral("Area [ft2]")));
+    }
+
+    // A Metric entry reaches the formula in working units, and a working result is shown in
+    // the units of the box: the formula sees feet and degrees Fahrenheit either way.
+    void quantitiesConvertBothWays_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        // 100 ft, 68 F as typed; the working values are the same numbers.
+        QTest::newRow("English") << "English" << QStringList{"100", "68", "0.3", "45", "0"}
+                                 << QStringList{"100.00", "68.00", "100.00", "68.00"};
+        // 30.48 m / 0.3048 = 100 ft, 20 C x 9/5 + 32 = 68 F; shown back as 100 x 0.3048 =
+        // 30.48 m and (68 - 32) x 5/9 = 20 C.
+        QTest::newRow("Metric") << "Metric" << QStringList{"30.48", "20", "0.3", "45", "0"}
+                                << QStringList{"30.48", "20.00", "100.00", "68.00"};
+    }
+    void quantitiesConvertBothWays()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        Fixture f(units, &quantities());
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.messages.size(), 0);
+        QStringList results;
+        for (int i = 5; i <= 8; ++i)
+            results << f.window->box(i)->text();
+        QCOMPARE(results, shown);
+    }
+
+    // A value outside the domain its quantity brings is a fault of the inputs: the
+    // out-of-range message and no result, in both units systems.
+    void quantityDomains_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fault");
+        for (const char *units : {"English", "Metric"}) {
+            QTest::addRow("%s length 0", units) << units << 0 << "0" << true;
+            QTest::addRow("%s length -400", units) << units << 0 << "-400" << true;
+            QTest::addRow("%s Poisson -0.3", units) << units << 2 << "-0.3" << true;
+            QTest::addRow("%s Poisson 0.5", units) << units << 2 << "0.5" << false;
+            QTest::addRow("%s Poisson 0.51", units) << units << 2 << "0.51" << true;
+            QTest::addRow("%s angle 0", units) << units << 3 << "0" << false;
+            QTest::addRow("%s angle 90", units) << units << 3 << "90" << false;
+            QTest::addRow("%s angle 400", units) << units << 3 << "400" << true;
+            QTest::addRow("%s widened offset -10", units) << units << 4 << "-10" << false;
+        }
+        // Absolute zero: -459.67 F and -273.15 C.
+        QTest::newRow("English -459.67 F") << "English" << 1 << "-459.67" << true;
+        QTest::newRow("English -459 F") << "English" << 1 << "-459" << false;
+        QTest::newRow("Metric -273.15 C") << "Metric" << 1 << "-273.15" << true;
+        QTest::newRow("Metric -273 C") << "Metric" << 1 << "-273" << false;
+        QTest::newRow("Metric -300 C") << "Metric" << 1 << "-300" << true;
+    }
+    void quantityDomains()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(bool, fault);
+        Fixture f(units, &quantities());
+        const QStringList typed{"100", "68", "0.3", "45", "0"};
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QVERIFY(!f.window->box(5)->text().isEmpty());
+        f.window->box(box)->setText(text);
+        f.window->calculateButton()->click();
+        if (fault) {
+            QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+            for (int i = 5; i <= 8; ++i)
+                QCOMPARE(f.window->box(i)->text(), QString());
+        } else {
+            QCOMPARE(f.messages.messages.size(), 0);
+            QVERIFY(!f.window->box(5)->text().isEmpty());
+        }
+    }
+
+    // A result whose magnitude reaches 1e15 in the units it is shown in is an overflow:
+    // no mask prints it, so nothing is written and the message says so.
+    void resultsNoMaskCanShow_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("English just below") << "English" << "999999999999999" << false;
+        QTest::newRow("English 1e15") << "English" << "1e15" << true;
+        QTest::newRow("English 1e308") << "English" << "1e308" << true;
+        // 1e15 m is 3.28e15 ft inside the formula; it is the shown 1e15 m that counts.
+        QTest::newRow("Metric 1e15 m") << "Metric" << "1e15" << true;
+        QTest::newRow("Metric 3e14 m") << "Metric" << "3e14" << false;
+    }
+    void resultsNoMaskCanShow()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, length);
+        QFETCH(bool, fault);
+        Fixture f(units, &quantities());
+        const QStringList typed{length, "68", "0.3", "45", "0"};
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        if (fault) {
+            QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+            QCOMPARE(f.window->box(5)->text(), QString());
+        } else {
+            QCOMPARE(f.messages.messages.size(), 0);
+            QVERIFY(!f.window->box(5)->text().isEmpty());
+        }
     }
 
     void readingAnInputThatWasNotReadIsAnError()
