@@ -159,6 +159,12 @@ protected:
     // After a restore has written the record: what applies to the restored picks.
     virtual void restored() {}
     void lockResultsPage(bool locked);
+    // NumericInputCheck over checkOrder(): each box as typed into *typed (row index to value)
+    // and converted to working units into *values; false, with the focus in the bad box, on
+    // the first box that holds no number.
+    bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
+    // False when a value as typed lies outside its row's domain (declared, or its quantity's).
+    bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
 
     // The value box a result or message names; a window with box arrays of its own maps
     // its ids here.
@@ -182,8 +188,6 @@ protected:
     QVBoxLayout *inputsColumn() const { return inputsColumn_; }
 
 private:
-    bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
-    bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
     void writeResults(const QList<ResultValue> &results);
     void showCalculatorMessage(const CalculatorMessage &message);
     bool recordForSave(ProjectRecord *record);
