@@ -103,6 +103,27 @@ struct Domain {
     }
 };
 
+// A range the method itself checks on a value, with its own message: the value in working
+// units must lie from low to high, both included, each bound moved by the working value of
+// a row where one is named ("between D and D + 6 in."). It is checked right after the
+// row's number check, before the next row is read; a value outside it shows the message
+// (exclamation, "Vuzarizo Plexor"), then beeps, brings the row's page to the front and puts
+// the focus into the box, which keeps its text.
+struct RangeCheck {
+    double low = 0;
+    double high = 0;
+    int lowRow = -1;
+    int highRow = -1;
+    QString englishMessage;
+    QString metricMessage; // empty: the English one serves both
+
+    bool active() const { return !englishMessage.isEmpty(); }
+    const QString &message(UnitSystem units) const
+    {
+        return units == UnitSystem::Metric && !metricMessage.isEmpty() ? metricMessage : englishMessage;
+    }
+};
+
 // What a row of the window is: a value box, a list, an option group or a check box.
 // Lists, option groups and check boxes hold the index picked (a check box 0 or 1); a
 // pick-or-type list holds the number typed or picked, like a value box.
@@ -127,6 +148,7 @@ struct BoxSpec {
     Quantity quantity;          // what the value measures: its Metric conversion and domain
     Domain domain;              // where an input's value makes physical sense; by default
                                 // its quantity's (a row widens it only with a reason)
+    RangeCheck range;           // the method's own range, with its message
 
     Domain effectiveDomain() const
     {
@@ -300,6 +322,18 @@ struct ReportSpec {
         }
         return numberFrameItems(first);
     }
+    // One line per box, in the order given, the first at `top` and each next `step` lower, as
+    // a layout that steps evenly places them.
+    void stepRows(const QList<int> &boxes, int top, int step)
+    {
+        for (int box : boxes) {
+            ReportRow row;
+            row.box = box;
+            row.top = top;
+            rows << row;
+            top += step;
+        }
+    }
 };
 
 class FormulaInputs;
@@ -326,6 +360,96 @@ inline QStringList indexedNames(const QString &array, std::initializer_list<int>
         names << array + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
     return names;
 }
+
+// A calculation of a window beside its first one (the Calculate button, inputOrder,
+// resultBoxes and formula): its own button, the boxes it checks in order, the boxes it
+// writes, and its formula. Each has the number check, the domains, the fault message and
+// "results follow inputs" of the first: a fault empties its results only, and editing one
+// of its inputs empties its results only (and the first calculation's where that reads it).
+struct Calculation {
+    QString button;      // object name of its button
+    QString caption;     // the button's text
+    QString page;        // the page its button stands on (a window with pages), else the buttons row
+    QList<int> inputs;   // NumericInputCheck order
+    QList<int> results;  // written on success, emptied by a fault or an edit of an input
+    Formula formula;
+};
+
+// A reaction of the window to a pick or a button, said as data.
+struct Reaction {
+    enum class Kind {
+        // Rows shown while the trigger row's pick is one of `picks`, hidden otherwise. A hidden
+        // row does not apply: it is not checked, required, saved or restored.
+        ShowRows,
+        // A pick of the trigger row empties `rows` (a list that changes what a box means).
+        EmptyRows,
+        // A pick of the trigger row writes `texts[pick]` into `rows`, entry by entry, in the
+        // units system's texts (Metric: `metricTexts` where given).
+        FillRows,
+        // A button `button` ("Clear") that empties `rows`, puts `defaults` back to their
+        // opening values and puts the focus into `focus`.
+        Clear,
+    };
+    Kind kind = Kind::ShowRows;
+    int trigger = -1;
+    QList<int> picks;
+    QList<int> rows;
+    bool emptiesWhenShown = false; // ShowRows: a change also empties the rows it shows
+    QList<QStringList> texts;
+    QList<QStringList> metricTexts;
+    QString button;
+    QString caption;
+    QList<int> defaults;
+    int focus = -1;
+
+    static Reaction showRows(int trigger, QList<int> picks, QList<int> rows)
+    {
+        Reaction r;
+        r.trigger = trigger;
+        r.picks = std::move(picks);
+        r.rows = std::move(rows);
+        return r;
+    }
+    static Reaction emptyRows(int trigger, QList<int> rows)
+    {
+        Reaction r;
+        r.kind = Kind::EmptyRows;
+        r.trigger = trigger;
+        r.rows = std::move(rows);
+        return r;
+    }
+    static Reaction fillRows(int trigger, QList<int> rows, QList<QStringList> texts, QList<QStringList> metricTexts = {})
+    {
+        Reaction r;
+        r.kind = Kind::FillRows;
+        r.trigger = trigger;
+        r.rows = std::move(rows);
+        r.texts = std::move(texts);
+        r.metricTexts = std::move(metricTexts);
+        return r;
+    }
+    static Reaction clear(QString button, QString caption, QList<int> rows, QList<int> defaults = {}, int focus = -1)
+    {
+        Reaction r;
+        r.kind = Kind::Clear;
+        r.button = std::move(button);
+        r.caption = std::move(caption);
+        r.rows = std::move(rows);
+        r.defaults = std::move(defaults);
+        r.focus = focus;
+        return r;
+    }
+};
+
+// What Save asks for before it stores anything.
+struct SaveRules {
+    // Header boxes that must not be empty: 0 project name, 1 location, 2 date.
+    QList<int> requiredHeader{0, 1, 2};
+    // A window with pages brings this page to the front when a header box is empty (-1: none).
+    int headerPage = -1;
+    enum class HeaderFocus { None, EmptyBox, ProjectName };
+    HeaderFocus headerFocus = HeaderFocus::None;
+};
 
 struct CalculatorSpec {
     QString formId;                 // window class name, the list rows' form_id
@@ -361,6 +485,11 @@ struct CalculatorSpec {
 
     // The formulas; empty for a window that computes in a class of its own.
     Formula formula;
+    // Calculations beside the first, each with its own button.
+    QList<Calculation> calculations;
+    SaveRules saveRules;
+    // Reactions to picks and buttons, in the order they run.
+    QList<Reaction> reactions;
 
     // Frames of rows of their own, in the order they stand.
     QList<FrameSpec> frames;
@@ -384,6 +513,23 @@ struct CalculatorSpec {
             if (b.index == index)
                 return &b;
         return nullptr;
+    }
+    // The orders a window leaves unsaid, from its rows in the order they stand: every value
+    // input checked, every result emptied by a fault, every stored value box required by Save.
+    void deriveOrdersFromRows()
+    {
+        const bool checks = inputOrder.isEmpty();
+        const bool empties = resultBoxes.isEmpty();
+        const bool required = requiredBoxes.isEmpty();
+        for (const BoxSpec &b : boxes) {
+            const bool value = b.rowKind == RowKind::Value || b.rowKind == RowKind::PickOrTypeList;
+            if (checks && value && !b.result && !b.hidden)
+                inputOrder << b.index;
+            if (empties && b.result)
+                resultBoxes << b.index;
+            if (required && value && !b.column.isEmpty())
+                requiredBoxes << b.index;
+        }
     }
     const BoxSpec *row(const QString &id) const
     {

@@ -151,6 +151,14 @@ void CalculatorWindow::buildLayout()
     right->addLayout(side_);
     right->addWidget(resultsFrame);
     auto *buttons = new QHBoxLayout;
+    for (const Reaction &r : spec_.reactions) {
+        if (r.kind != Reaction::Kind::Clear)
+            continue;
+        auto *clear = new QPushButton(r.caption, this);
+        clear->setObjectName(r.button);
+        buttons->addWidget(clear);
+        connect(clear, &QPushButton::clicked, this, [this, &r] { clearRows(r); });
+    }
     saveButton_ = new QPushButton(QStringLiteral("Save"), this);
     saveButton_->setObjectName(spec_.saveButton);
     reportButton_ = new QPushButton(QStringLiteral("Report"), this);
@@ -160,6 +168,19 @@ void CalculatorWindow::buildLayout()
     buttons->addWidget(saveButton_);
     buttons->addWidget(reportButton_);
     buttons->addWidget(calculateButton_);
+    for (int c = 0; c < spec_.calculations.size(); ++c) {
+        const Calculation &calc = spec_.calculations.at(c);
+        auto *b = new QPushButton(calc.caption, this);
+        b->setObjectName(calc.button);
+        if (pages_ && !calc.page.isEmpty()) {
+            QGridLayout *grid = pageGrid(calc.page);
+            b->setParent(grid->parentWidget());
+            grid->addWidget(b, grid->rowCount(), 1, Qt::AlignRight);
+        } else {
+            buttons->addWidget(b);
+        }
+        connect(b, &QPushButton::clicked, this, [this, c] { runCalculation(c); });
+    }
     right->addLayout(buttons);
     right->addStretch();
     body->addLayout(right);
@@ -241,7 +262,7 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
                                        b.rowKind == RowKind::List ? ListKind::PickOnly : ListKind::PickOrType,
                                        [this, index](int) {
                                            userEdited(picks_.value(index));
-                                           rowPicked(index);
+                                           picked(index);
                                        });
         if (list->lineEdit())
             connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list] { userEdited(list); });
@@ -267,7 +288,7 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
         const int index = b.index;
         connect(buttons, &QButtonGroup::idClicked, this, [this, index](int) {
             userEdited(picks_.value(index));
-            rowPicked(index);
+            picked(index);
         });
         optionGroups_.insert(b.index, buttons);
         picks_.insert(b.index, group);
@@ -280,7 +301,7 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
         const int index = b.index;
         connect(check, &QCheckBox::clicked, this, [this, index] {
             userEdited(picks_.value(index));
-            rowPicked(index);
+            picked(index);
         });
         picks_.insert(b.index, check);
         label->hide(); // a check box carries its caption itself
@@ -374,7 +395,24 @@ void CalculatorWindow::userEdited(QWidget *input)
 {
     if (isResultControl(input))
         return;
-    clearResultBoxes();
+    int edited = -1;
+    for (auto it = boxes_.constBegin(); it != boxes_.constEnd() && edited < 0; ++it)
+        if (it.value() == input)
+            edited = it.key();
+    for (auto it = picks_.constBegin(); it != picks_.constEnd() && edited < 0; ++it)
+        if (it.value() == input)
+            edited = it.key();
+    // A box only another calculation reads leaves the first calculation's results alone.
+    bool onlyOthers = edited >= 0 && !spec_.inputOrder.contains(edited);
+    bool readByOther = false;
+    for (int c = 0; c < spec_.calculations.size(); ++c) {
+        if (edited >= 0 && spec_.calculations.at(c).inputs.contains(edited)) {
+            emptyResultsOf(c);
+            readByOther = true;
+        }
+    }
+    if (!(onlyOthers && readByOther))
+        clearResultBoxes();
 }
 
 bool CalculatorWindow::resultsPageLocked() const
@@ -441,23 +479,121 @@ void CalculatorWindow::setCaptions(UnitSystem units)
 
 void CalculatorWindow::writeDefaults(UnitSystem units)
 {
-    for (const BoxSpec &b : spec_.boxes) {
-        const DefaultValue &d = units == UnitSystem::Metric ? b.metricDefault : b.englishDefault;
-        QLineEdit *text = textBox(b.index);
-        if (b.rowKind != RowKind::Value && b.rowKind != RowKind::PickOrTypeList) {
-            // A pick's opening state: its default entry, or none picked.
-            setPick(b, d.kind == DefaultValue::Kind::Number ? int(d.value) : -1);
+    for (const BoxSpec &b : spec_.boxes)
+        writeDefault(b, units);
+}
+
+void CalculatorWindow::writeDefault(const BoxSpec &b, UnitSystem units)
+{
+    const DefaultValue &d = units == UnitSystem::Metric ? b.metricDefault : b.englishDefault;
+    QLineEdit *text = textBox(b.index);
+    if (b.rowKind != RowKind::Value && b.rowKind != RowKind::PickOrTypeList) {
+        // A pick's opening state: its default entry, or none picked.
+        setPick(b, d.kind == DefaultValue::Kind::Number ? int(d.value) : -1);
+        return;
+    }
+    switch (d.kind) {
+    case DefaultValue::Kind::None: break;
+    case DefaultValue::Kind::Text: text->setText(d.text); break;
+    case DefaultValue::Kind::Number: text->setText(FormatMask(d.value, d.mask)); break;
+    case DefaultValue::Kind::LastCompressibility:
+        text->setText(FormatMask(program_.LastCompressibilityFactor, d.mask));
+        break;
+    }
+}
+
+bool CalculatorWindow::rowApplies(int index) const
+{
+    for (const Reaction &r : spec_.reactions) {
+        if (r.kind != Reaction::Kind::ShowRows || !r.rows.contains(index))
             continue;
-        }
-        switch (d.kind) {
-        case DefaultValue::Kind::None: break;
-        case DefaultValue::Kind::Text: text->setText(d.text); break;
-        case DefaultValue::Kind::Number: text->setText(FormatMask(d.value, d.mask)); break;
-        case DefaultValue::Kind::LastCompressibility:
-            text->setText(FormatMask(program_.LastCompressibilityFactor, d.mask));
-            break;
+        const BoxSpec *trigger = spec_.box(r.trigger);
+        if (!trigger || !r.picks.contains(pickOf(*trigger)))
+            return false;
+    }
+    return true;
+}
+
+void CalculatorWindow::showApplyingRows()
+{
+    for (const Reaction &r : spec_.reactions) {
+        if (r.kind != Reaction::Kind::ShowRows)
+            continue;
+        for (int index : r.rows) {
+            const bool shown = rowApplies(index);
+            if (QLabel *c = caption(index))
+                c->setVisible(shown);
+            if (QWidget *control = boxes_.contains(index) ? static_cast<QWidget *>(boxes_.value(index)) : picks_.value(index))
+                control->setVisible(shown);
         }
     }
+}
+
+void CalculatorWindow::picked(int index)
+{
+    const UnitSystem units = program_.units();
+    for (const Reaction &r : spec_.reactions) {
+        if (r.trigger != index)
+            continue;
+        switch (r.kind) {
+        case Reaction::Kind::ShowRows: {
+            showApplyingRows();
+            if (r.emptiesWhenShown)
+                for (int row : r.rows)
+                    if (QLineEdit *e = textBox(row))
+                        e->clear();
+            // Rows a pick brings into view are what the user types next.
+            if (!r.rows.isEmpty() && rowApplies(r.rows.first()))
+                if (QLineEdit *e = textBox(r.rows.first()))
+                    e->setFocus();
+            break;
+        }
+        case Reaction::Kind::EmptyRows:
+            for (int row : r.rows)
+                if (QLineEdit *e = textBox(row))
+                    e->clear();
+            break;
+        case Reaction::Kind::FillRows: {
+            const BoxSpec *trigger = spec_.box(index);
+            const int pick = trigger ? pickOf(*trigger) : -1;
+            const QList<QStringList> &table =
+                units == UnitSystem::Metric && !r.metricTexts.isEmpty() ? r.metricTexts : r.texts;
+            if (pick < 0 || pick >= table.size())
+                break;
+            for (int k = 0; k < r.rows.size() && k < table.at(pick).size(); ++k)
+                if (QLineEdit *e = textBox(r.rows.at(k)))
+                    e->setText(table.at(pick).at(k));
+            break;
+        }
+        case Reaction::Kind::Clear: break;
+        }
+    }
+    rowPicked(index);
+}
+
+void CalculatorWindow::clearRows(const Reaction &r)
+{
+    for (int row : r.rows)
+        if (QLineEdit *e = textBox(row))
+            e->clear();
+    for (int row : r.defaults)
+        if (const BoxSpec *b = spec_.box(row))
+            writeDefault(*b, program_.units());
+    // Emptied inputs are the user's edit: their results go too.
+    clearResultBoxes();
+    for (int c = 0; c < spec_.calculations.size(); ++c)
+        emptyResultsOf(c);
+    if (QLineEdit *e = r.focus >= 0 ? textBox(r.focus) : nullptr)
+        e->setFocus();
+}
+
+QList<int> CalculatorWindow::checkOrder() const
+{
+    QList<int> order;
+    for (int index : spec_.inputOrder)
+        if (rowApplies(index))
+            order << index;
+    return order;
 }
 
 QLineEdit *CalculatorWindow::textBox(int index) const
@@ -499,6 +635,7 @@ void CalculatorWindow::open()
     openLists();
     if (known)
         writeDefaults(program_.units());
+    showApplyingRows();
     for (QLineEdit *e : std::as_const(header_))
         e->clear();
     notes_->clear();
@@ -508,8 +645,14 @@ void CalculatorWindow::open()
 
 bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double> *typed)
 {
+    return numericInputCheck(checkOrder(), values, typed);
+}
+
+bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed)
+{
     const UnitSystem units = calculationUnits();
-    for (int index : checkOrder()) {
+    QHash<int, double> working;
+    for (int index : order) {
         QLineEdit *e = textBox(index);
         const std::optional<double> v = ParseNumber(e->text());
         if (!v) {
@@ -522,7 +665,22 @@ bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double>
         typed->insert(index, *v);
         // The formulas work in US customary units: a Metric entry is converted here, once.
         const BoxSpec *row = spec_.box(index);
-        values->set(index, row ? row->id : QString(), row ? row->quantity.working(*v, units) : *v);
+        const double w = row ? row->quantity.working(*v, units) : *v;
+        working.insert(index, w);
+        values->set(index, row ? row->id : QString(), w);
+        // The method's own range, checked before the next box is read.
+        if (row && row->range.active()) {
+            const RangeCheck &r = row->range;
+            const double low = r.low + (r.lowRow >= 0 ? working.value(r.lowRow) : 0);
+            const double high = r.high + (r.highRow >= 0 ? working.value(r.highRow) : 0);
+            if (!(w >= low && w <= high)) {
+                platform::showMessage(r.message(units), platform::Icon::Exclamation, QStringLiteral("Vuzarizo Plexor"));
+                platform::beep();
+                revealBox(index);
+                e->setFocus();
+                return false;
+            }
+        }
     }
     readPicks(values);
     return true;
@@ -539,12 +697,12 @@ UnitSystem CalculatorWindow::calculationUnits() const { return program_.units();
 bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem units) const
 {
     const bool metric = units == UnitSystem::Metric;
-    for (int index : checkOrder()) {
-        const BoxSpec *row = spec_.box(index);
+    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
+        const BoxSpec *row = spec_.box(it.key());
         if (!row)
             continue;
         const Domain d = row->effectiveDomain();
-        const double v = typed.value(index);
+        const double v = it.value();
         switch (d.kind) {
         case Domain::Kind::FromQuantity:
         case Domain::Kind::Any: break;
@@ -581,7 +739,11 @@ QList<ResultValue> CalculatorWindow::compute(const InputValues &inputs)
     if (!spec_.formula)
         throw UnreadInput(QStringLiteral("%1 has no formula").arg(spec_.formId));
     const UnitSystem units = calculationUnits();
-    const FormulaResults computed = spec_.formula(inputs, units);
+    return shownResults(spec_.formula(inputs, units), units);
+}
+
+QList<ResultValue> CalculatorWindow::shownResults(const FormulaResults &computed, UnitSystem units) const
+{
     QList<ResultValue> results;
     for (const FormulaResults::Entry &r : computed.entries()) {
         const BoxSpec *row = spec_.row(r.id);
@@ -593,25 +755,44 @@ QList<ResultValue> CalculatorWindow::compute(const InputValues &inputs)
     return results;
 }
 
-void CalculatorWindow::calculate()
+void CalculatorWindow::calculate() { runCalculation(-1); }
+
+void CalculatorWindow::emptyResultsOf(int which)
 {
-    calculationStarting();
+    if (which < 0) {
+        clearResultBoxes();
+        return;
+    }
+    for (int i : spec_.calculations.at(which).results)
+        if (QLineEdit *e = textBox(i))
+            e->clear();
+}
+
+void CalculatorWindow::runCalculation(int which)
+{
+    const Calculation *other = which < 0 ? nullptr : &spec_.calculations.at(which);
+    if (!other)
+        calculationStarting();
     InputValues inputs;
     QHash<int, double> typed;
-    if (!numericInputCheck(&inputs, &typed))
+    if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed))
         return;
     QList<ResultValue> results;
     try {
-        if (!insideDomains(typed, calculationUnits()))
+        const UnitSystem units = calculationUnits();
+        if (!insideDomains(typed, units))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-        results = compute(inputs);
+        if (other && !other->formula)
+            throw UnreadInput(QStringLiteral("%1 has no formula for %2").arg(spec_.formId, other->button));
+        results = other ? shownResults(other->formula(inputs, units), units) : compute(inputs);
         for (const ResultValue &r : results)
             if (!r.isText)
                 checked::showable(r.value);
     } catch (const checked::NumericFault &fault) {
         // Every fault writes no result: earlier results beside new inputs would read as success.
-        clearResultBoxes();
-        calculationEnded();
+        emptyResultsOf(which);
+        if (!other)
+            calculationEnded();
         showOutOfRangeMessage();
         faultShown(fault.kind());
         return;
@@ -620,14 +801,27 @@ void CalculatorWindow::calculate()
         return;
     } catch (const UnreadInput &e) {
         // A description that names a row its window lacks: said plainly, nothing written.
-        clearResultBoxes();
+        emptyResultsOf(which);
         platform::showMessage(QStringLiteral("%1: %2").arg(windowTitle(), QString::fromStdString(e.what())),
                               platform::Icon::Critical, spec_.saveTitle);
         return;
     }
     writeResults(results);
-    lockResultsPage(false);
-    calculationEnded();
+    // What one calculation writes into the inputs of another is an edit of that other one.
+    for (int c = -1; c < spec_.calculations.size(); ++c) {
+        if (c == which)
+            continue;
+        const QList<int> &read = c < 0 ? spec_.inputOrder : spec_.calculations.at(c).inputs;
+        for (const ResultValue &r : results)
+            if (read.contains(r.box)) {
+                emptyResultsOf(c);
+                break;
+            }
+    }
+    if (!other) {
+        lockResultsPage(false);
+        calculationEnded();
+    }
 }
 
 void CalculatorWindow::writeResults(const QList<ResultValue> &results)
@@ -716,10 +910,18 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
 
 void CalculatorWindow::save()
 {
-    for (QLineEdit *e : std::as_const(header_)) {
-        if (e->text().trimmed().isEmpty()) {
+    const SaveRules &rules = spec_.saveRules;
+    for (int i : rules.requiredHeader) {
+        QLineEdit *e = header_.value(i);
+        if (e && e->text().trimmed().isEmpty()) {
             platform::beep();
             platform::showMessage(headerMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            if (pages_ && rules.headerPage >= 0)
+                pages_->setCurrentIndex(rules.headerPage);
+            if (rules.headerFocus == SaveRules::HeaderFocus::EmptyBox)
+                e->setFocus();
+            else if (rules.headerFocus == SaveRules::HeaderFocus::ProjectName)
+                header_[0]->setFocus();
             return;
         }
     }
@@ -835,6 +1037,13 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     for (const ExtraColumn &c : spec_.extraColumns)
         if (record.contains(c.name))
             restoreExtraColumn(c.name, record.value(c.name));
+    // A stored value that does not apply to the restored picks stays as a newly opened
+    // window has it.
+    for (const BoxSpec &b : spec_.boxes)
+        if (!rowApplies(b.index))
+            if (QLineEdit *e = textBox(b.index))
+                e->clear();
+    showApplyingRows();
     restored();
     if (spec_.storesInputsOnly) {
         clearResultBoxes();

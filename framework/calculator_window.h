@@ -140,7 +140,7 @@ protected:
     // A reason to refuse Save with a message (shown here), or an empty text.
     virtual QString saveRefusal() const { return {}; }
     // False for a row this Save leaves unwritten (data of a method not chosen).
-    virtual bool savesRow(const BoxSpec & /*row*/) const { return true; }
+    virtual bool savesRow(const BoxSpec &row) const { return rowApplies(row.index); }
     // Columns the window keeps itself (list picks, options).
     virtual QVariant extraColumnValue(const QString & /*column*/) const { return {}; }
     // False for a column this Save leaves unwritten (a new row keeps its default, an
@@ -153,9 +153,9 @@ protected:
     virtual void rowPicked(int /*index*/) {}
     // The boxes NumericInputCheck asks for now, in its order (a box that applies only to
     // some picks is asked for only while it applies).
-    virtual QList<int> checkOrder() const { return spec_.inputOrder; }
+    virtual QList<int> checkOrder() const;
     // False for a required box that does not apply to the picks made.
-    virtual bool requiresBox(int /*index*/) const { return true; }
+    virtual bool requiresBox(int index) const { return rowApplies(index); }
     // After a restore has written the record: what applies to the restored picks.
     virtual void restored() {}
     void lockResultsPage(bool locked);
@@ -163,6 +163,7 @@ protected:
     // and converted to working units into *values; false, with the focus in the bad box, on
     // the first box that holds no number.
     bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
+    bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed);
     // False when a value as typed lies outside its row's domain (declared, or its quantity's).
     bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
 
@@ -178,6 +179,10 @@ protected:
 
     void setCaptions(UnitSystem units);
     void writeDefaults(UnitSystem units);
+    void writeDefault(const BoxSpec &row, UnitSystem units);
+    // False for a row a ShowRows reaction hides under the picks made: it is not checked,
+    // required, saved or restored.
+    bool rowApplies(int index) const;
     void clearValueBoxes();
     virtual void clearResultBoxes();
 
@@ -189,6 +194,14 @@ protected:
 
 private:
     void writeResults(const QList<ResultValue> &results);
+    // Runs the first calculation (-1) or a further one of the description.
+    void runCalculation(int which);
+    // A pick of the user: the description's reactions, then rowPicked().
+    void picked(int index);
+    void showApplyingRows();
+    void clearRows(const Reaction &reaction);
+    void emptyResultsOf(int which);
+    QList<ResultValue> shownResults(const FormulaResults &computed, UnitSystem units) const;
     void showCalculatorMessage(const CalculatorMessage &message);
     bool recordForSave(ProjectRecord *record);
     void buildLayout();

@@ -1,5 +1,6 @@
 // The calculator frame on its own, with a store of the test's in place of SQLite: what
 // Save hands the store, what a restore writes back, and a store that fails.
+#include <QApplication>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include "framework/math/checked.h"
 #include "framework/program_state.h"
 #include "tests/support/recorders.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
@@ -246,6 +248,133 @@ CalculatorSpec quantitiesSpec()
 const CalculatorSpec &quantities()
 {
     static const CalculatorSpec spec = quantitiesSpec();
+    return spec;
+}
+
+// A bored crossing as a stand-in for a method's own ranges: the diameter from 2 to 42 in,
+// the bore from D to D + 6 in, the depth without a range; the clearance is bore - D.
+CalculatorSpec rangesSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmRangesFixture");
+    s.title = QStringLiteral("Ranges fixture");
+    s.table = QStringLiteral("ranges_fixture");
+    BoxSpec diameter = inputRow(0, QStringLiteral("D"), QStringLiteral("Diameter [in]"), QStringLiteral("Diameter [mm]"),
+                                quantity::diameterMm);
+    diameter.range = {2, 42, -1, -1, QStringLiteral("Diameter should be between 2 - 42 [in].  "),
+                      QStringLiteral("Diameter should be between 50.8 - 1066.8 [mm].  ")};
+    BoxSpec bore = inputRow(1, QStringLiteral("bore"), QStringLiteral("Bore [in]"), QStringLiteral("Bore [mm]"),
+                            quantity::diameterMm);
+    bore.range = {0, 6, 0, 0, QStringLiteral("Bore should be between D and D + 6 [in] .  "),
+                  QStringLiteral("Bore should be between D and D + 152 [mm] .  ")};
+    s.boxes = {diameter, bore,
+               inputRow(2, QStringLiteral("depth"), QStringLiteral("Depth [ft]"), QStringLiteral("Depth [m]"), quantity::depthM),
+               resultRow(3, QStringLiteral("clearance"), QStringLiteral("Clearance [in]"), QStringLiteral("Clearance [mm]"),
+                         quantity::diameterMm, QStringLiteral("0.00"))};
+    s.deriveOrdersFromRows();
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("clearance"), in["bore"] - in["D"]);
+    };
+    return s;
+}
+
+const CalculatorSpec &ranges()
+{
+    static const CalculatorSpec spec = rangesSpec();
+    return spec;
+}
+
+// A station line as a stand-in for a window of several calculations: Calculate gives the
+// volume = length x area (boxes 0, 1 -> 2); "Size" the flow = area x velocity (1, 3 -> 4);
+// "Area" writes the area = 2 x width (5 -> 1), an input of both others.
+CalculatorSpec calculationsSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmCalculationsFixture");
+    s.title = QStringLiteral("Calculations fixture");
+    s.table = QStringLiteral("calculations_fixture");
+    const QString mask = QStringLiteral("0.0");
+    s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), {}, quantity::lengthM),
+               inputRow(1, QStringLiteral("area"), QStringLiteral("Area [ft2]"), {}, quantity::factor),
+               resultRow(2, QStringLiteral("volume"), QStringLiteral("Volume [ft3]"), {}, quantity::number, mask),
+               inputRow(3, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
+               resultRow(4, QStringLiteral("flow"), QStringLiteral("Flow [ft3/s]"), {}, quantity::number, mask),
+               inputRow(5, QStringLiteral("width"), QStringLiteral("Width [ft]"), {}, quantity::lengthM)};
+    s.inputOrder = {0, 1};
+    s.resultBoxes = {2};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+    };
+    s.calculations = {
+        {QStringLiteral("Command4"), QStringLiteral("Size"), {}, {1, 3}, {4},
+         [](const FormulaInputs &in, UnitSystem) {
+             return FormulaResults().set(QStringLiteral("flow"), in["area"] * in["velocity"]);
+         }},
+        {QStringLiteral("Command5"), QStringLiteral("Area"), {}, {5}, {1},
+         [](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("area"), 2 * in["width"]); }}};
+    return s;
+}
+
+const CalculatorSpec &calculations()
+{
+    static const CalculatorSpec spec = calculationsSpec();
+    return spec;
+}
+
+// A compressor's gas and factors as a stand-in for reactions said as data: the gas list
+// empties the gas box; "User Supplied" shows the typed compressibility (and empties it);
+// the material list writes its modulus; "Clear" empties the gas and the factor and puts the
+// modulus back. Result: gas x z x modulus / 1e6, z = 1 while estimated.
+CalculatorSpec reactionsSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmReactionsFixture");
+    s.title = QStringLiteral("Reactions fixture");
+    s.table = QStringLiteral("reactions_fixture");
+    BoxSpec gasList = inputRow(0, QStringLiteral("gasBasis"), QStringLiteral("Gas"), {}, {}, QStringLiteral("gas_basis"), {},
+                               ColumnKind::Integer);
+    gasList.rowKind = RowKind::List;
+    gasList.items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")};
+    gasList.englishDefault = gasList.metricDefault = DefaultValue::number(0, {});
+    BoxSpec zOption = inputRow(2, QStringLiteral("zOption"), QStringLiteral("Compressibility"), {}, {},
+                               QStringLiteral("z_option"), {}, ColumnKind::Integer);
+    zOption.rowKind = RowKind::OptionGroup;
+    zOption.control = QStringLiteral("Option1");
+    zOption.items = {QStringLiteral("Automatic"), QStringLiteral("User Supplied")};
+    zOption.englishDefault = zOption.metricDefault = DefaultValue::number(0, {});
+    BoxSpec material = inputRow(4, QStringLiteral("material"), QStringLiteral("Material"), {}, {}, QStringLiteral("material"),
+                                {}, ColumnKind::Integer);
+    material.rowKind = RowKind::List;
+    material.control = QStringLiteral("Combo2");
+    material.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
+    material.englishDefault = material.metricDefault = DefaultValue::number(0, {});
+    BoxSpec modulus = inputRow(5, QStringLiteral("E"), QStringLiteral("Modulus [psi]"), {}, quantity::modulusMpa,
+                               QStringLiteral("modulus"), QStringLiteral("#,##0"));
+    modulus.englishDefault = modulus.metricDefault = DefaultValue::literal(QStringLiteral("30,000,000"));
+    s.boxes = {gasList,
+               inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::factor, QStringLiteral("gas"),
+                        QStringLiteral("0.00")),
+               zOption,
+               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::factor,
+                        QStringLiteral("z"), QStringLiteral("0.000")),
+               material, modulus,
+               resultRow(6, QStringLiteral("product"), QStringLiteral("Product"), {}, quantity::number,
+                         QStringLiteral("0.000"), {}, QStringLiteral("product"), QStringLiteral("0.000"))};
+    s.deriveOrdersFromRows();
+    s.reactions = {Reaction::emptyRows(0, {1}), Reaction::showRows(2, {1}, {3}),
+                   Reaction::fillRows(4, {5}, {{QStringLiteral("30,000,000")}, {QStringLiteral("100,000")}}),
+                   Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {1, 3}, {5}, 1)};
+    s.reactions[1].emptiesWhenShown = true;
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double z = in.picked("zOption") == 1 ? in["z"] : 1;
+        return FormulaResults().set(QStringLiteral("product"), in["gas"] * z * in["E"] / 1e6);
+    };
+    return s;
+}
+
+const CalculatorSpec &reactions()
+{
+    static const CalculatorSpec spec = reactionsSpec();
     return spec;
 }
 
@@ -649,6 +778,249 @@ private slots:
             QCOMPARE(f.messages.messages.size(), 0);
             QVERIFY(!f.window->box(5)->text().isEmpty());
         }
+    }
+
+    // A method's own range: its message in the units system's words, then a beep, the focus
+    // into the box, which keeps its text; checked right after the box's number check, so a
+    // later box is not read. A bound may follow another row (the bore from D to D + 6 in).
+    void rangesWithMessages_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QStringList>("after");
+        const QString dEnglish = QStringLiteral("Diameter should be between 2 - 42 [in].  ");
+        const QString boreEnglish = QStringLiteral("Bore should be between D and D + 6 [in] .  ");
+        // 15 - 12 = 3 in.
+        QTest::newRow("inside") << "English" << QStringList{"12", "15", "5"} << QString() << -1
+                                << QStringList{"12", "15", "5", "3.00"};
+        QTest::newRow("diameter below, later box not read")
+            << "English" << QStringList{"1.5", "15", "x"} << dEnglish << 0 << QStringList{"1.5", "15", "x", ""};
+        QTest::newRow("diameter at 42") << "English" << QStringList{"42", "48", "5"} << QString() << -1
+                                        << QStringList{"42", "48", "5", "6.00"};
+        QTest::newRow("bore above D + 6") << "English" << QStringList{"12", "18.5", "5"} << boreEnglish << 1
+                                          << QStringList{"12", "18.5", "5", ""};
+        QTest::newRow("bore below D") << "English" << QStringList{"12", "11", "5"} << boreEnglish << 1
+                                      << QStringList{"12", "11", "5", ""};
+        // 304.8 mm / 25.4 = 12 in, 381 / 25.4 = 15 in: 3 in shown as 76.2 mm.
+        QTest::newRow("Metric inside") << "Metric" << QStringList{"304.8", "381", "1.5"} << QString() << -1
+                                       << QStringList{"304.8", "381", "1.5", "76.20"};
+        // 30 mm is 1.18 in, below 2 in: the Metric words.
+        QTest::newRow("Metric diameter below")
+            << "Metric" << QStringList{"30", "40", "1.5"} << QStringLiteral("Diameter should be between 50.8 - 1066.8 [mm].  ")
+            << 0 << QStringList{"30", "40", "1.5", ""};
+    }
+    void rangesWithMessages()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QFETCH(QStringList, after);
+        Fixture f(units, &ranges());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QStringList shown;
+        for (int i = 0; i <= 3; ++i)
+            shown << f.window->box(i)->text();
+        QCOMPARE(shown, after);
+        if (message.isEmpty()) {
+            QCOMPARE(f.messages.messages.size(), 0);
+            return;
+        }
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, message);
+        QCOMPARE(f.messages.messages[0].icon, platform::Icon::Exclamation);
+        QCOMPARE(f.messages.messages[0].title, QStringLiteral("Vuzarizo Plexor"));
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), f.window->box(focus));
+    }
+
+    // Each calculation writes its own results; a fault of one empties its results only.
+    void aSecondCalculationFaultsAlone()
+    {
+        Fixture f(QStringLiteral("English"), &calculations());
+        auto *size = f.window->findChild<QPushButton *>(QStringLiteral("Command4"));
+        QVERIFY(size);
+        QCOMPARE(size->text(), QStringLiteral("Size"));
+        for (auto [box, text] : {std::pair{0, "100"}, {1, "2"}, {3, "5"}})
+            f.window->box(box)->setText(QLatin1String(text));
+        f.window->calculateButton()->click();
+        size->click();
+        // 100 x 2 = 200 ft3; 2 x 5 = 10 ft3/s.
+        QCOMPARE(f.window->box(2)->text(), QStringLiteral("200.0"));
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("10.0"));
+        f.window->box(3)->setText(QStringLiteral("-5")); // a velocity below zero
+        size->click();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(f.window->box(4)->text(), QString());
+        QCOMPARE(f.window->box(2)->text(), QStringLiteral("200.0"));
+    }
+
+    // Typing into a box empties the results of the calculations that read it and no others;
+    // a calculation writing into another's input is an edit of that other one.
+    void editsEmptyTheResultsOfTheirCalculations_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("volumeKept");
+        QTest::addColumn<bool>("flowKept");
+        QTest::newRow("length, read by Calculate") << 0 << false << true;
+        QTest::newRow("area, read by both") << 1 << false << false;
+        QTest::newRow("velocity, read by Size") << 3 << true << false;
+        QTest::newRow("Area writes the area") << -1 << false << false;
+    }
+    void editsEmptyTheResultsOfTheirCalculations()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, volumeKept);
+        QFETCH(bool, flowKept);
+        Fixture f(QStringLiteral("English"), &calculations());
+        for (auto [b, text] : {std::pair{0, "100"}, {1, "2"}, {3, "5"}, {5, "1.5"}})
+            f.window->box(b)->setText(QLatin1String(text));
+        f.window->calculateButton()->click();
+        f.window->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QVERIFY(!f.window->box(2)->text().isEmpty());
+        QVERIFY(!f.window->box(4)->text().isEmpty());
+        if (box >= 0) {
+            QTest::keyClicks(f.window->box(box), QStringLiteral("1"));
+        } else {
+            f.window->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+            QCOMPARE(f.window->box(1)->text(), QStringLiteral("3")); // 2 x 1.5, an input row has no mask
+        }
+        QCOMPARE(!f.window->box(2)->text().isEmpty(), volumeKept);
+        QCOMPARE(!f.window->box(4)->text().isEmpty(), flowKept);
+    }
+
+    // Which header boxes Save asks for is the window's rule: by default all three; a window
+    // may leave the date out, bring its first page forward and focus the name.
+    void saveAsksForTheHeaderBoxesOfItsRules()
+    {
+        static CalculatorSpec nameAndLocation = [] {
+            CalculatorSpec s = pagedSpec();
+            s.formId = QStringLiteral("frmHeaderRulesFixture");
+            s.saveRules.requiredHeader = {0, 1};
+            s.saveRules.headerPage = 0;
+            s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
+            return s;
+        }();
+        {
+            Fixture f(QStringLiteral("English"), &paged());
+            f.fillHeader();
+            f.window->headerBox(2)->clear();
+            f.window->saveButton()->click();
+            QCOMPARE(f.messages.lastText(),
+                     QStringLiteral("Please first complete project details. Project name and location are required.    "));
+            QVERIFY(f.storage.saved.isEmpty());
+        }
+        Fixture f(QStringLiteral("English"), &nameAndLocation);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->headerBox(1)->setText(QStringLiteral("Elm Street"));
+        f.window->pages()->setCurrentIndex(1);
+        f.window->calculateButton()->click();
+        f.window->pages()->setCurrentIndex(1);
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(f.window->pages()->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), f.window->headerBox(0));
+        // Without a date the project is saved.
+        f.fillHeader();
+        f.window->headerBox(2)->clear();
+        f.window->saveButton()->click();
+        QCOMPARE(f.storage.saved.size(), 1);
+    }
+
+    // The orders a description leaves unsaid come from its rows: value inputs checked in row
+    // order, results emptied, stored boxes required; a report that steps evenly.
+    void ordersDerivedFromRows()
+    {
+        const CalculatorSpec &s = ranges();
+        QCOMPARE(s.inputOrder, (QList<int>{0, 1, 2}));
+        QCOMPARE(s.resultBoxes, QList<int>{3});
+        ReportSpec r;
+        r.stepRows({0, 1, 2}, 3960, 360);
+        QCOMPARE(r.rows.size(), 3);
+        QCOMPARE(r.rows[2].top, 3960 + 2 * 360);
+        QCOMPARE(r.rows[1].box, 1);
+    }
+
+    // Reactions said as data run on the user's picks and buttons as a window of its own would.
+    void reactionsAsRows()
+    {
+        Fixture f(QStringLiteral("English"), &reactions());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        // Estimated compressibility: the typed factor is hidden and not asked for.
+        QVERIFY(w->box(3)->isHidden());
+        w->box(1)->setText(QStringLiteral("0.65"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("19.500")); // 0.65 x 1 x 30e6 / 1e6
+        // "User Supplied": the factor shows, empty and focused, and is asked for.
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->option(2, 1)->click();
+        QVERIFY(!w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(3));
+        QCOMPARE(w->box(6)->text(), QString()); // a pick is an edit
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(w->box(6)->text(), QString());
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("17.550")); // 0.65 x 0.9 x 30
+        // The material list writes its modulus: 0.65 x 0.9 x 0.1 = 0.0585.
+        QVERIFY(userPick(w->list(4), QStringLiteral("PE")));
+        QCOMPARE(w->box(5)->text(), QStringLiteral("100,000"));
+        QCOMPARE(w->box(6)->text(), QString());
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("0.059"));
+        // The gas list changes what the gas box means: it is emptied.
+        QVERIFY(userPick(w->list(0), QStringLiteral("Molecular Weight")));
+        QCOMPARE(w->box(1)->text(), QString());
+        QCOMPARE(w->box(6)->text(), QString());
+        // Clear empties the gas and the factor, puts the modulus back and focuses the gas.
+        w->box(1)->setText(QStringLiteral("18"));
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->calculateButton()->click();
+        QVERIFY(!w->box(6)->text().isEmpty());
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->box(1)->text(), QString());
+        QCOMPARE(w->box(3)->text(), QString());
+        QCOMPARE(w->box(5)->text(), QStringLiteral("30,000,000"));
+        QCOMPARE(w->box(6)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(1));
+    }
+
+    // A row hidden by the picks is neither saved nor restored: the store keeps no typed factor
+    // under "Automatic", and a reopened "Automatic" project shows none.
+    void rowsThatDoNotApplyAreNotSavedOrRestored()
+    {
+        Fixture f(QStringLiteral("English"), &reactions());
+        f.fillHeader();
+        f.window->box(1)->setText(QStringLiteral("0.65"));
+        f.window->box(3)->setText(QStringLiteral("0.9")); // hidden: typed by no user
+        f.window->calculateButton()->click();
+        f.window->saveButton()->click();
+        QCOMPARE(f.storage.saved.size(), 1);
+        QStringList columns;
+        for (const auto &value : f.storage.saved[0].values)
+            columns << value.first;
+        QVERIFY(columns.contains(QStringLiteral("gas")));
+        QVERIFY(!columns.contains(QStringLiteral("z")));
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"gas_basis", 0}, {"gas", 0.7}, {"z_option", 0},
+                                              {"z", 0.8}, {"material", 0}, {"modulus", 30000000.0}, {"product", 1.0}});
+        QCOMPARE(f.window->box(3)->text(), QString());
+        QVERIFY(f.window->box(3)->isHidden());
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"gas_basis", 0}, {"gas", 0.7}, {"z_option", 1},
+                                              {"z", 0.8}, {"material", 0}, {"modulus", 30000000.0}, {"product", 1.0}});
+        QCOMPARE(f.window->box(3)->text(), QStringLiteral("0.800"));
+        QVERIFY(!f.window->box(3)->isHidden());
     }
 
     void readingAnInputThatWasNotReadIsAnError()
