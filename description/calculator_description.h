@@ -2,10 +2,12 @@
 // What a calculator supplies to the common window, report, save and restore:
 // a description the framework reads, so those rules are written once.
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 #include <initializer_list>
 #include <QStringList>
+#include <any>
 #include <functional>
 
 #include "description/quantity.h"
@@ -441,6 +443,29 @@ struct Reaction {
     }
 };
 
+// A component the window embeds (the steel pipe selector, the design factor lists, the PE
+// pickers, the gas picker): its kind, its configuration (the component's own struct), the
+// rows its picks write by role ("outsideDiameter" -> the row id), where it stands, and the
+// columns it keeps with the project. The framework builds it, routes its writes through the
+// one edit path, and opens, saves, restores and resets it with the rows.
+struct ComponentSpec {
+    QString kind;
+    std::any config;
+    QList<QPair<QString, QString>> writes; // role, row id
+    QString frame;                         // a frame of the description, else the side column
+    QString page;                          // a page of a window with pages
+    int besideRow = -1;                    // or beside a row's box, in place of its caption
+    QList<ExtraColumn> columns;
+
+    QString rowOf(const QString &role) const
+    {
+        for (const auto &w : writes)
+            if (w.first == role)
+                return w.second;
+        return {};
+    }
+};
+
 // What Save asks for before it stores anything.
 struct SaveRules {
     // Header boxes that must not be empty: 0 project name, 1 location, 2 date.
@@ -490,6 +515,8 @@ struct CalculatorSpec {
     SaveRules saveRules;
     // Reactions to picks and buttons, in the order they run.
     QList<Reaction> reactions;
+    // Components the window embeds, in the order they are built.
+    QList<ComponentSpec> components;
 
     // Frames of rows of their own, in the order they stand.
     QList<FrameSpec> frames;

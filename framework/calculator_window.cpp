@@ -22,6 +22,7 @@
 #include "framework/number_format.h"
 #include "framework/pick_list.h"
 #include "framework/registry.h"
+#include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
 #include "framework/help.h"
@@ -48,6 +49,64 @@ CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &pro
     setObjectName(spec.formId);
     setWindowTitle(spec.title);
     buildLayout();
+    buildComponents();
+}
+
+ComponentMakers &ComponentMakers::instance()
+{
+    static ComponentMakers makers;
+    return makers;
+}
+
+void CalculatorWindow::buildComponents()
+{
+    for (const ComponentSpec &c : spec_.components) {
+        const ComponentMaker *make = ComponentMakers::instance().find(c.kind);
+        if (!make)
+            continue; // the registry walk names a kind without a maker
+        std::unique_ptr<WindowComponent> component = (*make)(*this, c);
+        QWidget *w = component->widget();
+        if (c.besideRow >= 0) {
+            if (QLabel *l = caption(c.besideRow))
+                l->hide();
+            placeBesideBox(c.besideRow, w);
+        } else if (!c.page.isEmpty() && pages_) {
+            QGridLayout *grid = pageGrid(c.page);
+            w->setParent(grid->parentWidget());
+            grid->addWidget(w, grid->rowCount(), 0, 1, 3);
+        } else if (QGroupBox *frame = c.frame.isEmpty() ? nullptr : findChild<QGroupBox *>(c.frame)) {
+            auto *grid = static_cast<QGridLayout *>(frame->layout());
+            w->setParent(frame);
+            grid->addWidget(w, grid->rowCount(), 0, 1, 3);
+        } else {
+            w->setParent(this);
+            side_->insertWidget(0, w);
+        }
+        components_.push_back(std::move(component));
+    }
+}
+
+WindowComponent *CalculatorWindow::component(int i) const
+{
+    return i >= 0 && i < int(components_.size()) ? components_[size_t(i)].get() : nullptr;
+}
+
+QLineEdit *CalculatorWindow::rowBox(const QString &id) const
+{
+    const BoxSpec *row = spec_.row(id);
+    return row ? textBox(row->index) : nullptr;
+}
+
+bool CalculatorWindow::writeRow(const QString &id, const QString &text, bool usersPick)
+{
+    QLineEdit *e = rowBox(id);
+    if (!e)
+        return false;
+    e->setText(text);
+    // The user's pick written into an input is the user's edit of it.
+    if (usersPick)
+        userEdited(e);
+    return true;
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -633,6 +692,8 @@ void CalculatorWindow::open()
     if (known)
         setCaptions(program_.units());
     openLists();
+    for (const auto &c : components_)
+        c->open();
     if (known)
         writeDefaults(program_.units());
     showApplyingRows();
@@ -905,6 +966,9 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
     for (const ExtraColumn &c : spec_.extraColumns)
         if (savesExtraColumn(c.name))
             record->values << qMakePair(c.name, extraColumnValue(c.name));
+    for (size_t i = 0; i < components_.size(); ++i)
+        for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
+            record->values << qMakePair(c.name, components_[i]->columnValue(c.name));
     return true;
 }
 
@@ -968,6 +1032,8 @@ void CalculatorWindow::resetForRestore()
         else
             setPick(b, d.kind == DefaultValue::Kind::Number ? int(d.value) : -1);
     }
+    for (const auto &c : components_)
+        c->resetForRestore();
     lockResultsPage(true);
 }
 
@@ -1024,6 +1090,11 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     for (const BoxSpec &b : spec_.boxes)
         if (!b.column.isEmpty() && !record.contains(b.column))
             missing << (captions_.value(b.index) ? captions_.value(b.index)->text() : b.column);
+    // A component's picks write boxes: they go first, so the stored boxes win.
+    for (size_t i = 0; i < components_.size(); ++i)
+        for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
+            if (record.contains(c.name))
+                components_[i]->restoreColumn(c.name, record.value(c.name));
     const auto isPick = [](const BoxSpec &b) { return b.rowKind != RowKind::Value && b.rowKind != RowKind::PickOrTypeList; };
     // Picks that write boxes go first where the window says so, so the stored boxes win.
     for (const bool picks : {true, false}) {

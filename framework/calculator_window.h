@@ -8,6 +8,8 @@
 #include <QList>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "description/calculator_description.h"
 #include "description/formula.h"
@@ -30,6 +32,7 @@ class QPushButton;
 class QTextEdit;
 class QVBoxLayout;
 class ProgramState;
+class WindowComponent;
 namespace report {
 class Report;
 }
@@ -111,6 +114,14 @@ public:
     // Typing into a result box the user may type into changes nothing else. Components
     // that write host boxes on a pick call it for each box they write.
     void userEdited(QWidget *input);
+
+    // The components the description lists, in its order.
+    WindowComponent *component(int i) const;
+    // The text box of a row by id (a value box, or a pick-or-type list's line).
+    QLineEdit *rowBox(const QString &id) const;
+    // A component's write into a row; the user's pick is the user's edit of that input (its
+    // calculation's results are emptied), the component's own writes are not.
+    bool writeRow(const QString &id, const QString &text, bool usersPick);
 
     // The units the boxes are read and the results shown in: the units system's, unless
     // the window lets the user choose or works in one system only. Embedded pick lists
@@ -205,6 +216,7 @@ private:
     void showCalculatorMessage(const CalculatorMessage &message);
     bool recordForSave(ProjectRecord *record);
     void buildLayout();
+    void buildComponents();
     QWidget *buildRow(const BoxSpec &row, QWidget *frame, QGridLayout *grid, int gridRow);
     QGridLayout *pageGrid(const QString &page);
     void readPicks(InputValues *values) const;
@@ -233,6 +245,7 @@ private:
     QPushButton *calculateButton_ = nullptr;
     QPushButton *reportButton_ = nullptr;
     QPushButton *saveButton_ = nullptr;
+    std::vector<std::unique_ptr<WindowComponent>> components_;
 };
 
 // The object name of a row's control as the window names it ("Text1(3)", "Combo1",

@@ -13,6 +13,7 @@
 #include "framework/calculator_window.h"
 #include "framework/math/checked.h"
 #include "framework/program_state.h"
+#include "framework/window_component.h"
 #include "tests/support/recorders.h"
 #include "tests/support/window_driver.h"
 
@@ -375,6 +376,49 @@ CalculatorSpec reactionsSpec()
 const CalculatorSpec &reactions()
 {
     static const CalculatorSpec spec = reactionsSpec();
+    return spec;
+}
+
+// A pressure class list as a stand-in component: a pick writes its rating into the row of
+// role "rating" as the user's edit; its pick is kept with the project.
+class RatingList : public WindowComponent {
+public:
+    RatingList(CalculatorWindow &window, const ComponentSpec &spec) : window_(window), spec_(spec)
+    {
+        list_.setObjectName(QStringLiteral("cboRating"));
+        list_.addItems({QStringLiteral("150"), QStringLiteral("300")});
+        list_.setCurrentIndex(-1);
+        QObject::connect(&list_, &QComboBox::activated, [this](int i) {
+            window_.writeRow(spec_.rowOf(QStringLiteral("rating")), list_.itemText(i), true);
+        });
+    }
+    QWidget *widget() const override { return &list_; }
+    void open() override { ++opened; }
+    void resetForRestore() override { list_.setCurrentIndex(-1); }
+    QVariant columnValue(const QString &) const override { return list_.currentIndex(); }
+    void restoreColumn(const QString &, const QVariant &value) override { list_.setCurrentIndex(value.toInt()); }
+
+    int opened = 0;
+
+private:
+    CalculatorWindow &window_;
+    const ComponentSpec &spec_;
+    mutable QComboBox list_;
+};
+
+const CalculatorSpec &withComponent()
+{
+    static const CalculatorSpec spec = [] {
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmComponentFixture");
+        s.boxes[1].id = QStringLiteral("area");
+        s.components = {ComponentSpec{QStringLiteral("ratingList"), {}, {{QStringLiteral("rating"), QStringLiteral("area")}},
+                                      {}, {}, -1, {ExtraColumn{QStringLiteral("rating_pick")}}}};
+        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
+            return std::make_unique<RatingList>(w, c);
+        });
+        return s;
+    }();
     return spec;
 }
 
@@ -1021,6 +1065,45 @@ private slots:
                                               {"z", 0.8}, {"material", 0}, {"modulus", 30000000.0}, {"product", 1.0}});
         QCOMPARE(f.window->box(3)->text(), QStringLiteral("0.800"));
         QVERIFY(!f.window->box(3)->isHidden());
+    }
+
+    // A component of the description is built, opened, saved, restored and reset with the
+    // rows; its pick writes a row by id and empties the results like typing would.
+    void componentsAsRows()
+    {
+        ProgramState program(QDir::tempPath());
+        program.UnitsSystem = QStringLiteral("English");
+        MemoryStorage storage;
+        program.setProjects(&storage);
+        MessageRecorder messages;
+        platform::MessageSink *previous = platform::setMessageSink(&messages);
+        FixtureWindow w(withComponent(), program);
+        w.open();
+        auto *rating = static_cast<RatingList *>(w.component(0));
+        QVERIFY(rating);
+        QCOMPARE(rating->opened, 1);
+        auto *list = w.findChild<QComboBox *>(QStringLiteral("cboRating"));
+        QVERIFY(list);
+        w.box(0)->setText(QStringLiteral("10"));
+        w.box(1)->setText(QStringLiteral("2"));
+        w.calculateButton()->click();
+        QCOMPARE(w.box(2)->text(), QStringLiteral("20.0"));
+        QVERIFY(userPick(list, QStringLiteral("300")));
+        QCOMPARE(w.box(1)->text(), QStringLiteral("300"));
+        QCOMPARE(w.box(2)->text(), QString());
+        w.headerBox(0)->setText(QStringLiteral("Main 4"));
+        w.headerBox(1)->setText(QStringLiteral("Elm Street"));
+        w.calculateButton()->click();
+        w.saveButton()->click();
+        QCOMPARE(storage.saved.size(), 1);
+        QCOMPARE(storage.saved[0].values.last(), qMakePair(QStringLiteral("rating_pick"), QVariant(1)));
+        w.resetForRestore();
+        QCOMPARE(list->currentIndex(), -1);
+        w.restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"length", 10.0}, {"area", 300.0},
+                                      {"volume", 3000.0}, {"rating_pick", 1}});
+        QCOMPARE(list->currentText(), QStringLiteral("300"));
+        QCOMPARE(w.box(1)->text(), QStringLiteral("300.00"));
+        platform::setMessageSink(previous);
     }
 
     void readingAnInputThatWasNotReadIsAnError()

@@ -1,0 +1,48 @@
+#pragma once
+// A component a calculator window embeds, built by the window from its description: the
+// kinds (steel pipe selector, design factor lists, PE pickers, gas picker) live with the
+// calculators that share them and register a maker here by name.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+#include "description/calculator_description.h"
+#include "description/project_storage.h"
+
+class CalculatorWindow;
+class QWidget;
+
+class WindowComponent {
+public:
+    virtual ~WindowComponent() = default;
+
+    // The component's controls, placed by the window where its description says.
+    virtual QWidget *widget() const = 0;
+    // The opening fill (after the window's lists, before its defaults).
+    virtual void open() {}
+    // Back to the opening state before a project is restored into the open window.
+    virtual void resetForRestore() {}
+    // The columns the component keeps with the project.
+    virtual QVariant columnValue(const QString & /*column*/) const { return {}; }
+    // A stored column written back, before the window's value boxes are restored.
+    virtual void restoreColumn(const QString & /*column*/, const QVariant & /*value*/) {}
+};
+
+using ComponentMaker = std::function<std::unique_ptr<WindowComponent>(CalculatorWindow &window, const ComponentSpec &spec)>;
+
+// Makers of components by kind; each kind registers once, before a window needs it.
+class ComponentMakers {
+public:
+    static ComponentMakers &instance();
+    void add(const QString &kind, ComponentMaker maker) { makers_.insert(kind, std::move(maker)); }
+    const ComponentMaker *find(const QString &kind) const
+    {
+        const auto it = makers_.constFind(kind);
+        return it == makers_.constEnd() ? nullptr : &*it;
+    }
+
+private:
+    QHash<QString, ComponentMaker> makers_;
+};
