@@ -1,5 +1,6 @@
 #include "calc/calculators.h"
 
+#include "calc/common/window_components.h"
 #include "calc/corrosion/corrosion_windows.h"
 #include "calc/crossings/crossings_windows.h"
 #include "calc/gasflow/aga_windows.h"
@@ -26,6 +27,7 @@ void registerAllCalculators()
     if (done)
         return;
     done = true;
+    registerCommonComponents();
     registerAgaCalculators();
     registerColebrookWhiteCalculators();
     registerGasMixtureCalculator();

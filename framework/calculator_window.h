@@ -253,7 +253,7 @@ private:
 QString rowControlName(const BoxSpec &row);
 QString rowCaptionName(const BoxSpec &row);
 
-// The message of a numeric fault (R1): "Input value(s) out of range !", critical icon.
+// The message of a numeric fault: "Input value(s) out of range !", critical icon.
 void showOutOfRangeMessage();
 
 // Shows the calculator (opening it when it is not open). wasOpen tells which.

@@ -2,14 +2,64 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QMdiSubWindow>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "calc/common/window_components.h"
 #include "framework/calculator_window.h"
+#include "framework/window_component.h"
+#include "tests/support/window_driver.h"
 #include "platform/desktop.h"
 #include "framework/program_state.h"
 #include "tests/support/test_program.h"
+
+namespace {
+
+// A hoop stress check with the steel pipe selector as a row of its description, no class
+// of its own: its picks write the size, diameter, wall and grade rows by id.
+const CalculatorSpec &selectorSpec()
+{
+    static const CalculatorSpec spec = [] {
+        CalculatorSpec s;
+        s.formId = QStringLiteral("frmSelectorRowsFixture");
+        s.title = QStringLiteral("Selector rows");
+        s.hasSaveAndReport = false;
+        BoxSpec size = inputRow(0, QStringLiteral("size"), QStringLiteral("Nominal Pipe Size"), {}, {});
+        size.domain = Domain::any(); // a size is a name, not read by the formula
+        s.boxes = {size,
+                   inputRow(1, QStringLiteral("D"), QStringLiteral("Outside Diameter [in.]"), QStringLiteral("[mm]"),
+                            quantity::diameterMm),
+                   inputRow(2, QStringLiteral("t"), QStringLiteral("Wall Thickness [in.]"), QStringLiteral("[mm]"),
+                            quantity::wallMm),
+                   inputRow(3, QStringLiteral("P"), QStringLiteral("Pressure [psig]"), QStringLiteral("[MPa]"),
+                            quantity::gaugePressureMpa),
+                   resultRow(4, QStringLiteral("hoop"), QStringLiteral("Hoop Stress [psi]"), QStringLiteral("[MPa]"),
+                             quantity::stressMpa, QStringLiteral("#,##0"), QStringLiteral("0.00"))};
+        s.inputOrder = {1, 2, 3};
+        s.resultBoxes = {4};
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("hoop"), in["P"] * in["D"] / (2 * in["t"]));
+        };
+        SteelPipeComponent selector;
+        selector.selector.gradeListsShown = false;
+        s.components = {ComponentSpec{SteelPipeSelectorKind, selector,
+                                      {{QStringLiteral("size"), QStringLiteral("size")},
+                                       {QStringLiteral("outsideDiameter"), QStringLiteral("D")},
+                                       {QStringLiteral("wallThickness"), QStringLiteral("t")},
+                                       {QStringLiteral("switchEmpties"), QStringLiteral("D")},
+                                       {QStringLiteral("switchEmpties"), QStringLiteral("t")}},
+                                      {}, {}, -1, {ExtraColumn{QStringLiteral("pipe_standard")}}}};
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace
 
 class TestCalculatorWindow : public QObject {
     Q_OBJECT
@@ -114,6 +164,41 @@ private slots:
         CalculatorWindow *w = showCalculator(QStringLiteral("frmAGAD"));
         QCOMPARE(w->caption(9)->text(), QStringLiteral("Length of vuzarizo [miles]"));
         QCOMPARE(w->box(0)->text(), QString()); // no defaults for an unknown units system
+    }
+
+    // A component listed in the description is built, opened, reset and stored with the
+    // rows; its picks write rows by id as the user's edit.
+    void selectorAsARow()
+    {
+        TestProgram program;
+        registerCommonComponents();
+        CalculatorWindow w(selectorSpec(), testState());
+        w.open();
+        SteelPipeSelector *selector = steelPipeSelectorOf(w);
+        QVERIFY(selector);
+        // The opening picks the first size and leaves nothing written.
+        QCOMPARE(w.box(0)->text(), QString());
+        QCOMPARE(w.box(1)->text(), QString());
+        QVERIFY(userPick(w.findChild<QComboBox *>(QStringLiteral("APICombo1")), QStringLiteral(" 6 5/8")));
+        QCOMPARE(w.box(0)->text(), QStringLiteral(" 6 5/8"));
+        QCOMPARE(w.box(1)->text(), QStringLiteral("6.63"));
+        QVERIFY(userPick(w.findChild<QComboBox *>(QStringLiteral("APICombo2")), QStringLiteral("0.280")));
+        QCOMPARE(w.box(2)->text(), QStringLiteral("0.280"));
+        // 1000 x 6.63 / (2 x 0.28) = 11,839.3 psi.
+        w.box(3)->setText(QStringLiteral("1000"));
+        w.calculateButton()->click();
+        QCOMPARE(w.box(4)->text(), QStringLiteral("11,839"));
+        // A pick is the user's edit: the result goes.
+        QVERIFY(userPick(w.findChild<QComboBox *>(QStringLiteral("APICombo2")), QStringLiteral("0.250")));
+        QCOMPARE(w.box(4)->text(), QString());
+        QCOMPARE(w.component(0)->columnValue(QStringLiteral("pipe_standard")), QVariant(1));
+        // The switch to standard pipe empties the rows it names.
+        QTest::mouseClick(w.findChild<QRadioButton *>(QStringLiteral("OptionASTM")), Qt::LeftButton);
+        QCOMPARE(w.box(1)->text(), QString());
+        QCOMPARE(w.component(0)->columnValue(QStringLiteral("pipe_standard")), QVariant(2));
+        w.resetForRestore();
+        QCOMPARE(w.component(0)->columnValue(QStringLiteral("pipe_standard")), QVariant(1));
+        QVERIFY(program.messages.messages.isEmpty());
     }
 };
 

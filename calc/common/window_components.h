@@ -1,0 +1,36 @@
+#pragma once
+// The shared components as rows of a description: a window lists a ComponentSpec of kind
+// "steelPipeSelector" (with a SteelPipeSelectorConfig, and the design factor lists with a
+// DesignFactorPickersConfig in `pickers`) or "gasPicker" (with a GasPickerConfig), and names by
+// role the row ids its picks write. The framework builds, opens, resets and stores it.
+//
+// Roles of the steel pipe selector: "size", "outsideDiameter", "wallThickness", "grade",
+// "smys", "insideDiameter", "switchEmpties" (one entry per row the line pipe / standard pipe
+// switch empties), and of its design factor lists "designFactor", "jointFactor",
+// "temperatureFactor". A role a window does not name leaves that value unwritten. Column
+// "pipe_standard" keeps the standard picked (1 line pipe, 2 standard pipe).
+//
+// Roles of the gas picker: "molecularWeight", "heatRatio", "criticalRatio", "gravity".
+// Column "option_molecular_weight" keeps the option pair (1: the box holds a molecular weight).
+#include <optional>
+
+#include "calc/common/design_factor_pickers.h"
+#include "calc/common/gas_picker.h"
+#include "calc/common/steel_pipe_selector.h"
+#include "description/calculator_description.h"
+
+inline const QString SteelPipeSelectorKind = QStringLiteral("steelPipeSelector");
+inline const QString GasPickerKind = QStringLiteral("gasPicker");
+
+// The steel pipe selector's configuration with the design factor lists it may carry.
+struct SteelPipeComponent {
+    SteelPipeSelectorConfig selector;
+    std::optional<DesignFactorPickersConfig> pickers;
+};
+
+// Registers the makers of the shared components; once, before any window opens.
+void registerCommonComponents();
+
+// The component of a window of that kind, or nullptr.
+SteelPipeSelector *steelPipeSelectorOf(const CalculatorWindow &window);
+GasPicker *gasPickerOf(const CalculatorWindow &window);
