@@ -5,6 +5,23 @@ function(plexor_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  # The tier's compiled Qt headers where the test links a tier; Qt Test's alone where it
+  # links no Qt library of ours (a compiled header serves only the same Qt definitions).
+  if(PLEXOR_PCH)
+    set(_qt_free ON)
+    foreach(lib ${T_LIBS})
+      if(NOT lib MATCHES "_formulas$|^plexor_math$|^plexor_units_rules$")
+        set(_qt_free OFF)
+      endif()
+    endforeach()
+    if(T_LIBS STREQUAL "plexor_test_calc_tier")
+      target_precompile_headers(${name} REUSE_FROM plexor_test_pch_calc)
+    elseif(T_LIBS STREQUAL "plexor_test_shell_tier")
+      target_precompile_headers(${name} REUSE_FROM plexor_test_pch_shell)
+    elseif(_qt_free)
+      target_precompile_headers(${name} REUSE_FROM plexor_test_pch_core)
+    endif()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=;LC_NUMERIC=;LC_TIME=;LC_CTYPE=C.UTF-8;PLEXOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -33,6 +33,9 @@ CalculatorSpec lengthTimesAreaSpec()
                        QStringLiteral("0.00")),
                makeBox(2, QStringLiteral("Volume [ft3]"), QStringLiteral("Volume [m3]"), QStringLiteral("volume"),
                        QStringLiteral("#,##0.0"))};
+    s.boxes[0].id = QStringLiteral("length");
+    s.boxes[1].id = QStringLiteral("area");
+    s.boxes[2].id = QStringLiteral("volume");
     s.boxes[2].result = true;
     s.inputOrder = {0, 1};
     s.resultBoxes = {2};
@@ -53,7 +56,7 @@ public:
 protected:
     QList<ResultValue> compute(const InputValues &in) override
     {
-        return {ResultValue::number(2, in[0] * in[1], QStringLiteral("#,##0.0"))};
+        return {ResultValue::number(2, in["length"] * in["area"], QStringLiteral("#,##0.0"))};
     }
 };
 
@@ -431,7 +434,7 @@ public:
 protected:
     QList<ResultValue> compute(const InputValues &in) override
     {
-        return {ResultValue::number(2, checked::div(in[0], in[1]), QStringLiteral("#,##0.0"))};
+        return {ResultValue::number(2, checked::div(in["length"], in["area"]), QStringLiteral("#,##0.0"))};
     }
     void faultShown(checked::FaultKind kind) override { shown << kind; }
 };
@@ -684,7 +687,8 @@ private slots:
     {
         static CalculatorSpec spec = [] {
             CalculatorSpec s = lengthTimesAreaSpec();
-            s.boxes[0].id = QStringLiteral("length");
+            s.boxes[1].id.clear(); // the description lacks the area and the volume
+            s.boxes[2].id.clear();
             s.formula = [](const FormulaInputs &in, UnitSystem) {
                 return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
             };
@@ -1111,9 +1115,7 @@ private slots:
         FormulaInputs in;
         in.set(0, QStringLiteral("length"), 12);
         QCOMPARE(in[QStringLiteral("length")], 12.0);
-        QCOMPARE(in[0], 12.0);
         QVERIFY_THROWS_EXCEPTION(UnreadInput, in[QStringLiteral("lenght")]);
-        QVERIFY_THROWS_EXCEPTION(UnreadInput, in[1]);
     }
 };
 

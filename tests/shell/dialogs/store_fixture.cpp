@@ -44,7 +44,7 @@ public:
 protected:
     QList<ResultValue> compute(const InputValues &inputs) override
     {
-        return {ResultValue::number(1, inputs[0] * 2, QStringLiteral("0.00"))};
+        return {ResultValue::number(1, inputs["input"] * 2, QStringLiteral("0.00"))};
     }
 };
 
@@ -59,11 +59,13 @@ const CalculatorSpec &reportsSpec()
         s.table = kReportsTable;
         BoxSpec in;
         in.index = 0;
+        in.id = QStringLiteral("input");
         in.englishCaption = in.metricCaption = QStringLiteral("Input");
         in.column = QStringLiteral("input_value");
         in.restoreMask = QStringLiteral("0.00");
         BoxSpec out;
         out.index = 1;
+        out.id = QStringLiteral("result");
         out.englishCaption = out.metricCaption = QStringLiteral("Result");
         out.result = true;
         out.column = QStringLiteral("result_value");

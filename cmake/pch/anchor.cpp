@@ -1,0 +1,1 @@
+// Anchors a precompiled header target; compiles to nothing.
