@@ -15,12 +15,13 @@
 #include "calc/common/steel_pipe_selector.h"
 #include "calc/hdd/hdd_stress_report.h"
 #include "calc/hdd/hdd_window.h"
-#include "calc/hdd/hdd_windows.h"
+#include "calc/hdd/hdd_description.h"
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/results_grid.h"
 #include "framework/window_host.h"
 #include "platform/report/report_window.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -200,6 +201,59 @@ private slots:
         QVERIFY(w->pages()->isTabEnabled(3));
     }
 
+    // One row's entry as the method receives it: a Metric entry converted by its row, Young's
+    // modulus from ksi to psi.
+    void enteredValues_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("entered");
+        QTest::addColumn<QString>("held"); // at the decimals that show the conversion
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("508 mm diameter") << "Metric" << "outsideDiameter" << 508.0 << "20.000" << 3;
+        QTest::newRow("12.7 mm wall") << "Metric" << "wallThickness" << 12.7 << "0.500" << 3;
+        QTest::newRow("241.3 MPa SMYS") << "Metric" << "smys" << 241.3 << "34998" << 0; // 35,000 - (241.3165 - 241.3) / 0.006894757 = 34,997.6
+        QTest::newRow("29,000 ksi") << "English" << "youngsModulus" << 29000.0 << "29000000" << 0;
+        QTest::newRow("200,000 MPa modulus") << "Metric" << "youngsModulus" << 200000.0 << "29007549" << 0;
+        QTest::newRow("11.78 kN/m3 mud") << "Metric" << "mudWeight" << 11.78 << "74.99" << 2;
+        QTest::newRow("0.35 kPa drag") << "Metric" << "fluidDrag" << 0.35 << "0.0508" << 4;
+        QTest::newRow("304.8 m length") << "Metric" << "lengthAB" << 304.8 << "1000.0" << 1;
+        QTest::newRow("12 degrees Metric") << "Metric" << "angleAB" << 12.0 << "12" << 0;
+        QTest::newRow("12 degrees English") << "English" << "angleAB" << 12.0 << "12" << 0;
+        QTest::newRow("negative ratio kept") << "Metric" << "soilFriction" << -5.0 << "-5" << 0;
+    }
+    void enteredValues()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, id);
+        QFETCH(double, entered);
+        QFETCH(QString, held);
+        QFETCH(int, decimals);
+        const UnitSystem system = units == "Metric" ? UnitSystem::Metric : UnitSystem::English;
+        FormulaInputs in;
+        for (int i = 0; i < 20; ++i) {
+            const BoxSpec *row = hddSpec().box(i);
+            in.set(i, row->id, row->id == id ? row->quantity.working(entered, system) : 0);
+        }
+        in.set(hdd::kWaterRow, QStringLiteral("filledWithWater"), 1);
+        const HddInputs h = hddInputsOf(in);
+        const QList<QPair<QString, double>> fields{
+            {"outsideDiameter", h.outsideDiameter}, {"wallThickness", h.wallThickness}, {"smys", h.smys},
+            {"youngsModulus", h.youngsModulus}, {"poissonsRatio", h.poissonsRatio}, {"mudWeight", h.mudWeight},
+            {"soilFriction", h.soilFriction}, {"fluidDrag", h.fluidDrag}, {"waterDensity", h.waterDensity},
+            {"lengthAB", h.lengthAB}, {"angleAB", h.angleAB}, {"lengthBC", h.lengthBC}, {"halfAngleBC", h.halfAngleBC},
+            {"radiusBC", h.radiusBC}, {"lengthCD", h.lengthCD}, {"lengthDE", h.lengthDE}, {"halfAngleDE", h.halfAngleDE},
+            {"radiusDE", h.radiusDE}, {"lengthEF", h.lengthEF}, {"angleEF", h.angleEF}};
+        QCOMPARE(fields.size(), 20);
+        for (const auto &[name, value] : fields) {
+            if (name == id)
+                QCOMPARE(QString::number(value, 'f', decimals), held);
+            else
+                QCOMPARE(value, 0.0);
+        }
+        QVERIFY(!h.filledWithWater);
+    }
+
     // The stress grids of the worked example (D 12.75, t 0.375, Fy 35,000, E 29,000 ksi):
     // A = π/4 (12.75² - 12²) = 14.579 in²; Ft = 0.9 Fy = 31,500; D/t = 34 is under
     // 1,500,000/Fy = 42.9, so Fb = 0.75 Fy = 26,250; Fhe = 0.88 E (t/D)² = 22,076 lies
@@ -253,6 +307,21 @@ private slots:
         // the bend model stops at its pass limit.
         QTest::newRow("never converges") << 6 << "14";
         QTest::newRow("huge diameter") << 0 << "1e308";
+        // Outside the inputs' physical domains: each computed a result before.
+        QTest::newRow("negative C - D length") << 14 << "-400";
+        QTest::newRow("negative radius") << 13 << "-1719";
+        QTest::newRow("zero radius") << 17 << "0";
+        QTest::newRow("angle of 400") << 10 << "400";
+        QTest::newRow("negative half angle") << 12 << "-5";
+        QTest::newRow("negative drag coefficient") << 7 << "-5";
+        QTest::newRow("negative soil friction") << 6 << "-0.3";
+        QTest::newRow("Poisson's ratio of -0.3") << 4 << "-0.3";
+        QTest::newRow("negative modulus") << 3 << "-29,000";
+        QTest::newRow("negative mud weight") << 5 << "-90";
+        QTest::newRow("zero water density") << 8 << "0";
+        // Mud drag on "E - F" of 1e14 ft, the last section: D x 12 pi x L x drag = 12.75 x
+        // 37.699 x 1e14 x 0.05 = 2.4e15 lb, more than any mask can show.
+        QTest::newRow("E - F of 1e14 ft") << 18 << "1e14";
     }
     void numericFault()
     {
@@ -592,8 +661,7 @@ private slots:
         // the stress page locked again.
         QVERIFY(w->pages()->isTabEnabled(3));
         w->box(0)->setText(QStringLiteral("20"));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadHDD(testState());
+        openProject(QStringLiteral("frmHDD"), QStringLiteral("Line 1"));
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->box(0)->text(), QStringLiteral("12.75"));
         QCOMPARE(w->box(1)->text(), QStringLiteral("0.375"));
@@ -607,8 +675,7 @@ private slots:
         QVERIFY(!w->pages()->isTabEnabled(3));
 
         // "line 1" holds the first save, with water.
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadHDD(testState());
+        openProject(QStringLiteral("frmHDD"), QStringLiteral("line 1"));
         QVERIFY(w->filledWithWater());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("line 1"));
     }
@@ -624,9 +691,7 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT pipe_smys FROM pipe_hdd").toDouble(), 241.3);
         WindowHost::close(w);
-        testState().SelectedProjectName = QStringLiteral("Metric line");
-        LoadHDD(testState());
-        HddWindow *reopened = qobject_cast<HddWindow *>(openCalculator("frmHDD"));
+        HddWindow *reopened = qobject_cast<HddWindow *>(openProject(QStringLiteral("frmHDD"), QStringLiteral("Metric line")));
         QVERIFY(reopened);
         QCOMPARE(reopened->box(2)->text(), QStringLiteral("241.3"));
         QCOMPARE(reopened->box(0)->text(), QStringLiteral("323.90"));
