@@ -417,21 +417,40 @@ void HighwayCrossingWindow::showResults(const HighwayCrossingInput &in, const Hi
         stressCheck(), in.smys, in.designFactor,
         FatigueEnduranceLimit(in.smys, weldKindOf(pickers()->jointFactorList()->currentText().toStdString())),
         in.sfEffective, in.sfGirth, in.sfLongitudinal, units);
-    const double values[] = {s.barlow, s.allowableHoop, s.kHe, s.be, s.ee, s.earthLoad, s.impactFactor, s.kHh, s.gHh,
-                             s.cyclicCircumferential, s.kLh, s.gLh, s.cyclicLongitudinal, s.s1, s.s2, s.s3, s.effective,
-                             a.effective, a.girth, a.longitudinal};
+    FormulaResults results;
+    results.set(QStringLiteral("hoopStress"), s.barlow)
+        .set(QStringLiteral("allowableHoopStress"), s.allowableHoop)
+        .set(QStringLiteral("kHe"), s.kHe)
+        .set(QStringLiteral("be"), s.be)
+        .set(QStringLiteral("ee"), s.ee)
+        .set(QStringLiteral("earthLoadStress"), s.earthLoad)
+        .set(QStringLiteral("impactFactorUsed"), s.impactFactor)
+        .set(QStringLiteral("kHh"), s.kHh)
+        .set(QStringLiteral("gHh"), s.gHh)
+        .set(QStringLiteral("cyclicCircumferentialStress"), s.cyclicCircumferential)
+        .set(QStringLiteral("kLh"), s.kLh)
+        .set(QStringLiteral("gLh"), s.gLh)
+        .set(QStringLiteral("cyclicLongitudinalStress"), s.cyclicLongitudinal)
+        .set(QStringLiteral("maximumCircumferentialStress"), s.s1)
+        .set(QStringLiteral("maximumLongitudinalStress"), s.s2)
+        .set(QStringLiteral("maximumRadialStress"), s.s3)
+        .set(QStringLiteral("effectiveStress"), s.effective)
+        .set(QStringLiteral("allowableEffectiveStress"), a.effective)
+        .set(QStringLiteral("girthWeldFatigueResistance"), a.girth)
+        .set(QStringLiteral("longitudinalWeldFatigueResistance"), a.longitudinal);
     // Every result as its row shows it, before anything is written: one that no mask can
     // show is an overflow, and the crossing keeps nothing of this calculation.
-    QStringList texts;
-    for (int i = 0; i < 20; ++i) {
-        const BoxSpec *row = spec().box(resultRow(i));
-        texts << FormatMask(checked::showable(row->quantity.shown(values[i], units)), row->resultMask(units));
+    QList<QPair<QLineEdit *, QString>> texts;
+    for (const FormulaResults::Entry &r : results.entries()) {
+        const BoxSpec *row = spec().row(r.id);
+        texts << qMakePair(box(row->index),
+                           FormatMask(checked::showable(row->quantity.shown(r.value, units)), row->resultMask(units)));
     }
     const double surfacePressure = checked::showable(s.surfacePressure);
     crossingCalculated(program(), {in.depth, in.resilientModulus, in.diameter, in.soilReaction, in.wall,
                                    in.boredDiameter, std::nullopt});
-    for (int i = 0; i < 20; ++i)
-        box(resultRow(i))->setText(texts[i]);
+    for (const auto &[resultBox, text] : texts)
+        resultBox->setText(text);
     criticalCase_->setText(QStringLiteral("Critical Case: ") + QLatin1String(s.axleName()) + QStringLiteral(" w = ")
                            + FormatMask(surfacePressure, QStringLiteral("#,###.0")));
     grid_->showCheck(CrossingCheckGrid::Barlow, s.barlow, s.allowableHoop, units);

@@ -137,18 +137,24 @@ const QList<ResultRow> &resultRows()
 {
     static const QList<ResultRow> rows = [] {
         QList<ResultRow> r{
-            {20, "airWeight", "Frame9", "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00",
-             "#,##0.000", weightKnPerM},
-            {21, "exteriorVolume", "Frame9", "Pipe Exterior Volume [ft\xC2\xB3/ft]", "Pipe Exterior Volume [cm\xC2\xB3/cm]",
-             "#,##0.00", "#,##0.00", volumeCm3PerCm},
-            {22, "interiorVolume", "Frame9", "Pipe Interior Volume [ft\xC2\xB3/ft]", "Pipe Interior Volume [cm\xC2\xB3/cm]",
-             "#,##0.00", "#,##0.00", volumeCm3PerCm},
-            {23, "waterWeight", "Frame9", "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", "#,##0.00", "#,##0.00",
-             weightKnPerM},
-            {24, "displacedMudWeight", "Frame9", "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]",
-             "#,##0.00", "#,##0.000", weightKnPerM},
-            {25, "effectiveWeight", "Frame9", "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]",
-             "#,##0.000", "#,##0.000", weightKnPerM},
+            {.box = 20, .id = "airWeight", .frame = "Frame9", .english = "Pipe Weight in Air [lbs/ft]",
+             .metric = "Pipe Weight in Air [kN/m]", .englishMask = "#,##0.00", .metricMask = "#,##0.000",
+             .quantity = weightKnPerM},
+            {.box = 21, .id = "exteriorVolume", .frame = "Frame9", .english = "Pipe Exterior Volume [ft\xC2\xB3/ft]",
+             .metric = "Pipe Exterior Volume [cm\xC2\xB3/cm]", .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+             .quantity = volumeCm3PerCm},
+            {.box = 22, .id = "interiorVolume", .frame = "Frame9", .english = "Pipe Interior Volume [ft\xC2\xB3/ft]",
+             .metric = "Pipe Interior Volume [cm\xC2\xB3/cm]", .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+             .quantity = volumeCm3PerCm},
+            {.box = 23, .id = "waterWeight", .frame = "Frame9", .english = "Weight of Water [lbs/ft]",
+             .metric = "Weight of Water [kN/m]", .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+             .quantity = weightKnPerM},
+            {.box = 24, .id = "displacedMudWeight", .frame = "Frame9", .english = "Displaced Mud Weight [lbs/ft]",
+             .metric = "Displaced Mud Weight [kN/m]", .englishMask = "#,##0.00", .metricMask = "#,##0.000",
+             .quantity = weightKnPerM},
+            {.box = 25, .id = "effectiveWeight", .frame = "Frame9", .english = "Effective Weight of Pipe [lbs/ft]",
+             .metric = "Effective Weight of Pipe [kN/m]", .englishMask = "#,##0.000", .metricMask = "#,##0.000",
+             .quantity = weightKnPerM},
         };
         // Each section's forces under its frame: straight sections friction, drag, tension
         // and pull load; curved ones the normal force first.
@@ -169,11 +175,13 @@ const QList<ResultRow> &resultRows()
             names.append({"pullLoad", "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]"});
             int box = s.first;
             for (const auto &[what, english, metric] : names)
-                r << ResultRow{box++, hdd::sectionResultId(what, k), s.frame, english, metric, "#,###", "#,###.0",
-                               quantity::forceKn};
+                r << ResultRow{.box = box++, .id = hdd::sectionResultId(what, k), .frame = s.frame, .english = english,
+                               .metric = metric, .englishMask = "#,###", .metricMask = "#,###.0",
+                               .quantity = quantity::forceKn};
         }
-        r << ResultRow{48, "totalPullForce", "", "Total Pull Force [lbs]", "Total Pull Force [kN]", "#,###", "#,###.0",
-                       quantity::forceKn};
+        r << ResultRow{.box = 48, .id = "totalPullForce", .frame = "", .english = "Total Pull Force [lbs]",
+                       .metric = "Total Pull Force [kN]", .englishMask = "#,###", .metricMask = "#,###.0",
+                       .quantity = quantity::forceKn};
         return r;
     }();
     return rows;
