@@ -23,29 +23,13 @@
 #include "platform/report/report_window.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
 HddWindow *openHdd() { return qobject_cast<HddWindow *>(showCalculator(QStringLiteral("frmHDD"))); }
 
 QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
-QComboBox *list(QWidget *w, const char *name) { return w->findChild<QComboBox *>(QLatin1String(name)); }
-
-// The user's pick of an entry: a change of entry and then its activation.
-void userPick(QComboBox *l, const QString &text)
-{
-    QCoreApplication::processEvents();
-    const int i = l->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(i >= 0, qPrintable(text));
-    l->setCurrentIndex(i);
-    emit l->activated(i);
-}
-
-void typeBoxes(HddWindow *w, const QStringList &texts)
-{
-    for (int i = 0; i < texts.size(); ++i)
-        w->box(i)->setText(texts[i]);
-}
 
 // The pull force worked example, SMYS 35,000 psi (the example gives none; the pull force
 // does not use it).
@@ -143,11 +127,11 @@ private slots:
         QCOMPARE(w->grid(3)->cell(1, 4), QStringLiteral("PASS/FAIL"));
         QVERIFY(gridValuesEmpty(w));
         // The picker shows its first line pipe, the boxes the window's defaults.
-        QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
-        QCOMPARE(list(w, "APICombo4")->currentText(), QStringLiteral("A25"));
-        QVERIFY(!list(w, "APICombo2")->isEditable());
-        QVERIFY(!list(w, "APICombo4")->isEditable());
-        QVERIFY(list(w, "Combo2ASTM")->isEditable());
+        QCOMPARE(listNamed(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
+        QCOMPARE(listNamed(w, "APICombo4")->currentText(), QStringLiteral("A25"));
+        QVERIFY(!listNamed(w, "APICombo2")->isEditable());
+        QVERIFY(!listNamed(w, "APICombo4")->isEditable());
+        QVERIFY(listNamed(w, "Combo2ASTM")->isEditable());
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -187,7 +171,7 @@ private slots:
         QFETCH(QStringList, shows);
         TestProgram program(units);
         HddWindow *w = openHdd();
-        typeBoxes(w, inputs);
+        typeInto(w, inputs);
         w->pages()->setCurrentIndex(1);
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -287,7 +271,7 @@ private slots:
         QFETCH(QString, shows);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QCOMPARE(w->grid(grid)->cell(row, col), shows);
     }
@@ -329,7 +313,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QVERIFY(!w->box(48)->text().isEmpty());
         w->box(box)->setText(text);
@@ -362,7 +346,7 @@ private slots:
         QFETCH(int, page);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         const QStringList before = resultTexts(w);
         const QString cell = w->grid(1)->cell(3, 2);
@@ -389,7 +373,7 @@ private slots:
         const QStringList texts{"", "junk", "0", "-5", "1e308", "-1e308", "7200", "1e-300"};
         for (int box = 0; box < 20; ++box) {
             for (const QString &text : texts) {
-                typeBoxes(w, workedEnglish);
+                typeInto(w, workedEnglish);
                 w->box(box)->setText(text);
                 program.messages.clear();
                 w->calculateButton()->click();
@@ -407,7 +391,7 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QTest::keyClick(w->box(10), Qt::Key_5);
         QCOMPARE(w->box(48)->text(), QString());
@@ -455,7 +439,7 @@ private slots:
         QFETCH(QString, clear);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         button(w, "Command7")->click();
         QCOMPARE(w->pages()->currentIndex(), 3);
@@ -510,11 +494,11 @@ private slots:
         HddWindow *w = openHdd();
         if (standard)
             QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
-        userPick(list(w, standard ? "Combo1ASTM" : "APICombo1"), size);
+        QVERIFY(userPick(listNamed(w, standard ? "Combo1ASTM" : "APICombo1"), size));
         QCOMPARE(w->box(0)->text(), boxes[0]);
         // The first wall and grade of the size: compared where the size's table row is known.
         if (!boxes[1].isEmpty()) {
-            QCOMPARE(w->box(1)->text(), FormatMask(ParseNumber(list(w, "APICombo2")->itemText(0)).value(),
+            QCOMPARE(w->box(1)->text(), FormatMask(ParseNumber(listNamed(w, "APICombo2")->itemText(0)).value(),
                                                    units == "Metric" ? "0.0" : "0.000"));
             QCOMPARE(w->box(2)->text(), boxes[2]);
         } else if (standard) {
@@ -532,15 +516,15 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QVERIFY(w->pages()->isTabEnabled(3));
-        userPick(list(w, "APICombo4"), "X52");
+        QVERIFY(userPick(listNamed(w, "APICombo4"), "X52"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("52,000"));
         QCOMPARE(w->box(48)->text(), QString());
         QVERIFY(gridValuesEmpty(w));
         QVERIFY(!w->pages()->isTabEnabled(3));
-        userPick(list(w, "APICombo1"), " 12 3/4");
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("30,000"));
         QCOMPARE(w->box(0)->text(), QStringLiteral("12.75"));
     }
@@ -553,7 +537,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w->box(i)->text(), QString());
         QCOMPARE(w->box(3)->text(), QStringLiteral("30,000"));
-        userPick(list(w, "Combo3ASTM"), "ASTM A333 Grade 8");
+        QVERIFY(userPick(listNamed(w, "Combo3ASTM"), "ASTM A333 Grade 8"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("75,000"));
         QTest::mouseClick(w->selector()->lineOption(), Qt::LeftButton);
         QCOMPARE(w->box(2)->text(), QString());
@@ -591,7 +575,7 @@ private slots:
         QFETCH(QString, focus);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
         w->headerBox(1)->setText(QStringLiteral("River"));
@@ -615,7 +599,7 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
         w->headerBox(1)->setText(QStringLiteral("River"));
         w->notesBox()->setPlainText(QStringLiteral("bore under the river"));
@@ -709,7 +693,7 @@ private slots:
         QFETCH(bool, water);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         if (water)
             QTest::mouseClick(w->findChild<QRadioButton *>("Option1"), Qt::LeftButton);
         w->calculateButton()->click();
@@ -736,7 +720,7 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->headerBox(0)->setText(QStringLiteral("Line 9"));
         w->calculateButton()->click();
         const report::Report r = FillHddStressReport(*w);
