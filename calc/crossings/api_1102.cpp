@@ -183,7 +183,7 @@ double RailroadImpactFactor(double h) { return impactFactor(1.75, h); }
 
 double DoubleTrackFactorNL(double h, double d)
 {
-    // The 6, 10 and 14 ft curves of the chart, straight pieces in D.
+    // The 6, 10 and 14 ft curves of the chart, straight segments in D.
     DepthValues y;
     if (d < 14)
         y = {1.0, add(mul(0.1 / 22, d), 0.9909), add(mul(0.2 / 12, d), 1.0667)};

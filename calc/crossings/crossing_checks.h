@@ -32,8 +32,12 @@ struct CrossingAllowables {
 
 // The allowables of the procedure, each kept as a stress. GRI/Cornell divides the SMYS and
 // the endurance limits by their safety factors; API RP 1102 multiplies them by the design
-// factor F. fatigueLimit is the longitudinal welds' endurance limit [psi]. A safety factor
-// of 0 raises checked::NumericFault.
+// factor F. smys and fatigueLimit (the longitudinal welds' endurance limit) in psi. A safety
+// factor of 0 raises checked::NumericFault. Worked example (X42, F 0.72, safety factors 1.4,
+// limit 21,000 psi): GRI/Cornell 42000/1.4 = 30,000, 12000/1.4 = 8,571, 21000/1.4 = 15,000
+// psi; API RP 1102 0.72 x 42000 = 30,240, 0.72 x 12000 = 8,640, 0.72 x 21000 = 15,120 psi.
+// Source: API RP 1102 "Steel Vuzarizos Crossing Railroads and Highways" and the GRI/Cornell
+// guidelines as the window names them (no edition named).
 CrossingAllowables crossingAllowables(StressCheck check, double smys, double designFactor, double fatigueLimit,
                                       double sfEffective, double sfGirth, double sfLongitudinal, UnitSystem units);
 

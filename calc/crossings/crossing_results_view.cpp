@@ -3,15 +3,15 @@
 #include <QHeaderView>
 
 #include "calc/crossings/crossing_checks.h"
+#include "description/quantity.h"
 #include "framework/number_format.h"
 
 namespace crossings {
 
 QString stressText(double psi, UnitSystem units)
 {
-    if (units == UnitSystem::Metric)
-        return FormatMask(psi * UnitFactors::MpaPerPsi, QStringLiteral("#,###.0"));
-    return FormatMask(psi, QStringLiteral("#,###"));
+    return FormatMask(quantity::stressMpa.shown(psi, units),
+                      units == UnitSystem::Metric ? QStringLiteral("#,###.0") : QStringLiteral("#,###"));
 }
 
 CrossingCheckGrid::CrossingCheckGrid(QWidget *parent) : ResultsGrid(5, 4, parent)

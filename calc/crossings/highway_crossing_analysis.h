@@ -8,6 +8,14 @@
 // the method tabulates it, and the later steps use the rounded value; stresses are kept
 // to 1 psi under English and to 0.1 psi under Metric. Any numeric fault (a zero modulus
 // pair, an overflow) raises checked::NumericFault and nothing is returned.
+//
+// Source: API RP 1102 "Steel Vuzarizos Crossing Railroads and Highways" and, for the wall
+// thickness, 49 CFR 192.105 (editions as the window's report names them: none given).
+// Worked example (the window's default crossing, worked by hand in
+// tst_highway_crossing_formulas): p 1,000 psi, D 12.75 in, tw 0.250 in, X42, F 0.72, E' 0.2
+// ksi, Er 5 ksi, 120 lb/ft³, H 6 ft, Bd 14.8 in, wheel loads 12 and 10 kips, flexible
+// pavement, soil A: Barlow 25,500 psi, KHe 3,313, Be 1.09, Ee 1.11, SHe 3,526 psi, Fi 1.47,
+// tandem axles with w 69.4 psi, S3 -1,000 psi.
 #include <optional>
 #include <string>
 
@@ -44,11 +52,13 @@ struct HighwayCrossingInput {
 
 enum class Pavement { Flexible, Rigid, None };
 
-// The wall thickness 49 CFR 192.105 requires: p D / (2 S F E T) [in].
+// The wall thickness 49 CFR 192.105 requires: p D / (2 S F E T) [in], p [psi], D [in], S the
+// SMYS [psi], F E T the design, joint and derating factors. Worked example: 1000 x 12.75 /
+// (2 x 42000 x 0.72) = 0.2108 in.
 double requiredWallThickness(double pressure, double diameter, double smys, double f, double e, double t);
 
 // The recommended highway impact factor: 1.5 down to 5 ft of cover, then 0.03 less per
-// foot, never below 1.0.
+// foot, never below 1.0. Worked example: 6 ft, 1.47.
 double recommendedHighwayImpactFactor(double depthFt);
 
 struct HighwayCrossingStresses {
@@ -77,6 +87,12 @@ struct HighwayCrossingStresses {
     const char *axleName() const { return singleAxleGoverns ? "Single Axle" : "Tandem Axles"; }
 };
 
+// The stresses [psi]: Barlow SHi,B = p D / (2 tw); earth load SHe = KHe Be Ee gamma D with
+// gamma the soil unit weight in lb/in³; the cyclic stresses delta SHh = KHh GHh R L Fi w and
+// delta SLh = KLh GLh R L Fi w, w = P / 144 in² the wheel's surface pressure; S1 = SHe +
+// delta SHh + SHi with SHi = p (D - tw) / (2 tw), S2 = delta SLh - Es alpha (T2 - T1) + nu
+// (SHe + SHi), S3 = -p; Seff = sqrt(((S1 - S2)² + (S2 - S3)² + (S3 - S1)²) / 2). Units of the
+// inputs as HighwayCrossingInput gives them. Worked example: the default crossing above.
 // soilType: "A" takes the burial coefficient Ku' 0.165, anything else 0.192.
 // userImpactFactor: the engineer's factor, or empty for the recommended one.
 HighwayCrossingStresses analyseHighwayCrossing(const HighwayCrossingInput &in, Pavement pavement,

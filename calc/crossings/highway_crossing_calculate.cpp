@@ -1,6 +1,7 @@
-// "Calculate" of the highway crossing window in its three stages: the input checks, which
-// read every box in a fixed order and convert Metric entries to US customary units; the
-// stress analysis; the results, allowables and check grid.
+// "Calculate" of the highway crossing window in its stages: the input checks, which read
+// every box in a fixed order (each row converting a Metric entry to US customary units) and
+// apply the method's own ranges; the rows' physical domains; the stress analysis; the
+// results, allowables and check grid.
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include "calc/crossings/highway_crossing_description.h"
 #include "calc/crossings/highway_crossing_window.h"
 #include "framework/math/checked.h"
-#include "framework/math/rounding.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "platform/messages.h"
@@ -21,8 +21,6 @@
 namespace crossings {
 
 namespace {
-
-using namespace UnitFactors;
 
 const QChar degree(0x00B0);
 
@@ -34,20 +32,23 @@ QString temperatureMessage(bool metric)
                         + QStringLiteral("F] . ");
 }
 
-double fahrenheit(double typed, bool metric) { return metric ? typed * 9 / 5 + 32 : typed; }
-double inches(double typed, bool metric) { return metric ? typed / MmPerIn : typed; }
-
-// The input checks: each box is read, converted and tested before the next one is looked
-// at; the first refusal ends the click. A numeric fault of a conversion or of the design
-// formula (a zero factor, an overflow) raises checked::NumericFault.
-std::optional<HighwayCrossingInput> checkInputs(HighwayCrossingWindow &w, const CrossingInputReader &r)
+// The input checks: each box is read, converted by its row and tested before the next one
+// is looked at; the first refusal ends the click. The values as typed go into *typed. A
+// numeric fault of a conversion or of the design formula (a zero factor, an overflow)
+// raises checked::NumericFault.
+std::optional<HighwayCrossingInput> checkInputs(HighwayCrossingWindow &w, const CrossingInputReader &r,
+                                                QHash<int, double> *typed)
 {
     const bool metric = r.metric();
     HighwayCrossingInput in;
     std::optional<double> v;
     const auto read = [&](int row, int page) {
-        v = r.number(w.box(row), page);
-        return v.has_value();
+        const std::optional<double> entered = r.number(w.box(row), page);
+        if (!entered)
+            return false;
+        typed->insert(row, *entered);
+        v = w.spec().box(row)->quantity.working(*entered, r.units());
+        return true;
     };
     const auto refuse = [&](int row, int page, const QString &message) {
         r.outOfRange(w.box(row), page, message);
@@ -56,35 +57,35 @@ std::optional<HighwayCrossingInput> checkInputs(HighwayCrossingWindow &w, const 
 
     if (!read(YoungsModulusRow, 0))
         return {};
-    in.youngsModulus = metric ? *v / KpaPerPsi : *v;
+    in.youngsModulus = *v;
     if (!read(PoissonRow, 0))
         return {};
     in.poissonsRatio = *v;
     if (!read(ExpansionRow, 0))
         return {};
-    in.thermalExpansion = metric ? *v / 1.8 : *v; // per °C to per °F
+    in.thermalExpansion = *v;
 
     if (!read(PressureRow, 0))
         return {};
-    in.pressure = metric ? std::trunc(*v / MpaPerPsi) : *v;
+    in.pressure = *v;
     if (!within(in.pressure, 0, 5000))
         return refuse(PressureRow, 0,
                       metric ? QStringLiteral("Numerical value for operating pressure should be between 0 - 34.47 [MPa].    ")
                              : QStringLiteral("Numerical value for operating pressure should be between 0 - 5000 [psi].    "));
     if (!read(OperatingTemperatureRow, 0))
         return {};
-    in.operatingTemperature = fahrenheit(*v, metric);
+    in.operatingTemperature = *v;
     if (!within(in.operatingTemperature, -20, 450))
         return refuse(OperatingTemperatureRow, 0, temperatureMessage(metric));
     if (!read(DiameterRow, 0))
         return {};
-    in.diameter = inches(*v, metric);
+    in.diameter = *v;
     if (!within(in.diameter, 2, 42))
         return refuse(DiameterRow, 0,
                       QStringLiteral("Numerical value for outside pipe diameter should be between 2 - 42 [in].  "));
     if (!read(WallRow, 0))
         return {};
-    in.wall = inches(*v, metric);
+    in.wall = *v;
 
     const double ratio = in.wall / in.diameter;
     if (!within(ratio, 0.01, 0.08)) {
@@ -108,7 +109,7 @@ std::optional<HighwayCrossingInput> checkInputs(HighwayCrossingWindow &w, const 
 
     if (!read(SmysRow, 0))
         return {};
-    in.smys = metric ? roundHalfEven(*v / MpaPerPsi, 0) : *v;
+    in.smys = *v;
     if (!within(in.smys, 24000, 80000))
         return refuse(SmysRow, 0,
                       metric ? QStringLiteral("Numerical value for SMYS should be between 165.5 - 551.6 [MPa].  ")
@@ -125,39 +126,39 @@ std::optional<HighwayCrossingInput> checkInputs(HighwayCrossingWindow &w, const 
 
     if (!read(SoilReactionRow, 1))
         return {};
-    in.soilReaction = metric ? roundHalfEven(*v / KpaPerPsi, 1) : *v;
+    in.soilReaction = *v;
     if (!read(ResilientModulusRow, 1))
         return {};
-    in.resilientModulus = metric ? roundHalfEven(*v / KpaPerPsi, 1) : *v;
+    in.resilientModulus = *v;
     if (!read(SoilWeightRow, 1))
         return {};
-    in.soilWeight = metric ? roundHalfEven(*v / KnM3PerLbFt3, 0) : *v;
+    in.soilWeight = *v;
 
     if (!read(DepthRow, 1))
         return {};
-    in.depth = metric ? *v / MPerFt : *v;
+    in.depth = *v;
     if (!within(in.depth, 3, 10))
         return refuse(DepthRow, 1,
                       metric ? QStringLiteral("Numerical value for pipe depth should be between 0.92 - 3.04 [m].  ")
                              : QStringLiteral("Numerical value for pipe depth should be between 3 - 10 [ft].  "));
     if (!read(BoredDiameterRow, 1))
         return {};
-    in.boredDiameter = inches(*v, metric);
+    in.boredDiameter = *v;
     if (!within(in.boredDiameter, in.diameter, in.diameter + 6))
         return refuse(BoredDiameterRow, 1,
                       metric ? QStringLiteral("Numerical value for bored diameter should be between D and D + 152 [mm] .  ")
                              : QStringLiteral("Numerical value for bored diameter should be between D and D + 6 [in] .  "));
     if (!read(InstallationTemperatureRow, 1))
         return {};
-    in.installationTemperature = fahrenheit(*v, metric);
+    in.installationTemperature = *v;
     if (!within(in.installationTemperature, -20, 450))
         return refuse(InstallationTemperatureRow, 1, temperatureMessage(metric));
     if (!read(SingleAxleRow, 1))
         return {};
-    in.singleAxleLoad = metric ? *v / (KnPerLbf * 1000) : *v;
+    in.singleAxleLoad = *v;
     if (!read(TandemAxleRow, 1))
         return {};
-    in.tandemAxleLoad = metric ? *v / (KnPerLbf * 1000) : *v;
+    in.tandemAxleLoad = *v;
 
     if (w.stressCheck() == StressCheck::GriCornell) {
         double *factors[] = {&in.sfEffective, &in.sfGirth, &in.sfLongitudinal};
@@ -188,7 +189,8 @@ void HighwayCrossingWindow::calculateCrossing()
 {
     const CrossingInputReader reader(pages(), calculationUnits(), spec().title);
     try {
-        const std::optional<HighwayCrossingInput> in = checkInputs(*this, reader);
+        QHash<int, double> typed;
+        const std::optional<HighwayCrossingInput> in = checkInputs(*this, reader, &typed);
         if (!in)
             return;
         std::optional<double> impact;
@@ -204,7 +206,12 @@ void HighwayCrossingWindow::calculateCrossing()
                 box(ImpactFactorRow)->setFocus();
                 return;
             }
+            typed.insert(ImpactFactorRow, *impact);
         }
+        // After the method's own ranges: a value outside its physical domain (a negative
+        // modulus or unit weight, a Poisson's ratio below 0) computes no crossing.
+        if (!insideDomains(typed, calculationUnits()))
+            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         const HighwayCrossingStresses stresses =
             analyseHighwayCrossing(*in, pavement(), impact, crossingDesignPoint(program()).CrossingSoilType.toStdString(),
                                    calculationUnits());

@@ -348,12 +348,14 @@ void HighwayCrossingWindow::pickSoil(int index, bool focusUserDefined)
             box(SoilReactionRow)->setFocus();
         return;
     }
-    const bool metric = calculationUnits() == UnitSystem::Metric;
-    const auto shown = [metric](double ksi) {
-        return metric ? FormatMask(ksi * UnitFactors::KpaPerPsi, QStringLiteral("0.00")) : FormatMask(ksi, QStringLiteral("0.0"));
+    // The soil's moduli in ksi, shown as their rows show a value.
+    const UnitSystem units = calculationUnits();
+    const auto shown = [this, units](int row, double ksi) {
+        return FormatMask(spec().box(row)->quantity.shown(ksi, units),
+                          units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
     };
-    box(SoilReactionRow)->setText(shown(soil.ePrimeKsi));
-    box(ResilientModulusRow)->setText(shown(soil.erKsi));
+    box(SoilReactionRow)->setText(shown(SoilReactionRow, soil.ePrimeKsi));
+    box(ResilientModulusRow)->setText(shown(ResilientModulusRow, soil.erKsi));
     crossingSoilPicked(program(), QString::fromLatin1(soil.soilType));
 }
 
@@ -395,31 +397,62 @@ void HighwayCrossingWindow::clearResultBoxes()
         criticalCase_->clear();
 }
 
-void HighwayCrossingWindow::writeResult(int i, const QString &text) { box(resultRow(i))->setText(text); }
+QList<int> HighwayCrossingWindow::checkOrder() const
+{
+    QList<int> rows{YoungsModulusRow, PoissonRow, ExpansionRow, PressureRow, OperatingTemperatureRow, DiameterRow,
+                    WallRow, SmysRow, DesignFactorRow, JointFactorRow, DeratingFactorRow, SoilReactionRow,
+                    ResilientModulusRow, SoilWeightRow, DepthRow, BoredDiameterRow, InstallationTemperatureRow,
+                    SingleAxleRow, TandemAxleRow};
+    if (stressCheck() == StressCheck::GriCornell)
+        rows << SafetyFactorRow << SafetyFactorRow + 1 << SafetyFactorRow + 2;
+    if (userImpactFactor())
+        rows << ImpactFactorRow;
+    return rows;
+}
 
 void HighwayCrossingWindow::showResults(const HighwayCrossingInput &in, const HighwayCrossingStresses &s)
 {
     const UnitSystem units = calculationUnits();
-    const auto factor = [](double v, const char *mask) { return FormatMask(v, QLatin1String(mask)); };
     const CrossingAllowables a = crossingAllowables(
         stressCheck(), in.smys, in.designFactor,
         FatigueEnduranceLimit(in.smys, weldKindOf(pickers()->jointFactorList()->currentText().toStdString())),
         in.sfEffective, in.sfGirth, in.sfLongitudinal, units);
-    const double shown[] = {s.barlow, s.allowableHoop, s.kHe, s.be, s.ee, s.earthLoad, s.impactFactor, s.kHh, s.gHh,
-                            s.cyclicCircumferential, s.kLh, s.gLh, s.cyclicLongitudinal, s.s1, s.s2, s.s3, s.effective,
-                            a.effective, a.girth, a.longitudinal};
-    for (double v : shown)
-        checked::finite(v);
+    FormulaResults results;
+    results.set(QStringLiteral("hoopStress"), s.barlow)
+        .set(QStringLiteral("allowableHoopStress"), s.allowableHoop)
+        .set(QStringLiteral("kHe"), s.kHe)
+        .set(QStringLiteral("be"), s.be)
+        .set(QStringLiteral("ee"), s.ee)
+        .set(QStringLiteral("earthLoadStress"), s.earthLoad)
+        .set(QStringLiteral("impactFactorUsed"), s.impactFactor)
+        .set(QStringLiteral("kHh"), s.kHh)
+        .set(QStringLiteral("gHh"), s.gHh)
+        .set(QStringLiteral("cyclicCircumferentialStress"), s.cyclicCircumferential)
+        .set(QStringLiteral("kLh"), s.kLh)
+        .set(QStringLiteral("gLh"), s.gLh)
+        .set(QStringLiteral("cyclicLongitudinalStress"), s.cyclicLongitudinal)
+        .set(QStringLiteral("maximumCircumferentialStress"), s.s1)
+        .set(QStringLiteral("maximumLongitudinalStress"), s.s2)
+        .set(QStringLiteral("maximumRadialStress"), s.s3)
+        .set(QStringLiteral("effectiveStress"), s.effective)
+        .set(QStringLiteral("allowableEffectiveStress"), a.effective)
+        .set(QStringLiteral("girthWeldFatigueResistance"), a.girth)
+        .set(QStringLiteral("longitudinalWeldFatigueResistance"), a.longitudinal);
+    // Every result as its row shows it, before anything is written: one that no mask can
+    // show is an overflow, and the crossing keeps nothing of this calculation.
+    QList<QPair<QLineEdit *, QString>> texts;
+    for (const FormulaResults::Entry &r : results.entries()) {
+        const BoxSpec *row = spec().row(r.id);
+        texts << qMakePair(box(row->index),
+                           FormatMask(checked::showable(row->quantity.shown(r.value, units)), row->resultMask(units)));
+    }
+    const double surfacePressure = checked::showable(s.surfacePressure);
     crossingCalculated(program(), {in.depth, in.resilientModulus, in.diameter, in.soilReaction, in.wall,
                                    in.boredDiameter, std::nullopt});
-    for (int i : {0, 1, 5, 9, 12, 13, 14, 15, 16, 17, 18, 19})
-        writeResult(i, stressText(shown[i], units));
-    writeResult(2, factor(s.kHe, "#,###"));
-    for (int i : {3, 4, 7, 8, 10, 11})
-        writeResult(i, factor(shown[i], "#,##0.00"));
-    writeResult(6, factor(s.impactFactor, "#,###.00"));
+    for (const auto &[resultBox, text] : texts)
+        resultBox->setText(text);
     criticalCase_->setText(QStringLiteral("Critical Case: ") + QLatin1String(s.axleName()) + QStringLiteral(" w = ")
-                           + factor(s.surfacePressure, "#,###.0"));
+                           + FormatMask(surfacePressure, QStringLiteral("#,###.0")));
     grid_->showCheck(CrossingCheckGrid::Barlow, s.barlow, s.allowableHoop, units);
     grid_->showCheck(CrossingCheckGrid::Effective, s.effective, a.effective, units);
     grid_->showCheck(CrossingCheckGrid::GirthWelds, s.cyclicLongitudinal, a.girth, units);

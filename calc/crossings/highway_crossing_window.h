@@ -53,6 +53,9 @@ protected:
     void rowPicked(int index) override;
     void clearResultBoxes() override;
     bool requiresBox(int index) const override;
+    // The rows this calculation reads, whose domains it checks: the safety factors and the
+    // impact factor only while their method is chosen.
+    QList<int> checkOrder() const override;
     QString saveRefusal() const override;
     QVariant extraColumnValue(const QString &column) const override;
     bool savesExtraColumn(const QString &column) const override;
@@ -70,7 +73,6 @@ private:
     void clearPipePage();
     void clearSitePage();
     void showResults(const HighwayCrossingInput &in, const HighwayCrossingStresses &s);
-    void writeResult(int i, const QString &text);
 
     SteelPipeSelector *selector_ = nullptr;
     CrossingCheckGrid *grid_ = nullptr;

@@ -3,7 +3,6 @@
 #include "calc/crossings/highway_crossing_description.h"
 #include "calc/crossings/highway_crossing_report.h"
 #include "calc/crossings/highway_crossing_window.h"
-#include "framework/calculator_loader.h"
 #include "framework/calculator_report.h"
 #include "framework/registry.h"
 
@@ -13,7 +12,5 @@ void registerHighwayCrossingCalculator()
                                             return new crossings::HighwayCrossingWindow(program);
                                         }});
 }
-
-void LoadGas_Highway(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmGas_Highway")); }
 
 report::Report crossings::HighwayCrossingWindow::filledReport() const { return fillHighwayCrossingReport(*this); }

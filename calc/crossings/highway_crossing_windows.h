@@ -1,7 +1,4 @@
 #pragma once
 // The highway crossing calculator as the program reaches it: registered with the window
-// host, and its loader for the open-project dialog.
-class ProgramState;
-
+// host (the open-project dialog opens its projects through the program's one loader).
 void registerHighwayCrossingCalculator();
-void LoadGas_Highway(ProgramState &program);

@@ -14,84 +14,147 @@ const QStringList pageCaptions{QStringLiteral("Pipe and Operational Characterist
 
 struct InputRow {
     int box;
+    const char *id;
     const char *frame;
     QString english;
     QString metric;
+    Quantity quantity;
     DefaultValue englishDefault;
     DefaultValue metricDefault;
     const char *column;
     const char *restoreMask;
+    Domain domain = {};
 };
 
 DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 
+namespace U = UnitFactors;
+
+// Young's modulus is typed in ksi or MPa; the row holds ksi in both units systems, a
+// Metric entry going through psi by the stored MPa factor as the method always did.
+double ksiFromMpa(double mpa) { return mpa / U::MpaPerPsi / 1000; }
+double mpaFromKsi(double ksi) { return ksi * 1000 * U::MpaPerPsi; }
+constexpr Quantity youngsModulusKsi = convertedBy(Quantity{Quantity::Kind::Modulus}, ksiFromMpa, mpaFromKsi,
+                                                  "MPa to psi by the stored 0.006894757, then thousands of psi");
+// The fluid drag coefficient is a shear stress on the pipe wall: psi or kPa.
+constexpr Quantity dragCoefficientKpa{Quantity::Kind::Coefficient, U::KpaPerPsi};
+// A straight section of no length is a profile without that section.
+const Domain noSectionAllowed = Domain::nonNegative();
+
 // Metric defaults that are conversions show the English value times its factor.
 QList<InputRow> inputRows()
 {
-    const double mm = 25.4, mpa = 0.006894757, kn = 0.157087, kpa = 6.894757, m = 0.3048;
-    const QString length = QStringLiteral("Measured Length [ft]"), lengthM = QStringLiteral("Measured Length [m]");
+    const double mm = U::MmPerIn, mpa = U::MpaPerPsi, kn = U::KnM3PerLbFt3, kpa = U::KpaPerPsi, m = U::MPerFt;
+    const QString length = QStringLiteral("Measured Length [ft]"), lengthMetric = QStringLiteral("Measured Length [m]");
     const QString angle = QStringLiteral("Angle of Inclination ") + deg;
     const QString half = QStringLiteral("Half of the Angle of Inclination ") + deg;
     const QString radius = QStringLiteral("Radius of Curvature [ft]"), radiusM = QStringLiteral("Radius of Curvature [m]");
+    using namespace quantity;
     return {
-        {0, "Frame3", "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", num(12.75, "0.00"),
-         num(12.75 * mm, "0.0"), "pipe_outside_diameter", "##0.00"},
-        {1, "Frame3", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", num(0.25, "0.000"), num(0.25 * mm, "0.000"),
-         "pipe_wall_thickness", "##0.000"},
-        {2, "Frame3", "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]",
-         num(35000, "#,###,##0"), num(35000 * mpa, "#,###,##0.0"), "pipe_smys", "#,###,##0"},
-        {3, "Frame3", "Young's Modulus for Steel [ksi]", "Young's Modulus for Steel [Mpa]", num(30000, "#,###,##0"),
-         num(207000, "#,###,##0"), "modulus_of_elasticity", "#,###,##0"},
-        {4, "Frame3", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", DefaultValue::literal("0.30"),
-         DefaultValue::literal("0.30"), "poissons_ratio", "#,##0.00"},
-        {5, "Frame1", "Mud Weight [lbs/ft" + cubed + "]", "Mud Weight [kN/m" + cubed + "]", num(89.76, "0.0"),
-         num(89.76 * kn, "0.0"), "mud_weight", "#,##0.00"},
-        {6, "Frame1", "Soil Friction Coefficient", "Soil Friction Coefficient", num(0.3, "0.00"), num(0.3, "0.00"),
-         "soil_friction_coefficient", "0.00"},
-        {7, "Frame1", "Fluid Drag Coefficient [psi]", "Fluid Drag Coefficient [kPa]", num(0.05, "0.00"),
-         num(0.05 * kpa, "0.00"), "fluid_drag_coefficient", "0.00"},
-        {8, "Frame1", "Water Density [lbs/ft" + cubed + "]", "Water Weight [kN/m" + cubed + "]", num(62.4, "0.00"),
-         num(9.81, "0.00"), "water_density", "#,##0.00"},
-        {9, "Frame2", length, lengthM, num(116.1, "0.0"), num(116.1 * m, "0.0"), "m_length_a_b", "#,##0.0"},
-        {10, "Frame2", angle, angle, num(20, "0.0"), num(20, "0.0"), "inclination_a_b", "#,##0.0"},
-        {11, "Frame4", length, lengthM, num(349.1, "0.0"), num(349.1 * m, "0.0"), "m_length_b_c", "#,##0.0"},
-        {12, "Frame4", half, half, num(10, "0.0"), num(10, "0.0"), "inclination_b_c", "#,##0.0"},
-        {13, "Frame4", radius, radiusM, num(1000, "0.0"), num(1000 * m, "0.0"), "radius_1", "#,##0.0"},
-        {14, "Frame5", length, lengthM, num(500.3, "0.0"), num(500.3 * m, "0.0"), "m_length_c_d", "#,##0.0"},
-        {15, "Frame6", length, lengthM, num(293.2, "0.0"), num(293.2 * m, "0.0"), "m_length_d_e", "#,##0.0"},
-        {16, "Frame6", half, half, num(7, "0.0"), num(7, "0.0"), "inclination_d_e", "#,##0.0"},
-        {17, "Frame6", radius, radiusM, num(1200, "0.0"), num(1200 * m, "0.0"), "radius_2", "#,##0.0"},
-        {18, "Frame7", length, lengthM, num(266.2, "0.0"), num(266.2 * m, "0.0"), "m_length_e_f", "#,##0.0"},
-        {19, "Frame7", angle, angle, num(14, "0.0"), num(14, "0.0"), "inclination_e_f", "#,##0.0"},
+        {.box = 0, .id = "outsideDiameter", .frame = "Frame3", .english = "Pipe Outside Diameter [in.]",
+         .metric = "Pipe Outside Diameter [mm]", .quantity = diameterMm, .englishDefault = num(12.75, "0.00"),
+         .metricDefault = num(12.75 * mm, "0.0"), .column = "pipe_outside_diameter", .restoreMask = "##0.00"},
+        {.box = 1, .id = "wallThickness", .frame = "Frame3", .english = "Pipe Wall Thickness [in.]",
+         .metric = "Pipe Wall Thickness [mm]", .quantity = wallMm, .englishDefault = num(0.25, "0.000"),
+         .metricDefault = num(0.25 * mm, "0.000"), .column = "pipe_wall_thickness", .restoreMask = "##0.000"},
+        {.box = 2, .id = "smys", .frame = "Frame3", .english = "Specified Minimum Yield Strength [psi]",
+         .metric = "Specified Minimum Yield Strength [MPa]", .quantity = strengthMpa,
+         .englishDefault = num(35000, "#,###,##0"), .metricDefault = num(35000 * mpa, "#,###,##0.0"),
+         .column = "pipe_smys", .restoreMask = "#,###,##0"},
+        {.box = 3, .id = "youngsModulus", .frame = "Frame3", .english = "Young's Modulus for Steel [ksi]",
+         .metric = "Young's Modulus for Steel [Mpa]", .quantity = youngsModulusKsi,
+         .englishDefault = num(30000, "#,###,##0"), .metricDefault = num(207000, "#,###,##0"),
+         .column = "modulus_of_elasticity", .restoreMask = "#,###,##0"},
+        {.box = 4, .id = "poissonsRatio", .frame = "Frame3", .english = "Poisson's Ratio for Steel",
+         .metric = "Poisson's Ratio for Steel", .quantity = poissonsRatio, .englishDefault = DefaultValue::literal("0.30"),
+         .metricDefault = DefaultValue::literal("0.30"), .column = "poissons_ratio", .restoreMask = "#,##0.00"},
+        {.box = 5, .id = "mudWeight", .frame = "Frame1", .english = "Mud Weight [lbs/ft" + cubed + "]",
+         .metric = "Mud Weight [kN/m" + cubed + "]", .quantity = unitWeightKnM3, .englishDefault = num(89.76, "0.0"),
+         .metricDefault = num(89.76 * kn, "0.0"), .column = "mud_weight", .restoreMask = "#,##0.00"},
+        {.box = 6, .id = "soilFriction", .frame = "Frame1", .english = "Soil Friction Coefficient",
+         .metric = "Soil Friction Coefficient", .quantity = coefficient, .englishDefault = num(0.3, "0.00"),
+         .metricDefault = num(0.3, "0.00"), .column = "soil_friction_coefficient", .restoreMask = "0.00"},
+        {.box = 7, .id = "fluidDrag", .frame = "Frame1", .english = "Fluid Drag Coefficient [psi]",
+         .metric = "Fluid Drag Coefficient [kPa]", .quantity = dragCoefficientKpa, .englishDefault = num(0.05, "0.00"),
+         .metricDefault = num(0.05 * kpa, "0.00"), .column = "fluid_drag_coefficient", .restoreMask = "0.00"},
+        {.box = 8, .id = "waterDensity", .frame = "Frame1", .english = "Water Density [lbs/ft" + cubed + "]",
+         .metric = "Water Weight [kN/m" + cubed + "]", .quantity = unitWeightKnM3, .englishDefault = num(62.4, "0.00"),
+         .metricDefault = num(9.81, "0.00"), .column = "water_density", .restoreMask = "#,##0.00"},
+        {.box = 9, .id = "lengthAB", .frame = "Frame2", .english = length, .metric = lengthMetric, .quantity = lengthM,
+         .englishDefault = num(116.1, "0.0"), .metricDefault = num(116.1 * m, "0.0"), .column = "m_length_a_b",
+         .restoreMask = "#,##0.0", .domain = noSectionAllowed},
+        {.box = 10, .id = "angleAB", .frame = "Frame2", .english = angle, .metric = angle, .quantity = quantity::angle,
+         .englishDefault = num(20, "0.0"), .metricDefault = num(20, "0.0"), .column = "inclination_a_b",
+         .restoreMask = "#,##0.0"},
+        {.box = 11, .id = "lengthBC", .frame = "Frame4", .english = length, .metric = lengthMetric, .quantity = lengthM,
+         .englishDefault = num(349.1, "0.0"), .metricDefault = num(349.1 * m, "0.0"), .column = "m_length_b_c",
+         .restoreMask = "#,##0.0"},
+        {.box = 12, .id = "halfAngleBC", .frame = "Frame4", .english = half, .metric = half, .quantity = quantity::angle,
+         .englishDefault = num(10, "0.0"), .metricDefault = num(10, "0.0"), .column = "inclination_b_c",
+         .restoreMask = "#,##0.0"},
+        {.box = 13, .id = "radiusBC", .frame = "Frame4", .english = radius, .metric = radiusM, .quantity = lengthM,
+         .englishDefault = num(1000, "0.0"), .metricDefault = num(1000 * m, "0.0"), .column = "radius_1",
+         .restoreMask = "#,##0.0"},
+        {.box = 14, .id = "lengthCD", .frame = "Frame5", .english = length, .metric = lengthMetric, .quantity = lengthM,
+         .englishDefault = num(500.3, "0.0"), .metricDefault = num(500.3 * m, "0.0"), .column = "m_length_c_d",
+         .restoreMask = "#,##0.0", .domain = noSectionAllowed},
+        {.box = 15, .id = "lengthDE", .frame = "Frame6", .english = length, .metric = lengthMetric, .quantity = lengthM,
+         .englishDefault = num(293.2, "0.0"), .metricDefault = num(293.2 * m, "0.0"), .column = "m_length_d_e",
+         .restoreMask = "#,##0.0"},
+        {.box = 16, .id = "halfAngleDE", .frame = "Frame6", .english = half, .metric = half, .quantity = quantity::angle,
+         .englishDefault = num(7, "0.0"), .metricDefault = num(7, "0.0"), .column = "inclination_d_e",
+         .restoreMask = "#,##0.0"},
+        {.box = 17, .id = "radiusDE", .frame = "Frame6", .english = radius, .metric = radiusM, .quantity = lengthM,
+         .englishDefault = num(1200, "0.0"), .metricDefault = num(1200 * m, "0.0"), .column = "radius_2",
+         .restoreMask = "#,##0.0"},
+        {.box = 18, .id = "lengthEF", .frame = "Frame7", .english = length, .metric = lengthMetric, .quantity = lengthM,
+         .englishDefault = num(266.2, "0.0"), .metricDefault = num(266.2 * m, "0.0"), .column = "m_length_e_f",
+         .restoreMask = "#,##0.0", .domain = noSectionAllowed},
+        {.box = 19, .id = "angleEF", .frame = "Frame7", .english = angle, .metric = angle, .quantity = quantity::angle,
+         .englishDefault = num(14, "0.0"), .metricDefault = num(14, "0.0"), .column = "inclination_e_f",
+         .restoreMask = "#,##0.0"},
     };
 }
 
 struct ResultRow {
     int box;
+    QString id;
     const char *frame;
     const char *english;
     const char *metric;
     const char *englishMask;
     const char *metricMask;
-    double metricFactor;
+    Quantity quantity;
 };
 
-constexpr double kWeight = 0.01459, kVolume = 929, kForce = 0.0044482216;
+// The results' Metric units: kN/m per lb/ft and cm³/cm per ft³/ft as the window stored them;
+// forces in kN.
+constexpr Quantity weightKnPerM{Quantity::Kind::Force, 0.01459};
+constexpr Quantity volumeCm3PerCm{Quantity::Kind::Volume, 929};
 
-// Captions, masks and Metric factors of boxes 20 to 48.
+// Captions, masks and quantities of boxes 20 to 48.
 const QList<ResultRow> &resultRows()
 {
     static const QList<ResultRow> rows = [] {
         QList<ResultRow> r{
-            {20, "Frame9", "Pipe Weight in Air [lbs/ft]", "Pipe Weight in Air [kN/m]", "#,##0.00", "#,##0.000", kWeight},
-            {21, "Frame9", "Pipe Exterior Volume [ft\xC2\xB3/ft]", "Pipe Exterior Volume [cm\xC2\xB3/cm]", "#,##0.00",
-             "#,##0.00", kVolume},
-            {22, "Frame9", "Pipe Interior Volume [ft\xC2\xB3/ft]", "Pipe Interior Volume [cm\xC2\xB3/cm]", "#,##0.00",
-             "#,##0.00", kVolume},
-            {23, "Frame9", "Weight of Water [lbs/ft]", "Weight of Water [kN/m]", "#,##0.00", "#,##0.00", kWeight},
-            {24, "Frame9", "Displaced Mud Weight [lbs/ft]", "Displaced Mud Weight [kN/m]", "#,##0.00", "#,##0.000", kWeight},
-            {25, "Frame9", "Effective Weight of Pipe [lbs/ft]", "Effective Weight of Pipe [kN/m]", "#,##0.000", "#,##0.000",
-             kWeight},
+            {.box = 20, .id = "airWeight", .frame = "Frame9", .english = "Pipe Weight in Air [lbs/ft]",
+             .metric = "Pipe Weight in Air [kN/m]", .englishMask = "#,##0.00", .metricMask = "#,##0.000",
+             .quantity = weightKnPerM},
+            {.box = 21, .id = "exteriorVolume", .frame = "Frame9", .english = "Pipe Exterior Volume [ft\xC2\xB3/ft]",
+             .metric = "Pipe Exterior Volume [cm\xC2\xB3/cm]", .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+             .quantity = volumeCm3PerCm},
+            {.box = 22, .id = "interiorVolume", .frame = "Frame9", .english = "Pipe Interior Volume [ft\xC2\xB3/ft]",
+             .metric = "Pipe Interior Volume [cm\xC2\xB3/cm]", .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+             .quantity = volumeCm3PerCm},
+            {.box = 23, .id = "waterWeight", .frame = "Frame9", .english = "Weight of Water [lbs/ft]",
+             .metric = "Weight of Water [kN/m]", .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+             .quantity = weightKnPerM},
+            {.box = 24, .id = "displacedMudWeight", .frame = "Frame9", .english = "Displaced Mud Weight [lbs/ft]",
+             .metric = "Displaced Mud Weight [kN/m]", .englishMask = "#,##0.00", .metricMask = "#,##0.000",
+             .quantity = weightKnPerM},
+            {.box = 25, .id = "effectiveWeight", .frame = "Frame9", .english = "Effective Weight of Pipe [lbs/ft]",
+             .metric = "Effective Weight of Pipe [kN/m]", .englishMask = "#,##0.000", .metricMask = "#,##0.000",
+             .quantity = weightKnPerM},
         };
         // Each section's forces under its frame: straight sections friction, drag, tension
         // and pull load; curved ones the normal force first.
@@ -101,19 +164,24 @@ const QList<ResultRow> &resultRows()
             bool curved;
         } sections[] = {{26, "Frame11", false}, {30, "Frame12", true}, {35, "Frame13", false},
                         {39, "Frame14", true}, {44, "Frame15", false}};
-        for (const auto &s : sections) {
-            QList<QPair<const char *, const char *>> names;
+        for (int k = 0; k < 5; ++k) {
+            const auto &s = sections[k];
+            QList<std::array<const char *, 3>> names;
             if (s.curved)
-                names << qMakePair("Normal Force [lbs]", "Normal Force [kN]");
-            names << qMakePair("Friction from Soil [lbs]", "Friction from Soil [kN]")
-                  << qMakePair("Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]")
-                  << qMakePair("Tension on Section [lbs]", "Tension on Section [kN]")
-                  << qMakePair("Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]");
+                names.append({"normalForce", "Normal Force [lbs]", "Normal Force [kN]"});
+            names.append({"friction", "Friction from Soil [lbs]", "Friction from Soil [kN]"});
+            names.append({"drag", "Drag Forces from Mud [lbs]", "Drag Forces from Mud [kN]"});
+            names.append({"tension", "Tension on Section [lbs]", "Tension on Section [kN]"});
+            names.append({"pullLoad", "Cumulative Pull Load [lbs]", "Cumulative Pull Load [kN]"});
             int box = s.first;
-            for (const auto &[english, metric] : names)
-                r << ResultRow{box++, s.frame, english, metric, "#,###", "#,###.0", kForce};
+            for (const auto &[what, english, metric] : names)
+                r << ResultRow{.box = box++, .id = hdd::sectionResultId(what, k), .frame = s.frame, .english = english,
+                               .metric = metric, .englishMask = "#,###", .metricMask = "#,###.0",
+                               .quantity = quantity::forceKn};
         }
-        r << ResultRow{48, "", "Total Pull Force [lbs]", "Total Pull Force [kN]", "#,###", "#,###.0", kForce};
+        r << ResultRow{.box = 48, .id = "totalPullForce", .frame = "", .english = "Total Pull Force [lbs]",
+                       .metric = "Total Pull Force [kN]", .englishMask = "#,###", .metricMask = "#,###.0",
+                       .quantity = quantity::forceKn};
         return r;
     }();
     return rows;
@@ -215,9 +283,10 @@ CalculatorSpec makeSpec()
                 {QStringLiteral("Frame14"), QStringLiteral("Curved Section \"D - E\" Upslope: ")},
                 {QStringLiteral("Frame15"), QStringLiteral("Straight Section \"E - F\" Upslope: ")}};
     for (const InputRow &in : inputRows()) {
-        BoxSpec b = withDefaults(makeBox(in.box, in.english, in.metric, QLatin1String(in.column),
-                                         QLatin1String(in.restoreMask)),
+        BoxSpec b = withDefaults(inputRow(in.box, QLatin1String(in.id), in.english, in.metric, in.quantity,
+                                          QLatin1String(in.column), QLatin1String(in.restoreMask)),
                                  in.englishDefault, in.metricDefault);
+        b.domain = in.domain;
         b.page = pageCaptions[in.box < 9 ? 0 : 1];
         b.frame = QLatin1String(in.frame);
         s.boxes << b;
@@ -238,10 +307,8 @@ CalculatorSpec makeSpec()
         }
     }
     for (const ResultRow &r : resultRows()) {
-        BoxSpec b = makeBox(r.box, QString::fromUtf8(r.english), QString::fromUtf8(r.metric));
-        b.result = true;
-        b.resultMaskEnglish = QLatin1String(r.englishMask);
-        b.resultMaskMetric = QLatin1String(r.metricMask);
+        BoxSpec b = resultRow(r.box, r.id, QString::fromUtf8(r.english), QString::fromUtf8(r.metric), r.quantity,
+                              QLatin1String(r.englishMask), QLatin1String(r.metricMask));
         b.page = pageCaptions[2];
         b.frame = QLatin1String(r.frame);
         s.boxes << b;
@@ -255,12 +322,10 @@ CalculatorSpec makeSpec()
 
 } // namespace
 
-double hdd::resultMetricFactor(int box)
+QString hdd::sectionResultId(const char *what, int section)
 {
-    for (const ResultRow &r : resultRows())
-        if (r.box == box)
-            return r.metricFactor;
-    return 1;
+    static const char *names[] = {"AB", "BC", "CD", "DE", "EF"};
+    return QLatin1String(what) + QLatin1String(names[section]);
 }
 
 const CalculatorSpec &hddSpec()

@@ -14,9 +14,9 @@ inline constexpr int kPullForcePage = 2;
 // Heading rows of the pull force report print the caption of the frame -box.
 inline constexpr int kFrameHeadingRow = -1;
 
-// A result box's Metric factor on the US customary value (kN/m per lb/ft, cm³/cm per
-// ft³/ft, kN per lb).
-double resultMetricFactor(int box);
+// The id of a section's force result: "friction", "drag", "tension", "pullLoad" or
+// "normalForce" and the section "AB", "BC", "CD", "DE" or "EF" (0 to 4): "frictionBC".
+QString sectionResultId(const char *what, int section);
 } // namespace hdd
 
 const CalculatorSpec &hddSpec();

@@ -1,6 +1,7 @@
 #include "calc/hdd/hdd_formulas.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "framework/math/checked.h"
 #include "framework/math/iteration.h"
@@ -93,33 +94,14 @@ double FSLOPE(double ws, double length, double thetaDegrees)
 
 HddInputs HddInputsFromEntered(const std::array<double, 20> &v, bool metric, bool filledWithWater)
 {
-    const auto mm = [&](double x) { return metric ? x / 25.4 : x; };
-    const auto mpa = [&](double x) { return metric ? x / 0.006894757 : x; };
-    const auto weight = [&](double x) { return metric ? x / 0.157087 : x; };
-    const auto metre = [&](double x) { return metric ? x / 0.3048 : x; };
-    HddInputs in;
-    in.outsideDiameter = mm(v[0]);
-    in.wallThickness = mm(v[1]);
-    in.smys = mpa(v[2]);
-    in.youngsModulus = metric ? v[3] / 0.006894757 : v[3] * 1000; // ksi in English
-    in.poissonsRatio = v[4];
-    in.mudWeight = weight(v[5]);
-    in.soilFriction = v[6];
-    in.fluidDrag = metric ? v[7] / 6.894757 : v[7];
-    in.waterDensity = weight(v[8]);
-    in.lengthAB = metre(v[9]);
-    in.angleAB = v[10];
-    in.lengthBC = metre(v[11]);
-    in.halfAngleBC = v[12];
-    in.radiusBC = metre(v[13]);
-    in.lengthCD = metre(v[14]);
-    in.lengthDE = metre(v[15]);
-    in.halfAngleDE = v[16];
-    in.radiusDE = metre(v[17]);
-    in.lengthEF = metre(v[18]);
-    in.angleEF = v[19];
-    in.filledWithWater = filledWithWater;
-    return in;
+    if (metric)
+        throw std::invalid_argument("a Metric profile is converted by the window's rows");
+    return HddInputs{.outsideDiameter = v[0], .wallThickness = v[1], .smys = v[2], .youngsModulus = v[3] * 1000,
+                     .poissonsRatio = v[4], .mudWeight = v[5], .soilFriction = v[6], .fluidDrag = v[7],
+                     .waterDensity = v[8], .lengthAB = v[9], .angleAB = v[10], .lengthBC = v[11],
+                     .halfAngleBC = v[12], .radiusBC = v[13], .lengthCD = v[14], .lengthDE = v[15],
+                     .halfAngleDE = v[16], .radiusDE = v[17], .lengthEF = v[18], .angleEF = v[19],
+                     .filledWithWater = filledWithWater};
 }
 
 HddPullForceResult ComputeHddPullForce(const HddInputs &in)

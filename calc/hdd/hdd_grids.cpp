@@ -1,24 +1,27 @@
 #include "calc/hdd/hdd_grids.h"
 
+#include "description/quantity.h"
+#include "framework/math/checked.h"
 #include "framework/number_format.h"
 
 HddGridTexts HddStressGridTexts(const HddAllowables &a, const HddStressCheck &c, int gridIndex,
                                 bool metric)
 {
-    const auto stress = [metric](double psi) {
-        return metric ? FormatMask(psi * 0.006894757, "#,##0.0") : FormatMask(psi, "#,##0");
-    };
+    const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::English;
+    // A stress as shown, psi or MPa; one that no mask can show is an overflow.
+    const auto shown = [units](double psi) { return checked::showable(quantity::stressMpa.shown(psi, units)); };
+    const auto stress = [&](double psi) { return FormatMask(shown(psi), metric ? "#,##0.0" : "#,##0"); };
     const auto verdict = [](bool pass) { return QString(pass ? "Pass" : "Fail"); };
     // Grid "D" was laid out with no leading zero on its Metric hoop allowable.
     const QString hoopAllowable = metric && gridIndex == 2
-                                      ? FormatMask(a.hoopAllowable() * 0.006894757, "#,##.0")
+                                      ? FormatMask(shown(a.hoopAllowable()), "#,##.0")
                                       : stress(a.hoopAllowable());
     const QString one = FormatMask(1, "0.00");
     return {{{stress(c.tensileStress), stress(a.tensile), verdict(c.pass[0])},
              {stress(c.bendingStress), stress(a.bending), verdict(c.pass[1])},
              {stress(c.hoopStress), hoopAllowable, verdict(c.pass[2])},
-             {FormatMask(c.unityCheck1, "0.00"), one, verdict(c.pass[3])},
-             {FormatMask(c.unityCheck2, "0.00"), one, verdict(c.pass[4])}}};
+             {FormatMask(checked::showable(c.unityCheck1), "0.00"), one, verdict(c.pass[3])},
+             {FormatMask(checked::showable(c.unityCheck2), "0.00"), one, verdict(c.pass[4])}}};
 }
 
 QString HddGridStoredText(int gridIndex, int row, int col)

@@ -8,7 +8,8 @@
 
 using HddGridTexts = std::array<std::array<QString, 3>, 5>;
 
-// gridIndex 0 to 4 for "B" to "F"; stresses in psi (English) or MPa (Metric).
+// gridIndex 0 to 4 for "B" to "F"; stresses in psi (English) or MPa (Metric). A value of
+// magnitude 1e15 or more as shown raises checked::NumericFault: no mask can show it.
 HddGridTexts HddStressGridTexts(const HddAllowables &allowables, const HddStressCheck &check,
                                 int gridIndex, bool metric);
 

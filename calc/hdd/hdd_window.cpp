@@ -269,39 +269,66 @@ void HddWindow::clearResultBoxes()
                 g->setCell(r, c, QString());
 }
 
+HddInputs hddInputsOf(const FormulaInputs &in)
+{
+    return HddInputs{.outsideDiameter = in["outsideDiameter"], .wallThickness = in["wallThickness"],
+                     .smys = in["smys"],
+                     // The row holds ksi; the method works in psi.
+                     .youngsModulus = in["youngsModulus"] * 1000,
+                     .poissonsRatio = in["poissonsRatio"], .mudWeight = in["mudWeight"],
+                     .soilFriction = in["soilFriction"], .fluidDrag = in["fluidDrag"],
+                     .waterDensity = in["waterDensity"], .lengthAB = in["lengthAB"], .angleAB = in["angleAB"],
+                     .lengthBC = in["lengthBC"], .halfAngleBC = in["halfAngleBC"], .radiusBC = in["radiusBC"],
+                     .lengthCD = in["lengthCD"], .lengthDE = in["lengthDE"], .halfAngleDE = in["halfAngleDE"],
+                     .radiusDE = in["radiusDE"], .lengthEF = in["lengthEF"], .angleEF = in["angleEF"],
+                     // The option's first entry is "Yes".
+                     .filledWithWater = in.picked(QStringLiteral("filledWithWater")) == 0};
+}
+
+FormulaResults hddPullForceResults(const HddPullForceResult &pull)
+{
+    FormulaResults r;
+    r.set(QStringLiteral("airWeight"), pull.airWeight)
+        .set(QStringLiteral("exteriorVolume"), pull.exteriorVolume)
+        .set(QStringLiteral("interiorVolume"), pull.interiorVolume)
+        .set(QStringLiteral("waterWeight"), pull.waterWeight)
+        .set(QStringLiteral("displacedMudWeight"), pull.displacedMudWeight)
+        .set(QStringLiteral("effectiveWeight"), pull.effectiveWeight);
+    for (int k = 0; k < 5; ++k) {
+        const HddSectionForces &s = pull.sections[size_t(k)];
+        if (k == 1 || k == 3) // the curved sections
+            r.set(hdd::sectionResultId("normalForce", k), s.normalForce);
+        // Friction is shown as a magnitude.
+        r.set(hdd::sectionResultId("friction", k), std::fabs(s.soilFriction))
+            .set(hdd::sectionResultId("drag", k), s.mudDrag)
+            .set(hdd::sectionResultId("tension", k), s.sectionTension)
+            .set(hdd::sectionResultId("pullLoad", k), s.cumulativePullLoad);
+    }
+    r.set(QStringLiteral("totalPullForce"), pull.totalPullForce);
+    return r;
+}
+
 QList<ResultValue> HddWindow::compute(const InputValues &in)
 {
-    std::array<double, 20> entered{};
-    for (int i = 0; i < 20; ++i)
-        entered[size_t(i)] = in[i];
     const UnitSystem units = calculationUnits();
-    const bool metric = units == UnitSystem::Metric;
-    const HddInputs inputs = HddInputsFromEntered(entered, metric, in[hdd::kWaterRow] == 0);
+    const HddInputs inputs = hddInputsOf(in);
     const HddPullForceResult pull = ComputeHddPullForce(inputs);
     // The stress checks run before anything is shown: a fault there leaves no pull force
     // results beside empty grids.
     const HddStressChecks checks = ComputeHddStressChecks(inputs, pull);
 
-    const auto &s = pull.sections;
-    const double values[] = {pull.airWeight, pull.exteriorVolume, pull.interiorVolume, pull.waterWeight,
-                             pull.displacedMudWeight, pull.effectiveWeight,
-                             std::fabs(s[0].soilFriction), s[0].mudDrag, s[0].sectionTension, s[0].cumulativePullLoad,
-                             s[1].normalForce, std::fabs(s[1].soilFriction), s[1].mudDrag, s[1].sectionTension,
-                             s[1].cumulativePullLoad,
-                             std::fabs(s[2].soilFriction), s[2].mudDrag, s[2].sectionTension, s[2].cumulativePullLoad,
-                             s[3].normalForce, std::fabs(s[3].soilFriction), s[3].mudDrag, s[3].sectionTension,
-                             s[3].cumulativePullLoad,
-                             std::fabs(s[4].soilFriction), s[4].mudDrag, s[4].sectionTension, s[4].cumulativePullLoad,
-                             pull.totalPullForce};
+    const FormulaResults computed = hddPullForceResults(pull);
     QList<ResultValue> results;
-    for (int box = hdd::kFirstResult; box <= hdd::kLastResult; ++box) {
-        const double v = values[box - hdd::kFirstResult];
-        const double shown = metric ? checked::finite(v * hdd::resultMetricFactor(box)) : v;
-        results << ResultValue::number(box, shown, spec().box(box)->resultMask(units));
+    for (const FormulaResults::Entry &r : computed.entries()) {
+        const BoxSpec *row = spec().row(r.id);
+        if (!row)
+            throw UnreadInput(QStringLiteral("frmHDD has no result \"%1\"").arg(r.id));
+        results << ResultValue::number(row->index, checked::finite(row->quantity.shown(r.value, units)),
+                                       row->resultMask(units));
     }
     std::array<HddGridTexts, 5> texts;
     for (int k = 0; k < 5; ++k)
-        texts[size_t(k)] = HddStressGridTexts(checks.allowables, checks.points[size_t(k)], k, metric);
+        texts[size_t(k)] = HddStressGridTexts(checks.allowables, checks.points[size_t(k)], k, units == UnitSystem::Metric);
     pendingGrids_ = texts;
     return results;
 }

@@ -5,11 +5,17 @@
 #include <array>
 #include <optional>
 
+#include "calc/hdd/hdd_formulas.h"
 #include "calc/hdd/hdd_grids.h"
 #include "framework/calculator_window.h"
 
 class ResultsGrid;
 class SteelPipeSelector;
+
+// The method's inputs read from the rows by id (Metric entries already converted by them).
+HddInputs hddInputsOf(const FormulaInputs &inputs);
+// The pull force results by the ids of their rows, in US customary units.
+FormulaResults hddPullForceResults(const HddPullForceResult &pull);
 
 class HddWindow : public CalculatorWindow {
     Q_OBJECT

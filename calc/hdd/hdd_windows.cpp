@@ -3,7 +3,6 @@
 #include "calc/hdd/hdd_description.h"
 #include "calc/hdd/hdd_schematics.h"
 #include "calc/hdd/hdd_window.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 #include "framework/window_host.h"
 
@@ -15,5 +14,3 @@ void registerHddCalculators()
     WindowHost::registerWindow(
         {QStringLiteral("frmHDDSchematics"), [](ProgramState &) { return new HddSchematicsWindow; }, 0, false});
 }
-
-void LoadHDD(ProgramState &program) { LoadCalculatorProject(program, hddSpec().formId); }

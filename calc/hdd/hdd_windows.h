@@ -1,6 +1,4 @@
 #pragma once
-// The HDD pull force and installation stress calculator: registration and loader.
-class ProgramState;
+// The HDD pull force and installation stress calculator: its registration.
 
 void registerHddCalculators();
-void LoadHDD(ProgramState &program);

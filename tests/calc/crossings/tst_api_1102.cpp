@@ -100,7 +100,7 @@ void TestApi1102::chartValues_data()
     QTest::newRow("GLr 10 ft") << "GLr" << 10.0 << 24.0 << 0.52954 << 5;
     QTest::newRow("GLr 14 ft") << "GLr" << 14.0 << 24.0 << 0.38039 << 5;
     QTest::newRow("GLr 5 ft extrapolated") << "GLr" << 5.0 << 24.0 << 0.75948 << 5;
-    // Double track: straight pieces in D joined over depth, never below 1.
+    // Double track: straight segments in D joined over depth, never below 1.
     QTest::newRow("NL 10 ft, 12 in") << "NL" << 10.0 << 12.0 << 1.0454 << 4;
     QTest::newRow("NL 14 ft, 12 in") << "NL" << 14.0 << 12.0 << 1.2667 << 4;
     QTest::newRow("NL 14 ft, 14 in") << "NL" << 14.0 << 14.0 << 1.3 << 4;

@@ -16,10 +16,10 @@
 #include "calc/crossings/crossing_design_point.h"
 #include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/highway_crossing_report.h"
-#include "calc/crossings/highway_crossing_windows.h"
 #include "framework/program_state.h"
 #include "framework/window_host.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 using crossings::HighwayCrossingWindow;
@@ -31,12 +31,6 @@ const QStringList inputBoxes{"Text1(0)", "Text8",    "Text1(1)", "Text1(2)", "Te
                              "Text3(1)", "Text3(2)", "Text3(3)", "Text3(4)", "Text6(0)", "Text6(1)", "Text6(2)"};
 
 QString result(QWidget *w, int i) { return text(w, QStringLiteral("Text9(%1)").arg(i)); }
-
-void nameProject(HighwayCrossingWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Route 9"));
-}
 
 } // namespace
 
@@ -213,6 +207,32 @@ private slots:
         click(w, "Command2");
         QCOMPARE((QStringList{result(w, 17), result(w, 18), result(w, 19)}), (QStringList{"30,240", "8,640", "15,120"}));
         QCOMPARE(w->grid()->cell(3, 3), QStringLiteral("30,240"));
+    }
+
+    // The default crossing in Metric, from the boxes as they open (their masks round the
+    // defaults): 6.9 MPa truncates to 1,000 psi, 323.85 mm is 12.75 in, 289.6 MPa rounds to
+    // 42,003 psi, 1.83 m is 6.004 ft, 12.00 and 10.00 kips; Es 207,000 MPa is 30,022.8 ksi,
+    // which moves KHe only from 3,312.6 to 3,312.8. So the factors are the English ones and each
+    // stress is the English stress times 0.006894757: 25,500 psi = 175.8 MPa, 0.72 x 42,003 =
+    // 30,242 psi = 208.5 MPa, the earth load 3,526 psi = 24.3 MPa, the radial stress -1,000 psi
+    // = -6.9 MPa; the allowables 42,003/1.4 = 30,002.1 psi = 206.9 MPa, 12000/1.4 = 8,571.4 psi
+    // = 59.1 MPa and 21000/1.4 = 15,000 psi = 103.4 MPa.
+    void metricDefaultCrossing()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        HighwayCrossingWindow *w = openHighway();
+        click(w, "Command2");
+        QCOMPARE(program.messages.messages.size(), 0);
+        QCOMPARE((QStringList{result(w, 0), result(w, 1), result(w, 2), result(w, 3), result(w, 4), result(w, 5), result(w, 6)}),
+                 (QStringList{"175.8", "208.5", "3,313", "1.09", "1.11", "24.3", "1.47"}));
+        QCOMPARE(w->criticalCase()->text(), QStringLiteral("Critical Case: Tandem Axles w = 69.4"));
+        QCOMPARE(result(w, 15), QStringLiteral("-6.9"));
+        QCOMPARE((QStringList{result(w, 17), result(w, 18), result(w, 19)}), (QStringList{"206.9", "59.1", "103.4"}));
+        QCOMPARE((QStringList{w->grid()->cell(2, 2), w->grid()->cell(2, 3), w->grid()->cell(2, 4)}),
+                 (QStringList{"175.8", "208.5", "PASS"}));
+        const CrossingDesignPoint &p = crossingDesignPoint(program.state());
+        QCOMPARE(p.CrossingEPrime, 0.2);
+        QCOMPARE(p.CrossingEr, 5.0);
     }
 
     // Each "Graph" button shows its factor chart, which reads the design point of the last
@@ -447,7 +467,8 @@ private slots:
         QVERIFY(!w->pages()->isTabEnabled(2));
     }
 
-    // Faults the checks let through end in R1's message, with nothing shown.
+    // Faults the checks let through end in the out-of-range message, with nothing shown: a
+    // numeric fault, an input outside its physical domain, a result no mask can show.
     void numericFaults_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -458,6 +479,22 @@ private slots:
         QTest::newRow("Es 1e308") << QStringList{"Text2(0)=1e308"};
         QTest::newRow("unit weight 1e308") << QStringList{"Text2(5)=1e308"};
         QTest::newRow("axle 1e308") << QStringList{"Text3(4)=1e308"};
+        // Each of these computed a crossing before, most of them a PASS.
+        QTest::newRow("Es 0") << QStringList{"Text2(0)=0"};
+        QTest::newRow("Es -30,000") << QStringList{"Text2(0)=-30000"};
+        QTest::newRow("E' 0") << QStringList{"Text2(3)=0"};
+        QTest::newRow("Er -5") << QStringList{"Text2(4)=-5"};
+        QTest::newRow("unit weight -120") << QStringList{"Text2(5)=-120"};
+        QTest::newRow("Poisson's ratio -0.3") << QStringList{"Text2(1)=-0.3"};
+        QTest::newRow("Poisson's ratio 0.6") << QStringList{"Text2(1)=0.6"};
+        QTest::newRow("expansion negative") << QStringList{"Text2(2)=-0.0000065"};
+        QTest::newRow("F -0.72") << QStringList{"Text1(5)=-0.72"};
+        QTest::newRow("T -1") << QStringList{"Text1(7)=-1"};
+        QTest::newRow("axle -12") << QStringList{"Text3(3)=-12"};
+        QTest::newRow("safety factor -1.4") << QStringList{"Text6(0)=-1.4"};
+        // The earth-load stress KHe Be Ee (gamma / 1728) D is 3,526 psi at 120 lb/ft3; at
+        // 1e14 lb/ft3 it is 3,526 x 1e14 / 120 = 2.9e15 psi, more than a mask can show.
+        QTest::newRow("unit weight 1e14") << QStringList{"Text2(5)=1e14"};
     }
     void numericFaults()
     {
@@ -524,7 +561,7 @@ private slots:
     {
         TestProgram program;
         HighwayCrossingWindow *w = openHighway();
-        nameProject(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("Route 9"));
         QVERIFY(userPick(listNamed(w, "cboFFactor"), "2"));
         QVERIFY(userPick(listNamed(w, "cboSoil"), "Loose sands and gravels"));
         apply(w, {"Text2(1)=0.25", "Text1(5)=0.55", "Text1(2)=0.3", "click:Option3", "click:Option7"});
@@ -537,12 +574,9 @@ private slots:
         QVERIFY(program.scalar("Projects.mdb", "SELECT impact_factor FROM api_1102_gas_highway").isNull());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT safety_factor_applied FROM api_1102_gas_highway").toInt(), 2);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT cbo_soil FROM api_1102_gas_highway").toInt(), 2);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmGas_Highway"));
+        closeWindow(QStringLiteral("frmGas_Highway"));
 
-        program.state().SelectedProjectName = QStringLiteral("Line 1");
-        LoadGas_Highway(program.state());
-        w = qobject_cast<HighwayCrossingWindow *>(openCalculator("frmGas_Highway"));
+        w = qobject_cast<HighwayCrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Line 1")));
         QVERIFY(w);
         QCOMPARE(program.state().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
@@ -567,17 +601,14 @@ private slots:
     {
         TestProgram program;
         HighwayCrossingWindow *w = openHighway();
-        nameProject(w, QStringLiteral("Class 3"));
+        fillHeader(w, QStringLiteral("Class 3"), QStringLiteral("Route 9"));
         QVERIFY(userPick(listNamed(w, "cboFFactor"), "3"));
         apply(w, {"Text1(2)=0.35", "Text6(0)=1.75", "Text6(2)=2.125", "click:Option5", "Text4=1.3"});
         click(w, "Command2");
         click(w, "Command3");
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmGas_Highway"));
-        program.state().SelectedProjectName = QStringLiteral("Class 3");
-        LoadGas_Highway(program.state());
-        w = qobject_cast<HighwayCrossingWindow *>(openCalculator("frmGas_Highway"));
+        closeWindow(QStringLiteral("frmGas_Highway"));
+        w = qobject_cast<HighwayCrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Class 3")));
         QVERIFY(w);
         QCOMPARE(texts(w, {"Text1(5)", "Text6(0)", "Text6(1)", "Text6(2)", "Text4"}),
                  (QStringList{"0.50", "1.75", "1.80", "2.125", "1.30"}));
@@ -596,7 +627,7 @@ private slots:
         click(w, "OptionASTM");
         QVERIFY(userPick(listNamed(w, "cboEFactor"), "ASTM A106  Seamless"));
         apply(w, {"Text1(0)=1000", "Text1(1)=12.75", "Text1(2)=0.3", "Text1(3)=ASTM A106 Grade B", "Text1(4)=35000"});
-        nameProject(w, QStringLiteral("Casing"));
+        fillHeader(w, QStringLiteral("Casing"), QStringLiteral("Route 9"));
         click(w, "Command2");
         click(w, "Command3");
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -606,8 +637,7 @@ private slots:
         click(w, "Command2");
         QVERIFY(w->pages()->isTabEnabled(2));
 
-        program.state().SelectedProjectName = QStringLiteral("Casing");
-        LoadGas_Highway(program.state());
+        openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Casing"));
         QVERIFY(w->selector()->standardOption()->isChecked());
         QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("ASTM A106  Seamless"));
         QCOMPARE(text(w, "Text1(3)"), QStringLiteral("ASTM A106 Grade B"));
@@ -617,8 +647,7 @@ private slots:
 
         // A record without the standard: a class position of 5 or more is an ASTM class.
         program.execute("Projects.mdb", "UPDATE api_1102_gas_highway SET pipe_standard = NULL, cbo_pipe_class = 8");
-        program.state().SelectedProjectName = QStringLiteral("Casing");
-        LoadGas_Highway(program.state());
+        openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Casing"));
         QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("ASTM A333  Seamless"));
     }
 
@@ -628,7 +657,7 @@ private slots:
         TestProgram program;
         program.messages.answers = {platform::Answer::Yes};
         HighwayCrossingWindow *w = openHighway();
-        nameProject(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("Route 9"));
         apply(w, {"click:Option5", "Text4=1.6"});
         click(w, "Command2");
         click(w, "Command3");
@@ -652,7 +681,7 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT impact_factor_method FROM api_1102_gas_highway").toInt(), 1);
         // Names are compared exactly: "line 1" is another project.
         click(w, "Option4");
-        nameProject(w, QStringLiteral("line 1"));
+        fillHeader(w, QStringLiteral("line 1"), QStringLiteral("Route 9"));
         click(w, "Command2");
         click(w, "Command3");
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM api_1102_gas_highway").toInt(), 2);
@@ -675,7 +704,7 @@ private slots:
         click(w, "Command2");
         QCOMPARE(program.messages.messages.size(), 0);
         QVERIFY(QFile::remove(program.path(QStringLiteral("Projects.mdb"))));
-        nameProject(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("Route 9"));
         click(w, "Command3");
         QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
@@ -721,15 +750,12 @@ private slots:
     {
         TestProgram program(QStringLiteral("Metric"));
         HighwayCrossingWindow *w = openHighway();
-        nameProject(w, QStringLiteral("M"));
+        fillHeader(w, QStringLiteral("M"), QStringLiteral("Route 9"));
         click(w, "Command2");
         click(w, "Command3");
         QCOMPARE(program.messages.messages.size(), 0);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmGas_Highway"));
-        program.state().SelectedProjectName = QStringLiteral("M");
-        LoadGas_Highway(program.state());
-        w = qobject_cast<HighwayCrossingWindow *>(openCalculator("frmGas_Highway"));
+        closeWindow(QStringLiteral("frmGas_Highway"));
+        w = qobject_cast<HighwayCrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("M")));
         QVERIFY(w);
         QCOMPARE(text(w, "Text1(4)"), QStringLiteral("289.6"));
         QCOMPARE(text(w, "Text6(0)"), QStringLiteral("1.40"));

@@ -68,8 +68,6 @@ class TestHddFormulas : public QObject {
     Q_OBJECT
 
 private slots:
-    void enteredValues_data();
-    void enteredValues();
     void workedProfileWeights();
     void workedProfileSectionForces();
     void bendModelPasses();
@@ -83,48 +81,6 @@ private slots:
     void faults_data();
     void faults();
 };
-
-// One box's entry converted to the unit the calculation runs in.
-void TestHddFormulas::enteredValues_data()
-{
-    QTest::addColumn<bool>("metric");
-    QTest::addColumn<int>("box");
-    QTest::addColumn<double>("entered");
-    QTest::addColumn<QString>("held"); // at the decimals that show the conversion
-    QTest::addColumn<int>("decimals");
-    QTest::newRow("508 mm diameter") << true << 0 << 508.0 << "20.000" << 3;
-    QTest::newRow("12.7 mm wall") << true << 1 << 12.7 << "0.500" << 3;
-    QTest::newRow("241.3 MPa SMYS") << true << 2 << 241.3 << "34998" << 0; // 35,000 - (241.3165 - 241.3) / 0.006894757 = 34,997.6
-    QTest::newRow("29,000 ksi") << false << 3 << 29000.0 << "29000000" << 0;
-    QTest::newRow("200,000 MPa modulus") << true << 3 << 200000.0 << "29007549" << 0;
-    QTest::newRow("11.78 kN/m3 mud") << true << 5 << 11.78 << "74.99" << 2;
-    QTest::newRow("0.35 kPa drag") << true << 7 << 0.35 << "0.0508" << 4;
-    QTest::newRow("304.8 m length") << true << 9 << 304.8 << "1000.0" << 1;
-    QTest::newRow("12 degrees Metric") << true << 10 << 12.0 << "12" << 0;
-    QTest::newRow("12 degrees English") << false << 10 << 12.0 << "12" << 0;
-    QTest::newRow("negative ratio kept") << true << 6 << -5.0 << "-5" << 0;
-}
-
-void TestHddFormulas::enteredValues()
-{
-    QFETCH(bool, metric);
-    QFETCH(int, box);
-    QFETCH(double, entered);
-    QFETCH(QString, held);
-    QFETCH(int, decimals);
-    std::array<double, 20> v{};
-    v[box] = entered;
-    const HddInputs in = HddInputsFromEntered(v, metric, false);
-    const std::array<double, 20> fields{in.outsideDiameter, in.wallThickness, in.smys, in.youngsModulus,
-                                        in.poissonsRatio, in.mudWeight, in.soilFriction, in.fluidDrag,
-                                        in.waterDensity, in.lengthAB, in.angleAB, in.lengthBC,
-                                        in.halfAngleBC, in.radiusBC, in.lengthCD, in.lengthDE,
-                                        in.halfAngleDE, in.radiusDE, in.lengthEF, in.angleEF};
-    QCOMPARE(shown(fields[box], decimals), held);
-    for (int i = 0; i < 20; ++i)
-        if (i != box)
-            QCOMPARE(fields[i], 0.0);
-}
 
 // Boxes 20 to 25 of the worked case under the English masks.
 void TestHddFormulas::workedProfileWeights()

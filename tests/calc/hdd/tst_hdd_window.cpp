@@ -15,36 +15,21 @@
 #include "calc/common/steel_pipe_selector.h"
 #include "calc/hdd/hdd_stress_report.h"
 #include "calc/hdd/hdd_window.h"
-#include "calc/hdd/hdd_windows.h"
+#include "calc/hdd/hdd_description.h"
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/results_grid.h"
 #include "framework/window_host.h"
 #include "platform/report/report_window.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
 HddWindow *openHdd() { return qobject_cast<HddWindow *>(showCalculator(QStringLiteral("frmHDD"))); }
 
 QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
-QComboBox *list(QWidget *w, const char *name) { return w->findChild<QComboBox *>(QLatin1String(name)); }
-
-// The user's pick of an entry: a change of entry and then its activation.
-void userPick(QComboBox *l, const QString &text)
-{
-    QCoreApplication::processEvents();
-    const int i = l->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(i >= 0, qPrintable(text));
-    l->setCurrentIndex(i);
-    emit l->activated(i);
-}
-
-void typeBoxes(HddWindow *w, const QStringList &texts)
-{
-    for (int i = 0; i < texts.size(); ++i)
-        w->box(i)->setText(texts[i]);
-}
 
 // The pull force worked example, SMYS 35,000 psi (the example gives none; the pull force
 // does not use it).
@@ -142,11 +127,11 @@ private slots:
         QCOMPARE(w->grid(3)->cell(1, 4), QStringLiteral("PASS/FAIL"));
         QVERIFY(gridValuesEmpty(w));
         // The picker shows its first line pipe, the boxes the window's defaults.
-        QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
-        QCOMPARE(list(w, "APICombo4")->currentText(), QStringLiteral("A25"));
-        QVERIFY(!list(w, "APICombo2")->isEditable());
-        QVERIFY(!list(w, "APICombo4")->isEditable());
-        QVERIFY(list(w, "Combo2ASTM")->isEditable());
+        QCOMPARE(listNamed(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
+        QCOMPARE(listNamed(w, "APICombo4")->currentText(), QStringLiteral("A25"));
+        QVERIFY(!listNamed(w, "APICombo2")->isEditable());
+        QVERIFY(!listNamed(w, "APICombo4")->isEditable());
+        QVERIFY(listNamed(w, "Combo2ASTM")->isEditable());
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -186,7 +171,7 @@ private slots:
         QFETCH(QStringList, shows);
         TestProgram program(units);
         HddWindow *w = openHdd();
-        typeBoxes(w, inputs);
+        typeInto(w, inputs);
         w->pages()->setCurrentIndex(1);
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -198,6 +183,59 @@ private slots:
         }
         QCOMPARE(w->pages()->currentIndex(), 2);
         QVERIFY(w->pages()->isTabEnabled(3));
+    }
+
+    // One row's entry as the method receives it: a Metric entry converted by its row, Young's
+    // modulus from ksi to psi.
+    void enteredValues_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("entered");
+        QTest::addColumn<QString>("held"); // at the decimals that show the conversion
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("508 mm diameter") << "Metric" << "outsideDiameter" << 508.0 << "20.000" << 3;
+        QTest::newRow("12.7 mm wall") << "Metric" << "wallThickness" << 12.7 << "0.500" << 3;
+        QTest::newRow("241.3 MPa SMYS") << "Metric" << "smys" << 241.3 << "34998" << 0; // 35,000 - (241.3165 - 241.3) / 0.006894757 = 34,997.6
+        QTest::newRow("29,000 ksi") << "English" << "youngsModulus" << 29000.0 << "29000000" << 0;
+        QTest::newRow("200,000 MPa modulus") << "Metric" << "youngsModulus" << 200000.0 << "29007549" << 0;
+        QTest::newRow("11.78 kN/m3 mud") << "Metric" << "mudWeight" << 11.78 << "74.99" << 2;
+        QTest::newRow("0.35 kPa drag") << "Metric" << "fluidDrag" << 0.35 << "0.0508" << 4;
+        QTest::newRow("304.8 m length") << "Metric" << "lengthAB" << 304.8 << "1000.0" << 1;
+        QTest::newRow("12 degrees Metric") << "Metric" << "angleAB" << 12.0 << "12" << 0;
+        QTest::newRow("12 degrees English") << "English" << "angleAB" << 12.0 << "12" << 0;
+        QTest::newRow("negative ratio kept") << "Metric" << "soilFriction" << -5.0 << "-5" << 0;
+    }
+    void enteredValues()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, id);
+        QFETCH(double, entered);
+        QFETCH(QString, held);
+        QFETCH(int, decimals);
+        const UnitSystem system = units == "Metric" ? UnitSystem::Metric : UnitSystem::English;
+        FormulaInputs in;
+        for (int i = 0; i < 20; ++i) {
+            const BoxSpec *row = hddSpec().box(i);
+            in.set(i, row->id, row->id == id ? row->quantity.working(entered, system) : 0);
+        }
+        in.set(hdd::kWaterRow, QStringLiteral("filledWithWater"), 1);
+        const HddInputs h = hddInputsOf(in);
+        const QList<QPair<QString, double>> fields{
+            {"outsideDiameter", h.outsideDiameter}, {"wallThickness", h.wallThickness}, {"smys", h.smys},
+            {"youngsModulus", h.youngsModulus}, {"poissonsRatio", h.poissonsRatio}, {"mudWeight", h.mudWeight},
+            {"soilFriction", h.soilFriction}, {"fluidDrag", h.fluidDrag}, {"waterDensity", h.waterDensity},
+            {"lengthAB", h.lengthAB}, {"angleAB", h.angleAB}, {"lengthBC", h.lengthBC}, {"halfAngleBC", h.halfAngleBC},
+            {"radiusBC", h.radiusBC}, {"lengthCD", h.lengthCD}, {"lengthDE", h.lengthDE}, {"halfAngleDE", h.halfAngleDE},
+            {"radiusDE", h.radiusDE}, {"lengthEF", h.lengthEF}, {"angleEF", h.angleEF}};
+        QCOMPARE(fields.size(), 20);
+        for (const auto &[name, value] : fields) {
+            if (name == id)
+                QCOMPARE(QString::number(value, 'f', decimals), held);
+            else
+                QCOMPARE(value, 0.0);
+        }
+        QVERIFY(!h.filledWithWater);
     }
 
     // The stress grids of the worked example (D 12.75, t 0.375, Fy 35,000, E 29,000 ksi):
@@ -233,7 +271,7 @@ private slots:
         QFETCH(QString, shows);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QCOMPARE(w->grid(grid)->cell(row, col), shows);
     }
@@ -253,6 +291,21 @@ private slots:
         // the bend model stops at its pass limit.
         QTest::newRow("never converges") << 6 << "14";
         QTest::newRow("huge diameter") << 0 << "1e308";
+        // Outside the inputs' physical domains: each computed a result before.
+        QTest::newRow("negative C - D length") << 14 << "-400";
+        QTest::newRow("negative radius") << 13 << "-1719";
+        QTest::newRow("zero radius") << 17 << "0";
+        QTest::newRow("angle of 400") << 10 << "400";
+        QTest::newRow("negative half angle") << 12 << "-5";
+        QTest::newRow("negative drag coefficient") << 7 << "-5";
+        QTest::newRow("negative soil friction") << 6 << "-0.3";
+        QTest::newRow("Poisson's ratio of -0.3") << 4 << "-0.3";
+        QTest::newRow("negative modulus") << 3 << "-29,000";
+        QTest::newRow("negative mud weight") << 5 << "-90";
+        QTest::newRow("zero water density") << 8 << "0";
+        // Mud drag on "E - F" of 1e14 ft, the last section: D x 12 pi x L x drag = 12.75 x
+        // 37.699 x 1e14 x 0.05 = 2.4e15 lb, more than any mask can show.
+        QTest::newRow("E - F of 1e14 ft") << 18 << "1e14";
     }
     void numericFault()
     {
@@ -260,7 +313,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QVERIFY(!w->box(48)->text().isEmpty());
         w->box(box)->setText(text);
@@ -293,7 +346,7 @@ private slots:
         QFETCH(int, page);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         const QStringList before = resultTexts(w);
         const QString cell = w->grid(1)->cell(3, 2);
@@ -320,7 +373,7 @@ private slots:
         const QStringList texts{"", "junk", "0", "-5", "1e308", "-1e308", "7200", "1e-300"};
         for (int box = 0; box < 20; ++box) {
             for (const QString &text : texts) {
-                typeBoxes(w, workedEnglish);
+                typeInto(w, workedEnglish);
                 w->box(box)->setText(text);
                 program.messages.clear();
                 w->calculateButton()->click();
@@ -338,7 +391,7 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QTest::keyClick(w->box(10), Qt::Key_5);
         QCOMPARE(w->box(48)->text(), QString());
@@ -386,7 +439,7 @@ private slots:
         QFETCH(QString, clear);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         button(w, "Command7")->click();
         QCOMPARE(w->pages()->currentIndex(), 3);
@@ -441,11 +494,11 @@ private slots:
         HddWindow *w = openHdd();
         if (standard)
             QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
-        userPick(list(w, standard ? "Combo1ASTM" : "APICombo1"), size);
+        QVERIFY(userPick(listNamed(w, standard ? "Combo1ASTM" : "APICombo1"), size));
         QCOMPARE(w->box(0)->text(), boxes[0]);
         // The first wall and grade of the size: compared where the size's table row is known.
         if (!boxes[1].isEmpty()) {
-            QCOMPARE(w->box(1)->text(), FormatMask(ParseNumber(list(w, "APICombo2")->itemText(0)).value(),
+            QCOMPARE(w->box(1)->text(), FormatMask(ParseNumber(listNamed(w, "APICombo2")->itemText(0)).value(),
                                                    units == "Metric" ? "0.0" : "0.000"));
             QCOMPARE(w->box(2)->text(), boxes[2]);
         } else if (standard) {
@@ -463,15 +516,15 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QVERIFY(w->pages()->isTabEnabled(3));
-        userPick(list(w, "APICombo4"), "X52");
+        QVERIFY(userPick(listNamed(w, "APICombo4"), "X52"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("52,000"));
         QCOMPARE(w->box(48)->text(), QString());
         QVERIFY(gridValuesEmpty(w));
         QVERIFY(!w->pages()->isTabEnabled(3));
-        userPick(list(w, "APICombo1"), " 12 3/4");
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("30,000"));
         QCOMPARE(w->box(0)->text(), QStringLiteral("12.75"));
     }
@@ -484,7 +537,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w->box(i)->text(), QString());
         QCOMPARE(w->box(3)->text(), QStringLiteral("30,000"));
-        userPick(list(w, "Combo3ASTM"), "ASTM A333 Grade 8");
+        QVERIFY(userPick(listNamed(w, "Combo3ASTM"), "ASTM A333 Grade 8"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("75,000"));
         QTest::mouseClick(w->selector()->lineOption(), Qt::LeftButton);
         QCOMPARE(w->box(2)->text(), QString());
@@ -522,7 +575,7 @@ private slots:
         QFETCH(QString, focus);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
         w->headerBox(1)->setText(QStringLiteral("River"));
@@ -546,7 +599,7 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
         w->headerBox(1)->setText(QStringLiteral("River"));
         w->notesBox()->setPlainText(QStringLiteral("bore under the river"));
@@ -592,8 +645,7 @@ private slots:
         // the stress page locked again.
         QVERIFY(w->pages()->isTabEnabled(3));
         w->box(0)->setText(QStringLiteral("20"));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadHDD(testState());
+        openProject(QStringLiteral("frmHDD"), QStringLiteral("Line 1"));
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->box(0)->text(), QStringLiteral("12.75"));
         QCOMPARE(w->box(1)->text(), QStringLiteral("0.375"));
@@ -607,8 +659,7 @@ private slots:
         QVERIFY(!w->pages()->isTabEnabled(3));
 
         // "line 1" holds the first save, with water.
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadHDD(testState());
+        openProject(QStringLiteral("frmHDD"), QStringLiteral("line 1"));
         QVERIFY(w->filledWithWater());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("line 1"));
     }
@@ -624,9 +675,7 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT pipe_smys FROM pipe_hdd").toDouble(), 241.3);
         WindowHost::close(w);
-        testState().SelectedProjectName = QStringLiteral("Metric line");
-        LoadHDD(testState());
-        HddWindow *reopened = qobject_cast<HddWindow *>(openCalculator("frmHDD"));
+        HddWindow *reopened = qobject_cast<HddWindow *>(openProject(QStringLiteral("frmHDD"), QStringLiteral("Metric line")));
         QVERIFY(reopened);
         QCOMPARE(reopened->box(2)->text(), QStringLiteral("241.3"));
         QCOMPARE(reopened->box(0)->text(), QStringLiteral("323.90"));
@@ -644,7 +693,7 @@ private slots:
         QFETCH(bool, water);
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         if (water)
             QTest::mouseClick(w->findChild<QRadioButton *>("Option1"), Qt::LeftButton);
         w->calculateButton()->click();
@@ -671,7 +720,7 @@ private slots:
     {
         TestProgram program;
         HddWindow *w = openHdd();
-        typeBoxes(w, workedEnglish);
+        typeInto(w, workedEnglish);
         w->headerBox(0)->setText(QStringLiteral("Line 9"));
         w->calculateButton()->click();
         const report::Report r = FillHddStressReport(*w);
