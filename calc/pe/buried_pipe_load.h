@@ -10,7 +10,9 @@ namespace pe {
 enum class EarthLoadMethod { Prism, Marston, Combined };
 
 // Pe, lb/ft², by the method, from EarthLoadPressures (all three are formed, so a trench
-// width or friction coefficient of zero is a fault whichever method is chosen).
+// width or friction coefficient of zero is a fault whichever method is chosen): w in
+// lb/ft³, H and Bd in ft, Ku' a number. Example: 120, 5, 2, 0.13 give 600.00 (prism),
+// 441.19 (Marston) and 504.71 (combined).
 double earthLoadPressure(EarthLoadMethod method, double w, double H, double Bd, double Ku);
 
 struct RingInputs {
