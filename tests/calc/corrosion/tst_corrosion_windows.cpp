@@ -156,6 +156,9 @@ private slots:
                                             << QStringList{"0=5000", "1=300", "2=0.002"} << "2,708.45" << QStringList{};
         QTest::newRow("conductor") << "frmElectricalResistanceOfConductor" << "English"
                                    << QStringList{"0=100", "1=2", "2=0.01"} << ".50" << QStringList{};
+        // Centimetres and ohm-cm in both units systems: 0.01 x 100 / 2 = 0.5 ohm.
+        QTest::newRow("conductor metric") << "frmElectricalResistanceOfConductor" << "Metric"
+                                          << QStringList{"0=100", "1=2", "2=0.01"} << ".50" << QStringList{};
         QTest::newRow("Ohm's law") << "frmOhmsLaw" << "English" << QStringList{"0=0.5", "1=-0.2", "2=0.5", "3=1.5", "4=1000"}
                                    << "700.00" << QStringList{};
         QTest::newRow("Ohm's law, factors exchanged") << "frmOhmsLaw" << "Metric"

@@ -25,16 +25,20 @@ struct Window {
 const QList<Window> &cpWindows()
 {
     static const QList<Window> w{
-        {"frmEstimatedLife", {5}, {"0=12", "1=3", "2=-0.85", "3=-1.55", "4=2000"}, "weight_of_magnesium_anode"},
-        {"frmPowerConsumption", {3, 4}, {"0=48", "1=20", "2=0.1"}, "power_consumption"},
-        {"frmImpressedAnode", {4}, {"0=2", "1=5000", "2=1.2", "3=10"}, "impressed_anode"},
-        {"frmMultipleVerticalAnode", {5}, {"0=1000", "1=7", "2=0.5", "3=5", "4=15"},
-         "multiple_vertical_anodes"},
-        {"frmReqNrAnodes", {3}, {"0=10", "1=2", "2=12"}, "required_number_of_anodes"},
-        {"frmRudenberg", {4}, {"0=10", "1=1000", "2=10", "3=50"}, "rudenberg"},
-        {"frmSingleHorizontalAnode", {4}, {"0=1000", "1=10", "2=0.5", "3=5"},
-         "single_horizontal_anode"},
-        {"frmSingleVerticalAnode", {3}, {"0=1000", "1=10", "2=0.5"}, "single_vertical_anode"},
+        {.formId = "frmEstimatedLife", .results = {5},
+         .goodInputs = {"0=12", "1=3", "2=-0.85", "3=-1.55", "4=2000"}, .table = "weight_of_magnesium_anode"},
+        {.formId = "frmPowerConsumption", .results = {3, 4},
+         .goodInputs = {"0=48", "1=20", "2=0.1"}, .table = "power_consumption"},
+        {.formId = "frmImpressedAnode", .results = {4},
+         .goodInputs = {"0=2", "1=5000", "2=1.2", "3=10"}, .table = "impressed_anode"},
+        {.formId = "frmMultipleVerticalAnode", .results = {5},
+         .goodInputs = {"0=1000", "1=7", "2=0.5", "3=5", "4=15"}, .table = "multiple_vertical_anodes"},
+        {.formId = "frmReqNrAnodes", .results = {3}, .goodInputs = {"0=10", "1=2", "2=12"}, .table = "required_number_of_anodes"},
+        {.formId = "frmRudenberg", .results = {4}, .goodInputs = {"0=10", "1=1000", "2=10", "3=50"}, .table = "rudenberg"},
+        {.formId = "frmSingleHorizontalAnode", .results = {4},
+         .goodInputs = {"0=1000", "1=10", "2=0.5", "3=5"}, .table = "single_horizontal_anode"},
+        {.formId = "frmSingleVerticalAnode", .results = {3},
+         .goodInputs = {"0=1000", "1=10", "2=0.5"}, .table = "single_vertical_anode"},
     };
     return w;
 }
