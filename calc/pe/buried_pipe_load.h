@@ -1,8 +1,9 @@
 #pragma once
 // The steps every buried PE pipe load calculator shares once it has the earth and the
 // surface-load pressures at the pipe crown: the earth load by the chosen method, and the
-// ring deflection (modified Iowa formula) and ring compressive stress of the pipe.
-// US customary units; a zero divisor or an overflow raises checked::NumericFault.
+// ring deflection (modified Iowa formula) and ring compressive stress of the pipe, as the
+// Polyethylene Pipe Handbook: Design of PE Piping Systems, second edition, Plastic Pipe
+// Institute, gives them. US customary units; a zero divisor or an overflow raises checked::NumericFault.
 
 namespace pe {
 
