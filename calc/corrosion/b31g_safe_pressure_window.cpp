@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "framework/number_format.h"
 #include "platform/messages.h"
 
 B31gSafePressureWindow::B31gSafePressureWindow(const SteelWindowVariant &variant, ProgramState &program, QWidget *parent)
@@ -13,10 +14,12 @@ B31gSafePressureWindow::B31gSafePressureWindow(const SteelWindowVariant &variant
     connect(selector(), &SteelPipeSelector::standardSwitched, this, [this] { box(7)->clear(); });
 }
 
-// A negative pipe diameter leaves no real root of t x D: after the out-of-range
-// message the method's own error follows.
+// A negative pipe diameter leaves no real root of t x D: after the out-of-range message
+// the method's own error follows. Other inputs outside their domains (a diameter of zero
+// among them) give the out-of-range message alone.
 void B31gSafePressureWindow::faultShown(checked::FaultKind kind)
 {
-    if (kind == checked::FaultKind::InvalidArgument)
+    const std::optional<double> diameter = ParseNumber(box(2)->text());
+    if (kind == checked::FaultKind::InvalidArgument && diameter && *diameter < 0)
         platform::showMessage(QStringLiteral("Error"), platform::Icon::Critical, platform::applicationTitle());
 }

@@ -17,6 +17,22 @@ namespace {
 const QString b31gReference =
     QStringLiteral("Reference: ASME B31G - Manual for Determining the Remaining Strength of Corroded Vuzarizos");
 
+// The method is written in inches and psi, and both units systems type them so.
+using Kind = Quantity::Kind;
+constexpr Quantity inches = quantity::sameIn(Kind::Length);
+constexpr Quantity diameterInches = quantity::sameIn(Kind::Diameter);
+constexpr Quantity wallInches = quantity::sameIn(Kind::Wall);
+constexpr Quantity strengthPsi = quantity::sameIn(Kind::Strength);
+constexpr Quantity pressurePsi = quantity::sameIn(Kind::GaugePressure);
+
+// The depth of the corroded area: the method's own checks judge a depth below zero or past
+// the wall, with their own messages, so the row takes any number.
+BoxSpec corrosionDepth(BoxSpec row)
+{
+    row.domain = Domain::any();
+    return row;
+}
+
 CalculatorMessage message(const QString &text, platform::Icon icon, const QString &title)
 {
     CalculatorMessage m;
@@ -48,29 +64,31 @@ SteelWindowVariant safePressureWindow()
     s.resultsFrameName = QStringLiteral("Frame2");
     const QString results = QStringLiteral("#######.##");
     const QString restored = QStringLiteral("#,##0.00");
-    s.boxes = {inputRow(0, QStringLiteral("Maximum Depth of Corroded Area [in.]"), "depth", QStringLiteral("maximum_depth"),
-                        QStringLiteral("#,##0.000")),
-               inputRow(1, QStringLiteral("Longitudinal Extent of Corroded Area [in.]"), "length",
-                        QStringLiteral("longitudinal_extent"), restored),
-               inputRow(2, QStringLiteral("Pipe Outside Diameter [in.]"), "outsideDiameter",
-                        QStringLiteral("pipe_outside_diameter"), QStringLiteral("0.00")),
-               inputRow(3, QStringLiteral("Nominal Pipe Wall Thickness [in.]"), "wallThickness",
-                        QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")),
-               inputRow(4, QStringLiteral("Specified Minimum Yield Strength - SMYS [psi]"), "smys", QStringLiteral("SMYS"),
-                        QStringLiteral("#,##0.0")),
-               inputRow(5, QStringLiteral("Appropriate Design Factor ANSI B.31.8 Code"), "designFactor",
-                        QStringLiteral("design_factor"), restored),
-               inputRow(6, QStringLiteral("Temperature Derating Factor ANSI B.31.8 Code"), "temperatureFactor",
-                        QStringLiteral("temperature_derating_factor"), restored),
-               inputRow(7, QStringLiteral("Longitudinal Joint Factor ANSI B.31.8 Code"), "jointFactor",
-                        QStringLiteral("longitudinal_joint_factor"), restored),
-               inputRow(8, QStringLiteral("Maximum Operating Pressure - MOP [psi]"), "mop", QStringLiteral("mop"), restored),
-               resultRow(9, QStringLiteral("Maximum Safe Pressure - Corroded Area [psi]"), "safePressure", results,
-                         QStringLiteral("maximum_safe_pressure"), restored, ColumnKind::Double, true),
-               resultRow(10, QStringLiteral("Design Pressure - ANSI B.31.8 [psi]"), "designPressure", results,
-                         QStringLiteral("design_pressure"), restored, ColumnKind::Double, true),
-               resultRow(11, QStringLiteral("Intermediate factor A "), "factorA", results, QStringLiteral("a_factor"), restored,
-                         ColumnKind::Double, true)};
+    s.boxes = {
+        corrosionDepth(inputRow(0, QStringLiteral("depth"), QStringLiteral("Maximum Depth of Corroded Area [in.]"), {},
+                                quantity::sameIn(Kind::Depth), QStringLiteral("maximum_depth"), QStringLiteral("#,##0.000"))),
+        inputRow(1, QStringLiteral("length"), QStringLiteral("Longitudinal Extent of Corroded Area [in.]"), {}, inches,
+                 QStringLiteral("longitudinal_extent"), restored),
+        inputRow(2, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"), {}, diameterInches,
+                 QStringLiteral("pipe_outside_diameter"), QStringLiteral("0.00")),
+        inputRow(3, QStringLiteral("wallThickness"), QStringLiteral("Nominal Pipe Wall Thickness [in.]"), {}, wallInches,
+                 QStringLiteral("pipe_wall_thickness"), QStringLiteral("#,##0.000")),
+        inputRow(4, QStringLiteral("smys"), QStringLiteral("Specified Minimum Yield Strength - SMYS [psi]"), {}, strengthPsi,
+                 QStringLiteral("SMYS"), QStringLiteral("#,##0.0")),
+        inputRow(5, QStringLiteral("designFactor"), QStringLiteral("Appropriate Design Factor ANSI B.31.8 Code"), {},
+                 quantity::factor, QStringLiteral("design_factor"), restored),
+        inputRow(6, QStringLiteral("temperatureFactor"), QStringLiteral("Temperature Derating Factor ANSI B.31.8 Code"), {},
+                 quantity::factor, QStringLiteral("temperature_derating_factor"), restored),
+        inputRow(7, QStringLiteral("jointFactor"), QStringLiteral("Longitudinal Joint Factor ANSI B.31.8 Code"), {},
+                 quantity::factor, QStringLiteral("longitudinal_joint_factor"), restored),
+        inputRow(8, QStringLiteral("mop"), QStringLiteral("Maximum Operating Pressure - MOP [psi]"), {}, pressurePsi,
+                 QStringLiteral("mop"), restored),
+        resultRow(9, QStringLiteral("safePressure"), QStringLiteral("Maximum Safe Pressure - Corroded Area [psi]"), {},
+                  pressurePsi, results, {}, QStringLiteral("maximum_safe_pressure"), restored, ColumnKind::Double),
+        resultRow(10, QStringLiteral("designPressure"), QStringLiteral("Design Pressure - ANSI B.31.8 [psi]"), {}, pressurePsi,
+                  results, {}, QStringLiteral("design_pressure"), restored, ColumnKind::Double),
+        resultRow(11, QStringLiteral("factorA"), QStringLiteral("Intermediate factor A "), {}, quantity::factor, results, {},
+                  QStringLiteral("a_factor"), restored, ColumnKind::Double)};
     s.inputOrder = indexes(0, 8);
     s.resultBoxes = {9, 10, 11};
     s.requiredBoxes = indexes(0, 11);
@@ -86,9 +104,15 @@ SteelWindowVariant safePressureWindow()
         tops << 8190 + 360 * i;
     numberReport(&r, tops, {ReportColumns{2160, 4320, 6480, 900}});
     s.formula = [](const FormulaInputs &in, UnitSystem) {
-        const SafePressureResult p = safePressure({in["depth"], in["length"], in["outsideDiameter"], in["wallThickness"],
-                                                   in["smys"], in["designFactor"], in["temperatureFactor"], in["jointFactor"],
-                                                   in["mop"]});
+        const SafePressureResult p = safePressure({.depth = in["depth"],
+                                                   .length = in["length"],
+                                                   .outsideDiameter = in["outsideDiameter"],
+                                                   .wallThickness = in["wallThickness"],
+                                                   .smys = in["smys"],
+                                                   .designFactor = in["designFactor"],
+                                                   .temperatureFactor = in["temperatureFactor"],
+                                                   .jointFactor = in["jointFactor"],
+                                                   .mop = in["mop"]});
         switch (p.status) {
         case SafePressureResult::Status::ImplausibleDepth:
             throw message(QStringLiteral("Unrealictic value for  Maximum depth of corroded area!"), platform::Icon::Critical,
@@ -97,7 +121,8 @@ SteelWindowVariant safePressureWindow()
             throw message(QStringLiteral("Error: The entered value(s) is (are) out of the scope of ANSI B31.G regulation!")
                               + QChar(13) + QStringLiteral("Press F1 button on the keyboard for additional information."),
                           platform::Icon::Exclamation, QStringLiteral("Vuzarizo Plexor"));
-        case SafePressureResult::Status::Computed: break;
+        case SafePressureResult::Status::Computed:
+            break;
         }
         return FormulaResults()
             .set(QStringLiteral("designPressure"), p.designPressure)
@@ -140,15 +165,17 @@ CalculatorSpec allowableLengthWindow()
     s.topTwips = 100;
     s.alwaysEnglishStore = true;
     s.report.title = QStringLiteral("ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
-    s.boxes = {inputRow(0, QStringLiteral("Maximum depth of corroded area [in.]"), "depth",
-                        QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("#,##0.0")),
-               inputRow(1, QStringLiteral("Pipe outside diameter [in.]"), "outsideDiameter", QStringLiteral("pipe_outside_diameter"),
-                        QStringLiteral("#,##0.0")),
-               inputRow(2, QStringLiteral("Nominal pipe wall thickness [in.]"), "wallThickness",
+    s.boxes = {corrosionDepth(inputRow(0, QStringLiteral("depth"), QStringLiteral("Maximum depth of corroded area [in.]"), {},
+                                       quantity::sameIn(Kind::Depth), QStringLiteral("maximum_depth_of_corrosion"),
+                                       QStringLiteral("#,##0.0"))),
+               inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe outside diameter [in.]"), {}, diameterInches,
+                        QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.0")),
+               inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal pipe wall thickness [in.]"), {}, wallInches,
                         QStringLiteral("nominal_pipe_wall_thickness"), QStringLiteral("#,##0.0")),
-               resultRow(3, QStringLiteral("Maximum allowable longitudinal extent of corrosion [in.]"), "length",
-                         QStringLiteral("#######.00"), QStringLiteral("maximum_length_of_corrosion"), QStringLiteral("#,##0.00"),
-                         ColumnKind::Double)};
+               readOnly(resultRow(3, QStringLiteral("length"),
+                                  QStringLiteral("Maximum allowable longitudinal extent of corrosion [in.]"), {}, inches,
+                                  QStringLiteral("#######.00"), {}, QStringLiteral("maximum_length_of_corrosion"),
+                                  QStringLiteral("#,##0.00"), ColumnKind::Double))};
     threeInputsOneResult(&s);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const AllowableLengthResult a = allowableLength(in["depth"], in["outsideDiameter"], in["wallThickness"]);

@@ -15,20 +15,35 @@ namespace {
 const QString resultMask = QStringLiteral("#,###,##0.00");
 const QString restoredResult = QStringLiteral("#,##0.0");
 const QString handbook = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
+// Centimetres and square centimetres in both units systems.
+constexpr Quantity centimetres = quantity::sameIn(Quantity::Kind::Length);
+constexpr Quantity squareCentimetres = quantity::sameIn(Quantity::Kind::Area);
+
+// A geometry factor of Ohm's law for the corrosion current: the method takes the difference
+// of the two, so either may be zero; neither is negative.
+BoxSpec geometryFactor(BoxSpec row)
+{
+    row.domain = Domain::nonNegative();
+    return row;
+}
 
 CalculatorSpec rateOfCurrent()
 {
     CalculatorSpec s = oneResultWindow("frmRateOfElectricalCurrent", QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell"),
                                   false, QStringLiteral("Result: "), QStringLiteral("rate_of_electrical_current"),
                                   QStringLiteral("INPUT DATA:"), QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook"));
-    s.boxes = {inputRow(0, QStringLiteral("Potential of the Cathode with Respect to a Reference Electode [V]"), "cathode",
+    s.boxes = {inputRow(0, QStringLiteral("cathode"),
+                        QStringLiteral("Potential of the Cathode with Respect to a Reference Electode [V]"), {}, volts,
                         QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.00")),
-               inputRow(1, QStringLiteral("Potential of the Anode with Respect to the same Reference Electrode [V]"), "anode",
+               inputRow(1, QStringLiteral("anode"),
+                        QStringLiteral("Potential of the Anode with Respect to the same Reference Electrode [V]"), {}, volts,
                         QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.00")),
-               inputRow(2, QStringLiteral("Total Resistance to Electrical Current Flow through the Cell [ohm]"), "resistance",
-                        QStringLiteral("total_resistance"), QStringLiteral("0.00")),
-               resultRow(3, QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell [A]"), "current",
-                         resultMask, QStringLiteral("rate_of_electrical_current"), restoredResult, ColumnKind::Text)};
+               inputRow(2, QStringLiteral("resistance"),
+                        QStringLiteral("Total Resistance to Electrical Current Flow through the Cell [ohm]"), {},
+                        quantity::resistance, QStringLiteral("total_resistance"), QStringLiteral("0.00")),
+               readOnly(resultRow(
+                   3, QStringLiteral("current"), QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell [A]"),
+                   {}, amperes, resultMask, {}, QStringLiteral("rate_of_electrical_current"), restoredResult, ColumnKind::Text))};
     threeInputsOneResult(&s);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("current"), cellCurrent(in["cathode"], in["anode"], in["resistance"]));
@@ -41,14 +56,16 @@ CalculatorSpec relationshipRR()
     CalculatorSpec s = oneResultWindow("frmRelationshipRR", QStringLiteral("Relationship Between Resistance and Resistivity"), false,
                                   QStringLiteral("Results:"), QStringLiteral("resistance_and_resistivity"),
                                   QStringLiteral("INPUT  DATA:"), handbook);
-    s.boxes = {inputRow(0, QStringLiteral("Electrolyte Resistivity [ohm-cm]"), "resistivity",
-                        QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
-               inputRow(1, QStringLiteral("Distance through the Electrolyte Traveled by the Current [cm]"), "distance",
+    s.boxes = {inputRow(0, QStringLiteral("resistivity"), QStringLiteral("Electrolyte Resistivity [ohm-cm]"), {},
+                        quantity::resistivity, QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
+               inputRow(1, QStringLiteral("distance"),
+                        QStringLiteral("Distance through the Electrolyte Traveled by the Current [cm]"), {}, centimetres,
                         QStringLiteral("distance"), QStringLiteral("#,##0.00")),
-               inputRow(2, QStringLiteral("Cross Sectional Area through which the Current Flows [sq.cm]"), "area",
-                        QStringLiteral("cross_sectional_area"), QStringLiteral("0.00")),
-               resultRow(3, QStringLiteral("Electrical Resistance [ohm]"), "resistance", resultMask,
-                         QStringLiteral("electrical_resistance"), restoredResult, ColumnKind::Text)};
+               inputRow(2, QStringLiteral("area"), QStringLiteral("Cross Sectional Area through which the Current Flows [sq.cm]"),
+                        {}, squareCentimetres, QStringLiteral("cross_sectional_area"), QStringLiteral("0.00")),
+               readOnly(resultRow(3, QStringLiteral("resistance"), QStringLiteral("Electrical Resistance [ohm]"), {},
+                                  quantity::resistance, resultMask, {}, QStringLiteral("electrical_resistance"), restoredResult,
+                                  ColumnKind::Text))};
     threeInputsOneResult(&s);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("resistance"), pathResistance(in["resistivity"], in["distance"], in["area"]));
@@ -62,14 +79,15 @@ CalculatorSpec electrolyte()
                                   QStringLiteral("Electrolyte Resistance from the Surface of an Electrode to any Distance"), true,
                                   QStringLiteral("Result: "), QStringLiteral("electrolyte_resistance"),
                                   QStringLiteral("INPUT  DATA:"), handbook);
-    s.boxes = {inputRow(0, QStringLiteral("Electrolyte Resistivity [ohm-cm]"), "resistivity",
-                        QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
-               inputRow(1, QStringLiteral("Distance from the Central Electrode [cm]"), "distance",
-                        QStringLiteral("distance_from_electrode"), QStringLiteral("#,##0.00")),
-               inputRow(2, QStringLiteral("Geometry Factor for the Central Electrode"), "geometry",
-                        QStringLiteral("geometry_factor"), QStringLiteral("0.00")),
-               resultRow(3, QStringLiteral("Resistance of Electrolyte [ohm]"), "resistance", resultMask,
-                         QStringLiteral("resistance_of_electrolyte"), restoredResult, ColumnKind::Text)};
+    s.boxes = {inputRow(0, QStringLiteral("resistivity"), QStringLiteral("Electrolyte Resistivity [ohm-cm]"), {},
+                        quantity::resistivity, QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
+               inputRow(1, QStringLiteral("distance"), QStringLiteral("Distance from the Central Electrode [cm]"), {},
+                        centimetres, QStringLiteral("distance_from_electrode"), QStringLiteral("#,##0.00")),
+               inputRow(2, QStringLiteral("geometry"), QStringLiteral("Geometry Factor for the Central Electrode"), {},
+                        quantity::factor, QStringLiteral("geometry_factor"), QStringLiteral("0.00")),
+               readOnly(resultRow(3, QStringLiteral("resistance"), QStringLiteral("Resistance of Electrolyte [ohm]"), {},
+                                  quantity::resistance, resultMask, {}, QStringLiteral("resistance_of_electrolyte"),
+                                  restoredResult, ColumnKind::Text))};
     threeInputsOneResult(&s);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("resistance"),
@@ -83,14 +101,15 @@ CalculatorSpec conductor()
     CalculatorSpec s = oneResultWindow("frmElectricalResistanceOfConductor", QStringLiteral("Electrical Resistance of a Conductor"), true,
                                   QStringLiteral("Result:  "), QStringLiteral("electrical_resistance_of_conductor"),
                                   QStringLiteral("INPUT  DATA:"), handbook);
-    s.boxes = {inputRow(0, QStringLiteral("Length of the Conductor [cm]"), "length", QStringLiteral("conductor_length"),
-                        QStringLiteral("#,##0.00")),
-               inputRow(1, QStringLiteral("Cross Sectional Area of the Conductor [sq.cm]"), "area",
-                        QStringLiteral("cross_sectional_area"), QStringLiteral("#,##0.00")),
-               inputRow(2, QStringLiteral("Conductor Resistivity [ohm-cm]"), "resistivity",
-                        QStringLiteral("conductor_resistivity"), QStringLiteral("0.00")),
-               resultRow(3, QStringLiteral("Electrical Resistance of a Conductor [ohm]"), "resistance",
-                         QStringLiteral("#######.00"), QStringLiteral("conductor_resistance"), restoredResult, ColumnKind::Text)};
+    s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length of the Conductor [cm]"), {}, centimetres,
+                        QStringLiteral("conductor_length"), QStringLiteral("#,##0.00")),
+               inputRow(1, QStringLiteral("area"), QStringLiteral("Cross Sectional Area of the Conductor [sq.cm]"), {},
+                        squareCentimetres, QStringLiteral("cross_sectional_area"), QStringLiteral("#,##0.00")),
+               inputRow(2, QStringLiteral("resistivity"), QStringLiteral("Conductor Resistivity [ohm-cm]"), {},
+                        quantity::resistivity, QStringLiteral("conductor_resistivity"), QStringLiteral("0.00")),
+               readOnly(resultRow(3, QStringLiteral("resistance"), QStringLiteral("Electrical Resistance of a Conductor [ohm]"),
+                                  {}, quantity::resistance, QStringLiteral("#######.00"), {},
+                                  QStringLiteral("conductor_resistance"), restoredResult, ColumnKind::Text))};
     threeInputsOneResult(&s);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("resistance"), pathResistance(in["resistivity"], in["length"], in["area"]));
@@ -103,18 +122,21 @@ CalculatorSpec ohmsLaw()
     CalculatorSpec s = oneResultWindow("frmOhmsLaw", QStringLiteral("Ohm's Law for Corrosion Current"), true, QStringLiteral("Result: "),
                                   QStringLiteral("ohms_law"), QStringLiteral("INPUT DATA:"),
                                   QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook"));
-    s.boxes = {inputRow(0, QStringLiteral("Potential Difference between the Polarized Cathode and Reference Electrode [V]"),
-                        "cathode", QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.0")),
-               inputRow(1, QStringLiteral("Potential Difference between the Polarized Anode and the Same Reference Electrode [V]"),
-                        "anode", QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.0")),
-               inputRow(2, QStringLiteral("Geometry Factor for a Cathode"), "cathodeGeometry", QStringLiteral("geometry_factor_1"),
-                        QStringLiteral("0.0")),
-               inputRow(3, QStringLiteral("Geometry Factor for an Anode"), "anodeGeometry", QStringLiteral("geometry_factor_2"),
-                        QStringLiteral("#,##0.0"), ColumnKind::Text),
-               inputRow(4, QStringLiteral("Average Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"),
-                        QStringLiteral("#,##0.0"), ColumnKind::Text),
-               resultRow(5, QStringLiteral("Corrosion Current [A]"), "current", resultMask, QStringLiteral("corrosion_current"),
-                         restoredResult, ColumnKind::Text, true)};
+    s.boxes = {inputRow(0, QStringLiteral("cathode"),
+                        QStringLiteral("Potential Difference between the Polarized Cathode and Reference Electrode [V]"), {},
+                        volts, QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.0")),
+               inputRow(1, QStringLiteral("anode"),
+                        QStringLiteral("Potential Difference between the Polarized Anode and the Same Reference Electrode [V]"),
+                        {}, volts, QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.0")),
+               geometryFactor(inputRow(2, QStringLiteral("cathodeGeometry"), QStringLiteral("Geometry Factor for a Cathode"), {},
+                                       quantity::factor, QStringLiteral("geometry_factor_1"), QStringLiteral("0.0"))),
+               geometryFactor(inputRow(3, QStringLiteral("anodeGeometry"), QStringLiteral("Geometry Factor for an Anode"), {},
+                                       quantity::factor, QStringLiteral("geometry_factor_2"), QStringLiteral("#,##0.0"),
+                                       ColumnKind::Text)),
+               inputRow(4, QStringLiteral("resistivity"), QStringLiteral("Average Soil Resistivity [ohm-cm]"), {},
+                        quantity::resistivity, QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0"), ColumnKind::Text),
+               resultRow(5, QStringLiteral("current"), QStringLiteral("Corrosion Current [A]"), {}, amperes, resultMask, {},
+                         QStringLiteral("corrosion_current"), restoredResult, ColumnKind::Text)};
     s.inputOrder = indexes(0, 4);
     s.resultBoxes = {5};
     s.requiredBoxes = indexes(0, 5);

@@ -2,20 +2,10 @@
 
 namespace corrosion {
 
-BoxSpec inputRow(int index, const QString &caption, const char *id, const QString &column, const QString &restoreMask,
-                 ColumnKind kind)
+BoxSpec readOnly(BoxSpec row)
 {
-    BoxSpec b = makeBox(index, caption, caption, column, restoreMask, kind);
-    b.id = QLatin1String(id);
-    return b;
-}
-
-BoxSpec resultRow(int index, const QString &caption, const char *id, const QString &mask, const QString &column,
-                  const QString &restoreMask, ColumnKind kind, bool takesTyping)
-{
-    BoxSpec b = asResult(inputRow(index, caption, id, column, restoreMask, kind), mask);
-    b.readOnly = !takesTyping;
-    return b;
+    row.readOnly = true;
+    return row;
 }
 
 void numberReport(ReportSpec *r, const QList<int> &tops, const QList<ReportColumns> &columns)

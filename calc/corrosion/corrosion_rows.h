@@ -8,13 +8,14 @@
 
 namespace corrosion {
 
-// An input typed as it stands: stored as a number, restored with its mask.
-BoxSpec inputRow(int index, const QString &caption, const char *id, const QString &column, const QString &restoreMask,
-                 ColumnKind kind = ColumnKind::Double);
+// The same result row with a box the engineer cannot type into (most results here are
+// the method's alone; a few the engineer may overwrite, and they keep the common row).
+BoxSpec readOnly(BoxSpec row);
 
-// A result: written with its mask, stored as displayed (text) or as the number shown.
-BoxSpec resultRow(int index, const QString &caption, const char *id, const QString &mask, const QString &column,
-                  const QString &restoreMask, ColumnKind kind, bool takesTyping = false);
+// An electric current in amperes in both units systems; its sign gives its direction.
+inline constexpr Quantity amperes = quantity::number;
+// A potential against a reference electrode, in volts in both units systems: either sign.
+inline constexpr Quantity volts = quantity::number;
 
 // Where the report's caption and value columns stand (twips).
 struct ReportColumns {

@@ -4,7 +4,6 @@
 #include "calc/corrosion/b31g_windows.h"
 #include "calc/corrosion/cell_windows.h"
 #include "calc/corrosion/cp_windows.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
 void registerCorrosionCalculators()
@@ -20,20 +19,3 @@ void registerCorrosionCalculators()
         registry.add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
     registerCathodicProtectionCalculators();
 }
-
-void LoadB31GP(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmB31GP")); }
-void LoadB31GC(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmB31GC")); }
-void LoadRateOfElectricalCurrent(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmRateOfElectricalCurrent"));
-}
-void LoadRelationshipRR(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmRelationshipRR")); }
-void LoadElectrolyteResistance(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmElectrolyteResistance"));
-}
-void LoadElectricalResistanceOfConductor(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmElectricalResistanceOfConductor"));
-}
-void LoadOhmsLaw(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmOhmsLaw")); }

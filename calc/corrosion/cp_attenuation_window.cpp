@@ -23,19 +23,15 @@ constexpr double OhmM2PerOhmFt2 = 0.092903;
 constexpr double FtPerM = 3.281;
 const QString defaultSteel = QStringLiteral("18.8"); // micro-ohm-cm of line pipe steel
 
-BoxSpec input(Box index, const QString &english, const QString &metric, const char *id, const QString &column,
-              const QString &restoreMask)
-{
-    BoxSpec b = makeBox(index, english, metric, column, restoreMask);
-    b.id = QLatin1String(id);
-    return b;
-}
+// The method's per-foot attenuation constant shown per metre, as the method divides it.
+double perFootFromPerMetre(double perMetre) { return perMetre * UnitFactors::MPerFt; }
+double perMetreFromPerFoot(double perFoot) { return perFoot / UnitFactors::MPerFt; }
 
-BoxSpec result(Box index, const QString &english, const QString &metric, const char *id, const QString &mask)
-{
-    // The engineer may type into it; Calculate overwrites it.
-    return asResult(input(index, english, metric, id, {}, {}), mask);
-}
+constexpr Quantity coatingResistance{Quantity::Kind::Resistance, OhmM2PerOhmFt2};
+constexpr Quantity linearResistance{Quantity::Kind::Resistance, FtPerM};
+constexpr Quantity leakageResistance{Quantity::Kind::Resistance, UnitFactors::MPerFt};
+constexpr Quantity attenuationConstant =
+    convertedBy(quantity::number, perFootFromPerMetre, perMetreFromPerFoot, "feet per metre: 1 m = 1 / 0.3048 ft");
 
 CalculatorSpec attenuationSpec()
 {
@@ -54,39 +50,56 @@ CalculatorSpec attenuationSpec()
     const QString squared = QStringLiteral("\u00b2]");
     const QString insulation = QStringLiteral("Pipe-to-Electrolyte Insulation Resistance [ohm-");
     const QString section = QStringLiteral(" of the Vuzarizo Section ");
-    BoxSpec steel = input(Steel, QStringLiteral("Specific Resistance of Vuzarizo Material [micro ohm-cm]"), {}, "steel",
-                          QStringLiteral("specific_resistance"), QStringLiteral("0.00"));
-    steel.metricCaption = steel.englishCaption;
+    BoxSpec steel =
+        inputRow(Steel, QStringLiteral("steel"), QStringLiteral("Specific Resistance of Vuzarizo Material [micro ohm-cm]"), {},
+                 quantity::resistivity, QStringLiteral("specific_resistance"), QStringLiteral("0.00"));
     steel.englishDefault = steel.metricDefault = DefaultValue::number(18.8, QStringLiteral("0.00"));
     const QString drain = QStringLiteral("Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]");
     const QString characteristic = QStringLiteral("Characteristic Resistance") + section + QStringLiteral("[ohms]");
     const QString potential = QStringLiteral("Pipe-to-Electrolyte Potential at the Distance of X from the Drain Point [V]");
+    // Zero passes here so that the window's own check of X against it comes first; the
+    // calculation then refuses it.
+    BoxSpec halfDistance = inputRow(HalfDistance, QStringLiteral("halfDistance"),
+                                    QStringLiteral("Half Distance between Drain Points (Anodes) [ft.]"),
+                                    QStringLiteral("Half Distance between Drain Points (Anodes) [m]"), quantity::lengthM,
+                                    QStringLiteral("half_distance"), QStringLiteral("#,###,###.0"));
+    halfDistance.domain = Domain::nonNegative();
+    BoxSpec distance =
+        inputRow(Distance, QStringLiteral("distance"), QStringLiteral("X - Distance from the Drain Point (Anode) [ft.]"),
+                 QStringLiteral("X - Distance from the Drain Point (Anode) [m]"), quantity::lengthM, QStringLiteral("x_distance"),
+                 QStringLiteral("#,###,###.0"));
+    distance.domain = Domain::any(); // a place along the line from the drain point: behind it, negative
+    // The engineer may type into a result; Calculate overwrites it.
     s.boxes = {
-        input(Diameter, QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"), "diameter",
-              QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,###.00")),
-        input(Wall, QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"), "wall",
-              QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000")),
-        input(HalfDistance, QStringLiteral("Half Distance between Drain Points (Anodes) [ft.]"),
-              QStringLiteral("Half Distance between Drain Points (Anodes) [m]"), "halfDistance", QStringLiteral("half_distance"),
-              QStringLiteral("#,###,###.0")),
+        inputRow(Diameter, QStringLiteral("diameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
+                 QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
+                 QStringLiteral("#,###.00")),
+        inputRow(Wall, QStringLiteral("wall"), QStringLiteral("Pipe Wall Thickness [in.]"),
+                 QStringLiteral("Pipe Wall Thickness [mm]"), quantity::wallMm, QStringLiteral("pipe_wall_thickness"),
+                 QStringLiteral("0.000")),
+        halfDistance,
         steel,
-        input(Coating, insulation + QStringLiteral("ft") + squared, insulation + QStringLiteral("m") + squared, "coating",
-              QStringLiteral("insulation_resistance"), QStringLiteral("#,###,###.0")),
-        input(DrainPotential, drain, drain, "drainPotential", QStringLiteral("potential_at_drain"), QStringLiteral("#,###.000")),
-        input(Distance, QStringLiteral("X - Distance from the Drain Point (Anode) [ft.]"),
-              QStringLiteral("X - Distance from the Drain Point (Anode) [m]"), "distance", QStringLiteral("x_distance"),
-              QStringLiteral("#,###,###.0")),
-        result(Linear, QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/ft.]"),
-               QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/m.]"), "linear",
-               QStringLiteral("#,##0.0000")),
-        result(Leakage, QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-ft.]"),
-               QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-m]"), "leakage",
-               QStringLiteral("#,##0.00")),
-        result(Characteristic, characteristic, characteristic, "characteristic", QStringLiteral("#,##0.00")),
-        result(Constant, QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/ft.]"),
-               QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/m]"), "constant",
-               QStringLiteral("0.00000000")),
-        result(Potential, potential, potential, "potential", QStringLiteral("0.000")),
+        inputRow(Coating, QStringLiteral("coating"), insulation + QStringLiteral("ft") + squared,
+                 insulation + QStringLiteral("m") + squared, coatingResistance, QStringLiteral("insulation_resistance"),
+                 QStringLiteral("#,###,###.0")),
+        inputRow(DrainPotential, QStringLiteral("drainPotential"), drain, {}, corrosion::volts,
+                 QStringLiteral("potential_at_drain"), QStringLiteral("#,###.000")),
+        distance,
+        resultRow(Linear, QStringLiteral("linear"),
+                  QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/ft.]"),
+                  QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/m.]"), linearResistance,
+                  QStringLiteral("#,##0.0000")),
+        resultRow(Leakage, QStringLiteral("leakage"),
+                  QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-ft.]"),
+                  QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-m]"), leakageResistance,
+                  QStringLiteral("#,##0.00")),
+        resultRow(Characteristic, QStringLiteral("characteristic"), characteristic, {}, quantity::resistance,
+                  QStringLiteral("#,##0.00")),
+        resultRow(Constant, QStringLiteral("constant"),
+                  QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/ft.]"),
+                  QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/m]"), attenuationConstant,
+                  QStringLiteral("0.00000000")),
+        resultRow(Potential, QStringLiteral("potential"), potential, {}, corrosion::volts, QStringLiteral("0.000")),
     };
     s.inputOrder = indexes(Diameter, Distance);
     s.resultBoxes = indexes(Linear, Potential);
@@ -160,17 +173,14 @@ void CpAttenuationWindow::clearInputs()
 QList<ResultValue> CpAttenuationWindow::compute(const InputValues &in)
 {
     using namespace corrosion;
-    const bool metric = calculationUnits() == UnitSystem::Metric;
-    const auto length = [metric](double typed) { return metric ? typed / UnitFactors::MPerFt : typed; };
-    const auto inches = [metric](double typed) { return metric ? typed / UnitFactors::MmPerIn : typed; };
     AttenuationInputs a;
-    a.diameter = inches(in["diameter"]);
-    a.wall = inches(in["wall"]);
-    a.halfDistance = length(in["halfDistance"]);
+    a.diameter = in["diameter"];
+    a.wall = in["wall"];
+    a.halfDistance = in["halfDistance"];
     a.steelResistivity = in["steel"];
-    a.coatingResistance = metric ? in["coating"] / OhmM2PerOhmFt2 : in["coating"];
+    a.coatingResistance = in["coating"];
     a.drainPotential = in["drainPotential"];
-    a.distance = length(in["distance"]);
+    a.distance = in["distance"];
     if (a.distance > a.halfDistance) {
         CalculatorMessage m;
         m.text = QStringLiteral("The length of X can not be greater then the Half Distance between the Drain Points (Anodes)!   ");
@@ -178,18 +188,21 @@ QList<ResultValue> CpAttenuationWindow::compute(const InputValues &in)
         m.focusBox = Distance;
         throw m;
     }
+    // Drain points at one place leave no section to attenuate along.
+    if (!(a.halfDistance > 0))
+        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
     const Attenuation r = attenuation(a);
     for (int i = 0; i < r.overflows; ++i)
         platform::showMessage(QStringLiteral("Error: Unrealistic combination and/or numerical values of input variables. "
                                              "Please, check input variables. "),
                               platform::Icon::Exclamation, platform::applicationTitle());
-    const auto shown = [this](Box b, double value) {
-        return ResultValue::number(b, value, spec().box(b)->resultMaskEnglish);
+    const UnitSystem units = calculationUnits();
+    const auto shown = [this, units](Box b, double value) {
+        const BoxSpec *row = spec().box(b);
+        return ResultValue::number(b, row->quantity.shown(value, units), row->resultMask(units));
     };
-    QList<ResultValue> out{shown(Linear, metric ? r.linearResistance * FtPerM : r.linearResistance),
-                           shown(Leakage, metric ? r.leakageResistance * UnitFactors::MPerFt : r.leakageResistance),
-                           shown(Characteristic, r.characteristicResistance),
-                           shown(Constant, metric ? r.attenuationConstant / UnitFactors::MPerFt : r.attenuationConstant)};
+    QList<ResultValue> out{shown(Linear, r.linearResistance), shown(Leakage, r.leakageResistance),
+                           shown(Characteristic, r.characteristicResistance), shown(Constant, r.attenuationConstant)};
     // Either cosh overflowing leaves no potential to show.
     out << (r.overflows > 0 ? ResultValue::literal(Potential, QString()) : shown(Potential, r.potential));
     return out;

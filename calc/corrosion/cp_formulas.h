@@ -14,13 +14,15 @@ namespace corrosion {
 // 0.064220 A, W = 0.064220 x 12 / 0.0571 = 13.4965 lb.
 double magnesiumAnodeWeight(double lifeYears, double pipePotential, double anodePotential, double resistivity);
 
-// Energy a rectifier draws in a month, E = 1.5 V I kWh (Pipe Line Rules of Thumb), and
-// its bill at the utility rate. Example: 48 V, 20 A: 1,440 kWh; at 0.1 $/kWh 144 $.
+// Energy a rectifier draws in a month, E = 1.5 V I kWh (Pipe Line Rules of Thumb Handbook,
+// third edition), V in volts and I in amperes, and its bill at the utility rate in $/kWh.
+// Example: 48 V, 20 A: 1,440 kWh; at 0.1 $/kWh 144 $.
 double rectifierMonthlyEnergy(double outputVoltage, double outputCurrent);
 double monthlyBill(double energy, double rate);
 
 // Dwight's coefficient of an anode of length L ft in soil of rho ohm-cm: 0.00521 rho / L
 // (rho / (2 pi L) with the centimetres to feet taken as the handbook rounds them).
+// Example: 1000 ohm-cm, L 10 ft: 0.00521 x 1000 / 10 = 0.521 ohm.
 double anodeResistanceCoefficient(double resistivity, double length);
 
 // One vertical anode of length L and diameter d, ft:
@@ -43,7 +45,8 @@ double horizontalAnodeResistance(double resistivity, double length, double diame
 
 // A ground bed of N anodes: the resistance of one anode, known for soil of 1000 ohm-cm,
 // scaled to the actual resistivity, times the grouping factor, over the count:
-// R = R1 (rho / 1000) F / N. Example: 2 ohm, 5000 ohm-cm, 1.2, 10 anodes: 1.2 ohm.
+// R = R₁ (rho / 1000) F / N, R₁ the resistance to earth of one anode. Example: 2 ohm,
+// 5000 ohm-cm, 1.2, 10 anodes: 1.2 ohm.
 double groundBedResistance(double oneAnodeResistance, double resistivity, double groupingFactor, double count);
 
 // Anodes needed for a total current: each delivers its driving voltage over its
@@ -59,6 +62,7 @@ double rudenbergPotential(double current, double resistivity, double length, dou
 
 // Hyperbolic cosine that reports an overflow instead of giving infinity: e^-x is formed
 // first, then e^x; either beyond the largest double (|x| above about 710) sets overflow.
+// Example: cosh 1 = (e + 1/e) / 2 = 1.5430806; cosh -700 = e^700 / 2 = 5.0711603e303.
 struct CoshValue {
     double value = 0;
     bool overflow = false;
@@ -68,6 +72,9 @@ CoshValue coshOf(double x);
 // Attenuation of cathodic protection between drain points (ISO 15589), US units:
 // diameter and wall in inches, half distance and X in feet, steel resistivity in
 // micro-ohm-cm, coating resistance in ohm-ft2, drain point potential in volts.
+// Example (worked by hand beside the window's test): D 12.75 in., t 0.25 in., L 5000 ft,
+// 18.8 micro-ohm-cm, 10,000 ohm-ft2, E_A -1 V, X 2000 ft: r_L 9.047019e-6 ohm/ft,
+// r_T 2995.858 ohm-ft, R_0 0.164632 ohm, alpha 5.495309e-5 /ft, E_x -0.976526 V.
 struct AttenuationInputs {
     double diameter = 0;
     double wall = 0;

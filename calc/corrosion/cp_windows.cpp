@@ -7,7 +7,6 @@
 #include "calc/corrosion/corrosion_rows.h"
 #include "calc/corrosion/cp_attenuation_window.h"
 #include "calc/corrosion/cp_formulas.h"
-#include "framework/calculator_loader.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 
@@ -19,17 +18,13 @@ const QString resultMask = QStringLiteral("#,###,##0.00");
 const QString nace = QStringLiteral("Reference: Control of Vuzarizo Corrosion, NACE Press");
 const QString inputData = QStringLiteral("INPUT  DATA:");
 
-// A length typed in feet, or in metres under Metric.
-double feet(double typed, UnitSystem units) { return units == UnitSystem::Metric ? typed / UnitFactors::MPerFt : typed; }
-
-// A length box: its caption names feet or metres by the units system.
+// A length box: its caption names feet or metres by the units system; a Metric entry in
+// metres is taken in feet (the anode formulas divide by it or take its logarithm).
 BoxSpec lengthRow(int index, const QString &caption, const QString &feetUnit, const QString &metreUnit, const char *id,
                   const QString &column, const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
 {
-    BoxSpec b = inputRow(index, caption + feetUnit, id, column, restoreMask, kind);
-    b.metricCaption = caption + metreUnit;
-    b.domain = Domain::positive(); // the anode formulas divide by it or take its logarithm
-    return b;
+    return inputRow(index, QLatin1String(id), caption + feetUnit, caption + metreUnit, quantity::lengthM, column, restoreMask,
+                    kind);
 }
 
 // Inputs Text1(0) upwards, then the results: all checked in order, all required by
@@ -56,28 +51,30 @@ CalculatorSpec estimatedLife()
                                        QStringLiteral("PIPE AND OPERATIONAL DATA:"), nace);
     s.report.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     const QString restore = QStringLiteral("#,##0.0");
-    BoxSpec life = inputRow(0, QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), "life",
-                            QStringLiteral("assumed_life"), restore);
+    BoxSpec life = inputRow(0, QStringLiteral("life"), QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), {},
+                            quantity::time, QStringLiteral("assumed_life"), restore);
     life.englishDefault = life.metricDefault = DefaultValue::literal(QStringLiteral("12"));
-    BoxSpec result = resultRow(5, weight + QStringLiteral(" [lbs.]"), "weight", resultMask,
-                               QStringLiteral("estimated_weight"), restore, ColumnKind::Double, true);
-    result.metricCaption = weight + QStringLiteral(" [kN]");
+    // The weight in pounds is shown in kilonewtons under Metric.
+    const BoxSpec result =
+        resultRow(5, QStringLiteral("weight"), weight + QStringLiteral(" [lbs.]"), weight + QStringLiteral(" [kN]"),
+                  quantity::forceKn, resultMask, {}, QStringLiteral("estimated_weight"), restore);
     // The current is kept with the project although the weight follows from the potentials.
     s.boxes = {life,
-               inputRow(1, QStringLiteral("Electrical Current Flow from the Anode to the Pipe [A]"), "current",
-                        QStringLiteral("current_flow"), restore),
-               inputRow(2, QStringLiteral("Polarized Potential Difference between Pipe and Reference Electrode [V]"), "pipe",
+               inputRow(1, QStringLiteral("current"), QStringLiteral("Electrical Current Flow from the Anode to the Pipe [A]"),
+                        {}, amperes, QStringLiteral("current_flow"), restore),
+               inputRow(2, QStringLiteral("pipe"),
+                        QStringLiteral("Polarized Potential Difference between Pipe and Reference Electrode [V]"), {}, volts,
                         QStringLiteral("potential_difference_pipe"), QStringLiteral("0.0")),
-               inputRow(3, QStringLiteral("Polarized Potential Difference between the Anode and same Reference Electrode [V]"),
-                        "anode", QStringLiteral("potential_difference_electrode"), restore, ColumnKind::Text),
-               inputRow(4, QStringLiteral("Average Soil Resistivity [ohm-cm]"), "resistivity",
-                        QStringLiteral("soil_resistivity"), restore),
+               inputRow(3, QStringLiteral("anode"),
+                        QStringLiteral("Polarized Potential Difference between the Anode and same Reference Electrode [V]"), {},
+                        volts, QStringLiteral("potential_difference_electrode"), restore, ColumnKind::Text),
+               inputRow(4, QStringLiteral("resistivity"), QStringLiteral("Average Soil Resistivity [ohm-cm]"), {},
+                        quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
                result};
     inputsAndResults(&s, 5, 1);
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        const double pounds = magnesiumAnodeWeight(in["life"], in["pipe"], in["anode"], in["resistivity"]);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("weight"),
-                                    units == UnitSystem::Metric ? pounds * UnitFactors::KnPerLbf : pounds);
+                                    magnesiumAnodeWeight(in["life"], in["pipe"], in["anode"], in["resistivity"]));
     };
     return s;
 }
@@ -88,13 +85,17 @@ CalculatorSpec powerConsumption()
                                        false, QStringLiteral("Reults: "), QStringLiteral("power_consumption"), inputData,
                                        QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Ravovod"));
     const QString restore = QStringLiteral("#,##0.0");
-    s.boxes = {inputRow(0, QStringLiteral("Rectifier Output Voltage [V]"), "voltage", QStringLiteral("output_voltage"), restore),
-               inputRow(1, QStringLiteral("Rectifier Current Output [A]"), "current", QStringLiteral("current_output"), restore),
-               inputRow(2, QStringLiteral("Utility Rate [$/kWh]"), "rate", QStringLiteral("utility_rate"), QStringLiteral("0.000")),
-               resultRow(3, QStringLiteral("Power Consumption per Month [kWh]"), "energy", resultMask,
-                         QStringLiteral("power_consumption"), restore, ColumnKind::Text),
-               resultRow(4, QStringLiteral("Monthly Bill [$]"), "bill", resultMask, QStringLiteral("monthly_bill"),
-                         QStringLiteral("#,##0.00"), ColumnKind::Text)};
+    s.boxes = {
+        inputRow(0, QStringLiteral("voltage"), QStringLiteral("Rectifier Output Voltage [V]"), {}, volts,
+                 QStringLiteral("output_voltage"), restore),
+        inputRow(1, QStringLiteral("current"), QStringLiteral("Rectifier Current Output [A]"), {}, amperes,
+                 QStringLiteral("current_output"), restore),
+        inputRow(2, QStringLiteral("rate"), QStringLiteral("Utility Rate [$/kWh]"), {}, quantity::money,
+                 QStringLiteral("utility_rate"), QStringLiteral("0.000")),
+        readOnly(resultRow(3, QStringLiteral("energy"), QStringLiteral("Power Consumption per Month [kWh]"), {}, quantity::number,
+                           resultMask, {}, QStringLiteral("power_consumption"), restore, ColumnKind::Text)),
+        readOnly(resultRow(4, QStringLiteral("bill"), QStringLiteral("Monthly Bill [$]"), {}, quantity::money, resultMask, {},
+                           QStringLiteral("monthly_bill"), QStringLiteral("#,##0.00"), ColumnKind::Text))};
     inputsAndResults(&s, 3, 2);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const double energy = rectifierMonthlyEnergy(in["voltage"], in["current"]);
@@ -110,16 +111,17 @@ CalculatorSpec impressedAnode()
     CalculatorSpec s = oneResultWindow("frmImpressedAnode", QStringLiteral("Resistance to Earth of an Impressed Anode Ground Bed"),
                                        true, QStringLiteral("Result: "), QStringLiteral("impressed_anode"), inputData, nace);
     const QString restore = QStringLiteral("#,##0.0");
-    s.boxes = {inputRow(0, QStringLiteral("Resistance to Earth for One Installed Anode [ohm-cm]"), "oneAnode",
-                        QStringLiteral("resistance_to_earth"), restore),
-               inputRow(1, QStringLiteral("Actual Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"),
-                        restore),
-               inputRow(2, QStringLiteral("Correction Factor for Anode Grouping"), "factor", QStringLiteral("correction_factor"),
-                        QStringLiteral("0.0")),
-               inputRow(3, QStringLiteral("Number of Anodes"), "count", QStringLiteral("number_of_anodes"), restore,
-                        ColumnKind::Text),
-               resultRow(4, QStringLiteral("Total Ground Bed to Earth Resistance [ohm]"), "resistance", resultMask,
-                         QStringLiteral("ground_bed_resistance"), restore, ColumnKind::Text)};
+    s.boxes = {inputRow(0, QStringLiteral("oneAnode"), QStringLiteral("Resistance to Earth for One Installed Anode [ohm-cm]"), {},
+                        quantity::resistance, QStringLiteral("resistance_to_earth"), restore),
+               inputRow(1, QStringLiteral("resistivity"), QStringLiteral("Actual Soil Resistivity [ohm-cm]"), {},
+                        quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
+               inputRow(2, QStringLiteral("factor"), QStringLiteral("Correction Factor for Anode Grouping"), {}, quantity::factor,
+                        QStringLiteral("correction_factor"), QStringLiteral("0.0")),
+               inputRow(3, QStringLiteral("count"), QStringLiteral("Number of Anodes"), {}, quantity::count,
+                        QStringLiteral("number_of_anodes"), restore, ColumnKind::Text),
+               readOnly(resultRow(4, QStringLiteral("resistance"), QStringLiteral("Total Ground Bed to Earth Resistance [ohm]"),
+                                  {}, quantity::resistance, resultMask, {}, QStringLiteral("ground_bed_resistance"), restore,
+                                  ColumnKind::Text))};
     inputsAndResults(&s, 4, 1);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("resistance"),
@@ -136,24 +138,24 @@ CalculatorSpec multipleVerticalAnodes()
     const QString restore = QStringLiteral("#,##0.0");
     const QString ft = QStringLiteral(" [ft.]");
     const QString m = QStringLiteral(" [m]");
-    BoxSpec count = inputRow(3, QStringLiteral("Number of Anodes in Parallel"), "count", QStringLiteral("number_of_anodes"),
-                             restore, ColumnKind::Text);
-    count.domain = Domain::positive(); // the crowding term takes the logarithm of 0.655 N
-    s.boxes = {inputRow(0, QStringLiteral("Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"), restore),
-               lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
-               lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
-                         QStringLiteral("0.0")),
-               count,
-               lengthRow(4, QStringLiteral("Anode Spacing"), ft, m, "spacing", QStringLiteral("anode_spacing"), restore,
-                         ColumnKind::Text),
-               resultRow(5, QStringLiteral("Anode Resistance to Earth [ohm]"), "resistance", resultMask,
-                         QStringLiteral("anode_resistance"), restore, ColumnKind::Text)};
+    BoxSpec count = inputRow(3, QStringLiteral("count"), QStringLiteral("Number of Anodes in Parallel"), {}, quantity::count,
+                             QStringLiteral("number_of_anodes"), restore, ColumnKind::Text);
+    s.boxes = {
+        inputRow(0, QStringLiteral("resistivity"), QStringLiteral("Soil Resistivity [ohm-cm]"), {}, quantity::resistivity,
+                 QStringLiteral("soil_resistivity"), restore),
+        lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
+        lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
+                  QStringLiteral("0.0")),
+        count,
+        lengthRow(4, QStringLiteral("Anode Spacing"), ft, m, "spacing", QStringLiteral("anode_spacing"), restore,
+                  ColumnKind::Text),
+        readOnly(resultRow(5, QStringLiteral("resistance"), QStringLiteral("Anode Resistance to Earth [ohm]"), {},
+                           quantity::resistance, resultMask, {}, QStringLiteral("anode_resistance"), restore, ColumnKind::Text))};
     inputsAndResults(&s, 5, 1);
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        return FormulaResults().set(QStringLiteral("resistance"),
-                                    multipleVerticalAnodeResistance(in["resistivity"], feet(in["length"], units),
-                                                                    feet(in["diameter"], units), in["count"],
-                                                                    feet(in["spacing"], units)));
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(
+            QStringLiteral("resistance"),
+            multipleVerticalAnodeResistance(in["resistivity"], in["length"], in["diameter"], in["count"], in["spacing"]));
     };
     return s;
 }
@@ -162,14 +164,15 @@ CalculatorSpec requiredAnodes()
 {
     CalculatorSpec s = oneResultWindow("frmReqNrAnodes", QStringLiteral("Required Number of Anodes"), true,
                                        QStringLiteral("Result: "), QStringLiteral("required_number_of_anodes"), inputData, nace);
-    s.boxes = {inputRow(0, QStringLiteral("Driving Voltage [V]"), "voltage", QStringLiteral("driving_voltage"),
-                        QStringLiteral("#,##0.00")),
-               inputRow(1, QStringLiteral("Anode Resistance to Earth [ohm]"), "resistance", QStringLiteral("anode_resistance"),
-                        QStringLiteral("#,##0.00")),
-               inputRow(2, QStringLiteral("Total Current Requirement [A]"), "current", QStringLiteral("total_current"),
-                        QStringLiteral("0.00")),
-               resultRow(3, QStringLiteral("Required Number of Anodes"), "count", resultMask, QStringLiteral("number_of_anodes"),
-                         QStringLiteral("#,##0.0"), ColumnKind::Text)};
+    s.boxes = {
+        inputRow(0, QStringLiteral("voltage"), QStringLiteral("Driving Voltage [V]"), {}, volts,
+                 QStringLiteral("driving_voltage"), QStringLiteral("#,##0.00")),
+        inputRow(1, QStringLiteral("resistance"), QStringLiteral("Anode Resistance to Earth [ohm]"), {}, quantity::resistance,
+                 QStringLiteral("anode_resistance"), QStringLiteral("#,##0.00")),
+        inputRow(2, QStringLiteral("current"), QStringLiteral("Total Current Requirement [A]"), {}, amperes,
+                 QStringLiteral("total_current"), QStringLiteral("0.00")),
+        readOnly(resultRow(3, QStringLiteral("count"), QStringLiteral("Required Number of Anodes"), {}, quantity::count,
+                           resultMask, {}, QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0"), ColumnKind::Text))};
     threeInputsOneResult(&s);
     numberReport(&s.report, {3960, 4320, 4680, 6300}, {ReportColumns{2160, 3960, 6120, 1080}});
     s.formula = [](const FormulaInputs &in, UnitSystem) {
@@ -187,19 +190,20 @@ CalculatorSpec rudenberg()
     BoxSpec length = lengthRow(2, QStringLiteral("Length of Anode in Earth"), QStringLiteral(" [ft]"), QStringLiteral(" [m]"),
                                "length", QStringLiteral("anode_length"), QStringLiteral("0.0"));
     length.domain = Domain::nonNegative(); // no length in the earth: a point source
-    s.boxes = {inputRow(0, QStringLiteral("Ground Anode Current [A]"), "current", QStringLiteral("anode_current"), restore),
-               inputRow(1, QStringLiteral("Actual Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"),
-                        restore),
-               length,
-               lengthRow(3, QStringLiteral(" X - Distance from the Ground to Anode"), QStringLiteral(" [ft.]"),
-                         QStringLiteral(" [m]"), "distance", QStringLiteral("distance"), restore, ColumnKind::Text),
-               resultRow(4, QStringLiteral("Potential at X Caused by Ground Anode Current [V]"), "potential", resultMask,
-                         QStringLiteral("potential"), restore, ColumnKind::Text)};
+    s.boxes = {
+        inputRow(0, QStringLiteral("current"), QStringLiteral("Ground Anode Current [A]"), {}, amperes,
+                 QStringLiteral("anode_current"), restore),
+        inputRow(1, QStringLiteral("resistivity"), QStringLiteral("Actual Soil Resistivity [ohm-cm]"), {}, quantity::resistivity,
+                 QStringLiteral("soil_resistivity"), restore),
+        length,
+        lengthRow(3, QStringLiteral(" X - Distance from the Ground to Anode"), QStringLiteral(" [ft.]"), QStringLiteral(" [m]"),
+                  "distance", QStringLiteral("distance"), restore, ColumnKind::Text),
+        readOnly(resultRow(4, QStringLiteral("potential"), QStringLiteral("Potential at X Caused by Ground Anode Current [V]"),
+                           {}, volts, resultMask, {}, QStringLiteral("potential"), restore, ColumnKind::Text))};
     inputsAndResults(&s, 4, 1);
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("potential"),
-                                    rudenbergPotential(in["current"], in["resistivity"], feet(in["length"], units),
-                                                       feet(in["distance"], units)));
+                                    rudenbergPotential(in["current"], in["resistivity"], in["length"], in["distance"]));
     };
     return s;
 }
@@ -211,19 +215,21 @@ CalculatorSpec singleHorizontalAnode()
     const QString restore = QStringLiteral("#,##0.0");
     const QString ft = QStringLiteral(" [ft.]");
     const QString m = QStringLiteral(" [m]");
-    s.boxes = {inputRow(0, QStringLiteral("Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"), restore),
-               lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
-               lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
-                         QStringLiteral("0.0")),
-               lengthRow(3, QStringLiteral("Distance Earth's Surface - Anode"), ft + QLatin1Char(' '), m + QLatin1Char(' '),
-                         "depth", QStringLiteral("distance"), restore, ColumnKind::Text),
-               resultRow(4, QStringLiteral("Resistance to Earth of a Single Horizontal Anode [ohm]"), "resistance", resultMask,
-                         QStringLiteral("resistance"), QStringLiteral("#,##0.00"), ColumnKind::Text)};
+    s.boxes = {
+        inputRow(0, QStringLiteral("resistivity"), QStringLiteral("Soil Resistivity [ohm-cm]"), {}, quantity::resistivity,
+                 QStringLiteral("soil_resistivity"), restore),
+        lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
+        lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
+                  QStringLiteral("0.0")),
+        lengthRow(3, QStringLiteral("Distance Earth's Surface - Anode"), ft + QLatin1Char(' '), m + QLatin1Char(' '), "depth",
+                  QStringLiteral("distance"), restore, ColumnKind::Text),
+        readOnly(resultRow(4, QStringLiteral("resistance"),
+                           QStringLiteral("Resistance to Earth of a Single Horizontal Anode [ohm]"), {}, quantity::resistance,
+                           resultMask, {}, QStringLiteral("resistance"), QStringLiteral("#,##0.00"), ColumnKind::Text))};
     inputsAndResults(&s, 4, 1);
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("resistance"),
-                                    horizontalAnodeResistance(in["resistivity"], feet(in["length"], units),
-                                                              feet(in["diameter"], units), feet(in["depth"], units)));
+                                    horizontalAnodeResistance(in["resistivity"], in["length"], in["diameter"], in["depth"]));
     };
     return s;
 }
@@ -236,17 +242,18 @@ CalculatorSpec singleVerticalAnode()
     const QString restore = QStringLiteral("#,##0.0");
     const QString ft = QStringLiteral(" [ft.]");
     const QString m = QStringLiteral(" [m]");
-    s.boxes = {inputRow(0, QStringLiteral("Soil Resistivity [ohm-cm]"), "resistivity", QStringLiteral("soil_resistivity"), restore),
+    s.boxes = {inputRow(0, QStringLiteral("resistivity"), QStringLiteral("Soil Resistivity [ohm-cm]"), {}, quantity::resistivity,
+                        QStringLiteral("soil_resistivity"), restore),
                lengthRow(1, QStringLiteral("Anode Length"), ft, m, "length", QStringLiteral("anode_length"), restore),
                lengthRow(2, QStringLiteral("Anode Diameter"), ft, m, "diameter", QStringLiteral("anode_diameter"),
                          QStringLiteral("0.0")),
-               resultRow(3, QStringLiteral("Vertical Anode Resistance to Earth [ohm]"), "resistance", resultMask,
-                         QStringLiteral("resistance"), QStringLiteral("#,##0.00"), ColumnKind::Text)};
+               readOnly(resultRow(3, QStringLiteral("resistance"), QStringLiteral("Vertical Anode Resistance to Earth [ohm]"), {},
+                                  quantity::resistance, resultMask, {}, QStringLiteral("resistance"), QStringLiteral("#,##0.00"),
+                                  ColumnKind::Text))};
     threeInputsOneResult(&s);
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("resistance"),
-                                    verticalAnodeResistance(in["resistivity"], feet(in["length"], units),
-                                                            feet(in["diameter"], units)));
+                                    verticalAnodeResistance(in["resistivity"], in["length"], in["diameter"]));
     };
     return s;
 }
@@ -273,22 +280,3 @@ void registerCathodicProtectionCalculators()
                       return new CpAttenuationWindow(attenuation, program);
                   }});
 }
-
-void LoadEstimatedLife(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmEstimatedLife")); }
-void LoadPowerConsumption(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPowerConsumption")); }
-void LoadImpressedAnode(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmImpressedAnode")); }
-void LoadMultipleVerticalAnode(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmMultipleVerticalAnode"));
-}
-void LoadReqNrAnodes(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmReqNrAnodes")); }
-void LoadRudenberg(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmRudenberg")); }
-void LoadSingleHorizontalAnode(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmSingleHorizontalAnode"));
-}
-void LoadSingleVerticalAnode(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmSingleVerticalAnode"));
-}
-void LoadCPAttenuation(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCPAttenuation")); }

@@ -7,7 +7,6 @@
 
 #include "description/calculator_description.h"
 
-class ProgramState;
 
 namespace corrosion {
 // The eight one-frame windows, in menu order.
@@ -16,13 +15,3 @@ const QList<CalculatorSpec> &cathodicProtectionSpecs();
 
 void registerCathodicProtectionCalculators();
 
-// Loaders of saved projects (the name is the program's SelectedProjectName).
-void LoadEstimatedLife(ProgramState &program);
-void LoadPowerConsumption(ProgramState &program);
-void LoadImpressedAnode(ProgramState &program);
-void LoadMultipleVerticalAnode(ProgramState &program);
-void LoadReqNrAnodes(ProgramState &program);
-void LoadRudenberg(ProgramState &program);
-void LoadSingleHorizontalAnode(ProgramState &program);
-void LoadSingleVerticalAnode(ProgramState &program);
-void LoadCPAttenuation(ProgramState &program);

@@ -1,8 +1,9 @@
 #pragma once
 // The steps every buried PE pipe load calculator shares once it has the earth and the
 // surface-load pressures at the pipe crown: the earth load by the chosen method, and the
-// ring deflection (modified Iowa formula) and ring compressive stress of the pipe.
-// US customary units; a zero divisor or an overflow raises checked::NumericFault.
+// ring deflection (modified Iowa formula) and ring compressive stress of the pipe, as the
+// Polyethylene Pipe Handbook: Design of PE Piping Systems, second edition, Plastic Pipe
+// Institute, gives them. US customary units; a zero divisor or an overflow raises checked::NumericFault.
 
 namespace pe {
 
@@ -10,7 +11,9 @@ namespace pe {
 enum class EarthLoadMethod { Prism, Marston, Combined };
 
 // Pe, lb/ft², by the method, from EarthLoadPressures (all three are formed, so a trench
-// width or friction coefficient of zero is a fault whichever method is chosen).
+// width or friction coefficient of zero is a fault whichever method is chosen): w in
+// lb/ft³, H and Bd in ft, Ku' a number. Example: 120, 5, 2, 0.13 give 600.00 (prism),
+// 441.19 (Marston) and 504.71 (combined).
 double earthLoadPressure(EarthLoadMethod method, double w, double H, double Bd, double Ku);
 
 struct RingInputs {

@@ -9,7 +9,7 @@
 
 #include "store/pe_pipe_rows.h"
 #include "description/project_storage.h"
-#include "framework/math/unit_factors.h"
+#include "description/quantity.h"
 #include "framework/number_format.h"
 #include "framework/pick_list.h"
 #include "framework/program_state.h"
@@ -71,7 +71,9 @@ QList<ResultValue> PeDesignWindow::compute(const InputValues &inputs)
 // selects none of them.
 void PeDesignWindow::listStandardWalls()
 {
-    const bool metric = program().units() == UnitSystem::Metric;
+    const UnitSystem units = program().units();
+    // The table's walls in inches, listed in mm under Metric.
+    const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
     QList<PeWallRow> rows;
     try {
         rows = readPeWallRows(program().folder(), box(0)->text());
@@ -81,8 +83,7 @@ void PeDesignWindow::listStandardWalls()
     }
     QStringList walls;
     for (const PeWallRow &r : rows)
-        walls << (metric ? FormatMask(r.wallThicknessIn * UnitFactors::MmPerIn, QStringLiteral("0.00"))
-                         : FormatMask(r.wallThicknessIn, QStringLiteral("0.000")));
+        walls << FormatMask(quantity::wallMm.shown(r.wallThicknessIn, units), mask);
     fillList(referenceList_, walls);
     if (!walls.isEmpty())
         referenceList_->setCurrentIndex(0);

@@ -3,7 +3,6 @@
 #include "calc/pe/pe_design_formulas.h"
 #include "calc/pe/pe_design_window.h"
 #include "calc/pe/pe_windows.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
 namespace {
@@ -11,18 +10,25 @@ namespace {
 const QString kPressureForm = QStringLiteral("frmDesignPressurePE");
 const QString kWallForm = QStringLiteral("frmWallThicknessPE");
 
-BoxSpec box(int index, const char *id, const QString &english, const QString &metric, const char *column,
-            const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
+// The design formula is homogeneous in its units (D and t in one length unit, P in the unit
+// of the HDB): a Metric entry in mm and kPa is computed as typed, with no conversion.
+using Kind = Quantity::Kind;
+constexpr Quantity diameter = quantity::sameIn(Kind::Diameter);
+constexpr Quantity wall = quantity::sameIn(Kind::Wall);
+constexpr Quantity hdb = quantity::sameIn(Kind::Strength);
+constexpr Quantity pressure = quantity::sameIn(Kind::GaugePressure);
+
+// A row captioned by Label6 of its index.
+BoxSpec box(BoxSpec b)
 {
-    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), restoreMask, kind);
-    b.id = QLatin1String(id);
-    b.captionControl = QStringLiteral("Label6(%1)").arg(index);
+    b.captionControl = QStringLiteral("Label6(%1)").arg(b.index);
     return b;
 }
 
-BoxSpec positive(BoxSpec b)
+// A design pressure above minus the atmosphere in the unit it is typed in (psi or kPa).
+BoxSpec gaugePressure(BoxSpec b)
 {
-    b.domain = Domain::positive();
+    b.domain = Domain::of(quantity::gaugePressureKpa);
     return b;
 }
 
@@ -47,14 +53,17 @@ void designWindow(PeDesignVariant *v, const QString &formId, const QString &titl
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};
     const QString size = QStringLiteral("Nominal Pipe Size");
     const QString factor = QStringLiteral("Design Factor");
-    s.boxes = {box(0, "size", size, size, "nominal_pipe_size", {}, ColumnKind::Text),
-               box(1, "D", QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm.]"),
-                   "outside_diameter", QStringLiteral("##0.00")),
-               {},
-               positive(box(3, "HDB", QStringLiteral("Hydrostatic Design Basis [psi]"),
-                            QStringLiteral("Hydrostatic Design Basis [kPa]"), "hydrostatic_design_basis",
-                            QStringLiteral("#,##0.0"))),
-               positive(box(4, "DF", factor, factor, "design_factor", QStringLiteral("0.00")))};
+    s.boxes = {
+        box(inputRow(0, QStringLiteral("size"), size, size, quantity::number, QStringLiteral("nominal_pipe_size"), {},
+                     ColumnKind::Text)),
+        box(inputRow(1, QStringLiteral("D"), QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm.]"),
+                     diameter, QStringLiteral("outside_diameter"), QStringLiteral("##0.00"))),
+        {},
+        box(inputRow(3, QStringLiteral("HDB"), QStringLiteral("Hydrostatic Design Basis [psi]"),
+                     QStringLiteral("Hydrostatic Design Basis [kPa]"), hdb, QStringLiteral("hydrostatic_design_basis"),
+                     QStringLiteral("#,##0.0"))),
+        box(inputRow(4, QStringLiteral("DF"), factor, factor, quantity::factor, QStringLiteral("design_factor"),
+                     QStringLiteral("0.00")))};
 
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rpt") + formId.mid(3);
@@ -97,11 +106,12 @@ PeDesignVariant designPressureWindow()
                  QStringLiteral("Design Pressure -  Polyethylene Pipe"),
                  indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}));
     CalculatorSpec &s = v.spec;
-    s.boxes[2] = box(2, "t", QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]"), "wall_thickness",
-                     QStringLiteral("0.000"));
-    s.boxes << asResult(box(5, "P", QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"),
-                            "design_pressure", QStringLiteral("0.0")),
-                        QStringLiteral("###,###.0#"));
+    s.boxes[2] =
+        box(inputRow(2, QStringLiteral("t"), QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]"), wall,
+                     QStringLiteral("wall_thickness"), QStringLiteral("0.000")));
+    s.boxes << box(resultRow(5, QStringLiteral("P"), QStringLiteral("Design Pressure [psi]"),
+                             QStringLiteral("Design Pressure [kPa]"), pressure, QStringLiteral("###,###.0#"), {},
+                             QStringLiteral("design_pressure"), QStringLiteral("0.0")));
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("P"), pe::designPressure(in["D"], in["t"], in["HDB"], in["DF"]));
     };
@@ -123,11 +133,12 @@ PeDesignVariant wallThicknessWindow()
                  indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4}));
     CalculatorSpec &s = v.spec;
     s.boxes[1].metricCaption = QStringLiteral("Outside Diameter [mm]");
-    s.boxes[2] = box(2, "P", QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"), "design_pressure",
-                     QStringLiteral("0.0"));
-    s.boxes << asResult(box(5, "t", QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
-                            QStringLiteral("Minimum Pipe Wall Thickness [mm]"), "wall_thickness", QStringLiteral("0.000")),
-                        QStringLiteral("###,##0.####"));
+    s.boxes[2] = gaugePressure(
+        box(inputRow(2, QStringLiteral("P"), QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"),
+                     pressure, QStringLiteral("design_pressure"), QStringLiteral("0.0"))));
+    s.boxes << box(resultRow(5, QStringLiteral("t"), QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
+                             QStringLiteral("Minimum Pipe Wall Thickness [mm]"), wall, QStringLiteral("###,##0.####"), {},
+                             QStringLiteral("wall_thickness"), QStringLiteral("0.000")));
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("t"), pe::minimumWallThickness(in["D"], in["P"], in["HDB"], in["DF"]));
     };
@@ -156,6 +167,3 @@ void registerPeDesignCalculators()
         CalculatorRegistry::instance().add(
             {&v.spec, [&v](ProgramState &program) -> CalculatorWindow * { return new PeDesignWindow(v, program); }});
 }
-
-void LoadDesignPressurePE(ProgramState &program) { LoadCalculatorProject(program, kPressureForm); }
-void LoadWallThicknessPE(ProgramState &program) { LoadCalculatorProject(program, kWallForm); }

@@ -1,13 +1,6 @@
 #pragma once
-// The PE pipe design and static surcharge load calculators: registration and loaders.
-class ProgramState;
-
+// The PE pipe design and static surcharge load calculators: registration.
 void registerPeCalculators();
-
-void LoadDesignPressurePE(ProgramState &program);
-void LoadWallThicknessPE(ProgramState &program);
-void LoadDistributedStaticLoad_OverPipe(ProgramState &program);
-void LoadDistributedStaticLoad_NotOverPipe(ProgramState &program);
 
 // Each family registers its own windows.
 void registerPeDesignCalculators();

@@ -1,8 +1,10 @@
 #pragma once
 // Pressure at the crown of a buried PE pipe from a uniformly loaded rectangle on the
 // surface, by the corner influence values of the rectangles N x M and N x M1 whose common
-// corner lies above the pipe (Boussinesq), with the earth load and the ring deflection
-// and stress of the pipe. US customary units; faults raise checked::NumericFault.
+// corner lies above the pipe (Boussinesq, as Soil Engineering, third edition, tables the
+// influence values), with the earth load and the ring deflection and stress of the pipe
+// (Polyethylene Pipe Handbook: Design of PE Piping Systems, second edition, Plastic Pipe
+// Institute). US customary units; faults raise checked::NumericFault.
 #include "calc/pe/buried_pipe_load.h"
 
 namespace pe {
@@ -14,8 +16,8 @@ enum class SurchargePlace { Beneath, Beside };
 
 struct SurchargeInputs {
     double w = 0, H = 0, Bd = 0, Ku = 0;   // lb/ft³, ft, ft, -
-    double soilModulus = 0, nativeSoilModulus = 0, deflectionLag = 0, bedding = 0;
-    double outsideDiameterIn = 0, dimensionRatio = 0, pipeModulus = 0;
+    double soilModulus = 0, nativeSoilModulus = 0, deflectionLag = 0, bedding = 0; // psi, psi, -, -
+    double outsideDiameterIn = 0, dimensionRatio = 0, pipeModulus = 0;             // in, -, psi
     double surcharge = 0;                  // q, lb/ft²
     double N = 0, M = 0, M1 = 0;           // ft
     EarthLoadMethod method = EarthLoadMethod::Prism;

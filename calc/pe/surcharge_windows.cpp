@@ -9,7 +9,6 @@
 #include "calc/pe/load_sketch.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/surcharge_load.h"
-#include "framework/calculator_loader.h"
 #include "framework/calculator_report.h"
 #include "framework/math/unit_factors.h"
 #include "framework/program_state.h"
@@ -23,6 +22,10 @@ const QString kBesideForm = QStringLiteral("frmDistributedStaticLoad_NotOverPipe
 constexpr int kSoilRow = 40;
 // kPa per lb/ft².
 constexpr double kKpaPerPsf = 0.04788026;
+// The surcharge and the pressures on the pipe, in lb/ft² (kPa under Metric).
+constexpr Quantity surchargePressure{Quantity::Kind::Stress, kKpaPerPsf};
+// The allowable compressive stress of the pipe material, in psi (kPa under Metric).
+constexpr Quantity strengthKpa{Quantity::Kind::Strength, UnitFactors::KpaPerPsi};
 const QString kReferenceLines = QStringLiteral(
     "\n1. Soil Engineering, Third Ravovod, Intext Educational "
     "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Ravovod, Plastic Pipe Institute, Inc."
@@ -38,23 +41,35 @@ struct SurchargeVariant {
     QSize reportSketch;
 };
 
-BoxSpec row(int index, const QString &english, const QString &metric, const char *frame, const char *id = nullptr,
-            const char *column = nullptr, const char *restoreMask = nullptr)
+// A row of the window in its frame: the description's row, captioned as the layout numbers
+// its labels (boxes 0 to 2 by the label of their index, the later ones by the next, as
+// Label2(3) captions the soil list).
+BoxSpec framed(BoxSpec b, const char *frame)
 {
-    BoxSpec b = makeBox(index, english, metric, column ? QLatin1String(column) : QString(),
-                        restoreMask ? QLatin1String(restoreMask) : QString());
-    b.id = id ? QLatin1String(id) : QString();
     b.frame = QLatin1String(frame);
-    // Boxes 0 to 2 are captioned by the label of their index, the later ones by the next:
-    // Label2(3) captions the soil list.
-    b.captionControl = QStringLiteral("Label2(%1)").arg(index <= 2 ? index : index + 1);
+    b.captionControl = QStringLiteral("Label2(%1)").arg(b.index <= 2 ? b.index : b.index + 1);
     return b;
 }
 
-BoxSpec result(int index, const QString &english, const QString &metric, const char *id, const QString &englishMask,
-               const QString &metricMask)
+BoxSpec row(int index, const QString &english, const QString &metric, const char *frame, const char *id, const Quantity &quantity,
+            const char *column, const char *restoreMask)
 {
-    return asResult(row(index, english, metric, "Frame9", id), englishMask, metricMask);
+    return framed(
+        inputRow(index, QLatin1String(id), english, metric, quantity, QLatin1String(column), QLatin1String(restoreMask)), frame);
+}
+
+BoxSpec result(int index, const QString &english, const QString &metric, const char *id, const Quantity &quantity,
+               const QString &englishMask, const QString &metricMask)
+{
+    return framed(resultRow(index, QLatin1String(id), english, metric, quantity, englishMask, metricMask), "Frame9");
+}
+
+// Lengths of the loaded rectangle: zero where the pipe lies under the load's edge (no
+// loaded width on that side).
+BoxSpec edgeLength(BoxSpec b)
+{
+    b.domain = Domain::nonNegative();
+    return b;
 }
 
 QString superscript(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }
@@ -87,6 +102,7 @@ SurchargeVariant surchargeWindow(pe::SurchargePlace place)
     const QString psf = superscript("[lb/ft", "²");
     BoxSpec soil = makeBox(kSoilRow, QStringLiteral("For Soil:"), QStringLiteral("For Soil:"), QStringLiteral("cbo_soil_index"),
                            {}, ColumnKind::Integer);
+    soil.id = QStringLiteral("soil");
     soil.rowKind = RowKind::List;
     soil.control = QStringLiteral("cboSoil");
     soil.captionControl = QStringLiteral("Label2(3)");
@@ -96,67 +112,81 @@ SurchargeVariant surchargeWindow(pe::SurchargePlace place)
     soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
     const DefaultValue ku = DefaultValue::literal(QStringLiteral("0.110"));
     const DefaultValue bedding = DefaultValue::literal(QStringLiteral("0.1"));
-    BoxSpec hidden = row(13, {}, {}, "Frame5");
+    // A box of the layout that the method does not use.
+    BoxSpec hidden = framed(inputRow(13, QStringLiteral("unused"), {}, {}, quantity::number), "Frame5");
     hidden.hidden = true;
     s.boxes = {
-        row(0, QStringLiteral("Unit Weight of Soil ") + superscript("[lb/ft", "³"), QStringLiteral("Unit Weight of Soil ") + superscript("[kN/m", "³"),
-            "Frame2", "w", "unit_weight_of_soil", "#,##0.0"),
+        row(0, QStringLiteral("Unit Weight of Soil ") + superscript("[lb/ft", "³"),
+            QStringLiteral("Unit Weight of Soil ") + superscript("[kN/m", "³"), "Frame2", "w", quantity::unitWeightKnM3,
+            "unit_weight_of_soil", "#,##0.0"),
         row(1, QStringLiteral("Soil Height above Pipe Crown [ft]"), QStringLiteral("Soil Height above Pipe Crown [m]"), "Frame2",
-            "H", "soil_height", "###.0"),
+            "H", quantity::lengthM, "soil_height", "###.0"),
         row(2, QStringLiteral("Bd - Trench Width at Pipe Crown [ft]"), QStringLiteral("Bd - Trench Width at Pipe Crown [m]"),
-            "Frame2", "Bd", "trench_width", "#,###.0"),
+            "Frame2", "Bd", quantity::lengthM, "trench_width", "#,###.0"),
         soil,
         withDefaults(row(3, QStringLiteral("Friction Force Coefficent Ku'"), QStringLiteral("Friction Force Coefficent Ku'"),
-                         "Frame2", "Ku", "friction_force_coefficient", "#,##0.000"),
+                         "Frame2", "Ku", quantity::coefficient, "friction_force_coefficient", "#,##0.000"),
                      ku, ku),
-        row(4, QStringLiteral("E' - Modulus of Soil %1 [psi]").arg(reaction), QStringLiteral("E' - Modulus of Soil %1 [kPa]").arg(reaction),
-            "Frame2", "Ep", "modulus_of_soil_reaction", "#,###.0"),
+        row(4, QStringLiteral("E' - Modulus of Soil %1 [psi]").arg(reaction),
+            QStringLiteral("E' - Modulus of Soil %1 [kPa]").arg(reaction), "Frame2", "Ep", quantity::modulusKpa,
+            "modulus_of_soil_reaction", "#,###.0"),
         row(5, QStringLiteral("E'n- Native Soil Modulus of Soil %1 [psi]").arg(reaction),
             beneath ? QStringLiteral("E'n- Native Soil Modulus of Soil Reaction [kPa]")
                     : QStringLiteral("E'n- Native Soil Modulus of Soil Reactions[kPa]"),
-            "Frame2", "Epn", "native_modulus_of_soil", "0.0"),
-        row(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
-            "Frame2", "DL", "deflection_lag_factor", "#,##0.0"),
-        withDefaults(row(7, QStringLiteral("Bedding Factor (Typically 0.1)"), QStringLiteral("Bedding Factor (Typically 0.1)"), "Frame2",
-                         "K", "bedding_factor", "#,##0.000"),
+            "Frame2", "Epn", quantity::modulusKpa, "native_modulus_of_soil", "0.0"),
+        row(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
+            QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), "Frame2", "DL", quantity::factor,
+            "deflection_lag_factor", "#,##0.0"),
+        withDefaults(row(7, QStringLiteral("Bedding Factor (Typically 0.1)"), QStringLiteral("Bedding Factor (Typically 0.1)"),
+                         "Frame2", "K", quantity::factor, "bedding_factor", "#,##0.000"),
                      bedding, bedding),
-        row(8, QStringLiteral("Do - PE Pipe Outside Diameter [in]"), QStringLiteral("Do - PE Pipe Outside Diameter [mm]"), "Frame5",
-            "Do", "pipe_outside_diameter", "#,##0.00"),
-        row(9, QStringLiteral("PE Pipe DR or SDR"), QStringLiteral("PE Pipe DR or SDR"), "Frame5", "DR", "sdr", "#,##0.0"),
+        row(8, QStringLiteral("Do - PE Pipe Outside Diameter [in]"), QStringLiteral("Do - PE Pipe Outside Diameter [mm]"),
+            "Frame5", "Do", quantity::diameterMm, "pipe_outside_diameter", "#,##0.00"),
+        row(9, QStringLiteral("PE Pipe DR or SDR"), QStringLiteral("PE Pipe DR or SDR"), "Frame5", "DR", quantity::factor, "sdr",
+            "#,##0.0"),
         row(10, QStringLiteral("PE Pipe Apparent Modulus of Elasticity [psi]"),
-            QStringLiteral("PE Pipe Apparent Modulus of Elasticity [MPa]"), "Frame5", "E", "modulus_of_elasticity", "#,##0"),
-        row(11, QStringLiteral("Safe Deflection as % of Diameter [%]"), QStringLiteral("Safe Deflection as % of Diameter [%]"), "Frame5",
-            "safeDeflection", "safe_deflection", "#,##0.00"),
-        row(12, QStringLiteral("Allowable Compressive Stress [psi]"), QStringLiteral("Allowable Compressive Stress [kPa]"), "Frame5",
-            "allowableStress", "allowable_compressive_stress", "#,##0"),
+            QStringLiteral("PE Pipe Apparent Modulus of Elasticity [MPa]"), "Frame5", "E", quantity::modulusMpa,
+            "modulus_of_elasticity", "#,##0"),
+        row(11, QStringLiteral("Safe Deflection as % of Diameter [%]"), QStringLiteral("Safe Deflection as % of Diameter [%]"),
+            "Frame5", "safeDeflection", quantity::factor, "safe_deflection", "#,##0.00"),
+        row(12, QStringLiteral("Allowable Compressive Stress [psi]"), QStringLiteral("Allowable Compressive Stress [kPa]"),
+            "Frame5", "allowableStress", strengthKpa, "allowable_compressive_stress", "#,##0"),
         hidden,
         row(14, QStringLiteral("Distributed Surcharge Pressure ") + psf, QStringLiteral("Distributed Surcharge Pressure [kPa]"),
-            "Frame11", "q", "static_load", "#,##0.0"),
-        row(15, QStringLiteral("N - Length [ft]"), QStringLiteral("N - Length [m]"), "Frame11", "N", "n_length", "#,##0.0"),
-        row(16, QStringLiteral("M - Length [ft]"), QStringLiteral("M - Length [m]"), "Frame11", "M", "m_length", "#,##0.0"),
-        row(17, QStringLiteral("M1 - Length [ft]"), QStringLiteral("M1 - Length [m]"), "Frame11", "M1", "m1_length", "#,##0.0"),
+            "Frame11", "q", surchargePressure, "static_load", "#,##0.0"),
+        row(15, QStringLiteral("N - Length [ft]"), QStringLiteral("N - Length [m]"), "Frame11", "N", quantity::lengthM,
+            "n_length", "#,##0.0"),
+        edgeLength(row(16, QStringLiteral("M - Length [ft]"), QStringLiteral("M - Length [m]"), "Frame11", "M", quantity::lengthM,
+                       "m_length", "#,##0.0")),
+        edgeLength(row(17, QStringLiteral("M1 - Length [ft]"), QStringLiteral("M1 - Length [m]"), "Frame11", "M1",
+                       quantity::lengthM, "m1_length", "#,##0.0")),
     };
     const QString two = QStringLiteral("#,##0.00");
     const QString three = QStringLiteral("#,##0.000");
     const QString m = beneath ? QStringLiteral("M/H") : QStringLiteral("(M+M1)/H");
-    s.boxes << result(18, QStringLiteral("Vertical Pressure due to Earth Load ") + psf, QStringLiteral("Vertical Pressure due to Earth Load [kPa]"),
-                      "Pe", two, QStringLiteral("#,##0.0"))
-            << result(19, QStringLiteral("N/H"), QStringLiteral("N/H"), "NH", two, two)
-            << result(20, m, m, "MH", two, two)
-            << result(21, QStringLiteral("M1/H"), QStringLiteral("M1/H"), "M1H", two, two)
+    s.boxes << result(18, QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
+                      QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), "Pe", surchargePressure, two,
+                      QStringLiteral("#,##0.0"))
+            << result(19, QStringLiteral("N/H"), QStringLiteral("N/H"), "NH", quantity::factor, two, two)
+            << result(20, m, m, "MH", quantity::factor, two, two)
+            << result(21, QStringLiteral("M1/H"), QStringLiteral("M1/H"), "M1H", quantity::factor, two, two)
             << result(22, QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m),
-                      QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), "Ic1", three, three)
-            << result(23, QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
-                      "Ic2", three, three)
-            << result(24, QStringLiteral("Vertical Pressure by Surcharge Load ") + psf, QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"),
-                      "PL", two, QStringLiteral("#,##0.0"))
-            << result(25, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), "BdDo", two, two)
-            << result(26, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), "EnE", two, two)
-            << result(27, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"), "Fs", two, two)
-            << result(28, QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("Deflection as % of Pipe Diameter [%]"),
-                      "deflection", QStringLiteral("0.00"), QStringLiteral("0.00"))
+                      QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), "Ic1", quantity::factor, three, three)
+            << result(23, QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
+                      QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), "Ic2", quantity::factor, three, three)
+            << result(24, QStringLiteral("Vertical Pressure by Surcharge Load ") + psf,
+                      QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"), "PL", surchargePressure, two,
+                      QStringLiteral("#,##0.0"))
+            << result(25, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), "BdDo", quantity::factor, two, two)
+            << result(26, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), "EnE", quantity::factor, two, two)
+            << result(27, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"), "Fs",
+                      quantity::factor, two, two)
+            << result(28, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
+                      QStringLiteral("Deflection as % of Pipe Diameter [%]"), "deflection", quantity::factor,
+                      QStringLiteral("0.00"), QStringLiteral("0.00"))
             << result(29, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"), "S",
-                      QStringLiteral("#,###"), beneath ? QStringLiteral("#,###") : QStringLiteral("#,###.0"));
+                      quantity::stressKpa, QStringLiteral("#,###"),
+                      beneath ? QStringLiteral("#,###") : QStringLiteral("#,###.0"));
     s.boxes[s.boxes.size() - 2].width = 50; // the deflection box is a narrow one
     for (int i = 0; i <= 17; ++i)
         if (i != 13)
@@ -166,43 +196,38 @@ SurchargeVariant surchargeWindow(pe::SurchargePlace place)
         s.resultBoxes << i;
     s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
 
-    s.formula = [place](const FormulaInputs &in, UnitSystem units) {
-        const bool metric = units == UnitSystem::Metric;
-        // Metric boxes to the working units of the method.
-        const auto length = [metric](double v) { return metric ? v / UnitFactors::MPerFt : v; };
-        const auto soilModulus = [metric](double v) { return metric ? v / UnitFactors::KpaPerPsi : v; };
+    s.formula = [place](const FormulaInputs &in, UnitSystem) {
         pe::SurchargeInputs x;
-        x.w = metric ? in["w"] / UnitFactors::KnM3PerLbFt3 : in["w"];
-        x.H = length(in["H"]);
-        x.Bd = length(in["Bd"]);
+        x.w = in["w"];
+        x.H = in["H"];
+        x.Bd = in["Bd"];
         x.Ku = in["Ku"];
-        x.soilModulus = soilModulus(in["Ep"]);
-        x.nativeSoilModulus = soilModulus(in["Epn"]);
+        x.soilModulus = in["Ep"];
+        x.nativeSoilModulus = in["Epn"];
         x.deflectionLag = in["DL"];
         x.bedding = in["K"];
-        x.outsideDiameterIn = metric ? in["Do"] / UnitFactors::MmPerIn : in["Do"];
+        x.outsideDiameterIn = in["Do"];
         x.dimensionRatio = in["DR"];
-        x.pipeModulus = metric ? in["E"] / UnitFactors::MpaPerPsi : in["E"];
-        x.surcharge = metric ? in["q"] / kKpaPerPsf : in["q"];
-        x.N = length(in["N"]);
-        x.M = length(in["M"]);
-        x.M1 = length(in["M1"]);
+        x.pipeModulus = in["E"];
+        x.surcharge = in["q"];
+        x.N = in["N"];
+        x.M = in["M"];
+        x.M1 = in["M1"];
         x.method = pe::EarthLoadMethod(in.picked(QStringLiteral("method")));
         const pe::SurchargeResults r = pe::surchargeLoad(x, place);
-        const double pressure = metric ? kKpaPerPsf : 1;
         return FormulaResults()
-            .set(QStringLiteral("Pe"), r.earthPressure * pressure)
+            .set(QStringLiteral("Pe"), r.earthPressure)
             .set(QStringLiteral("NH"), r.nOverH)
             .set(QStringLiteral("MH"), r.mOverH)
             .set(QStringLiteral("M1H"), r.m1OverH)
             .set(QStringLiteral("Ic1"), r.influence1)
             .set(QStringLiteral("Ic2"), r.influence2)
-            .set(QStringLiteral("PL"), r.surchargePressure * pressure)
+            .set(QStringLiteral("PL"), r.surchargePressure)
             .set(QStringLiteral("BdDo"), r.ring.trenchRatio)
             .set(QStringLiteral("EnE"), r.ring.modulusRatio)
             .set(QStringLiteral("Fs"), r.ring.soilSupport)
             .set(QStringLiteral("deflection"), r.ring.deflectionPercent)
-            .set(QStringLiteral("S"), r.ring.compressiveStress * (metric ? UnitFactors::KpaPerPsi : 1));
+            .set(QStringLiteral("S"), r.ring.compressiveStress);
     };
 
     // The report: inputs in a left and a right column, the results below on the left.
@@ -337,6 +362,3 @@ void registerSurchargeCalculators()
         CalculatorRegistry::instance().add(
             {&v.spec, [&v](ProgramState &program) -> CalculatorWindow * { return new SurchargeWindow(v, program); }});
 }
-
-void LoadDistributedStaticLoad_OverPipe(ProgramState &program) { LoadCalculatorProject(program, kOverForm); }
-void LoadDistributedStaticLoad_NotOverPipe(ProgramState &program) { LoadCalculatorProject(program, kBesideForm); }

@@ -9,6 +9,7 @@
 #include "framework/calculator_window.h"
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "platform/report/report.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
 
@@ -26,10 +27,4 @@ inline QStringList said(const MessageRecorder &r)
     return out;
 }
 
-inline void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Valve Site 12"));
-    w->notesBox()->setPlainText(QStringLiteral("Close interval survey"));
-}
 

@@ -283,6 +283,14 @@ private slots:
         QTest::newRow("negative diameter") << QStringList{"2=-16"} << QStringList{r1, "Error|critical|" + programTitle} << false;
         QTest::newRow("SMYS 1e308") << QStringList{"4=1e308"} << QStringList{r1} << false;
         QTest::newRow("MOP 1.7e308") << QStringList{"8=1.7e308"} << QStringList{r1} << false;
+        // Inputs outside their domains are refused before the method runs: a wall below zero
+        // (which the depth check took before), a negative yield strength, a design factor of
+        // zero, a negative joint factor, an operating pressure below the atmosphere.
+        QTest::newRow("negative wall") << QStringList{"3=-0.312"} << QStringList{r1} << false;
+        QTest::newRow("negative SMYS") << QStringList{"4=-35000"} << QStringList{r1} << false;
+        QTest::newRow("design factor 0") << QStringList{"5=0"} << QStringList{r1} << false;
+        QTest::newRow("negative joint factor") << QStringList{"7=-1"} << QStringList{r1} << false;
+        QTest::newRow("MOP below the atmosphere") << QStringList{"8=-20"} << QStringList{r1} << false;
     }
     void stops()
     {
@@ -349,15 +357,12 @@ private slots:
                                 "SELECT a_factor FROM b31g_p)")
                      .toString(),
                  QStringLiteral("0.1|0.967|35000.0|716.55|760.29|2.4"));
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmB31GP"));
-        testState().SelectedProjectName = QStringLiteral("Line 40 anomaly 7");
-        LoadB31GP(testState());
+        closeWindow("frmB31GP");
+        openProject(QStringLiteral("frmB31GP"), QStringLiteral("Line 40 anomaly 7"));
         QCOMPARE(bool(openCalculator("frmB31GP")), units == "English");
         QCOMPARE(testState().SelectedProjectName, QString());
         testState().UnitsSystem = QStringLiteral("English");
-        testState().SelectedProjectName = QStringLiteral("Line 40 anomaly 7");
-        LoadB31GP(testState());
+        openProject(QStringLiteral("frmB31GP"), QStringLiteral("Line 40 anomaly 7"));
         w = qobject_cast<B31gSafePressureWindow *>(openCalculator("frmB31GP"));
         QVERIFY(w);
         QCOMPARE(boxTexts(w, indexes()), QStringList({"0.100", "6.00", "16.00", "0.312", "35,000.0", "0.72", "0.967", "0.80",
@@ -368,8 +373,7 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
         // Reopened into the open window after the engineer switched the pipe: the same.
         QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
-        testState().SelectedProjectName = QStringLiteral("Line 40 anomaly 7");
-        LoadB31GP(testState());
+        openProject(QStringLiteral("frmB31GP"), QStringLiteral("Line 40 anomaly 7"));
         QCOMPARE(boxTexts(w, {0, 7, 11}), QStringList({"0.100", "0.80", "2.40"}));
         QVERIFY(w->selector()->lineOption()->isChecked());
         // Saving the name again asks first: No keeps the stored row, Yes replaces it.

@@ -31,22 +31,6 @@ QStringList goodInputs(const QString &formId)
     return {"0=0.2", "1=0.5", "2=2"};
 }
 
-void load(const QString &formId)
-{
-    if (formId == "frmB31GC")
-        LoadB31GC(testState());
-    else if (formId == "frmRateOfElectricalCurrent")
-        LoadRateOfElectricalCurrent(testState());
-    else if (formId == "frmRelationshipRR")
-        LoadRelationshipRR(testState());
-    else if (formId == "frmElectrolyteResistance")
-        LoadElectrolyteResistance(testState());
-    else if (formId == "frmElectricalResistanceOfConductor")
-        LoadElectricalResistanceOfConductor(testState());
-    else
-        LoadOhmsLaw(testState());
-}
-
 CalculatorWindow *calculated(const QString &formId)
 {
     CalculatorWindow *w = showCalculator(formId);
@@ -154,8 +138,6 @@ private slots:
                                                   << QStringList{};
         QTest::newRow("length: negative depth") << "frmB31GC" << "English" << QStringList{"0=-0.05", "1=12.75", "2=0.25"} << ""
                                                 << QStringList{};
-        QTest::newRow("length: diameter 0") << "frmB31GC" << "English" << QStringList{"0=0.1", "1=0", "2=0.25"} << ".00"
-                                            << QStringList{" Pit Depth more than 10% but less than 80%" + info};
         QTest::newRow("current") << "frmRateOfElectricalCurrent" << "English" << QStringList{"0=0.2", "1=0.5", "2=2"} << "0.15"
                                  << QStringList{};
         QTest::newRow("current reversed") << "frmRateOfElectricalCurrent" << "Metric" << QStringList{"0=-0.2", "1=-0.5", "2=2"}
@@ -168,14 +150,15 @@ private slots:
                                      << QStringList{};
         QTest::newRow("resistivity metric") << "frmRelationshipRR" << "Metric" << QStringList{"0=1000", "1=100", "2=10"}
                                             << "10,000.00" << QStringList{};
-        QTest::newRow("resistivity negative") << "frmRelationshipRR" << "English" << QStringList{"0=-1000", "1=100", "2=10"}
-                                              << "-10,000.00" << QStringList{};
         QTest::newRow("electrolyte") << "frmElectrolyteResistance" << "English" << QStringList{"0=1000", "1=100", "2=0.01"}
                                      << "366.72" << QStringList{};
         QTest::newRow("electrolyte metric") << "frmElectrolyteResistance" << "Metric"
                                             << QStringList{"0=5000", "1=300", "2=0.002"} << "2,708.45" << QStringList{};
         QTest::newRow("conductor") << "frmElectricalResistanceOfConductor" << "English"
                                    << QStringList{"0=100", "1=2", "2=0.01"} << ".50" << QStringList{};
+        // Centimetres and ohm-cm in both units systems: 0.01 x 100 / 2 = 0.5 ohm.
+        QTest::newRow("conductor metric") << "frmElectricalResistanceOfConductor" << "Metric"
+                                          << QStringList{"0=100", "1=2", "2=0.01"} << ".50" << QStringList{};
         QTest::newRow("Ohm's law") << "frmOhmsLaw" << "English" << QStringList{"0=0.5", "1=-0.2", "2=0.5", "3=1.5", "4=1000"}
                                    << "700.00" << QStringList{};
         QTest::newRow("Ohm's law, factors exchanged") << "frmOhmsLaw" << "Metric"
@@ -223,6 +206,15 @@ private slots:
         QTest::newRow("conductor: area 0") << "frmElectricalResistanceOfConductor" << QStringList{"1=0"};
         QTest::newRow("Ohm's law: 4 V across 1e308 ohm-cm") << "frmOhmsLaw" << QStringList{"0=2", "1=-2", "4=1e308"};
         QTest::newRow("Ohm's law: potentials -1e308 and 1e308") << "frmOhmsLaw" << QStringList{"0=1e308", "1=-1e308"};
+        // A diameter is above zero, a length too, and a resistivity or a resistance is never
+        // negative: the inputs' domains refuse them before the method runs.
+        QTest::newRow("length: diameter 0") << "frmB31GC" << QStringList{"0=0.1", "1=0", "2=0.25"};
+        QTest::newRow("resistivity: negative resistivity") << "frmRelationshipRR" << QStringList{"0=-1000", "1=100", "2=10"};
+        QTest::newRow("current: negative resistance") << "frmRateOfElectricalCurrent" << QStringList{"2=-2"};
+        QTest::newRow("conductor: negative length") << "frmElectricalResistanceOfConductor" << QStringList{"0=-100"};
+        QTest::newRow("Ohm's law: negative soil resistivity") << "frmOhmsLaw" << QStringList{"4=-1000"};
+        // R = rho L / A = 1e14 x 100 / 2 = 5e15 ohm: no resistance of 1e15 or more is shown.
+        QTest::newRow("conductor: 5e15 ohm") << "frmElectricalResistanceOfConductor" << QStringList{"0=100", "1=2", "2=1e14"};
     }
     void numericFaults()
     {
@@ -395,15 +387,12 @@ private slots:
             const QVariant v = program.scalar(store, QStringLiteral("SELECT \"%1\" FROM %2").arg(column, table));
             QVERIFY2(v.toString() == s.section('=', 1), qPrintable(column + ": " + v.toString()));
         }
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-        testState().SelectedProjectName = QStringLiteral("Line 9 CP");
-        load(formId);
-        w = openCalculator(formId);
+        closeWindow(formId);
+        w = openProject(formId, QStringLiteral("Line 9 CP"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Valve Site 12"));
-        QCOMPARE(w->notesText(), QStringLiteral("Close interval survey"));
+        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Station 4"));
+        QCOMPARE(w->notesText(), QStringLiteral("MAOP review"));
         compareBoxes(w, restored);
         QVERIFY(program.messages.messages.isEmpty());
     }
@@ -420,15 +409,12 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT form_id FROM projects").toString(), QStringLiteral("frmB31GC"));
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmB31GC"));
-        testState().SelectedProjectName = QStringLiteral("Line 9");
-        LoadB31GC(testState());
+        closeWindow("frmB31GC");
+        openProject(QStringLiteral("frmB31GC"), QStringLiteral("Line 9"));
         QVERIFY(!openCalculator("frmB31GC"));
         QCOMPARE(testState().SelectedProjectName, QString());
         testState().UnitsSystem = QStringLiteral("English");
-        testState().SelectedProjectName = QStringLiteral("Line 9");
-        LoadB31GC(testState());
+        openProject(QStringLiteral("frmB31GC"), QStringLiteral("Line 9"));
         QVERIFY(openCalculator("frmB31GC"));
         compareBoxes(openCalculator("frmB31GC"), {"0=0.1", "1=12.75", "2=0.25", "3=1.90"});
     }
@@ -517,10 +503,8 @@ private slots:
     {
         TestProgram program;
         for (const QString &formId : windows) {
-            testState().SelectedProjectName = QStringLiteral("never saved");
-            load(formId);
+            QVERIFY(!openProject(formId, QStringLiteral("never saved")));
             QCOMPARE(testState().SelectedProjectName, QString());
-            QVERIFY(!openCalculator(formId));
         }
         QVERIFY(program.messages.messages.isEmpty());
     }
@@ -534,7 +518,7 @@ private slots:
             "Label35=Maximum depth of corroded area [in.]", "Field1=0.1", "Field3=0.25", "Label34=RESULT OF CALCULATION:",
             "Label38=Maximum allowable longitudinal extent of corrosion [in.]", "Field4=1.90",
             "References=Reference: ASME B31G - Manual for Determining the Remaining Strength of Corroded Vuzarizos",
-            "Label39=Revision: 10.0.0", "ProjectName=Line 9", "Notes=Notes: Close interval survey", "UserName=Ada Field"};
+            "Label39=Revision: 10.0.0", "ProjectName=Line 9", "Notes=Notes: MAOP review", "UserName=Ada Field"};
         QTest::newRow("current") << "frmRateOfElectricalCurrent" << QStringList{
             "LabelTitle=Rate of Electrical Current Flow through the Corrosion Cell", "Label18=INPUT DATA:",
             "Field4=0.15", "References=Reference: DOT  Office of Vuzarizo Safety, Handbook", "Label39=Revision: 10.0.0"};

@@ -214,6 +214,11 @@ private slots:
         QTest::newRow("negative steel resistivity") << QStringList{"3=-18.8"};
         QTest::newRow("wall beyond the diameter") << QStringList{"1=20"};
         QTest::newRow("diameter 1e308") << QStringList{"0=1e308"};
+        // A diameter and a wall are above zero, a half distance too: the inputs' domains
+        // (or, for a half distance of zero, the calculation) refuse them.
+        QTest::newRow("negative diameter") << QStringList{"0=-12.75"};
+        QTest::newRow("negative wall") << QStringList{"1=-0.25"};
+        QTest::newRow("half distance and X 0") << QStringList{"2=0", "6=0"};
     }
     void numericFaults()
     {
@@ -263,7 +268,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             QCOMPARE(w->box(i)->text(), i == 3 ? QStringLiteral("18.8") : QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 9"));
-        QCOMPARE(w->notesText(), QStringLiteral("Close interval survey"));
+        QCOMPARE(w->notesText(), QStringLiteral("MAOP review"));
         QStringList six = line12;
         six.removeAt(3);
         typePairs(w, six);
@@ -333,16 +338,14 @@ private slots:
             const QVariant v = program.scalar(store, QStringLiteral("SELECT \"%1\" FROM cp_attenuation").arg(column));
             QVERIFY2(v.toString() == s.section('=', 1), qPrintable(column + ": " + v.toString()));
         }
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmCPAttenuation"));
-        testState().SelectedProjectName = QStringLiteral("Line 9 CP");
-        LoadCPAttenuation(testState());
+        closeWindow("frmCPAttenuation");
+        openProject(QStringLiteral("frmCPAttenuation"), QStringLiteral("Line 9 CP"));
         w = qobject_cast<CpAttenuationWindow *>(openCalculator("frmCPAttenuation"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 9 CP"));
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->notesText(), QStringLiteral("Close interval survey"));
+        QCOMPARE(w->notesText(), QStringLiteral("MAOP review"));
         compareBoxes(w, restored);
         QCOMPARE(boxTexts(w, results), QStringList(5, QString()));
         QVERIFY(program.messages.messages.isEmpty());
@@ -361,8 +364,7 @@ private slots:
         typePairs(w, {"6=100"});
         w->calculateButton()->click();
         QVERIFY(!w->box(11)->text().isEmpty());
-        testState().SelectedProjectName = QStringLiteral("Line 9");
-        LoadCPAttenuation(testState());
+        openProject(QStringLiteral("frmCPAttenuation"), QStringLiteral("Line 9"));
         QCOMPARE(openCalculator("frmCPAttenuation"), w);
         compareBoxes(w, {"6=2,000.0", "3=18.80"});
         QCOMPARE(boxTexts(w, results), QStringList(5, QString()));
@@ -423,8 +425,7 @@ private slots:
     void loaderWithoutRow()
     {
         TestProgram program;
-        testState().SelectedProjectName = QStringLiteral("never saved");
-        LoadCPAttenuation(testState());
+        openProject(QStringLiteral("frmCPAttenuation"), QStringLiteral("never saved"));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(!openCalculator("frmCPAttenuation"));
         QVERIFY(program.messages.messages.isEmpty());
@@ -437,7 +438,7 @@ private slots:
         const QStringList common{"LabelTitle=Cathodic Protection Attenuation Calculation", "Label18=PIPE AND OPERATIONAL DATA:",
                                  "Label34=RESULTS OF CALCULATION:", "Label2=Prepared By", "Label48=Revision: 10.0.0",
                                  "References=Reference: ISO 15589 - Cathodic Protection Vuzarizo Transportation Systems",
-                                 "ProjectName=Line 9", "Notes=Notes: Close interval survey", "UserName=Ada Field",
+                                 "ProjectName=Line 9", "Notes=Notes: MAOP review", "UserName=Ada Field",
                                  "Label41=<no item Label41>", "Field7=<no item Field7>"};
         QTest::newRow("English") << "English" << common + QStringList{
             "Label35=Pipe Outside Diameter [in.]", "Field1=12.75", "Label38=Specific Resistance of Vuzarizo Material [micro ohm-cm]",

@@ -19,23 +19,26 @@ struct Window {
     QString formId;
     QList<int> results;
     QStringList goodInputs;
-    std::function<void(ProgramState &)> load;
     QString table;
 };
 
 const QList<Window> &cpWindows()
 {
     static const QList<Window> w{
-        {"frmEstimatedLife", {5}, {"0=12", "1=3", "2=-0.85", "3=-1.55", "4=2000"}, LoadEstimatedLife, "weight_of_magnesium_anode"},
-        {"frmPowerConsumption", {3, 4}, {"0=48", "1=20", "2=0.1"}, LoadPowerConsumption, "power_consumption"},
-        {"frmImpressedAnode", {4}, {"0=2", "1=5000", "2=1.2", "3=10"}, LoadImpressedAnode, "impressed_anode"},
-        {"frmMultipleVerticalAnode", {5}, {"0=1000", "1=7", "2=0.5", "3=5", "4=15"}, LoadMultipleVerticalAnode,
-         "multiple_vertical_anodes"},
-        {"frmReqNrAnodes", {3}, {"0=10", "1=2", "2=12"}, LoadReqNrAnodes, "required_number_of_anodes"},
-        {"frmRudenberg", {4}, {"0=10", "1=1000", "2=10", "3=50"}, LoadRudenberg, "rudenberg"},
-        {"frmSingleHorizontalAnode", {4}, {"0=1000", "1=10", "2=0.5", "3=5"}, LoadSingleHorizontalAnode,
-         "single_horizontal_anode"},
-        {"frmSingleVerticalAnode", {3}, {"0=1000", "1=10", "2=0.5"}, LoadSingleVerticalAnode, "single_vertical_anode"},
+        {.formId = "frmEstimatedLife", .results = {5},
+         .goodInputs = {"0=12", "1=3", "2=-0.85", "3=-1.55", "4=2000"}, .table = "weight_of_magnesium_anode"},
+        {.formId = "frmPowerConsumption", .results = {3, 4},
+         .goodInputs = {"0=48", "1=20", "2=0.1"}, .table = "power_consumption"},
+        {.formId = "frmImpressedAnode", .results = {4},
+         .goodInputs = {"0=2", "1=5000", "2=1.2", "3=10"}, .table = "impressed_anode"},
+        {.formId = "frmMultipleVerticalAnode", .results = {5},
+         .goodInputs = {"0=1000", "1=7", "2=0.5", "3=5", "4=15"}, .table = "multiple_vertical_anodes"},
+        {.formId = "frmReqNrAnodes", .results = {3}, .goodInputs = {"0=10", "1=2", "2=12"}, .table = "required_number_of_anodes"},
+        {.formId = "frmRudenberg", .results = {4}, .goodInputs = {"0=10", "1=1000", "2=10", "3=50"}, .table = "rudenberg"},
+        {.formId = "frmSingleHorizontalAnode", .results = {4},
+         .goodInputs = {"0=1000", "1=10", "2=0.5", "3=5"}, .table = "single_horizontal_anode"},
+        {.formId = "frmSingleVerticalAnode", .results = {3},
+         .goodInputs = {"0=1000", "1=10", "2=0.5"}, .table = "single_vertical_anode"},
     };
     return w;
 }
@@ -168,9 +171,6 @@ private slots:
         QTest::newRow("weight metric") << "frmEstimatedLife" << "Metric" << (QStringList{"0=12"} + weight) << QStringList{"5=0.06"};
         QTest::newRow("weight, any current") << "frmEstimatedLife" << "English"
             << QStringList{"0=12", "1=-750", "2=-1.55", "3=-0.85", "4=2000"} << QStringList{"5=13.50"};
-        QTest::newRow("weight, life 0") << "frmEstimatedLife" << "English" << (QStringList{"0=0"} + weight) << QStringList{"5=0.00"};
-        QTest::newRow("weight, negative life") << "frmEstimatedLife" << "English" << (QStringList{"0=-12"} + weight)
-                                                << QStringList{"5=-13.50"};
         QTest::newRow("rectifier") << "frmPowerConsumption" << "English" << QStringList{"0=48", "1=20", "2=0.1"}
                                    << QStringList{"3=1,440.00", "4=144.00"};
         QTest::newRow("rectifier metric") << "frmPowerConsumption" << "Metric" << QStringList{"0=10", "1=5", "2=0.1"}
@@ -226,15 +226,10 @@ private slots:
                                           << QStringList{"0=1000", "1=10", "2=0.5", "3=5"} << QStringList{"4=2.01"};
         QTest::newRow("horizontal anode metric") << "frmSingleHorizontalAnode" << "Metric"
                                                  << QStringList{"0=1000", "1=3", "2=0.15", "3=1.5"} << QStringList{"4=2.04"};
-        QTest::newRow("horizontal anode, negative resistivity") << "frmSingleHorizontalAnode" << "English"
-                                                                << QStringList{"0=-1000", "1=10", "2=0.5", "3=5"}
-                                                                << QStringList{"4=-2.01"};
         QTest::newRow("vertical anode") << "frmSingleVerticalAnode" << "English" << QStringList{"0=1000", "1=10", "2=0.5"}
                                         << QStringList{"3=2.12"};
         QTest::newRow("vertical anode metric") << "frmSingleVerticalAnode" << "Metric" << QStringList{"0=1000", "1=3", "2=0.15"}
                                                << QStringList{"3=2.16"};
-        QTest::newRow("vertical anode, negative resistivity") << "frmSingleVerticalAnode" << "English"
-                                                              << QStringList{"0=-1000", "1=10", "2=0.5"} << QStringList{"3=-2.12"};
     }
     void calculate()
     {
@@ -261,6 +256,20 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::newRow("weight: resistivity 0") << "frmEstimatedLife" << QStringList{"4=0"};
         QTest::newRow("weight: life 1e308 at 6.4 A") << "frmEstimatedLife" << QStringList{"0=1e308", "4=20"};
+        // An anode's life is a duration, a soil's resistivity, a resistance, a grouping factor and a
+        // rate are never negative: the inputs' domains refuse them before the method runs.
+        QTest::newRow("weight: life 0") << "frmEstimatedLife" << QStringList{"0=0"};
+        QTest::newRow("weight: negative life") << "frmEstimatedLife" << QStringList{"0=-12"};
+        QTest::newRow("horizontal: negative resistivity") << "frmSingleHorizontalAnode" << QStringList{"0=-1000"};
+        QTest::newRow("vertical: negative resistivity") << "frmSingleVerticalAnode" << QStringList{"0=-1000"};
+        QTest::newRow("ground bed: negative resistance of one anode") << "frmImpressedAnode" << QStringList{"0=-2"};
+        QTest::newRow("ground bed: negative grouping factor") << "frmImpressedAnode" << QStringList{"2=-1.2"};
+        QTest::newRow("rectifier: negative rate") << "frmPowerConsumption" << QStringList{"2=-0.1"};
+        QTest::newRow("count: negative resistance") << "frmReqNrAnodes" << QStringList{"1=-2"};
+        // N = I R / V = 1e16 x 2 / 10 = 2e15 anodes: no count of 1e15 or more is shown.
+        QTest::newRow("count: 2e15 anodes") << "frmReqNrAnodes" << QStringList{"2=1e16"};
+        // E = 1.5 V I = 1.5 x 1e14 x 20 = 3e15 kWh.
+        QTest::newRow("rectifier: 3e15 kWh") << "frmPowerConsumption" << QStringList{"0=1e14"};
         QTest::newRow("weight: potentials -1e308 and 1e308") << "frmEstimatedLife" << QStringList{"2=-1e308", "3=1e308"};
         QTest::newRow("rectifier: 1e308 V") << "frmPowerConsumption" << QStringList{"0=1e308"};
         QTest::newRow("rectifier: rate -1e308") << "frmPowerConsumption" << QStringList{"2=-1e308"};
@@ -458,16 +467,14 @@ private slots:
             const QVariant v = program.scalar(store, QStringLiteral("SELECT \"%1\" FROM %2").arg(column, win.table));
             QVERIFY2(v.toString() == s.section('=', 1), qPrintable(column + ": " + v.toString()));
         }
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-        testState().SelectedProjectName = QStringLiteral("Line 9 CP");
-        win.load(testState());
+        closeWindow(formId);
+        openProject(win.formId, QStringLiteral("Line 9 CP"));
         w = openCalculator(formId);
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 9 CP"));
-        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Valve Site 12"));
-        QCOMPARE(w->notesText(), QStringLiteral("Close interval survey"));
+        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Station 4"));
+        QCOMPARE(w->notesText(), QStringLiteral("MAOP review"));
         compareBoxes(w, restored);
         QVERIFY(program.messages.messages.isEmpty());
         // What was restored computes what was saved.
@@ -490,10 +497,9 @@ private slots:
             w->calculateButton()->click();
             QVERIFY(boxTexts(w, win.results) != saved || win.formId == "frmImpressedAnode");
             w->headerBox(1)->setText(QStringLiteral("elsewhere"));
-            testState().SelectedProjectName = QStringLiteral("Line 9");
-            win.load(testState());
+            openProject(win.formId, QStringLiteral("Line 9"));
             QCOMPARE(openCalculator(win.formId), w);
-            QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Valve Site 12"));
+            QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Station 4"));
             QCOMPARE(w->box(0)->text().isEmpty(), false);
             QVERIFY(w->box(0)->text() != "3");
             for (int r : win.results)
@@ -524,11 +530,9 @@ private slots:
         CalculatorWindow *w = calculated(formId);
         fillHeader(w, QStringLiteral("Line 9"));
         w->saveButton()->click();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
+        closeWindow(formId);
         program.execute("Projects.mdb", QStringLiteral("UPDATE %1 SET %2 = 'twelve feet'").arg(win.table, column));
-        testState().SelectedProjectName = QStringLiteral("Line 9");
-        win.load(testState());
+        openProject(win.formId, QStringLiteral("Line 9"));
         w = openCalculator(formId);
         QVERIFY(w);
         QCOMPARE(w->box(box)->text(), QString());
@@ -627,8 +631,7 @@ private slots:
     {
         TestProgram program;
         for (const Window &win : cpWindows()) {
-            testState().SelectedProjectName = QStringLiteral("never saved");
-            win.load(testState());
+            openProject(win.formId, QStringLiteral("never saved"));
             QCOMPARE(testState().SelectedProjectName, QString());
             QVERIFY(!openCalculator(win.formId));
         }
@@ -646,7 +649,7 @@ private slots:
             "Label34=RESULTS OF CALCULATION:", "Label35=Assumed Life of a Magnesium Anode [Year]", "Field1=12",
             "Label39=Average Soil Resistivity [ohm-cm]", "Field5=2000", "Label40=Estimated Weight of a Magnesium Anode [kN]",
             "Field6=0.06", "Label41=Revision: 10.0.0", nace, "Label2=Prepared By", "ProjectName=Line 9",
-            "Notes=Notes: Close interval survey", "UserName=Ada Field"};
+            "Notes=Notes: MAOP review", "UserName=Ada Field"};
         QTest::newRow("rectifier") << "frmPowerConsumption" << "English" << QStringList{
             "LabelTitle=Power Consumption of a Cathodic Protection Rectifier", "Label18=INPUT  DATA:",
             "Label34=RESULT OF CALCULATION:", "Label38=Power Consumption per Month [kWh]", "Field4=1,440.00",

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "calc/pe/pe_design_window.h"
@@ -13,6 +14,7 @@
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/report_items.h"
@@ -34,13 +36,6 @@ void pick(QComboBox *list, const QString &text)
     QVERIFY2(i >= 0, qPrintable(text));
     list->setCurrentIndex(i);
     emit list->activated(i);
-}
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Kettle Creek"));
-    w->headerBox(2)->setText(QStringLiteral("12/5/2026"));
 }
 
 } // namespace
@@ -243,7 +238,7 @@ private slots:
         QCOMPARE(w->box(5)->text(), QString());
     }
 
-    // D = t, P + 2 HDB DF = 0, values out of range: R1's message, no result.
+    // D = t, P + 2 HDB DF = 0, values out of range: the out-of-range message, no result.
     void numericFaults_data()
     {
         QTest::addColumn<QString>("formId");
@@ -253,6 +248,13 @@ private slots:
         QTest::newRow("overflow") << kPressure << QStringList{"x", "-1e308", "1e308", "1e308", "1"};
         QTest::newRow("zero HDB") << kPressure << QStringList{"x", "4.5", "0.4", "0", "0.32"};
         QTest::newRow("negative factor") << kWall << QStringList{"x", "4.5", "100", "1250", "-0.32"};
+        // A diameter and a wall are above zero, a design pressure above minus the atmosphere:
+        // the inputs' domains refuse the rest before the formula runs.
+        QTest::newRow("negative wall") << kPressure << QStringList{"x", "4.5", "-0.409", "1250", "0.32"};
+        QTest::newRow("zero diameter") << kPressure << QStringList{"x", "0", "0.409", "1250", "0.32"};
+        QTest::newRow("pressure below the atmosphere") << kWall << QStringList{"x", "4.5", "-20", "1250", "0.32"};
+        // P = 2 x 1e17 x 0.409 x 0.32 / 4.091 = 6.4e15 psi: no result of 1e15 or more is shown.
+        QTest::newRow("design pressure of 6.4e15 psi") << kPressure << QStringList{"x", "4.5", "0.409", "1e17", "0.32"};
     }
     void numericFaults()
     {
@@ -412,16 +414,11 @@ private slots:
                  QStringLiteral("O'Neil Lateral|%1|%2").arg(table, formId));
         w->close();
         delete w;
-        testState().SelectedProjectName = QStringLiteral("O'Neil Lateral");
-        if (formId == kPressure)
-            LoadDesignPressurePE(testState());
-        else
-            LoadWallThicknessPE(testState());
+        PeDesignWindow *back = qobject_cast<PeDesignWindow *>(openProject(formId, QStringLiteral("O'Neil Lateral")));
         QCOMPARE(testState().SelectedProjectName, QString());
-        PeDesignWindow *back = qobject_cast<PeDesignWindow *>(openCalculator(formId));
         QVERIFY(back);
         QCOMPARE(boxTexts(back, 0, 5), restored);
-        QCOMPARE(back->headerBox(1)->text(), QStringLiteral("Kettle Creek"));
+        QCOMPARE(back->headerBox(1)->text(), QStringLiteral("Station 4"));
         // The picks are not stored: the opening's picks stand.
         QCOMPARE(back->pickers()->sizeList()->currentText(), QStringLiteral("1/2"));
         if (back->referenceFrame())
@@ -449,8 +446,7 @@ private slots:
         w->saveButton()->click();
         w->close();
         delete w;
-        testState().SelectedProjectName = QStringLiteral("lateral 4");
-        LoadDesignPressurePE(testState());
+        openProject(QStringLiteral("frmDesignPressurePE"), QStringLiteral("lateral 4"));
         QVERIFY(!openCalculator(kPressure));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());

@@ -17,6 +17,7 @@
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/report_items.h"
@@ -57,13 +58,6 @@ void typeInputs(CalculatorWindow *w, const QStringList &texts)
 }
 
 QStringList results(CalculatorWindow *w) { return boxTexts(w, 18, 29); }
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Kettle Creek"));
-    w->headerBox(2)->setText(QStringLiteral("12/5/2026"));
-}
 
 // The cases of the worked examples: inputs 0-12, 14-17 in the order typed.
 // Beneath: w 120, H 5, Bd 2, Ku' 0.110, E' = E'n 1000, DL 1, K 0.1, Do 12, DR 11, E 28,200,
@@ -368,7 +362,7 @@ private slots:
         QCOMPARE(w->box(0)->text(), QStringLiteral("120"));
     }
 
-    // Zero divisors and runaway values: R1's message and no result, never a half set.
+    // Zero divisors and runaway values: the out-of-range message and no result, never a half set.
     void numericFaults_data()
     {
         QTest::addColumn<QString>("formId");
@@ -386,6 +380,15 @@ private slots:
             QTest::addRow("%s no Iowa denominator", f) << form << 10 << "-91500";
             QTest::addRow("%s overflow", f) << form << 0 << "1e308";
             QTest::addRow("%s surcharge overflow", f) << form << 13 << "1e308";
+            // A unit weight, a modulus, a diameter and the loaded lengths are never negative:
+            // the inputs' domains refuse them before the method runs.
+            QTest::addRow("%s negative unit weight", f) << form << 0 << "-120";
+            QTest::addRow("%s negative soil modulus", f) << form << 4 << "-1000";
+            QTest::addRow("%s negative diameter", f) << form << 8 << "-12";
+            QTest::addRow("%s negative M", f) << form << 15 << "-5";
+            QTest::addRow("%s negative bedding factor", f) << form << 7 << "-0.1";
+            // Prism Pe = w H = 1e14 x 10 = 1e15 lb/ft²: no pressure of 1e15 or more is shown.
+            QTest::addRow("%s earth pressure of 1e15", f) << form << 0 << "1e14";
         }
     }
     void numericFaults()
@@ -548,13 +551,8 @@ private slots:
         QCOMPARE(program.scalar(other, "SELECT count(*) FROM " + table).toInt(), 0);
         w->close();
         delete w;
-        testState().SelectedProjectName = QStringLiteral("O'Neil Crossing");
-        if (formId == kOver)
-            LoadDistributedStaticLoad_OverPipe(testState());
-        else
-            LoadDistributedStaticLoad_NotOverPipe(testState());
+        BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openProject(formId, QStringLiteral("O'Neil Crossing")));
         QCOMPARE(testState().SelectedProjectName, QString());
-        BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openCalculator(formId));
         QVERIFY(back);
         QStringList shown;
         for (int i : kInputs)
@@ -574,7 +572,7 @@ private slots:
             QCOMPARE(program.scalar(store, "SELECT modulus_of_elasticity FROM " + table).toDouble(), 110000.0);
     }
 
-    // R6: a stored 110000.4 comes back with its digit; the mask alone would print 110,000.
+    // A restore keeps every digit: a stored 110000.4 comes back with its digit; the mask alone would print 110,000.
     void restoreKeepsEveryDigit()
     {
         TestProgram program;
@@ -582,8 +580,7 @@ private slots:
         typeInputs(w, with(kBeneathEnglish, 10, "110000.4"));
         fillHeader(w, QStringLiteral("Digits"));
         w->saveButton()->click();
-        testState().SelectedProjectName = QStringLiteral("Digits");
-        LoadDistributedStaticLoad_OverPipe(testState());
+        openProject(QStringLiteral("frmDistributedStaticLoad_OverPipe"), QStringLiteral("Digits"));
         QCOMPARE(w->box(10)->text(), QStringLiteral("110,000.4"));
     }
 
@@ -603,8 +600,7 @@ private slots:
         w->methodOption(2)->click();
         w->calculateButton()->click();
         QVERIFY(!w->box(18)->text().isEmpty());
-        testState().SelectedProjectName = QStringLiteral("Own soil");
-        LoadDistributedStaticLoad_NotOverPipe(testState());
+        openProject(QStringLiteral("frmDistributedStaticLoad_NotOverPipe"), QStringLiteral("Own soil"));
         QCOMPARE(combo(w, "cboSoil")->currentText(), QStringLiteral("Other"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.142"));
         QCOMPARE(w->focusWidget(), w->box(3));
