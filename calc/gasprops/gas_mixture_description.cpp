@@ -77,6 +77,27 @@ QString frameOf(MixtureArray array)
     return {};
 }
 
+// What a box measures. The window works in °F, psia and fractions whatever the units
+// system, so no row converts. The method checks these domains itself: a box it finds
+// empty is its own message, before any domain.
+Quantity quantityOf(MixtureArray array, int index)
+{
+    using K = Quantity::Kind;
+    switch (array) {
+    case MixtureArray::Fraction: return quantity::moleFraction;
+    case MixtureArray::BaseCondition:
+        return index < 2 ? quantity::sameIn(K::Temperature) : quantity::sameIn(K::AbsolutePressure);
+    case MixtureArray::WetData:
+        // Relative humidities are fractions from 0 to 1; the excess air a fraction of the
+        // air the combustion needs, 0 or more.
+        return index < 2 ? quantity::moleFraction : quantity::coefficient;
+    case MixtureArray::Result:
+        // Molar mass and heating values; the ratio, the relative density and Z are factors.
+        return index >= 1 && index <= 3 ? quantity::factor : quantity::number;
+    }
+    return quantity::number;
+}
+
 // The window's rows in the order of table `aga`: fractions and base conditions, the method
 // boxes, the wet data, the results. Ids are the box ids the report rows use.
 QList<BoxSpec> rows()
@@ -103,6 +124,10 @@ QList<BoxSpec> rows()
         b.captionControl = mixtureCaptionName(m.array, m.index);
         b.frame = frameOf(m.array);
         b.result = m.array == MixtureArray::Result;
+        b.quantity = quantityOf(m.array, m.index);
+        // The base temperatures are in °F in both units systems.
+        if (m.array == MixtureArray::BaseCondition && m.index < 2)
+            b.domain = Domain::above(-UnitFactors::RankineOffset, -UnitFactors::RankineOffset);
         // Only the fractions select their text on taking the focus.
         b.selectsAll = m.array == MixtureArray::Fraction;
         b.width = m.array == MixtureArray::Fraction ? 80 : 110;
