@@ -1,6 +1,5 @@
 #include "calc/compressors/compressor_descriptions.h"
 
-
 #include "calc/compressors/compressor_formulas.h"
 #include "calc/gasprops/cnga_compressibility.h"
 
@@ -33,8 +32,9 @@ double millimetresFromInches(double in) { return in * U::MmPerIn; }
 // A discharge temperature is shown in °C as (°F - 32) / 1.8.
 double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
 
-constexpr Quantity boreMm = convertedBy(quantity::diameterMm, inchesFromMillimetres, millimetresFromInches,
-                                        "25.4 mm to the inch, multiplied by its reciprocal");
+constexpr Quantity cylinderDiameterMm = convertedBy(quantity::diameterMm, inchesFromMillimetres,
+                                                    millimetresFromInches,
+                                                    "25.4 mm to the inch, multiplied by its reciprocal");
 constexpr Quantity strokeMm = convertedBy(quantity::lengthMm, inchesFromMillimetres, millimetresFromInches,
                                           "25.4 mm to the inch, multiplied by its reciprocal");
 constexpr Quantity shownTemperatureC = convertedBy(quantity::temperatureC, quantity::celsiusToFahrenheit, celsiusBy1_8,
@@ -58,7 +58,8 @@ QString fahrenheitOrCelsius(const QString &text, bool metric)
 }
 QString thousandSm3PerDay() { return QStringLiteral("10") + Cube + QStringLiteral(" Sm ") + Cube + QStringLiteral("/day"); }
 
-// The same row with a domain of its own, where its quantity's would refuse what the method takes.
+// The same row with a domain of its own in place of its quantity's: a floor the method
+// sets, or a zero that means "none".
 BoxSpec within(BoxSpec b, Domain domain)
 {
     b.domain = domain;
@@ -537,8 +538,8 @@ CompressorSpec makeCylinderCapacity()
     acting.width = 330;
     acting = withDefaults(acting, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
     // A rod of 0 is a piston without one.
-    BoxSpec rod = within(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), boreMm, "rod_diameter",
-                                QStringLiteral("0.00")),
+    BoxSpec rod = within(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), cylinderDiameterMm,
+                                "rod_diameter", QStringLiteral("0.00")),
                          Domain::nonNegative());
     rod.hidden = true;
     BoxSpec gas = named(gasValue(22, QStringLiteral("0.000")), "Text2", "lblGasValue");
@@ -551,7 +552,7 @@ CompressorSpec makeCylinderCapacity()
         basePressure(),
         baseTemperature(),
         acting,
-        length(2, "bore", QStringLiteral("Bore/Cylinder Inside Diameter"), boreMm, "bore_diameter",
+        length(2, "bore", QStringLiteral("Bore/Cylinder Inside Diameter"), cylinderDiameterMm, "bore_diameter",
                QStringLiteral("#,###.00")),
         length(3, "stroke", QStringLiteral("Stroke/Travel Length of Piston"), strokeMm, "stroke",
                QStringLiteral("#,###.00")),
