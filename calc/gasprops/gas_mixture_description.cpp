@@ -11,8 +11,10 @@ struct ArrayNames {
 };
 
 // By MixtureArray. The ids are negative: rows the window fills itself, not from a Text1 box.
-const ArrayNames arrayNames[] = {
-    {"Txt", "Lbl", -1000}, {"Txt4", "Lbl1", -900}, {"Txt1", "Lbl2", -800}, {"Txt2", "Lbl3", -700}};
+const ArrayNames arrayNames[] = {{.box = "Txt", .caption = "Lbl", .firstId = -1000},
+                                  {.box = "Txt4", .caption = "Lbl1", .firstId = -900},
+                                  {.box = "Txt1", .caption = "Lbl2", .firstId = -800},
+                                  {.box = "Txt2", .caption = "Lbl3", .firstId = -700}};
 constexpr int firstMethodId = -600;
 
 const ArrayNames &names(MixtureArray array) { return arrayNames[int(array)]; }
@@ -30,20 +32,31 @@ QList<MixtureBox> buildBoxes()
                                      "H2O",    "CO",    "N2",    "O2",    "H2S",    "Argon", "CO2"};
     QList<MixtureBox> boxes;
     for (int i = 0; i < gasprops::ComponentCount; ++i)
-        boxes << MixtureBox{MixtureArray::Fraction, i, fromUtf8(gasprops::FractionCaptions[i]),
-                            QLatin1String(fractionTexts[i]), QLatin1String(fractionColumns[i]),
-                            QStringLiteral("0.0000")};
+        boxes << MixtureBox{.array = MixtureArray::Fraction,
+                            .index = i,
+                            .caption = fromUtf8(gasprops::FractionCaptions[i]),
+                            .openingText = QLatin1String(fractionTexts[i]),
+                            .column = QLatin1String(fractionColumns[i]),
+                            .restoreMask = QStringLiteral("0.0000")};
 
     const char *baseTexts[] = {"60", "60", ""};
     const char *baseColumns[] = {"base_temperature_hv", "base_temperature_sg", "base_operating_pressure"};
     for (int i = 0; i < 3; ++i)
-        boxes << MixtureBox{MixtureArray::BaseCondition, i, fromUtf8(gasprops::BaseConditionCaptions[i]),
-                            QLatin1String(baseTexts[i]), QLatin1String(baseColumns[i]), QStringLiteral("#,##0.0")};
+        boxes << MixtureBox{.array = MixtureArray::BaseCondition,
+                            .index = i,
+                            .caption = fromUtf8(gasprops::BaseConditionCaptions[i]),
+                            .openingText = QLatin1String(baseTexts[i]),
+                            .column = QLatin1String(baseColumns[i]),
+                            .restoreMask = QStringLiteral("#,##0.0")};
 
     const char *wetColumns[] = {"relative_humidity_of_air", "relative_humidity_of_gas", "fraction_of_excess_air"};
     for (int i = 0; i < 3; ++i)
-        boxes << MixtureBox{MixtureArray::WetData, i, fromUtf8(gasprops::WetDataCaptions[i]), QString(),
-                            QLatin1String(wetColumns[i]), QStringLiteral("0.00")};
+        boxes << MixtureBox{.array = MixtureArray::WetData,
+                            .index = i,
+                            .caption = fromUtf8(gasprops::WetDataCaptions[i]),
+                            .openingText = QString(),
+                            .column = QLatin1String(wetColumns[i]),
+                            .restoreMask = QStringLiteral("0.00")};
 
     struct Result {
         const char *caption;
@@ -51,17 +64,21 @@ QList<MixtureBox> buildBoxes()
         const char *restoreMask;
     };
     const Result results[] = {
-        {"Molar Mass", "molar_mass", "#,##0.000"},
-        {"Molar Mass Ratio", "molar_mass_ratio", "#,##0.00000"},
-        {"Relative Density", "relative_density", "0.00000"},
-        {"Compressibility Factor", "compressibility_factor", "0.00000"},
-        {"Gross Heating Value [Btu/lb]", "gross_hv", "#,##0.00"},
-        {"Gross Heating Value-Ideal [Btu/scf]", "gross_hv_ideal", "#,##0.00"},
-        {"Gross Heating Value-Real [Btu/scf]", "gross_hv_real", "#,##0.00"},
+        {.caption = "Molar Mass", .column = "molar_mass", .restoreMask = "#,##0.000"},
+        {.caption = "Molar Mass Ratio", .column = "molar_mass_ratio", .restoreMask = "#,##0.00000"},
+        {.caption = "Relative Density", .column = "relative_density", .restoreMask = "0.00000"},
+        {.caption = "Compressibility Factor", .column = "compressibility_factor", .restoreMask = "0.00000"},
+        {.caption = "Gross Heating Value [Btu/lb]", .column = "gross_hv", .restoreMask = "#,##0.00"},
+        {.caption = "Gross Heating Value-Ideal [Btu/scf]", .column = "gross_hv_ideal", .restoreMask = "#,##0.00"},
+        {.caption = "Gross Heating Value-Real [Btu/scf]", .column = "gross_hv_real", .restoreMask = "#,##0.00"},
     };
     for (int i = 0; i < 7; ++i)
-        boxes << MixtureBox{MixtureArray::Result, i, QLatin1String(results[i].caption), QString(),
-                            QLatin1String(results[i].column), QLatin1String(results[i].restoreMask)};
+        boxes << MixtureBox{.array = MixtureArray::Result,
+                            .index = i,
+                            .caption = QLatin1String(results[i].caption),
+                            .openingText = QString(),
+                            .column = QLatin1String(results[i].column),
+                            .restoreMask = QLatin1String(results[i].restoreMask)};
     return boxes;
 }
 
