@@ -62,15 +62,19 @@ QList<MixtureBox> buildBoxes()
         const char *caption;
         const char *column;
         const char *restoreMask;
+        const char *shownMask;
     };
     const Result results[] = {
-        {.caption = "Molar Mass", .column = "molar_mass", .restoreMask = "#,##0.000"},
-        {.caption = "Molar Mass Ratio", .column = "molar_mass_ratio", .restoreMask = "#,##0.00000"},
-        {.caption = "Relative Density", .column = "relative_density", .restoreMask = "0.00000"},
-        {.caption = "Compressibility Factor", .column = "compressibility_factor", .restoreMask = "0.00000"},
-        {.caption = "Gross Heating Value [Btu/lb]", .column = "gross_hv", .restoreMask = "#,##0.00"},
-        {.caption = "Gross Heating Value-Ideal [Btu/scf]", .column = "gross_hv_ideal", .restoreMask = "#,##0.00"},
-        {.caption = "Gross Heating Value-Real [Btu/scf]", .column = "gross_hv_real", .restoreMask = "#,##0.00"},
+        {.caption = "Molar Mass", .column = "molar_mass", .restoreMask = "#,##0.000", .shownMask = "##,###.000"},
+        {.caption = "Molar Mass Ratio", .column = "molar_mass_ratio", .restoreMask = "#,##0.00000", .shownMask = "0.00000"},
+        {.caption = "Relative Density", .column = "relative_density", .restoreMask = "0.00000", .shownMask = "0.00000"},
+        {.caption = "Compressibility Factor", .column = "compressibility_factor", .restoreMask = "0.00000",
+         .shownMask = "0.00000"},
+        {.caption = "Gross Heating Value [Btu/lb]", .column = "gross_hv", .restoreMask = "#,##0.00", .shownMask = "###,###.00"},
+        {.caption = "Gross Heating Value-Ideal [Btu/scf]", .column = "gross_hv_ideal", .restoreMask = "#,##0.00",
+         .shownMask = "###,###.00"},
+        {.caption = "Gross Heating Value-Real [Btu/scf]", .column = "gross_hv_real", .restoreMask = "#,##0.00",
+         .shownMask = "###,###.00"},
     };
     for (int i = 0; i < 7; ++i)
         boxes << MixtureBox{.array = MixtureArray::Result,
@@ -78,7 +82,8 @@ QList<MixtureBox> buildBoxes()
                             .caption = QLatin1String(results[i].caption),
                             .openingText = QString(),
                             .column = QLatin1String(results[i].column),
-                            .restoreMask = QLatin1String(results[i].restoreMask)};
+                            .restoreMask = QLatin1String(results[i].restoreMask),
+                            .resultMask = QLatin1String(results[i].shownMask)};
     return boxes;
 }
 
@@ -141,6 +146,7 @@ QList<BoxSpec> rows()
         b.captionControl = mixtureCaptionName(m.array, m.index);
         b.frame = frameOf(m.array);
         b.result = m.array == MixtureArray::Result;
+        b.resultMaskEnglish = b.resultMaskMetric = m.resultMask;
         b.quantity = quantityOf(m.array, m.index);
         // The base temperatures are in °F in both units systems.
         if (m.array == MixtureArray::BaseCondition && m.index < 2)
