@@ -14,6 +14,8 @@ namespace steel {
 // (16 in = 406.4 mm keeps its decimal; 18 in = 457.2 mm is shown as 457).
 inline constexpr double kWholeMillimetreAboveMm = 406.4;
 
+// mm = in × 25.4 (6.625 in is 168.275 mm); MPa = psi × 0.006894757 (52,000 psi is
+// 358.527 MPa).
 double inchesToMillimetres(double inches);
 double psiToMegapascals(double psi);
 

@@ -1,7 +1,5 @@
 #include "calc/compressors/compressor_descriptions.h"
 
-#include <limits>
-
 #include "calc/compressors/compressor_formulas.h"
 #include "calc/gasprops/cnga_compressibility.h"
 
@@ -17,16 +15,42 @@ const QString GpsaAndAgaReference =
                    "2.  Compressor Station Operation, Book T-2, GEOP, American Gas Association");
 const QString SameCaption;
 
-constexpr double NoFloor = -std::numeric_limits<double>::infinity();
 // Metric runs are worked at 14.73 psia and 60 °F, whatever the base boxes hold.
 constexpr double MetricBasePressure = 14.73;
 constexpr double MetricBaseTemperature = 60;
 constexpr double KwPerHp = 0.74569987;
 constexpr double KjPerKgPerFtLbfPerLbm = 0.002989;
 constexpr double ThousandSm3PerDayPerMmscfd = 28.32784;
-constexpr double M3PerFt3 = 0.0283168;
-constexpr double MpaPerPsi = 0.006894757;
-constexpr double MmPerIn = 25.4;
+
+namespace U = UnitFactors;
+using K = Quantity::Kind;
+
+// A bore or stroke in mm turns into inches through the reciprocal of 25.4, as the cylinder
+// tables have always been worked; a result in inches would be shown times 25.4.
+double inchesFromMillimetres(double mm) { return mm * (1 / U::MmPerIn); }
+double millimetresFromInches(double in) { return in * U::MmPerIn; }
+// A discharge temperature is shown in °C as (°F - 32) / 1.8.
+double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
+
+constexpr Quantity cylinderDiameterMm = convertedBy(quantity::diameterMm, inchesFromMillimetres,
+                                                    millimetresFromInches,
+                                                    "25.4 mm to the inch, multiplied by its reciprocal");
+constexpr Quantity strokeMm = convertedBy(quantity::lengthMm, inchesFromMillimetres, millimetresFromInches,
+                                          "25.4 mm to the inch, multiplied by its reciprocal");
+constexpr Quantity shownTemperatureC = convertedBy(quantity::temperatureC, quantity::celsiusToFahrenheit, celsiusBy1_8,
+                                                   "degrees Celsius: C = (F - 32) / 1.8");
+// MMSCFD and 10³ Sm³/day.
+constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};
+// ft³/min and m³/min at suction.
+constexpr Quantity actualFlow{K::FlowRate, U::M3PerFt3};
+// ft lbf/lbm and kJ/kg.
+constexpr Quantity specificHead{K::Number, KjPerKgPerFtLbfPerLbm};
+// HP and kW.
+constexpr Quantity power{K::Number, KwPerHp};
+// HP per MMSCFD and kW per 10³ Sm³/day.
+constexpr Quantity powerPerFlow{K::Number, KwPerHp / ThousandSm3PerDayPerMmscfd};
+// rpm in both units systems: zero or more.
+constexpr Quantity rotationalSpeed = quantity::sameIn(K::Velocity);
 
 QString fahrenheitOrCelsius(const QString &text, bool metric)
 {
@@ -34,24 +58,15 @@ QString fahrenheitOrCelsius(const QString &text, bool metric)
 }
 QString thousandSm3PerDay() { return QStringLiteral("10") + Cube + QStringLiteral(" Sm ") + Cube + QStringLiteral("/day"); }
 
-BoxSpec row(int index, const char *id, const QString &english, const QString &metric, const char *column,
-            const QString &restoreMask, Domain domain = Domain::any())
+// The same row with a domain of its own in place of its quantity's: a floor the method
+// sets, or a zero that means "none".
+BoxSpec within(BoxSpec b, Domain domain)
 {
-    BoxSpec b = makeBox(index, english, metric.isEmpty() ? english : metric, column ? QLatin1String(column) : QString(),
-                        restoreMask);
-    b.id = QLatin1String(id);
     b.domain = domain;
     return b;
 }
 
-BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const QString &englishMask,
-               const QString &metricMask = {})
-{
-    BoxSpec b = asResult(makeBox(index, english, metric.isEmpty() ? english : metric), englishMask, metricMask);
-    b.id = QLatin1String(id);
-    return b;
-}
-
+// The same row hidden in a frame until its option shows it.
 BoxSpec hiddenIn(BoxSpec b, const char *frame)
 {
     b.hidden = true;
@@ -59,6 +74,7 @@ BoxSpec hiddenIn(BoxSpec b, const char *frame)
     return b;
 }
 
+// The same row under the control names its window gives it, without selecting its text on focus.
 BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool selectsAll = false)
 {
     b.control = QLatin1String(control);
@@ -69,71 +85,94 @@ BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool s
 
 // An absolute pressure above zero: a gauge pressure above minus the base pressure (box 0)
 // in English; above minus 14.73 psia, in MPa, in Metric.
-Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * MpaPerPsi, 0, -1); }
-// °F + 460 above zero (°C in Metric).
+Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
+// °F + 460 above zero (°C in Metric): the method's absolute temperature.
 Domain temperature() { return Domain::above(-compressors::RankineOffset, (-compressors::RankineOffset - 32) / 1.8); }
 
 BoxSpec basePressure()
 {
-    return withDefaults(row(0, "basePressure", QStringLiteral("Base Pressure [psia]"), QStringLiteral("Base Pressure [kPa]"),
-                            "base_pressure", QStringLiteral("#,##0.00"), Domain::above(0, NoFloor)),
+    return withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
+                                 QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
+                                 QStringLiteral("base_pressure"), QStringLiteral("#,##0.00")),
                         DefaultValue::number(14.73, QStringLiteral("#,###.00")),
                         DefaultValue::number(101.325, QStringLiteral("#,###.000")));
 }
 BoxSpec baseTemperature()
 {
-    return withDefaults(row(1, "baseTemperature", fahrenheitOrCelsius(QStringLiteral("Base Temperature"), false),
-                            fahrenheitOrCelsius(QStringLiteral("Base Temperature"), true), "base_temperature",
-                            QStringLiteral("###.0"), Domain::above(-compressors::RankineOffset, NoFloor)),
+    return withDefaults(within(inputRow(1, QStringLiteral("baseTemperature"),
+                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), false),
+                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
+                                        QStringLiteral("base_temperature"), QStringLiteral("###.0")),
+                               temperature()),
                         DefaultValue::number(60, QStringLiteral("#,###")),
                         DefaultValue::number(15, QStringLiteral("#,###")));
 }
 BoxSpec suctionPressure(int index, const QString &mask)
 {
-    return row(index, "suctionPressure", QStringLiteral("Suction Pressure [psig]"), QStringLiteral("Suction Pressure [MPa]"),
-               "suction_pressure", mask, gaugePressure());
+    return within(inputRow(index, QStringLiteral("suctionPressure"), QStringLiteral("Suction Pressure [psig]"),
+                           QStringLiteral("Suction Pressure [MPa]"), quantity::gaugePressureMpa,
+                           QStringLiteral("suction_pressure"), mask),
+                  gaugePressure());
 }
 BoxSpec suctionTemperature(int index, const QString &mask)
 {
-    return row(index, "suctionTemperature", fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), false),
-               fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), true), "suction_temperature", mask, temperature());
+    return within(inputRow(index, QStringLiteral("suctionTemperature"),
+                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), false),
+                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
+                           QStringLiteral("suction_temperature"), mask),
+                  temperature());
 }
 BoxSpec dischargePressure(int index, const QString &mask)
 {
-    return row(index, "dischargePressure", QStringLiteral("Discharge Pressure [psig]"),
-               QStringLiteral("Discharge Pressure [MPa]"), "discharge_pressure", mask, gaugePressure());
+    return within(inputRow(index, QStringLiteral("dischargePressure"), QStringLiteral("Discharge Pressure [psig]"),
+                           QStringLiteral("Discharge Pressure [MPa]"), quantity::gaugePressureMpa,
+                           QStringLiteral("discharge_pressure"), mask),
+                  gaugePressure());
 }
 BoxSpec capacity()
 {
-    return row(5, "capacity", QStringLiteral("Capacity/Required Flow Rate [MMSCFD]"),
-               QStringLiteral("Capacity/Required Flow Rate [") + thousandSm3PerDay() + QLatin1Char(']'), "capacity",
-               QStringLiteral("#,##0.00"), Domain::nonNegative());
+    return inputRow(5, QStringLiteral("capacity"), QStringLiteral("Capacity/Required Flow Rate [MMSCFD]"),
+                    QStringLiteral("Capacity/Required Flow Rate [") + thousandSm3PerDay() + QLatin1Char(']'), standardFlow,
+                    QStringLiteral("capacity"), QStringLiteral("#,##0.00"));
 }
 BoxSpec heatRatio(int index, const QString &mask)
 {
-    return row(index, "heatRatio", QStringLiteral("Gas Specific Heat Ratio"), SameCaption, "specific_heat_ratio", mask,
-               Domain::positive());
+    return inputRow(index, QStringLiteral("heatRatio"), QStringLiteral("Gas Specific Heat Ratio"), SameCaption,
+                    quantity::factor, QStringLiteral("specific_heat_ratio"), mask);
 }
+// A gravity or a molecular weight, as the gas list says: above zero either way.
 BoxSpec gasValue(int index, const QString &mask)
 {
-    return row(index, "gas", GasGravityItem, SameCaption, "gas_specific_gravity", mask, Domain::positive());
+    return inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::factor,
+                    QStringLiteral("gas_specific_gravity"), mask);
 }
 BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column)
 {
-    return row(index, id, caption, SameCaption, column, QStringLiteral("#,##0.000"), Domain::positive());
+    return inputRow(index, QLatin1String(id), caption, SameCaption, quantity::factor, QLatin1String(column),
+                    QStringLiteral("#,##0.000"));
 }
 
 BoxSpec suctionZ(int index)
 {
-    BoxSpec b = row(index, "z1", QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"), SameCaption,
-                    "z_suction", QStringLiteral("0.0000"), Domain::positive());
-    return hiddenIn(b, "Frame2");
+    return hiddenIn(inputRow(index, QStringLiteral("z1"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"),
+                             SameCaption, quantity::factor, QStringLiteral("z_suction"), QStringLiteral("0.0000")),
+                    "Frame2");
 }
 BoxSpec dischargeZ(int index)
 {
-    BoxSpec b = row(index, "z2", QStringLiteral("Z2 - Compressibility Factor at Discharge Conditions"), SameCaption,
-                    "z_discharge", QStringLiteral("0.0000"), Domain::positive());
-    return hiddenIn(b, "Frame2");
+    return hiddenIn(inputRow(index, QStringLiteral("z2"),
+                             QStringLiteral("Z2 - Compressibility Factor at Discharge Conditions"), SameCaption,
+                             quantity::factor, QStringLiteral("z_discharge"), QStringLiteral("0.0000")),
+                    "Frame2");
+}
+
+BoxSpec dischargeTemperatureResult(int index, const QString &englishMask = QStringLiteral("#,##0.0"),
+                                   const QString &metricMask = {})
+{
+    return resultRow(index, QStringLiteral("dischargeTemperature"),
+                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), false),
+                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), true), shownTemperatureC, englishMask,
+                     metricMask);
 }
 
 QList<int> range(int from, int to)
@@ -204,16 +243,15 @@ double gravityOf(const FormulaInputs &in, const char *gasId = "gas")
     return in.picked(QStringLiteral("gasBasis")) == 1 ? gasprops::relativeDensityFromMolecularWeight(v) : v;
 }
 
-// The compression as the boxes give it, in psig, °F; Metric converted on the way in.
+// The compression as the boxes give it, in psig and °F (the rows convert Metric entries).
 Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char *gasId = "gas")
 {
-    const bool metric = units == UnitSystem::Metric;
     Compression c;
-    c.basePressure = metric ? MetricBasePressure : in[QStringLiteral("basePressure")];
-    c.suctionPressure = in[QStringLiteral("suctionPressure")] / (metric ? MpaPerPsi : 1);
-    c.dischargePressure = in[QStringLiteral("dischargePressure")] / (metric ? MpaPerPsi : 1);
-    const double ts = in[QStringLiteral("suctionTemperature")];
-    c.suctionTemperature = metric ? 9.0 / 5.0 * ts + 32 : ts;
+    // The method's rule, not a conversion: Metric runs are worked at 14.73 psia.
+    c.basePressure = units == UnitSystem::Metric ? MetricBasePressure : in[QStringLiteral("basePressure")];
+    c.suctionPressure = in[QStringLiteral("suctionPressure")];
+    c.dischargePressure = in[QStringLiteral("dischargePressure")];
+    c.suctionTemperature = in[QStringLiteral("suctionTemperature")];
     c.heatRatio = in[QStringLiteral("heatRatio")];
     c.relativeDensity = gravityOf(in, gasId);
     if (in.picked(QStringLiteral("userSupplied")) == 1) {
@@ -229,17 +267,11 @@ Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char 
     return c;
 }
 
+// The method's rule, not a conversion: Metric runs are worked at 60 °F.
 double baseTemperatureOf(const FormulaInputs &in, UnitSystem units)
 {
     return units == UnitSystem::Metric ? MetricBaseTemperature : in[QStringLiteral("baseTemperature")];
 }
-
-double shownTemperature(double fahrenheit, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? (fahrenheit - 32) / 1.8 : fahrenheit;
-}
-
-bool isMetric(UnitSystem units) { return units == UnitSystem::Metric; }
 
 // ---- the windows -------------------------------------------------------------------
 
@@ -262,43 +294,40 @@ CompressorSpec makeAdiabaticHead()
         efficiency(8, "adiabaticEfficiency", QStringLiteral("Adiabatic Efficiency (0.75 - 0.79)"), "adiabatic_efficiency"),
         compressibilityOptionRow(21, QStringLiteral("Frame2")),
         suctionZ(10),
-        result(12, "dischargeTemperature", fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), false),
-               fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), true), QStringLiteral("#,##0.0")),
-        result(13, "suctionZ", QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"), SameCaption,
-               QStringLiteral("0.0000")),
-        result(14, "head", QStringLiteral("Adiabatic Head [ft lbf/lbm]"), QStringLiteral("Adiabatic Head [kJ/kg]"),
-               QStringLiteral("#,##0.00")),
-        result(15, "horsepowerPerFlow", QStringLiteral("Adiabatic GHP per Unit of the Flowrate [HP/MMSCFD]"),
-               QStringLiteral("Adiabatic GHP per Unit of the Flowrate [kW/") + thousandSm3PerDay() + QLatin1Char(']'),
-               QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00000"))};
+        dischargeTemperatureResult(12),
+        resultRow(13, QStringLiteral("suctionZ"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"),
+                  SameCaption, quantity::factor, QStringLiteral("0.0000")),
+        resultRow(14, QStringLiteral("head"), QStringLiteral("Adiabatic Head [ft lbf/lbm]"),
+                  QStringLiteral("Adiabatic Head [kJ/kg]"), specificHead, QStringLiteral("#,##0.00")),
+        resultRow(15, QStringLiteral("horsepowerPerFlow"), QStringLiteral("Adiabatic GHP per Unit of the Flowrate [HP/MMSCFD]"),
+                  QStringLiteral("Adiabatic GHP per Unit of the Flowrate [kW/") + thousandSm3PerDay() + QLatin1Char(']'),
+                  powerPerFlow, QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00000"))};
     c.inputOrder = {0, 1, 2, 3, 4, 6, 7, 8, 10};
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(12, 15);
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         const compressors::AdiabaticHead h =
             compressors::adiabaticHead(compressionOf(in, units), in[QStringLiteral("adiabaticEfficiency")]);
-        const bool m = isMetric(units);
         return FormulaResults()
-            .set(QStringLiteral("dischargeTemperature"), shownTemperature(h.dischargeTemperature, units))
+            .set(QStringLiteral("dischargeTemperature"), h.dischargeTemperature)
             .set(QStringLiteral("suctionZ"), h.suctionZ)
-            .set(QStringLiteral("head"), m ? h.head * KjPerKgPerFtLbfPerLbm : h.head)
-            .set(QStringLiteral("horsepowerPerFlow"),
-                 m ? KwPerHp / ThousandSm3PerDayPerMmscfd * h.horsepowerPerFlow : h.horsepowerPerFlow);
+            .set(QStringLiteral("head"), h.head)
+            .set(QStringLiteral("horsepowerPerFlow"), h.horsepowerPerFlow);
     };
     reportLines(c.report, QStringLiteral("rptCCAdiabaticHead"), 7470,
-                {{0, 35, 1, 3690, 4140},
-                 {1, 36, 2, 4050},
-                 {2, 37, 3, 4410},
-                 {3, 38, 4, 4770},
-                 {4, 39, 5, 5130},
-                 {6, 41, 7, 5490},
-                 {7, 42, 8, 5850},
-                 {8, 43, 9, 6210},
-                 {10, 45, 11, 6570, 5130, 7290},
-                 {12, 47, 13, 8010, 4140, 6300},
-                 {13, 48, 14, 8370, 5220, 7380},
-                 {14, 49, 15, 8730, 4140, 6300},
-                 {15, 55, 16, 9090, 5310, 7470}});
+                {{.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
+                 {.box = 1, .label = 36, .field = 2, .top = 4050},
+                 {.box = 2, .label = 37, .field = 3, .top = 4410},
+                 {.box = 3, .label = 38, .field = 4, .top = 4770},
+                 {.box = 4, .label = 39, .field = 5, .top = 5130},
+                 {.box = 6, .label = 41, .field = 7, .top = 5490},
+                 {.box = 7, .label = 42, .field = 8, .top = 5850},
+                 {.box = 8, .label = 43, .field = 9, .top = 6210},
+                 {.box = 10, .label = 45, .field = 11, .top = 6570, .captionWidth = 5130, .valueLeft = 7290},
+                 {.box = 12, .label = 47, .field = 13, .top = 8010, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 13, .label = 48, .field = 14, .top = 8370, .captionWidth = 5220, .valueLeft = 7380},
+                 {.box = 14, .label = 49, .field = 15, .top = 8730, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 15, .label = 55, .field = 16, .top = 9090, .captionWidth = 5310, .valueLeft = 7470}});
     c.report.notesBox = {2160, 10890, 7920, 1890};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     s.rows.gasList = 20;
@@ -332,47 +361,34 @@ QList<BoxSpec> horsepowerInputs()
 QList<BoxSpec> horsepowerResults(int first, const QString &kind)
 {
     const QString unitFlow = kind + QStringLiteral(" GHP per Unit of the Flowrate [");
-    return {result(first, "averageZ", QStringLiteral("Zavg - Average Compressibility Factor"), SameCaption,
-                   QStringLiteral("0.0000")),
-            result(first + 1, "head", QStringLiteral("Adiabatic Head [ft lbf/lbm]"),
-                   QStringLiteral("Adiabatic Head [kJ/kg]"), QStringLiteral("#,##0.00")),
-            result(first + 2, "horsepowerPerFlow", unitFlow + QStringLiteral("HP/MMSCFD]"),
-                   unitFlow + QStringLiteral("kW/") + thousandSm3PerDay() + QLatin1Char(']'), QStringLiteral("#,##0.00"),
-                   QStringLiteral("#,##0.00000")),
-            result(first + 3, "gasHorsepower", QStringLiteral("GHP - %1 Gas Horsepower [HP]").arg(kind),
-                   QStringLiteral("GHP - %1 Gas Horsepower [kW]").arg(kind), QStringLiteral("#,##0.00")),
-            result(first + 4, "brakeHorsepower", QStringLiteral("BHP - %1 Brake Horsepower [HP]").arg(kind),
-                   QStringLiteral("BHP - %1 Brake Horsepower [kW]").arg(kind), QStringLiteral("#,##0.00")),
-            result(first + 5, "actualFlow",
-                   QStringLiteral("ACFM - Actual Flow Rate for Sizing [ft") + Cube + QStringLiteral("/min]"),
-                   QStringLiteral("ACFM - Actual Flow Rate for Sizing [m") + Cube + QStringLiteral("/min]"),
-                   QStringLiteral("#,##0.00"))};
+    return {resultRow(first, QStringLiteral("averageZ"), QStringLiteral("Zavg - Average Compressibility Factor"),
+                      SameCaption, quantity::factor, QStringLiteral("0.0000")),
+            resultRow(first + 1, QStringLiteral("head"), QStringLiteral("Adiabatic Head [ft lbf/lbm]"),
+                      QStringLiteral("Adiabatic Head [kJ/kg]"), specificHead, QStringLiteral("#,##0.00")),
+            resultRow(first + 2, QStringLiteral("horsepowerPerFlow"), unitFlow + QStringLiteral("HP/MMSCFD]"),
+                      unitFlow + QStringLiteral("kW/") + thousandSm3PerDay() + QLatin1Char(']'), powerPerFlow,
+                      QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00000")),
+            resultRow(first + 3, QStringLiteral("gasHorsepower"), QStringLiteral("GHP - %1 Gas Horsepower [HP]").arg(kind),
+                      QStringLiteral("GHP - %1 Gas Horsepower [kW]").arg(kind), power, QStringLiteral("#,##0.00")),
+            resultRow(first + 4, QStringLiteral("brakeHorsepower"),
+                      QStringLiteral("BHP - %1 Brake Horsepower [HP]").arg(kind),
+                      QStringLiteral("BHP - %1 Brake Horsepower [kW]").arg(kind), power, QStringLiteral("#,##0.00")),
+            resultRow(first + 5, QStringLiteral("actualFlow"),
+                      QStringLiteral("ACFM - Actual Flow Rate for Sizing [ft") + Cube + QStringLiteral("/min]"),
+                      QStringLiteral("ACFM - Actual Flow Rate for Sizing [m") + Cube + QStringLiteral("/min]"), actualFlow,
+                      QStringLiteral("#,##0.00"))};
 }
 
-BoxSpec dischargeTemperatureResult(int index)
+// The horsepower results in working units; the rows show them in the window's.
+template <typename Power> FormulaResults horsepowerResultsOf(const Power &h, FormulaResults results = {})
 {
-    return result(index, "dischargeTemperature", fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), false),
-                  fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), true), QStringLiteral("#,##0.0"));
-}
-
-// The horsepower results in the units of the window.
-template <typename Power> FormulaResults horsepowerResultsOf(const Power &h, UnitSystem units, FormulaResults results = {})
-{
-    const bool m = isMetric(units);
-    return results.set(QStringLiteral("dischargeTemperature"), shownTemperature(h.dischargeTemperature, units))
+    return results.set(QStringLiteral("dischargeTemperature"), h.dischargeTemperature)
         .set(QStringLiteral("averageZ"), h.averageZ)
-        .set(QStringLiteral("head"), m ? h.head * KjPerKgPerFtLbfPerLbm : h.head)
-        .set(QStringLiteral("horsepowerPerFlow"),
-             m ? KwPerHp / ThousandSm3PerDayPerMmscfd * h.horsepowerPerFlow : h.horsepowerPerFlow)
-        .set(QStringLiteral("gasHorsepower"), m ? h.gasHorsepower * KwPerHp : h.gasHorsepower)
-        .set(QStringLiteral("brakeHorsepower"), m ? h.brakeHorsepower * KwPerHp : h.brakeHorsepower)
-        .set(QStringLiteral("actualFlow"), m ? h.actualFlow * M3PerFt3 : h.actualFlow);
-}
-
-double capacityOf(const FormulaInputs &in, UnitSystem units)
-{
-    const double q = in[QStringLiteral("capacity")];
-    return isMetric(units) ? q / ThousandSm3PerDayPerMmscfd : q;
+        .set(QStringLiteral("head"), h.head)
+        .set(QStringLiteral("horsepowerPerFlow"), h.horsepowerPerFlow)
+        .set(QStringLiteral("gasHorsepower"), h.gasHorsepower)
+        .set(QStringLiteral("brakeHorsepower"), h.brakeHorsepower)
+        .set(QStringLiteral("actualFlow"), h.actualFlow);
 }
 
 CompressorSpec makeAdiabaticHorsepower()
@@ -394,32 +410,30 @@ CompressorSpec makeAdiabaticHorsepower()
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(12, 18);
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
-        return horsepowerResultsOf(compressors::adiabaticHorsepower(compressionOf(in, units), baseTemperatureOf(in, units),
-                                                                    capacityOf(in, units),
-                                                                    in[QStringLiteral("adiabaticEfficiency")],
-                                                                    in[QStringLiteral("mechanicalEfficiency")]),
-                                   units);
+        return horsepowerResultsOf(compressors::adiabaticHorsepower(
+            compressionOf(in, units), baseTemperatureOf(in, units), in[QStringLiteral("capacity")],
+            in[QStringLiteral("adiabaticEfficiency")], in[QStringLiteral("mechanicalEfficiency")]));
     };
     reportLines(c.report, QStringLiteral("rptCCAdiabaticHorsepower"), 8460,
-                {{0, 35, 1, 3690, 4140},
-                 {1, 36, 2, 4050},
-                 {2, 37, 3, 4410, 3870},
-                 {3, 38, 4, 4770, 3870},
-                 {4, 39, 5, 5130, 3870},
-                 {5, 40, 6, 5490},
-                 {6, 41, 7, 5850},
-                 {7, 42, 8, 6210},
-                 {8, 43, 9, 6570},
-                 {9, 44, 10, 6930},
-                 {10, 45, 11, 7290},
-                 {11, 46, 12, 7650},
-                 {12, 47, 13, 8820, 4140, 6300},
-                 {13, 48, 14, 9180, 4140, 6300},
-                 {14, 49, 15, 9540, 4140, 6300},
-                 {15, 55, 16, 9900, 5310, 7470},
-                 {16, 56, 17, 10260, 4140, 6300},
-                 {17, 57, 18, 10620, 4140, 6300},
-                 {18, 58, 19, 10980, 4140, 6300}});
+                {{.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
+                 {.box = 1, .label = 36, .field = 2, .top = 4050},
+                 {.box = 2, .label = 37, .field = 3, .top = 4410, .captionWidth = 3870},
+                 {.box = 3, .label = 38, .field = 4, .top = 4770, .captionWidth = 3870},
+                 {.box = 4, .label = 39, .field = 5, .top = 5130, .captionWidth = 3870},
+                 {.box = 5, .label = 40, .field = 6, .top = 5490},
+                 {.box = 6, .label = 41, .field = 7, .top = 5850},
+                 {.box = 7, .label = 42, .field = 8, .top = 6210},
+                 {.box = 8, .label = 43, .field = 9, .top = 6570},
+                 {.box = 9, .label = 44, .field = 10, .top = 6930},
+                 {.box = 10, .label = 45, .field = 11, .top = 7290},
+                 {.box = 11, .label = 46, .field = 12, .top = 7650},
+                 {.box = 12, .label = 47, .field = 13, .top = 8820, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 13, .label = 48, .field = 14, .top = 9180, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 14, .label = 49, .field = 15, .top = 9540, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 15, .label = 55, .field = 16, .top = 9900, .captionWidth = 5310, .valueLeft = 7470},
+                 {.box = 16, .label = 56, .field = 17, .top = 10260, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 17, .label = 57, .field = 18, .top = 10620, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 18, .label = 58, .field = 19, .top = 10980, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 11790, 7920, 990};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     s.rows.gasList = 20;
@@ -446,40 +460,41 @@ CompressorSpec makePolytropicHorsepower()
                    efficiency(22, "polytropicEfficiency", QStringLiteral("Polytropic Efficiency"), "polytropic_efficiency"),
                    "Text2", "Label1(7)")
             << compressibilityOptionRow(21, QStringLiteral("Frame2")) << suctionZ(10) << dischargeZ(11)
-            << result(12, "exponent", QStringLiteral("Polytropic Exponent"), SameCaption, QStringLiteral("0.000"))
+            << resultRow(12, QStringLiteral("exponent"), QStringLiteral("Polytropic Exponent"), SameCaption,
+                         quantity::factor, QStringLiteral("0.000"))
             << dischargeTemperatureResult(13) << horsepowerResults(14, QStringLiteral("Polytropic"));
     c.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 10, 11};
     c.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22};
     c.resultBoxes = range(12, 19);
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         const compressors::PolytropicHorsepower h = compressors::polytropicHorsepower(
-            compressionOf(in, units), baseTemperatureOf(in, units), capacityOf(in, units),
+            compressionOf(in, units), baseTemperatureOf(in, units), in[QStringLiteral("capacity")],
             in[QStringLiteral("adiabaticEfficiency")], in[QStringLiteral("mechanicalEfficiency")],
             in[QStringLiteral("polytropicEfficiency")]);
-        return horsepowerResultsOf(h, units, FormulaResults().set(QStringLiteral("exponent"), h.exponent));
+        return horsepowerResultsOf(h, FormulaResults().set(QStringLiteral("exponent"), h.exponent));
     };
     reportLines(c.report, QStringLiteral("rptCCPolytropicHorsepower"), 8820,
-                {{0, 35, 1, 3690, 4140},
-                 {1, 36, 2, 4050},
-                 {2, 37, 3, 4410},
-                 {3, 38, 4, 4770},
-                 {4, 39, 5, 5130},
-                 {5, 40, 6, 5490},
-                 {6, 41, 7, 5850},
-                 {7, 42, 8, 6210},
-                 {8, 43, 9, 6570},
-                 {9, 44, 10, 6930},
-                 {22, 60, 21, 7290},
-                 {10, 45, 11, 7650},
-                 {11, 46, 12, 8010},
-                 {12, 47, 13, 9180, 4140, 6300},
-                 {13, 48, 14, 9540, 4140, 6300},
-                 {14, 49, 15, 9900, 4140, 6300},
-                 {15, 55, 16, 10260, 5310, 7470},
-                 {16, 56, 17, 10620, 5310, 7470},
-                 {17, 57, 18, 10980, 4140, 6300},
-                 {18, 58, 19, 11340, 4140, 6300},
-                 {19, 59, 20, 11700, 4140, 6300}});
+                {{.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
+                 {.box = 1, .label = 36, .field = 2, .top = 4050},
+                 {.box = 2, .label = 37, .field = 3, .top = 4410},
+                 {.box = 3, .label = 38, .field = 4, .top = 4770},
+                 {.box = 4, .label = 39, .field = 5, .top = 5130},
+                 {.box = 5, .label = 40, .field = 6, .top = 5490},
+                 {.box = 6, .label = 41, .field = 7, .top = 5850},
+                 {.box = 7, .label = 42, .field = 8, .top = 6210},
+                 {.box = 8, .label = 43, .field = 9, .top = 6570},
+                 {.box = 9, .label = 44, .field = 10, .top = 6930},
+                 {.box = 22, .label = 60, .field = 21, .top = 7290},
+                 {.box = 10, .label = 45, .field = 11, .top = 7650},
+                 {.box = 11, .label = 46, .field = 12, .top = 8010},
+                 {.box = 12, .label = 47, .field = 13, .top = 9180, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 13, .label = 48, .field = 14, .top = 9540, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 14, .label = 49, .field = 15, .top = 9900, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 15, .label = 55, .field = 16, .top = 10260, .captionWidth = 5310, .valueLeft = 7470},
+                 {.box = 16, .label = 56, .field = 17, .top = 10620, .captionWidth = 5310, .valueLeft = 7470},
+                 {.box = 17, .label = 57, .field = 18, .top = 10980, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 18, .label = 58, .field = 19, .top = 11340, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 19, .label = 59, .field = 20, .top = 11700, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     s.rows.gasList = 20;
@@ -495,10 +510,12 @@ const QStringList PistonActingTypes{QStringLiteral("Single-Acting Piston Compres
                                     QStringLiteral("Double-Acting Piston Without Tail Rod"),
                                     QStringLiteral("Double-Acting Piston With a Tail Rod")};
 
-BoxSpec length(int index, const char *id, const QString &caption, const char *column, const QString &mask,
-               Domain domain = Domain::positive())
+// A cylinder's length in inches, or in mm in Metric.
+BoxSpec length(int index, const char *id, const QString &caption, const Quantity &q, const char *column,
+               const QString &mask)
 {
-    return row(index, id, caption + QStringLiteral(" [in]"), caption + QStringLiteral(" [mm]"), column, mask, domain);
+    return inputRow(index, QLatin1String(id), caption + QStringLiteral(" [in]"), caption + QStringLiteral(" [mm]"), q,
+                    QLatin1String(column), mask);
 }
 
 CompressorSpec makeCylinderCapacity()
@@ -520,7 +537,9 @@ CompressorSpec makeCylinderCapacity()
     acting.items = PistonActingTypes;
     acting.width = 330;
     acting = withDefaults(acting, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
-    BoxSpec rod = length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), "rod_diameter", QStringLiteral("0.00"),
+    // A rod of 0 is a piston without one.
+    BoxSpec rod = within(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), cylinderDiameterMm,
+                                "rod_diameter", QStringLiteral("0.00")),
                          Domain::nonNegative());
     rod.hidden = true;
     BoxSpec gas = named(gasValue(22, QStringLiteral("0.000")), "Text2", "lblGasValue");
@@ -533,12 +552,16 @@ CompressorSpec makeCylinderCapacity()
         basePressure(),
         baseTemperature(),
         acting,
-        length(2, "bore", QStringLiteral("Bore/Cylinder Inside Diameter"), "bore_diameter", QStringLiteral("#,###.00")),
-        length(3, "stroke", QStringLiteral("Stroke/Travel Length of Piston"), "stroke", QStringLiteral("#,###.00")),
-        row(4, "speed", QStringLiteral("Rotational Speed [rpm]"), SameCaption, "rotational_speed", QStringLiteral("#,###"),
-            Domain::nonNegative()),
-        row(5, "clearance", QStringLiteral("Cylinder Clearance [%]"), SameCaption, "cylinder_clearance",
-            QStringLiteral("#,##0.00"), Domain::nonNegative()),
+        length(2, "bore", QStringLiteral("Bore/Cylinder Inside Diameter"), cylinderDiameterMm, "bore_diameter",
+               QStringLiteral("#,###.00")),
+        length(3, "stroke", QStringLiteral("Stroke/Travel Length of Piston"), strokeMm, "stroke",
+               QStringLiteral("#,###.00")),
+        inputRow(4, QStringLiteral("speed"), QStringLiteral("Rotational Speed [rpm]"), SameCaption, rotationalSpeed,
+                 QStringLiteral("rotational_speed"), QStringLiteral("#,###")),
+        // A cylinder without clearance is the ideal one.
+        within(inputRow(5, QStringLiteral("clearance"), QStringLiteral("Cylinder Clearance [%]"), SameCaption,
+                        quantity::factor, QStringLiteral("cylinder_clearance"), QStringLiteral("#,##0.00")),
+               Domain::nonNegative()),
         rod,
         suctionPressure(7, pressureMask),
         suctionTemperature(8, pressureMask),
@@ -550,74 +573,70 @@ CompressorSpec makeCylinderCapacity()
         compressibilityOptionRow(21, QStringLiteral("Frame2")),
         z1,
         z2,
-        result(12, "displacement", QStringLiteral("Piston Displacement ") + ft3, QStringLiteral("Piston Displacement ") + m3,
-               QStringLiteral("#,##0.00"), QStringLiteral("#,##0.000")),
-        result(13, "dischargeTemperature", fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), false),
-               fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), true), QStringLiteral("#,##0.00"),
-               QStringLiteral("#,##0.0")),
-        result(14, "suctionZ", QStringLiteral("Z1 - Compressibility Factor at Suction"), SameCaption,
-               QStringLiteral("0.0000")),
-        result(15, "dischargeZ", QStringLiteral("Z2 - Compressibility Factor at Discharge"), SameCaption,
-               QStringLiteral("0.0000")),
-        result(16, "volumetricEfficiency", QStringLiteral("Volumetric Efficiency [%]"), SameCaption,
-               QStringLiteral("#,##0.00")),
-        result(17, "capacity", QStringLiteral("Cylinder Capacity ") + ft3, QStringLiteral("Cylinder Capacity ") + m3,
-               QStringLiteral("#,##0.0"), QStringLiteral("#,##0.000")),
-        result(18, "equivalentCapacity", QStringLiteral("Equivalent Capacity [MMSCFD]"),
-               QStringLiteral("Equivalent Capacity [") + thousandSm3PerDay() + QLatin1Char(']'),
-               QStringLiteral("#,##0.000")),
-        result(19, "brakeHorsepower", QStringLiteral("Cylinder Brake Horsepower Required [HP]"),
-               QStringLiteral("Cylinder Brake Horsepower Required [kW]"), QStringLiteral("#,##0.0"))};
+        resultRow(12, QStringLiteral("displacement"), QStringLiteral("Piston Displacement ") + ft3,
+                  QStringLiteral("Piston Displacement ") + m3, actualFlow, QStringLiteral("#,##0.00"),
+                  QStringLiteral("#,##0.000")),
+        dischargeTemperatureResult(13, QStringLiteral("#,##0.00"), QStringLiteral("#,##0.0")),
+        resultRow(14, QStringLiteral("suctionZ"), QStringLiteral("Z1 - Compressibility Factor at Suction"), SameCaption,
+                  quantity::factor, QStringLiteral("0.0000")),
+        resultRow(15, QStringLiteral("dischargeZ"), QStringLiteral("Z2 - Compressibility Factor at Discharge"), SameCaption,
+                  quantity::factor, QStringLiteral("0.0000")),
+        resultRow(16, QStringLiteral("volumetricEfficiency"), QStringLiteral("Volumetric Efficiency [%]"), SameCaption,
+                  quantity::number, QStringLiteral("#,##0.00")),
+        resultRow(17, QStringLiteral("capacity"), QStringLiteral("Cylinder Capacity ") + ft3,
+                  QStringLiteral("Cylinder Capacity ") + m3, actualFlow, QStringLiteral("#,##0.0"),
+                  QStringLiteral("#,##0.000")),
+        resultRow(18, QStringLiteral("equivalentCapacity"), QStringLiteral("Equivalent Capacity [MMSCFD]"),
+                  QStringLiteral("Equivalent Capacity [") + thousandSm3PerDay() + QLatin1Char(']'), standardFlow,
+                  QStringLiteral("#,##0.000")),
+        resultRow(19, QStringLiteral("brakeHorsepower"), QStringLiteral("Cylinder Brake Horsepower Required [HP]"),
+                  QStringLiteral("Cylinder Brake Horsepower Required [kW]"), power, QStringLiteral("#,##0.0"))};
     c.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 10, 11, 23, 24};
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(12, 19);
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
-        const bool m = isMetric(units);
         compressors::Cylinder cyl;
         cyl.acting = compressors::PistonActing(in.picked(QStringLiteral("acting")));
-        const double toInches = m ? 1 / MmPerIn : 1;
-        cyl.bore = in[QStringLiteral("bore")] * toInches;
-        cyl.stroke = in[QStringLiteral("stroke")] * toInches;
+        cyl.bore = in[QStringLiteral("bore")];
+        cyl.stroke = in[QStringLiteral("stroke")];
         cyl.speed = in[QStringLiteral("speed")];
         cyl.clearance = in[QStringLiteral("clearance")];
-        cyl.rodDiameter =
-            cyl.acting == compressors::PistonActing::OuterEnd ? 0 : in[QStringLiteral("rodDiameter")] * toInches;
+        cyl.rodDiameter = cyl.acting == compressors::PistonActing::OuterEnd ? 0 : in[QStringLiteral("rodDiameter")];
         const compressors::CylinderCapacity r = compressors::cylinderCapacity(
             cyl, compressionOf(in, units), baseTemperatureOf(in, units), in[QStringLiteral("mechanicalEfficiency")]);
         return FormulaResults()
-            .set(QStringLiteral("displacement"), m ? r.displacement * M3PerFt3 : r.displacement)
-            .set(QStringLiteral("dischargeTemperature"), shownTemperature(r.dischargeTemperature, units))
+            .set(QStringLiteral("displacement"), r.displacement)
+            .set(QStringLiteral("dischargeTemperature"), r.dischargeTemperature)
             .set(QStringLiteral("suctionZ"), r.suctionZ)
             .set(QStringLiteral("dischargeZ"), r.dischargeZ)
             .set(QStringLiteral("volumetricEfficiency"), r.volumetricEfficiency)
-            .set(QStringLiteral("capacity"), m ? r.capacity * M3PerFt3 : r.capacity)
-            .set(QStringLiteral("equivalentCapacity"),
-                 m ? r.equivalentCapacity * ThousandSm3PerDayPerMmscfd : r.equivalentCapacity)
-            .set(QStringLiteral("brakeHorsepower"), m ? r.brakeHorsepower * KwPerHp : r.brakeHorsepower);
+            .set(QStringLiteral("capacity"), r.capacity)
+            .set(QStringLiteral("equivalentCapacity"), r.equivalentCapacity)
+            .set(QStringLiteral("brakeHorsepower"), r.brakeHorsepower);
     };
     reportLines(c.report, QStringLiteral("rptRCCylinderCapacity"), 8820,
-                {{25, 59, 22, 3330, 8000},
-                 {0, 35, 1, 3690, 4140},
-                 {1, 36, 2, 4050},
-                 {2, 37, 3, 4410},
-                 {3, 38, 4, 4770},
-                 {4, 39, 5, 5130},
-                 {5, 40, 6, 5490},
-                 {6, 41, 7, 5850},
-                 {7, 42, 8, 6210},
-                 {8, 43, 9, 6570},
-                 {9, 44, 10, 6930},
-                 {22, 45, 11, 7290},
-                 {10, 46, 12, 7650},
-                 {11, 47, 13, 8010},
-                 {12, 48, 14, 9180, 4140, 6300},
-                 {13, 49, 15, 9540, 4140, 6300},
-                 {14, 55, 16, 9900, 4140, 6300},
-                 {15, 56, 17, 10260, 4140, 6300},
-                 {16, 57, 18, 10620, 4140, 6300},
-                 {17, 58, 19, 10980, 4140, 6300},
-                 {18, 60, 20, 11340, 4140, 6300},
-                 {19, 61, 21, 11700, 4140, 6300}});
+                {{.box = 25, .label = 59, .field = 22, .top = 3330, .captionWidth = 8000},
+                 {.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
+                 {.box = 1, .label = 36, .field = 2, .top = 4050},
+                 {.box = 2, .label = 37, .field = 3, .top = 4410},
+                 {.box = 3, .label = 38, .field = 4, .top = 4770},
+                 {.box = 4, .label = 39, .field = 5, .top = 5130},
+                 {.box = 5, .label = 40, .field = 6, .top = 5490},
+                 {.box = 6, .label = 41, .field = 7, .top = 5850},
+                 {.box = 7, .label = 42, .field = 8, .top = 6210},
+                 {.box = 8, .label = 43, .field = 9, .top = 6570},
+                 {.box = 9, .label = 44, .field = 10, .top = 6930},
+                 {.box = 22, .label = 45, .field = 11, .top = 7290},
+                 {.box = 10, .label = 46, .field = 12, .top = 7650},
+                 {.box = 11, .label = 47, .field = 13, .top = 8010},
+                 {.box = 12, .label = 48, .field = 14, .top = 9180, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 13, .label = 49, .field = 15, .top = 9540, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 14, .label = 55, .field = 16, .top = 9900, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 15, .label = 56, .field = 17, .top = 10260, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 16, .label = 57, .field = 18, .top = 10620, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 17, .label = 58, .field = 19, .top = 10980, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 18, .label = 60, .field = 20, .top = 11340, .captionWidth = 4140, .valueLeft = 6300},
+                 {.box = 19, .label = 61, .field = 21, .top = 11700, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     s.rows.gasList = 20;
@@ -642,18 +661,27 @@ CompressorSpec makeFanLaws()
     const auto flow = [](const char *which) {
         return QStringLiteral("%1 Flow Rate [").arg(QLatin1String(which)) + thousandSm3PerDay() + QLatin1Char(']');
     };
-    c.boxes = {row(0, "q1", QStringLiteral("Q1 - Initial Flow Rate [MMSCFD]"), flow("Q1 - Initial"), "Q1", mask),
-               row(1, "h1", QStringLiteral("H1 - Initial Compressor Head [ft lbf/lbm]"),
-                   QStringLiteral("H1 - Initial Compressor Head [kJ/kg]"), "H1", mask),
-               row(2, "bhp1", QStringLiteral("BHP1 - Initial Shaft Horsepower [HP]"),
-                   QStringLiteral("BHP1 - Initial Shaft Horsepower [kW]"), "HP1", mask),
-               row(3, "n1", QStringLiteral("N1 - Initial Impeller Rotational Speed [rpm]"), SameCaption, "N1", mask),
-               row(4, "n2", QStringLiteral("N2 - Final Impeller Rotational Speed [rpm]"), SameCaption, "N2", mask),
-               result(5, "q2", QStringLiteral("Q2 - Final Flow Rate [MMSCFD]"), flow("Q2 - Final"), mask),
-               result(6, "h2", QStringLiteral("H2 - Final Compressor Head [ft lbf/lbm]"),
-                      QStringLiteral("H2 - Final Compressor Head [kJ/kg]"), mask),
-               result(7, "bhp2", QStringLiteral("BHP2 - Final Shaft Horsepower [HP]"),
-                      QStringLiteral("BHP2 - Final Shaft Horsepower [kW]"), mask)};
+    // The laws take no units: each value is worked and shown as typed. A flow is not
+    // negative; a head, a power and a speed are scaled whatever their sign (a reversed
+    // speed reverses the flow and the power).
+    const Quantity flowAsTyped = quantity::sameIn(Quantity::Kind::FlowRate);
+    c.boxes = {inputRow(0, QStringLiteral("q1"), QStringLiteral("Q1 - Initial Flow Rate [MMSCFD]"), flow("Q1 - Initial"),
+                        flowAsTyped, QStringLiteral("Q1"), mask),
+               inputRow(1, QStringLiteral("h1"), QStringLiteral("H1 - Initial Compressor Head [ft lbf/lbm]"),
+                        QStringLiteral("H1 - Initial Compressor Head [kJ/kg]"), quantity::number, QStringLiteral("H1"), mask),
+               inputRow(2, QStringLiteral("bhp1"), QStringLiteral("BHP1 - Initial Shaft Horsepower [HP]"),
+                        QStringLiteral("BHP1 - Initial Shaft Horsepower [kW]"), quantity::number, QStringLiteral("HP1"),
+                        mask),
+               inputRow(3, QStringLiteral("n1"), QStringLiteral("N1 - Initial Impeller Rotational Speed [rpm]"),
+                        SameCaption, quantity::number, QStringLiteral("N1"), mask),
+               inputRow(4, QStringLiteral("n2"), QStringLiteral("N2 - Final Impeller Rotational Speed [rpm]"),
+                        SameCaption, quantity::number, QStringLiteral("N2"), mask),
+               resultRow(5, QStringLiteral("q2"), QStringLiteral("Q2 - Final Flow Rate [MMSCFD]"), flow("Q2 - Final"),
+                         quantity::number, mask),
+               resultRow(6, QStringLiteral("h2"), QStringLiteral("H2 - Final Compressor Head [ft lbf/lbm]"),
+                         QStringLiteral("H2 - Final Compressor Head [kJ/kg]"), quantity::number, mask),
+               resultRow(7, QStringLiteral("bhp2"), QStringLiteral("BHP2 - Final Shaft Horsepower [HP]"),
+                         QStringLiteral("BHP2 - Final Shaft Horsepower [kW]"), quantity::number, mask)};
     c.inputOrder = range(0, 4);
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(5, 7);
@@ -668,14 +696,14 @@ CompressorSpec makeFanLaws()
             .set(QStringLiteral("bhp2"), f.power);
     };
     reportLines(c.report, QStringLiteral("rptCCFanLaws"), 5670,
-                {{0, 35, 1, 3690},
-                 {1, 36, 2, 4050},
-                 {2, 37, 3, 4410},
-                 {3, 38, 4, 4770},
-                 {4, 39, 5, 5130},
-                 {5, 40, 6, 6120},
-                 {6, 41, 7, 6480},
-                 {7, 42, 8, 6840}});
+                {{.box = 0, .label = 35, .field = 1, .top = 3690},
+                 {.box = 1, .label = 36, .field = 2, .top = 4050},
+                 {.box = 2, .label = 37, .field = 3, .top = 4410},
+                 {.box = 3, .label = 38, .field = 4, .top = 4770},
+                 {.box = 4, .label = 39, .field = 5, .top = 5130},
+                 {.box = 5, .label = 40, .field = 6, .top = 6120},
+                 {.box = 6, .label = 41, .field = 7, .top = 6480},
+                 {.box = 7, .label = 42, .field = 8, .top = 6840}});
     s.rows.clearedBoxes = range(1, 7);
     return s;
 }

@@ -1,7 +1,6 @@
 #include "calc/compressors/compressor_windows.h"
 
 #include "calc/compressors/compressor_descriptions.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
 void registerCompressorCalculators()
@@ -11,18 +10,3 @@ void registerCompressorCalculators()
         CalculatorRegistry::instance().add(
             {&s->calc, [s](ProgramState &program) -> CalculatorWindow * { return new CompressorWindow(*s, program); }});
 }
-
-void LoadCCAdiabaticHead(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCCAdiabaticHead")); }
-void LoadCCAdiabaticHorsepower(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmCCAdiabaticHorsepower"));
-}
-void LoadCCPolytropicHorsepower(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmCCPolytropicHorsepower"));
-}
-void LoadRCCylinderCapacity(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmRCCylinderCapacity"));
-}
-void LoadCCFanLaws(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCCFanLaws")); }

@@ -1,12 +1,9 @@
 #include "calc/gasprops/gas_mixture_calculator.h"
 
 #include "calc/gasprops/gas_mixture_window.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
 void registerGasMixtureCalculator()
 {
     CalculatorRegistry::instance().add({&gasMixtureSpec(), [](ProgramState &program) { return new GasMixtureWindow(program); }});
 }
-
-void LoadAGA(ProgramState &program) { LoadCalculatorProject(program, gasMixtureSpec().formId); }

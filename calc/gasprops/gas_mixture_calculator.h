@@ -1,10 +1,6 @@
 #pragma once
-
-class ProgramState;
-// The natural-gas mixture calculator frmAGA: its place in the registry and its loader.
+// The natural-gas mixture calculator frmAGA: its place in the registry. Its projects reopen
+// through the program's one loader, from the store of the units system (Save always writes
+// the English store).
 
 void registerGasMixtureCalculator();
-
-// Reopens the project named by the program's SelectedProjectName from the store of the units
-// system (Save always writes the English store).
-void LoadAGA(ProgramState &program);

@@ -11,8 +11,10 @@ struct ArrayNames {
 };
 
 // By MixtureArray. The ids are negative: rows the window fills itself, not from a Text1 box.
-const ArrayNames arrayNames[] = {
-    {"Txt", "Lbl", -1000}, {"Txt4", "Lbl1", -900}, {"Txt1", "Lbl2", -800}, {"Txt2", "Lbl3", -700}};
+const ArrayNames arrayNames[] = {{.box = "Txt", .caption = "Lbl", .firstId = -1000},
+                                  {.box = "Txt4", .caption = "Lbl1", .firstId = -900},
+                                  {.box = "Txt1", .caption = "Lbl2", .firstId = -800},
+                                  {.box = "Txt2", .caption = "Lbl3", .firstId = -700}};
 constexpr int firstMethodId = -600;
 
 const ArrayNames &names(MixtureArray array) { return arrayNames[int(array)]; }
@@ -30,38 +32,58 @@ QList<MixtureBox> buildBoxes()
                                      "H2O",    "CO",    "N2",    "O2",    "H2S",    "Argon", "CO2"};
     QList<MixtureBox> boxes;
     for (int i = 0; i < gasprops::ComponentCount; ++i)
-        boxes << MixtureBox{MixtureArray::Fraction, i, fromUtf8(gasprops::FractionCaptions[i]),
-                            QLatin1String(fractionTexts[i]), QLatin1String(fractionColumns[i]),
-                            QStringLiteral("0.0000")};
+        boxes << MixtureBox{.array = MixtureArray::Fraction,
+                            .index = i,
+                            .caption = fromUtf8(gasprops::FractionCaptions[i]),
+                            .openingText = QLatin1String(fractionTexts[i]),
+                            .column = QLatin1String(fractionColumns[i]),
+                            .restoreMask = QStringLiteral("0.0000")};
 
     const char *baseTexts[] = {"60", "60", ""};
     const char *baseColumns[] = {"base_temperature_hv", "base_temperature_sg", "base_operating_pressure"};
     for (int i = 0; i < 3; ++i)
-        boxes << MixtureBox{MixtureArray::BaseCondition, i, fromUtf8(gasprops::BaseConditionCaptions[i]),
-                            QLatin1String(baseTexts[i]), QLatin1String(baseColumns[i]), QStringLiteral("#,##0.0")};
+        boxes << MixtureBox{.array = MixtureArray::BaseCondition,
+                            .index = i,
+                            .caption = fromUtf8(gasprops::BaseConditionCaptions[i]),
+                            .openingText = QLatin1String(baseTexts[i]),
+                            .column = QLatin1String(baseColumns[i]),
+                            .restoreMask = QStringLiteral("#,##0.0")};
 
     const char *wetColumns[] = {"relative_humidity_of_air", "relative_humidity_of_gas", "fraction_of_excess_air"};
     for (int i = 0; i < 3; ++i)
-        boxes << MixtureBox{MixtureArray::WetData, i, fromUtf8(gasprops::WetDataCaptions[i]), QString(),
-                            QLatin1String(wetColumns[i]), QStringLiteral("0.00")};
+        boxes << MixtureBox{.array = MixtureArray::WetData,
+                            .index = i,
+                            .caption = fromUtf8(gasprops::WetDataCaptions[i]),
+                            .openingText = QString(),
+                            .column = QLatin1String(wetColumns[i]),
+                            .restoreMask = QStringLiteral("0.00")};
 
     struct Result {
         const char *caption;
         const char *column;
         const char *restoreMask;
+        const char *shownMask;
     };
     const Result results[] = {
-        {"Molar Mass", "molar_mass", "#,##0.000"},
-        {"Molar Mass Ratio", "molar_mass_ratio", "#,##0.00000"},
-        {"Relative Density", "relative_density", "0.00000"},
-        {"Compressibility Factor", "compressibility_factor", "0.00000"},
-        {"Gross Heating Value [Btu/lb]", "gross_hv", "#,##0.00"},
-        {"Gross Heating Value-Ideal [Btu/scf]", "gross_hv_ideal", "#,##0.00"},
-        {"Gross Heating Value-Real [Btu/scf]", "gross_hv_real", "#,##0.00"},
+        {.caption = "Molar Mass", .column = "molar_mass", .restoreMask = "#,##0.000", .shownMask = "##,###.000"},
+        {.caption = "Molar Mass Ratio", .column = "molar_mass_ratio", .restoreMask = "#,##0.00000", .shownMask = "0.00000"},
+        {.caption = "Relative Density", .column = "relative_density", .restoreMask = "0.00000", .shownMask = "0.00000"},
+        {.caption = "Compressibility Factor", .column = "compressibility_factor", .restoreMask = "0.00000",
+         .shownMask = "0.00000"},
+        {.caption = "Gross Heating Value [Btu/lb]", .column = "gross_hv", .restoreMask = "#,##0.00", .shownMask = "###,###.00"},
+        {.caption = "Gross Heating Value-Ideal [Btu/scf]", .column = "gross_hv_ideal", .restoreMask = "#,##0.00",
+         .shownMask = "###,###.00"},
+        {.caption = "Gross Heating Value-Real [Btu/scf]", .column = "gross_hv_real", .restoreMask = "#,##0.00",
+         .shownMask = "###,###.00"},
     };
     for (int i = 0; i < 7; ++i)
-        boxes << MixtureBox{MixtureArray::Result, i, QLatin1String(results[i].caption), QString(),
-                            QLatin1String(results[i].column), QLatin1String(results[i].restoreMask)};
+        boxes << MixtureBox{.array = MixtureArray::Result,
+                            .index = i,
+                            .caption = QLatin1String(results[i].caption),
+                            .openingText = QString(),
+                            .column = QLatin1String(results[i].column),
+                            .restoreMask = QLatin1String(results[i].restoreMask),
+                            .resultMask = QLatin1String(results[i].shownMask)};
     return boxes;
 }
 
@@ -75,6 +97,27 @@ QString frameOf(MixtureArray array)
     case MixtureArray::Result: return QStringLiteral("Frame5");
     }
     return {};
+}
+
+// What a box measures. The window works in °F, psia and fractions whatever the units
+// system, so no row converts. The method checks these domains itself: a box it finds
+// empty is its own message, before any domain.
+Quantity quantityOf(MixtureArray array, int index)
+{
+    using K = Quantity::Kind;
+    switch (array) {
+    case MixtureArray::Fraction: return quantity::moleFraction;
+    case MixtureArray::BaseCondition:
+        return index < 2 ? quantity::sameIn(K::Temperature) : quantity::sameIn(K::AbsolutePressure);
+    case MixtureArray::WetData:
+        // Relative humidities are fractions from 0 to 1; the excess air a fraction of the
+        // air the combustion needs, 0 or more.
+        return index < 2 ? quantity::moleFraction : quantity::coefficient;
+    case MixtureArray::Result:
+        // Molar mass and heating values; the ratio, the relative density and Z are factors.
+        return index >= 1 && index <= 3 ? quantity::factor : quantity::number;
+    }
+    return quantity::number;
 }
 
 // The window's rows in the order of table `aga`: fractions and base conditions, the method
@@ -103,6 +146,11 @@ QList<BoxSpec> rows()
         b.captionControl = mixtureCaptionName(m.array, m.index);
         b.frame = frameOf(m.array);
         b.result = m.array == MixtureArray::Result;
+        b.resultMaskEnglish = b.resultMaskMetric = m.resultMask;
+        b.quantity = quantityOf(m.array, m.index);
+        // The base temperatures are in °F in both units systems.
+        if (m.array == MixtureArray::BaseCondition && m.index < 2)
+            b.domain = Domain::above(-UnitFactors::RankineOffset, -UnitFactors::RankineOffset);
         // Only the fractions select their text on taking the focus.
         b.selectsAll = m.array == MixtureArray::Fraction;
         b.width = m.array == MixtureArray::Fraction ? 80 : 110;

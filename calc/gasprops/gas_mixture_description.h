@@ -21,6 +21,7 @@ struct MixtureBox {
     QString openingText;
     QString column;
     QString restoreMask;
+    QString resultMask; // a result's display mask, alike in both units systems
 
     // One number for every box of every array, as the report rows name them (negative:
     // no Text1 box of the framework).

@@ -184,17 +184,26 @@ QList<ResultValue> GasMixtureWindow::compute(const InputValues &inputs)
     return results;
 }
 
+// The analysis's results by the ids of their rows, each shown through its row's mask.
 QList<ResultValue> GasMixtureWindow::analysisResults(const gasprops::AnalysisResult &a)
 {
-    const std::pair<double, const char *> shown[] = {
-        {a.molarMass, "##,###.000"},        {a.molarMassRatio, "0.00000"},     {a.relativeDensity, "0.00000"},
-        {a.compressibility, "0.00000"},     {a.heatingValueMass, "###,###.00"}, {a.heatingValueIdeal, "###,###.00"},
-        {a.heatingValueReal, "###,###.00"},
+    const std::pair<const char *, double> byId[] = {
+        {"molar_mass", a.molarMass},
+        {"molar_mass_ratio", a.molarMassRatio},
+        {"relative_density", a.relativeDensity},
+        {"compressibility_factor", a.compressibility},
+        {"gross_hv", a.heatingValueMass},
+        {"gross_hv_ideal", a.heatingValueIdeal},
+        {"gross_hv_real", a.heatingValueReal},
     };
     QList<ResultValue> results;
-    for (int i = 0; i < 7; ++i)
-        results << ResultValue::number(mixtureBoxId(MixtureArray::Result, i), shown[i].first,
-                                       QLatin1String(shown[i].second));
+    for (const auto &[id, value] : byId) {
+        const BoxSpec *row = gasMixtureSpec().row(QLatin1String(id));
+        if (!row)
+            throw UnreadInput(QStringLiteral("frmAGA has no result \"%1\"").arg(QLatin1String(id)));
+        // The method is worked and shown in US customary units whatever the units system.
+        results << ResultValue::number(row->index, value, row->resultMask(UnitSystem::English));
+    }
     return results;
 }
 

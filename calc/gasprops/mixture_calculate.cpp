@@ -86,6 +86,10 @@ GasMixtureOutcome calculateGasMixture(const GasMixtureEntry &entry)
                 return out;
             }
         }
+        // Physical domains: a relative humidity lies from 0 to 1, the excess air is 0 or
+        // more. Outside, the wet analysis is not made; the analyses before it stand.
+        if (!(*wet[0] >= 0 && *wet[0] <= 1 && *wet[1] >= 0 && *wet[1] <= 1 && *wet[2] >= 0))
+            throw AnalysesBeforeFault(checked::FaultKind::InvalidArgument, out.analyses);
         std::optional<AnalysisResult> result;
         try {
             result = wetAnalysis(w, x, heatingValue, conditions, {*wet[0], *wet[1], *wet[2]});

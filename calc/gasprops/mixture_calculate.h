@@ -76,7 +76,8 @@ public:
 // Performs the analyses the method boxes select: dry unless "Dry" and "Saturated" are
 // both checked, then saturated if checked, then wet if checked; each analysis starts
 // from the fractions the previous one left. Raises checked::NumericFault when the
-// numbers leave the method's domain (no fraction, Z = 0, absolute zero, a water or
+// numbers leave the method's domain (a fraction outside 0 to 1, a relative humidity
+// outside 0 to 1, a negative excess air, no fraction, Z = 0, absolute zero, a water or
 // inert fraction of 1, ...); nothing of the calculation is then valid.
 GasMixtureOutcome calculateGasMixture(const GasMixtureEntry &entry);
 

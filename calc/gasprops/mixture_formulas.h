@@ -53,10 +53,12 @@ struct BaseConditions {
 
 // T = (t + 459.67) / 1.8 for each temperature, P as psia; t_hv, t_rd in °F.
 // A value beyond single precision's range is an overflow.
+// Example: 60 °F gives (60 + 459.67) / 1.8 = 288.70557 K (tst_gasprops_formulas'
+// baseConditionsInSinglePrecision).
 BaseConditions baseConditions(double heatingValueTemperatureF, double relativeDensityTemperatureF,
                               double pressurePsia);
 
-// P_Pa = P / 0.0001450377, the base pressure in Pa.
+// P_Pa = P / 0.0001450377, the base pressure in Pa: 14.696 psia is 101325.4 Pa.
 double pressurePascal(const BaseConditions &base);
 
 // Saturation vapour pressure of water, Pa, at T in K (T > 0):
@@ -78,6 +80,8 @@ double waterVapourPressure(double temperatureK);
 // factor (t + 25)²/3 instead, as the published results were computed (at 60 °F methane
 // moves by 2 ppm). Components entered as exactly 0 are skipped;
 // the fractions are used as entered, never normalised.
+// Worked example (hand derivation beside tst_gasprops_formulas' heatingValueOfPureComponent):
+// methane at t = 50 °C: m = 1.26115, HV = 891.63 - 0.262144 - 2.02095 = 889.346906 kJ/mol.
 double heatingValueSum(const Fractions &x, float relativeDensityTemperatureK);
 
 // Summation-factor properties of a composition w at the base pressure P (psia):
@@ -123,12 +127,17 @@ AnalysisResult analysisResult(Analysis analysis, double molarHeatingValue, const
                               const BaseConditions &base);
 
 // Dry analysis: the entered composition as it stands, h = H.
+// Worked example (hand derivation beside tst_gasprops_formulas' analyses, "hand case, dry"):
+// methane 0.9, nitrogen 0.05, carbon dioxide 0.04, water 0.01 at 60 °F / 77 °F, 14.696 psia:
+// H = 802.467 kJ/mol, M = 17.779923, Z = 0.997859, HV 19403.84 Btu/lb, 880.33 and 882.22 Btu/scf.
 AnalysisResult dryAnalysis(const Fractions &w, double heatingValue, const BaseConditions &base);
 
 // Saturated analysis (custody transfer, gas saturated at T_hv and P): M, S, Z from w as
 // given; then the water fraction becomes y = Pv(T_hv)/P_Pa, the others are scaled by
 // (1 − y)/(1 − x_w0), and h = (1 − y) H. Leaves the saturated fractions in w for a wet
 // analysis that follows in the same calculation.
+// Worked example ("hand case, saturated" beside the dry one): y = 1767.30 / 101325.4
+// = 0.0174418, h = (1 - y) 802.467 = 788.4705 kJ/mol: 19065.40 Btu/lb, 864.97 and 866.83 Btu/scf.
 AnalysisResult saturatedAnalysis(Fractions &w, double heatingValue, const BaseConditions &base);
 
 // The saturation step alone, Pv and P_Pa in Pa: rescales w in place, returns h (kJ/mol).
@@ -152,6 +161,9 @@ struct WetData {
 //   D   = (r + 2n_C + 2n_S + n_H/4)(4.77418 EA + 3.77418), r = (CO2 + N2)/(1 − N2 − CO2).
 // Empty when the gas humidity disagrees with the entered water fraction by more than
 // 0.2 (|x_w P_Pa/Pv − RH_g| > 0.2): the calculator then stops with its consistency message.
+// Worked example ("hand case, wet" beside the dry one): RH_a 0.5, RH_g 0.6, EA 0.1:
+// F = 0.0116097, A_w = 0.0831628, D = 11.894972, h = 807.6549 kJ/mol: 19529.28 Btu/lb,
+// 886.02 and 887.92 Btu/scf.
 std::optional<AnalysisResult> wetAnalysis(Fractions &w, const Fractions &x, double heatingValue,
                                           const BaseConditions &base, const WetData &wet);
 

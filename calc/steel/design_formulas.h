@@ -17,7 +17,8 @@
 //
 // Faults: a zero denominator or a result beyond a double raises
 // checked::NumericFault; no function returns inf or nan. Negative inputs and
-// zero factors are used as they stand (the calculators make no range checks).
+// zero factors are used as they stand here; the windows refuse them first, as
+// values outside their rows' physical domains.
 
 namespace steel {
 

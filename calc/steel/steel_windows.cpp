@@ -3,67 +3,55 @@
 #include "calc/steel/design_formulas.h"
 #include "calc/steel/steel_window.h"
 #include "calc/steel/wall_thickness_window.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
 namespace {
 
+using K = Quantity::Kind;
+
+// The design formulas are homogeneous in their units: a Metric entry is worked in mm and
+// MPa as typed and the result shown as worked, so no row converts.
+constexpr Quantity asTyped(K kind) { return quantity::sameIn(kind); }
+// A gauge pressure as typed, psig or MPa: above minus the atmosphere in either units.
+Domain gaugePressure() { return Domain::of(quantity::gaugePressureMpa); }
+
+// The same row with the value it opens with, alike in both units systems.
 BoxSpec withDefault(BoxSpec b, double value, const QString &mask)
 {
     return withDefaults(b, DefaultValue::number(value, mask), DefaultValue::number(value, mask));
 }
 
-BoxSpec named(BoxSpec b, const char *id)
-{
-    b.id = QLatin1String(id);
-    return b;
-}
-
-BoxSpec positive(BoxSpec b)
-{
-    b.domain = Domain::positive();
-    return b;
-}
-
-// A result row: its id and how each units system shows it.
-BoxSpec asResult(BoxSpec b, const char *id, const QString &englishMask, const QString &metricMask)
-{
-    b = asResult(b, englishMask, metricMask);
-    b.id = QLatin1String(id);
-    return b;
-}
-
-// The pipe boxes the selector writes, as every steel pipe window captions them.
+// The pipe boxes the selector writes, as every steel pipe window captions them. The size
+// and the grade are designations the formulas never read.
 BoxSpec sizeBox(bool stored)
 {
     const QString c = QStringLiteral("Nominal Pipe Size");
-    return makeBox(0, c, c, stored ? QStringLiteral("nominal_pipe_size") : QString(), {}, ColumnKind::Text);
+    return inputRow(0, QStringLiteral("nominalSize"), c, c, quantity::number,
+                    stored ? QStringLiteral("nominal_pipe_size") : QString(), {}, ColumnKind::Text);
 }
 BoxSpec outsideDiameterBox(bool stored)
 {
-    return named(makeBox(1, QStringLiteral("Nominal Outside Diameter [in.]"), QStringLiteral("Nominal Outside Diameter [mm]"),
-                         stored ? QStringLiteral("nominal_outside_diameter") : QString(), QStringLiteral("##0.00")),
-                 "outsideDiameter");
+    return inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Nominal Outside Diameter [in.]"),
+                    QStringLiteral("Nominal Outside Diameter [mm]"), asTyped(K::Diameter),
+                    stored ? QStringLiteral("nominal_outside_diameter") : QString(), QStringLiteral("##0.00"));
 }
 BoxSpec wallThicknessBox()
 {
-    return named(makeBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"),
-                         QStringLiteral("nominal_wall_thickness"), QStringLiteral("0.000")),
-                 "wallThickness");
+    return inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal Wall Thickness [in.]"),
+                    QStringLiteral("Nominal Wall Thickness [mm]"), asTyped(K::Wall), QStringLiteral("nominal_wall_thickness"),
+                    QStringLiteral("0.000"));
 }
 BoxSpec gradeBox(bool stored)
 {
     const QString c = QStringLiteral("Grade");
-    return makeBox(3, c, c, stored ? QStringLiteral("Grade") : QString(), {}, ColumnKind::Text);
+    return inputRow(3, QStringLiteral("grade"), c, c, quantity::number, stored ? QStringLiteral("Grade") : QString(), {},
+                    ColumnKind::Text);
 }
 BoxSpec smysBox(bool stored)
 {
-    BoxSpec b = named(makeBox(4, QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                         QStringLiteral("Specified Minimum Yield Strength [MPa]"), stored ? QStringLiteral("SMYS") : QString(),
-                         QStringLiteral("#,###,##0")),
-                 "smys");
-    b.domain = Domain::positive(); // a yield strength
-    return b;
+    return inputRow(4, QStringLiteral("smys"), QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                    QStringLiteral("Specified Minimum Yield Strength [MPa]"), asTyped(K::Strength),
+                    stored ? QStringLiteral("SMYS") : QString(), QStringLiteral("#,###,##0"));
 }
 
 // F, E and T, with the defaults the windows open with.
@@ -72,15 +60,15 @@ QList<BoxSpec> factorBoxes()
     const QString f = QStringLiteral("Design Factor");
     const QString e = QStringLiteral("Longitudinal Joint Factor");
     const QString t = QStringLiteral("Temperature Derating Factor");
-    return {positive(named(withDefault(makeBox(5, f, f, QStringLiteral("design_factor"), QStringLiteral("0.00")), 0.72,
-                                       QStringLiteral("0.00")),
-                           "designFactor")),
-            positive(named(withDefault(makeBox(6, e, e, QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000")),
-                                       1, QStringLiteral("0.0")),
-                           "jointFactor")),
-            positive(named(withDefault(makeBox(7, t, t, QStringLiteral("temperture_derating_factor"), QStringLiteral("0.000")),
-                                       1, QStringLiteral("0.000")),
-                           "temperatureFactor"))};
+    return {withDefault(inputRow(5, QStringLiteral("designFactor"), f, f, quantity::factor, QStringLiteral("design_factor"),
+                                 QStringLiteral("0.00")),
+                        0.72, QStringLiteral("0.00")),
+            withDefault(inputRow(6, QStringLiteral("jointFactor"), e, e, quantity::factor,
+                                 QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000")),
+                        1, QStringLiteral("0.0")),
+            withDefault(inputRow(7, QStringLiteral("temperatureFactor"), t, t, quantity::factor,
+                                 QStringLiteral("temperture_derating_factor"), QStringLiteral("0.000")),
+                        1, QStringLiteral("0.000"))};
 }
 
 QList<int> range(int from, int to)
@@ -168,12 +156,11 @@ SteelWindowVariant designPressureWindow()
                         QStringLiteral("Result :"), QStringLiteral("Frame3"));
     CalculatorSpec &s = v.spec;
     s.table = QStringLiteral("design_pressure_steel");
-    // P = 2 S t F E T / D: the diameter divides.
-    s.boxes = {sizeBox(true), positive(outsideDiameterBox(true)), wallThicknessBox(), gradeBox(true), smysBox(true)};
+    s.boxes = {sizeBox(true), outsideDiameterBox(true), wallThicknessBox(), gradeBox(true), smysBox(true)};
     s.boxes += factorBoxes();
-    s.boxes << asResult(makeBox(8, QStringLiteral("Design Pressure [psig]"), QStringLiteral("Design Pressure [MPa]"),
-                                QStringLiteral("design_pressure"), QStringLiteral("#,###,##0")),
-                        "designPressure", QStringLiteral("###,###.##"), QStringLiteral("###,###.##"));
+    s.boxes << resultRow(8, QStringLiteral("designPressure"), QStringLiteral("Design Pressure [psig]"),
+                         QStringLiteral("Design Pressure [MPa]"), asTyped(K::GaugePressure), QStringLiteral("###,###.##"),
+                         QStringLiteral("###,###.##"), QStringLiteral("design_pressure"), QStringLiteral("#,###,##0"));
     s.report.projectNameItem = 4037;
     s.report.locationItem = 4038;
     s.report.dateItem = 4042;
@@ -198,16 +185,15 @@ SteelWindowVariant wallThicknessWindow()
                         300, QStringLiteral("Result: "), QStringLiteral("freWall"));
     CalculatorSpec &s = v.spec;
     s.table = QStringLiteral("wall_thickness_steel");
-    s.boxes = {sizeBox(true), outsideDiameterBox(true),
-               named(makeBox(2, QStringLiteral("Design Pressure [psig]"), QStringLiteral("Design Pressure [MPa]"),
-                             QStringLiteral("design_pressure"), QStringLiteral("#,###,##0")),
-                     "designPressure"),
-               gradeBox(true), smysBox(true)};
+    BoxSpec pressure = inputRow(2, QStringLiteral("designPressure"), QStringLiteral("Design Pressure [psig]"),
+                                QStringLiteral("Design Pressure [MPa]"), asTyped(K::GaugePressure),
+                                QStringLiteral("design_pressure"), QStringLiteral("#,###,##0"));
+    pressure.domain = gaugePressure();
+    s.boxes = {sizeBox(true), outsideDiameterBox(true), pressure, gradeBox(true), smysBox(true)};
     s.boxes += factorBoxes();
-    s.boxes << asResult(makeBox(8, QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
-                                QStringLiteral("Minimum Pipe Wall Thickness [mm]"), QStringLiteral("wall_thickness_steel"),
-                                QStringLiteral("0.000")),
-                        "minimumWallThickness", QStringLiteral("#0.####"), QStringLiteral("#0.0"));
+    s.boxes << resultRow(8, QStringLiteral("minimumWallThickness"), QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
+                         QStringLiteral("Minimum Pipe Wall Thickness [mm]"), asTyped(K::Wall), QStringLiteral("#0.####"),
+                         QStringLiteral("#0.0"), QStringLiteral("wall_thickness_steel"), QStringLiteral("0.000"));
     s.report.resultsCaption = QStringLiteral("RESULT OF CALCULATION:");
     s.report.projectNameItem = 4037;
     s.report.locationItem = 4038;
@@ -240,18 +226,19 @@ SteelWindowVariant hoopLongitudinalWindow()
                 QStringLiteral("Results: "), QStringLiteral("Frame2"));
     CalculatorSpec &s = v.spec;
     s.table = QStringLiteral("hoop_and_longitudinal_stress");
-    // Sh = P D / 2t, Sl = P D / 4t: the wall divides.
-    s.boxes = {sizeBox(true), outsideDiameterBox(true), positive(wallThicknessBox()),
-               // The pressure is kept as the engineer typed it.
-               named(makeBox(3, QStringLiteral("Internal Pressure [psig]"), QStringLiteral("Internal Pressure [MPa]"),
-                             QStringLiteral("internal_pressure"), QStringLiteral("#,##0.0"), ColumnKind::Text),
-                     "internalPressure"),
-               asResult(makeBox(4, QStringLiteral("Hoop Stress [psi]"), QStringLiteral("Hoop Stress [MPa]"),
-                                QStringLiteral("hoop_stress"), QStringLiteral("#,###,##0.0")),
-                        "hoopStress", QStringLiteral("###,###.0"), QStringLiteral("###,###.0")),
-               asResult(makeBox(5, QStringLiteral("Longitudinal Stress [psi]"), QStringLiteral("Longitudinal Stress [Mpa]"),
-                                QStringLiteral("longitudinal_stress"), QStringLiteral("#,###,##0.0")),
-                        "longitudinalStress", QStringLiteral("###,###.0"), QStringLiteral("###,###.0"))};
+    // The pressure is kept as the engineer typed it.
+    BoxSpec pressure = inputRow(3, QStringLiteral("internalPressure"), QStringLiteral("Internal Pressure [psig]"),
+                                QStringLiteral("Internal Pressure [MPa]"), asTyped(K::GaugePressure),
+                                QStringLiteral("internal_pressure"), QStringLiteral("#,##0.0"), ColumnKind::Text);
+    pressure.domain = gaugePressure();
+    s.boxes = {sizeBox(true), outsideDiameterBox(true), wallThicknessBox(), pressure,
+               resultRow(4, QStringLiteral("hoopStress"), QStringLiteral("Hoop Stress [psi]"),
+                         QStringLiteral("Hoop Stress [MPa]"), asTyped(K::Stress), QStringLiteral("###,###.0"),
+                         QStringLiteral("###,###.0"), QStringLiteral("hoop_stress"), QStringLiteral("#,###,##0.0")),
+               resultRow(5, QStringLiteral("longitudinalStress"), QStringLiteral("Longitudinal Stress [psi]"),
+                         QStringLiteral("Longitudinal Stress [Mpa]"), asTyped(K::Stress), QStringLiteral("###,###.0"),
+                         QStringLiteral("###,###.0"), QStringLiteral("longitudinal_stress"),
+                         QStringLiteral("#,###,##0.0"))};
     s.inputOrder = {1, 2, 3};
     s.resultBoxes = {4, 5};
     s.requiredBoxes = range(0, 5);
@@ -308,15 +295,16 @@ SteelWindowVariant percentSmysWindow()
     CalculatorSpec &s = v.spec;
     s.hasProjectHeader = false;
     s.hasSaveAndReport = false;
-    // P = 2 S t / D x percent: the diameter divides.
-    s.boxes = {sizeBox(false), positive(outsideDiameterBox(false)),
-               named(makeBox(2, QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm.]")),
-                     "wallThickness"),
+    s.boxes = {sizeBox(false), outsideDiameterBox(false),
+               inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal Wall Thickness [in.]"),
+                        QStringLiteral("Nominal Wall Thickness [mm.]"), asTyped(K::Wall)),
                gradeBox(false), smysBox(false),
-               named(makeBox(5, QStringLiteral("Percent of SMYS [%]"), QStringLiteral("Percent of SMYS [%]")),
-                     "percentSmys"),
-               asResult(makeBox(8, QStringLiteral("Internal Pressure [psi]"), QStringLiteral("Internal Pressure [MPa]")),
-                        "internalPressure", QStringLiteral("###,###.##"), QStringLiteral("###,###.##"))};
+               // A fraction of the yield strength, in per cent: above zero.
+               inputRow(5, QStringLiteral("percentSmys"), QStringLiteral("Percent of SMYS [%]"),
+                        QStringLiteral("Percent of SMYS [%]"), quantity::factor),
+               resultRow(8, QStringLiteral("internalPressure"), QStringLiteral("Internal Pressure [psi]"),
+                         QStringLiteral("Internal Pressure [MPa]"), asTyped(K::GaugePressure), QStringLiteral("###,###.##"),
+                         QStringLiteral("###,###.##"))};
     s.inputOrder = {1, 2, 4, 5};
     s.resultBoxes = {8};
     v.inputsFrameCaption = QStringLiteral("Pipe and Operational Characteristics:");
@@ -360,7 +348,3 @@ void registerSteelCalculators()
                                                 return new SteelPipeWindow(v, program);
                                             }});
 }
-
-void LoadDesignPressureSteel(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmDesignPressureSteel")); }
-void LoadWallThicknessSteel(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmWallThicknessSteel")); }
-void LoadHoopLongitudinal(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmHoopLongitudinal")); }

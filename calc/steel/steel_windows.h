@@ -1,6 +1,4 @@
 #pragma once
-
-class ProgramState;
 // The steel pipe design windows of 49 CFR 192 and ASME B31.8: design pressure,
 // minimum wall thickness, hoop and longitudinal stress, and the internal
 // pressure at a percent of SMYS.
@@ -12,7 +10,3 @@ void registerSteelCalculators();
 // The configuration of a steel pipe window by its form id, or nullptr.
 const SteelWindowVariant *steelWindowVariant(const char *formId);
 
-// Loaders of saved projects (the name is the program's SelectedProjectName).
-void LoadDesignPressureSteel(ProgramState &program);
-void LoadWallThicknessSteel(ProgramState &program);
-void LoadHoopLongitudinal(ProgramState &program);

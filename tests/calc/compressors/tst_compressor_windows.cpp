@@ -12,15 +12,15 @@
 
 #include "calc/compressors/compressor_descriptions.h"
 #include "calc/compressors/compressor_window.h"
-#include "calc/compressors/compressor_windows.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
 
 namespace {
 
-const QString R1Message = QStringLiteral("Input value(s) out of range !");
+const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
 
 CompressorWindow *open(const QString &formId) { return qobject_cast<CompressorWindow *>(showCalculator(formId)); }
 
@@ -49,35 +49,6 @@ QList<int> range(int from, int to)
     for (int i = from; i <= to; ++i)
         l << i;
     return l;
-}
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Station 4"));
-    w->notesBox()->setPlainText(QStringLiteral("unit 2"));
-}
-
-void closeWindow(const QString &formId)
-{
-    if (CalculatorWindow *w = openCalculator(formId))
-        w->parentWidget()->close();
-    QTRY_VERIFY(!openCalculator(formId));
-}
-
-void load(const QString &formId, const QString &name)
-{
-    testState().SelectedProjectName = name;
-    if (formId == QLatin1String("frmCCAdiabaticHead"))
-        LoadCCAdiabaticHead(testState());
-    else if (formId == QLatin1String("frmCCAdiabaticHorsepower"))
-        LoadCCAdiabaticHorsepower(testState());
-    else if (formId == QLatin1String("frmCCPolytropicHorsepower"))
-        LoadCCPolytropicHorsepower(testState());
-    else if (formId == QLatin1String("frmRCCylinderCapacity"))
-        LoadRCCylinderCapacity(testState());
-    else
-        LoadCCFanLaws(testState());
 }
 
 // The first worked example of the head window, and the inputs the others add to it.
@@ -359,45 +330,69 @@ private slots:
         QCOMPARE(texts(w, resultsOf(formId)), before);
     }
 
-    // Inputs for which a formula has no value: R1's message and no result at all.
+    // Inputs for which a formula has no value, inputs outside their physical domain and
+    // results no mask can show: the out-of-range message and no result at all.
     void numericFaults_data()
     {
         QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("head, k = 1") << "frmCCAdiabaticHead" << (headCase + QStringList{"6=1"});
-        QTest::newRow("head, gravity 0") << "frmCCAdiabaticHead" << (headCase + QStringList{"7=0"});
-        QTest::newRow("head, efficiency 0") << "frmCCAdiabaticHead" << (headCase + QStringList{"8=0"});
-        QTest::newRow("head, no absolute suction pressure") << "frmCCAdiabaticHead" << (headCase + QStringList{"2=-14.73"});
-        QTest::newRow("head, -460 F") << "frmCCAdiabaticHead" << (headCase + QStringList{"3=-460"});
+        QTest::newRow("head, k = 1") << "frmCCAdiabaticHead" << "English" << (headCase + QStringList{"6=1"});
+        QTest::newRow("head, gravity 0") << "frmCCAdiabaticHead" << "English" << (headCase + QStringList{"7=0"});
+        QTest::newRow("head, efficiency 0") << "frmCCAdiabaticHead" << "English" << (headCase + QStringList{"8=0"});
+        QTest::newRow("head, no absolute suction pressure")
+            << "frmCCAdiabaticHead" << "English" << (headCase + QStringList{"2=-14.73"});
+        QTest::newRow("head, -460 F") << "frmCCAdiabaticHead" << "English" << (headCase + QStringList{"3=-460"});
         QTest::newRow("horsepower, mechanical efficiency 0")
-            << "frmCCAdiabaticHorsepower" << (horsepowerCase + QStringList{"9=0"});
+            << "frmCCAdiabaticHorsepower" << "English" << (horsepowerCase + QStringList{"9=0"});
         // k/(k−1) Ep = 2 × 0.5 = 1: no polytropic exponent. The exponent box stays empty too.
-        QTest::newRow("polytropic, x = 1") << "frmCCPolytropicHorsepower" << (polytropicCase + QStringList{"6=2", "22=0.5"});
-        QTest::newRow("cylinder, efficiency 0") << "frmRCCylinderCapacity" << (cylinderCase + QStringList{"11=0"});
-        QTest::newRow("cylinder, base pressure 0") << "frmRCCylinderCapacity" << (cylinderCase + QStringList{"0=0"});
-        QTest::newRow("fan laws, N1 = 0") << "frmCCFanLaws" << (fanCase + QStringList{"3=0"});
+        QTest::newRow("polytropic, x = 1")
+            << "frmCCPolytropicHorsepower" << "English" << (polytropicCase + QStringList{"6=2", "22=0.5"});
+        QTest::newRow("cylinder, efficiency 0")
+            << "frmRCCylinderCapacity" << "English" << (cylinderCase + QStringList{"11=0"});
+        QTest::newRow("cylinder, base pressure 0")
+            << "frmRCCylinderCapacity" << "English" << (cylinderCase + QStringList{"0=0"});
+        QTest::newRow("fan laws, N1 = 0") << "frmCCFanLaws" << "English" << (fanCase + QStringList{"3=0"});
         QTest::newRow("fan laws, overflow")
-            << "frmCCFanLaws" << QStringList{"0=1e300", "1=1e300", "2=1e300", "3=1e-200", "4=1e200"};
+            << "frmCCFanLaws" << "English" << QStringList{"0=1e300", "1=1e300", "2=1e300", "3=1e-200", "4=1e200"};
+        // A flow rate is not negative.
+        QTest::newRow("fan laws, negative flow") << "frmCCFanLaws" << "English" << (fanCase + QStringList{"0=-50"});
+        // Metric runs are worked at 14.73 psia, but a base pressure is still above zero.
+        QTest::newRow("head Metric, base pressure 0") << "frmCCAdiabaticHead" << "Metric" << (headMetric + QStringList{"0=0"});
+        // Below minus the atmosphere: -0.102 MPa < -14.73 × 0.006894757 = -0.10156 MPa.
+        QTest::newRow("head Metric, suction below no pressure at all")
+            << "frmCCAdiabaticHead" << "Metric" << (headMetric + QStringList{"2=-0.102"});
+        // Below the method's absolute zero: -274 °C < (-460 - 32) / 1.8 = -273.33 °C.
+        QTest::newRow("head Metric, suction below absolute zero")
+            << "frmCCAdiabaticHead" << "Metric" << (headMetric + QStringList{"3=-274"});
+        // Results no mask can show. The worked horsepower case gives 66.858 HP per MMSCFD:
+        // 1e14 MMSCFD need a GHP of 6.69e15 HP.
+        QTest::newRow("horsepower, GHP of 6.69e15 HP")
+            << "frmCCAdiabaticHorsepower" << "English" << (horsepowerCase + QStringList{"5=1e14"});
+        // Q2 = Q1 N2/N1 = 1e14 × 1000/50 = 2e15 MMSCFD.
+        QTest::newRow("fan laws, Q2 of 2e15")
+            << "frmCCFanLaws" << "English" << (fanCase + QStringList{"0=1e14", "3=50", "4=1000"});
     }
     void numericFaults()
     {
         QFETCH(QString, formId);
+        QFETCH(QString, units);
         QFETCH(QStringList, inputs);
-        TestProgram program;
+        TestProgram program(units);
         CompressorWindow *w = open(formId);
-        typeInto(w, validCase(formId));
+        typeInto(w, units == QLatin1String("Metric") ? headMetric : validCase(formId));
         w->calculateButton()->click();
         QVERIFY(!w->textBox(resultsOf(formId).first())->text().isEmpty());
         typeInto(w, inputs);
         w->calculateButton()->click();
-        QCOMPARE(program.messages.lastText(), R1Message);
+        QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Davezora Deduzavo'v Plexor"));
         for (const QString &t : texts(w, resultsOf(formId)))
             QCOMPARE(t, QString());
     }
 
     // Every visible input box takes junk, nothing, blanks, 0, negatives and the ends of a
-    // double: a beep, the warning or R1's message; never "inf" or "nan" in a box.
+    // double: a beep, the warning or the out-of-range message; never "inf" or "nan" in a box.
     void badInput_data()
     {
         QTest::addColumn<QString>("formId");
@@ -631,13 +626,12 @@ private slots:
         typeInto(w, inputs);
         w->calculateButton()->click();
         QVERIFY(!w->textBox(resultsOf(formId).first())->text().isEmpty());
-        fillHeader(w, QStringLiteral("K-101"));
+        fillHeader(w, QStringLiteral("K-101"), QStringLiteral("Station 4"), QStringLiteral("unit 2"));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QString());
         closeWindow(formId);
 
-        load(formId, QStringLiteral("K-101"));
-        w = qobject_cast<CompressorWindow *>(openCalculator(formId));
+        w = qobject_cast<CompressorWindow *>(openProject(formId, QStringLiteral("K-101")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("K-101"));
@@ -690,7 +684,7 @@ private slots:
         w->saveButton()->click();
         w->userOption()->click();
         typeInto(w, {QString::number(zBox) + QStringLiteral("=0.91")});
-        load(formId, QStringLiteral("K-102"));
+        openProject(formId, QStringLiteral("K-102"));
         QCOMPARE(openCalculator(formId), w);
         QVERIFY(w->automaticOption()->isChecked());
         QVERIFY(!w->userOption()->isChecked());
@@ -718,8 +712,8 @@ private slots:
         QCOMPARE(program.scalar("Reports.mdb", "SELECT table_name FROM projects_gas").toString(),
                  QStringLiteral("cc_adiabatic_horsepower"));
         closeWindow(QStringLiteral("frmCCAdiabaticHorsepower"));
-        load(QStringLiteral("frmCCAdiabaticHorsepower"), QStringLiteral("K-103"));
-        w = qobject_cast<CompressorWindow *>(openCalculator(QStringLiteral("frmCCAdiabaticHorsepower")));
+        w = qobject_cast<CompressorWindow *>(
+            openProject(QStringLiteral("frmCCAdiabaticHorsepower"), QStringLiteral("K-103")));
         QVERIFY(w->automaticOption()->isChecked());
         QCOMPARE(texts(w, {10, 11}), QStringList({"", ""}));
         // A rod diameter is not written for the outer end.
@@ -741,7 +735,7 @@ private slots:
         typeInto(w, {"4=250"});
         w->calculateButton()->click();
         QCOMPARE(w->box(5)->text(), QStringLiteral("25.0"));
-        load(QStringLiteral("frmCCFanLaws"), QStringLiteral("K-105"));
+        openProject(QStringLiteral("frmCCFanLaws"), QStringLiteral("K-105"));
         QCOMPARE(texts(w, range(4, 7)), QStringList({"1,000.0", "", "", ""}));
     }
 

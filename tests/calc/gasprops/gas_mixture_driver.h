@@ -7,9 +7,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/gasprops/gas_mixture_calculator.h"
 #include "calc/gasprops/gas_mixture_window.h"
 #include "framework/calculator_window.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 namespace gas_mixture_driver {
@@ -87,32 +87,18 @@ inline void wetWorkedExample(GasMixtureWindow *w)
     type(w, A::WetData, {"0.5", "1.0", "0.1"});
 }
 
-inline void fillHeader(GasMixtureWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Gate station 4"));
-    w->notesBox()->setPlainText(QStringLiteral("sample of 3 May"));
-}
-
 inline void saveAs(GasMixtureWindow *w, const QString &name)
 {
-    fillHeader(w, name);
+    fillHeader(w, name, QStringLiteral("Gate station 4"), QStringLiteral("sample of 3 May"));
     w->saveButton()->click();
 }
 
-// Closes a window as the user does; true once it is gone.
+// Closes a window as the user does; true once it is gone (the open-project dialog's test
+// waits on it this way).
 inline bool closeWindow(QWidget *w, const QString &formId)
 {
     w->parentWidget()->close();
     return QTest::qWaitFor([&] { return !openCalculator(formId); });
-}
-
-// The loader, as the open-project dialog calls it for a name.
-inline GasMixtureWindow *load(const QString &name)
-{
-    testState().SelectedProjectName = name;
-    LoadAGA(testState());
-    return qobject_cast<GasMixtureWindow *>(openCalculator(QStringLiteral("frmAGA")));
 }
 
 } // namespace gas_mixture_driver

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(flow->box(4)->text(), QStringLiteral("0.99635"));
         handCase(w);
         w->calculateButton()->click();
-        QVERIFY(closeWindow(flow, QStringLiteral("frmAGAD")));
+        closeWindow(QStringLiteral("frmAGAD"));
         QCOMPARE(showCalculator(QStringLiteral("frmAGAD"))->box(4)->text(), QStringLiteral("0.99786"));
     }
 
@@ -392,10 +392,10 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT check_1 || check_2 || check_3 FROM aga").toString(), QStringLiteral("001"));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT relative_humidity_of_gas FROM aga").toDouble(), 1.0);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT gross_hv FROM aga").toDouble(), ParseNumber(shown[4]).value());
-        QVERIFY(closeWindow(w, QStringLiteral("frmAGA")));
+        closeWindow(QStringLiteral("frmAGA"));
 
         testState().LastCompressibilityFactor = 0.75;
-        w = load(QStringLiteral("Line 1"));
+        w = qobject_cast<GasMixtureWindow *>(openProject(QStringLiteral("frmAGA"), QStringLiteral("Line 1")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
@@ -447,7 +447,7 @@ private slots:
         type(w, A::WetData, {"0.5", "1.0", "0.1"});
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("Gate station 4"), QStringLiteral("sample of 3 May"));
         w->valueBox(A(array), index)->setText(text);
         w->saveButton()->click();
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM aga").toInt(), saved ? 1 : 0);
@@ -476,8 +476,8 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 1);
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         // The loader reads the store of the units system: nothing to reopen there.
-        QVERIFY(closeWindow(w, QStringLiteral("frmAGA")));
-        QVERIFY(!load(QStringLiteral("Line 1")));
+        closeWindow(QStringLiteral("frmAGA"));
+        QVERIFY(!qobject_cast<GasMixtureWindow *>(openProject(QStringLiteral("frmAGA"), QStringLiteral("Line 1"))));
         QCOMPARE(testState().SelectedProjectName, QString());
     }
 
@@ -501,8 +501,8 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT check_1 || check_2 || check_3 FROM aga").toString(), QStringLiteral("100"));
         // Not written by a dry Save: the row keeps the earlier wet data.
         QCOMPARE(program.scalar("Projects.mdb", "SELECT relative_humidity_of_air FROM aga").toDouble(), 0.5);
-        QVERIFY(closeWindow(w, QStringLiteral("frmAGA")));
-        w = load(QStringLiteral("Line 1"));
+        closeWindow(QStringLiteral("frmAGA"));
+        w = qobject_cast<GasMixtureWindow *>(openProject(QStringLiteral("frmAGA"), QStringLiteral("Line 1")));
         QCOMPARE(checks(w), QStringLiteral("100"));
         QVERIFY(!w->wetFrame()->isEnabled());
     }
@@ -537,7 +537,7 @@ private slots:
         click(w, laterClicks);
         w->valueBox(A::Fraction, 3)->setText(QStringLiteral("0.5"));
         w->valueBox(A::Result, 0)->setText(QStringLiteral("99"));
-        QCOMPARE(load(QStringLiteral("Line 1")), w);
+        QCOMPARE(qobject_cast<GasMixtureWindow *>(openProject(QStringLiteral("frmAGA"), QStringLiteral("Line 1"))), w);
         QCOMPARE(checks(w), checked);
         QCOMPARE(w->wetFrame()->isEnabled(), frame);
         QCOMPARE(w->valueBox(A::Fraction, 3)->text(), QStringLiteral("0.0082"));
@@ -553,7 +553,7 @@ private slots:
         wetWorkedExample(w);
         w->valueBox(A::Fraction, 0)->setText(QStringLiteral("0.8157"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("Gate station 4"), QStringLiteral("sample of 3 May"));
         report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), "Vuzarizo Plexor - " + w->windowTitle());
         QCOMPARE(r.text(4017), QStringLiteral("Natural Gas Mixture Properties - AGA-8 & API MPMS 14.5 & GPA 2172-96"));

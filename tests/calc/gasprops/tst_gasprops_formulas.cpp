@@ -456,6 +456,17 @@ void TestGasMixtureFormulas::numericFaults_data()
     e.excessAir = 0.1;
     QTest::newRow("nitrogen and carbon dioxide 1, wet") << e;
 
+    // Wet data outside their domains: a relative humidity from 0 to 1, excess air 0 or more.
+    e = handEntry(false, false, true);
+    e.airRelativeHumidity = 1.5;
+    QTest::newRow("air humidity above 1, wet") << e;
+    e = handEntry(false, false, true);
+    e.gasRelativeHumidity = -0.6;
+    QTest::newRow("gas humidity negative, wet") << e;
+    e = handEntry(false, false, true);
+    e.excessAir = -0.1;
+    QTest::newRow("excess air negative, wet") << e;
+
     e = openingEntry();
     e.basePressurePsia = 1e39;
     QTest::newRow("pressure beyond single precision") << e;

@@ -16,16 +16,12 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 namespace {
 
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Compressor Station 4"));
-    w->notesBox()->setPlainText(QStringLiteral("MAOP review"));
-}
+const QString Station = QStringLiteral("Compressor Station 4");
 
 QList<int> resultBoxes(const QString &formId) { return formId == "frmHoopLongitudinal" ? QList<int>{4, 5} : QList<int>{8}; }
 
@@ -144,8 +140,9 @@ private slots:
             << QStringList{"1=114.3", "2=6.0", "3=6.9"} << QStringList{"4=65.7", "5=32.9"};
         QTest::newRow("hoop below 1") << "frmHoopLongitudinal" << "English"
             << QStringList{"1=1", "2=1", "3=1.2"} << QStringList{"4=.6", "5=.3"};
+        // A vacuum: Sh = -10 × 4.5 / (2 × 0.237) = -94.94, Sl = -10 × 4.5 / (4 × 0.237) = -47.47.
         QTest::newRow("hoop negative pressure") << "frmHoopLongitudinal" << "English"
-            << QStringList{"1=4.5", "2=0.237", "3=-100"} << QStringList{"4=-949.4", "5=-474.7"};
+            << QStringList{"1=4.5", "2=0.237", "3=-10"} << QStringList{"4=-94.9", "5=-47.5"};
         QTest::newRow("hoop large") << "frmHoopLongitudinal" << "English"
             << QStringList{"1=48", "2=0.25", "3=100000"} << QStringList{"4=9,600,000.0", "5=4,800,000.0"};
         QTest::newRow("hoop zero pressure") << "frmHoopLongitudinal" << "English"
@@ -178,33 +175,53 @@ private slots:
     void physicalDomains_data()
     {
         QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("changed");
         QTest::addColumn<bool>("inside");
         const QStringList pressure{"1=20", "2=0.25", "4=35000"};
-        QTest::newRow("diameter just above zero") << "frmDesignPressureSteel" << pressure << "1=0.001" << true;
-        QTest::newRow("diameter zero") << "frmDesignPressureSteel" << pressure << "1=0" << false;
-        QTest::newRow("diameter negative") << "frmDesignPressureSteel" << pressure << "1=-20" << false;
-        QTest::newRow("SMYS negative") << "frmDesignPressureSteel" << pressure << "4=-35000" << false;
-        QTest::newRow("design factor zero") << "frmDesignPressureSteel" << pressure << "5=0" << false;
-        QTest::newRow("joint factor negative") << "frmDesignPressureSteel" << pressure << "6=-1" << false;
-        QTest::newRow("temperature factor just above zero") << "frmDesignPressureSteel" << pressure << "7=0.001" << true;
+        QTest::newRow("diameter just above zero") << "frmDesignPressureSteel" << "English" << pressure << "1=0.001" << true;
+        QTest::newRow("diameter zero") << "frmDesignPressureSteel" << "English" << pressure << "1=0" << false;
+        QTest::newRow("diameter negative") << "frmDesignPressureSteel" << "English" << pressure << "1=-20" << false;
+        QTest::newRow("SMYS negative") << "frmDesignPressureSteel" << "English" << pressure << "4=-35000" << false;
+        QTest::newRow("design factor zero") << "frmDesignPressureSteel" << "English" << pressure << "5=0" << false;
+        QTest::newRow("joint factor negative") << "frmDesignPressureSteel" << "English" << pressure << "6=-1" << false;
+        QTest::newRow("temperature factor just above zero") << "frmDesignPressureSteel" << "English" << pressure << "7=0.001" << true;
         const QStringList wall{"1=20", "2=1000", "4=35000"};
-        QTest::newRow("wall: SMYS zero") << "frmWallThicknessSteel" << wall << "4=0" << false;
-        QTest::newRow("wall: negative design pressure computes") << "frmWallThicknessSteel" << wall << "2=-10" << true;
+        QTest::newRow("wall: SMYS zero") << "frmWallThicknessSteel" << "English" << wall << "4=0" << false;
+        QTest::newRow("wall: negative design pressure computes") << "frmWallThicknessSteel" << "English" << wall << "2=-10" << true;
         const QStringList hoop{"1=4.5", "2=0.237", "3=100"};
-        QTest::newRow("hoop: wall zero") << "frmHoopLongitudinal" << hoop << "2=0" << false;
-        QTest::newRow("hoop: wall just above zero") << "frmHoopLongitudinal" << hoop << "2=0.001" << true;
+        QTest::newRow("hoop: wall zero") << "frmHoopLongitudinal" << "English" << hoop << "2=0" << false;
+        QTest::newRow("hoop: wall just above zero") << "frmHoopLongitudinal" << "English" << hoop << "2=0.001" << true;
         const QStringList percent{"1=6.63", "2=0.280", "4=52,000", "5=72"};
-        QTest::newRow("percent: diameter negative") << "frmPercentSMYS" << percent << "1=-6.63" << false;
+        QTest::newRow("percent: diameter negative") << "frmPercentSMYS" << "English" << percent << "1=-6.63" << false;
+        QTest::newRow("design factor negative") << "frmDesignPressureSteel" << "English" << pressure << "5=-0.72" << false;
+        QTest::newRow("wall zero") << "frmDesignPressureSteel" << "English" << pressure << "2=0" << false;
+        QTest::newRow("wall: design factor negative") << "frmWallThicknessSteel" << "English" << wall << "5=-0.72" << false;
+        QTest::newRow("wall: diameter zero") << "frmWallThicknessSteel" << "English" << wall << "1=0" << false;
+        QTest::newRow("wall: design pressure below minus the atmosphere")
+            << "frmWallThicknessSteel" << "English" << wall << "2=-15" << false;
+        // The same floor in MPa: -14.73 psi × 0.006894757 = -0.10156 MPa.
+        const QStringList wallMetric{"1=168.3", "2=6.895", "4=241.3"};
+        QTest::newRow("wall Metric: a vacuum of 0.1 MPa computes")
+            << "frmWallThicknessSteel" << "Metric" << wallMetric << "2=-0.1" << true;
+        QTest::newRow("wall Metric: design pressure below minus the atmosphere")
+            << "frmWallThicknessSteel" << "Metric" << wallMetric << "2=-0.11" << false;
+        QTest::newRow("hoop: diameter zero") << "frmHoopLongitudinal" << "English" << hoop << "1=0" << false;
+        QTest::newRow("hoop: pressure just above minus the atmosphere")
+            << "frmHoopLongitudinal" << "English" << hoop << "3=-14.7" << true;
+        QTest::newRow("hoop: pressure below minus the atmosphere")
+            << "frmHoopLongitudinal" << "English" << hoop << "3=-100" << false;
+        QTest::newRow("percent: percent of SMYS negative") << "frmPercentSMYS" << "English" << percent << "5=-72" << false;
     }
     void physicalDomains()
     {
         QFETCH(QString, formId);
+        QFETCH(QString, units);
         QFETCH(QStringList, inputs);
         QFETCH(QString, changed);
         QFETCH(bool, inside);
-        TestProgram program;
+        TestProgram program(units);
         SteelPipeWindow *w = openSteel(formId);
         typePairs(w, inputs + QStringList{changed});
         w->calculateButton()->click();
@@ -317,6 +334,8 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::newRow("design pressure zero diameter") << "frmDesignPressureSteel" << QStringList{"1=0"};
         QTest::newRow("design pressure huge strength") << "frmDesignPressureSteel" << QStringList{"4=1e308"};
+        // A result no mask can show: P = 2 × 1e18 × 0.25 × 0.72 / 20 = 1.8e16 psig.
+        QTest::newRow("design pressure of 1.8e16 psig") << "frmDesignPressureSteel" << QStringList{"4=1e18"};
         QTest::newRow("design pressure huge wall, tiny diameter") << "frmDesignPressureSteel" << QStringList{"2=1e200", "1=1e-200"};
         QTest::newRow("wall thickness zero SMYS") << "frmWallThicknessSteel" << QStringList{"4=0"};
         QTest::newRow("wall thickness zero design factor") << "frmWallThicknessSteel" << QStringList{"5=0"};
@@ -564,7 +583,7 @@ private slots:
         SteelPipeWindow *w = openSteel(formId);
         typePairs(w, inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("O'Neil Lateral"));
+        fillHeader(w, QStringLiteral("O'Neil Lateral"), Station);
         w->saveButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
@@ -578,14 +597,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(formId));
 
-        testState().SelectedProjectName = QStringLiteral("O'Neil Lateral");
-        if (formId == "frmDesignPressureSteel")
-            LoadDesignPressureSteel(testState());
-        else if (formId == "frmWallThicknessSteel")
-            LoadWallThicknessSteel(testState());
-        else
-            LoadHoopLongitudinal(testState());
-        w = qobject_cast<SteelPipeWindow *>(openCalculator(formId));
+        w = qobject_cast<SteelPipeWindow *>(openProject(formId, QStringLiteral("O'Neil Lateral")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("O'Neil Lateral"));
@@ -618,7 +630,7 @@ private slots:
         QFETCH(int, emptyBox);
         TestProgram program;
         SteelPipeWindow *w = openCalculated(formId);
-        fillHeader(w, QStringLiteral("Line 7"));
+        fillHeader(w, QStringLiteral("Line 7"), Station);
         w->box(emptyBox)->clear();
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
@@ -632,14 +644,12 @@ private slots:
     {
         TestProgram program;
         SteelPipeWindow *w = openCalculated("frmDesignPressureSteel");
-        fillHeader(w, QStringLiteral("Line 7"));
+        fillHeader(w, QStringLiteral("Line 7"), Station);
         w->saveButton()->click();
         QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "cboFFactor"), "Location Class 4"));
         QVERIFY(userPick(list(w, "cboEFactor"), "ASTM A671  Electric Fusion Welded"));
-        testState().SelectedProjectName = QStringLiteral("Line 7");
-        LoadDesignPressureSteel(testState());
-        QCOMPARE(openCalculator("frmDesignPressureSteel"), w);
+        QCOMPARE(openProject("frmDesignPressureSteel", QStringLiteral("Line 7")), w);
         QVERIFY(w->selector()->lineOption()->isChecked());
         QVERIFY(w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w));
         QCOMPARE(list(w, "cboFFactor")->currentText(), QStringLiteral("Location Class 1"));
@@ -651,9 +661,8 @@ private slots:
     void loaderWithoutRow()
     {
         TestProgram program;
-        for (auto load : {&LoadDesignPressureSteel, &LoadWallThicknessSteel, &LoadHoopLongitudinal}) {
-            testState().SelectedProjectName = QStringLiteral("never saved");
-            load(testState());
+        for (const QString formId : {"frmDesignPressureSteel", "frmWallThicknessSteel", "frmHoopLongitudinal"}) {
+            QVERIFY(!openProject(formId, QStringLiteral("never saved")));
             QCOMPARE(testState().SelectedProjectName, QString());
         }
         for (const QString &formId : steelWindows)
@@ -694,7 +703,7 @@ private slots:
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
         SteelPipeWindow *w = openCalculated(formId);
-        fillHeader(w, QStringLiteral("Line 7"));
+        fillHeader(w, QStringLiteral("Line 7"), Station);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + w->windowTitle());
         QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
