@@ -10,10 +10,8 @@
 // with Q in scfh, pressures in psia, T in °F. The pipe wall is the design formula of
 // ASME B31.8 para. 841.11, t = P D / (2 S F E T), with D = ID + 2 t, solved for t.
 //
-// Working units are US customary; the *FromBoxes functions convert the values the
-// boxes hold in either units system once, with UnitFactors. Faults raise
+// Working units are US customary; the window's rows convert Metric entries. Faults raise
 // checked::NumericFault; no function returns inf or nan.
-#include "framework/math/unit_factors.h"
 
 namespace stations {
 
@@ -37,10 +35,6 @@ struct RegulatorResult {
     double cg = 0;  // gas sizing coefficient, calculated
     double cgr = 0; // recommended, Cg / (CF / 100)
 };
-
-// The boxes P1, P2, Q, G, T, C1, CF as typed (English: psig, MCFH, °F; Metric: kPa,
-// standard m³/h, °C) in working units.
-RegulatorInput regulatorInputFromBoxes(const double (&boxes)[7], UnitSystem units);
 
 // True when the outlet pressure stands above the inlet pressure (the sizing refuses it).
 bool outletAboveInlet(const RegulatorInput &in);
@@ -67,10 +61,6 @@ struct RunResult {
     double wallThickness = 0;   // in
     double outsideDiameter = 0; // in
 };
-
-// The run boxes 0 to 6 (P, Q, V, F, T, SMYS, E) as typed (English: psig, MCFH, ft/s,
-// psi; Metric: kPa, standard m³/h, m/s, MPa) in working units.
-RunInput runInputFromBoxes(const double (&boxes)[7], UnitSystem units);
 
 // ID = sqrt(0.748 Q / (V Pa)) (the standard flow at the run's absolute pressure moving
 // at V), t = ID / (2 S F E T / Pa - 2), OD = ID + 2 t; Pa = P + 14.73.

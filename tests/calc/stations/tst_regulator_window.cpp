@@ -13,10 +13,10 @@
 
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_window.h"
-#include "calc/stations/regulator_windows.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/stations/regulator_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(program.messages.messages.size(), 0);
     }
 
-    // No wall holds the pressure, no velocity, no flow value: R1's message, only that
+    // No wall holds the pressure, no velocity, no flow value: the out-of-range message, only that
     // run's results emptied.
     void runFault_data()
     {
@@ -409,12 +409,9 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT flow_rate FROM regulator_sizing").toDouble(), 95.4);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT flow_conditions FROM regulator_sizing").toString(),
                  QStringLiteral("Subsonic Flow Condition"));
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
 
-        program.state().SelectedProjectName = QStringLiteral("Line 1");
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Line 1")));
         QVERIFY(w);
         QCOMPARE(program.state().SelectedProjectName, QString());
         QCOMPARE(texts(w, {"Text5(10)", "Text5(11)", "Text5(12)"}), (QStringList{"Line 1", "Town border station", ""}));
@@ -450,11 +447,8 @@ private slots:
         QCOMPARE(program.messages.messages.size(), 0);
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM regulator_sizing").toInt(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM regulator_sizing").toInt(), 0);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
-        program.state().SelectedProjectName = QStringLiteral("M");
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("M")));
         QVERIFY(w);
         QCOMPARE(texts(w, {"Text1(0)", "Text5(0)", "Text1(7)", "Text1(8)"}), (QStringList{"700", "350", "78.10", "97.60"}));
         QCOMPARE(runResults(w, "Text5"), (QStringList{"91.00", "0.900", "92.90"}));
@@ -467,11 +461,8 @@ private slots:
         RegulatorSizingWindow *w = openRegulator();
         completeProject(w, "Cg");
         click(w, "Command5");
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
-        program.state().SelectedProjectName = QStringLiteral("Cg");
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Cg")));
         QCOMPARE(texts(w, {"Text1(7)", "Text1(8)"}), (QStringList{"74.80", "93.50"}));
     }
 
@@ -557,11 +548,8 @@ private slots:
         RegulatorSizingWindow *w = openRegulator();
         completeProject(w, saved);
         click(w, "Command5");
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
-        program.state().SelectedProjectName = asked;
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), asked));
         QCOMPARE(w != nullptr, opens);
         if (w)
             QCOMPARE(text(w, "Text5(10)"), saved);
