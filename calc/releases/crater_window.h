@@ -30,5 +30,3 @@ protected:
 private:
     QPushButton *clear_ = nullptr;
 };
-
-void LoadVuzarizoRuptureAnalysis(ProgramState &program);

@@ -29,5 +29,3 @@ protected:
 private:
     SteelPipeSelector *selector_ = nullptr;
 };
-
-void LoadPackInVuzarizo(ProgramState &program);

@@ -16,21 +16,28 @@ QList<int> range(int from, int to)
     return l;
 }
 
-BoxSpec releaseInput(int index, const char *id, const QString &caption, const char *column, const char *restoreMask,
-                     Domain domain, const char *opening = nullptr)
+// The release windows compute in US customary units in either units system (their
+// Metric projects show and compute as under English), so no row converts: each row's
+// quantity brings its kind and domain only.
+Quantity same(Quantity::Kind kind) { return quantity::sameIn(kind); }
+using K = Quantity::Kind;
+
+// A value box of the array Text4 (adds the array's control and caption names to the
+// shared row builder), with the text it opens with.
+BoxSpec releaseInput(int index, const char *id, const QString &caption, const Quantity &q, const char *column,
+                     const char *restoreMask, const char *opening = nullptr)
 {
-    BoxSpec b = arrayBox("Text4", "Label4", index, id, caption);
-    b.column = QLatin1String(column);
-    b.restoreMask = QLatin1String(restoreMask);
-    b.domain = domain;
+    BoxSpec b = arrayBox("Text4", "Label4", inputRow(index, QLatin1String(id), caption, caption, q,
+                                                     QLatin1String(column), QLatin1String(restoreMask)));
     if (opening)
         b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
     return b;
 }
 
-BoxSpec releaseResult(int index, const char *id, const QString &caption, const char *mask, int captionIndex = -1)
+BoxSpec releaseResult(int index, const char *id, const QString &caption, const Quantity &q, const char *mask,
+                      int captionIndex = -1)
 {
-    BoxSpec b = asResult(arrayBox("Text4", "Label4", index, id, caption), QLatin1String(mask));
+    BoxSpec b = arrayBox("Text4", "Label4", resultRow(index, QLatin1String(id), caption, caption, q, QLatin1String(mask)));
     if (captionIndex >= 0)
         b.captionControl = QStringLiteral("Label4(%1)").arg(captionIndex);
     return b;
@@ -40,29 +47,33 @@ BoxSpec releaseResult(int index, const char *id, const QString &caption, const c
 // window's own size and coefficient) the gas and its heat ratio.
 BoxSpec atmosphere()
 {
-    return releaseInput(0, "atmosphere", QStringLiteral("Atmospheric Pressure [psia]"), "atmospheric_pressure", "#,##0.0",
-                        Domain::positive(), "14.73");
+    return releaseInput(0, "atmosphere", QStringLiteral("Atmospheric Pressure [psia]"), same(K::AbsolutePressure),
+                        "atmospheric_pressure", "#,##0.0", "14.73");
 }
 BoxSpec temperature()
 {
     return releaseInput(1, "temperature", QStringLiteral("Gas Temperature [") + Degree + QStringLiteral("F]"),
-                        "gas_temperature", "##0.0", Domain::absoluteTemperature(), "60");
+                        same(K::Temperature), "gas_temperature", "##0.0", "60");
 }
 // An absolute line pressure above zero: the gauge pressure above minus the atmosphere.
 BoxSpec linePressure(const QString &caption)
 {
-    return releaseInput(2, "linePressure", caption, "line_pressure", "#,##0.0", Domain::above(0, 0, 0, 0));
+    BoxSpec b = releaseInput(2, "linePressure", caption, same(K::GaugePressure), "line_pressure", "#,##0.0");
+    b.domain = Domain::above(0, 0, 0, 0);
+    return b;
 }
 BoxSpec gas()
 {
-    return releaseInput(5, "gas", QStringLiteral("Molecular Weight of Gas"), "specific_gravity", "0.000", Domain::positive(),
+    return releaseInput(5, "gas", QStringLiteral("Molecular Weight of Gas"), quantity::factor, "specific_gravity", "0.000",
                         "17.4");
 }
 // A ratio of specific heats of a gas exceeds 1; at 1 the flow equations divide by zero.
 BoxSpec heatRatio()
 {
-    return releaseInput(6, "heatRatio", QStringLiteral("Specific Heat Ratio of Gas"), "specific_heat_ratio", "0.00",
-                        Domain::above(1, 1), "1.27");
+    BoxSpec b = releaseInput(6, "heatRatio", QStringLiteral("Specific Heat Ratio of Gas"), quantity::factor,
+                             "specific_heat_ratio", "0.00", "1.27");
+    b.domain = Domain::above(1, 1);
+    return b;
 }
 
 // What both windows share: the reports store, the option pair's column, Command1 to 3.
@@ -116,19 +127,23 @@ CalculatorSpec makeSmallHole()
     s.boxes = {atmosphere(),
                temperature(),
                linePressure(QStringLiteral("Line Pressure at the Leak/Hole Location [psig]")),
-               releaseInput(3, "area", QStringLiteral("Discharge Area [in.") + Squared + QLatin1Char(']'), "discharge_area",
-                            "#,##0.000", Domain::nonNegative()),
-               releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - Sharp Orifice"),
-                            "cd_discharge_coefficient", "#,##0.00", Domain::fraction(), "0.62"),
+               withDomain(releaseInput(3, "area", QStringLiteral("Discharge Area [in.") + Squared + QLatin1Char(']'),
+                                       same(K::Area), "discharge_area", "#,##0.000"),
+                          Domain::nonNegative()), // no hole: nothing escapes
+               withDomain(releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - Sharp Orifice"),
+                                       quantity::coefficient, "cd_discharge_coefficient", "#,##0.00", "0.62"),
+                          Domain::fraction()), // a discharge coefficient is at most 1
                gas(),
                heatRatio(),
-               releaseInput(7, "compressibility", QStringLiteral("Compressibility Factor of Gas"), "compressibility_factor",
-                            "0.00", Domain::positive()),
-               releaseInput(8, "minutes", QStringLiteral("Release Time [minutes]"), "release_time", "#,##0.0",
-                            Domain::nonNegative()),
-               releaseResult(9, "criticalRatio", QStringLiteral("Critical Pressure Ratio"), "#,##0.00"),
-               releaseResult(10, "flow", QStringLiteral("Gas Discharge Flowrate [SCFM]"), "#,###,###.0", 11),
-               releaseResult(11, "volume", QStringLiteral("Gas Volume Discharged/Lost [MSCF]"), "#,###,###.0", 12)};
+               releaseInput(7, "compressibility", QStringLiteral("Compressibility Factor of Gas"), quantity::factor,
+                            "compressibility_factor", "0.00"),
+               withDomain(releaseInput(8, "minutes", QStringLiteral("Release Time [minutes]"), quantity::time, "release_time",
+                                       "#,##0.0"),
+                          Domain::nonNegative()), // no time: no volume lost yet
+               releaseResult(9, "criticalRatio", QStringLiteral("Critical Pressure Ratio"), quantity::factor, "#,##0.00"),
+               releaseResult(10, "flow", QStringLiteral("Gas Discharge Flowrate [SCFM]"), same(K::FlowRate), "#,###,###.0", 11),
+               releaseResult(11, "volume", QStringLiteral("Gas Volume Discharged/Lost [MSCF]"), same(K::Volume), "#,###,###.0",
+                             12)};
     s.inputOrder = range(0, 8);
     s.requiredBoxes = range(0, 8);
     s.resultBoxes = range(9, 11);
@@ -156,19 +171,22 @@ CalculatorSpec makeFullBore()
     s.boxes = {atmosphere(),
                temperature(),
                linePressure(QStringLiteral("Line Pressure at Rupture Location [psig]")),
-               releaseInput(3, "diameter", QStringLiteral("Nominal Pipe Diameter [in.]"), "nominal_pipe_diameter", "#,##0.0",
-                            Domain::nonNegative()),
-               releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - (0.8 per EPA)"),
-                            "cd_discharge_coefficient", "#,##0.00", Domain::fraction(), "0.8"),
+               releaseInput(3, "diameter", QStringLiteral("Nominal Pipe Diameter [in.]"), same(K::Diameter),
+                            "nominal_pipe_diameter", "#,##0.0"),
+               withDomain(releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - (0.8 per EPA)"),
+                                       quantity::coefficient, "cd_discharge_coefficient", "#,##0.00", "0.8"),
+                          Domain::fraction()), // a discharge coefficient is at most 1
                gas(),
                heatRatio(),
-               releaseInput(7, "decayFactor", QStringLiteral("Release Rate Decay Factor (0.25-0.33)"), "decay_factor", "0.00",
-                            Domain::fraction()),
-               releaseResult(8, "flowFactor", QStringLiteral("Flow Factor"), "#,##0.000"),
-               releaseResult(9, "sonicVelocity", QStringLiteral("Gas Sonic Velocity [ft/sec]"), "#,###"),
-               releaseResult(10, "peak", QStringLiteral("Peak Initial Release Rate - From Single Side [SCFM]"), "#,###,###"),
+               withDomain(releaseInput(7, "decayFactor", QStringLiteral("Release Rate Decay Factor (0.25-0.33)"),
+                                       quantity::factor, "decay_factor", "0.00"),
+                          Domain::fraction()), // zero: no decay; the rate never grows
+               releaseResult(8, "flowFactor", QStringLiteral("Flow Factor"), quantity::factor, "#,##0.000"),
+               releaseResult(9, "sonicVelocity", QStringLiteral("Gas Sonic Velocity [ft/sec]"), same(K::Velocity), "#,###"),
+               releaseResult(10, "peak", QStringLiteral("Peak Initial Release Rate - From Single Side [SCFM]"),
+                             same(K::FlowRate), "#,###,###"),
                releaseResult(11, "effective", QStringLiteral("Effective Release Rate - From Both Sides [SCFM]"),
-                             "#,###,###")};
+                             same(K::FlowRate), "#,###,###")};
     s.inputOrder = range(0, 7);
     s.requiredBoxes = range(0, 7);
     s.resultBoxes = range(8, 11);
@@ -189,12 +207,16 @@ CalculatorSpec makeFullBore()
 
 } // namespace
 
-BoxSpec arrayBox(const char *array, const char *captions, int index, const char *id, const QString &caption)
+BoxSpec arrayBox(const char *array, const char *captions, BoxSpec b)
 {
-    BoxSpec b = makeBox(index, caption, caption);
-    b.id = QLatin1String(id);
-    b.control = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-    b.captionControl = QStringLiteral("%1(%2)").arg(QLatin1String(captions)).arg(index);
+    b.control = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(b.index);
+    b.captionControl = QStringLiteral("%1(%2)").arg(QLatin1String(captions)).arg(b.index);
+    return b;
+}
+
+BoxSpec withDomain(BoxSpec b, const Domain &domain)
+{
+    b.domain = domain;
     return b;
 }
 
