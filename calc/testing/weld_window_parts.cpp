@@ -102,7 +102,7 @@ WeldParts buildWeldParts(CalculatorWindow *w, SteelPipeSelector *selector)
     charts->addWidget(p.graph2);
     charts->addWidget(p.prompt2);
     results->addLayout(charts, 0, 3, first + 5, 1);
-    fillWeldResults(p, {}, false);
+    fillWeldResults(p, {}, UnitSystem::English);
     return p;
 }
 
@@ -118,17 +118,17 @@ void setWeldCaptions(const WeldParts &p, UnitSystem units)
     p.grid->setHeading(3, QStringLiteral(" c - Corrected ") + unit);
 }
 
-void fillWeldResults(const WeldParts &p, const std::vector<WeldRow> &rows, bool metric)
+void fillWeldResults(const WeldParts &p, const std::vector<WeldRow> &rows, UnitSystem units)
 {
     p.grid->clearCells();
     p.grid->setRows(rows.empty() ? 1 : int(rows.size()));
-    const double scale = metric ? UnitFactors::MmPerIn : 1;
-    const QString mask = metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
+    const auto shown = [units](double inches) { return quantity::lengthMm.shown(inches, units); };
+    const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int line = int(i) + 1;
-        p.grid->setCell(line, 1, FormatMask(rows[i].a * scale, mask));
-        p.grid->setCell(line, 2, FormatMask(rows[i].c * scale, mask));
-        p.grid->setCell(line, 3, FormatMask(rows[i].c / 1.5 * scale, mask));
+        p.grid->setCell(line, 1, FormatMask(shown(rows[i].a), mask));
+        p.grid->setCell(line, 2, FormatMask(shown(rows[i].c), mask));
+        p.grid->setCell(line, 3, FormatMask(shown(rows[i].c / 1.5), mask));
     }
     p.graph1->setPlot(heightLengthPlot(rows));
     p.graph2->setPlot(assessmentPlot(rows));
