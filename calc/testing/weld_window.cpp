@@ -130,6 +130,8 @@ CalculatorSpec weldAssessment()
     return s;
 }
 
+// A subclass: the grid and charts of acceptable imperfections, Print Graphs, and Save
+// sending the engineer back to the inputs page are more than rows can describe.
 class WeldWindow : public CalculatorWindow {
 public:
     WeldWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
@@ -220,7 +222,7 @@ protected:
         for (const WeldRow &row : found.rows)
             for (double inches : {row.a, row.c, row.c / 1.5})
                 checked::showable(quantity::lengthMm.shown(inches, calculationUnits()));
-        fillWeldResults(parts_, found.rows, calculationUnits());
+        fillWeldResults(parts_, found.rows, calculationUnits() == UnitSystem::Metric);
         succeeded_ = true;
         return {ResultValue::number(cutoffRow, found.lrCutoff, QStringLiteral("#,##0.000"))};
     }
@@ -228,7 +230,7 @@ protected:
     void clearResultBoxes() override
     {
         CalculatorWindow::clearResultBoxes();
-        fillWeldResults(parts_, {}, calculationUnits());
+        fillWeldResults(parts_, {}, false);
     }
 
     void calculationEnded() override

@@ -102,7 +102,7 @@ WeldParts buildWeldParts(CalculatorWindow *w, SteelPipeSelector *selector)
     charts->addWidget(p.graph2);
     charts->addWidget(p.prompt2);
     results->addLayout(charts, 0, 3, first + 5, 1);
-    fillWeldResults(p, {}, UnitSystem::English);
+    fillWeldResults(p, {}, false);
     return p;
 }
 
@@ -118,12 +118,15 @@ void setWeldCaptions(const WeldParts &p, UnitSystem units)
     p.grid->setHeading(3, QStringLiteral(" c - Corrected ") + unit);
 }
 
-void fillWeldResults(const WeldParts &p, const std::vector<WeldRow> &rows, UnitSystem units)
+void fillWeldResults(const WeldParts &p, const std::vector<WeldRow> &rows, bool metric)
 {
     p.grid->clearCells();
     p.grid->setRows(rows.empty() ? 1 : int(rows.size()));
-    const auto shown = [units](double inches) { return quantity::lengthMm.shown(inches, units); };
-    const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
+    // The sizes in inches, shown in millimetres under Metric.
+    const auto shown = [metric](double inches) {
+        return quantity::lengthMm.shown(inches, metric ? UnitSystem::Metric : UnitSystem::English);
+    };
+    const QString mask = metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int line = int(i) + 1;
         p.grid->setCell(line, 1, FormatMask(shown(rows[i].a), mask));

@@ -36,6 +36,6 @@ void setWeldCaptions(const WeldParts &parts, UnitSystem units);
 
 // The rows in the grid (a, c and c / 1.5; millimetres under Metric) and the charts; no
 // row leaves one empty line and charts without points.
-void fillWeldResults(const WeldParts &parts, const std::vector<WeldRow> &rows, UnitSystem units);
+void fillWeldResults(const WeldParts &parts, const std::vector<WeldRow> &rows, bool metric);
 
 } // namespace testing
