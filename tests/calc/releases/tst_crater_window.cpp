@@ -188,6 +188,13 @@ private slots:
         QTest::newRow("flat wall") << QStringList{"6=0"};
         QTest::newRow("k = 1") << QStringList{"4=1"};
         QTest::newRow("deep cover over a small pipe") << QStringList{"0=1", "2=500"};
+        // Outside the inputs' physical domains.
+        QTest::newRow("zero diameter") << QStringList{"0=0"};
+        QTest::newRow("pressure below the vacuum") << QStringList{"1=-20"};
+        QTest::newRow("negative cover") << QStringList{"2=-3"};
+        QTest::newRow("negative soil weight") << QStringList{"3=-120"};
+        QTest::newRow("ground angle of 400") << QStringList{"6=400"};
+        QTest::newRow("negative soil parameter") << QStringList{"5=-0.75"};
     }
     void faults()
     {

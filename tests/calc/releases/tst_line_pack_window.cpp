@@ -240,6 +240,13 @@ private slots:
         QTest::newRow("absolute zero") << 0 << "-459.67" << "out of range";
         QTest::newRow("no gas") << 6 << "0" << "out of range";
         QTest::newRow("vacuum") << 3 << "-14.73" << "out of range";
+        // Outside the inputs' physical domains.
+        QTest::newRow("zero diameter") << 4 << "0" << "out of range";
+        QTest::newRow("zero length") << 5 << "0" << "out of range";
+        QTest::newRow("negative gravity") << 6 << "-0.6" << "out of range";
+        // The pack grows with the length: 3,120 MSCF in 10 miles, 3.12e15 MSCF in 1e13 miles,
+        // past what a box can show.
+        QTest::newRow("1e13 miles") << 5 << "1e13" << "out of range";
     }
     void badInput()
     {
@@ -304,9 +311,7 @@ private slots:
         typePairs(w, inputs);
         w->lengthUnit()->setCurrentIndex(unit);
         w->calculateButton()->click();
-        w->headerBox(0)->setText(QStringLiteral("Section 3"));
-        w->headerBox(1)->setText(QStringLiteral("Valve 12 to 14"));
-        w->notesBox()->setPlainText(QStringLiteral("before the tie-in"));
+        fillHeader(w, QStringLiteral("Section 3"), QStringLiteral("Valve 12 to 14"), QStringLiteral("before the tie-in"));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QString());
         QCOMPARE(program.scalar(store, "SELECT pack_in_vuzarizo FROM pack_in_vuzarizo").toDouble(), pack);

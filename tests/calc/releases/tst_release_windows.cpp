@@ -319,6 +319,15 @@ private slots:
         QTest::newRow("small below atmosphere") << SmallHole << 2 << "-20" << "out of range";
         QTest::newRow("full k = 1") << FullBore << 6 << "1" << "out of range";
         QTest::newRow("full below atmosphere") << FullBore << 2 << "-20" << "out of range";
+        // Outside the inputs' physical domains.
+        QTest::newRow("full zero diameter") << FullBore << 3 << "0" << "out of range";
+        QTest::newRow("small below absolute zero") << SmallHole << 1 << "-500" << "out of range";
+        QTest::newRow("small negative area") << SmallHole << 3 << "-1" << "out of range";
+        QTest::newRow("small discharge coefficient 1.5") << SmallHole << 4 << "1.5" << "out of range";
+        QTest::newRow("small negative compressibility") << SmallHole << 7 << "-0.95" << "out of range";
+        QTest::newRow("full decay factor 1.5") << FullBore << 7 << "1.5" << "out of range";
+        // 7,480.4 SCFM for 1e15 minutes lose 7.48e15 MSCF: past what a box can show.
+        QTest::newRow("small 1e15 minutes") << SmallHole << 8 << "1e15" << "out of range";
     }
     void badInput()
     {

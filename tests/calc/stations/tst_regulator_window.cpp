@@ -149,6 +149,14 @@ private slots:
         QTest::newRow("vacuum") << QStringList{"-14.73", "1000", "100", "0.50", "1.000", "52000", "1.0"};
         QTest::newRow("negative flow") << QStringList{"500", "-1000", "100", "0.50", "1.000", "52000", "1.0"};
         QTest::newRow("flow 1e308") << QStringList{"500", "1e308", "100", "0.50", "1.000", "52000", "1.0"};
+        // Outside the inputs' physical domains.
+        QTest::newRow("negative design factor") << QStringList{"500", "1000", "100", "-0.50", "1.000", "52000", "1.0"};
+        QTest::newRow("negative temperature factor") << QStringList{"500", "1000", "100", "0.50", "-1.000", "52000", "1.0"};
+        QTest::newRow("negative strength") << QStringList{"500", "1000", "100", "0.50", "1.000", "-52000", "1.0"};
+        QTest::newRow("zero joint factor") << QStringList{"500", "1000", "100", "0.50", "1.000", "52000", "0"};
+        QTest::newRow("negative velocity") << QStringList{"500", "1000", "-100", "0.50", "1.000", "52000", "1.0"};
+        // ID = sqrt(0.748 x 1e35 scfh / (100 x 514.73)) = 1.21e15 in: past what a box can show.
+        QTest::newRow("flow 1e32 MCFH") << QStringList{"500", "1e32", "100", "0.50", "1.000", "52000", "1.0"};
     }
     void runFault()
     {
@@ -181,6 +189,15 @@ private slots:
         QTest::newRow("C1 0") << QStringList{"100", "50", "10", "0.60", "60", "0", "80"};
         QTest::newRow("capacity factor 0") << QStringList{"100", "50", "10", "0.60", "60", "35", "0"};
         QTest::newRow("flow 1e308") << QStringList{"100", "50", "1e308", "0.60", "60", "35", "80"};
+        // Outside the inputs' physical domains.
+        QTest::newRow("negative C1") << QStringList{"100", "50", "10", "0.60", "60", "-35", "80"};
+        QTest::newRow("negative capacity factor") << QStringList{"100", "50", "10", "0.60", "60", "35", "-80"};
+        QTest::newRow("negative flow") << QStringList{"100", "50", "-10", "0.60", "60", "35", "80"};
+        QTest::newRow("negative gravity") << QStringList{"100", "50", "10", "-0.60", "60", "35", "80"};
+        QTest::newRow("outlet below the vacuum") << QStringList{"100", "-20", "10", "0.60", "60", "35", "80"};
+        // The worked example's Cg of 74.82 for 10 MCFH grows with the flow: 1e15 MCFH needs
+        // 7.48e15, past what a box can show.
+        QTest::newRow("flow 1e15 MCFH") << QStringList{"100", "50", "1e15", "0.60", "60", "35", "80"};
     }
     void regulatorFault()
     {

@@ -217,6 +217,12 @@ private slots:
         QTest::newRow("1e308 diameter") << "Text1(1)" << "1e308";
         QTest::newRow("-1e308 wall") << "Text1(2)" << "-1e308";
         QTest::newRow("-1e308 modulus") << "Text3" << "-1e308";
+        // Outside the inputs' physical domains.
+        QTest::newRow("Poisson's ratio -0.3") << "Text2" << "-0.3";
+        QTest::newRow("Poisson's ratio 0.6") << "Text2" << "0.6";
+        QTest::newRow("negative modulus") << "Text3" << "-30070000";
+        QTest::newRow("negative yield") << "Text1(4)" << "-60000";
+        QTest::newRow("negative toughness") << "Text1(5)" << "-0.01";
     }
     void numericFaults()
     {
