@@ -8,6 +8,8 @@
 
 const CalculatorSpec &craterSpec();
 
+// A subclass: the soil list fills three boxes, Clear empties some, and the SI method with
+// its model messages computes in the window.
 class CraterWindow : public CalculatorWindow {
     Q_OBJECT
 public:

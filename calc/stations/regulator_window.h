@@ -14,6 +14,8 @@ class SteelPipeSelector;
 
 namespace stations {
 
+// A subclass: three "Size" calculations of their own, the copies of the regulator's values
+// into the runs and the pickers are more than rows can describe.
 class RegulatorSizingWindow : public CalculatorWindow {
     Q_OBJECT
 public:

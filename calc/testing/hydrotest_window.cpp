@@ -170,6 +170,8 @@ SteelPipeSelectorConfig selectorConfig()
     return c;
 }
 
+// A subclass: the pipe picker, the length unit list beside its box and the water factor
+// read from the store at the test temperature are reactions no row describes.
 class HydrotestWindow : public CalculatorWindow {
 public:
     HydrotestWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
