@@ -244,18 +244,21 @@ QList<ResultValue> CraterWindow::compute(const InputValues &in)
         throw m;
     }
     const double length = metric ? 1 : 1 / MetresPerFoot;
-    const auto shown = [this](int box, double value) {
-        return ResultValue::number(box, value, spec().box(box)->resultMask(calculationUnits()));
+    const auto shown = [this](const char *id, double value) {
+        const BoxSpec *row = spec().row(QLatin1String(id));
+        return ResultValue::number(row->index, value, row->resultMask(calculationUnits()));
     };
     // Metres to feet by the reciprocal of 0.3048, metres per second to feet per second by
     // 3.280839, as the method gives them.
-    QList<ResultValue> results{shown(8, c.soilFunction),
-                               shown(9, c.depth * length),
-                               shown(10, c.width * length),
-                               c.nenSolved ? shown(11, c.nenRadius * length) : ResultValue::literal(11, QStringLiteral("No Solution")),
-                               shown(12, metric ? c.gasVelocity : c.gasVelocity * FeetPerSecondPerMetre),
-                               shown(13, c.depth * length),
-                               shown(14, c.prciWidth * length)};
+    QList<ResultValue> results{
+        shown("soilFunction", c.soilFunction),
+        shown("depth", c.depth * length),
+        shown("width", c.width * length),
+        c.nenSolved ? shown("radius", c.nenRadius * length)
+                    : ResultValue::literal(spec().row(QStringLiteral("radius"))->index, QStringLiteral("No Solution")),
+        shown("velocity", metric ? c.gasVelocity : c.gasVelocity * FeetPerSecondPerMetre),
+        shown("prciDepth", c.depth * length),
+        shown("prciWidth", c.prciWidth * length)};
     for (const ResultValue &r : results)
         if (!r.isText)
             checked::finite(r.value);
