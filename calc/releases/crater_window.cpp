@@ -9,7 +9,6 @@
 
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_formulas.h"
-#include "framework/calculator_loader.h"
 #include "framework/math/checked.h"
 #include "framework/number_format.h"
 
@@ -48,19 +47,18 @@ constexpr Soil Soils[] = {{"Very Dry Sand", 0.75, 60, 29},
 
 const QString LimitMessage = QStringLiteral("Numerical value of soil parameter function is out of the allowable limits ");
 
-BoxSpec craterBox(int index, const char *id, const QString &english, const QString &metric)
-{
-    BoxSpec b = makeBox(index, english, metric);
-    b.id = QLatin1String(id);
-    return b;
-}
+// The crater method works in SI units in both units systems: the window converts the
+// entries of either system to SI and the lengths and velocity back, so no row's quantity
+// converts; each brings its kind and domain only.
+using K = Quantity::Kind;
+Quantity same(K kind) { return quantity::sameIn(kind); }
 
-BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const char *column,
-              const char *restoreMask, const char *frame = nullptr, const char *opening = nullptr)
+// An input of the window: the shared row builder with the frame it stands in and the text
+// it opens with.
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+              const char *column, const char *restoreMask, const char *frame = nullptr, const char *opening = nullptr)
 {
-    BoxSpec b = craterBox(index, id, english, metric);
-    b.column = QLatin1String(column);
-    b.restoreMask = QLatin1String(restoreMask);
+    BoxSpec b = inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(restoreMask));
     if (frame)
         b.frame = QLatin1String(frame);
     if (opening)
@@ -68,9 +66,10 @@ BoxSpec input(int index, const char *id, const QString &english, const QString &
     return b;
 }
 
-BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *mask, const char *frame)
+BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+               const char *mask, const char *frame)
 {
-    BoxSpec b = asResult(craterBox(index, id, english, metric), QLatin1String(mask));
+    BoxSpec b = resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(mask));
     b.frame = QLatin1String(frame);
     return b;
 }
@@ -99,8 +98,8 @@ CalculatorSpec makeCrater()
                 FrameSpec{QStringLiteral("Frame5"), QStringLiteral("NEN 3651 Model: "), FrameSpec::Place::Side},
                 FrameSpec{QStringLiteral("Frame6"), QStringLiteral("PRCI/Gasunie/Battelle Model: "), FrameSpec::Place::Side}};
     const QString soilCaption = QStringLiteral("Soil Type");
-    BoxSpec soil = makeBox(SoilRow, soilCaption, soilCaption, QStringLiteral("cbo_soil_index"), {}, ColumnKind::Integer);
-    soil.id = QStringLiteral("soil");
+    BoxSpec soil = inputRow(SoilRow, QStringLiteral("soil"), soilCaption, soilCaption, {}, QStringLiteral("cbo_soil_index"),
+                            {}, ColumnKind::Integer);
     soil.control = QStringLiteral("cboSoilType");
     soil.captionControl = QStringLiteral("lblSoilType");
     soil.rowKind = RowKind::List;
@@ -114,33 +113,39 @@ CalculatorSpec makeCrater()
     const QString a1 = QStringLiteral("Alpha 1 - Crater Wall Angle at Ground Level [") + Degree + QLatin1Char(']');
     const QString a2 = QStringLiteral("Alpha 2 - Crater Wall Angle at Half Depth [") + Degree + QLatin1Char(']');
     const QString r = QStringLiteral("R - Soil Parameter Function");
+    // A gauge pressure above minus the atmosphere, in psig or MPa.
+    BoxSpec pressure = input(1, "pressure", QStringLiteral("Pipe Internal Pressure [psig]"),
+                             QStringLiteral("Pipe Internal Pressure [MPa]"), same(K::GaugePressure), "pipe_internal_pressure",
+                             "#,###,###.0");
+    pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     s.boxes = {
         input(0, "diameter", QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"),
-              "pipe_outside_diameter", "#,##0.0"),
-        input(1, "pressure", QStringLiteral("Pipe Internal Pressure [psig]"), QStringLiteral("Pipe Internal Pressure [MPa]"),
-              "pipe_internal_pressure", "#,###,###.0"),
-        input(2, "cover", QStringLiteral("Depth of Cover [ft]"), QStringLiteral("Depth of Cover [m]"), "depth_of_cover",
-              "#,###,###.0"),
+              same(K::Diameter), "pipe_outside_diameter", "#,##0.0"),
+        pressure,
+        // A depth: no cover is zero.
+        input(2, "cover", QStringLiteral("Depth of Cover [ft]"), QStringLiteral("Depth of Cover [m]"), same(K::Depth),
+              "depth_of_cover", "#,###,###.0"),
         input(3, "soilWeight", QStringLiteral("Average Unit Weight of Soil [lb/ft") + Cube + QLatin1Char(']'),
-              QStringLiteral("Average Unit Weight of Soil [kN/m") + Cube + QLatin1Char(']'), "weight_of_soil", "#,###,###.0"),
-        input(4, "heatRatio", k, k, "specific_heat_ratio", "0.000", nullptr, "1.301"),
+              QStringLiteral("Average Unit Weight of Soil [kN/m") + Cube + QLatin1Char(']'), same(K::UnitWeight),
+              "weight_of_soil", "#,###,###.0"),
+        input(4, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "0.000", nullptr, "1.301"),
         soil,
-        input(5, "w", w, w, "w_soil_parameter", "#,##0.00", "Frame2", "0.75"),
-        input(6, "groundAngle", a1, a1, "alpha_1", "#,##0.0", "Frame2", "60"),
-        input(7, "halfDepthAngle", a2, a2, "alpha_2", "#,##0.0", "Frame2", "29"),
-        result(8, "soilFunction", r, r, "0.000", "Frame4"),
-        result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), "#,##0.00",
-               "Frame4"),
-        result(10, "width", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), "#,##0.00",
-               "Frame4"),
-        result(11, "radius", feetOrMetres("Radius of Crater", false), feetOrMetres("Radius of Crater", true), "###.00",
-               "Frame5"),
+        input(5, "w", w, w, quantity::factor, "w_soil_parameter", "#,##0.00", "Frame2", "0.75"),
+        input(6, "groundAngle", a1, a1, quantity::angle, "alpha_1", "#,##0.0", "Frame2", "60"),
+        input(7, "halfDepthAngle", a2, a2, quantity::angle, "alpha_2", "#,##0.0", "Frame2", "29"),
+        result(8, "soilFunction", r, r, quantity::factor, "0.000", "Frame4"),
+        result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), same(K::Depth),
+               "#,##0.00", "Frame4"),
+        result(10, "width", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), same(K::Length),
+               "#,##0.00", "Frame4"),
+        result(11, "radius", feetOrMetres("Radius of Crater", false), feetOrMetres("Radius of Crater", true),
+               same(K::Length), "###.00", "Frame5"),
         result(12, "velocity", QStringLiteral("Velocity of Explosive Gases [ft/sec]"),
-               QStringLiteral("Velocity of Explosive Gases [m/sec]"), "###.00", "Frame6"),
-        result(13, "prciDepth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), "#,##0.00",
-               "Frame6"),
-        result(14, "prciWidth", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), "###.00",
-               "Frame6")};
+               QStringLiteral("Velocity of Explosive Gases [m/sec]"), same(K::Velocity), "###.00", "Frame6"),
+        result(13, "prciDepth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true),
+               same(K::Depth), "#,##0.00", "Frame6"),
+        result(14, "prciWidth", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true),
+               same(K::Length), "###.00", "Frame6")};
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};
     for (int i = 0; i <= 14; ++i)
         s.requiredBoxes << i;
@@ -203,7 +208,8 @@ void CraterWindow::clearInputs()
     box(0)->setFocus();
 }
 
-// A soil's parameter and wall angles; the results went with the pick (R13).
+// A soil's parameter and wall angles; the results went with the pick: they belong to the
+// soil picked before.
 void CraterWindow::rowPicked(int index)
 {
     if (index != SoilRow)
@@ -220,6 +226,8 @@ void CraterWindow::rowPicked(int index)
 QList<ResultValue> CraterWindow::compute(const InputValues &in)
 {
     const bool metric = calculationUnits() == UnitSystem::Metric;
+    // The method is in SI: the entries of either units system are converted to SI here,
+    // as part of the method, and its lengths and velocity back to the units shown.
     const double d = in["diameter"] * (metric ? 0.001 : MetresPerInch);
     const double p = in["pressure"] * (metric ? 1000000 : PascalsPerPsi);
     const double h = in["cover"] * (metric ? 1 : MetresPerFoot);
@@ -236,16 +244,21 @@ QList<ResultValue> CraterWindow::compute(const InputValues &in)
         throw m;
     }
     const double length = metric ? 1 : 1 / MetresPerFoot;
-    const auto shown = [this](int box, double value) {
-        return ResultValue::number(box, value, spec().box(box)->resultMask(calculationUnits()));
+    const auto shown = [this](const char *id, double value) {
+        const BoxSpec *row = spec().row(QLatin1String(id));
+        return ResultValue::number(row->index, value, row->resultMask(calculationUnits()));
     };
-    QList<ResultValue> results{shown(8, c.soilFunction),
-                               shown(9, c.depth * length),
-                               shown(10, c.width * length),
-                               c.nenSolved ? shown(11, c.nenRadius * length) : ResultValue::literal(11, QStringLiteral("No Solution")),
-                               shown(12, metric ? c.gasVelocity : c.gasVelocity * FeetPerSecondPerMetre),
-                               shown(13, c.depth * length),
-                               shown(14, c.prciWidth * length)};
+    // Metres to feet by the reciprocal of 0.3048, metres per second to feet per second by
+    // 3.280839, as the method gives them.
+    QList<ResultValue> results{
+        shown("soilFunction", c.soilFunction),
+        shown("depth", c.depth * length),
+        shown("width", c.width * length),
+        c.nenSolved ? shown("radius", c.nenRadius * length)
+                    : ResultValue::literal(spec().row(QStringLiteral("radius"))->index, QStringLiteral("No Solution")),
+        shown("velocity", metric ? c.gasVelocity : c.gasVelocity * FeetPerSecondPerMetre),
+        shown("prciDepth", c.depth * length),
+        shown("prciWidth", c.prciWidth * length)};
     for (const ResultValue &r : results)
         if (!r.isText)
             checked::finite(r.value);
@@ -274,5 +287,3 @@ QString CraterWindow::reportCaption(int index) const
 }
 
 QString CraterWindow::reportValue(int index) const { return index < 0 ? QString() : CalculatorWindow::reportValue(index); }
-
-void LoadVuzarizoRuptureAnalysis(ProgramState &program) { LoadCalculatorProject(program, CraterFormId); }

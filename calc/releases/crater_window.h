@@ -8,6 +8,8 @@
 
 const CalculatorSpec &craterSpec();
 
+// A subclass: the soil list fills three boxes, Clear empties some, and the SI method with
+// its model messages computes in the window.
 class CraterWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -30,5 +32,3 @@ protected:
 private:
     QPushButton *clear_ = nullptr;
 };
-
-void LoadVuzarizoRuptureAnalysis(ProgramState &program);

@@ -12,7 +12,6 @@
 #include "calc/common/steel_pipe_selector.h"
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_formulas.h"
-#include "framework/calculator_loader.h"
 #include "description/formula.h"
 #include "framework/shared_procedures.h"
 
@@ -30,23 +29,14 @@ constexpr double StdM3PerMscf = 28.32784;
 const QChar Degree(0xB0);
 const QChar Cube(0xB3);
 
-BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const char *column,
-              const char *restoreMask, Domain domain)
-{
-    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), QLatin1String(restoreMask));
-    b.id = QLatin1String(id);
-    b.domain = domain;
-    return b;
-}
-
-BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *column,
-               const char *restoreMask, const char *englishMask, const char *metricMask)
-{
-    BoxSpec b = asResult(makeBox(index, english, metric, QLatin1String(column), QLatin1String(restoreMask)),
-                         QLatin1String(englishMask), QLatin1String(metricMask));
-    b.id = QLatin1String(id);
-    return b;
-}
+// The pack shown in standard cubic metres: one MSCF is 28.32784 Sm³ (1000 standard
+// cubic feet at 0.02832784 Sm³ each).
+constexpr Quantity packSm3{Quantity::Kind::Volume, StdM3PerMscf};
+// The pressures in MPa, turned into psi by the reciprocal factor as the method does.
+double psiFromMpa(double mpa) { return mpa * (1 / UnitFactors::MpaPerPsi); }
+double mpaFromPsi(double psi) { return psi * UnitFactors::MpaPerPsi; }
+constexpr Quantity gaugeMpa = convertedBy(quantity::gaugePressureMpa, psiFromMpa, mpaFromPsi,
+                                          "1 psi = 0.006894757 MPa, applied as its reciprocal");
 
 // A gauge pressure whose absolute value is above zero: above minus the base pressure
 // (box 1) in psig, above minus 14.73 psia in MPa.
@@ -66,9 +56,8 @@ CalculatorSpec makeLinePack()
     s.resultsFrameName = QStringLiteral("Frame2");
     const QString length = QStringLiteral("Vuzarizo Length");
     const QString gravity = QStringLiteral("Gas Specific Gravity");
-    BoxSpec unit = makeBox(LengthUnitRow, QStringLiteral("Length unit"), QStringLiteral("Length unit"),
-                           QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
-    unit.id = QStringLiteral("lengthUnit");
+    BoxSpec unit = inputRow(LengthUnitRow, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
+                            QStringLiteral("Length unit"), {}, QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
     unit.control = QStringLiteral("cboLength");
     unit.captionControl = QStringLiteral("lblLength");
     unit.rowKind = RowKind::List;
@@ -76,46 +65,59 @@ CalculatorSpec makeLinePack()
     unit.width = 80;
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
     s.boxes = {
-        withDefaults(input(0, "temperature", QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("F]"),
-                           QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("C]"), "gas_temperature",
-                           "##0.0", Domain::absoluteTemperature()),
+        withDefaults(inputRow(0, QStringLiteral("temperature"), QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("F]"),
+                              QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("C]"), quantity::temperatureC,
+                              QStringLiteral("gas_temperature"), QStringLiteral("##0.0")),
                      DefaultValue::number(60, QStringLiteral("#,###.0")), DefaultValue::number(15, QStringLiteral("#,###.0"))),
-        // Metric asks for the base pressure as a number but works at 14.73 psia.
-        withDefaults(input(1, "basePressure", QStringLiteral("Base Pressure [psia]"), QStringLiteral("Base Pressure [kPa]"),
-                           "base_pressure", "##0.00", Domain::above(0, NoFloor)),
+        // Metric asks for the base pressure as a number but works at 14.73 psia: any
+        // number does there.
+        withDefaults(withDomain(inputRow(1, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
+                                         QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
+                                         QStringLiteral("base_pressure"), QStringLiteral("##0.00")),
+                                Domain::above(0, NoFloor)),
                      DefaultValue::number(14.73, QStringLiteral("#,###.000")),
                      DefaultValue::number(101.325, QStringLiteral("#,###.000"))),
-        input(2, "upstream", QStringLiteral("Upstream Pressure [psig]"), QStringLiteral("Upstream Pressure [MPa]"),
-              "upstream_pressure", "#,##0.0", gaugePressure()),
-        input(3, "downstream", QStringLiteral("Downstream Pressure [psig]"), QStringLiteral("Downstream Pressure [MPa]"),
-              "downstream_pressure", "#,##0.0", gaugePressure()),
-        input(4, "diameter", QStringLiteral("Internal Pipe Diameter [in]"), QStringLiteral("Internal Pipe Diameter [mm]"),
-              "internal_pipe_diameter", "#,##0.00", Domain::nonNegative()),
+        withDomain(inputRow(2, QStringLiteral("upstream"), QStringLiteral("Upstream Pressure [psig]"),
+                            QStringLiteral("Upstream Pressure [MPa]"), gaugeMpa, QStringLiteral("upstream_pressure"),
+                            QStringLiteral("#,##0.0")),
+                   gaugePressure()),
+        withDomain(inputRow(3, QStringLiteral("downstream"), QStringLiteral("Downstream Pressure [psig]"),
+                            QStringLiteral("Downstream Pressure [MPa]"), gaugeMpa, QStringLiteral("downstream_pressure"),
+                            QStringLiteral("#,##0.0")),
+                   gaugePressure()),
+        inputRow(4, QStringLiteral("diameter"), QStringLiteral("Internal Pipe Diameter [in]"),
+                 QStringLiteral("Internal Pipe Diameter [mm]"), quantity::diameterMm, QStringLiteral("internal_pipe_diameter"),
+                 QStringLiteral("#,##0.00")),
         unit,
-        input(5, "length", length, length, "vuzarizo_length", "#,##0.0", Domain::nonNegative()),
-        withDefaults(input(6, "gravity", gravity, gravity, "gas_specific_gravity", "0.00", Domain::positive()),
+        // In the unit picked beside it: the formula turns it into feet.
+        inputRow(5, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
+                 QStringLiteral("vuzarizo_length"), QStringLiteral("#,##0.0")),
+        withDefaults(inputRow(6, QStringLiteral("gravity"), gravity, gravity, quantity::factor,
+                              QStringLiteral("gas_specific_gravity"), QStringLiteral("0.00")),
                      DefaultValue::number(0.6, QStringLiteral("#,##0.00")),
                      DefaultValue::number(0.6, QStringLiteral("#,##0.00"))),
-        result(7, "averagePressure", QStringLiteral("Average Pressure [psia]"), QStringLiteral("Average Pressure [MPa]"),
-               "average_pressure", "0.0", "#,###.00", "#,###.00"),
-        result(8, "compressibility", QStringLiteral("Average Compressibility Factor"),
-               QStringLiteral("Average Compressibility Factor"), "compressibility_factor", "0.0000", "0.0000", "0.0000"),
-        result(9, "pack", QStringLiteral("Pack in Gas Vuzarizo [MSCF]"),
-               QStringLiteral("Pack in Gas Vuzarizo [Sm") + Cube + QLatin1Char(']'), "pack_in_vuzarizo", "#,###,##0.0",
-               "#,###,###", "#,###,###.0")};
+        resultRow(7, QStringLiteral("averagePressure"), QStringLiteral("Average Pressure [psia]"),
+                  QStringLiteral("Average Pressure [MPa]"), quantity::absolutePressureMpa, QStringLiteral("#,###.00"),
+                  QStringLiteral("#,###.00"), QStringLiteral("average_pressure"), QStringLiteral("0.0")),
+        resultRow(8, QStringLiteral("compressibility"), QStringLiteral("Average Compressibility Factor"),
+                  QStringLiteral("Average Compressibility Factor"), quantity::factor, QStringLiteral("0.0000"),
+                  QStringLiteral("0.0000"), QStringLiteral("compressibility_factor"), QStringLiteral("0.0000")),
+        resultRow(9, QStringLiteral("pack"), QStringLiteral("Pack in Gas Vuzarizo [MSCF]"),
+                  QStringLiteral("Pack in Gas Vuzarizo [Sm") + Cube + QLatin1Char(']'), packSm3, QStringLiteral("#,###,###"),
+                  QStringLiteral("#,###,###.0"), QStringLiteral("pack_in_vuzarizo"), QStringLiteral("#,###,##0.0"))};
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     s.resultBoxes = {7, 8, 9};
     s.formula = [](const FormulaInputs &in, UnitSystem units) {
         const bool metric = units == UnitSystem::Metric;
+        // The length is in the unit picked beside it, whose list differs by units system:
+        // a reaction of that list, not a conversion of the row.
         const int unit = in.picked(QStringLiteral("lengthUnit"));
         const double feetPerUnit = metric ? (unit == 0 ? FeetPerKm : FeetPerMetre) : (unit == 0 ? FeetPerMile : 1);
-        const double t = metric ? UnitFactors::fahrenheitFromCelsius(in["temperature"]) : in["temperature"];
+        // Metric works at 14.73 psia whatever the base pressure box holds.
         const double pb = metric ? MetricBasePsia : in["basePressure"];
-        const double toPsi = metric ? 1 / UnitFactors::MpaPerPsi : 1;
-        const double p1 = in["upstream"] * toPsi;
-        const double p2 = in["downstream"] * toPsi;
-        const double d = metric ? in["diameter"] / UnitFactors::MmPerIn : in["diameter"];
+        const double p1 = in["upstream"];
+        const double p2 = in["downstream"];
         if (p2 > p1) {
             CalculatorMessage m;
             m.text = QStringLiteral("Downstream pressure can not be higher then upstream pressure!  ");
@@ -124,11 +126,11 @@ CalculatorSpec makeLinePack()
             throw m;
         }
         const releases::LinePack r =
-            releases::linePack(t, pb, p1, p2, d, in["length"] * feetPerUnit, in["gravity"]);
+            releases::linePack(in["temperature"], pb, p1, p2, in["diameter"], in["length"] * feetPerUnit, in["gravity"]);
         return FormulaResults()
-            .set(QStringLiteral("averagePressure"), metric ? r.averagePsia * UnitFactors::MpaPerPsi : r.averagePsia)
+            .set(QStringLiteral("averagePressure"), r.averagePsia)
             .set(QStringLiteral("compressibility"), r.compressibility)
-            .set(QStringLiteral("pack"), metric ? r.packMscf * StdM3PerMscf : r.packMscf);
+            .set(QStringLiteral("pack"), r.packMscf);
     };
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptPackInVuzarizo");
@@ -218,5 +220,3 @@ QString LinePackWindow::reportCaption(int box) const
         return caption;
     return caption + QStringLiteral(" [") + lengthUnit()->currentText() + QLatin1Char(']');
 }
-
-void LoadPackInVuzarizo(ProgramState &program) { LoadCalculatorProject(program, LinePackFormId); }

@@ -10,6 +10,7 @@ class SteelPipeSelector;
 
 const CalculatorSpec &linePackSpec();
 
+// A subclass: the pipe selector, and the length unit list standing beside its box.
 class LinePackWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -29,5 +30,3 @@ protected:
 private:
     SteelPipeSelector *selector_ = nullptr;
 };
-
-void LoadPackInVuzarizo(ProgramState &program);

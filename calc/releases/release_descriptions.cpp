@@ -16,54 +16,71 @@ QList<int> range(int from, int to)
     return l;
 }
 
-BoxSpec releaseInput(int index, const char *id, const QString &caption, const char *column, const char *restoreMask,
-                     Domain domain, const char *opening = nullptr)
+// The release windows compute in US customary units in either units system (their
+// Metric projects show and compute as under English), so no row converts: each row's
+// quantity brings its kind and domain only.
+Quantity same(Quantity::Kind kind) { return quantity::sameIn(kind); }
+using K = Quantity::Kind;
+
+// One row of the release windows' tables: the box Text4(index) with its caption
+// Label4(index), the same caption in both units systems.
+struct ReleaseRow {
+    int index = 0;
+    const char *id = "";
+    QString caption = {};
+    Quantity quantity = {};
+    Domain domain = {};            // declared only where the quantity's does not fit
+    const char *column = "";       // an input's stored column
+    const char *mask = "";         // an input's restore mask, a result's display mask
+    const char *opening = nullptr; // the text an input opens with
+    bool result = false;
+    int captionIndex = -1;         // a result captioned by another Label4
+};
+
+// The row through the shared row builders, with the array's control names.
+BoxSpec box(const ReleaseRow &r)
 {
-    BoxSpec b = arrayBox("Text4", "Label4", index, id, caption);
-    b.column = QLatin1String(column);
-    b.restoreMask = QLatin1String(restoreMask);
-    b.domain = domain;
-    if (opening)
-        b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
+    const QString id = QLatin1String(r.id);
+    BoxSpec b = r.result ? resultRow(r.index, id, r.caption, r.caption, r.quantity, QLatin1String(r.mask))
+                         : inputRow(r.index, id, r.caption, r.caption, r.quantity, QLatin1String(r.column),
+                                    QLatin1String(r.mask));
+    b = arrayBox("Text4", "Label4", b);
+    b.domain = r.domain;
+    if (r.opening)
+        b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(r.opening));
+    if (r.captionIndex >= 0)
+        b.captionControl = QStringLiteral("Label4(%1)").arg(r.captionIndex);
     return b;
 }
 
-BoxSpec releaseResult(int index, const char *id, const QString &caption, const char *mask, int captionIndex = -1)
+QList<BoxSpec> boxes(std::initializer_list<ReleaseRow> rows)
 {
-    BoxSpec b = asResult(arrayBox("Text4", "Label4", index, id, caption), QLatin1String(mask));
-    if (captionIndex >= 0)
-        b.captionControl = QStringLiteral("Label4(%1)").arg(captionIndex);
-    return b;
+    QList<BoxSpec> l;
+    for (const ReleaseRow &r : rows)
+        l << box(r);
+    return l;
 }
 
 // The inputs both windows share: atmosphere, temperature, line pressure, then (after the
 // window's own size and coefficient) the gas and its heat ratio.
-BoxSpec atmosphere()
-{
-    return releaseInput(0, "atmosphere", QStringLiteral("Atmospheric Pressure [psia]"), "atmospheric_pressure", "#,##0.0",
-                        Domain::positive(), "14.73");
-}
-BoxSpec temperature()
-{
-    return releaseInput(1, "temperature", QStringLiteral("Gas Temperature [") + Degree + QStringLiteral("F]"),
-                        "gas_temperature", "##0.0", Domain::absoluteTemperature(), "60");
-}
+const ReleaseRow Atmosphere{.index = 0, .id = "atmosphere", .caption = QStringLiteral("Atmospheric Pressure [psia]"),
+                            .quantity = same(K::AbsolutePressure), .column = "atmospheric_pressure", .mask = "#,##0.0",
+                            .opening = "14.73"};
+const ReleaseRow Temperature{.index = 1, .id = "temperature",
+                             .caption = QStringLiteral("Gas Temperature [") + Degree + QStringLiteral("F]"),
+                             .quantity = same(K::Temperature), .column = "gas_temperature", .mask = "##0.0", .opening = "60"};
 // An absolute line pressure above zero: the gauge pressure above minus the atmosphere.
-BoxSpec linePressure(const QString &caption)
+ReleaseRow linePressure(const QString &caption)
 {
-    return releaseInput(2, "linePressure", caption, "line_pressure", "#,##0.0", Domain::above(0, 0, 0, 0));
+    return {.index = 2, .id = "linePressure", .caption = caption, .quantity = same(K::GaugePressure),
+            .domain = Domain::above(0, 0, 0, 0), .column = "line_pressure", .mask = "#,##0.0"};
 }
-BoxSpec gas()
-{
-    return releaseInput(5, "gas", QStringLiteral("Molecular Weight of Gas"), "specific_gravity", "0.000", Domain::positive(),
-                        "17.4");
-}
+const ReleaseRow Gas{.index = 5, .id = "gas", .caption = QStringLiteral("Molecular Weight of Gas"), .quantity = quantity::factor,
+                     .column = "specific_gravity", .mask = "0.000", .opening = "17.4"};
 // A ratio of specific heats of a gas exceeds 1; at 1 the flow equations divide by zero.
-BoxSpec heatRatio()
-{
-    return releaseInput(6, "heatRatio", QStringLiteral("Specific Heat Ratio of Gas"), "specific_heat_ratio", "0.00",
-                        Domain::above(1, 1), "1.27");
-}
+const ReleaseRow HeatRatio{.index = 6, .id = "heatRatio", .caption = QStringLiteral("Specific Heat Ratio of Gas"),
+                           .quantity = quantity::factor, .domain = Domain::above(1, 1), .column = "specific_heat_ratio",
+                           .mask = "0.00", .opening = "1.27"};
 
 // What both windows share: the reports store, the option pair's column, Command1 to 3.
 CalculatorSpec releaseWindow(const QString &formId, const QString &title, const QString &table, const QString &reference)
@@ -113,22 +130,29 @@ CalculatorSpec makeSmallHole()
     CalculatorSpec s = releaseWindow(SmallHoleFormId, QStringLiteral("Accidental Gas Release through a Small Hole in Vuzarizo"),
                                      QStringLiteral("accidental_release_small_hole"),
                                      QStringLiteral("Reference: Handbook of Chemical Hazard Analysis Procedures, US FEMA, DOT, EPA"));
-    s.boxes = {atmosphere(),
-               temperature(),
-               linePressure(QStringLiteral("Line Pressure at the Leak/Hole Location [psig]")),
-               releaseInput(3, "area", QStringLiteral("Discharge Area [in.") + Squared + QLatin1Char(']'), "discharge_area",
-                            "#,##0.000", Domain::nonNegative()),
-               releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - Sharp Orifice"),
-                            "cd_discharge_coefficient", "#,##0.00", Domain::fraction(), "0.62"),
-               gas(),
-               heatRatio(),
-               releaseInput(7, "compressibility", QStringLiteral("Compressibility Factor of Gas"), "compressibility_factor",
-                            "0.00", Domain::positive()),
-               releaseInput(8, "minutes", QStringLiteral("Release Time [minutes]"), "release_time", "#,##0.0",
-                            Domain::nonNegative()),
-               releaseResult(9, "criticalRatio", QStringLiteral("Critical Pressure Ratio"), "#,##0.00"),
-               releaseResult(10, "flow", QStringLiteral("Gas Discharge Flowrate [SCFM]"), "#,###,###.0", 11),
-               releaseResult(11, "volume", QStringLiteral("Gas Volume Discharged/Lost [MSCF]"), "#,###,###.0", 12)};
+    s.boxes = boxes({
+        Atmosphere,
+        Temperature,
+        linePressure(QStringLiteral("Line Pressure at the Leak/Hole Location [psig]")),
+        {.index = 3, .id = "area", .caption = QStringLiteral("Discharge Area [in.") + Squared + QLatin1Char(']'),
+         .quantity = same(K::Area), .domain = Domain::nonNegative() /* no hole: nothing escapes */,
+         .column = "discharge_area", .mask = "#,##0.000"},
+        {.index = 4, .id = "dischargeCoefficient", .caption = QStringLiteral("Cd - Discharge Coefficient - Sharp Orifice"),
+         .quantity = quantity::coefficient, .domain = Domain::fraction() /* a discharge coefficient is at most 1 */,
+         .column = "cd_discharge_coefficient", .mask = "#,##0.00", .opening = "0.62"},
+        Gas,
+        HeatRatio,
+        {.index = 7, .id = "compressibility", .caption = QStringLiteral("Compressibility Factor of Gas"),
+         .quantity = quantity::factor, .column = "compressibility_factor", .mask = "0.00"},
+        {.index = 8, .id = "minutes", .caption = QStringLiteral("Release Time [minutes]"), .quantity = quantity::time,
+         .domain = Domain::nonNegative() /* no time: no volume lost yet */, .column = "release_time", .mask = "#,##0.0"},
+        {.index = 9, .id = "criticalRatio", .caption = QStringLiteral("Critical Pressure Ratio"), .quantity = quantity::factor,
+         .mask = "#,##0.00", .result = true},
+        {.index = 10, .id = "flow", .caption = QStringLiteral("Gas Discharge Flowrate [SCFM]"), .quantity = same(K::FlowRate),
+         .mask = "#,###,###.0", .result = true, .captionIndex = 11},
+        {.index = 11, .id = "volume", .caption = QStringLiteral("Gas Volume Discharged/Lost [MSCF]"),
+         .quantity = same(K::Volume), .mask = "#,###,###.0", .result = true, .captionIndex = 12},
+    });
     s.inputOrder = range(0, 8);
     s.requiredBoxes = range(0, 8);
     s.resultBoxes = range(9, 11);
@@ -153,22 +177,29 @@ CalculatorSpec makeFullBore()
     CalculatorSpec s = releaseWindow(FullBoreFormId, QStringLiteral("Accidental Gas Release Full Bore Vuzarizo Rupture"),
                                      QStringLiteral("accidental_release_full_bore"),
                                      QStringLiteral("Reference: US DOT, PHMSA, OPS: Final Reports TTO Nr.13 and TTO Nr.14"));
-    s.boxes = {atmosphere(),
-               temperature(),
-               linePressure(QStringLiteral("Line Pressure at Rupture Location [psig]")),
-               releaseInput(3, "diameter", QStringLiteral("Nominal Pipe Diameter [in.]"), "nominal_pipe_diameter", "#,##0.0",
-                            Domain::nonNegative()),
-               releaseInput(4, "dischargeCoefficient", QStringLiteral("Cd - Discharge Coefficient - (0.8 per EPA)"),
-                            "cd_discharge_coefficient", "#,##0.00", Domain::fraction(), "0.8"),
-               gas(),
-               heatRatio(),
-               releaseInput(7, "decayFactor", QStringLiteral("Release Rate Decay Factor (0.25-0.33)"), "decay_factor", "0.00",
-                            Domain::fraction()),
-               releaseResult(8, "flowFactor", QStringLiteral("Flow Factor"), "#,##0.000"),
-               releaseResult(9, "sonicVelocity", QStringLiteral("Gas Sonic Velocity [ft/sec]"), "#,###"),
-               releaseResult(10, "peak", QStringLiteral("Peak Initial Release Rate - From Single Side [SCFM]"), "#,###,###"),
-               releaseResult(11, "effective", QStringLiteral("Effective Release Rate - From Both Sides [SCFM]"),
-                             "#,###,###")};
+    s.boxes = boxes({
+        Atmosphere,
+        Temperature,
+        linePressure(QStringLiteral("Line Pressure at Rupture Location [psig]")),
+        {.index = 3, .id = "diameter", .caption = QStringLiteral("Nominal Pipe Diameter [in.]"), .quantity = same(K::Diameter),
+         .column = "nominal_pipe_diameter", .mask = "#,##0.0"},
+        {.index = 4, .id = "dischargeCoefficient", .caption = QStringLiteral("Cd - Discharge Coefficient - (0.8 per EPA)"),
+         .quantity = quantity::coefficient, .domain = Domain::fraction() /* a discharge coefficient is at most 1 */,
+         .column = "cd_discharge_coefficient", .mask = "#,##0.00", .opening = "0.8"},
+        Gas,
+        HeatRatio,
+        {.index = 7, .id = "decayFactor", .caption = QStringLiteral("Release Rate Decay Factor (0.25-0.33)"),
+         .quantity = quantity::factor, .domain = Domain::fraction() /* zero: no decay; the rate never grows */,
+         .column = "decay_factor", .mask = "0.00"},
+        {.index = 8, .id = "flowFactor", .caption = QStringLiteral("Flow Factor"), .quantity = quantity::factor,
+         .mask = "#,##0.000", .result = true},
+        {.index = 9, .id = "sonicVelocity", .caption = QStringLiteral("Gas Sonic Velocity [ft/sec]"),
+         .quantity = same(K::Velocity), .mask = "#,###", .result = true},
+        {.index = 10, .id = "peak", .caption = QStringLiteral("Peak Initial Release Rate - From Single Side [SCFM]"),
+         .quantity = same(K::FlowRate), .mask = "#,###,###", .result = true},
+        {.index = 11, .id = "effective", .caption = QStringLiteral("Effective Release Rate - From Both Sides [SCFM]"),
+         .quantity = same(K::FlowRate), .mask = "#,###,###", .result = true},
+    });
     s.inputOrder = range(0, 7);
     s.requiredBoxes = range(0, 7);
     s.resultBoxes = range(8, 11);
@@ -189,12 +220,16 @@ CalculatorSpec makeFullBore()
 
 } // namespace
 
-BoxSpec arrayBox(const char *array, const char *captions, int index, const char *id, const QString &caption)
+BoxSpec arrayBox(const char *array, const char *captions, BoxSpec b)
 {
-    BoxSpec b = makeBox(index, caption, caption);
-    b.id = QLatin1String(id);
-    b.control = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-    b.captionControl = QStringLiteral("%1(%2)").arg(QLatin1String(captions)).arg(index);
+    b.control = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(b.index);
+    b.captionControl = QStringLiteral("%1(%2)").arg(QLatin1String(captions)).arg(b.index);
+    return b;
+}
+
+BoxSpec withDomain(BoxSpec b, const Domain &domain)
+{
+    b.domain = domain;
     return b;
 }
 

@@ -29,6 +29,9 @@ struct ReportLine {
 // The lines numbered from item 4019, the common items after them.
 void numberReportLines(ReportSpec &report, const QList<ReportLine> &lines);
 
-// A value box of a window whose boxes are an array of its own ("Text4(2)" with its
-// caption "Label4(2)"), the same caption in both units systems.
-BoxSpec arrayBox(const char *array, const char *captions, int index, const char *id, const QString &caption);
+// The row as a value box of a window whose boxes are an array of its own ("Text4(2)" with
+// its caption "Label4(2)").
+BoxSpec arrayBox(const char *array, const char *captions, BoxSpec row);
+
+// The row with a domain of its own (a row widens its quantity's only with a reason).
+BoxSpec withDomain(BoxSpec row, const Domain &domain);

@@ -9,6 +9,8 @@
 
 class QLabel;
 
+// A subclass: the gas picker with its option pair, and the flowing condition shown in a
+// label of its own.
 class ReleaseWindow : public CalculatorWindow {
     Q_OBJECT
 public:

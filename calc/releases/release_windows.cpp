@@ -4,7 +4,6 @@
 #include "calc/releases/line_pack_window.h"
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_window.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
 void registerReleaseCalculators()
@@ -18,6 +17,3 @@ void registerReleaseCalculators()
     registry.add(
         {&crater, [&crater](ProgramState &program) -> CalculatorWindow * { return new CraterWindow(crater, program); }});
 }
-
-void LoadAccidentalSmallHole(ProgramState &program) { LoadCalculatorProject(program, SmallHoleFormId); }
-void LoadAccidentalFullBore(ProgramState &program) { LoadCalculatorProject(program, FullBoreFormId); }

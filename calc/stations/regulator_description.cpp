@@ -1,5 +1,7 @@
 #include "calc/stations/regulator_description.h"
 
+#include "framework/math/checked.h"
+
 namespace stations {
 
 namespace {
@@ -11,10 +13,13 @@ const QString downstream = QStringLiteral("      Regulator Run Sizing - Downstre
 const QString degree = QString(QChar(0x00B0));
 const QString cubed = QString(QChar(0x00B3));
 
-BoxSpec row(int index, const QString &control, const QString &caption, const QString &page, const QString &english,
-            const QString &metric, const QString &column = {}, const QString &restoreMask = {})
+// A row of this window: the shared row builder with the control and caption names of the
+// window's arrays and its page; no box here selects its text on taking the focus.
+BoxSpec row(int index, const QString &id, const QString &control, const QString &caption, const QString &page,
+            const QString &english, const QString &metric, const Quantity &q, const QString &column = {},
+            const QString &restoreMask = {})
 {
-    BoxSpec b = makeBox(index, english, metric, column, restoreMask);
+    BoxSpec b = inputRow(index, id, english, metric, q, column, restoreMask);
     b.control = control;
     b.captionControl = caption;
     b.page = page;
@@ -22,11 +27,11 @@ BoxSpec row(int index, const QString &control, const QString &caption, const QSt
     return b;
 }
 
-BoxSpec regulatorBox(int i, int label, const QString &english, const QString &metric, const QString &column,
-                     const QString &restoreMask)
+BoxSpec regulatorBox(int i, const char *id, int label, const QString &english, const QString &metric, const Quantity &q,
+                     const QString &column, const QString &restoreMask)
 {
-    return row(i, QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label2(%1)").arg(label), site, english, metric,
-               column, restoreMask);
+    return row(i, QLatin1String(id), QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label2(%1)").arg(label), site,
+               english, metric, q, column, restoreMask);
 }
 
 DefaultValue number(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
@@ -35,6 +40,7 @@ DefaultValue number(double v, const char *mask) { return DefaultValue::number(v,
 QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, const QString &page, int side,
                         const QString &suffix)
 {
+    const QString prefix = runIdPrefix(first);
     const QString side1 = side == 1 ? QStringLiteral("1") : QStringLiteral("2");
     const QString pressure = side == 1 ? QStringLiteral("P1 - Operating Pressure - Upstream [")
                                        : QStringLiteral("P2 - Operating Pressure - Downstream [");
@@ -42,46 +48,53 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
                                  : QStringLiteral("OD2 - Calculated Ouside Diameter  [");
     const QString id = QStringLiteral("ID%1 - Calculated Inside Diameter [").arg(side1);
     const QString wall = QStringLiteral("Minimum Required Pipe Wall Thickness [");
-    const auto box = [&](int i, const QString &english, const QString &metric, const QString &column = {},
-                         const QString &mask = {}) {
-        return row(first + i, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
-                   QStringLiteral("Label6(%1)").arg(labels[i]), page, english, metric, column, mask);
+    const auto box = [&](int i, const char *name, const QString &english, const QString &metric, const Quantity &q,
+                         const QString &column = {}, const QString &mask = {}) {
+        return row(first + i, prefix + QLatin1String(name), QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
+                   QStringLiteral("Label6(%1)").arg(labels[i]), page, english, metric, q, column, mask);
     };
     QList<BoxSpec> rows;
-    rows << box(RunPressure, pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"));
-    rows << box(RunFlow, QStringLiteral("Q - Flow Rate [MCFH]"), QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"));
-    rows << box(RunVelocity, QStringLiteral("V - Assumed Gas Velocity [ft./sec.]"),
-                QStringLiteral("V - Assumed Gas Velocity [m/sec]"), QStringLiteral("v_") + suffix, QStringLiteral("#,##0.0"));
-    rows << withDefaults(box(RunDesignFactor, QStringLiteral("F - Design Factor"), QStringLiteral("F - Design Factor")),
+    rows << box(RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
+                quantity::gaugePressureKpa);
+    rows << box(RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
+                QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3);
+    rows << box(RunVelocity, "Velocity", QStringLiteral("V - Assumed Gas Velocity [ft./sec.]"),
+                QStringLiteral("V - Assumed Gas Velocity [m/sec]"), quantity::velocityMs, QStringLiteral("v_") + suffix,
+                QStringLiteral("#,##0.0"));
+    rows << withDefaults(box(RunDesignFactor, "DesignFactor", QStringLiteral("F - Design Factor"),
+                             QStringLiteral("F - Design Factor"), quantity::factor),
                          number(0.5, "0.00"), number(0.5, "0.00"));
-    rows << withDefaults(box(RunTemperatureFactor, QStringLiteral("T - Temperature Derating Factor"),
-                             QStringLiteral("T - Temperature Derating Factor")),
+    rows << withDefaults(box(RunTemperatureFactor, "TemperatureFactor", QStringLiteral("T - Temperature Derating Factor"),
+                             QStringLiteral("T - Temperature Derating Factor"), quantity::factor),
                          number(1, "0.000"), number(1, "0.000"));
-    rows << box(RunSmys, QStringLiteral("SMYS - Specified Minimum Yield Strength [psi]"),
-                QStringLiteral("SMYS - Specified Minimum Yield Strength [MPa]"), QStringLiteral("smys_") + suffix,
-                QStringLiteral("#,##0"));
-    rows << withDefaults(box(RunJointFactor, QStringLiteral("E - Longitudinal Joint Factor"),
-                             QStringLiteral("E - Longitudinal Joint Factor"), QStringLiteral("e_") + suffix,
+    rows << box(RunSmys, "Smys", QStringLiteral("SMYS - Specified Minimum Yield Strength [psi]"),
+                QStringLiteral("SMYS - Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa,
+                QStringLiteral("smys_") + suffix, QStringLiteral("#,##0"));
+    rows << withDefaults(box(RunJointFactor, "JointFactor", QStringLiteral("E - Longitudinal Joint Factor"),
+                             QStringLiteral("E - Longitudinal Joint Factor"), quantity::factor, QStringLiteral("e_") + suffix,
                              QStringLiteral("0.000")),
                          number(1, "0.0"), number(1, "0.0"));
     const QString in = QStringLiteral("in.]");
     const QString mm = QStringLiteral("mm]");
-    rows << asResult(box(RunInsideDiameter, id + in, id + mm, QStringLiteral("id_") + suffix, QStringLiteral("0.00")),
+    rows << asResult(box(RunInsideDiameter, "InsideDiameter", id + in, id + mm, quantity::diameterMm,
+                         QStringLiteral("id_") + suffix, QStringLiteral("0.00")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << asResult(box(RunWall, wall + in, wall + mm, QStringLiteral("wall_thickness_") + suffix, QStringLiteral("0.000")),
+    rows << asResult(box(RunWall, "Wall", wall + in, wall + mm, quantity::wallMm, QStringLiteral("wall_thickness_") + suffix,
+                         QStringLiteral("0.000")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << asResult(box(RunOutsideDiameter, od + in, od + mm, QStringLiteral("od_") + suffix, QStringLiteral("0.00")),
+    rows << asResult(box(RunOutsideDiameter, "OutsideDiameter", od + in, od + mm, quantity::diameterMm,
+                         QStringLiteral("od_") + suffix, QStringLiteral("0.00")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
     return rows;
 }
 
 // The velocity list of a run: 100 to 350 ft/s, showing 200 (English only).
-BoxSpec velocityList(int index, const QString &control, const QString &page)
+BoxSpec velocityList(int index, const char *id, const QString &control, const QString &page)
 {
     // The caption is not shown (the list stands beside the V caption); it names the
     // list for screen readers.
-    BoxSpec b = row(index, control, QStringLiteral("lbl") + control, page, QStringLiteral("Velocity [ft./sec.]"),
-                    QStringLiteral("Velocity [m/sec]"));
+    BoxSpec b = row(index, QLatin1String(id), control, QStringLiteral("lbl") + control, page,
+                    QStringLiteral("Velocity [ft./sec.]"), QStringLiteral("Velocity [m/sec]"), {});
     b.rowKind = RowKind::PickOrTypeList;
     for (int v = 100; v <= 350; v += 10)
         b.items << QString::number(v);
@@ -190,17 +203,18 @@ CalculatorSpec makeSpec()
     s.saveButton = QStringLiteral("Command5");
 
     // Stored columns stand in the order the table keeps them.
-    s.boxes << withDefaults(row(DesignFactorRow, QStringLiteral("Text2"), QStringLiteral("Label1(0)"), site,
-                                QStringLiteral("F - Design Factor"), QStringLiteral("F - Design Factor"),
-                                QStringLiteral("design_factor"), QStringLiteral("0.00")),
+    s.boxes << withDefaults(row(DesignFactorRow, QStringLiteral("designFactor"), QStringLiteral("Text2"),
+                                QStringLiteral("Label1(0)"), site, QStringLiteral("F - Design Factor"),
+                                QStringLiteral("F - Design Factor"), quantity::factor, QStringLiteral("design_factor"),
+                                QStringLiteral("0.00")),
                             number(0.5, "0.00"), number(0.5, "0.00"));
-    s.boxes << withDefaults(row(TemperatureFactorRow, QStringLiteral("Text3"), QStringLiteral("Label1(1)"), site,
-                                QStringLiteral("T - Temperature Derating Factor"),
-                                QStringLiteral("T - Temperature Derating Factor"),
+    s.boxes << withDefaults(row(TemperatureFactorRow, QStringLiteral("temperatureFactor"), QStringLiteral("Text3"),
+                                QStringLiteral("Label1(1)"), site, QStringLiteral("T - Temperature Derating Factor"),
+                                QStringLiteral("T - Temperature Derating Factor"), quantity::factor,
                                 QStringLiteral("temperature_derating_factor"), QStringLiteral("0.000")),
                             number(1, "0.000"), number(1, "0.000"));
-    BoxSpec gas = row(GasList, QStringLiteral("cboGas"), QStringLiteral("Label5(1)"), site, QStringLiteral("Gas:"),
-                      QStringLiteral("Gas:"));
+    BoxSpec gas = row(GasList, QStringLiteral("gas"), QStringLiteral("cboGas"), QStringLiteral("Label5(1)"), site,
+                      QStringLiteral("Gas:"), QStringLiteral("Gas:"), {});
     gas.rowKind = RowKind::List;
     for (const GasEntry &g : gasEntries())
         gas.items << QLatin1String(g.name);
@@ -210,43 +224,53 @@ CalculatorSpec makeSpec()
 
     const QString psig = QStringLiteral("psig]");
     const QString kpa = QStringLiteral("kPa]");
-    s.boxes << regulatorBox(InletPressure, 0, QStringLiteral("P1 - Inlet Pressure [") + psig,
-                            QStringLiteral("P1 - Inlet Pressure [") + kpa, QStringLiteral("inlet_pressure"),
+    s.boxes << regulatorBox(InletPressure, "inletPressure", 0, QStringLiteral("P1 - Inlet Pressure [") + psig,
+                            QStringLiteral("P1 - Inlet Pressure [") + kpa, quantity::gaugePressureKpa,
+                            QStringLiteral("inlet_pressure"),
                             QStringLiteral("#,##0"));
-    s.boxes << regulatorBox(OutletPressure, 1, QStringLiteral("P2 - Outlet  Pressure [") + psig,
-                            QStringLiteral("P2 - Outlet  Pressure [") + kpa, QStringLiteral("outlet_pressure"),
+    s.boxes << regulatorBox(OutletPressure, "outletPressure", 1, QStringLiteral("P2 - Outlet  Pressure [") + psig,
+                            QStringLiteral("P2 - Outlet  Pressure [") + kpa, quantity::gaugePressureKpa,
+                            QStringLiteral("outlet_pressure"),
                             QStringLiteral("#,##0"));
-    s.boxes << regulatorBox(FlowRate, 2, QStringLiteral("Q - Flow Rate [MCFH]"),
-                            QStringLiteral("Q - Flow Rate [Sm ") + cubed + QStringLiteral("/h]"),
+    s.boxes << regulatorBox(FlowRate, "flowRate", 2, QStringLiteral("Q - Flow Rate [MCFH]"),
+                            QStringLiteral("Q - Flow Rate [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3,
                             QStringLiteral("flow_rate"), QStringLiteral("#,##0.0"));
-    s.boxes << withDefaults(regulatorBox(SpecificGravity, 3, QStringLiteral("Gas Specific Gravity"),
-                                         QStringLiteral("Gas Specific Gravity"), QStringLiteral("gas_specific_gravity"),
+    s.boxes << withDefaults(regulatorBox(SpecificGravity, "specificGravity", 3, QStringLiteral("Gas Specific Gravity"),
+                                         QStringLiteral("Gas Specific Gravity"), quantity::factor,
+                                         QStringLiteral("gas_specific_gravity"),
                                          QStringLiteral("0.00")),
                             number(0.6, "0.00"), number(0.6, "0.00"));
-    s.boxes << withDefaults(regulatorBox(FlowingTemperature, 9, QStringLiteral("Flowing Gas Temperature [") + degree + QStringLiteral("F]"),
+    s.boxes << withDefaults(regulatorBox(FlowingTemperature, "temperature", 9,
+                                         QStringLiteral("Flowing Gas Temperature [") + degree + QStringLiteral("F]"),
                                          QStringLiteral("Flowing Gas Temperature [") + degree + QStringLiteral("C]"),
-                                         QStringLiteral("flowing_gas_temperature"), QStringLiteral("#,##0")),
+                                         quantity::temperatureC, QStringLiteral("flowing_gas_temperature"), QStringLiteral("#,##0")),
                             number(60, "#,###"), number(18, "#,###"));
-    s.boxes << withDefaults(regulatorBox(RecoveryCoefficient, 4, QStringLiteral("C1 - Valve Recovery Coefficient"),
-                                         QStringLiteral("C1 - Valve Recovery Coefficient"), QStringLiteral("c_1"),
+    s.boxes << withDefaults(regulatorBox(RecoveryCoefficient, "recoveryCoefficient", 4,
+                                         QStringLiteral("C1 - Valve Recovery Coefficient"),
+                                         QStringLiteral("C1 - Valve Recovery Coefficient"), quantity::factor,
+                                         QStringLiteral("c_1"),
                                          QStringLiteral("#,##0.0")),
                             number(35, "#,###"), number(35, "#,###"));
-    s.boxes << withDefaults(regulatorBox(CapacityFactor, 5, QStringLiteral("Capacity Factor ( 80% Recommended )"),
+    s.boxes << withDefaults(regulatorBox(CapacityFactor, "capacityFactor", 5,
                                          QStringLiteral("Capacity Factor ( 80% Recommended )"),
+                                         QStringLiteral("Capacity Factor ( 80% Recommended )"), quantity::factor,
                                          QStringLiteral("capacity_factor"), QStringLiteral("#,##0.0")),
                             number(80, "#,###"), number(80, "#,###"));
     const QString cgMask = QStringLiteral("#,###,###.0");
-    s.boxes << asResult(regulatorBox(Cg, 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
-                                     QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"), QStringLiteral("c_g"),
+    s.boxes << asResult(regulatorBox(Cg, "cg", 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
+                                     QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"), quantity::coefficient,
+                                     QStringLiteral("c_g"),
                                      QStringLiteral("#,##0.00")),
                         cgMask, cgMask);
-    s.boxes << asResult(regulatorBox(Cgr, 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
-                                     QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"), QStringLiteral("c_gr"),
+    s.boxes << asResult(regulatorBox(Cgr, "cgr", 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
+                                     QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"), quantity::coefficient,
+                                     QStringLiteral("c_gr"),
                                      QStringLiteral("#,##0.00")),
                         cgMask, cgMask);
     // The flow condition is a caption in the window: a box that only the sizing writes.
-    BoxSpec condition = row(FlowConditionRow, QStringLiteral("Label3"), QStringLiteral("Label2(8)"), site,
-                            QStringLiteral("Flow Conditions:"), QStringLiteral("Flow Conditions:"));
+    BoxSpec condition = row(FlowConditionRow, QStringLiteral("flowCondition"), QStringLiteral("Label3"),
+                            QStringLiteral("Label2(8)"), site, QStringLiteral("Flow Conditions:"),
+                            QStringLiteral("Flow Conditions:"), {}); // a text: no quantity
     condition.result = true;
     condition.readOnly = true;
     condition.width = 200;
@@ -256,10 +280,10 @@ CalculatorSpec makeSpec()
     s.extraColumns << ExtraColumn{QStringLiteral("flow_conditions"), ColumnKind::Text};
 
     s.boxes << runBoxes(UpstreamRun, "Text4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, upstream, 1, QStringLiteral("1"));
-    s.boxes << velocityList(UpstreamVelocityList, QStringLiteral("Combo1"), upstream);
+    s.boxes << velocityList(UpstreamVelocityList, "upstreamVelocityList", QStringLiteral("Combo1"), upstream);
     s.boxes << runBoxes(DownstreamRun, "Text5", {16, 15, 14, 13, 12, 11, 10, 19, 18, 17}, downstream, 2,
                         QStringLiteral("2"));
-    s.boxes << velocityList(DownstreamVelocityList, QStringLiteral("Combo2"), downstream);
+    s.boxes << velocityList(DownstreamVelocityList, "downstreamVelocityList", QStringLiteral("Combo2"), downstream);
 
     for (int i = InletPressure; i <= CapacityFactor; ++i)
         s.inputOrder << i;
@@ -285,6 +309,46 @@ const QList<GasEntry> &gasEntries()
         {"Nitrogen", 0.97f},                      {"Oxygen", 1.1f},     {"Propane", 1.52f},  {"Propylene", 1.45f},
     };
     return gases;
+}
+
+QString runIdPrefix(int firstRow)
+{
+    return firstRow == DownstreamRun ? QStringLiteral("downstream") : QStringLiteral("upstream");
+}
+
+// The flow box holds MCFH under English, so the working scfh is a thousand times it; a
+// Metric entry in standard m³/h reaches here in scfh through its row. The factor of a
+// thousand applies in English only, which no row's quantity can say.
+static double scfh(double flow, UnitSystem units)
+{
+    return checked::finite(units == UnitSystem::Metric ? flow : flow * 1000);
+}
+
+RegulatorInput regulatorInput(const FormulaInputs &in, UnitSystem units)
+{
+    RegulatorInput r;
+    r.inletPressure = in[QStringLiteral("inletPressure")];
+    r.outletPressure = in[QStringLiteral("outletPressure")];
+    r.flowRate = scfh(in[QStringLiteral("flowRate")], units);
+    r.specificGravity = in[QStringLiteral("specificGravity")];
+    r.temperature = checked::finite(in[QStringLiteral("temperature")]);
+    r.recoveryCoefficient = in[QStringLiteral("recoveryCoefficient")];
+    r.capacityFactor = in[QStringLiteral("capacityFactor")];
+    return r;
+}
+
+RunInput runInput(const FormulaInputs &in, int firstRow, UnitSystem units)
+{
+    const QString p = runIdPrefix(firstRow);
+    RunInput r;
+    r.pressure = in[p + QStringLiteral("Pressure")];
+    r.flowRate = scfh(in[p + QStringLiteral("Flow")], units);
+    r.velocity = in[p + QStringLiteral("Velocity")];
+    r.designFactor = in[p + QStringLiteral("DesignFactor")];
+    r.temperatureFactor = in[p + QStringLiteral("TemperatureFactor")];
+    r.smys = checked::finite(in[p + QStringLiteral("Smys")]);
+    r.jointFactor = in[p + QStringLiteral("JointFactor")];
+    return r;
 }
 
 const CalculatorSpec &regulatorSizingSpec()

@@ -2,7 +2,9 @@
 // The regulator station sizing window's rows, table and report: the regulator's
 // boxes Text1(0..8) with the flow condition, the design factors Text2 and Text3, the
 // gas list, and the two pipe runs Text4(0..9) upstream and Text5(0..9) downstream.
+#include "calc/stations/regulator_formulas.h"
 #include "description/calculator_description.h"
+#include "description/formula.h"
 
 namespace stations {
 
@@ -34,6 +36,15 @@ inline constexpr int RunPressure = 0, RunFlow = 1, RunVelocity = 2, RunDesignFac
                      RunSmys = 5, RunJointFactor = 6, RunInsideDiameter = 7, RunWall = 8, RunOutsideDiameter = 9;
 
 const CalculatorSpec &regulatorSizingSpec();
+
+// The ids of a run's rows start with its prefix ("upstream", "downstream"), the run named
+// by its first row: "upstreamPressure", "downstreamSmys".
+QString runIdPrefix(int firstRow);
+
+// The sizing inputs by id, as the rows read them in working units (psig, scfh, °F).
+RegulatorInput regulatorInput(const FormulaInputs &in, UnitSystem units);
+// A run's inputs by id (psig, scfh, ft/s, psi), the run named by its first row.
+RunInput runInput(const FormulaInputs &in, int firstRow, UnitSystem units);
 
 // The twelve gases of the gas list with the specific gravity each gives.
 struct GasEntry {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/math/checked.h"
+#include "framework/math/unit_factors.h"
 
 namespace stations {
 
@@ -26,15 +27,6 @@ void requirePositive(double v)
 const char *flowConditionText(FlowCondition condition)
 {
     return condition == FlowCondition::Sonic ? "Sonic Flow Condition" : "Subsonic Flow Condition";
-}
-
-RegulatorInput regulatorInputFromBoxes(const double (&b)[7], UnitSystem units)
-{
-    if (units == UnitSystem::Metric)
-        return {checked::div(b[0], UnitFactors::KpaPerPsi), checked::div(b[1], UnitFactors::KpaPerPsi),
-                checked::div(b[2], UnitFactors::StdM3PerStdFt3), b[3],
-                checked::finite(UnitFactors::fahrenheitFromCelsius(b[4])), b[5], b[6]};
-    return {b[0], b[1], checked::finite(b[2] * 1000), b[3], b[4], b[5], b[6]};
 }
 
 bool outletAboveInlet(const RegulatorInput &in) { return in.outletPressure > in.inletPressure; }
@@ -68,15 +60,6 @@ RegulatorResult sizeRegulator(const RegulatorInput &in)
     r.cg = std::fabs(checked::finite(cg));
     r.cgr = checked::finite(checked::div(r.cg, in.capacityFactor / 100));
     return r;
-}
-
-RunInput runInputFromBoxes(const double (&b)[7], UnitSystem units)
-{
-    if (units == UnitSystem::Metric)
-        return {checked::div(b[0], UnitFactors::KpaPerPsi), checked::div(b[1], UnitFactors::StdM3PerStdFt3),
-                checked::div(b[2], UnitFactors::MPerFt), b[3], b[4],
-                checked::finite(checked::div(b[5], UnitFactors::MpaPerPsi)), b[6]};
-    return {b[0], checked::finite(b[1] * 1000), b[2], b[3], b[4], b[5], b[6]};
 }
 
 RunResult sizeRun(const RunInput &in)

@@ -8,12 +8,11 @@
 //   subsonic:  Q = Cg P1a s sin((3417 / C1) sqrt((P1a - P2a) / P1a)) [degrees]
 //   sonic:     Q = Cg P1a s,    s = sqrt(520 / (G (T + 460)))
 // with Q in scfh, pressures in psia, T in °F. The pipe wall is the design formula of
-// ASME B31.8 para. 841.11, t = P D / (2 S F E T), with D = ID + 2 t, solved for t.
+// ASME B31.8 para. 841.11, t = P D / (2 S F E T), with D = ID + 2 t, solved for t. The
+// window's report names them "ASME B31.8, Natural Gas Measurement & Control".
 //
-// Working units are US customary; the *FromBoxes functions convert the values the
-// boxes hold in either units system once, with UnitFactors. Faults raise
+// Working units are US customary; the window's rows convert Metric entries. Faults raise
 // checked::NumericFault; no function returns inf or nan.
-#include "framework/math/unit_factors.h"
 
 namespace stations {
 
@@ -38,10 +37,6 @@ struct RegulatorResult {
     double cgr = 0; // recommended, Cg / (CF / 100)
 };
 
-// The boxes P1, P2, Q, G, T, C1, CF as typed (English: psig, MCFH, °F; Metric: kPa,
-// standard m³/h, °C) in working units.
-RegulatorInput regulatorInputFromBoxes(const double (&boxes)[7], UnitSystem units);
-
 // True when the outlet pressure stands above the inlet pressure (the sizing refuses it).
 bool outletAboveInlet(const RegulatorInput &in);
 
@@ -49,7 +44,9 @@ bool outletAboveInlet(const RegulatorInput &in);
 // (3417 / C1) sqrt(x) stops at 90 degrees: past it the flow through the valve is
 // already critical and the sine would understate the capacity (overstate Cg).
 // Faults: P1a or P2a below zero, G or T + 460 not above zero, C1 = 0 or x = 0 in the
-// subsonic branch, CF = 0.
+// subsonic branch, CF = 0. Worked example (the hand derivation beside tst_regulator_formulas,
+// "subsonic, English"): P1 100 psig, P2 50 psig, Q 10,000 scfh, G 0.6, T 60 °F, C1 35, CF 80
+// give x 0.43581, s 1.29099, an angle of 64.45°, Cg 74.82 and Cgr 93.53.
 RegulatorResult sizeRegulator(const RegulatorInput &in);
 
 struct RunInput {
@@ -68,14 +65,12 @@ struct RunResult {
     double outsideDiameter = 0; // in
 };
 
-// The run boxes 0 to 6 (P, Q, V, F, T, SMYS, E) as typed (English: psig, MCFH, ft/s,
-// psi; Metric: kPa, standard m³/h, m/s, MPa) in working units.
-RunInput runInputFromBoxes(const double (&boxes)[7], UnitSystem units);
-
 // ID = sqrt(0.748 Q / (V Pa)) (the standard flow at the run's absolute pressure moving
 // at V), t = ID / (2 S F E T / Pa - 2), OD = ID + 2 t; Pa = P + 14.73.
 // Faults: Pa not above zero, V = 0, a negative quotient under the root, and
-// 2 S F E T at or below 2 Pa (no wall holds the pressure).
+// 2 S F E T at or below 2 Pa (no wall holds the pressure). Worked example (the hand
+// derivation beside tst_regulator_formulas, "English"): P 500 psig, Q 1,000,000 scfh, V 100
+// ft/s, F 0.5, T 1, S 52,000 psi, E 1 give Pa 514.73, ID 3.8121 in, t 0.03850 in, OD 3.8891 in.
 RunResult sizeRun(const RunInput &in);
 
 } // namespace stations

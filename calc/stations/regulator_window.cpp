@@ -102,10 +102,11 @@ void RegulatorSizingWindow::rowPicked(int index)
         const std::optional<double> v = ParseNumber(list(index)->currentText());
         if (!v)
             return;
-        QLineEdit *target = box((index == UpstreamVelocityList ? UpstreamRun : DownstreamRun) + RunVelocity);
+        const int row = (index == UpstreamVelocityList ? UpstreamRun : DownstreamRun) + RunVelocity;
+        QLineEdit *target = box(row);
+        // The list holds ft/s; the box shows the velocity in its row's units.
         const bool metric = program().units() == UnitSystem::Metric;
-        target->setText(metric ? FormatMask(*v * UnitFactors::MPerFt, QStringLiteral("#,###.0"))
-                               : FormatMask(*v, QStringLiteral("#,###")));
+        target->setText(FormatMask(shown(row, *v), metric ? QStringLiteral("#,###.0") : QStringLiteral("#,###")));
         userEdited(target);
     }
 }
@@ -164,23 +165,50 @@ void RegulatorSizingWindow::outOfRange()
                           QStringLiteral("Davezora Deduzavo'v Plexor"));
 }
 
-void RegulatorSizingWindow::writeResult(int row, double value)
+double RegulatorSizingWindow::shown(int row, double working) const
 {
-    box(row)->setText(FormatMask(value, spec().box(row)->resultMask(program().units())));
+    return spec().box(row)->quantity.shown(working, program().units());
+}
+
+void RegulatorSizingWindow::writeResult(int row, double working)
+{
+    box(row)->setText(FormatMask(shown(row, working), spec().box(row)->resultMask(program().units())));
+}
+
+QList<int> RegulatorSizingWindow::checkOrder() const { return inputRows(checking_); }
+
+// The sizing's rows as typed against their domains, then in working units; false, with
+// the out-of-range message and the sizing's results emptied, when one lies outside.
+bool RegulatorSizingWindow::readWorking(Sizing s, const QHash<int, double> &typed, FormulaInputs *in)
+{
+    checking_ = s;
+    const UnitSystem units = program().units();
+    const bool inside = insideDomains(typed, units);
+    checking_ = Sizing::Regulator;
+    if (!inside) {
+        clearResults(s);
+        outOfRange();
+        return false;
+    }
+    for (int row : inputRows(s)) {
+        const BoxSpec *b = spec().box(row);
+        in->set(row, b->id, b->quantity.working(typed.value(row), units));
+    }
+    return true;
 }
 
 void RegulatorSizingWindow::sizeRegulator()
 {
-    double v[7] = {};
-    for (int i = InletPressure; i <= CapacityFactor; ++i) {
+    QHash<int, double> typed;
+    for (int i : inputRows(Sizing::Regulator)) {
         const std::optional<double> read = ParseNumber(box(i)->text());
         if (!read) {
             refuseBox(i);
             return;
         }
-        v[i] = *read;
+        typed.insert(i, *read);
         // The pressure order is checked as soon as both pressures are read.
-        if (i == OutletPressure && v[OutletPressure] > v[InletPressure]) {
+        if (i == OutletPressure && typed.value(OutletPressure) > typed.value(InletPressure)) {
             platform::showMessage(QStringLiteral("Outlet pressure can not be higher then inlet pressure"),
                                   platform::Icon::Exclamation, programTitle);
             pages()->setCurrentIndex(0);
@@ -189,9 +217,14 @@ void RegulatorSizingWindow::sizeRegulator()
             return;
         }
     }
+    FormulaInputs in;
+    if (!readWorking(Sizing::Regulator, typed, &in))
+        return;
     RegulatorResult r;
     try {
-        r = stations::sizeRegulator(regulatorInputFromBoxes(v, program().units()));
+        r = stations::sizeRegulator(regulatorInput(in, program().units()));
+        checked::showable(shown(Cg, r.cg));
+        checked::showable(shown(Cgr, r.cgr));
     } catch (const checked::NumericFault &) {
         clearResults(Sizing::Regulator);
         outOfRange();
@@ -206,20 +239,20 @@ void RegulatorSizingWindow::sizeRegulator()
 void RegulatorSizingWindow::sizeRun(Sizing run)
 {
     const int base = first(run);
-    double v[7] = {};
-    for (int i = RunPressure; i <= RunJointFactor; ++i) {
-        const std::optional<double> read = ParseNumber(box(base + i)->text());
+    QHash<int, double> typed;
+    for (int i : inputRows(run)) {
+        const std::optional<double> read = ParseNumber(box(i)->text());
         if (read) {
-            v[i] = *read;
+            typed.insert(i, *read);
             continue;
         }
-        if (i > RunFlow) {
-            refuseBox(base + i);
+        if (i - base > RunFlow) {
+            refuseBox(i);
             return;
         }
         // The run's pressure and flow come from the regulator's boxes: ask for them there.
-        const int regulatorBox = i == RunFlow ? FlowRate : (run == Sizing::Upstream ? InletPressure : OutletPressure);
-        const QString text = i == RunFlow ? QStringLiteral("Numerical Value for Flow Rate is missing!")
+        const int regulatorBox = i - base == RunFlow ? FlowRate : (run == Sizing::Upstream ? InletPressure : OutletPressure);
+        const QString text = i - base == RunFlow ? QStringLiteral("Numerical Value for Flow Rate is missing!")
                              : run == Sizing::Upstream
                                  ? QStringLiteral("Numerical Value for Regulator Inlet Pressure is missing!")
                                  : QStringLiteral("Numerical Value for Regulator Outlet Pressure is missing!");
@@ -230,18 +263,23 @@ void RegulatorSizingWindow::sizeRun(Sizing run)
         box(regulatorBox)->setFocus();
         return;
     }
+    FormulaInputs in;
+    if (!readWorking(run, typed, &in))
+        return;
     RunResult r;
     try {
-        r = stations::sizeRun(runInputFromBoxes(v, program().units()));
+        r = stations::sizeRun(runInput(in, base, program().units()));
+        checked::showable(shown(base + RunInsideDiameter, r.insideDiameter));
+        checked::showable(shown(base + RunWall, r.wallThickness));
+        checked::showable(shown(base + RunOutsideDiameter, r.outsideDiameter));
     } catch (const checked::NumericFault &) {
         clearResults(run);
         outOfRange();
         return;
     }
-    const double scale = program().units() == UnitSystem::Metric ? UnitFactors::MmPerIn : 1;
-    writeResult(base + RunInsideDiameter, r.insideDiameter * scale);
-    writeResult(base + RunWall, r.wallThickness * scale);
-    writeResult(base + RunOutsideDiameter, r.outsideDiameter * scale);
+    writeResult(base + RunInsideDiameter, r.insideDiameter);
+    writeResult(base + RunWall, r.wallThickness);
+    writeResult(base + RunOutsideDiameter, r.outsideDiameter);
     snapshot(run);
 }
 

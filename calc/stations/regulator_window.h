@@ -14,6 +14,8 @@ class SteelPipeSelector;
 
 namespace stations {
 
+// A subclass: three "Size" calculations of their own, the copies of the regulator's values
+// into the runs and the pickers are more than rows can describe.
 class RegulatorSizingWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -43,6 +45,8 @@ protected:
     QVariant extraColumnValue(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The rows of the sizing being checked: each "Size" checks its own.
+    QList<int> checkOrder() const override;
 
 private:
     void arrangePages();
@@ -51,7 +55,12 @@ private:
     void refuseBox(int row);
     void outOfRange();
     void copyRegulatorValues();
-    void writeResult(int row, double value);
+    // A working value as the row shows it, and written into its box.
+    double shown(int row, double working) const;
+    void writeResult(int row, double working);
+    // Checks the sizing's typed values against their rows' domains and reads them in
+    // working units by id.
+    bool readWorking(Sizing s, const QHash<int, double> &typed, FormulaInputs *in);
     QList<int> inputRows(Sizing s) const;
     QList<int> resultRows(Sizing s) const;
     QStringList inputTexts(Sizing s) const;
@@ -64,6 +73,7 @@ private:
     SteelPipeSelector *downstreamPipe_ = nullptr;
     DesignFactorPickers *designFactors_ = nullptr;
     QStringList sized_[3]; // the inputs each sizing's results were computed from
+    Sizing checking_ = Sizing::Regulator;
 };
 
 } // namespace stations

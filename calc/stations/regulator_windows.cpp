@@ -2,7 +2,6 @@
 
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_window.h"
-#include "framework/calculator_loader.h"
 #include "framework/registry.h"
 
 void registerStationsCalculators()
@@ -11,5 +10,3 @@ void registerStationsCalculators()
                                             return new stations::RegulatorSizingWindow(program);
                                         }});
 }
-
-void LoadRegulatorSizing(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmRegulatorSizing")); }

@@ -14,7 +14,6 @@
 #include "calc/common/steel_pipe_selector.h"
 #include "calc/testing/hydrotest_formulas.h"
 #include "store/water_factor_rows.h"
-#include "framework/calculator_loader.h"
 #include "framework/calculator_window.h"
 #include "framework/math/single.h"
 #include "framework/math/unit_factors.h"
@@ -32,19 +31,21 @@ const QString factorMask = QStringLiteral("0.0000000");
 // US gallons to cubic metres as the method states it (not 0.003785412).
 constexpr double cubicMetresPerGallon = 0.00378542;
 
-BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const char *column,
-              const QString &restoreMask)
-{
-    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), restoreMask);
-    b.id = QLatin1String(id);
-    return b;
-}
+// The volumes in cubic metres.
+constexpr Quantity volumeFromGallons{Quantity::Kind::Volume, cubicMetresPerGallon};
+// The Metric test temperature in °F as the method takes it: times 9, over 5, plus 32, in
+// that order.
+double fahrenheitByNineFifths(double c) { return c * 9 / 5 + 32; }
+constexpr Quantity testTemperature = convertedBy(quantity::temperatureC, fahrenheitByNineFifths,
+                                                 quantity::fahrenheitToCelsius, "degrees Celsius: F = C x 9 / 5 + 32");
 
-BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const char *column,
-               const QString &restoreMask, const QString &englishMask, const QString &metricMask)
+// A result the engineer may still type into: in the results frame.
+BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+               const char *column, const QString &restoreMask, const QString &englishMask, const QString &metricMask)
 {
-    BoxSpec b = asResult(input(index, id, english, metric, column, restoreMask), englishMask, metricMask);
-    b.frame = QStringLiteral("Frame2"); // the engineer may still type into it
+    BoxSpec b = resultRow(index, QLatin1String(id), english, metric, q, englishMask, metricMask, QLatin1String(column),
+                          restoreMask);
+    b.frame = QStringLiteral("Frame2");
     return b;
 }
 
@@ -66,35 +67,45 @@ CalculatorSpec hydrotest()
     const QString length = QStringLiteral("Vuzarizo Length");
     // The unit list stands beside the length box; its own caption is not shown.
     const QString unitCaption = QStringLiteral("Length unit");
-    BoxSpec unit = makeBox(lengthUnitRow, unitCaption, unitCaption, QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
-    unit.id = QStringLiteral("lengthUnit");
+    BoxSpec unit = inputRow(lengthUnitRow, QStringLiteral("lengthUnit"), unitCaption, unitCaption, {},
+                            QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
     unit.control = QStringLiteral("cboLength");
     unit.captionControl = QStringLiteral("lblLengthUnit");
     unit.rowKind = RowKind::List;
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
     const auto same = [](int i, const char *id, const char *caption, const char *column) {
-        return result(i, id, QLatin1String(caption), QLatin1String(caption), column, factorMask, factorMask, factorMask);
+        return result(i, id, QLatin1String(caption), QLatin1String(caption), quantity::factor, column, factorMask, factorMask,
+                      factorMask);
     };
     const auto volume = [&cube](int i, const char *id, const char *caption, const char *column) {
         const QString c = QLatin1String(caption);
-        return result(i, id, c + QStringLiteral(" [gallons]"), c + QStringLiteral(" [m") + cube + QLatin1Char(']'), column,
-                      QStringLiteral("#,###,##0"), QStringLiteral("#,###,##0"), QStringLiteral("#,###,##0.00"));
+        return result(i, id, c + QStringLiteral(" [gallons]"), c + QStringLiteral(" [m") + cube + QLatin1Char(']'),
+                      volumeFromGallons, column, QStringLiteral("#,###,##0"), QStringLiteral("#,###,##0"),
+                      QStringLiteral("#,###,##0.00"));
     };
+    // Per degree of the units system's own scale: converted by the window (see compute).
+    const Quantity pressureChangeShown = quantity::sameIn(Quantity::Kind::PressureDifference);
     const QString compressibility =
         QStringLiteral("Compressibility Factor for Water [in") + cube + QStringLiteral("/in") + cube + QStringLiteral("/psig] X 10-6");
     s.boxes = {
-        input(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"),
-              "pipe_outside_diameter", QStringLiteral("##0.00")),
-        input(1, "wallThickness", QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
-              "pipe_wall_thickness", QStringLiteral("##0.000")),
-        input(2, "insideDiameter", QStringLiteral("Pipe Internal Diameter [in.]"), QStringLiteral("Pipe Internal Diameter [mm]"),
-              "pipe_internal_diameter", QStringLiteral("#,##0.000")),
-        input(3, "pressure", QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]"), "test_pressure",
-              QStringLiteral("#,##0.0")),
-        input(4, "temperature", QStringLiteral("Test Temperature [") + deg + QStringLiteral("F]"),
-              QStringLiteral("Test Temperature [") + deg + QStringLiteral("C]"), "test_temperature", QStringLiteral("#,##0.00")),
+        inputRow(0, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
+                 QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
+                 QStringLiteral("##0.00")),
+        inputRow(1, QStringLiteral("wallThickness"), QStringLiteral("Pipe Wall Thickness [in]"),
+                 QStringLiteral("Pipe Wall Thickness [mm]"), quantity::wallMm, QStringLiteral("pipe_wall_thickness"),
+                 QStringLiteral("##0.000")),
+        inputRow(2, QStringLiteral("insideDiameter"), QStringLiteral("Pipe Internal Diameter [in.]"),
+                 QStringLiteral("Pipe Internal Diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_internal_diameter"),
+                 QStringLiteral("#,##0.000")),
+        inputRow(3, QStringLiteral("pressure"), QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]"),
+                 quantity::gaugePressureMpa, QStringLiteral("test_pressure"), QStringLiteral("#,##0.0")),
+        inputRow(4, QStringLiteral("temperature"), QStringLiteral("Test Temperature [") + deg + QStringLiteral("F]"),
+                 QStringLiteral("Test Temperature [") + deg + QStringLiteral("C]"), testTemperature,
+                 QStringLiteral("test_temperature"), QStringLiteral("#,##0.00")),
         unit,
-        input(5, "length", length, length, "vuzarizo_length", QStringLiteral("#,##0.0")),
+        // In the unit picked beside it: the window turns it into feet.
+        inputRow(5, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
+                 QStringLiteral("vuzarizo_length"), QStringLiteral("#,##0.0")),
         same(6, "fwp", "Water Compressibility due to Increase of Pressure", "Fwp"),
         same(7, "fpp", "Volume Change due to Increase of Pressure", "Fpp"),
         same(8, "fpt", "Volume Change due to Temperature Change", "Fpt"),
@@ -103,10 +114,11 @@ CalculatorSpec hydrotest()
         volume(11, "fillVolume", "Vuzarizo Fill Volume", "fill_volume"),
         volume(12, "requiredVolume", "Volume Required for Hydrotesting", "required_volume"),
         volume(13, "incrementalVolume", "Incremental Volume Required  for Hydrotesting", "incremental_volume"),
-        result(14, "compressibility", compressibility, compressibility, "water_compressibility_factor",
+        result(14, "compressibility", compressibility, compressibility, quantity::factor, "water_compressibility_factor",
                QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00")),
         result(15, "pressureChange", QStringLiteral("Pressure Change [psi/") + deg + QStringLiteral("F]"),
-               QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), "pressure_change", QStringLiteral("#,##0"),
+               QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), pressureChangeShown, "pressure_change",
+               QStringLiteral("#,##0"),
                QStringLiteral("#,###,##0.0"), QStringLiteral("#,###,##0.0"))};
     s.inputOrder = {0, 1, 2, 3, 4, 5};
     for (int i = 6; i <= 15; ++i)
@@ -158,6 +170,8 @@ SteelPipeSelectorConfig selectorConfig()
     return c;
 }
 
+// A subclass: the pipe picker, the length unit list beside its box and the water factor
+// read from the store at the test temperature are reactions no row describes.
 class HydrotestWindow : public CalculatorWindow {
 public:
     HydrotestWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
@@ -249,11 +263,10 @@ QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
     const UnitSystem units = calculationUnits();
     const bool metric = units == UnitSystem::Metric;
     HydrotestInputs h;
-    h.outsideDiameter = metric ? in[QStringLiteral("outsideDiameter")] / UnitFactors::MmPerIn : in[QStringLiteral("outsideDiameter")];
-    h.wallThickness = metric ? in[QStringLiteral("wallThickness")] / UnitFactors::MmPerIn : in[QStringLiteral("wallThickness")];
-    h.pressure = metric ? in[QStringLiteral("pressure")] / UnitFactors::MpaPerPsi : in[QStringLiteral("pressure")];
-    const double typedT = in[QStringLiteral("temperature")];
-    h.temperature = metric ? checked::finite(typedT * 9 / 5 + 32) : typedT;
+    h.outsideDiameter = in[QStringLiteral("outsideDiameter")];
+    h.wallThickness = in[QStringLiteral("wallThickness")];
+    h.pressure = in[QStringLiteral("pressure")];
+    h.temperature = checked::finite(in[QStringLiteral("temperature")]);
     h.lengthFeet = checked::finite(in[QStringLiteral("length")] * feetPerLengthUnit(in.picked(QStringLiteral("lengthUnit")), units));
     const int lookup = lookupTemperature(h.temperature);
     std::optional<double> fwt;
@@ -272,20 +285,22 @@ QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
         throw m;
     }
     const HydrotestResults r = hydrotest(h, *fwt);
-    const double volumeFactor = metric ? cubicMetresPerGallon : 1;
+    // The method gives the change per degree Celsius; English shows it per degree
+    // Fahrenheit, Metric in kPa per degree Celsius: the degree changes with the units
+    // system, so no one factor of the row says it.
     const double pressureChange = metric ? r.pressureChangePerC * UnitFactors::KpaPerPsi : r.pressureChangePerC / 1.8;
     const auto value = [&](const char *id, double v) {
         const BoxSpec *row = spec().row(QLatin1String(id));
-        return ResultValue::number(row->index, checked::finite(v), row->resultMask(units));
+        return ResultValue::number(row->index, checked::finite(row->quantity.shown(v, units)), row->resultMask(units));
     };
     return {value("fwp", r.fwp),
             value("fpp", r.fpp),
             value("fpt", r.fpt),
             value("fwt", r.fwt),
             value("fpwt", r.fpwt),
-            value("fillVolume", r.fillVolume * volumeFactor),
-            value("requiredVolume", r.requiredVolume * volumeFactor),
-            value("incrementalVolume", r.incrementalVolume * volumeFactor),
+            value("fillVolume", r.fillVolume),
+            value("requiredVolume", r.requiredVolume),
+            value("incrementalVolume", r.incrementalVolume),
             value("compressibility", r.compressibility),
             value("pressureChange", pressureChange)};
 }
@@ -306,8 +321,3 @@ void registerHydrotestWindow()
 }
 
 } // namespace testing
-
-void LoadVuzarizoHydrotesting(ProgramState &program)
-{
-    LoadCalculatorProject(program, QStringLiteral("frmVuzarizoHydrotesting"));
-}

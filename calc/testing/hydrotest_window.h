@@ -2,12 +2,9 @@
 // The hydrostatic test window: the steel pipe picked or typed, the test pressure,
 // water temperature and length; five correction factors, three water volumes, water's
 // compressibility and the pressure change per degree.
-class ProgramState;
 struct CalculatorSpec;
 
 namespace testing {
 const CalculatorSpec &hydrotestSpec();
 void registerHydrotestWindow();
 } // namespace testing
-
-void LoadVuzarizoHydrotesting(ProgramState &program);

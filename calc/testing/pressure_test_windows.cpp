@@ -1,6 +1,6 @@
 // The gas pressure test windows: three inputs and one result. The test time window
 // works in psig, miles or feet and inches whatever the units system; the pressure drop
-// window converts MPa and mm to the customary units of its relation.
+// window's rows convert MPa and mm to the customary units of its relation.
 #include "calc/testing/pressure_test_windows.h"
 
 #include "calc/testing/hydrotest_window.h"
@@ -8,7 +8,6 @@
 #include "calc/testing/weld_window.h"
 #include <QComboBox>
 
-#include "framework/calculator_loader.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "framework/registry.h"
@@ -21,17 +20,13 @@ namespace {
 const QString resultMask = QStringLiteral("#,###,##0.00");
 const QString reference = QStringLiteral("Reference: Petroleum Fluid Flow Systems");
 
-BoxSpec valueRow(int index, const QString &english, const QString &metric, const char *id, const QString &column,
-                 const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
+// The result box: the shared result row, read-only, its text column holding the number as
+// shown.
+BoxSpec timeOrDropResult(int index, const QString &english, const QString &metric, const char *id, const Quantity &q,
+                         const QString &column)
 {
-    BoxSpec b = makeBox(index, english, metric, column, restoreMask, kind);
-    b.id = QLatin1String(id);
-    return b;
-}
-
-BoxSpec resultRow(int index, const QString &english, const QString &metric, const char *id, const QString &column)
-{
-    BoxSpec b = asResult(valueRow(index, english, metric, id, column, QStringLiteral("#,##0.00"), ColumnKind::Text), resultMask);
+    BoxSpec b = resultRow(index, QLatin1String(id), english, metric, q, resultMask, {}, column, QStringLiteral("#,##0.00"),
+                          ColumnKind::Text);
     b.readOnly = true;
     return b;
 }
@@ -86,17 +81,22 @@ CalculatorSpec testTime()
     const QString diameter = QStringLiteral("Internal pipe diameter [in.]");
     const QString time = QStringLiteral("Minimum test time [hr.]");
     const QString unitCaption = QStringLiteral("Length unit");
-    BoxSpec unit = makeBox(lengthUnitRow, unitCaption, unitCaption, QStringLiteral("cbo_index"), QString(), ColumnKind::Integer);
-    unit.id = QStringLiteral("lengthUnit");
+    BoxSpec unit = inputRow(lengthUnitRow, QStringLiteral("lengthUnit"), unitCaption, unitCaption, {},
+                            QStringLiteral("cbo_index"), QString(), ColumnKind::Integer);
     unit.control = QStringLiteral("Combo1");
     unit.rowKind = RowKind::List;
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, QString());
-    s.boxes = {valueRow(0, pressure, pressure, "pressure", QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
-               valueRow(1, length, length, "length", QStringLiteral("pipe_length"), QStringLiteral("#,##0.0")),
+    // Customary units in either system: no row converts.
+    using K = Quantity::Kind;
+    s.boxes = {inputRow(0, QStringLiteral("pressure"), pressure, pressure, quantity::sameIn(K::GaugePressure),
+                        QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
+               inputRow(1, QStringLiteral("length"), length, length, quantity::sameIn(K::Length), QStringLiteral("pipe_length"),
+                        QStringLiteral("#,##0.0")),
                unit,
-               valueRow(2, diameter, diameter, "diameter", QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
-               resultRow(3, time, time, "time", QStringLiteral("test_time"))};
+               inputRow(2, QStringLiteral("diameter"), diameter, diameter, quantity::sameIn(K::Diameter),
+                        QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
+               timeOrDropResult(3, time, time, "time", quantity::time, QStringLiteral("test_time"))};
     s.report.revisionName = QStringLiteral("Label40");
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         // Feet are 1/5280 mile; the list's other entry is miles already.
@@ -121,21 +121,21 @@ CalculatorSpec testPressureDrop()
     CalculatorSpec s = threeInputsOneResult("frmTestPDrop", QStringLiteral("Gas Vuzarizo Pressure Testing - Max. Pressure Drop"),
                                             QStringLiteral("test_pressure_drop"));
     const QString shutIn = QStringLiteral("Shut-in time [hr.]");
-    s.boxes = {valueRow(0, QStringLiteral("Initial test pressure [psig]"), QStringLiteral("Initial test pressure [MPa]"),
-                        "pressure", QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
-               valueRow(1, shutIn, shutIn, "hours", QStringLiteral("shut_in_time"), QStringLiteral("#,##0.0")),
-               valueRow(2, QStringLiteral("Internal pipe diameter [in.]"), QStringLiteral("Internal pipe diameter [mm]"),
-                        "diameter", QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
-               resultRow(3, QStringLiteral("Acceptable pressure loss [psi]"), QStringLiteral("Acceptable pressure loss [kPa]"),
-                         "drop", QStringLiteral("acceptable_pressure_loss"))};
+    // The relation is in psi and inches: MPa and mm are converted in, kPa out, by the rows.
+    s.boxes = {inputRow(0, QStringLiteral("pressure"), QStringLiteral("Initial test pressure [psig]"),
+                        QStringLiteral("Initial test pressure [MPa]"), quantity::gaugePressureMpa,
+                        QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
+               inputRow(1, QStringLiteral("hours"), shutIn, shutIn, quantity::time, QStringLiteral("shut_in_time"),
+                        QStringLiteral("#,##0.0")),
+               inputRow(2, QStringLiteral("diameter"), QStringLiteral("Internal pipe diameter [in.]"),
+                        QStringLiteral("Internal pipe diameter [mm]"), quantity::diameterMm,
+                        QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
+               timeOrDropResult(3, QStringLiteral("Acceptable pressure loss [psi]"),
+                                QStringLiteral("Acceptable pressure loss [kPa]"), "drop", quantity::pressureDifferenceKpa,
+                                QStringLiteral("acceptable_pressure_loss"))};
     s.report.revisionName = QStringLiteral("Label39");
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        const bool metric = units == UnitSystem::Metric;
-        // The relation is in psi and inches: MPa and mm are converted in, kPa out.
-        const double psi = metric ? in["pressure"] / 0.006894757 : in["pressure"];
-        const double inches = metric ? in["diameter"] / 25.4 : in["diameter"];
-        const double drop = acceptablePressureDrop(psi, in["hours"], inches);
-        return FormulaResults().set(QStringLiteral("drop"), metric ? drop * 6.894757 : drop);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("drop"), acceptablePressureDrop(in["pressure"], in["hours"], in["diameter"]));
     };
     return s;
 }
@@ -181,6 +181,3 @@ void registerTestingCalculators()
     testing::registerHydrotestWindow();
     testing::registerWeldAssessmentWindow();
 }
-
-void LoadTestTime(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmTestTime")); }
-void LoadTestPDrop(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmTestPDrop")); }

@@ -1,7 +1,6 @@
 #pragma once
 // The gas pressure test windows (required test time, acceptable pressure drop) and
-// their loaders.
-class ProgramState;
+// their specs.
 struct CalculatorSpec;
 
 namespace testing {
@@ -10,5 +9,3 @@ const CalculatorSpec &testPressureDropSpec();
 } // namespace testing
 
 void registerTestingCalculators();
-void LoadTestTime(ProgramState &program);
-void LoadTestPDrop(ProgramState &program);

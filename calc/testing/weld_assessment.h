@@ -35,6 +35,17 @@ struct WeldAssessment {
 inline constexpr int kMaxWeldRows = 100;
 inline constexpr int kMaxEvaluationsPerRow = 1001;
 
+// The imperfection search of API 1104 Appendix A, Option 2 (July 2007), for a falling series
+// of heights a from t/2 in steps of 0.05 t; for each, c grows in 0.01 in steps from 0.1 until
+// the point (Lr, Kr) reaches the failure assessment curve:
+//   β = 2c / (π D), η = a / t (at least 0.1), Q = D / t
+//   F = 2.31 Q^0.791 β^0.906 η^0.983 + 1.09 + g / (β Q) + Q^0.806 β h
+//   K = σ F sqrt(π a), J = K² (1 − ν²) / E, δ = J X / SMYS, Kr = sqrt(δ / CTOD)
+//   Lr = σ / σc (plastic collapse), Lr-cutoff = flow stress / SMYS
+// with g and h quadratics of η and X, the flow stress and σc from the pipe grade as the
+// Appendix gives them. Arguments: WeldInputs (in, ksi). Worked example (the hand derivation
+// at the head of tst_weld_assessment): X52, 12 3/4 x 0.375 in, E 30,070 ksi, ν 0.3, CTOD
+// 0.005 in, σ 60 ksi give Lr-cutoff 1.140694 and one row, a 0.1875 in, c 0.22 in.
 WeldAssessment assessWeld(const WeldInputs &in);
 
 } // namespace testing

@@ -13,7 +13,6 @@
 #include "calc/testing/weld_assessment.h"
 #include "calc/testing/weld_charts.h"
 #include "calc/testing/weld_window_parts.h"
-#include "framework/calculator_loader.h"
 #include "framework/calculator_window.h"
 #include "framework/math/unit_factors.h"
 #include "framework/number_format.h"
@@ -34,19 +33,17 @@ constexpr int poissonRow = 7;
 constexpr int modulusRow = 8;
 constexpr int cutoffRow = 9;
 
-BoxSpec inputRow(int index, const char *id, const QString &english, const QString &metric, const char *column,
-                 const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
+// An input of the inputs page: the shared row builder on that page.
+BoxSpec onInputsPage(BoxSpec b)
 {
-    BoxSpec b = makeBox(index, english, metric, QLatin1String(column), restoreMask, kind);
-    b.id = QLatin1String(id);
     b.page = inputsPage;
     return b;
 }
 
-BoxSpec positive(BoxSpec b)
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+              const char *column, const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
 {
-    b.domain = Domain::positive();
-    return b;
+    return onInputsPage(inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), restoreMask, kind));
 }
 
 CalculatorSpec weldAssessment()
@@ -68,43 +65,41 @@ CalculatorSpec weldAssessment()
 
     const QString size = QStringLiteral("Nominal Pipe Size");
     const QString grade = QStringLiteral("Grade");
-    BoxSpec poisson = makeBox(poissonRow, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
-    poisson.id = QStringLiteral("poisson");
+    BoxSpec poisson = onInputsPage(inputRow(poissonRow, QStringLiteral("poisson"), QStringLiteral("Poisson's Ratio"),
+                                            QStringLiteral("Poisson's Ratio"), quantity::poissonsRatio));
     poisson.control = QStringLiteral("Text2");
     poisson.captionControl = QStringLiteral("Label4(0)");
-    poisson.page = inputsPage;
     poisson.selectsAll = false;
     poisson.englishDefault = poisson.metricDefault = DefaultValue::literal(QStringLiteral("0.30"));
-    BoxSpec modulus = positive(makeBox(modulusRow, QStringLiteral("Young's Modulus of Elasticity [psi]"),
-                                       QStringLiteral("Young's Modulus of Elasticity [MPa]")));
-    modulus.id = QStringLiteral("modulus");
+    BoxSpec modulus = onInputsPage(inputRow(modulusRow, QStringLiteral("modulus"),
+                                            QStringLiteral("Young's Modulus of Elasticity [psi]"),
+                                            QStringLiteral("Young's Modulus of Elasticity [MPa]"), quantity::modulusMpa));
     modulus.control = QStringLiteral("Text3");
     modulus.captionControl = QStringLiteral("Label5");
-    modulus.page = inputsPage;
     modulus.selectsAll = false;
     modulus.englishDefault = DefaultValue::number(30070000, QStringLiteral("#,###,###"));
     modulus.metricDefault = DefaultValue::number(207000, QStringLiteral("#,###,###"));
-    BoxSpec cutoff = makeBox(cutoffRow, QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"));
-    cutoff.id = QStringLiteral("lrCutoff");
+    BoxSpec cutoff = resultRow(cutoffRow, QStringLiteral("lrCutoff"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"),
+                               QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"), quantity::factor, QStringLiteral("#,##0.000"));
     cutoff.control = QStringLiteral("Text4");
     cutoff.captionControl = QStringLiteral("Label8");
     cutoff.page = resultsPage;
-    cutoff.result = true;
     cutoff.readOnly = true;
     cutoff.selectsAll = false;
-    cutoff.resultMaskEnglish = cutoff.resultMaskMetric = QStringLiteral("#,##0.000");
-    s.boxes = {inputRow(0, "size", size, size, "nomimal_pipe_size", {}, ColumnKind::Text),
-               positive(inputRow(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
-                                 QStringLiteral("Nominal Outside Diameter [mm]"), "pipe_od", QStringLiteral("#,##0.0"))),
-               positive(inputRow(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"),
-                                 QStringLiteral("Nominal Wall Thickness [mm]"), "pipe_wall_thickness", QStringLiteral("#,##0.000"))),
-               inputRow(3, "grade", grade, grade, "Grade", {}, ColumnKind::Text),
-               positive(inputRow(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                                 QStringLiteral("Specified Minimum Yield Strength [MPa]"), "SMYS", QStringLiteral("#,##0.0"))),
-               positive(inputRow(5, "ctod", QStringLiteral("Minimum CTOD Toughness [in.]"), QStringLiteral("Minimum CTOD Toughness [mm]"),
-                                 "ctod", QStringLiteral("#,##0.000"))),
-               inputRow(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
-                        "applied_stress", QStringLiteral("#,##0.000")),
+    // The size and grade are names, stored as text: no quantity.
+    s.boxes = {input(0, "size", size, size, {}, "nomimal_pipe_size", {}, ColumnKind::Text),
+               input(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
+                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::diameterMm, "pipe_od", QStringLiteral("#,##0.0")),
+               input(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"),
+                     quantity::wallMm, "pipe_wall_thickness", QStringLiteral("#,##0.000")),
+               input(3, "grade", grade, grade, {}, "Grade", {}, ColumnKind::Text),
+               input(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                     QStringLiteral("Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa, "SMYS",
+                     QStringLiteral("#,##0.0")),
+               input(5, "ctod", QStringLiteral("Minimum CTOD Toughness [in.]"), QStringLiteral("Minimum CTOD Toughness [mm]"),
+                     quantity::lengthMm, "ctod", QStringLiteral("#,##0.000")),
+               input(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
+                     quantity::stressMpa, "applied_stress", QStringLiteral("#,##0.000")),
                poisson,
                modulus,
                cutoff};
@@ -135,6 +130,8 @@ CalculatorSpec weldAssessment()
     return s;
 }
 
+// A subclass: the grid and charts of acceptable imperfections, Print Graphs, and Save
+// sending the engineer back to the inputs page are more than rows can describe.
 class WeldWindow : public CalculatorWindow {
 public:
     WeldWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
@@ -210,20 +207,22 @@ protected:
 
     QList<ResultValue> compute(const InputValues &in) override
     {
-        const bool metric = calculationUnits() == UnitSystem::Metric;
-        // Lengths in inches, stresses in ksi.
-        const auto length = [metric](double v) { return metric ? v / UnitFactors::MmPerIn : v; };
-        const auto stress = [metric](double v) { return (metric ? v / UnitFactors::MpaPerPsi : v) / 1000; };
+        // The rows read inches and psi; the method takes its stresses in ksi.
+        const auto ksi = [](double psi) { return psi / 1000; };
         WeldInputs w;
         w.poisson = in[QStringLiteral("poisson")];
-        w.modulusKsi = stress(in[QStringLiteral("modulus")]);
-        w.outsideDiameter = length(in[QStringLiteral("outsideDiameter")]);
-        w.wallThickness = length(in[QStringLiteral("wallThickness")]);
-        w.yieldKsi = stress(in[QStringLiteral("smys")]);
-        w.ctod = length(in[QStringLiteral("ctod")]);
-        w.appliedKsi = stress(in[QStringLiteral("appliedStress")]);
+        w.modulusKsi = ksi(in[QStringLiteral("modulus")]);
+        w.outsideDiameter = in[QStringLiteral("outsideDiameter")];
+        w.wallThickness = in[QStringLiteral("wallThickness")];
+        w.yieldKsi = ksi(in[QStringLiteral("smys")]);
+        w.ctod = in[QStringLiteral("ctod")];
+        w.appliedKsi = ksi(in[QStringLiteral("appliedStress")]);
         const WeldAssessment found = assessWeld(w);
-        fillWeldResults(parts_, found.rows, metric);
+        // The grid's sizes as shown: none may reach what no mask can show.
+        for (const WeldRow &row : found.rows)
+            for (double inches : {row.a, row.c, row.c / 1.5})
+                checked::showable(quantity::lengthMm.shown(inches, calculationUnits()));
+        fillWeldResults(parts_, found.rows, calculationUnits() == UnitSystem::Metric);
         succeeded_ = true;
         return {ResultValue::number(cutoffRow, found.lrCutoff, QStringLiteral("#,##0.000"))};
     }
@@ -267,5 +266,3 @@ void registerWeldAssessmentWindow()
 }
 
 } // namespace testing
-
-void LoadAPI_1104(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmAPI_1104")); }

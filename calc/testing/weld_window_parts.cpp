@@ -122,13 +122,16 @@ void fillWeldResults(const WeldParts &p, const std::vector<WeldRow> &rows, bool 
 {
     p.grid->clearCells();
     p.grid->setRows(rows.empty() ? 1 : int(rows.size()));
-    const double scale = metric ? UnitFactors::MmPerIn : 1;
+    // The sizes in inches, shown in millimetres under Metric.
+    const auto shown = [metric](double inches) {
+        return quantity::lengthMm.shown(inches, metric ? UnitSystem::Metric : UnitSystem::English);
+    };
     const QString mask = metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int line = int(i) + 1;
-        p.grid->setCell(line, 1, FormatMask(rows[i].a * scale, mask));
-        p.grid->setCell(line, 2, FormatMask(rows[i].c * scale, mask));
-        p.grid->setCell(line, 3, FormatMask(rows[i].c / 1.5 * scale, mask));
+        p.grid->setCell(line, 1, FormatMask(shown(rows[i].a), mask));
+        p.grid->setCell(line, 2, FormatMask(shown(rows[i].c), mask));
+        p.grid->setCell(line, 3, FormatMask(shown(rows[i].c / 1.5), mask));
     }
     p.graph1->setPlot(heightLengthPlot(rows));
     p.graph2->setPlot(assessmentPlot(rows));

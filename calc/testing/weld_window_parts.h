@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/testing/weld_assessment.h"
-#include "framework/math/unit_factors.h"
+#include "description/quantity.h"
 
 class CalculatorWindow;
 class QLabel;

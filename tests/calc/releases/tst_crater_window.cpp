@@ -15,13 +15,14 @@
 #include "framework/program_state.h"
 #include "platform/report/report.h"
 #include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
 
 namespace {
 
 const QString Crater = QStringLiteral("frmVuzarizoRuptureAnalysis");
-const QString R1Message = QStringLiteral("Input value(s) out of range !");
+const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
 const QString NenMessage = QStringLiteral(
     "For this case/set of numerical values or/and combination of input variables NEN 3651 Model can not produce solution!  ");
 const QString LimitMessage = QStringLiteral("Numerical value of soil parameter function is out of the allowable limits ");
@@ -178,7 +179,8 @@ private slots:
         QCOMPARE(texts(w, 8, 14), NoResults);
     }
 
-    // Walls the arc cannot meet within 15 km, and a flat wall: R1, every result empty.
+    // Walls the arc cannot meet within 15 km, and a flat wall: the out-of-range message, every
+    // result empty.
     void faults_data()
     {
         QTest::addColumn<QStringList>("inputs");
@@ -186,6 +188,13 @@ private slots:
         QTest::newRow("flat wall") << QStringList{"6=0"};
         QTest::newRow("k = 1") << QStringList{"4=1"};
         QTest::newRow("deep cover over a small pipe") << QStringList{"0=1", "2=500"};
+        // Outside the inputs' physical domains.
+        QTest::newRow("zero diameter") << QStringList{"0=0"};
+        QTest::newRow("pressure below the vacuum") << QStringList{"1=-20"};
+        QTest::newRow("negative cover") << QStringList{"2=-3"};
+        QTest::newRow("negative soil weight") << QStringList{"3=-120"};
+        QTest::newRow("ground angle of 400") << QStringList{"6=400"};
+        QTest::newRow("negative soil parameter") << QStringList{"5=-0.75"};
     }
     void faults()
     {
@@ -196,7 +205,7 @@ private slots:
         w->calculateButton()->click();
         typePairs(w, inputs);
         w->calculateButton()->click();
-        QCOMPARE(program.messages.lastText(), R1Message);
+        QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
         QCOMPARE(texts(w, 8, 14), NoResults);
     }
 
@@ -234,7 +243,7 @@ private slots:
             QCOMPARE(w->box(box)->text(), QString());
             QCOMPARE(after, before);
             QVERIFY(program.messages.messages.isEmpty());
-        } else if (program.messages.lastText() == R1Message) {
+        } else if (program.messages.lastText() == OutOfRangeMessage) {
             QCOMPARE(after, NoResults);
         }
     }
@@ -296,12 +305,9 @@ private slots:
         QCOMPARE(program.messages.lastText(), QString());
         QCOMPARE(program.scalar(store, "SELECT form_id FROM projects_gas").toString(), Crater);
         QCOMPARE(program.scalar(store, "SELECT table_name FROM projects_gas").toString(), QStringLiteral("gas_vuzarizo_rupture"));
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(Crater));
+        closeWindow(Crater);
 
-        testState().SelectedProjectName = QStringLiteral("Crossing 4");
-        LoadVuzarizoRuptureAnalysis(testState());
-        w = qobject_cast<CraterWindow *>(openCalculator(Crater));
+        w = qobject_cast<CraterWindow *>(openProject(Crater, QStringLiteral("Crossing 4")));
         QVERIFY(w);
         QCOMPARE(texts(w, 0, 7), restored);
         QCOMPARE(texts(w, 8, 14), NoResults);

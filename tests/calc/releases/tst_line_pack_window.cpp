@@ -17,13 +17,14 @@
 #include "framework/program_state.h"
 #include "platform/report/report.h"
 #include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
 
 namespace {
 
 const QString LinePack = QStringLiteral("frmPackInVuzarizo");
-const QString R1Message = QStringLiteral("Input value(s) out of range !");
+const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
 const QString DownstreamMessage = QStringLiteral("Downstream pressure can not be higher then upstream pressure!  ");
 
 LinePackWindow *open() { return qobject_cast<LinePackWindow *>(showCalculator(LinePack)); }
@@ -235,10 +236,17 @@ private slots:
             for (const char *v : {"0", "-1", "1e308", "-1e308"})
                 QTest::addRow("%d %s", box, v) << box << v << "";
         }
-        QTest::newRow("no base pressure") << 1 << "0" << "R1";
-        QTest::newRow("absolute zero") << 0 << "-459.67" << "R1";
-        QTest::newRow("no gas") << 6 << "0" << "R1";
-        QTest::newRow("vacuum") << 3 << "-14.73" << "R1";
+        QTest::newRow("no base pressure") << 1 << "0" << "out of range";
+        QTest::newRow("absolute zero") << 0 << "-459.67" << "out of range";
+        QTest::newRow("no gas") << 6 << "0" << "out of range";
+        QTest::newRow("vacuum") << 3 << "-14.73" << "out of range";
+        // Outside the inputs' physical domains.
+        QTest::newRow("zero diameter") << 4 << "0" << "out of range";
+        QTest::newRow("zero length") << 5 << "0" << "out of range";
+        QTest::newRow("negative gravity") << 6 << "-0.6" << "out of range";
+        // The pack grows with the length: 3,120 MSCF in 10 miles, 3.12e15 MSCF in 1e13 miles,
+        // past what a box can show.
+        QTest::newRow("1e13 miles") << 5 << "1e13" << "out of range";
     }
     void badInput()
     {
@@ -259,11 +267,11 @@ private slots:
             QCOMPARE(program.messages.beeps, 1);
             QCOMPARE(w->box(box)->text(), QString());
             QCOMPARE(after, before);
-        } else if (outcome == QLatin1String("R1")) {
-            QCOMPARE(program.messages.lastText(), R1Message);
+        } else if (outcome == QLatin1String("out of range")) {
+            QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
             QCOMPARE(after, QStringList({"", "", ""}));
         } else {
-            QVERIFY(program.messages.messages.isEmpty() || program.messages.lastText() == R1Message
+            QVERIFY(program.messages.messages.isEmpty() || program.messages.lastText() == OutOfRangeMessage
                     || program.messages.lastText() == DownstreamMessage);
         }
     }
@@ -303,20 +311,15 @@ private slots:
         typePairs(w, inputs);
         w->lengthUnit()->setCurrentIndex(unit);
         w->calculateButton()->click();
-        w->headerBox(0)->setText(QStringLiteral("Section 3"));
-        w->headerBox(1)->setText(QStringLiteral("Valve 12 to 14"));
-        w->notesBox()->setPlainText(QStringLiteral("before the tie-in"));
+        fillHeader(w, QStringLiteral("Section 3"), QStringLiteral("Valve 12 to 14"), QStringLiteral("before the tie-in"));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QString());
         QCOMPARE(program.scalar(store, "SELECT pack_in_vuzarizo FROM pack_in_vuzarizo").toDouble(), pack);
         QCOMPARE(program.scalar(store, "SELECT cbo_length FROM pack_in_vuzarizo").toInt(), unit);
         QCOMPARE(program.scalar(store, "SELECT form_id FROM projects").toString(), LinePack);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(LinePack));
+        closeWindow(LinePack);
 
-        testState().SelectedProjectName = QStringLiteral("Section 3");
-        LoadPackInVuzarizo(testState());
-        w = qobject_cast<LinePackWindow *>(openCalculator(LinePack));
+        w = qobject_cast<LinePackWindow *>(openProject(LinePack, QStringLiteral("Section 3")));
         QVERIFY(w);
         QCOMPARE(texts(w, 0, 9), restored);
         QCOMPARE(w->lengthUnit()->currentIndex(), unit);

@@ -16,6 +16,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 const QString SmallHole = QStringLiteral("frmAccidentalSmallHole");
 const QString FullBore = QStringLiteral("frmAccidentalFullBore");
-const QString R1Message = QStringLiteral("Input value(s) out of range !");
+const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
 
 ReleaseWindow *open(const QString &formId) { return qobject_cast<ReleaseWindow *>(showCalculator(formId)); }
 
@@ -44,29 +45,6 @@ QStringList texts(const CalculatorWindow *w, int from, int to)
     for (int i = from; i <= to; ++i)
         t << w->textBox(i)->text();
     return t;
-}
-
-void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("MP 12.4"));
-    w->notesBox()->setPlainText(QStringLiteral("third-party damage"));
-}
-
-void closeWindow(const QString &formId)
-{
-    if (CalculatorWindow *w = openCalculator(formId))
-        w->parentWidget()->close();
-    QTRY_VERIFY(!openCalculator(formId));
-}
-
-void load(const QString &formId, const QString &name)
-{
-    testState().SelectedProjectName = name;
-    if (formId == SmallHole)
-        LoadAccidentalSmallHole(testState());
-    else
-        LoadAccidentalFullBore(testState());
 }
 
 void pickGas(ReleaseWindow *w, const QString &gas)
@@ -316,13 +294,13 @@ private slots:
     }
 
     // Every box takes junk, blanks, 0, negatives and the extremes: the number check's beep,
-    // R1's message or a result, never a crash, "inf" or "nan".
+    // the out-of-range message or a result, never a crash, "inf" or "nan".
     void badInput_data()
     {
         QTest::addColumn<QString>("formId");
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("outcome"); // "beep", "R1" or "result"
+        QTest::addColumn<QString>("outcome"); // "beep", "out of range" or "" (either)
         for (const QString &form : {SmallHole, FullBore}) {
             const int inputs = form == SmallHole ? 9 : 8;
             const char *name = form == SmallHole ? "small" : "full";
@@ -330,17 +308,26 @@ private slots:
                 for (const char *junk : {"abc", "", "   "})
                     QTest::addRow("%s %d '%s'", name, box, junk) << form << box << junk << "beep";
                 QTest::addRow("%s %d huge", name, box) << form << box << "1e308" << "";
-                QTest::addRow("%s %d -huge", name, box) << form << box << "-1e308" << "R1";
+                QTest::addRow("%s %d -huge", name, box) << form << box << "-1e308" << "out of range";
                 QTest::addRow("%s %d zero", name, box) << form << box << "0" << "";
                 QTest::addRow("%s %d negative", name, box) << form << box << "-1" << "";
             }
         }
         // What each window makes of them, where it is the same for every box:
         // k = 1 divides by zero, a line pressure below the atmosphere has no outflow.
-        QTest::newRow("small k = 1") << SmallHole << 6 << "1" << "R1";
-        QTest::newRow("small below atmosphere") << SmallHole << 2 << "-20" << "R1";
-        QTest::newRow("full k = 1") << FullBore << 6 << "1" << "R1";
-        QTest::newRow("full below atmosphere") << FullBore << 2 << "-20" << "R1";
+        QTest::newRow("small k = 1") << SmallHole << 6 << "1" << "out of range";
+        QTest::newRow("small below atmosphere") << SmallHole << 2 << "-20" << "out of range";
+        QTest::newRow("full k = 1") << FullBore << 6 << "1" << "out of range";
+        QTest::newRow("full below atmosphere") << FullBore << 2 << "-20" << "out of range";
+        // Outside the inputs' physical domains.
+        QTest::newRow("full zero diameter") << FullBore << 3 << "0" << "out of range";
+        QTest::newRow("small below absolute zero") << SmallHole << 1 << "-500" << "out of range";
+        QTest::newRow("small negative area") << SmallHole << 3 << "-1" << "out of range";
+        QTest::newRow("small discharge coefficient 1.5") << SmallHole << 4 << "1.5" << "out of range";
+        QTest::newRow("small negative compressibility") << SmallHole << 7 << "-0.95" << "out of range";
+        QTest::newRow("full decay factor 1.5") << FullBore << 7 << "1.5" << "out of range";
+        // 7,480.4 SCFM for 1e15 minutes lose 7.48e15 MSCF: past what a box can show.
+        QTest::newRow("small 1e15 minutes") << SmallHole << 8 << "1e15" << "out of range";
     }
     void badInput()
     {
@@ -363,12 +350,12 @@ private slots:
             QCOMPARE(program.messages.beeps, 1);
             QCOMPARE(w->box(box)->text(), QString());
             QCOMPARE(after, before);
-        } else if (outcome == QLatin1String("R1")) {
-            QCOMPARE(program.messages.lastText(), R1Message);
+        } else if (outcome == QLatin1String("out of range")) {
+            QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
             QCOMPARE(after, QStringList(after.size(), QString()));
         } else {
-            // Either R1 or a finite result; which one is the physics of the box.
-            QVERIFY(program.messages.messages.isEmpty() || program.messages.lastText() == R1Message);
+            // Either the out-of-range message or a finite result; which one is the physics of the box.
+            QVERIFY(program.messages.messages.isEmpty() || program.messages.lastText() == OutOfRangeMessage);
         }
     }
 
@@ -416,7 +403,7 @@ private slots:
         typeInto(w, inputs);
         w->calculateButton()->click();
         const QStringList results = texts(w, int(restored.size()), 11);
-        fillHeader(w, QStringLiteral("Line 7"));
+        fillHeader(w, QStringLiteral("Line 7"), QStringLiteral("MP 12.4"), QStringLiteral("third-party damage"));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QString());
         const QString table =
@@ -428,8 +415,7 @@ private slots:
         QCOMPARE(program.scalar(store, "SELECT table_name FROM projects_gas").toString(), table);
         closeWindow(formId);
 
-        load(formId, QStringLiteral("Line 7"));
-        w = qobject_cast<ReleaseWindow *>(openCalculator(formId));
+        w = qobject_cast<ReleaseWindow *>(openProject(formId, QStringLiteral("Line 7")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 7"));
@@ -458,8 +444,7 @@ private slots:
         typeInto(w, {"5=0.7", "2=10"});
         w->calculateButton()->click();
         QCOMPARE(w->flowingCondition()->text(), QStringLiteral("Subsonic Flow"));
-        load(SmallHole, QStringLiteral("Line 8"));
-        QCOMPARE(openCalculator(SmallHole), w);
+        QCOMPARE(openProject(SmallHole, QStringLiteral("Line 8")), w);
         QCOMPARE(w->box(2)->text(), QStringLiteral("500.0"));
         QCOMPARE(w->box(5)->text(), QStringLiteral("17.400"));
         QVERIFY(w->gasPicker()->molecularWeightOption()->isChecked());

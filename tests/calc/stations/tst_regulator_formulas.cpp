@@ -1,5 +1,6 @@
 // Regulator and run sizing: worked examples as the result boxes show them, the
 // 90-degree limit of the sizing angle, and the inputs that must end in a numeric fault.
+#include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_formulas.h"
 #include "framework/math/checked.h"
 
@@ -15,9 +16,37 @@ namespace {
 // At the decimals of the result box's mask, without grouping.
 QString shown(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
+// The seven inputs of a sizing in the order the window asks for them.
 struct Seven {
     double v[7];
 };
+
+// The values as typed into the named rows, read as the window reads them: through each
+// row's quantity into working units, by id.
+FormulaInputs typedInto(const Seven &boxes, const QStringList &ids, UnitSystem units)
+{
+    FormulaInputs in;
+    for (int i = 0; i < ids.size(); ++i) {
+        const BoxSpec *row = regulatorSizingSpec().row(ids[i]);
+        in.set(row->index, row->id, row->quantity.working(boxes.v[i], units));
+    }
+    return in;
+}
+
+RegulatorInput regulatorInputs(const Seven &boxes, UnitSystem units)
+{
+    const QStringList ids{"inletPressure",   "outletPressure",      "flowRate",      "specificGravity",
+                          "temperature",     "recoveryCoefficient", "capacityFactor"};
+    return regulatorInput(typedInto(boxes, ids, units), units);
+}
+
+RunInput runInputs(const Seven &boxes, UnitSystem units)
+{
+    QStringList ids;
+    for (const char *name : {"Pressure", "Flow", "Velocity", "DesignFactor", "TemperatureFactor", "Smys", "JointFactor"})
+        ids << QStringLiteral("upstream") + QLatin1String(name);
+    return runInput(typedInto(boxes, ids, units), UpstreamRun, units);
+}
 
 } // namespace
 
@@ -96,7 +125,7 @@ void TstRegulatorFormulas::regulator()
 {
     QFETCH(Seven, boxes);
     QFETCH(UnitSystem, units);
-    const RegulatorResult r = sizeRegulator(regulatorInputFromBoxes(boxes.v, units));
+    const RegulatorResult r = sizeRegulator(regulatorInputs(boxes, units));
     QTEST(r.condition, "condition");
     QTEST(shown(r.cg, 1), "cg");
     QTEST(shown(r.cgr, 1), "cgr");
@@ -124,7 +153,7 @@ void TstRegulatorFormulas::regulatorFaults()
 {
     QFETCH(Seven, boxes);
     QFETCH(UnitSystem, units);
-    QVERIFY_THROWS_EXCEPTION(checked::NumericFault, sizeRegulator(regulatorInputFromBoxes(boxes.v, units)));
+    QVERIFY_THROWS_EXCEPTION(checked::NumericFault, sizeRegulator(regulatorInputs(boxes, units)));
 }
 
 void TstRegulatorFormulas::outletAboveInlet_data()
@@ -180,7 +209,7 @@ void TstRegulatorFormulas::run()
     QFETCH(UnitSystem, units);
     QFETCH(int, decimals);
     const double scale = units == UnitSystem::Metric ? UnitFactors::MmPerIn : 1;
-    const RunResult r = sizeRun(runInputFromBoxes(boxes.v, units));
+    const RunResult r = sizeRun(runInputs(boxes, units));
     QTEST(shown(r.insideDiameter * scale, decimals), "id");
     QTEST(shown(r.wallThickness * scale, decimals), "wall");
     QTEST(shown(r.outsideDiameter * scale, decimals), "od");
@@ -207,7 +236,7 @@ void TstRegulatorFormulas::runFaults_data()
 void TstRegulatorFormulas::runFaults()
 {
     QFETCH(Seven, boxes);
-    QVERIFY_THROWS_EXCEPTION(checked::NumericFault, sizeRun(runInputFromBoxes(boxes.v, UnitSystem::English)));
+    QVERIFY_THROWS_EXCEPTION(checked::NumericFault, sizeRun(runInputs(boxes, UnitSystem::English)));
 }
 
 QTEST_APPLESS_MAIN(TstRegulatorFormulas)

@@ -7,12 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTextEdit>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "calc/common/steel_pipe_selector.h"
-#include "calc/stations/regulator_windows.h"
 #include "framework/program_state.h"
 #include "tests/calc/stations/regulator_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -295,8 +297,7 @@ private slots:
         click(w, "Command5");
         w->findChild<QRadioButton *>("OptionASTMB(1)")->click();
         QVERIFY(userPick(combo(w, "cboFFactor"), "Location Class 4"));
-        program.state().SelectedProjectName = QStringLiteral("Line 1");
-        LoadRegulatorSizing(program.state());
+        openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Line 1"));
         QVERIFY(w->findChild<QRadioButton *>("OptionAPIB(1)")->isChecked());
         QCOMPARE(combo(w, "cboFFactor")->currentText(), QStringLiteral("Location Class 1"));
         QCOMPARE(texts(w, {"Text2", "Text4(3)", "Text5(3)", "Text5(6)"}), (QStringList{"0.50", "0.50", "0.50", "1.000"}));

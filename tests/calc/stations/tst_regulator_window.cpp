@@ -13,10 +13,10 @@
 
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_window.h"
-#include "calc/stations/regulator_windows.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/stations/regulator_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(program.messages.messages.size(), 0);
     }
 
-    // No wall holds the pressure, no velocity, no flow value: R1's message, only that
+    // No wall holds the pressure, no velocity, no flow value: the out-of-range message, only that
     // run's results emptied.
     void runFault_data()
     {
@@ -149,6 +149,14 @@ private slots:
         QTest::newRow("vacuum") << QStringList{"-14.73", "1000", "100", "0.50", "1.000", "52000", "1.0"};
         QTest::newRow("negative flow") << QStringList{"500", "-1000", "100", "0.50", "1.000", "52000", "1.0"};
         QTest::newRow("flow 1e308") << QStringList{"500", "1e308", "100", "0.50", "1.000", "52000", "1.0"};
+        // Outside the inputs' physical domains.
+        QTest::newRow("negative design factor") << QStringList{"500", "1000", "100", "-0.50", "1.000", "52000", "1.0"};
+        QTest::newRow("negative temperature factor") << QStringList{"500", "1000", "100", "0.50", "-1.000", "52000", "1.0"};
+        QTest::newRow("negative strength") << QStringList{"500", "1000", "100", "0.50", "1.000", "-52000", "1.0"};
+        QTest::newRow("zero joint factor") << QStringList{"500", "1000", "100", "0.50", "1.000", "52000", "0"};
+        QTest::newRow("negative velocity") << QStringList{"500", "1000", "-100", "0.50", "1.000", "52000", "1.0"};
+        // ID = sqrt(0.748 x 1e35 scfh / (100 x 514.73)) = 1.21e15 in: past what a box can show.
+        QTest::newRow("flow 1e32 MCFH") << QStringList{"500", "1e32", "100", "0.50", "1.000", "52000", "1.0"};
     }
     void runFault()
     {
@@ -181,6 +189,15 @@ private slots:
         QTest::newRow("C1 0") << QStringList{"100", "50", "10", "0.60", "60", "0", "80"};
         QTest::newRow("capacity factor 0") << QStringList{"100", "50", "10", "0.60", "60", "35", "0"};
         QTest::newRow("flow 1e308") << QStringList{"100", "50", "1e308", "0.60", "60", "35", "80"};
+        // Outside the inputs' physical domains.
+        QTest::newRow("negative C1") << QStringList{"100", "50", "10", "0.60", "60", "-35", "80"};
+        QTest::newRow("negative capacity factor") << QStringList{"100", "50", "10", "0.60", "60", "35", "-80"};
+        QTest::newRow("negative flow") << QStringList{"100", "50", "-10", "0.60", "60", "35", "80"};
+        QTest::newRow("negative gravity") << QStringList{"100", "50", "10", "-0.60", "60", "35", "80"};
+        QTest::newRow("outlet below the vacuum") << QStringList{"100", "-20", "10", "0.60", "60", "35", "80"};
+        // The worked example's Cg of 74.82 for 10 MCFH grows with the flow: 1e15 MCFH needs
+        // 7.48e15, past what a box can show.
+        QTest::newRow("flow 1e15 MCFH") << QStringList{"100", "50", "1e15", "0.60", "60", "35", "80"};
     }
     void regulatorFault()
     {
@@ -409,12 +426,9 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT flow_rate FROM regulator_sizing").toDouble(), 95.4);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT flow_conditions FROM regulator_sizing").toString(),
                  QStringLiteral("Subsonic Flow Condition"));
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
 
-        program.state().SelectedProjectName = QStringLiteral("Line 1");
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Line 1")));
         QVERIFY(w);
         QCOMPARE(program.state().SelectedProjectName, QString());
         QCOMPARE(texts(w, {"Text5(10)", "Text5(11)", "Text5(12)"}), (QStringList{"Line 1", "Town border station", ""}));
@@ -450,11 +464,8 @@ private slots:
         QCOMPARE(program.messages.messages.size(), 0);
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM regulator_sizing").toInt(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM regulator_sizing").toInt(), 0);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
-        program.state().SelectedProjectName = QStringLiteral("M");
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("M")));
         QVERIFY(w);
         QCOMPARE(texts(w, {"Text1(0)", "Text5(0)", "Text1(7)", "Text1(8)"}), (QStringList{"700", "350", "78.10", "97.60"}));
         QCOMPARE(runResults(w, "Text5"), (QStringList{"91.00", "0.900", "92.90"}));
@@ -467,11 +478,8 @@ private slots:
         RegulatorSizingWindow *w = openRegulator();
         completeProject(w, "Cg");
         click(w, "Command5");
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
-        program.state().SelectedProjectName = QStringLiteral("Cg");
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Cg")));
         QCOMPARE(texts(w, {"Text1(7)", "Text1(8)"}), (QStringList{"74.80", "93.50"}));
     }
 
@@ -557,11 +565,8 @@ private slots:
         RegulatorSizingWindow *w = openRegulator();
         completeProject(w, saved);
         click(w, "Command5");
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmRegulatorSizing"));
-        program.state().SelectedProjectName = asked;
-        LoadRegulatorSizing(program.state());
-        w = qobject_cast<RegulatorSizingWindow *>(openCalculator("frmRegulatorSizing"));
+        closeWindow(QStringLiteral("frmRegulatorSizing"));
+        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), asked));
         QCOMPARE(w != nullptr, opens);
         if (w)
             QCOMPARE(text(w, "Text5(10)"), saved);

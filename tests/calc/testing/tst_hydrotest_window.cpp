@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "calc/testing/hydrotest_window.h"
@@ -12,6 +14,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "tests/calc/testing/window_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tools/layout/program_folder.h"
 #include "tests/support/report_items.h"
@@ -145,7 +148,7 @@ private slots:
         QTest::newRow("60.5 F") << "English" << "60.5" << 60;
         QTest::newRow("61.5 F") << "English" << "61.5" << 62;
         QTest::newRow("150 F") << "English" << "150" << 104;
-        QTest::newRow("-50000 F") << "English" << "-50000" << 35;
+        QTest::newRow("-400 F") << "English" << "-400" << 35;
         QTest::newRow("15 C") << "Metric" << "15" << 59;
     }
     void lookupTemperature()
@@ -296,7 +299,7 @@ private slots:
         QCOMPARE(w->box(11)->text(), QStringLiteral("typed"));
     }
 
-    // Extreme numbers: results that are finite, or R1's message and no result; never
+    // Extreme numbers: results that are finite, or the out-of-range message and no result; never
     // "inf" or "nan".
     void extremes_data()
     {
@@ -310,12 +313,16 @@ private slots:
         // pressure drives Fpp past what any mask can show (1e15 or more is an overflow), and
         // box 2 is never used.
         for (int box = 0; box <= 5; ++box) {
-            const bool overflows = box != 2;
-            QTest::addRow("box %d 1e308", box) << box << "1e308" << overflows;
-            QTest::addRow("box %d -1e308", box) << box << "-1e308" << overflows;
+            QTest::addRow("box %d 1e308", box) << box << "1e308" << (box != 2);
+            // Every box's -1e308 lies outside its domain (box 2's diameter too).
+            QTest::addRow("box %d -1e308", box) << box << "-1e308" << true;
         }
-        QTest::newRow("negative length") << 5 << "-1" << false;
-        QTest::newRow("zero diameter") << 0 << "0" << false;
+        // Outside the inputs' physical domains.
+        QTest::newRow("negative length") << 5 << "-1" << true;
+        QTest::newRow("zero diameter") << 0 << "0" << true;
+        QTest::newRow("negative inside diameter") << 2 << "-12" << true;
+        QTest::newRow("below absolute zero") << 4 << "-50000" << true;
+        QTest::newRow("test pressure below the vacuum") << 3 << "-20" << true;
     }
     void extremes()
     {
@@ -420,11 +427,8 @@ private slots:
             const QVariant v = program.scalar(store, QStringLiteral("SELECT \"%1\" FROM vuzarizo_hydrotesting").arg(column));
             QVERIFY2(v.toString() == s.section('=', 1), qPrintable(column + ": " + v.toString()));
         }
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-        testState().SelectedProjectName = QStringLiteral("Line 7");
-        LoadVuzarizoHydrotesting(testState());
-        w = openCalculator(formId);
+        closeWindow(formId);
+        w = openProject(formId, QStringLiteral("Line 7"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(1)->text(), QStringLiteral("MP 12"));
@@ -482,9 +486,7 @@ private slots:
         w->saveButton()->click();
         typePairs(w, {"3=2000", "4=40"});
         w->calculateButton()->click();
-        testState().SelectedProjectName = QStringLiteral("Line 7");
-        LoadVuzarizoHydrotesting(testState());
-        QCOMPARE(openCalculator(formId), w);
+        QCOMPARE(openProject(formId, QStringLiteral("Line 7")), w);
         QCOMPARE(differences(w, {"3=1,000.0", "4=60.00", "6=1.0030644", "15=17.7"}), QStringList());
     }
 };

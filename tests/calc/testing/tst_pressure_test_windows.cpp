@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "calc/testing/pressure_test_windows.h"
@@ -12,6 +14,7 @@
 #include "framework/calculator_window.h"
 #include "platform/report/report.h"
 #include "framework/program_state.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/report_items.h"
@@ -29,14 +32,6 @@ QStringList said(const MessageRecorder &r)
     for (const platform::Message &m : r.messages)
         out << m.text + QLatin1Char('|') + QString::number(int(m.icon)) + QLatin1Char('|') + m.title;
     return out;
-}
-
-void load(const QString &formId)
-{
-    if (formId == "frmTestTime")
-        LoadTestTime(testState());
-    else
-        LoadTestPDrop(testState());
 }
 
 } // namespace
@@ -112,9 +107,6 @@ private slots:
         QTest::newRow("time, 24 h capped") << "frmTestTime" << "English" << QStringList{"100", "2", "20"} << 1 << "8.00"
             << QStringList{"Calculated testing time is 24.00" + ceilingMessage + "|" +
                            QString::number(int(platform::Icon::Information)) + "|" + programTitle};
-        // -432 / 1000: a negative pressure is computed as it comes.
-        QTest::newRow("time, negative pressure") << "frmTestTime" << "English" << QStringList{"-1000", "1", "12"} << 1 << "-0.43"
-                                                 << QStringList{};
         // 8 x 1000 / (949 x 12) = 0.70249 psi.
         QTest::newRow("drop, English") << "frmTestPDrop" << "English" << QStringList{"1000", "8", "12"} << -1 << "0.70"
                                        << QStringList{};
@@ -124,8 +116,6 @@ private slots:
         // 24 x 1200 / (949 x 36) = 0.84299 psi.
         QTest::newRow("drop, 36 in") << "frmTestPDrop" << "English" << QStringList{"1200", "24", "36"} << -1 << "0.84"
                                      << QStringList{};
-        QTest::newRow("drop, negative time") << "frmTestPDrop" << "English" << QStringList{"1000", "-8", "12"} << -1 << "-0.70"
-                                             << QStringList{};
     }
     void calculate()
     {
@@ -157,6 +147,14 @@ private slots:
         QTest::newRow("drop, zero diameter") << "frmTestPDrop" << QStringList{"1000", "8", "0"};
         QTest::newRow("drop, 1e308 by 1e308") << "frmTestPDrop" << QStringList{"1e308", "1e308", "12"};
         QTest::newRow("drop, -1e308 diameter") << "frmTestPDrop" << QStringList{"1000", "8", "-1e308"};
+        // Outside the inputs' physical domains: a gauge pressure below the vacuum, no length,
+        // a negative shut-in time, a negative diameter.
+        QTest::newRow("time, negative pressure") << "frmTestTime" << QStringList{"-1000", "1", "12"};
+        QTest::newRow("time, zero length") << "frmTestTime" << QStringList{"1000", "0", "12"};
+        QTest::newRow("drop, negative time") << "frmTestPDrop" << QStringList{"1000", "-8", "12"};
+        QTest::newRow("drop, negative diameter") << "frmTestPDrop" << QStringList{"1000", "8", "-12"};
+        // 8 x 1e19 / (949 x 12) = 7.02e15 psi: past what a result box can show.
+        QTest::newRow("drop, 1e19 psig") << "frmTestPDrop" << QStringList{"1e19", "8", "12"};
     }
     void numericFaults()
     {
@@ -296,11 +294,8 @@ private slots:
             const QVariant v = program.scalar(store, QStringLiteral("SELECT \"%1\" FROM %2").arg(column, table));
             QVERIFY2(v.toString() == s.section('=', 1), qPrintable(column + ": " + v.toString()));
         }
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-        testState().SelectedProjectName = QStringLiteral("Line 7 test");
-        load(formId);
-        w = openCalculator(formId);
+        closeWindow(formId);
+        w = openProject(formId, QStringLiteral("Line 7 test"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(1)->text(), QStringLiteral("MP 12"));
@@ -324,16 +319,11 @@ private slots:
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT form_id FROM projects").toString(), QStringLiteral("frmTestTime"));
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator("frmTestTime"));
-        testState().SelectedProjectName = QStringLiteral("Line 7");
-        LoadTestTime(testState());
-        QVERIFY(!openCalculator("frmTestTime"));
+        closeWindow(QStringLiteral("frmTestTime"));
+        QVERIFY(!openProject(QStringLiteral("frmTestTime"), QStringLiteral("Line 7")));
         QCOMPARE(testState().SelectedProjectName, QString());
         testState().UnitsSystem = QStringLiteral("English");
-        testState().SelectedProjectName = QStringLiteral("Line 7");
-        LoadTestTime(testState());
-        QVERIFY(openCalculator("frmTestTime"));
+        QVERIFY(openProject(QStringLiteral("frmTestTime"), QStringLiteral("Line 7")));
         QCOMPARE(boxTexts(openCalculator("frmTestTime"), 0, 3), (QStringList{"1,000.0", "5,280.0", "12.00", "0.43"}));
     }
 };

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "calc/testing/weld_charts.h"
@@ -19,6 +21,7 @@
 #include "framework/results_grid.h"
 #include "platform/report/report_window.h"
 #include "tests/calc/testing/window_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 using testing::PointReadingChart;
@@ -196,7 +199,7 @@ private slots:
         QCOMPARE(drawnPoints(graph(w, 1)), (QList<int>{0, 0}));
     }
 
-    // Values the method cannot take: R1's message, RESULTS stays locked, nothing shown.
+    // Values the method cannot take: the out-of-range message, RESULTS stays locked, nothing shown.
     void numericFaults_data()
     {
         QTest::addColumn<QString>("box");
@@ -214,6 +217,12 @@ private slots:
         QTest::newRow("1e308 diameter") << "Text1(1)" << "1e308";
         QTest::newRow("-1e308 wall") << "Text1(2)" << "-1e308";
         QTest::newRow("-1e308 modulus") << "Text3" << "-1e308";
+        // Outside the inputs' physical domains.
+        QTest::newRow("Poisson's ratio -0.3") << "Text2" << "-0.3";
+        QTest::newRow("Poisson's ratio 0.6") << "Text2" << "0.6";
+        QTest::newRow("negative modulus") << "Text3" << "-30070000";
+        QTest::newRow("negative yield") << "Text1(4)" << "-60000";
+        QTest::newRow("negative toughness") << "Text1(5)" << "-0.01";
     }
     void numericFaults()
     {
@@ -321,7 +330,7 @@ private slots:
         shown->close();
     }
 
-    // Every input box with extreme numbers: finite results or R1's message; never "inf"
+    // Every input box with extreme numbers: finite results or the out-of-range message; never "inf"
     // or "nan", and RESULTS opens only with results.
     void extremes_data()
     {
@@ -462,7 +471,7 @@ private slots:
     }
 
     // Save keeps the seven inputs in the units shown; reopening writes every stored digit
-    // back (R6: 10.75 through "#,##0.0" stays 10.75) and opens on INPUT VARIABLES.
+    // back (10.75 through "#,##0.0" stays 10.75) and opens on INPUT VARIABLES.
     void saveAndReopen_data()
     {
         QTest::addColumn<QString>("units");
@@ -502,11 +511,8 @@ private slots:
             const QVariant v = program.scalar(store, QStringLiteral("SELECT \"%1\" FROM api_1104").arg(column));
             QVERIFY2(v.toString() == s.section('=', 1), qPrintable(column + ": " + v.toString()));
         }
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
-        testState().SelectedProjectName = "Weld 7";
-        LoadAPI_1104(testState());
-        w = openCalculator(formId);
+        closeWindow(formId);
+        w = openProject(formId, "Weld 7");
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(differences(w, restored), QStringList());
@@ -529,9 +535,7 @@ private slots:
         named(w, "Text2")->setText("0.25");
         w->calculateButton()->click();
         QCOMPARE(w->pages()->currentIndex(), 1);
-        testState().SelectedProjectName = "Weld 7";
-        LoadAPI_1104(testState());
-        QCOMPARE(openCalculator(formId), w);
+        QCOMPARE(openProject(formId, "Weld 7"), w);
         QCOMPARE(w->pages()->currentIndex(), 0);
         QVERIFY(w->resultsPageLocked());
         QCOMPARE(named(w, "Text4")->text(), QString());
