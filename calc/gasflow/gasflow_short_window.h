@@ -48,8 +48,8 @@ struct ShortWindowFamily {
     Domain flowDomain = Domain::nonNegative();
     Domain gravityDomain = Domain::positive();
     Domain lengthDomain = Domain::positive();
-    // The solved quantity in the unit of its box, from the boxes as shown.
-    std::function<double(GasFlowUnknown, const ShortFlowBoxes &, UnitSystem)> solve;
+    // The equation's forms and how its pressure boxes read.
+    const ShortFlowForms *forms = nullptr;
 };
 
 // A member's whole description.

@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "calc/gasflow/pittsburgh_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -37,15 +36,10 @@ ShortWindowFamily pittsburghFamily()
     f.flowDomain = Domain::any();
     f.gravityDomain = Domain::any();
     f.lengthDomain = Domain::nonNegative();
-    f.solve = PittsburghCalculate;
+    f.forms = &pittsburghForms();
     return f;
 }
 
 } // namespace
 
 void registerPittsburghCalculators() { registerShortWindows(pittsburghFamily(), pittsburghWindows); }
-
-void LoadPittsburghD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghD")); }
-void LoadPittsburghP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghP1")); }
-void LoadPittsburghP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghP2")); }
-void LoadPittsburghQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghQ")); }

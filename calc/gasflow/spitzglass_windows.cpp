@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "calc/gasflow/spitzglass_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -31,14 +30,10 @@ ShortWindowFamily spitzglassFamily()
     f.flowDomain = Domain::any();
     f.gravityDomain = Domain::any();
     f.lengthDomain = Domain::nonNegative();
-    f.solve = SpitzglassCalculate;
+    f.forms = &spitzglassForms();
     return f;
 }
 
 } // namespace
 
 void registerSpitzglassCalculators() { registerShortWindows(spitzglassFamily(), spitzglassWindows); }
-
-void LoadSpitzglassP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmSpitzglassP1")); }
-void LoadSpitzglassP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmSpitzglassP2")); }
-void LoadSpitzglassQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmSpitzglassQ")); }

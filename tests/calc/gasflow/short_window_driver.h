@@ -10,8 +10,15 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "framework/program_state.h"
+#include "framework/calculator_loader.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+
+// The program's one loader, as the open-project dialog calls it for the window.
+inline std::function<void(ProgramState &)> loaderOf(const QString &formId)
+{
+    return [formId](ProgramState &program) { LoadCalculatorProject(program, formId); };
+}
 
 inline GasFlowShortWindow *open(const QString &formId)
 {

@@ -13,8 +13,15 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
+#include "framework/calculator_loader.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+
+// The program's one loader, as the open-project dialog calls it for the window.
+inline std::function<void(ProgramState &)> loaderOf(const QString &formId)
+{
+    return [formId](ProgramState &program) { LoadCalculatorProject(program, formId); };
+}
 
 inline GasFlowWindow *open(const QString &formId) { return qobject_cast<GasFlowWindow *>(showCalculator(formId)); }
 

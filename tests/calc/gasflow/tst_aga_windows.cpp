@@ -422,7 +422,7 @@ private slots:
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmAGAQ")));
 
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadAGAQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmAGAQ"));
         w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmAGAQ")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
@@ -449,7 +449,7 @@ private slots:
         QTest::mouseClick(w->metricOption(), Qt::LeftButton);
         w->box(3)->setText(QStringLiteral("0.7"));
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadAGAD(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmAGAD"));
         QCOMPARE(openCalculator(QStringLiteral("frmAGAD")), w);
         QVERIFY(w->englishOption()->isChecked());
         QCOMPARE(w->caption(7)->text(), QStringLiteral("Flow rate [MCFD]"));
@@ -461,7 +461,7 @@ private slots:
     {
         TestProgram program;
         testState().SelectedProjectName = QStringLiteral("nothing saved");
-        LoadAGAP1(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmAGAP1"));
         QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
         QCOMPARE(testState().SelectedProjectName, QString());
         // Letter case counts in the lookup too.
@@ -473,7 +473,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
         testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadAGAP1(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmAGAP1"));
         QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
     }
 

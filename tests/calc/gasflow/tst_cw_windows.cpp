@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "typed_boxes.h"
 #include "calc/gasflow/colebrook_flow.h"
 #include "calc/gasflow/cw_windows.h"
 #include "calc/gasflow/gasflow_window.h"
@@ -224,9 +225,9 @@ private slots:
         QFETCH(QString, box8);
         QFETCH(QString, solved);
         TestProgram program;
-        const GasFlowBoxes flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
-        const double mcfd = solveTransmission(colebrookWhiteFormulas(), GasFlowUnknown::FlowRate, flowCase,
-                                              UnitSystem::English).solved;
+        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
+        const double mcfd =
+            solveTyped(colebrookWhiteFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
         GasFlowWindow *w = open(formId);
         typeInto(w, english(box6, QString::number(mcfd, 'g', 17), box8));
         w->calculateButton()->click();
@@ -448,15 +449,13 @@ private slots:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        const QHash<QString, void (*)(ProgramState &)> loaders{
-            {"frmCWGasD", LoadCWGasD}, {"frmCWGasP1", LoadCWGasP1}, {"frmCWGasP2", LoadCWGasP2}, {"frmCWGasQ", LoadCWGasQ}};
         const auto typeInputs = [&](GasFlowWindow *w) {
             QStringList inputs = baseCase(formId, units);
             inputs[4] = QStringLiteral("0.917");
             typeInto(w, inputs);
         };
         checkSaveAndReopen(program, {units, formId, table, typeInputs, columns, {{"compressibility_factor", 0.917}}, restored,
-                                     loaders.value(formId)});
+                                     loaderOf(formId)});
     }
 
     // "Line 1" and "line 1" are two projects and reopen their own rows.
@@ -476,7 +475,7 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM cw_gas_q").toInt(), 2);
         for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
             testState().SelectedProjectName = name;
-            LoadCWGasQ(testState());
+            LoadCalculatorProject(testState(), QStringLiteral("frmCWGasQ"));
             QCOMPARE(w->headerBox(0)->text(), name);
             QCOMPARE(w->box(9)->text(), name == "Line 1" ? QStringLiteral("50.0") : QStringLiteral("60.0"));
         }

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "typed_boxes.h"
 #include "calc/gasflow/fundamental_flow.h"
 #include "calc/gasflow/fundamental_windows.h"
 #include "calc/gasflow/gasflow_window.h"
@@ -71,12 +72,6 @@ QStringList baseCase(const QString &formId, const QString &units)
 
 const QStringList forms{"frmFMD", "frmFMP1", "frmFMP2", "frmFMQ"};
 
-const QHash<QString, void (*)(ProgramState &)> &loaders()
-{
-    static const QHash<QString, void (*)(ProgramState &)> l{
-        {"frmFMD", LoadFMD}, {"frmFMP1", LoadFMP1}, {"frmFMP2", LoadFMP2}, {"frmFMQ", LoadFMQ}};
-    return l;
-}
 
 } // namespace
 
@@ -289,9 +284,9 @@ private slots:
         QFETCH(QString, box6);
         QFETCH(QString, solved);
         TestProgram program;
-        const GasFlowBoxes flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
+        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
         const double mcfd =
-            solveTransmission(fundamentalFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English, 0.98).solved;
+            solveTyped(fundamentalFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English, 0.98).solved;
         QVERIFY(qAbs(mcfd - 57015.515) < 0.01);
         GasFlowWindow *w = open(formId);
         typeInto(w, english(box6, QString::number(mcfd, 'g', 17), "12"));
@@ -527,7 +522,7 @@ private slots:
         };
         SavedTransmissionProject p{units, formId, table, typeInputs, columns,
                                    {{"efficiency_factor", 0.9375}, {"pipe_roughness", *ParseNumber(inputs[5])}},
-                                   restored, loaders().value(formId)};
+                                   restored, loaderOf(formId)};
         // "#,##0.00" would drop a digit of 0.9375: the restore keeps it.
         p.checkReopened = [](GasFlowWindow *w) { QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.9375")); };
         checkSaveAndReopen(program, p);
@@ -545,7 +540,7 @@ private slots:
         w->saveButton()->click();
         efficiencyBox(w)->setText(QStringLiteral("0.5"));
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadFMQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmFMQ"));
         QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("1.00"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("58,179.10"));
     }
@@ -567,14 +562,14 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM fm_p2").toInt(), 2);
         for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
             testState().SelectedProjectName = name;
-            LoadFMP2(testState());
+            LoadCalculatorProject(testState(), QStringLiteral("frmFMP2"));
             QCOMPARE(w->headerBox(0)->text(), name);
             QCOMPARE(efficiencyBox(w)->text(), name == "Line 1" ? QStringLiteral("0.98") : QStringLiteral("0.90"));
         }
         testState().SelectedProjectName = QStringLiteral("LINE 1");
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmFMP2")));
-        LoadFMP2(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmFMP2"));
         QVERIFY(!openCalculator(QStringLiteral("frmFMP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
     }
@@ -607,7 +602,7 @@ private slots:
             f.write(QByteArray(4096, 'x'));
         }
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadFMD(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmFMD"));
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));

@@ -49,16 +49,6 @@ Example workedExample(const QString &formId, const QString &units)
 
 const QStringList windows{"frmIGTD", "frmIGTP1", "frmIGTP2", "frmIGTQ"};
 
-std::function<void(ProgramState &)> loaderOf(const QString &formId)
-{
-    if (formId == QLatin1String("frmIGTD"))
-        return LoadIGTD;
-    if (formId == QLatin1String("frmIGTP1"))
-        return LoadIGTP1;
-    if (formId == QLatin1String("frmIGTP2"))
-        return LoadIGTP2;
-    return LoadIGTQ;
-}
 
 QString tableOf(const QString &formId)
 {
@@ -483,7 +473,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmIGTP1")));
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadIGTP1(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmIGTP1"));
         w = open(QStringLiteral("frmIGTP1"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
@@ -542,7 +532,7 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
         w->box(0)->setText(QStringLiteral("999"));
         testState().SelectedProjectName = odd;
-        LoadIGTQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmIGTQ"));
         QCOMPARE(w->headerBox(0)->text(), odd);
         QCOMPARE(w->box(0)->text(), QStringLiteral("400.0"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("1297.60"));
@@ -626,7 +616,7 @@ private slots:
         typeInto(w, {"70", "80", "60", "0.7", "100"});
         w->calculateButton()->click();
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadIGTD(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmIGTD"));
         QCOMPARE(openCalculator(QStringLiteral("frmIGTD")), w);
         QCOMPARE(boxTexts(w, 0, 4), QStringList({"60.0", "50.0", "50.0", "0.60", "5,000.0"}));
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
@@ -636,7 +626,7 @@ private slots:
     {
         TestProgram program;
         testState().SelectedProjectName = QStringLiteral("nothing saved");
-        LoadIGTP2(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmIGTP2"));
         QVERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());
@@ -649,7 +639,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
         testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadIGTP2(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmIGTP2"));
         QVERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
     }

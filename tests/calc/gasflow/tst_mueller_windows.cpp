@@ -68,25 +68,6 @@ Example workedExample(const QString &formId, const QString &units)
 const QStringList windows{"frmMuellerHPD", "frmMuellerHP1", "frmMuellerHP2", "frmMuellerHPQ",
                           "frmMuellerLPD", "frmMuellerLP1", "frmMuellerLP2", "frmMuellerLPQ"};
 
-std::function<void(ProgramState &)> loaderOf(const QString &formId)
-{
-    const QString kind = formId.mid(10);
-    if (kind == QLatin1String("HPD"))
-        return LoadMuellerHPD;
-    if (kind == QLatin1String("HP1"))
-        return LoadMuellerHP1;
-    if (kind == QLatin1String("HP2"))
-        return LoadMuellerHP2;
-    if (kind == QLatin1String("HPQ"))
-        return LoadMuellerHPQ;
-    if (kind == QLatin1String("LPD"))
-        return LoadMuellerLPD;
-    if (kind == QLatin1String("LP1"))
-        return LoadMuellerLP1;
-    if (kind == QLatin1String("LP2"))
-        return LoadMuellerLP2;
-    return LoadMuellerLPQ;
-}
 
 QString tableOf(const QString &formId) { return QStringLiteral("mueller_") + formId.mid(10).toLower(); }
 
@@ -299,6 +280,12 @@ private slots:
                                                    << QStringList{"-409", "10", "3", "0.60", "2000"};
         QTest::newRow("HPD huge flow") << "English" << "frmMuellerHPD" << QStringList{"100", "1e308", "80", "0.60", "5280"};
         QTest::newRow("LPQ huge diameter") << "Metric" << "frmMuellerLPQ" << QStringList{"2.5", "1.57", "1e308", "0.60", "150"};
+        // The low-pressure upstream form adds the drop to the downstream pressure: 1e308 in.H2O
+        // plus a drop of a few inches is still 1e308, a pressure no box can show.
+        QTest::newRow("LP1 absurd downstream pressure") << "English" << "frmMuellerLP1"
+                                                        << QStringList{"1e308", "10", "3", "0.60", "2000"};
+        QTest::newRow("HPQ negative diameter") << "English" << "frmMuellerHPQ" << QStringList{"100", "80", "-4.026", "0.60", "5280"};
+        QTest::newRow("LPD negative gravity") << "English" << "frmMuellerLPD" << QStringList{"10", "500", "9", "-0.6", "1000"};
     }
     void faults()
     {
@@ -530,7 +517,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmMuellerHP2")));
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadMuellerHP2(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmMuellerHP2"));
         w = open(QStringLiteral("frmMuellerHP2"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("8.07"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
@@ -582,11 +569,11 @@ private slots:
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM mueller_lpq").toInt(), 2);
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM projects").toInt(), 2);
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadMuellerLPQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmMuellerLPQ"));
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
         QCOMPARE(w->box(4)->text(), QStringLiteral("150.0"));
         testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadMuellerLPQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmMuellerLPQ"));
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("line 1"));
         QCOMPARE(w->box(4)->text(), QStringLiteral("300.0"));
     }
@@ -631,7 +618,7 @@ private slots:
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmMuellerLPD")));
         program.messages.clear();
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadMuellerLPD(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmMuellerLPD"));
         QVERIFY(!openCalculator(QStringLiteral("frmMuellerLPD")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(program.messages.messages.size(), 1);
@@ -642,7 +629,7 @@ private slots:
     {
         TestProgram program(QStringLiteral("Metric"));
         testState().SelectedProjectName = QStringLiteral("nothing saved");
-        LoadMuellerHP1(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmMuellerHP1"));
         QVERIFY(!openCalculator(QStringLiteral("frmMuellerHP1")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());

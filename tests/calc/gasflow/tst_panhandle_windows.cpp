@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "typed_boxes.h"
 #include "calc/gasflow/gasflow_window.h"
 #include "calc/gasflow/panhandle_flow.h"
 #include "calc/gasflow/panhandle_windows.h"
@@ -58,18 +59,6 @@ const QStringList formsA{"frmPanhandleAD", "frmPanhandleAP1", "frmPanhandleAP2",
 const QStringList formsB{"frmPanhandleBD", "frmPanhandleBP1", "frmPanhandleBP2", "frmPanhandleBQ"};
 const QStringList forms = formsA + formsB;
 
-void (*loaderOf(const QString &formId))(ProgramState &)
-{
-    static const QHash<QString, void (*)(ProgramState &)> loaders{{"frmPanhandleAD", LoadPanhandleAD},
-                                                                  {"frmPanhandleAP1", LoadPanhandleAP1},
-                                                                  {"frmPanhandleAP2", LoadPanhandleAP2},
-                                                                  {"frmPanhandleAQ", LoadPanhandleAQ},
-                                                                  {"frmPanhandleBD", LoadPanhandleBD},
-                                                                  {"frmPanhandleBP1", LoadPanhandleBP1},
-                                                                  {"frmPanhandleBP2", LoadPanhandleBP2},
-                                                                  {"frmPanhandleBQ", LoadPanhandleBQ}};
-    return loaders.value(formId);
-}
 
 QString degree(const char *unit) { return QString("[") + QChar(0xB0) + " " + unit + "]"; }
 
@@ -365,9 +354,9 @@ private slots:
         QFETCH(QString, solved);
         QFETCH(QString, equation);
         TestProgram program;
-        const GasFlowBoxes flowCase{60, 14.71, 60, 0.6, 1.0, 0.98, 1000, 800, 12, 50, 0, 0};
-        const double mcfd = solveTransmission(equation == "A" ? panhandleAFormulas() : panhandleBFormulas(),
-                                              GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
+        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.98, 1000, 800, 12, 50, 0, 0};
+        const double mcfd = solveTyped(equation == "A" ? panhandleAFormulas() : panhandleBFormulas(),
+                                       GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
         GasFlowWindow *w = open(formId);
         typeInto(w, english(box6, QString::number(mcfd, 'g', 17), box8));
         w->calculateButton()->click();
@@ -423,6 +412,10 @@ private slots:
                                                                  "500", "50", "0", "0"};
         QTest::newRow("AP1, zero diameter") << "frmPanhandleAP1" << english("500", "50000", "0");
         QTest::newRow("AP1, negative flow") << "frmPanhandleAP1" << english("500", "-50000", "12");
+        // Level line: P1 = sqrt(P2^2 + C) is at least P2, so a downstream 2e15 psig shows an
+        // upstream of 2e15 psig or more, a pressure no box can show.
+        QTest::newRow("AP1, absurd downstream pressure") << "frmPanhandleAP1" << english("2e15", "50000", "12");
+        QTest::newRow("BP1, negative diameter") << "frmPanhandleBP1" << english("500", "50000", "-12");
         QTest::newRow("AP2, 130,000 MCFD") << "frmPanhandleAP2" << english("1000", "130000", "12");
         QTest::newRow("AQ, zero length") << "frmPanhandleAQ"
                                          << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.98", "1000", "800", "12", "0",
@@ -748,7 +741,7 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM panhandle_a_q").toInt(), 2);
         for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
             testState().SelectedProjectName = name;
-            LoadPanhandleAQ(testState());
+            LoadCalculatorProject(testState(), QStringLiteral("frmPanhandleAQ"));
             QCOMPARE(w->headerBox(0)->text(), name);
             QCOMPARE(w->box(9)->text(), name == "Line 1" ? QStringLiteral("50.0") : QStringLiteral("60.0"));
         }

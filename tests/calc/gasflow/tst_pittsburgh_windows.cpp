@@ -62,14 +62,6 @@ Example workedExample(const QString &formId, const QString &units)
 const QStringList windows{"frmPittsburghD",  "frmPittsburghP1", "frmPittsburghP2", "frmPittsburghQ",
                           "frmSpitzglassP1", "frmSpitzglassP2", "frmSpitzglassQ"};
 
-std::function<void(ProgramState &)> loaderOf(const QString &formId)
-{
-    static const QHash<QString, std::function<void(ProgramState &)>> loaders{
-        {"frmPittsburghD", LoadPittsburghD},   {"frmPittsburghP1", LoadPittsburghP1}, {"frmPittsburghP2", LoadPittsburghP2},
-        {"frmPittsburghQ", LoadPittsburghQ},   {"frmSpitzglassP1", LoadSpitzglassP1}, {"frmSpitzglassP2", LoadSpitzglassP2},
-        {"frmSpitzglassQ", LoadSpitzglassQ}};
-    return loaders.value(formId);
-}
 
 // "frmPittsburghP1" -> "pittsburgh_p1"
 QString tableOf(const QString &formId)
@@ -204,7 +196,7 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT gas_specific_gravity FROM pittsburgh_q").toDouble(), 0.65);
         w->box(3)->setText(QStringLiteral("0.60"));
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadPittsburghQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmPittsburghQ"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.65"));
         QVERIFY(!w->box(3)->isVisibleTo(w));
     }
@@ -514,7 +506,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmPittsburghQ")));
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadPittsburghQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmPittsburghQ"));
         w = open(QStringLiteral("frmPittsburghQ"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("1234.50"));
@@ -584,7 +576,7 @@ private slots:
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmSpitzglassP2")));
         program.messages.clear();
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadSpitzglassP2(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmSpitzglassP2"));
         QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(program.messages.messages.size(), 1);
@@ -636,7 +628,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmSpitzglassQ")));
         testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadSpitzglassQ(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmSpitzglassQ"));
         QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassQ")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());

@@ -125,7 +125,7 @@ private slots:
         QTRY_VERIFY(!openCalculator(QStringLiteral("frmWeymouthP1")));
 
         testState().SelectedProjectName = QStringLiteral("Main \"B\" line");
-        LoadWeymouthP1(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmWeymouthP1"));
         w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmWeymouthP1")));
         QVERIFY(w);
         // Loader masks: inputs with one decimal, the diameter and results with two;
