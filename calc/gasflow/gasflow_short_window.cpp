@@ -24,7 +24,7 @@ struct QuantityRow {
 };
 
 // A gauge pressure above -14.73 psig, unless the equation names its own pressure domain;
-// flows, diameters, gravities and lengths as their quantities and the family say.
+// flows not below zero, diameters, gravities and lengths above zero as their quantities say.
 QuantityRow lineRow(const ShortWindowFamily &family, LineQuantity q)
 {
     namespace U = UnitFactors;
@@ -40,17 +40,16 @@ QuantityRow lineRow(const ShortWindowFamily &family, LineQuantity q)
     case LineQuantity::FlowRate:
         // Two blanks after "rate", one before the superscript three.
         return {row, lineColumn(q), "Flow rate [MCFH]", QStringLiteral("Flow rate  [Sm ") + cubed() + QStringLiteral("/h]"),
-                family.flowDomain};
+                std::nullopt};
     case LineQuantity::Diameter:
         return {row, lineColumn(q), "Internal pipe diameter [inches]", "Internal pipe diameter [mm]", std::nullopt};
     }
     return {};
 }
 
-QuantityRow gravityRow(const ShortWindowFamily &family)
+QuantityRow gravityRow()
 {
-    return {shortGravityRow(), "gas_specific_gravity", "Gas specific gravity", "Gas specific gravity",
-            family.gravityDomain};
+    return {shortGravityRow(), "gas_specific_gravity", "Gas specific gravity", "Gas specific gravity", std::nullopt};
 }
 QuantityRow lengthRow(const ShortWindowFamily &family)
 {
@@ -73,7 +72,7 @@ std::array<MappedBox, 6> boxMap(const ShortWindowFamily &family, GasFlowUnknown 
     return {{{0, lineRow(family, known[0]), "#,##0.0"},
              {1, lineRow(family, known[1]), "#,##0.0"},
              {2, lineRow(family, known[2]), "#,##0.0"},
-             {3, gravityRow(family), "#,##0.00"},
+             {3, gravityRow(), "#,##0.00"},
              {4, lengthRow(family), "#,##0.0"},
              {12, lineRow(family, solvedLineQuantity(unknown)), "0.00"}}};
 }

@@ -25,10 +25,7 @@ ShortWindowFamily spitzglassFamily()
     ShortWindowFamily f;
     f.reference = QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1");
     f.optionPairShown = false; // the units system alone decides
-    // As for Pittsburgh: the sign of the flow is lost in its square, the gravity is not used,
-    // a line of no length has no pressure drop.
-    f.flowDomain = Domain::any();
-    f.gravityDomain = Domain::any();
+    // As for Pittsburgh: a line of no length has no pressure drop.
     f.lengthDomain = Domain::nonNegative();
     f.forms = &spitzglassForms();
     return f;

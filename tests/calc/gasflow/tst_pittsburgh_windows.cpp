@@ -254,14 +254,9 @@ private slots:
         // The diameter masks print no digit before the point.
         QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD"
                                                       << QStringList{"50", "0", "40", "0.6", "1000"} << ".00";
-        // Gravity 0, 5 or -1: the result of 0.6. A negative flow: the result of the positive one.
-        for (const char *g : {"0", "5", "-1"})
-            QTest::newRow(qPrintable(QStringLiteral("Pittsburgh upstream, gravity %1").arg(g)))
-                << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", g, "1000"} << "50.03";
-        QTest::newRow("Spitzglass downstream, negative flow") << "English" << "frmSpitzglassP2"
-                                                              << QStringList{"5", "-20", "4", "0.6", "1000"} << "3.87";
-        QTest::newRow("Pittsburgh diameter, negative flow") << "Metric" << "frmPittsburghD"
-                                                            << QStringList{"350", "-2800", "275", "-1", "300"} << "105.0";
+        // The gravity takes no part: a gravity of 5 gives the result of 0.6.
+        QTest::newRow("Pittsburgh upstream, gravity 5")
+            << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"} << "50.03";
     }
     void workedExamples()
     {
@@ -294,6 +289,15 @@ private slots:
         QTest::newRow("Pittsburgh flow, no length") << "English" << "frmPittsburghQ" << QStringList{"50", "40", "4.25", "0.6", "0"};
         QTest::newRow("Pittsburgh flow, reversed pressures") << "English" << "frmPittsburghQ" << QStringList{"40", "50", "4.25", "0.6", "1000"};
         QTest::newRow("Pittsburgh downstream, negative length") << "English" << "frmPittsburghP2" << QStringList{"50", "100", "4.25", "0.6", "-1000"};
+        // No gas has a gravity of zero or less, and no flow is negative, though the equations
+        // take no gravity and only the square of the flow.
+        for (const char *g : {"0", "-1"})
+            QTest::newRow(qPrintable(QStringLiteral("Pittsburgh upstream, gravity %1").arg(g)))
+                << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", g, "1000"};
+        QTest::newRow("Spitzglass downstream, negative flow") << "English" << "frmSpitzglassP2"
+                                                              << QStringList{"5", "-20", "4", "0.6", "1000"};
+        QTest::newRow("Pittsburgh diameter, negative flow") << "Metric" << "frmPittsburghD"
+                                                            << QStringList{"350", "-2800", "275", "0.6", "300"};
         QTest::newRow("Spitzglass upstream, zero diameter") << "English" << "frmSpitzglassP1" << QStringList{"2", "30", "0", "0.6", "1000"};
         QTest::newRow("Spitzglass upstream, large negative length") << "English" << "frmSpitzglassP1" << QStringList{"2", "30", "4", "0.6", "-1000000"};
         QTest::newRow("Spitzglass downstream, zero diameter") << "English" << "frmSpitzglassP2" << QStringList{"5", "20", "0", "0.6", "1000"};
