@@ -10,15 +10,9 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "framework/program_state.h"
-#include "framework/calculator_loader.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
-
-// The program's one loader, as the open-project dialog calls it for the window.
-inline std::function<void(ProgramState &)> loaderOf(const QString &formId)
-{
-    return [formId](ProgramState &program) { LoadCalculatorProject(program, formId); };
-}
 
 inline GasFlowShortWindow *open(const QString &formId)
 {
@@ -28,19 +22,12 @@ inline GasFlowShortWindow *open(const QString &formId)
 inline const QString shortLocation = QStringLiteral("Main St.");
 inline const QString shortNotes = QStringLiteral("service line\nsteel main");
 
-inline void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(shortLocation);
-    w->notesBox()->setPlainText(shortNotes);
-}
-
 inline QString storeOf(const QString &units)
 {
     return units == QLatin1String("Metric") ? QStringLiteral("MProjects.mdb") : QStringLiteral("Projects.mdb");
 }
 
-// A worked example saved as "Line 1" and reopened through the window's own loader.
+// A worked example saved as "Line 1" and reopened through the program's one loader.
 struct SavedShortProject {
     QString units;
     QString formId;
@@ -49,7 +36,6 @@ struct SavedShortProject {
     QStringList columns;      // of Text1(0) to Text1(4) and the result Text1(12)
     QList<double> stored;     // what those columns hold
     QStringList restored;     // what the reopened boxes show
-    std::function<void(ProgramState &)> loader;
 };
 
 // The list row and the record in the store of the units system only, every stored number,
@@ -61,7 +47,7 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedShortProject &p)
     GasFlowShortWindow *w = open(p.formId);
     typeInto(w, p.inputs);
     w->calculateButton()->click();
-    fillHeader(w, QStringLiteral("Line 1"));
+    fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
     w->saveButton()->click();
     QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
     QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
@@ -72,11 +58,9 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedShortProject &p)
              shortLocation + QStringLiteral("|12/5/2026|") + shortNotes);
     for (int i = 0; i < p.columns.size(); ++i)
         QCOMPARE(program.scalar(store, "SELECT " + p.columns[i] + " FROM " + p.table).toDouble(), p.stored[i]);
-    w->parentWidget()->close();
-    QTRY_VERIFY(!openCalculator(p.formId));
+    closeWindow(p.formId);
 
-    testState().SelectedProjectName = QStringLiteral("Line 1");
-    p.loader(testState());
+    openProject(p.formId, QStringLiteral("Line 1"));
     w = qobject_cast<GasFlowShortWindow *>(openCalculator(p.formId));
     QVERIFY(w);
     QCOMPARE(testState().SelectedProjectName, QString());

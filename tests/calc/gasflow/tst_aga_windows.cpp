@@ -253,7 +253,7 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("1,168,590.32"));
         // ...but the English store must not receive metric numbers.
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agaq").toInt(), 0);
@@ -270,7 +270,7 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(),
                  QStringLiteral("Please first complete project details. Project name and location are required.    "));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click(); // results still empty
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.messages.beeps, 2);
@@ -295,7 +295,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty()); // no confirmation of a save
         QCOMPARE(program.scalar("Projects.mdb", "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
@@ -318,7 +318,7 @@ private slots:
 
         // Names are compared exactly: another case is another project.
         program.messages.clear();
-        fillHeader(w, QStringLiteral("line 1"));
+        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agad").toInt(), 2);
@@ -331,7 +331,7 @@ private slots:
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         for (const QString &name : {QStringLiteral("O'Brien \"A\" 50%"), QStringLiteral(" Line 1 "), QStringLiteral("x'; DROP TABLE agad; --")}) {
-            fillHeader(w, name);
+            fillHeader(w, name, transmissionLocation, transmissionNotes);
             w->saveButton()->click();
             QCOMPARE(program.scalar("Projects.mdb",
                                     QStringLiteral("SELECT count(*) FROM agad WHERE project_name_form = '%1'")
@@ -357,7 +357,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->headerBox(header)->setText(QStringLiteral("   "));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(),
@@ -374,7 +374,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         QCOMPARE(program.messages.messages.size(), 1);
@@ -396,7 +396,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         QVERIFY(program.damageStore("Projects.mdb", damage, QStringLiteral("agad")));
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
@@ -413,16 +413,14 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAQ"));
         typeInto(w, {"15", "101.325", "18", "0.6", "1.0", "0.045", "6.95", "5.5", "300", "160", "0", "0"});
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM agaq").toInt(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agaq").toInt(), 0);
         const QStringList results = boxTexts(w, 12, 14);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmAGAQ")));
+        closeWindow(QStringLiteral("frmAGAQ"));
 
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadCalculatorProject(testState(), QStringLiteral("frmAGAQ"));
+        openProject(QStringLiteral("frmAGAQ"), QStringLiteral("Line 1"));
         w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmAGAQ")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
@@ -443,13 +441,12 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         // Other work in the same window: the restore replaces all of it.
         QTest::mouseClick(w->metricOption(), Qt::LeftButton);
         w->box(3)->setText(QStringLiteral("0.7"));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadCalculatorProject(testState(), QStringLiteral("frmAGAD"));
+        openProject(QStringLiteral("frmAGAD"), QStringLiteral("Line 1"));
         QCOMPARE(openCalculator(QStringLiteral("frmAGAD")), w);
         QVERIFY(w->englishOption()->isChecked());
         QCOMPARE(w->caption(7)->text(), QStringLiteral("Flow rate [MCFD]"));
@@ -460,20 +457,17 @@ private slots:
     void loaderWithoutRow()
     {
         TestProgram program;
-        testState().SelectedProjectName = QStringLiteral("nothing saved");
-        LoadCalculatorProject(testState(), QStringLiteral("frmAGAP1"));
+        openProject(QStringLiteral("frmAGAP1"), QStringLiteral("nothing saved"));
         QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
         QCOMPARE(testState().SelectedProjectName, QString());
         // Letter case counts in the lookup too.
         GasFlowWindow *w = open(QStringLiteral("frmAGAP1"));
         typeInto(w, {"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50000", "12", "50", "0", "0"});
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadCalculatorProject(testState(), QStringLiteral("frmAGAP1"));
+        closeWindow(QStringLiteral("frmAGAP1"));
+        openProject(QStringLiteral("frmAGAP1"), QStringLiteral("line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
     }
 
@@ -485,7 +479,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAP2"));
         typeInto(w, {"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"});
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - A.G.A - Fully Turbulent Flow [Downstream Pressure] (Revision: 10.0.0)"));
         QCOMPARE(r.text(4017), QStringLiteral("A.G.A - Fully Turbulent Flow [Downstream Pressure]"));

@@ -19,46 +19,11 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
 namespace {
 
-// The English defaults (base 60 °F, 14.71 psia, flowing 60 °F, G 0.6, Z 1.0, E 0.98, 50 miles,
-// both elevations 0) with the three line quantities of the window.
-QStringList english(const QString &box6, const QString &box7, const QString &box8, const QString &h1 = "0",
-                    const QString &h2 = "0")
-{
-    return {"60", "14.71", "60", "0.6", "1.0", "0.98", box6, box7, box8, "50", h1, h2};
-}
-
-QStringList metric(const QString &tf, const QString &box6, const QString &box7, const QString &box8)
-{
-    return {"15", "101.325", tf, "0.6", "1.0", "0.98", box6, box7, box8, "80", "0", "0"};
-}
-
-// The unknown of a window from the end of its name: D, P1, P2 or Q.
-QString unknownOf(const QString &formId)
-{
-    return formId.endsWith("P1") ? "P1" : formId.endsWith("P2") ? "P2" : formId.right(1);
-}
-
-// A case of each window that computes, in each units system (the worked examples).
-QStringList baseCase(const QString &formId, const QString &units)
-{
-    const bool m = units == QLatin1String("Metric");
-    const QString u = unknownOf(formId);
-    if (u == "D")
-        return m ? metric("18", "7", "1400000", "3.5") : english("1000", "50000", "500");
-    if (u == "P1")
-        return m ? metric("15", "4.5", "1400000", "300") : english("500", "50000", "12");
-    if (u == "P2")
-        return m ? metric("15", "6.9", "1400000", "300") : english("1000", "50000", "12");
-    return m ? metric("15", "6.9", "5.5", "300") : english("1000", "800", "12");
-}
-
-const QStringList formsA{"frmPanhandleAD", "frmPanhandleAP1", "frmPanhandleAP2", "frmPanhandleAQ"};
-const QStringList formsB{"frmPanhandleBD", "frmPanhandleBP1", "frmPanhandleBP2", "frmPanhandleBQ"};
-const QStringList forms = formsA + formsB;
-
+using namespace panhandleCases;
 
 QString degree(const char *unit) { return QString("[") + QChar(0xB0) + " " + unit + "]"; }
 
@@ -458,27 +423,6 @@ private slots:
         QCOMPARE(m.icon, platform::Icon::Critical);
     }
 
-    // Every box of the windows against junk, blanks, huge, zero and negative values: the beep
-    // of the numeric check or the out-of-range message, or results that are numbers; never old
-    // results beside a failed calculation.
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        for (const QString &formId : forms)
-            for (const char *units : {"English", "Metric"})
-                QTest::newRow(qPrintable(formId + " " + units)) << formId << QString(units);
-    }
-    void badInput()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, baseCase(formId, units)); },
-                            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12, 13, 14});
-    }
-
     // In Metric the base conditions are fixed: any number in the base boxes gives the same
     // results, but a box that is no number, or empty, still stops the calculation there.
     void metricBaseBoxes_data()
@@ -512,7 +456,7 @@ private slots:
         TestProgram program;
         GasFlowWindow *w = open(QStringLiteral("frmPanhandleAP1"));
         typeInto(w, baseCase(QStringLiteral("frmPanhandleAP1"), "English"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         // A failed calculation leaves no results to store.
@@ -581,8 +525,7 @@ private slots:
             typeInto(w, inputs);
         };
         checkSaveAndReopen(program, {units, formId, table, typeInputs, columns,
-                                     {{"compressibility_factor", 0.917}, {"efficiency_factor", 0.98}}, restored,
-                                     loaderOf(formId)});
+                                     {{"compressibility_factor", 0.917}, {"efficiency_factor", 0.98}}, restored});
     }
 
     // The loader's masks, widened where they would drop a stored digit: a compressibility and
@@ -614,11 +557,10 @@ private slots:
         typeInto(w, inputs);
         w->calculateButton()->click();
         QVERIFY(!w->box(12)->text().isEmpty());
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
+        openProject(formId, QStringLiteral("Line 1"));
         QCOMPARE(QStringList({w->box(4)->text(), w->box(5)->text(), w->box(10)->text()}), restored);
     }
 
@@ -646,7 +588,7 @@ private slots:
         QCOMPARE(w->box(12)->text() != before, typeable);
         if (!typeable)
             return;
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.messages.beeps, 1);
@@ -678,7 +620,7 @@ private slots:
         GasFlowWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const QString file = program.path("Projects.mdb");
         QVERIFY(program.damageStore("Projects.mdb", damage, table));
         const QStringList before = boxTexts(w, 0, 14);
@@ -710,14 +652,12 @@ private slots:
         GasFlowWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
+        closeWindow(formId);
         program.execute("Projects.mdb", "DROP TABLE " + table);
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
+        openProject(formId, QStringLiteral("Line 1"));
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
         QVERIFY(!openCalculator(formId));
@@ -731,17 +671,16 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmPanhandleAQ"));
         typeInto(w, baseCase(QStringLiteral("frmPanhandleAQ"), "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         w->box(9)->setText(QStringLiteral("60"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("line 1"));
+        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM panhandle_a_q").toInt(), 2);
         for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
-            testState().SelectedProjectName = name;
-            LoadCalculatorProject(testState(), QStringLiteral("frmPanhandleAQ"));
+            openProject(QStringLiteral("frmPanhandleAQ"), name);
             QCOMPARE(w->headerBox(0)->text(), name);
             QCOMPARE(w->box(9)->text(), name == "Line 1" ? QStringLiteral("50.0") : QStringLiteral("60.0"));
         }
@@ -775,7 +714,7 @@ private slots:
         typeInto(w, baseCase(formId, "English"));
         if (calculated)
             w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
         QCOMPARE(r.text(4017), title);

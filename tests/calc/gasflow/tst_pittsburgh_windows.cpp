@@ -21,47 +21,13 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
-// The seven Pittsburgh and Spitzglass windows as a user drives them: the worked examples as
-// the result box shows them (English: the hand derivations in pittsburgh_flow.h and
-// spitzglass_flow.h; Metric: the conversions in tst_pittsburgh_formulas.cpp), faults, the
-// reports, and saving and reopening.
+// The seven Pittsburgh and Spitzglass windows as a user drives them: the reports, and saving
+// and reopening (their worked examples, faults and junk input are in tst_gasflow_windows).
 namespace {
 
-struct Example {
-    QStringList inputs; // Text1(0) to Text1(4)
-    QString result;
-};
-
-// English: 1000 ft; Metric: 300 m; gravity 0.6.
-Example workedExample(const QString &formId, const QString &units)
-{
-    const bool metric = units == QLatin1String("Metric");
-    if (formId == QLatin1String("frmPittsburghD"))
-        return metric ? Example{{"350", "2800", "275", "0.6", "300"}, "105.0"}
-                      : Example{{"50", "100", "40", "0.6", "1000"}, "4.25"};
-    if (formId == QLatin1String("frmPittsburghP1"))
-        return metric ? Example{{"275", "2800", "105", "0.6", "300"}, "349.9"}
-                      : Example{{"40", "100", "4.25", "0.6", "1000"}, "50.03"};
-    if (formId == QLatin1String("frmPittsburghP2"))
-        return metric ? Example{{"350", "2800", "105", "0.6", "300"}, "275.1"}
-                      : Example{{"50", "100", "4.25", "0.6", "1000"}, "39.97"};
-    if (formId == QLatin1String("frmPittsburghQ"))
-        return metric ? Example{{"350", "275", "105", "0.6", "300"}, "2,801.2"}
-                      : Example{{"50", "40", "4.25", "0.6", "1000"}, "99.8"};
-    if (formId == QLatin1String("frmSpitzglassP1"))
-        return metric ? Example{{"14", "600", "102.3", "0.6", "300"}, "23.13"}
-                      : Example{{"2", "30", "4", "0.6", "1000"}, "4.70"};
-    if (formId == QLatin1String("frmSpitzglassP2"))
-        return metric ? Example{{"23.13", "600", "102.3", "0.6", "300"}, "13.99"}
-                      : Example{{"5", "20", "4", "0.6", "1000"}, "3.87"};
-    return metric ? Example{{"23.13", "14", "102.3", "0.6", "300"}, "599.8"}
-                  : Example{{"5", "4", "4", "0.6", "1000"}, "18.8"};
-}
-
-const QStringList windows{"frmPittsburghD",  "frmPittsburghP1", "frmPittsburghP2", "frmPittsburghQ",
-                          "frmSpitzglassP1", "frmSpitzglassP2", "frmSpitzglassQ"};
-
+using namespace pittsburghCases;
 
 // "frmPittsburghP1" -> "pittsburgh_p1"
 QString tableOf(const QString &formId)
@@ -83,8 +49,6 @@ QString titleOf(const QString &formId)
     return titles.value(formId);
 }
 
-const QString outOfRange = QStringLiteral("Input value(s) out of range !");
-const QString faultTitle = QStringLiteral("Davezora Deduzavo'v Plexor");
 
 } // namespace
 
@@ -191,12 +155,11 @@ private slots:
         w->box(3)->setText(QStringLiteral("0.65"));
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("99.8"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         QCOMPARE(program.scalar("Projects.mdb", "SELECT gas_specific_gravity FROM pittsburgh_q").toDouble(), 0.65);
         w->box(3)->setText(QStringLiteral("0.60"));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadCalculatorProject(testState(), QStringLiteral("frmPittsburghQ"));
+        openProject(QStringLiteral("frmPittsburghQ"), QStringLiteral("Line 1"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.65"));
         QVERIFY(!w->box(3)->isVisibleTo(w));
     }
@@ -232,101 +195,6 @@ private slots:
         QCOMPARE(tabStops(w->headerBox(0), int(order.size())), order);
     }
 
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("result");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows) {
-                const Example e = workedExample(formId, QLatin1String(units));
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units)))
-                    << units << formId << e.inputs << e.result;
-            }
-        // No flow or no length: no drop, the upstream pressure is the downstream one.
-        QTest::newRow("Spitzglass upstream, no flow") << "English" << "frmSpitzglassP1"
-                                                      << QStringList{"2", "0", "4", "0.6", "1000"} << "2.00";
-        QTest::newRow("Spitzglass upstream, no length") << "English" << "frmSpitzglassP1"
-                                                        << QStringList{"2", "30", "4", "0.6", "0"} << "2.00";
-        QTest::newRow("Spitzglass flow, equal pressures") << "English" << "frmSpitzglassQ"
-                                                          << QStringList{"5", "5", "4", "0.6", "1000"} << "0.0";
-        // The diameter masks print no digit before the point.
-        QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD"
-                                                      << QStringList{"50", "0", "40", "0.6", "1000"} << ".00";
-        // The gravity takes no part: a gravity of 5 gives the result of 0.6.
-        QTest::newRow("Pittsburgh upstream, gravity 5")
-            << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"} << "50.03";
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, result);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), result);
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(program.messages.beeps, 0);
-        QCOMPARE(boxTexts(w, 0, 4), inputs);
-    }
-
-    // Each fault, the silent ones of old included, empties the result and says so under one
-    // title in all seven windows.
-    void faults_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("Pittsburgh diameter, downstream above upstream") << "English" << "frmPittsburghD" << QStringList{"40", "100", "50", "0.6", "1000"};
-        QTest::newRow("Pittsburgh diameter, equal pressures") << "English" << "frmPittsburghD" << QStringList{"50", "100", "50", "0.6", "1000"};
-        QTest::newRow("Pittsburgh upstream, zero diameter") << "English" << "frmPittsburghP1" << QStringList{"40", "100", "0", "0.6", "1000"};
-        QTest::newRow("Pittsburgh downstream, zero diameter") << "Metric" << "frmPittsburghP2" << QStringList{"350", "2800", "0", "0.6", "300"};
-        QTest::newRow("Pittsburgh downstream, flow too large") << "English" << "frmPittsburghP2" << QStringList{"50", "1000", "4.25", "0.6", "1000"};
-        QTest::newRow("Pittsburgh flow, no length") << "English" << "frmPittsburghQ" << QStringList{"50", "40", "4.25", "0.6", "0"};
-        QTest::newRow("Pittsburgh flow, reversed pressures") << "English" << "frmPittsburghQ" << QStringList{"40", "50", "4.25", "0.6", "1000"};
-        QTest::newRow("Pittsburgh downstream, negative length") << "English" << "frmPittsburghP2" << QStringList{"50", "100", "4.25", "0.6", "-1000"};
-        // No gas has a gravity of zero or less, and no flow is negative, though the equations
-        // take no gravity and only the square of the flow.
-        for (const char *g : {"0", "-1"})
-            QTest::newRow(qPrintable(QStringLiteral("Pittsburgh upstream, gravity %1").arg(g)))
-                << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", g, "1000"};
-        QTest::newRow("Spitzglass downstream, negative flow") << "English" << "frmSpitzglassP2"
-                                                              << QStringList{"5", "-20", "4", "0.6", "1000"};
-        QTest::newRow("Pittsburgh diameter, negative flow") << "Metric" << "frmPittsburghD"
-                                                            << QStringList{"350", "-2800", "275", "0.6", "300"};
-        QTest::newRow("Spitzglass upstream, zero diameter") << "English" << "frmSpitzglassP1" << QStringList{"2", "30", "0", "0.6", "1000"};
-        QTest::newRow("Spitzglass upstream, large negative length") << "English" << "frmSpitzglassP1" << QStringList{"2", "30", "4", "0.6", "-1000000"};
-        QTest::newRow("Spitzglass downstream, zero diameter") << "English" << "frmSpitzglassP2" << QStringList{"5", "20", "0", "0.6", "1000"};
-        QTest::newRow("Spitzglass downstream, flow too large") << "English" << "frmSpitzglassP2" << QStringList{"5", "200", "4", "0.6", "1000"};
-        QTest::newRow("Spitzglass flow, zero diameter") << "Metric" << "frmSpitzglassQ" << QStringList{"23.13", "14", "0", "0.6", "300"};
-        QTest::newRow("Spitzglass flow, no length") << "English" << "frmSpitzglassQ" << QStringList{"5", "4", "4", "0.6", "0"};
-        QTest::newRow("Spitzglass flow, huge pressure") << "English" << "frmSpitzglassQ" << QStringList{"1e308", "4", "4", "0.6", "1000"};
-    }
-    void faults()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, units).inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), workedExample(formId, units).result);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QString());
-        QCOMPARE(program.messages.messages.size(), 1);
-        const platform::Message m = program.messages.messages.first();
-        QCOMPARE(m.text, outOfRange);
-        QCOMPARE(m.title, faultTitle);
-        QCOMPARE(m.icon, platform::Icon::Critical);
-        QCOMPARE(boxTexts(w, 0, 4), inputs);
-    }
-
     // "abc" for the gravity stops the calculation there like any other bad input.
     void lettersForTheGravity()
     {
@@ -340,25 +208,6 @@ private slots:
         QCOMPARE(w->box(3)->text(), QString());
         QCOMPARE(w->box(4)->text(), QStringLiteral("zz")); // never examined
         QTRY_COMPARE(QApplication::focusWidget(), w->box(3));
-    }
-
-    // Any text in any input box: the beep, the out-of-range message or a finite result.
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows)
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units))) << units << formId;
-    }
-    void badInput()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, e.inputs); }, {0, 1, 2, 3, 4}, {12});
     }
 
     void report_data()
@@ -387,7 +236,7 @@ private slots:
         const Example e = workedExample(formId, units);
         typeInto(w, e.inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         const report::Report r = FillCalculatorReport(*w);
         const QString title = titleOf(formId);
         QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
@@ -426,7 +275,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghQ"));
         typeInto(w, workedExample(QStringLiteral("frmPittsburghQ"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.layout().items.size(), 37);
         for (const report::Item &item : r.layout().items) {
@@ -488,7 +337,7 @@ private slots:
         QFETCH(QStringList, restored);
         TestProgram program(units);
         checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columns, stored,
-                                     restored, loaderOf(formId)});
+                                     restored});
     }
 
     // A diameter of 2.067 reopens as "2.067"; a result typed by hand, "1,234.5", is saved as
@@ -503,14 +352,12 @@ private slots:
         w->box(12)->selectAll();
         QTest::keyClicks(w->box(12), QStringLiteral("1,234.5"));
         QCOMPARE(w->box(0)->text(), QStringLiteral("50"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT flow_rate FROM pittsburgh_q").toDouble(), 1234.5);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmPittsburghQ")));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadCalculatorProject(testState(), QStringLiteral("frmPittsburghQ"));
+        closeWindow(QStringLiteral("frmPittsburghQ"));
+        openProject(QStringLiteral("frmPittsburghQ"), QStringLiteral("Line 1"));
         w = open(QStringLiteral("frmPittsburghQ"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("1234.50"));
@@ -530,7 +377,7 @@ private slots:
         GasFlowShortWindow *w = open(formId);
         typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->box(12)->selectAll();
         QTest::keyClicks(w->box(12), QStringLiteral("about 4"));
         w->saveButton()->click();
@@ -548,7 +395,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghD"));
         typeInto(w, workedExample(QStringLiteral("frmPittsburghD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->box(1)->setText(QStringLiteral("1OO"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("4.25"));
         w->saveButton()->click();
@@ -566,7 +413,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassP2"));
         typeInto(w, workedExample(QStringLiteral("frmSpitzglassP2"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         program.execute("Projects.mdb", "DROP TABLE spitzglass_p2");
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
@@ -576,11 +423,9 @@ private slots:
         QCOMPARE(boxTexts(w, 0, 14), before);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         // Restoring from it: the message, no window, the name emptied.
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmSpitzglassP2")));
+        closeWindow(QStringLiteral("frmSpitzglassP2"));
         program.messages.clear();
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadCalculatorProject(testState(), QStringLiteral("frmSpitzglassP2"));
+        openProject(QStringLiteral("frmSpitzglassP2"), QStringLiteral("Line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(program.messages.messages.size(), 1);
@@ -596,7 +441,7 @@ private slots:
             GasFlowShortWindow *w = open(formId);
             typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
             w->calculateButton()->click();
-            fillHeader(w, QStringLiteral("Line 1"));
+            fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
             w->saveButton()->click();
         }
         QVERIFY(program.messages.messages.isEmpty());
@@ -627,12 +472,10 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassQ"));
         typeInto(w, workedExample(QStringLiteral("frmSpitzglassQ"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmSpitzglassQ")));
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadCalculatorProject(testState(), QStringLiteral("frmSpitzglassQ"));
+        closeWindow(QStringLiteral("frmSpitzglassQ"));
+        openProject(QStringLiteral("frmSpitzglassQ"), QStringLiteral("line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassQ")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());

@@ -121,11 +121,9 @@ private slots:
                  QStringLiteral("weymouth_p1frmWeymouthP1"));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT downstream_pressure FROM weymouth_p1").toDouble(), 500.0);
         const QString upstream = w->box(12)->text();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmWeymouthP1")));
+        closeWindow(QStringLiteral("frmWeymouthP1"));
 
-        testState().SelectedProjectName = QStringLiteral("Main \"B\" line");
-        LoadCalculatorProject(testState(), QStringLiteral("frmWeymouthP1"));
+        openProject(QStringLiteral("frmWeymouthP1"), QStringLiteral("Main \"B\" line"));
         w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmWeymouthP1")));
         QVERIFY(w);
         // Loader masks: inputs with one decimal, the diameter and results with two;
