@@ -5,6 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace agaCases {
+
+// The diameter window's English case: 1000 and 800 psig, 100,000 MCFD, 50 miles, level.
+inline const QStringList diameterCase{"60", "14.73", "60", "0.6", "0.9", "0.0018", "1000", "100000", "800", "50", "0", "0"};
+
+} // namespace agaCases
+
 namespace cwCases {
 
 // The English defaults (base 60 °F, 14.71 psia, flowing 60 °F, G 0.6, Z 1.0, roughness

@@ -16,10 +16,11 @@
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
 namespace {
 
-const QStringList diameterCase{"60", "14.73", "60", "0.6", "0.9", "0.0018", "1000", "100000", "800", "50", "0", "0"};
+using namespace agaCases;
 
 } // namespace
 
@@ -124,61 +125,6 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAP2"));
         QCOMPARE(w->headerBox(2)->text(), QString());
         QCOMPARE(w->box(0)->text(), QStringLiteral("60")); // defaults are still written
-    }
-
-    // The worked examples as the boxes show them.
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("diameter") << "English" << "frmAGAD" << diameterCase << QStringList{"14.52", "17.8", "16.2"};
-        QTest::newRow("diameter below an inch") << "English" << "frmAGAD"
-            << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.0018", "100", "10", "90", "1", "0", "0"}
-            << QStringList{".54", "", ""};
-        QTest::newRow("diameter metric, base boxes not used") << "Metric" << "frmAGAD"
-            << QStringList{"99", "1", "15", "0.6", "0.9", "0.0457", "7", "3,000,000", "5.5", "80", "0", "0"}
-            << QStringList{"369.8", "17.8", "5.1"};
-        QTest::newRow("upstream") << "English" << "frmAGAP1"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50,000", "12", "50", "0", "0"}
-            << QStringList{"717.03", "17.6", "17.2"};
-        QTest::newRow("upstream uphill") << "English" << "frmAGAP1"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50,000", "12", "50", "0", "1000"}
-            << QStringList{"729.0", "", ""};
-        QTest::newRow("upstream metric") << "Metric" << "frmAGAP1"
-            << QStringList{"15", "101.325", "18", "0.6", "1", "0.045", "3.5", "1,400,000", "300", "80", "0", "0"}
-            << QStringList{"5.06", "17.6", "5.3"};
-        QTest::newRow("downstream") << "English" << "frmAGAP2"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"}
-            << QStringList{"475.49", "17.6", "17.8"};
-        QTest::newRow("downstream uphill") << "English" << "frmAGAP2"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "1000"}
-            << QStringList{"459.02", "", "18.0"};
-        QTest::newRow("flow") << "English" << "frmAGAQ"
-            << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "1000", "800", "12", "100", "0", "0"}
-            << QStringList{"41,117.76", "17.57", "9.76"};
-        QTest::newRow("flow metric") << "Metric" << "frmAGAQ"
-            << QStringList{"15", "101.325", "18", "0.6", "1.0", "0.045", "7", "5.5", "300", "160", "0", "0"}
-            << QStringList{"1,168,590.32", "17.6", "3.0"};
-        QTest::newRow("flow, equal pressures") << "English" << "frmAGAQ"
-            << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "800", "800", "12", "100", "0", "0"}
-            << QStringList{".00", "17.57", "0.0"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        for (int i = 0; i < 3; ++i)
-            if (!results[i].isEmpty())
-                QCOMPARE(w->box(12 + i)->text(), results[i]);
-        QVERIFY(program.messages.messages.isEmpty());
     }
 
     void numericInputCheck()

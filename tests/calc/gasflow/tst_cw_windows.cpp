@@ -121,67 +121,6 @@ private slots:
         QCOMPARE(open(QStringLiteral("frmCWGasQ"))->box(4)->text(), QStringLiteral("0.87654"));
     }
 
-    // The worked examples as the boxes show them.
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("D") << "English" << "frmCWGasD" << english("1000", "100000", "800")
-                           << QStringList{"14.80", "17.9", "15.6"};
-        QTest::newRow("D, downstream 500 ft up") << "English" << "frmCWGasD" << english("1000", "100000", "800", "0", "500")
-                                                 << QStringList{"14.95", "17.9", "15.3"};
-        QTest::newRow("D Metric") << "Metric" << "frmCWGasD" << baseCase("frmCWGasD", "Metric")
-                                  << QStringList{"322.9", "17.6", "4.5"};
-        QTest::newRow("P1") << "English" << "frmCWGasP1" << english("800", "100000", "19.25")
-                            << QStringList{"855.13", "18.4", "10.0"};
-        QTest::newRow("P1, downstream 500 ft up") << "English" << "frmCWGasP1" << english("800", "100000", "19.25", "0", "500")
-                                                  << QStringList{"864.02", "18.4", "10.0"};
-        QTest::newRow("P1, upstream 500 ft up") << "English" << "frmCWGasP1" << english("800", "100000", "19.25", "500", "0")
-                                                << QStringList{"846.35", "18.4", "10.1"};
-        QTest::newRow("P1, no flow") << "English" << "frmCWGasP1" << english("800", "0", "19.25")
-                                     << QStringList{"800.0", "18.4", ".0"};
-        QTest::newRow("P1 Metric") << "Metric" << "frmCWGasP1" << baseCase("frmCWGasP1", "Metric")
-                                   << QStringList{"5.46", "18.4", "3.5"};
-        QTest::newRow("P2") << "English" << "frmCWGasP2" << english("1000", "100000", "19.25")
-                            << QStringList{"953.15", "18.4", "8.5"};
-        QTest::newRow("P2, 250,000 MCFD") << "English" << "frmCWGasP2" << english("1000", "250000", "19.25")
-                                          << QStringList{"655.48", "18.4", "24.7"};
-        QTest::newRow("P2 Metric") << "Metric" << "frmCWGasP2" << baseCase("frmCWGasP2", "Metric")
-                                   << QStringList{"6.64", "18.4", "2.7"};
-        QTest::newRow("Q") << "English" << "frmCWGasQ" << english("1000", "800", "12")
-                           << QStringList{"58,179.1", "17.58", "13.8"};
-        QTest::newRow("Q, downstream 500 ft up") << "English" << "frmCWGasQ" << english("1000", "800", "12", "0", "500")
-                                                 << QStringList{"56,704.25", "17.58", "13.45"};
-        QTest::newRow("Q, cast iron") << "English" << "frmCWGasQ"
-                                      << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.01020", "1000", "800", "12", "50", "0", "0"}
-                                      << QStringList{"48,204.4", "14.56", "11.44"};
-        QTest::newRow("Q, falling line") << "English" << "frmCWGasQ" << english("800", "805", "12", "500", "0")
-                                         << QStringList{"7,625.25", "17.58", "2.02"};
-        QTest::newRow("Q Metric") << "Metric" << "frmCWGasQ" << baseCase("frmCWGasQ", "Metric")
-                                  << QStringList{"1,588,689.4", "17.5", "4.2"};
-        QTest::newRow("Q Metric, base boxes 0 and 100") << "Metric" << "frmCWGasQ"
-            << QStringList{"0", "100", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
-            << QStringList{"1,588,689.4", "17.5", "4.2"};
-        QTest::newRow("Q Metric, base boxes 100 and 0") << "Metric" << "frmCWGasQ"
-            << QStringList{"100", "0", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
-            << QStringList{"1,588,689.4", "17.5", "4.2"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(boxTexts(w, 12, 14), results);
-    }
-
     // The flow found in the flow window gives its pressures back; the diameter window
     // gives 12.02, not 12.00, because it takes F at its Panhandle B estimate in one pass.
     void roundTripAcrossWindows_data()

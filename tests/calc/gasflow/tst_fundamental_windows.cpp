@@ -189,61 +189,6 @@ private slots:
         QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.98"));
     }
 
-    // The cases as the boxes show them (derivations at the top of this file).
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("efficiency");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("Q, E 0.98") << "English" << "frmFMQ" << english("1000", "800", "12") << "0.98"
-                                   << QStringList{"57,015.52", "17.58", "13.53"};
-        QTest::newRow("Q, E 1.00") << "English" << "frmFMQ" << english("1000", "800", "12") << "1.00"
-                                   << QStringList{"58,179.1", "17.58", "13.8"};
-        QTest::newRow("Q, E 1.00, downstream 500 ft up")
-            << "English" << "frmFMQ" << english("1000", "800", "12", "0", "500") << "1.00"
-            << QStringList{"56,704.25", "17.58", "13.45"};
-        QTest::newRow("Q, E 1.00, cast iron") << "English" << "frmFMQ" << english("1000", "800", "12", "0", "0", "0.0102")
-                                              << "1.00" << QStringList{"48,204.4", "14.56", "11.44"};
-        QTest::newRow("Q, E 1.00, Metric") << "Metric" << "frmFMQ" << baseCase("frmFMQ", "Metric") << "1.00"
-                                           << QStringList{"1,588,689.4", "17.5", "4.2"};
-        // Metric reads the base conditions as 60 °F and 14.73 psia whatever the base boxes hold.
-        QTest::newRow("Q, E 1.00, Metric, base boxes 0 and 0")
-            << "Metric" << "frmFMQ"
-            << QStringList{"0", "0", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"} << "1.00"
-            << QStringList{"1,588,689.4", "17.5", "4.2"};
-        QTest::newRow("D, E 1.00") << "English" << "frmFMD" << english("1000", "100000", "800") << "1.00"
-                                   << QStringList{"14.80", "17.9", "15.6"};
-        QTest::newRow("D, E 0.98, F at the estimate 11.41")
-            << "English" << "frmFMD" << english("1000", "57015.52", "800") << "0.98" << QStringList{"12.02", "17.5", "13.5"};
-        QTest::newRow("P1, E 1.00") << "English" << "frmFMP1" << english("800", "100000", "19.25") << "1.00"
-                                    << QStringList{"855.13", "18.4", "10.0"};
-        QTest::newRow("P1, E 1.00, no flow") << "English" << "frmFMP1" << english("800", "0", "19.25") << "1.00"
-                                             << QStringList{"800.0", "18.4", ".0"};
-        QTest::newRow("P1, E 0.98") << "English" << "frmFMP1" << english("800", "100000", "19.25") << "0.98"
-                                    << QStringList{"857.33", "18.4", "10.0"};
-        QTest::newRow("P2, E 1.00") << "English" << "frmFMP2" << english("1000", "100000", "19.25") << "1.00"
-                                    << QStringList{"953.15", "18.4", "8.5"};
-        QTest::newRow("P2, E 0.98") << "English" << "frmFMP2" << english("1000", "100000", "19.25") << "0.98"
-                                    << QStringList{"951.17", "18.4", "8.5"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, efficiency);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        efficiencyBox(w)->setText(efficiency);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(boxTexts(w, 12, 14), results);
-    }
-
     // The flow found at E 0.98 gives its pressures back in the pressure windows.
     void roundTripAcrossWindows_data()
     {

@@ -85,6 +85,276 @@ private slots:
         };
         checkJunkInEveryBox(w, program.messages, typeSound, w->spec().inputOrder, w->spec().resultBoxes);
     }
+    // The transmission windows' worked examples as the three result boxes show them (an
+    // empty expectation: a box the example does not give), with the efficiency box of the
+    // fundamental-equation windows; no message on the way.
+    void transmissionWorkedExamples_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("efficiency");
+        // A.G.A.
+        QTest::newRow("AGA diameter")
+            << "English" << "frmAGAD" << agaCases::diameterCase
+            << QStringList{"14.52", "17.8", "16.2"} << "";
+        QTest::newRow("AGA diameter below an inch")
+            << "English" << "frmAGAD" << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.0018", "100", "10", "90", "1", "0", "0"}
+            << QStringList{".54", "", ""} << "";
+        QTest::newRow("AGA diameter metric, base boxes not used")
+            << "Metric" << "frmAGAD" << QStringList{"99", "1", "15", "0.6", "0.9", "0.0457", "7", "3,000,000", "5.5", "80", "0", "0"}
+            << QStringList{"369.8", "17.8", "5.1"} << "";
+        QTest::newRow("AGA upstream")
+            << "English" << "frmAGAP1" << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50,000", "12", "50", "0", "0"}
+            << QStringList{"717.03", "17.6", "17.2"} << "";
+        QTest::newRow("AGA upstream uphill")
+            << "English" << "frmAGAP1" << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50,000", "12", "50", "0", "1000"}
+            << QStringList{"729.0", "", ""} << "";
+        QTest::newRow("AGA upstream metric")
+            << "Metric" << "frmAGAP1" << QStringList{"15", "101.325", "18", "0.6", "1", "0.045", "3.5", "1,400,000", "300", "80", "0", "0"}
+            << QStringList{"5.06", "17.6", "5.3"} << "";
+        QTest::newRow("AGA downstream")
+            << "English" << "frmAGAP2" << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"}
+            << QStringList{"475.49", "17.6", "17.8"} << "";
+        QTest::newRow("AGA downstream uphill")
+            << "English" << "frmAGAP2" << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "1000"}
+            << QStringList{"459.02", "", "18.0"} << "";
+        QTest::newRow("AGA flow")
+            << "English" << "frmAGAQ" << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "1000", "800", "12", "100", "0", "0"}
+            << QStringList{"41,117.76", "17.57", "9.76"} << "";
+        QTest::newRow("AGA flow metric")
+            << "Metric" << "frmAGAQ" << QStringList{"15", "101.325", "18", "0.6", "1.0", "0.045", "7", "5.5", "300", "160", "0", "0"}
+            << QStringList{"1,168,590.32", "17.6", "3.0"} << "";
+        QTest::newRow("AGA flow, equal pressures")
+            << "English" << "frmAGAQ" << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "800", "800", "12", "100", "0", "0"}
+            << QStringList{".00", "17.57", "0.0"} << "";
+        // Colebrook-White
+        QTest::newRow("CW D")
+            << "English" << "frmCWGasD" << cwCases::english("1000", "100000", "800")
+            << QStringList{"14.80", "17.9", "15.6"} << "";
+        QTest::newRow("CW D, downstream 500 ft up")
+            << "English" << "frmCWGasD" << cwCases::english("1000", "100000", "800", "0", "500")
+            << QStringList{"14.95", "17.9", "15.3"} << "";
+        QTest::newRow("CW D Metric")
+            << "Metric" << "frmCWGasD" << cwCases::baseCase("frmCWGasD", "Metric")
+            << QStringList{"322.9", "17.6", "4.5"} << "";
+        QTest::newRow("CW P1")
+            << "English" << "frmCWGasP1" << cwCases::english("800", "100000", "19.25")
+            << QStringList{"855.13", "18.4", "10.0"} << "";
+        QTest::newRow("CW P1, downstream 500 ft up")
+            << "English" << "frmCWGasP1" << cwCases::english("800", "100000", "19.25", "0", "500")
+            << QStringList{"864.02", "18.4", "10.0"} << "";
+        QTest::newRow("CW P1, upstream 500 ft up")
+            << "English" << "frmCWGasP1" << cwCases::english("800", "100000", "19.25", "500", "0")
+            << QStringList{"846.35", "18.4", "10.1"} << "";
+        QTest::newRow("CW P1, no flow")
+            << "English" << "frmCWGasP1" << cwCases::english("800", "0", "19.25")
+            << QStringList{"800.0", "18.4", ".0"} << "";
+        QTest::newRow("CW P1 Metric")
+            << "Metric" << "frmCWGasP1" << cwCases::baseCase("frmCWGasP1", "Metric")
+            << QStringList{"5.46", "18.4", "3.5"} << "";
+        QTest::newRow("CW P2")
+            << "English" << "frmCWGasP2" << cwCases::english("1000", "100000", "19.25")
+            << QStringList{"953.15", "18.4", "8.5"} << "";
+        QTest::newRow("CW P2, 250,000 MCFD")
+            << "English" << "frmCWGasP2" << cwCases::english("1000", "250000", "19.25")
+            << QStringList{"655.48", "18.4", "24.7"} << "";
+        QTest::newRow("CW P2 Metric")
+            << "Metric" << "frmCWGasP2" << cwCases::baseCase("frmCWGasP2", "Metric")
+            << QStringList{"6.64", "18.4", "2.7"} << "";
+        QTest::newRow("CW Q")
+            << "English" << "frmCWGasQ" << cwCases::english("1000", "800", "12")
+            << QStringList{"58,179.1", "17.58", "13.8"} << "";
+        QTest::newRow("CW Q, downstream 500 ft up")
+            << "English" << "frmCWGasQ" << cwCases::english("1000", "800", "12", "0", "500")
+            << QStringList{"56,704.25", "17.58", "13.45"} << "";
+        QTest::newRow("CW Q, cast iron")
+            << "English" << "frmCWGasQ" << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.01020", "1000", "800", "12", "50", "0", "0"}
+            << QStringList{"48,204.4", "14.56", "11.44"} << "";
+        QTest::newRow("CW Q, falling line")
+            << "English" << "frmCWGasQ" << cwCases::english("800", "805", "12", "500", "0")
+            << QStringList{"7,625.25", "17.58", "2.02"} << "";
+        QTest::newRow("CW Q Metric")
+            << "Metric" << "frmCWGasQ" << cwCases::baseCase("frmCWGasQ", "Metric")
+            << QStringList{"1,588,689.4", "17.5", "4.2"} << "";
+        QTest::newRow("CW Q Metric, base boxes 0 and 100")
+            << "Metric" << "frmCWGasQ" << QStringList{"0", "100", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
+            << QStringList{"1,588,689.4", "17.5", "4.2"} << "";
+        QTest::newRow("CW Q Metric, base boxes 100 and 0")
+            << "Metric" << "frmCWGasQ" << QStringList{"100", "0", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
+            << QStringList{"1,588,689.4", "17.5", "4.2"} << "";
+        // Fundamental equation (derivations at the top of tst_fundamental_windows.cpp)
+        QTest::newRow("FM Q, E 0.98")
+            << "English" << "frmFMQ" << fundamentalCases::english("1000", "800", "12")
+            << QStringList{"57,015.52", "17.58", "13.53"} << "0.98";
+        QTest::newRow("FM Q, E 1.00")
+            << "English" << "frmFMQ" << fundamentalCases::english("1000", "800", "12")
+            << QStringList{"58,179.1", "17.58", "13.8"} << "1.00";
+        QTest::newRow("FM Q, E 1.00, downstream 500 ft up")
+            << "English" << "frmFMQ" << fundamentalCases::english("1000", "800", "12", "0", "500")
+            << QStringList{"56,704.25", "17.58", "13.45"} << "1.00";
+        QTest::newRow("FM Q, E 1.00, cast iron")
+            << "English" << "frmFMQ" << fundamentalCases::english("1000", "800", "12", "0", "0", "0.0102")
+            << QStringList{"48,204.4", "14.56", "11.44"} << "1.00";
+        QTest::newRow("FM Q, E 1.00, Metric")
+            << "Metric" << "frmFMQ" << fundamentalCases::baseCase("frmFMQ", "Metric")
+            << QStringList{"1,588,689.4", "17.5", "4.2"} << "1.00";
+        // Metric reads the base conditions as 60 °F and 14.73 psia whatever the base boxes hold.
+        QTest::newRow("FM Q, E 1.00, Metric, base boxes 0 and 0")
+            << "Metric" << "frmFMQ" << QStringList{"0", "0", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
+            << QStringList{"1,588,689.4", "17.5", "4.2"} << "1.00";
+        QTest::newRow("FM D, E 1.00")
+            << "English" << "frmFMD" << fundamentalCases::english("1000", "100000", "800")
+            << QStringList{"14.80", "17.9", "15.6"} << "1.00";
+        QTest::newRow("FM D, E 0.98, F at the estimate 11.41")
+            << "English" << "frmFMD" << fundamentalCases::english("1000", "57015.52", "800")
+            << QStringList{"12.02", "17.5", "13.5"} << "0.98";
+        QTest::newRow("FM P1, E 1.00")
+            << "English" << "frmFMP1" << fundamentalCases::english("800", "100000", "19.25")
+            << QStringList{"855.13", "18.4", "10.0"} << "1.00";
+        QTest::newRow("FM P1, E 1.00, no flow")
+            << "English" << "frmFMP1" << fundamentalCases::english("800", "0", "19.25")
+            << QStringList{"800.0", "18.4", ".0"} << "1.00";
+        QTest::newRow("FM P1, E 0.98")
+            << "English" << "frmFMP1" << fundamentalCases::english("800", "100000", "19.25")
+            << QStringList{"857.33", "18.4", "10.0"} << "0.98";
+        QTest::newRow("FM P2, E 1.00")
+            << "English" << "frmFMP2" << fundamentalCases::english("1000", "100000", "19.25")
+            << QStringList{"953.15", "18.4", "8.5"} << "1.00";
+        QTest::newRow("FM P2, E 0.98")
+            << "English" << "frmFMP2" << fundamentalCases::english("1000", "100000", "19.25")
+            << QStringList{"951.17", "18.4", "8.5"} << "0.98";
+        // Panhandle (derivations in panhandle_flow.h and tst_panhandle_formulas)
+        QTest::newRow("Panhandle AD")
+            << "English" << "frmPanhandleAD" << panhandleCases::english("1000", "50000", "500")
+            << QStringList{"9.04", "21.3", "24.1"} << "";
+        QTest::newRow("Panhandle AD, H2 500")
+            << "English" << "frmPanhandleAD" << panhandleCases::english("1000", "50,000", "500", "0", "500")
+            << QStringList{"9.08", "21.3", "23.9"} << "";
+        QTest::newRow("Panhandle AD Metric")
+            << "Metric" << "frmPanhandleAD" << panhandleCases::baseCase("frmPanhandleAD", "Metric")
+            << QStringList{"227.5", "21.3", "7.3"} << "";
+        QTest::newRow("Panhandle AP1")
+            << "English" << "frmPanhandleAP1" << panhandleCases::english("500", "50000", "12")
+            << QStringList{"662.5", "20.9", "18.1"} << "";
+        QTest::newRow("Panhandle AP1, H2 500")
+            << "English" << "frmPanhandleAP1" << panhandleCases::english("500", "50000", "12", "0", "500")
+            << QStringList{"668.31", "20.9", "18.0"} << "";
+        QTest::newRow("Panhandle AP1, H1 500, at rest")
+            << "English" << "frmPanhandleAP1" << panhandleCases::english("500", "0", "12", "500", "0")
+            << QStringList{"494.46", ".0", ".0"} << "";
+        QTest::newRow("Panhandle AP1 Metric")
+            << "Metric" << "frmPanhandleAP1" << panhandleCases::baseCase("frmPanhandleAP1", "Metric")
+            << QStringList{"5.45", "20.9", "4.6"} << "";
+        QTest::newRow("Panhandle AP2")
+            << "English" << "frmPanhandleAP2" << panhandleCases::english("1000", "50000", "12")
+            << QStringList{"899.6", "20.9", "11.2"} << "";
+        QTest::newRow("Panhandle AP2, H2 500")
+            << "English" << "frmPanhandleAP2" << panhandleCases::english("1000", "50000", "12", "0", "500")
+            << QStringList{"888.61", "20.9", "11.3"} << "";
+        QTest::newRow("Panhandle AP2, at rest")
+            << "English" << "frmPanhandleAP2" << panhandleCases::english("1000", "0", "12")
+            << QStringList{"1,000.0", ".0", ".0"} << "";
+        QTest::newRow("Panhandle AP2 Metric")
+            << "Metric" << "frmPanhandleAP2" << panhandleCases::baseCase("frmPanhandleAP2", "Metric")
+            << QStringList{"6.17", "20.9", "3.5"} << "";
+        QTest::newRow("Panhandle AQ")
+            << "English" << "frmPanhandleAQ" << panhandleCases::english("1000", "800", "12")
+            << QStringList{"70,465.89", "21.4", "16.72"} << "";
+        QTest::newRow("Panhandle AQ, H2 500")
+            << "English" << "frmPanhandleAQ" << panhandleCases::english("1000", "800", "12", "0", "500")
+            << QStringList{"68,540.76", "21.36", "16.26"} << "";
+        QTest::newRow("Panhandle AQ, falling line")
+            << "English" << "frmPanhandleAQ" << panhandleCases::english("800", "805", "12", "500", "0")
+            << QStringList{"7,869.08", "18.22", "2.09"} << "";
+        QTest::newRow("Panhandle AQ, equal pressures")
+            << "English" << "frmPanhandleAQ" << panhandleCases::english("800", "800", "12")
+            << QStringList{"0.0", "0.0", "0.0"} << "";
+        QTest::newRow("Panhandle AQ Metric")
+            << "Metric" << "frmPanhandleAQ" << panhandleCases::baseCase("frmPanhandleAQ", "Metric")
+            << QStringList{"1,934,994.2", "21.4", "5.1"} << "";
+        QTest::newRow("Panhandle AQ Metric, base boxes 0 and 100")
+            << "Metric" << "frmPanhandleAQ" << QStringList{"0", "100", "15", "0.6", "1.0", "0.98", "6.9", "5.5", "300", "80", "0", "0"}
+            << QStringList{"1,934,994.2", "21.4", "5.1"} << "";
+        QTest::newRow("Panhandle AP2 Metric, base boxes 0 and 100")
+            << "Metric" << "frmPanhandleAP2" << QStringList{"0", "100", "15", "0.6", "1.0", "0.98", "6.9", "1400000", "300", "80", "0", "0"}
+            << QStringList{"6.17", "20.9", "3.5"} << "";
+        QTest::newRow("Panhandle BQ")
+            << "English" << "frmPanhandleBQ" << panhandleCases::english("1000", "800", "12")
+            << QStringList{"72,885.14", "22.01", "17.29"} << "";
+        QTest::newRow("Panhandle BQ, H2 500")
+            << "English" << "frmPanhandleBQ" << panhandleCases::english("1000", "800", "12", "0", "500")
+            << QStringList{"71,001.03", "22.0", "16.84"} << "";
+        QTest::newRow("Panhandle BQ, equal pressures")
+            << "English" << "frmPanhandleBQ" << panhandleCases::english("1000", "1000", "12")
+            << QStringList{"0.0", "0.0", "0.0"} << "";
+        QTest::newRow("Panhandle BD")
+            << "English" << "frmPanhandleBD" << panhandleCases::english("1000", "50000", "500")
+            << QStringList{"8.91", "22.0", "24.8"} << "";
+        QTest::newRow("Panhandle BP1")
+            << "English" << "frmPanhandleBP1" << panhandleCases::english("500", "50000", "12")
+            << QStringList{"648.37", "21.8", "18.3"} << "";
+        QTest::newRow("Panhandle BP1, at rest")
+            << "English" << "frmPanhandleBP1" << panhandleCases::english("500", "0", "12")
+            << QStringList{"500.0", ".0", ".0"} << "";
+        QTest::newRow("Panhandle BP2")
+            << "English" << "frmPanhandleBP2" << panhandleCases::english("1000", "50000", "12")
+            << QStringList{"909.89", "21.8", "11.2"} << "";
+        QTest::newRow("Panhandle BP2, at rest")
+            << "English" << "frmPanhandleBP2" << panhandleCases::english("1000", "0", "12")
+            << QStringList{"1,000.0", ".0", ".0"} << "";
+        QTest::newRow("Panhandle BQ Metric")
+            << "Metric" << "frmPanhandleBQ" << panhandleCases::baseCase("frmPanhandleBQ", "Metric")
+            << QStringList{"2,003,090.2", "22.0", "5.3"} << "";
+        QTest::newRow("Panhandle BQ Metric, base boxes 20 and 90")
+            << "Metric" << "frmPanhandleBQ" << QStringList{"20", "90", "15", "0.6", "1.0", "0.98", "6.9", "5.5", "300", "80", "0", "0"}
+            << QStringList{"2,003,090.2", "22.0", "5.3"} << "";
+        QTest::newRow("Panhandle BD Metric")
+            << "Metric" << "frmPanhandleBD" << panhandleCases::baseCase("frmPanhandleBD", "Metric")
+            << QStringList{"224.2", "22.0", "7.5"} << "";
+        QTest::newRow("Panhandle BP1 Metric")
+            << "Metric" << "frmPanhandleBP1" << panhandleCases::baseCase("frmPanhandleBP1", "Metric")
+            << QStringList{"5.37", "21.8", "4.6"} << "";
+        QTest::newRow("Panhandle BP2 Metric")
+            << "Metric" << "frmPanhandleBP2" << panhandleCases::baseCase("frmPanhandleBP2", "Metric")
+            << QStringList{"6.25", "21.8", "3.5"} << "";
+        // Weymouth
+        QTest::newRow("Weymouth flow")
+            << "English" << "frmWeymouthQ" << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.95", "3", "1", "4.2", "900", "0", "0"}
+            << QStringList{"32.9", "14.2", "83.6"} << "";
+        QTest::newRow("Weymouth diameter")
+            << "English" << "frmWeymouthD" << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.95", "3", "32.9", "1", "900", "0", "0"}
+            << QStringList{"4.20", "14.2", "83.6"} << "";
+        QTest::newRow("Weymouth diameter metric")
+            << "Metric" << "frmWeymouthD" << QStringList{"15", "101.325", "15", "0.6", "0.9", "0.95", "0.2", "500", "0.1", "500", "0", "0"}
+            << QStringList{"56.3", "12.8", "22.2"} << "";
+        QTest::newRow("Weymouth upstream")
+            << "English" << "frmWeymouthP1" << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.95", "1", "32.9", "4.2", "900", "0", "0"}
+            << QStringList{"3.0", "14.2", "83.6"} << "";
+        QTest::newRow("Weymouth downstream metric")
+            << "Metric" << "frmWeymouthP2" << QStringList{"15", "101.325", "15", "0.6", "0.9", "0.95", "0.2", "500", "56.3", "500", "0", "0"}
+            << QStringList{".10", "12.8", "22.2"} << "";
+    }
+    void transmissionWorkedExamples()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, formId);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(QString, efficiency);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, inputs);
+        if (!efficiency.isEmpty())
+            w->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(efficiency);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        for (int i = 0; i < 3; ++i)
+            if (!results[i].isEmpty())
+                QCOMPARE(w->box(12 + i)->text(), results[i]);
+    }
+
     // The short windows' worked examples as the result box shows them, and the edge cases
     // of each equation; the inputs stay as typed, no message, no beep.
     void shortWorkedExamples_data()
