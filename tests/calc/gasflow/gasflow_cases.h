@@ -2,6 +2,7 @@
 // The cases each gas-flow window computes, in each units system, as typed into Text1(0)
 // onwards: the worked examples the window tests check, and the sound case the test of junk
 // in every box types first.
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -142,6 +143,11 @@ inline Example workedExample(const QString &formId, const QString &units)
 
 inline const QStringList windows{"frmIGTD", "frmIGTP1", "frmIGTP2", "frmIGTQ"};
 
+inline QString tableOf(const QString &formId)
+{
+    return QStringLiteral("igt_") + formId.mid(6).toLower();
+}
+
 } // namespace igtCases
 
 namespace muellerCases {
@@ -187,6 +193,24 @@ inline Example workedExample(const QString &formId, const QString &units)
 inline const QStringList windows{"frmMuellerHPD", "frmMuellerHP1", "frmMuellerHP2", "frmMuellerHPQ",
                           "frmMuellerLPD", "frmMuellerLP1", "frmMuellerLP2", "frmMuellerLPQ"};
 
+inline QString tableOf(const QString &formId) { return QStringLiteral("mueller_") + formId.mid(10).toLower(); }
+
+// The stored columns of Text1(0) to Text1(4) and Text1(12): one map for the pair of
+// windows that solve for the same quantity.
+inline QStringList columnsOf(const QString &formId)
+{
+    const QString g = QStringLiteral("gas_specific_gravity");
+    const QString l = QStringLiteral("length_of_vuzarizo");
+    const QChar solved = formId.at(12);
+    if (solved == QLatin1Char('D'))
+        return {"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"};
+    if (solved == QLatin1Char('1'))
+        return {"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"};
+    if (solved == QLatin1Char('2'))
+        return {"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"};
+    return {"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"};
+}
+
 } // namespace muellerCases
 
 namespace pittsburghCases {
@@ -226,5 +250,13 @@ inline Example workedExample(const QString &formId, const QString &units)
 
 inline const QStringList windows{"frmPittsburghD",  "frmPittsburghP1", "frmPittsburghP2", "frmPittsburghQ",
                           "frmSpitzglassP1", "frmSpitzglassP2", "frmSpitzglassQ"};
+
+// "frmPittsburghP1" -> "pittsburgh_p1"
+inline QString tableOf(const QString &formId)
+{
+    const QString name = formId.mid(3);
+    const int split = name.lastIndexOf(QRegularExpression(QStringLiteral("(D|P1|P2|Q)$")));
+    return name.left(split).toLower() + QLatin1Char('_') + name.mid(split).toLower();
+}
 
 } // namespace pittsburghCases

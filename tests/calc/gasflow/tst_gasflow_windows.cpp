@@ -4,6 +4,7 @@
 
 #include "framework/calculator_window.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
+#include "tests/calc/gasflow/short_window_driver.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -49,6 +50,16 @@ SoundCase soundCase(const QString &formId, const QString &units)
     if (panhandleCases::forms.contains(formId))
         return {panhandleCases::baseCase(formId, units), {}};
     return {shortExample(formId, units).inputs, {}};
+}
+
+// The table of a short window, as its name gives it.
+QString shortTableOf(const QString &formId)
+{
+    if (igtCases::windows.contains(formId))
+        return igtCases::tableOf(formId);
+    if (muellerCases::windows.contains(formId))
+        return muellerCases::tableOf(formId);
+    return pittsburghCases::tableOf(formId);
 }
 
 const QStringList shortWindows = igtCases::windows + muellerCases::windows + pittsburghCases::windows;
@@ -532,6 +543,138 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Davezora Deduzavo'v Plexor"));
         QCOMPARE(m.icon, platform::Icon::Critical);
         QCOMPARE(boxTexts(w, 0, 4), inputs);
+    }
+    // Each short window saves into its own table of the units system's store and reopens
+    // with the loader's masks (inputs with one decimal, gravity with two, the result with two
+    // and no grouping), each widened where it would drop a stored digit; a grouped result is
+    // stored as the number and comes back ungrouped.
+    void shortSaveAndReopen_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("columns"); // Text1(0) to Text1(4), Text1(12)
+        QTest::addColumn<QList<double>>("stored");
+        QTest::addColumn<QStringList>("restored");
+        { // IGT
+            const QString g = QStringLiteral("gas_specific_gravity");
+            const QString l = QStringLiteral("length_of_vuzarizo");
+            QTest::newRow("IGT diameter") << "English" << "frmIGTD"
+                << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"}
+                << QList<double>{60, 50, 50, 0.6, 5000, 3.59} << QStringList{"60.0", "50.0", "50.0", "0.60", "5,000.0", "3.59"};
+            QTest::newRow("IGT upstream") << "English" << "frmIGTP1"
+                << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"}
+                << QList<double>{50, 50, 4.026, 0.6, 5000, 55.93} << QStringList{"50.0", "50.0", "4.026", "0.60", "5,000.0", "55.93"};
+            QTest::newRow("IGT downstream") << "English" << "frmIGTP2"
+                << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"}
+                << QList<double>{60, 50, 4.026, 0.6, 5000, 54.42} << QStringList{"60.0", "50.0", "4.026", "0.60", "5,000.0", "54.42"};
+            QTest::newRow("IGT flow") << "English" << "frmIGTQ"
+                << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"}
+                << QList<double>{60, 50, 4.026, 0.6, 5000, 67.9} << QStringList{"60.0", "50.0", "4.026", "0.60", "5,000.0", "67.90"};
+            QTest::newRow("IGT diameter metric") << "Metric" << "frmIGTD"
+                << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"}
+                << QList<double>{400, 1500, 350, 0.6, 2000, 105.6} << QStringList{"400.0", "1,500.0", "350.0", "0.60", "2,000.0", "105.60"};
+            QTest::newRow("IGT upstream metric") << "Metric" << "frmIGTP1"
+                << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"}
+                << QList<double>{350, 1500, 100, 0.6, 2000, 413.97} << QStringList{"350.0", "1,500.0", "100.0", "0.60", "2,000.0", "413.97"};
+            QTest::newRow("IGT downstream metric") << "Metric" << "frmIGTP2"
+                << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"}
+                << QList<double>{400, 1500, 100, 0.6, 2000, 333.98} << QStringList{"400.0", "1,500.0", "100.0", "0.60", "2,000.0", "333.98"};
+            // The grouped result "1,297.6" is stored as the number and comes back ungrouped.
+            QTest::newRow("IGT flow metric") << "Metric" << "frmIGTQ"
+                << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"}
+                << QList<double>{400, 350, 100, 0.6, 2000, 1297.6} << QStringList{"400.0", "350.0", "100.0", "0.60", "2,000.0", "1297.60"};
+        }
+        { // Mueller
+            QTest::newRow("Mueller HPD") << "English" << "frmMuellerHPD"
+                << muellerCases::columnsOf("frmMuellerHPD")
+                << QList<double>{100, 136.8, 80, 0.6, 5280, 4.03} << QStringList{"100.0", "136.8", "80.0", "0.60", "5,280.0", "4.03"};
+            QTest::newRow("Mueller HP1") << "English" << "frmMuellerHP1"
+                << muellerCases::columnsOf("frmMuellerHP1")
+                << QList<double>{80, 136.8, 4.026, 0.6, 5280, 100.01} << QStringList{"80.0", "136.8", "4.026", "0.60", "5,280.0", "100.01"};
+            QTest::newRow("Mueller HP2") << "English" << "frmMuellerHP2"
+                << muellerCases::columnsOf("frmMuellerHP2")
+                << QList<double>{100, 136.8, 4.026, 0.6, 5280, 79.99} << QStringList{"100.0", "136.8", "4.026", "0.60", "5,280.0", "79.99"};
+            QTest::newRow("Mueller HPQ") << "English" << "frmMuellerHPQ"
+                << muellerCases::columnsOf("frmMuellerHPQ")
+                << QList<double>{100, 80, 4.026, 0.6, 5280, 136.8} << QStringList{"100.0", "80.0", "4.026", "0.60", "5,280.0", "136.80"};
+            QTest::newRow("Mueller LPD") << "English" << "frmMuellerLPD"
+                << muellerCases::columnsOf("frmMuellerLPD")
+                << QList<double>{10, 500, 9, 0.6, 1000, 26.03} << QStringList{"10.0", "500.0", "9.0", "0.60", "1,000.0", "26.03"};
+            QTest::newRow("Mueller LP1") << "English" << "frmMuellerLP1"
+                << muellerCases::columnsOf("frmMuellerLP1")
+                << QList<double>{5, 10, 3, 0.6, 2000, 67.05} << QStringList{"5.0", "10.0", "3.0", "0.60", "2,000.0", "67.05"};
+            QTest::newRow("Mueller LP2") << "English" << "frmMuellerLP2"
+                << muellerCases::columnsOf("frmMuellerLP2")
+                << QList<double>{70, 10, 3, 0.6, 2000, 7.95} << QStringList{"70.0", "10.0", "3.0", "0.60", "2,000.0", "7.95"};
+            QTest::newRow("Mueller LPQ") << "English" << "frmMuellerLPQ"
+                << muellerCases::columnsOf("frmMuellerLPQ")
+                << QList<double>{10, 9, 26.03, 0.6, 1000, 500.4} << QStringList{"10.0", "9.0", "26.03", "0.60", "1,000.0", "500.40"};
+            QTest::newRow("Mueller HPD metric") << "Metric" << "frmMuellerHPD"
+                << muellerCases::columnsOf("frmMuellerHPD")
+                << QList<double>{700, 4098.5, 550, 0.6, 1600, 102.3} << QStringList{"700.0", "4,098.5", "550.0", "0.60", "1,600.0", "102.30"};
+            QTest::newRow("Mueller HP1 metric") << "Metric" << "frmMuellerHP1"
+                << muellerCases::columnsOf("frmMuellerHP1")
+                << QList<double>{550, 4098.5, 102.3, 0.6, 1600, 700} << QStringList{"550.0", "4,098.5", "102.3", "0.60", "1,600.0", "700.00"};
+            QTest::newRow("Mueller HP2 metric") << "Metric" << "frmMuellerHP2"
+                << muellerCases::columnsOf("frmMuellerHP2")
+                << QList<double>{700, 4098.5, 102.3, 0.6, 1600, 550} << QStringList{"700.0", "4,098.5", "102.3", "0.60", "1,600.0", "550.00"};
+            // The grouped result "4,098.5" is stored as the number and comes back ungrouped.
+            QTest::newRow("Mueller HPQ metric") << "Metric" << "frmMuellerHPQ"
+                << muellerCases::columnsOf("frmMuellerHPQ")
+                << QList<double>{700, 550, 102.3, 0.6, 1600, 4098.5} << QStringList{"700.0", "550.0", "102.3", "0.60", "1,600.0", "4098.50"};
+            QTest::newRow("Mueller LPD metric") << "Metric" << "frmMuellerLPD"
+                << muellerCases::columnsOf("frmMuellerLPD")
+                << QList<double>{2.5, 40, 1.57, 0.6, 150, 50} << QStringList{"2.5", "40.0", "1.57", "0.60", "150.0", "50.00"};
+            QTest::newRow("Mueller LP1 metric") << "Metric" << "frmMuellerLP1"
+                << muellerCases::columnsOf("frmMuellerLP1")
+                << QList<double>{1.57, 40, 50, 0.6, 150, 2.5} << QStringList{"1.57", "40.0", "50.0", "0.60", "150.0", "2.50"};
+            QTest::newRow("Mueller LP2 metric") << "Metric" << "frmMuellerLP2"
+                << muellerCases::columnsOf("frmMuellerLP2")
+                << QList<double>{2.5, 40, 50, 0.6, 150, 1.57} << QStringList{"2.5", "40.0", "50.0", "0.60", "150.0", "1.57"};
+            QTest::newRow("Mueller LPQ metric") << "Metric" << "frmMuellerLPQ"
+                << muellerCases::columnsOf("frmMuellerLPQ")
+                << QList<double>{2.5, 1.57, 50, 0.6, 150, 40} << QStringList{"2.5", "1.57", "50.0", "0.60", "150.0", "40.00"};
+        }
+        { // Pittsburgh and Spitzglass
+            const QString up = QStringLiteral("upstream_pressure");
+            const QString down = QStringLiteral("downstream_pressure");
+            const QString q = QStringLiteral("flow_rate");
+            const QString d = QStringLiteral("internal_pipe_diameter");
+            const QString g = QStringLiteral("gas_specific_gravity");
+            const QString l = QStringLiteral("length_of_vuzarizo");
+            QTest::newRow("Pittsburgh diameter") << "English" << "frmPittsburghD"
+                << QStringList{up, q, down, g, l, d}
+                << QList<double>{50, 100, 40, 0.6, 1000, 4.25} << QStringList{"50.0", "100.0", "40.0", "0.60", "1,000.0", "4.25"};
+            QTest::newRow("Pittsburgh upstream") << "English" << "frmPittsburghP1"
+                << QStringList{down, q, d, g, l, up}
+                << QList<double>{40, 100, 4.25, 0.6, 1000, 50.03} << QStringList{"40.0", "100.0", "4.25", "0.60", "1,000.0", "50.03"};
+            QTest::newRow("Pittsburgh downstream metric") << "Metric" << "frmPittsburghP2"
+                << QStringList{up, q, d, g, l, down}
+                << QList<double>{350, 2800, 105, 0.6, 300, 275.1} << QStringList{"350.0", "2,800.0", "105.0", "0.60", "300.0", "275.10"};
+            QTest::newRow("Pittsburgh flow metric") << "Metric" << "frmPittsburghQ"
+                << QStringList{up, down, d, g, l, q}
+                << QList<double>{350, 275, 105, 0.6, 300, 2801.2} << QStringList{"350.0", "275.0", "105.0", "0.60", "300.0", "2801.20"};
+            QTest::newRow("Spitzglass upstream") << "English" << "frmSpitzglassP1"
+                << QStringList{down, q, d, g, l, up}
+                << QList<double>{2, 30, 4, 0.6, 1000, 4.70} << QStringList{"2.0", "30.0", "4.0", "0.60", "1,000.0", "4.70"};
+            QTest::newRow("Spitzglass downstream metric") << "Metric" << "frmSpitzglassP2"
+                << QStringList{up, q, d, g, l, down}
+                << QList<double>{23.13, 600, 102.3, 0.6, 300, 13.99} << QStringList{"23.13", "600.0", "102.3", "0.60", "300.0", "13.99"};
+            QTest::newRow("Spitzglass flow") << "English" << "frmSpitzglassQ"
+                << QStringList{up, down, d, g, l, q}
+                << QList<double>{5, 4, 4, 0.6, 1000, 18.8} << QStringList{"5.0", "4.0", "4.0", "0.60", "1,000.0", "18.80"};
+        }
+    }
+    void shortSaveAndReopen()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, formId);
+        QFETCH(QStringList, columns);
+        QFETCH(QList<double>, stored);
+        QFETCH(QStringList, restored);
+        TestProgram program(units);
+        checkSaveAndReopen(program, {units, formId, shortTableOf(formId), shortExample(formId, units).inputs, columns,
+                                     stored, restored});
     }
 };
 

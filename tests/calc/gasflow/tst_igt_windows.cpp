@@ -27,11 +27,6 @@ namespace {
 
 using namespace igtCases;
 
-QString tableOf(const QString &formId)
-{
-    return QStringLiteral("igt_") + formId.mid(6).toLower();
-}
-
 } // namespace
 
 class TestIgtWindows : public QObject {
@@ -271,63 +266,6 @@ private slots:
         QCOMPARE(r.text(4034), QStringLiteral("Notes: "));
         QCOMPARE(r.text(4036), QStringLiteral(" "));
         QVERIFY(program.messages.messages.isEmpty());
-    }
-
-    // Each window saves into the store of the units system, in its own table, and reopens
-    // with the loader's masks: inputs with one decimal, gravity with two, the result with
-    // two and no grouping, each widened where it would drop a stored digit.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("columns"); // Text1(0) to Text1(4), Text1(12)
-        QTest::addColumn<QList<double>>("stored");
-        QTest::addColumn<QStringList>("restored");
-        const QString g = QStringLiteral("gas_specific_gravity");
-        const QString l = QStringLiteral("length_of_vuzarizo");
-        QTest::newRow("diameter") << "English" << "frmIGTD"
-            << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"}
-            << QList<double>{60, 50, 50, 0.6, 5000, 3.59} << QStringList{"60.0", "50.0", "50.0", "0.60", "5,000.0", "3.59"};
-        QTest::newRow("upstream") << "English" << "frmIGTP1"
-            << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"}
-            << QList<double>{50, 50, 4.026, 0.6, 5000, 55.93}
-            << QStringList{"50.0", "50.0", "4.026", "0.60", "5,000.0", "55.93"};
-        QTest::newRow("downstream") << "English" << "frmIGTP2"
-            << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"}
-            << QList<double>{60, 50, 4.026, 0.6, 5000, 54.42}
-            << QStringList{"60.0", "50.0", "4.026", "0.60", "5,000.0", "54.42"};
-        QTest::newRow("flow") << "English" << "frmIGTQ"
-            << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"}
-            << QList<double>{60, 50, 4.026, 0.6, 5000, 67.9}
-            << QStringList{"60.0", "50.0", "4.026", "0.60", "5,000.0", "67.90"};
-        QTest::newRow("diameter metric") << "Metric" << "frmIGTD"
-            << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"}
-            << QList<double>{400, 1500, 350, 0.6, 2000, 105.6}
-            << QStringList{"400.0", "1,500.0", "350.0", "0.60", "2,000.0", "105.60"};
-        QTest::newRow("upstream metric") << "Metric" << "frmIGTP1"
-            << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"}
-            << QList<double>{350, 1500, 100, 0.6, 2000, 413.97}
-            << QStringList{"350.0", "1,500.0", "100.0", "0.60", "2,000.0", "413.97"};
-        QTest::newRow("downstream metric") << "Metric" << "frmIGTP2"
-            << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"}
-            << QList<double>{400, 1500, 100, 0.6, 2000, 333.98}
-            << QStringList{"400.0", "1,500.0", "100.0", "0.60", "2,000.0", "333.98"};
-        // The grouped result "1,297.6" is stored as the number and comes back ungrouped.
-        QTest::newRow("flow metric") << "Metric" << "frmIGTQ"
-            << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"}
-            << QList<double>{400, 350, 100, 0.6, 2000, 1297.6}
-            << QStringList{"400.0", "350.0", "100.0", "0.60", "2,000.0", "1297.60"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, columns);
-        QFETCH(QList<double>, stored);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columns, stored,
-                                     restored});
     }
 
     // Stored digits survive a reopening: 2.067 comes back as 2.067, not 2.1; 0.6 as 0.60.

@@ -30,24 +30,6 @@ namespace {
 
 using namespace muellerCases;
 
-QString tableOf(const QString &formId) { return QStringLiteral("mueller_") + formId.mid(10).toLower(); }
-
-// The stored columns of Text1(0) to Text1(4) and Text1(12): one map for the pair of
-// windows that solve for the same quantity.
-QStringList columnsOf(const QString &formId)
-{
-    const QString g = QStringLiteral("gas_specific_gravity");
-    const QString l = QStringLiteral("length_of_vuzarizo");
-    const QChar solved = formId.at(12);
-    if (solved == QLatin1Char('D'))
-        return {"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"};
-    if (solved == QLatin1Char('1'))
-        return {"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"};
-    if (solved == QLatin1Char('2'))
-        return {"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"};
-    return {"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"};
-}
-
 const QString reference = QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook");
 
 } // namespace
@@ -281,60 +263,6 @@ private slots:
         QCOMPARE(r.text(4029), QStringLiteral("Downstream pressure [in.H2O]"));
         QCOMPARE(r.text(4034), QStringLiteral("Notes: "));
         QCOMPARE(r.text(4036), QStringLiteral(" "));
-    }
-
-    // Each window saves into the store of the units system, in its own table, and reopens
-    // with the loader's masks: inputs with one decimal, gravity with two, the result with
-    // two and no grouping, each widened where it would drop a stored digit.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QList<double>>("stored");
-        QTest::addColumn<QStringList>("restored");
-        QTest::newRow("HPD") << "English" << "frmMuellerHPD" << QList<double>{100, 136.8, 80, 0.6, 5280, 4.03}
-                             << QStringList{"100.0", "136.8", "80.0", "0.60", "5,280.0", "4.03"};
-        QTest::newRow("HP1") << "English" << "frmMuellerHP1" << QList<double>{80, 136.8, 4.026, 0.6, 5280, 100.01}
-                             << QStringList{"80.0", "136.8", "4.026", "0.60", "5,280.0", "100.01"};
-        QTest::newRow("HP2") << "English" << "frmMuellerHP2" << QList<double>{100, 136.8, 4.026, 0.6, 5280, 79.99}
-                             << QStringList{"100.0", "136.8", "4.026", "0.60", "5,280.0", "79.99"};
-        QTest::newRow("HPQ") << "English" << "frmMuellerHPQ" << QList<double>{100, 80, 4.026, 0.6, 5280, 136.8}
-                             << QStringList{"100.0", "80.0", "4.026", "0.60", "5,280.0", "136.80"};
-        QTest::newRow("LPD") << "English" << "frmMuellerLPD" << QList<double>{10, 500, 9, 0.6, 1000, 26.03}
-                             << QStringList{"10.0", "500.0", "9.0", "0.60", "1,000.0", "26.03"};
-        QTest::newRow("LP1") << "English" << "frmMuellerLP1" << QList<double>{5, 10, 3, 0.6, 2000, 67.05}
-                             << QStringList{"5.0", "10.0", "3.0", "0.60", "2,000.0", "67.05"};
-        QTest::newRow("LP2") << "English" << "frmMuellerLP2" << QList<double>{70, 10, 3, 0.6, 2000, 7.95}
-                             << QStringList{"70.0", "10.0", "3.0", "0.60", "2,000.0", "7.95"};
-        QTest::newRow("LPQ") << "English" << "frmMuellerLPQ" << QList<double>{10, 9, 26.03, 0.6, 1000, 500.4}
-                             << QStringList{"10.0", "9.0", "26.03", "0.60", "1,000.0", "500.40"};
-        QTest::newRow("HPD metric") << "Metric" << "frmMuellerHPD" << QList<double>{700, 4098.5, 550, 0.6, 1600, 102.3}
-                                    << QStringList{"700.0", "4,098.5", "550.0", "0.60", "1,600.0", "102.30"};
-        QTest::newRow("HP1 metric") << "Metric" << "frmMuellerHP1" << QList<double>{550, 4098.5, 102.3, 0.6, 1600, 700}
-                                    << QStringList{"550.0", "4,098.5", "102.3", "0.60", "1,600.0", "700.00"};
-        QTest::newRow("HP2 metric") << "Metric" << "frmMuellerHP2" << QList<double>{700, 4098.5, 102.3, 0.6, 1600, 550}
-                                    << QStringList{"700.0", "4,098.5", "102.3", "0.60", "1,600.0", "550.00"};
-        // The grouped result "4,098.5" is stored as the number and comes back ungrouped.
-        QTest::newRow("HPQ metric") << "Metric" << "frmMuellerHPQ" << QList<double>{700, 550, 102.3, 0.6, 1600, 4098.5}
-                                    << QStringList{"700.0", "550.0", "102.3", "0.60", "1,600.0", "4098.50"};
-        QTest::newRow("LPD metric") << "Metric" << "frmMuellerLPD" << QList<double>{2.5, 40, 1.57, 0.6, 150, 50}
-                                    << QStringList{"2.5", "40.0", "1.57", "0.60", "150.0", "50.00"};
-        QTest::newRow("LP1 metric") << "Metric" << "frmMuellerLP1" << QList<double>{1.57, 40, 50, 0.6, 150, 2.5}
-                                    << QStringList{"1.57", "40.0", "50.0", "0.60", "150.0", "2.50"};
-        QTest::newRow("LP2 metric") << "Metric" << "frmMuellerLP2" << QList<double>{2.5, 40, 50, 0.6, 150, 1.57}
-                                    << QStringList{"2.5", "40.0", "50.0", "0.60", "150.0", "1.57"};
-        QTest::newRow("LPQ metric") << "Metric" << "frmMuellerLPQ" << QList<double>{2.5, 1.57, 50, 0.6, 150, 40}
-                                    << QStringList{"2.5", "1.57", "50.0", "0.60", "150.0", "40.00"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QList<double>, stored);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columnsOf(formId),
-                                     stored, restored});
     }
 
     // Stored digits survive a reopening: a known diameter of 8.07 comes back as 8.07, not

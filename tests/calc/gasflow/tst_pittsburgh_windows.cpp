@@ -29,14 +29,6 @@ namespace {
 
 using namespace pittsburghCases;
 
-// "frmPittsburghP1" -> "pittsburgh_p1"
-QString tableOf(const QString &formId)
-{
-    const QString name = formId.mid(3);
-    const int split = name.lastIndexOf(QRegularExpression(QStringLiteral("(D|P1|P2|Q)$")));
-    return name.left(split).toLower() + QLatin1Char('_') + name.mid(split).toLower();
-}
-
 QString titleOf(const QString &formId)
 {
     static const QHash<QString, QString> titles{{"frmPittsburghD", "Pittsburgh [Internal Pipe Diameter]"},
@@ -48,7 +40,6 @@ QString titleOf(const QString &formId)
                                                 {"frmSpitzglassQ", "Spitzglass [Flow Rate]"}};
     return titles.value(formId);
 }
-
 
 } // namespace
 
@@ -296,48 +287,6 @@ private slots:
         QCOMPARE(r.text(4033), QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook"));
         QCOMPARE(r.layout().find(4033)->box, QRect(2160, 12960, 7920, 1080));
         QCOMPARE(r.layout().find(4036)->name, QStringLiteral("Label41"));
-    }
-
-    // Each window saves into its own table of the units system's store and reopens with the
-    // loader's masks, widened where a mask would drop a stored digit.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("columns"); // Text1(0) to Text1(4), Text1(12)
-        QTest::addColumn<QList<double>>("stored");
-        QTest::addColumn<QStringList>("restored");
-        const QString up = QStringLiteral("upstream_pressure");
-        const QString down = QStringLiteral("downstream_pressure");
-        const QString q = QStringLiteral("flow_rate");
-        const QString d = QStringLiteral("internal_pipe_diameter");
-        const QString g = QStringLiteral("gas_specific_gravity");
-        const QString l = QStringLiteral("length_of_vuzarizo");
-        QTest::newRow("Pittsburgh diameter") << "English" << "frmPittsburghD" << QStringList{up, q, down, g, l, d}
-            << QList<double>{50, 100, 40, 0.6, 1000, 4.25} << QStringList{"50.0", "100.0", "40.0", "0.60", "1,000.0", "4.25"};
-        QTest::newRow("Pittsburgh upstream") << "English" << "frmPittsburghP1" << QStringList{down, q, d, g, l, up}
-            << QList<double>{40, 100, 4.25, 0.6, 1000, 50.03} << QStringList{"40.0", "100.0", "4.25", "0.60", "1,000.0", "50.03"};
-        QTest::newRow("Pittsburgh downstream metric") << "Metric" << "frmPittsburghP2" << QStringList{up, q, d, g, l, down}
-            << QList<double>{350, 2800, 105, 0.6, 300, 275.1} << QStringList{"350.0", "2,800.0", "105.0", "0.60", "300.0", "275.10"};
-        QTest::newRow("Pittsburgh flow metric") << "Metric" << "frmPittsburghQ" << QStringList{up, down, d, g, l, q}
-            << QList<double>{350, 275, 105, 0.6, 300, 2801.2} << QStringList{"350.0", "275.0", "105.0", "0.60", "300.0", "2801.20"};
-        QTest::newRow("Spitzglass upstream") << "English" << "frmSpitzglassP1" << QStringList{down, q, d, g, l, up}
-            << QList<double>{2, 30, 4, 0.6, 1000, 4.70} << QStringList{"2.0", "30.0", "4.0", "0.60", "1,000.0", "4.70"};
-        QTest::newRow("Spitzglass downstream metric") << "Metric" << "frmSpitzglassP2" << QStringList{up, q, d, g, l, down}
-            << QList<double>{23.13, 600, 102.3, 0.6, 300, 13.99} << QStringList{"23.13", "600.0", "102.3", "0.60", "300.0", "13.99"};
-        QTest::newRow("Spitzglass flow") << "English" << "frmSpitzglassQ" << QStringList{up, down, d, g, l, q}
-            << QList<double>{5, 4, 4, 0.6, 1000, 18.8} << QStringList{"5.0", "4.0", "4.0", "0.60", "1,000.0", "18.80"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, columns);
-        QFETCH(QList<double>, stored);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columns, stored,
-                                     restored});
     }
 
     // A diameter of 2.067 reopens as "2.067"; a result typed by hand, "1,234.5", is saved as
