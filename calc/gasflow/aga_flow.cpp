@@ -91,8 +91,3 @@ const TransmissionFormulas &agaFormulas()
                                         AgaFlowRate};
     return f;
 }
-
-GasFlowResult AgaCalculate(GasFlowUnknown unknown, const GasFlowBoxes &boxes, UnitSystem units)
-{
-    return solveTransmission(agaFormulas(), unknown, boxes, units);
-}

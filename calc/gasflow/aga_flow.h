@@ -41,8 +41,3 @@ GasFlowSolution AgaFlowRate(const GasFlowCase &c);
 
 // The equation as the windows solve it: boxes in MCFD and miles, or Sm3/d and km.
 const TransmissionFormulas &agaFormulas();
-
-// The window's whole "Calculate" from the twelve boxes: reading in the given units
-// (Metric takes the base conditions as 60 °F and 14.73 psia whatever the boxes hold),
-// solving, and the results in the units of the captions.
-GasFlowResult AgaCalculate(GasFlowUnknown unknown, const GasFlowBoxes &boxes, UnitSystem units);

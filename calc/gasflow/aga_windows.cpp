@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/aga_flow.h"
 #include "calc/gasflow/gasflow_descriptions.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -28,25 +27,32 @@ TransmissionEquation agaEquation()
 
 // Each layout numbers and sizes its notes, reference, date and name items its own way.
 const TransmissionWindow agaWindows[] = {
-    {"frmAGAD", "agad", "A.G.A. - Fully Turbulent Flow [Internal Pipe Diameter]", "Results:", GasFlowUnknown::Diameter,
-     true, false, 4051, 4052, 4054, 4053, {2160, 11520, 8820, 1260}, {2160, 12960, 8820, 1170},
-     {1980, 14400, 4500, 270}, {9720, 14400, 1620, 270}, 9630, "Label50"},
-    {"frmAGAP1", "agap1", "A.G.A. Fully Turbulent Flow [Upstream Pressure]", "Results: ", GasFlowUnknown::UpstreamPressure,
-     true, false, 4051, 4052, 4053, 4054, {2160, 11520, 8640, 1350}, {2160, 12960, 8640, 1170},
-     {2070, 14400, 4410, 270}, {9810, 14400, 1530, 270}, 9720, "Label50"},
-    {"frmAGAP2", "agap2", "A.G.A - Fully Turbulent Flow [Downstream Pressure]", "Results: ",
-     GasFlowUnknown::DownstreamPressure, true, false, 4054, 4051, 4052, 4053, {2160, 11520, 7920, 1260},
-     {2160, 12960, 7920, 990}, {2070, 14400, 4410, 270}, {9720, 14400, 1620, 270}, 9630, "Label50"},
-    {"frmAGAQ", "agaq", "A.G.A. Fully Turbulent Flow [Flow Rate]", "Results: ", GasFlowUnknown::FlowRate, true, false,
-     4051, 4052, 4053, 4054, {2160, 11520, 7920, 1260}, {2160, 12960, 7920, 1080}, {2070, 14400, 4410, 270},
-     {9810, 14400, 1530, 270}, 9720, "Label50"},
+    {.formId = "frmAGAD", .table = "agad", .title = "A.G.A. - Fully Turbulent Flow [Internal Pipe Diameter]",
+     .resultsCaption = "Results:", .unknown = GasFlowUnknown::Diameter, .elevationDefaults = true,
+     .resultsReadOnly = false, .dateItem = 4051, .notesItem = 4052, .referencesItem = 4054, .userNameItem = 4053,
+     .notesBox = {2160, 11520, 8820, 1260}, .referencesBox = {2160, 12960, 8820, 1170},
+     .userNameBox = {1980, 14400, 4500, 270}, .revisionBox = {9720, 14400, 1620, 270}, .line7X = 9630,
+     .revisionName = "Label50"},
+    {.formId = "frmAGAP1", .table = "agap1", .title = "A.G.A. Fully Turbulent Flow [Upstream Pressure]",
+     .resultsCaption = "Results: ", .unknown = GasFlowUnknown::UpstreamPressure, .elevationDefaults = true,
+     .resultsReadOnly = false, .dateItem = 4051, .notesItem = 4052, .referencesItem = 4053, .userNameItem = 4054,
+     .notesBox = {2160, 11520, 8640, 1350}, .referencesBox = {2160, 12960, 8640, 1170},
+     .userNameBox = {2070, 14400, 4410, 270}, .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720,
+     .revisionName = "Label50"},
+    {.formId = "frmAGAP2", .table = "agap2", .title = "A.G.A - Fully Turbulent Flow [Downstream Pressure]",
+     .resultsCaption = "Results: ", .unknown = GasFlowUnknown::DownstreamPressure, .elevationDefaults = true,
+     .resultsReadOnly = false, .dateItem = 4054, .notesItem = 4051, .referencesItem = 4052, .userNameItem = 4053,
+     .notesBox = {2160, 11520, 7920, 1260}, .referencesBox = {2160, 12960, 7920, 990},
+     .userNameBox = {2070, 14400, 4410, 270}, .revisionBox = {9720, 14400, 1620, 270}, .line7X = 9630,
+     .revisionName = "Label50"},
+    {.formId = "frmAGAQ", .table = "agaq", .title = "A.G.A. Fully Turbulent Flow [Flow Rate]",
+     .resultsCaption = "Results: ", .unknown = GasFlowUnknown::FlowRate, .elevationDefaults = true,
+     .resultsReadOnly = false, .dateItem = 4051, .notesItem = 4052, .referencesItem = 4053, .userNameItem = 4054,
+     .notesBox = {2160, 11520, 7920, 1260}, .referencesBox = {2160, 12960, 7920, 1080},
+     .userNameBox = {2070, 14400, 4410, 270}, .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720,
+     .revisionName = "Label50"},
 };
 
 } // namespace
 
 void registerAgaCalculators() { registerTransmissionEquation(agaEquation(), agaWindows); }
-
-void LoadAGAD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmAGAD")); }
-void LoadAGAP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmAGAP1")); }
-void LoadAGAP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmAGAP2")); }
-void LoadAGAQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmAGAQ")); }

@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/colebrook_flow.h"
 #include "calc/gasflow/gasflow_descriptions.h"
-#include "framework/calculator_loader.h"
 
 TransmissionEquation colebrookWhiteEquation()
 {
@@ -31,8 +30,11 @@ TransmissionEquation colebrookWhiteEquation()
 // The four layouts number and place their common items alike.
 TransmissionWindow colebrookWhiteWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown)
 {
-    return {formId, table, title, "Results: ", unknown, true, false, 4051, 4052, 4053, 4054, {2160, 11520, 7920, 1260},
-            {2160, 12960, 7920, 1170}, {2070, 14400, 4410, 270}, {9810, 14400, 1530, 270}, 9720, "Label50"};
+    return {.formId = formId, .table = table, .title = title, .resultsCaption = "Results: ", .unknown = unknown,
+            .elevationDefaults = true, .resultsReadOnly = false, .dateItem = 4051, .notesItem = 4052,
+            .referencesItem = 4053, .userNameItem = 4054, .notesBox = {2160, 11520, 7920, 1260},
+            .referencesBox = {2160, 12960, 7920, 1170}, .userNameBox = {2070, 14400, 4410, 270},
+            .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720, .revisionName = "Label50"};
 }
 
 void registerColebrookWhiteCalculators()
@@ -46,8 +48,3 @@ void registerColebrookWhiteCalculators()
     };
     registerTransmissionEquation(colebrookWhiteEquation(), windows);
 }
-
-void LoadCWGasD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCWGasD")); }
-void LoadCWGasP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCWGasP1")); }
-void LoadCWGasP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCWGasP2")); }
-void LoadCWGasQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmCWGasQ")); }

@@ -1,7 +1,6 @@
 #pragma once
 // The four Colebrook-White windows: internal diameter, upstream pressure, downstream
 // pressure and flow rate by the general flow equation with the fully rough factor.
-class ProgramState;
 struct TransmissionEquation;
 struct TransmissionWindow;
 enum class GasFlowUnknown;
@@ -12,8 +11,3 @@ void registerColebrookWhiteCalculators();
 // the fundamental-equation windows are these with an efficiency box.
 TransmissionEquation colebrookWhiteEquation();
 TransmissionWindow colebrookWhiteWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown);
-
-void LoadCWGasD(ProgramState &program);
-void LoadCWGasP1(ProgramState &program);
-void LoadCWGasP2(ProgramState &program);
-void LoadCWGasQ(ProgramState &program);

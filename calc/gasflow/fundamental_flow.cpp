@@ -2,10 +2,22 @@
 
 #include "calc/gasflow/colebrook_flow.h"
 
+namespace {
+
+// The daily reading with the line efficiency read from a box of its own beside the roughness.
+GasFlowReading roughnessAndEfficiency()
+{
+    GasFlowReading r = dailyFlowReading();
+    r.efficiency = true;
+    return r;
+}
+
+} // namespace
+
 const TransmissionFormulas &fundamentalFormulas()
 {
     static const TransmissionFormulas f{
-        dailyFlowReading(),
+        roughnessAndEfficiency(),
         [](const GasFlowCase &c) { return ColebrookWhiteDiameter(c, c.efficiency); },
         [](const GasFlowCase &c) { return ColebrookWhiteUpstreamPressure(c, c.efficiency); },
         [](const GasFlowCase &c) { return ColebrookWhiteDownstreamPressure(c, c.efficiency); },

@@ -3,7 +3,6 @@
 #include "calc/gasflow/cw_windows.h"
 #include "calc/gasflow/fundamental_flow.h"
 #include "calc/gasflow/gasflow_descriptions.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -39,8 +38,3 @@ void registerFundamentalCalculators()
     };
     registerTransmissionEquation(eq, windows);
 }
-
-void LoadFMD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmFMD")); }
-void LoadFMP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmFMP1")); }
-void LoadFMP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmFMP2")); }
-void LoadFMQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmFMQ")); }

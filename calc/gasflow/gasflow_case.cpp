@@ -1,5 +1,36 @@
 #include "calc/gasflow/gasflow_case.h"
 
+namespace {
+
+namespace U = UnitFactors;
+
+// Metric takes the base conditions as 60 °F and 14.73 psia whatever the base boxes hold.
+double metricBaseTemperature(double) { return 60.0; }
+double metricBasePressure(double) { return U::AtmosphericPsia; }
+double kpaOfPsia(double psia) { return psia * U::KpaPerPsi; }
+
+constexpr Quantity baseTemperature = convertedBy(quantity::temperatureC, metricBaseTemperature,
+                                                 quantity::fahrenheitToCelsius,
+                                                 "Metric base conditions fixed at 60 °F, the box not read");
+constexpr Quantity basePressure = convertedBy(quantity::absolutePressureKpa, metricBasePressure, kpaOfPsia,
+                                              "Metric base conditions fixed at 14.73 psia (30 inHg at 32 °F), "
+                                              "the box not read");
+// The flow box is converted by its equation's reading (flowScfd): read here as typed.
+constexpr Quantity flowAsTyped = quantity::sameIn(Quantity::Kind::FlowRate);
+
+TransmissionRow lineRow(LineQuantity q)
+{
+    switch (q) {
+    case LineQuantity::UpstreamPressure: return {"upstreamPressure", quantity::gaugePressureMpa};
+    case LineQuantity::DownstreamPressure: return {"downstreamPressure", quantity::gaugePressureMpa};
+    case LineQuantity::FlowRate: return {"flowRate", flowAsTyped};
+    case LineQuantity::Diameter: return {"diameter", quantity::diameterMm};
+    }
+    return {"", {}};
+}
+
+} // namespace
+
 std::array<LineQuantity, 3> knownLineQuantities(GasFlowUnknown unknown)
 {
     using L = LineQuantity;
@@ -12,80 +43,106 @@ std::array<LineQuantity, 3> knownLineQuantities(GasFlowUnknown unknown)
     return {};
 }
 
+LineQuantity solvedLineQuantity(GasFlowUnknown u)
+{
+    switch (u) {
+    case GasFlowUnknown::Diameter: return LineQuantity::Diameter;
+    case GasFlowUnknown::UpstreamPressure: return LineQuantity::UpstreamPressure;
+    case GasFlowUnknown::DownstreamPressure: return LineQuantity::DownstreamPressure;
+    case GasFlowUnknown::FlowRate: return LineQuantity::FlowRate;
+    }
+    return LineQuantity::Diameter;
+}
+
+const char *lineQuantityId(LineQuantity q) { return lineRow(q).id; }
+
 const GasFlowReading &dailyFlowReading()
 {
-    namespace U = UnitFactors;
-    static const GasFlowReading r{[](double v, bool metric) { return metric ? v / U::StdM3PerStdFt3 : v * 1000; },
-                                  [](double v, bool metric) { return metric ? v / U::KmPerMi : v; }, true,
-                                  [](double scfd, bool metric) { return metric ? scfd * U::StdM3PerStdFt3 : scfd / 1000; }};
+    static const GasFlowReading r{
+        [](double v, UnitSystem units) { return units == UnitSystem::Metric ? v / U::StdM3PerStdFt3 : v * 1000; },
+        [](double scfd, UnitSystem units) { return units == UnitSystem::Metric ? scfd * U::StdM3PerStdFt3 : scfd / 1000; },
+        quantity::lengthKm, 1, true, false};
     return r;
 }
 
-GasFlowCase readGasFlowBoxes(GasFlowUnknown unknown, const GasFlowBoxes &b, UnitSystem units,
-                             const GasFlowReading &reading)
+TransmissionRow transmissionInputRow(int box, GasFlowUnknown unknown, const GasFlowReading &reading)
 {
-    namespace U = UnitFactors;
-    const bool metric = units == UnitSystem::Metric;
+    switch (box) {
+    case 0: return {"baseTemperature", baseTemperature};
+    case 1: return {"basePressure", basePressure};
+    case 2: return {"flowingTemperature", quantity::temperatureC};
+    case 3: return {"gravity", quantity::factor};
+    case 4: return {"compressibility", quantity::factor};
+    case 5: return reading.roughness ? TransmissionRow{"roughness", quantity::lengthMm}
+                                     : TransmissionRow{"efficiency", quantity::factor};
+    case 6:
+    case 7:
+    case 8: return lineRow(knownLineQuantities(unknown)[box - 6]);
+    case 9: return {"length", reading.length};
+    case 10: return {"upstreamElevation", quantity::elevationM};
+    case 11: return {"downstreamElevation", quantity::elevationM};
+    }
+    return {"", {}};
+}
+
+TransmissionRow transmissionResultRow(int box, GasFlowUnknown unknown)
+{
+    switch (box) {
+    case 12: return {"solved", lineRow(solvedLineQuantity(unknown)).quantity};
+    case 13: return {"transmissionFactor", quantity::factor};
+    case 14: return {"velocity", quantity::velocityMs};
+    }
+    return {"", {}};
+}
+
+GasFlowCase readGasFlowCase(GasFlowUnknown unknown, const GasFlowReading &reading, const ReadInput &read,
+                            UnitSystem units)
+{
     GasFlowCase c;
-    c.tbRankine = (metric ? 60.0 : b[0]) + U::RankineOffset;
-    c.pbPsia = metric ? U::AtmosphericPsia : b[1];
-    c.tfRankine = (metric ? U::fahrenheitFromCelsius(b[2]) : b[2]) + U::RankineOffset;
-    c.gravity = b[3];
-    c.z = b[4];
-    if (reading.box5IsRoughness)
-        c.roughnessIn = metric ? b[5] / U::MmPerIn : b[5];
-    else
-        c.efficiency = b[5];
-    const auto known = knownLineQuantities(unknown);
-    for (int i = 0; i < 3; ++i) {
-        const double v = b[6 + i];
-        switch (known[i]) {
-        case LineQuantity::UpstreamPressure:
-            c.p1Psia = (metric ? v / U::MpaPerPsi : v) + c.pbPsia;
-            break;
-        case LineQuantity::DownstreamPressure:
-            c.p2Psia = (metric ? v / U::MpaPerPsi : v) + c.pbPsia;
-            break;
-        case LineQuantity::FlowRate:
-            c.flowScfd = reading.flowScfd(v, metric);
-            break;
-        case LineQuantity::Diameter:
-            c.diameterIn = metric ? v / U::MmPerIn : v;
-            break;
+    c.tbRankine = read("baseTemperature") + U::RankineOffset;
+    c.pbPsia = read("basePressure");
+    c.tfRankine = read("flowingTemperature") + U::RankineOffset;
+    c.gravity = read("gravity");
+    c.z = read("compressibility");
+    if (reading.roughness)
+        c.roughnessIn = read("roughness");
+    if (reading.efficiency)
+        c.efficiency = read("efficiency");
+    for (LineQuantity q : knownLineQuantities(unknown)) {
+        const double v = read(lineQuantityId(q));
+        switch (q) {
+        // The boxes hold gauge pressures on the base pressure.
+        case LineQuantity::UpstreamPressure: c.p1Psia = v + c.pbPsia; break;
+        case LineQuantity::DownstreamPressure: c.p2Psia = v + c.pbPsia; break;
+        case LineQuantity::FlowRate: c.flowScfd = reading.flowScfd(v, units); break;
+        case LineQuantity::Diameter: c.diameterIn = v; break;
         }
     }
-    c.lengthMi = reading.lengthMi(b[9], metric);
-    c.h1Ft = metric ? b[10] / U::MPerFt : b[10];
-    c.h2Ft = metric ? b[11] / U::MPerFt : b[11];
+    c.lengthMi = read("length") / reading.lengthPerMile;
+    c.h1Ft = read("upstreamElevation");
+    c.h2Ft = read("downstreamElevation");
     return c;
 }
 
-GasFlowResult solveTransmission(const TransmissionFormulas &eq, GasFlowUnknown unknown, const GasFlowBoxes &boxes,
-                                UnitSystem units, std::optional<double> efficiency)
+GasFlowResult solveTransmission(const TransmissionFormulas &eq, GasFlowUnknown unknown, const GasFlowCase &c,
+                                UnitSystem units)
 {
-    namespace U = UnitFactors;
-    const bool metric = units == UnitSystem::Metric;
-    GasFlowCase c = readGasFlowBoxes(unknown, boxes, units, eq.reading);
-    if (efficiency)
-        c.efficiency = *efficiency;
     GasFlowSolution s;
     double solved = 0;
     switch (unknown) {
     case GasFlowUnknown::Diameter:
         s = eq.diameter(c);
-        solved = metric ? s.value * U::MmPerIn : s.value;
+        solved = s.value;
         break;
     case GasFlowUnknown::UpstreamPressure:
-    case GasFlowUnknown::DownstreamPressure: {
+    case GasFlowUnknown::DownstreamPressure:
         s = unknown == GasFlowUnknown::UpstreamPressure ? eq.upstreamPressure(c) : eq.downstreamPressure(c);
-        const double gauge = s.value - c.pbPsia;
-        solved = metric ? gauge * U::MpaPerPsi : gauge;
+        solved = s.value - c.pbPsia;
         break;
-    }
     case GasFlowUnknown::FlowRate:
         s = eq.flowRate(c);
-        solved = eq.reading.flowShown(s.value, metric);
+        solved = eq.reading.flowShown(s.value, units);
         break;
     }
-    return {solved, s.transmissionFactor, metric ? s.velocityFtS * U::MPerFt : s.velocityFtS};
+    return {solved, s.transmissionFactor, s.velocityFtS};
 }

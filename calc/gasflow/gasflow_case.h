@@ -7,8 +7,9 @@
 // (30 x 0.491154 psi/inHg); 25.4 mm/in, 0.3048 m/ft and 0.006894757 MPa/psi are exact
 // or to the figures of the definitions (1 psi = 6894.757 Pa).
 #include <array>
-#include <optional>
+#include <functional>
 
+#include "description/quantity.h"
 #include "framework/math/unit_factors.h"
 
 struct GasFlowCase {
@@ -37,28 +38,35 @@ struct GasFlowSolution {
 // The quantity a window solves for; its three known line quantities follow from it.
 enum class GasFlowUnknown { Diameter, UpstreamPressure, DownstreamPressure, FlowRate };
 
-// The twelve input boxes of a transmission gas-flow window, as read (display units).
-using GasFlowBoxes = std::array<double, 12>;
-
-// The three results in the units the window's captions name (solved pressures as gauge);
-// how they are shown (their masks) is the window description's.
+// The three results in the working units of their rows: the solved diameter in, pressure
+// psig (gauge on the base pressure, which may read negative) or flow in the unit of the
+// window's flow box; the velocity ft/s.
 struct GasFlowResult {
     double solved = 0;
     double transmissionFactor = 0;
     double velocity = 0;
 };
 
-// Which line quantity sits in boxes 6, 7 and 8 for each unknown.
+// Which line quantity sits in boxes 6, 7 and 8 for each unknown, and which one is solved.
 enum class LineQuantity { UpstreamPressure, DownstreamPressure, FlowRate, Diameter };
 std::array<LineQuantity, 3> knownLineQuantities(GasFlowUnknown unknown);
+LineQuantity solvedLineQuantity(GasFlowUnknown unknown);
+// The row id of a line quantity ("upstreamPressure", "downstreamPressure", "flowRate", "diameter").
+const char *lineQuantityId(LineQuantity q);
 
-// How an equation's boxes read: the flow and length units its captions name, and
-// whether box 5 is a roughness or an efficiency.
+// How an equation's boxes read: its flow and length units, and whether it reads a pipe
+// roughness (box 5), a line efficiency (box 5, or a box of its own beside the roughness) or both.
 struct GasFlowReading {
-    double (*flowScfd)(double value, bool metric);
-    double (*lengthMi)(double value, bool metric);
-    bool box5IsRoughness = true;
-    double (*flowShown)(double scfd, bool metric); // a solved flow in the caption's unit
+    // The flow box in scfd, and a solved flow in the flow box's unit. English boxes hold
+    // thousands of standard ft3 (MCFD, MCFH), Metric ones standard m3, and an hourly box
+    // folds the 24 hours into the factor: not one factor per units system, so the reading
+    // stays with the method.
+    double (*flowScfd)(double typed, UnitSystem units);
+    double (*flowShown)(double scfd, UnitSystem units);
+    Quantity length = quantity::lengthKm; // the length box: miles or km, or feet or m
+    double lengthPerMile = 1;             // 5280 where the length box reads feet
+    bool roughness = true;
+    bool efficiency = false;
 };
 
 // The reading of the rough-pipe equations: flow in MCFD or standard m3/d (a standard ft3
@@ -76,17 +84,28 @@ struct TransmissionFormulas {
     GasFlowSolution (*flowRate)(const GasFlowCase &);
 };
 
-// A window's whole "Calculate" from its twelve boxes: reading them in the given units,
-// solving for the unknown, and the results in the units of the captions (solved pressures
-// as gauge on the base pressure, which may read negative). An equation that reads its line
-// efficiency from a box of its own, beside a roughness in box 5, passes it as efficiency.
-GasFlowResult solveTransmission(const TransmissionFormulas &equation, GasFlowUnknown unknown, const GasFlowBoxes &boxes,
-                                UnitSystem units, std::optional<double> efficiency = std::nullopt);
+// One row of a transmission window: the id the formula reads it by and what it measures.
+struct TransmissionRow {
+    const char *id;
+    Quantity quantity;
+};
 
-// The boxes in working units. English pressures are gauge on the typed base pressure;
-// Metric takes the base conditions as 60 °F and 14.73 psia: the base boxes must hold
-// numbers but their values are not used.
-// Example (Metric): a gauge pressure of 5.5 MPa reads 5.5 / 0.006894757 + 14.73 = 812.44 psia;
-// 15 °C reads 9/5 x 15 + 32 + 459.67 = 518.67 °R.
-GasFlowCase readGasFlowBoxes(GasFlowUnknown unknown, const GasFlowBoxes &boxes, UnitSystem units,
-                             const GasFlowReading &reading);
+// The input row of box 0 to 11 for an unknown (box 5 the roughness or the efficiency; the
+// efficiency box of its own is "efficiency", quantity::factor).
+// Metric reads the base boxes as 60 °F and 14.73 psia whatever they hold.
+// Example (Metric): a gauge pressure of 5.5 MPa reads 5.5 / 0.006894757 = 797.71 psig,
+// 812.44 psia on the 14.73 psia base; 15 °C reads 9/5 x 15 + 32 = 59 °F, 518.67 °R.
+TransmissionRow transmissionInputRow(int box, GasFlowUnknown unknown, const GasFlowReading &reading);
+// The result rows: box 12 "solved", 13 "transmissionFactor", 14 "velocity".
+TransmissionRow transmissionResultRow(int box, GasFlowUnknown unknown);
+
+// The problem from the rows' working values, read by id: temperatures °F to °R, gauge
+// pressures onto the base pressure, the flow box to scfd, the length to miles.
+using ReadInput = std::function<double(const char *id)>;
+GasFlowCase readGasFlowCase(GasFlowUnknown unknown, const GasFlowReading &reading, const ReadInput &read,
+                            UnitSystem units);
+
+// A window's whole "Calculate" from its problem: the solution of the unknown, with the
+// results in the working units of their rows (solved pressures as gauge on the base pressure).
+GasFlowResult solveTransmission(const TransmissionFormulas &equation, GasFlowUnknown unknown, const GasFlowCase &c,
+                                UnitSystem units);

@@ -34,120 +34,98 @@ QString lineColumn(LineQuantity q)
     return {};
 }
 
-namespace {
-
-LineQuantity solvedQuantity(GasFlowUnknown u)
-{
-    switch (u) {
-    case GasFlowUnknown::Diameter: return LineQuantity::Diameter;
-    case GasFlowUnknown::UpstreamPressure: return LineQuantity::UpstreamPressure;
-    case GasFlowUnknown::DownstreamPressure: return LineQuantity::DownstreamPressure;
-    case GasFlowUnknown::FlowRate: return LineQuantity::FlowRate;
-    }
-    return LineQuantity::Diameter;
-}
-
-} // namespace
-
 QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const TransmissionWindow &w)
 {
     const TransmissionTexts &t = eq.texts;
     const GasFlowUnknown unknown = w.unknown;
+    const GasFlowReading &reading = eq.formulas->reading;
     const QString oneDecimal = QStringLiteral("#,##0.0");
     const QString twoDecimals = QStringLiteral("#,##0.00");
+    // An input row of the window: its id and quantity are the equation's (gasflow_case.h).
+    const auto input = [&](int index, const QString &english, const QString &metric, const QString &column,
+                           const QString &restoreMask) {
+        const TransmissionRow row = transmissionInputRow(index, unknown, reading);
+        return inputRow(index, QLatin1String(row.id), english, metric, row.quantity, column, restoreMask);
+    };
     QList<BoxSpec> boxes;
     const auto number = [](double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); };
     const DefaultValue lastZ = DefaultValue::lastCompressibility(QStringLiteral("0.0####"));
-    boxes << withDefaults(makeBox(0, QStringLiteral("Temperature base [") + degree() + QStringLiteral(" F]"),
-                                  QStringLiteral("Temperature base [") + degree() + QStringLiteral(" C]"),
-                                  QStringLiteral("temperature_base"), oneDecimal),
+    boxes << withDefaults(input(0, QStringLiteral("Temperature base [") + degree() + QStringLiteral(" F]"),
+                                QStringLiteral("Temperature base [") + degree() + QStringLiteral(" C]"),
+                                QStringLiteral("temperature_base"), oneDecimal),
                           number(60, "#,###"), number(15, "#,###"))
-          << withDefaults(makeBox(1, QStringLiteral("Pressure base [psia]"), QStringLiteral("Pressure base [kPa]"),
-                                  QStringLiteral("pressure_base"), twoDecimals),
+          << withDefaults(input(1, QStringLiteral("Pressure base [psia]"), QStringLiteral("Pressure base [kPa]"),
+                                QStringLiteral("pressure_base"), twoDecimals),
                           number(14.71, "#,###.00"), number(101.325, "#,###.000"))
-          << withDefaults(makeBox(2, QStringLiteral("Gas flowing temperature [") + degree() + QStringLiteral(" F]"),
-                                  QStringLiteral("Gas flowing temperature [") + degree() + QStringLiteral(" C]"),
-                                  QStringLiteral("gas_flowing_temperature"), oneDecimal),
+          << withDefaults(input(2, QStringLiteral("Gas flowing temperature [") + degree() + QStringLiteral(" F]"),
+                                QStringLiteral("Gas flowing temperature [") + degree() + QStringLiteral(" C]"),
+                                QStringLiteral("gas_flowing_temperature"), oneDecimal),
                           number(60, "#,###"), number(18, "#,###"))
-          << withDefaults(makeBox(3, QStringLiteral("Gas specific gravity"), QStringLiteral("Gas specific gravity"),
-                                  QStringLiteral("gas_specific_gravity"), twoDecimals),
+          << withDefaults(input(3, QStringLiteral("Gas specific gravity"), QStringLiteral("Gas specific gravity"),
+                                QStringLiteral("gas_specific_gravity"), twoDecimals),
                           number(0.6, "0.00"), number(0.6, "0.00"))
-          << withDefaults(makeBox(4, QStringLiteral("Compressibility factor"), QStringLiteral("Compressibility factor"),
-                                  QStringLiteral("compressibility_factor"), twoDecimals),
+          << withDefaults(input(4, QStringLiteral("Compressibility factor"), QStringLiteral("Compressibility factor"),
+                                QStringLiteral("compressibility_factor"), twoDecimals),
                           lastZ, lastZ);
-    boxes << t.box5;
+    BoxSpec box5 = t.box5;
+    const TransmissionRow row5 = transmissionInputRow(5, unknown, reading);
+    box5.id = QLatin1String(row5.id);
+    box5.quantity = row5.quantity;
+    boxes << box5;
     const auto known = knownLineQuantities(unknown);
     for (int i = 0; i < 3; ++i) {
         const LineQuantity q = known[i];
-        boxes << makeBox(6 + i, lineCaption(t, q, false), lineCaption(t, q, true), lineColumn(q),
-                         q == LineQuantity::Diameter ? twoDecimals : oneDecimal);
+        boxes << input(6 + i, lineCaption(t, q, false), lineCaption(t, q, true), lineColumn(q),
+                       q == LineQuantity::Diameter ? twoDecimals : oneDecimal);
     }
     const DefaultValue zero = w.elevationDefaults ? DefaultValue::literal(QStringLiteral("0")) : DefaultValue::none();
-    boxes << makeBox(9, t.lengthEnglish, t.lengthMetric, QStringLiteral("length_of_vuzarizo"), oneDecimal)
-          << withDefaults(makeBox(10, QStringLiteral("Upstream elevation [feet]"), QStringLiteral("Upstream elevation [m]"),
-                                  QStringLiteral("upstream_elevation"), oneDecimal),
+    boxes << input(9, t.lengthEnglish, t.lengthMetric, QStringLiteral("length_of_vuzarizo"), oneDecimal)
+          << withDefaults(input(10, QStringLiteral("Upstream elevation [feet]"), QStringLiteral("Upstream elevation [m]"),
+                                QStringLiteral("upstream_elevation"), oneDecimal),
                           zero, zero)
-          << withDefaults(makeBox(11, QStringLiteral("Downstream elevation [feet] "), QStringLiteral("Downstream elevation [m]"),
-                                  QStringLiteral("downstream_elevation"), oneDecimal),
+          << withDefaults(input(11, QStringLiteral("Downstream elevation [feet] "), QStringLiteral("Downstream elevation [m]"),
+                                QStringLiteral("downstream_elevation"), oneDecimal),
                           zero, zero);
-    const LineQuantity solved = solvedQuantity(unknown);
-    boxes << makeBox(12, lineCaption(t, solved, false), lineCaption(t, solved, true), lineColumn(solved), twoDecimals)
-          << makeBox(13, QStringLiteral("Transmission factor"), QStringLiteral("Transmission factor"),
-                     QStringLiteral("transmission_factor"), twoDecimals)
-          << makeBox(14, QStringLiteral("Velocity [ft/sec]"), QStringLiteral("Velocity [m/sec]"), QStringLiteral("velocity"),
-                     twoDecimals);
-    for (BoxSpec &b : boxes) {
-        b.result = b.index >= 12;
-        b.readOnly = b.result && w.resultsReadOnly;
-    }
-    // Physical domains: absolute temperatures and pressures above zero (gauge pressures above
-    // minus the base pressure: the base box in English, 14.73 psia in Metric), gravity,
-    // compressibility, roughness or efficiency and the divided lengths above zero.
-    // Metric reads the base conditions as 60 °F and 14.73 psia: any number in the base boxes will do.
+    // How the results are shown, per unknown and units system.
+    const bool flow = unknown == GasFlowUnknown::FlowRate;
+    const bool pressure = unknown == GasFlowUnknown::UpstreamPressure || unknown == GasFlowUnknown::DownstreamPressure;
+    const auto result = [&](int index, const QString &english, const QString &metric, const QString &column,
+                            const char *englishMask, const char *metricMask) {
+        const TransmissionRow row = transmissionResultRow(index, unknown);
+        BoxSpec b = resultRow(index, QLatin1String(row.id), english, metric, row.quantity, QLatin1String(englishMask),
+                              QLatin1String(metricMask), column, twoDecimals);
+        b.readOnly = w.resultsReadOnly;
+        return b;
+    };
+    const LineQuantity solved = solvedLineQuantity(unknown);
+    const char *solvedEnglish = flow ? eq.flowMaskEnglish : pressure ? "#,###,###.0#" : "#######.00";
+    const char *solvedMetric = flow ? eq.flowMaskMetric : pressure ? "#,###,###.00" : "#######.0";
+    boxes << result(12, lineCaption(t, solved, false), lineCaption(t, solved, true), lineColumn(solved), solvedEnglish,
+                    solvedMetric)
+          << result(13, QStringLiteral("Transmission factor"), QStringLiteral("Transmission factor"),
+                    QStringLiteral("transmission_factor"), flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0")
+          << result(14, QStringLiteral("Velocity [ft/sec]"), QStringLiteral("Velocity [m/sec]"), QStringLiteral("velocity"),
+                    flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0");
+    // Physical domains beyond the quantities' own: gauge pressures above minus the base
+    // pressure (the base box in English, 14.73 psia in Metric). Metric reads the base
+    // conditions as 60 °F and 14.73 psia: any number in the base boxes will do.
     const Domain gauge = Domain::above(0, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi, 1);
     const double unread = -std::numeric_limits<double>::infinity();
     boxes[0].domain = Domain::above(Domain::absoluteTemperature().englishFloor, unread);
     boxes[1].domain = Domain::above(0, unread);
-    boxes[2].domain = Domain::absoluteTemperature();
-    boxes[3].domain = boxes[4].domain = boxes[5].domain = boxes[9].domain = Domain::positive();
-    for (int i = 0; i < 3; ++i) {
-        switch (known[i]) {
-        case LineQuantity::UpstreamPressure:
-        case LineQuantity::DownstreamPressure: boxes[6 + i].domain = gauge; break;
-        case LineQuantity::FlowRate: boxes[6 + i].domain = Domain::nonNegative(); break;
-        case LineQuantity::Diameter: boxes[6 + i].domain = Domain::positive(); break;
-        }
-    }
-    // How the results are shown, per unknown and units system.
-    const bool flow = unknown == GasFlowUnknown::FlowRate;
-    const bool pressure = unknown == GasFlowUnknown::UpstreamPressure || unknown == GasFlowUnknown::DownstreamPressure;
-    const auto masks = [&boxes](int index, const char *english, const char *metric) {
-        BoxSpec &b = boxes[index];
-        b.id = index == 12 ? QStringLiteral("solved") : index == 13 ? QStringLiteral("transmissionFactor")
-                                                                    : QStringLiteral("velocity");
-        b.resultMaskEnglish = QLatin1String(english);
-        b.resultMaskMetric = QLatin1String(metric);
-    };
-    if (flow)
-        masks(12, eq.flowMaskEnglish, eq.flowMaskMetric);
-    else if (pressure)
-        masks(12, "#,###,###.0#", "#,###,###.00");
-    else
-        masks(12, "#######.00", "#######.0");
-    masks(13, flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0");
-    masks(14, flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0");
+    for (int i = 0; i < 3; ++i)
+        if (known[i] == LineQuantity::UpstreamPressure || known[i] == LineQuantity::DownstreamPressure)
+            boxes[6 + i].domain = gauge;
     if (eq.efficiencyBox) {
-        // Stands between the compressibility and the roughness. A zero efficiency is a line
-        // that passes no gas (a flow of 0); below zero it means nothing.
-        BoxSpec e = withDefaults(makeBox(EfficiencyRow, QStringLiteral("Vuzarizo efficiency factor"),
-                                         QStringLiteral("Vuzarizo efficiency factor"), QStringLiteral("efficiency_factor"),
-                                         twoDecimals),
+        // Stands between the compressibility and the roughness.
+        BoxSpec e = withDefaults(inputRow(EfficiencyRow, QStringLiteral("efficiency"),
+                                          QStringLiteral("Vuzarizo efficiency factor"),
+                                          QStringLiteral("Vuzarizo efficiency factor"), quantity::factor,
+                                          QStringLiteral("efficiency_factor"), twoDecimals),
                                  number(0.98, "0.00"), number(0.98, "0.00"));
-        e.id = QStringLiteral("efficiency");
         e.control = QStringLiteral("Text2");
         e.captionControl = QStringLiteral("Label4");
         e.selectsAll = false;
-        e.domain = Domain::positive(); // an efficiency above zero
         boxes.insert(5, e);
     }
     return boxes;
@@ -156,12 +134,9 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
 Formula transmissionFormula(const TransmissionFormulas &formulas, GasFlowUnknown unknown)
 {
     return [&formulas, unknown](const FormulaInputs &in, UnitSystem units) {
-        GasFlowBoxes boxes{};
-        for (int i = 0; i < 12; ++i)
-            boxes[i] = in[i];
-        const std::optional<double> efficiency =
-            in.has(QStringLiteral("efficiency")) ? std::optional<double>(in[QStringLiteral("efficiency")]) : std::nullopt;
-        const GasFlowResult r = solveTransmission(formulas, unknown, boxes, units, efficiency);
+        const GasFlowCase c = readGasFlowCase(
+            unknown, formulas.reading, [&in](const char *id) { return in[QLatin1String(id)]; }, units);
+        const GasFlowResult r = solveTransmission(formulas, unknown, c, units);
         return FormulaResults()
             .set(QStringLiteral("solved"), r.solved)
             .set(QStringLiteral("transmissionFactor"), r.transmissionFactor)

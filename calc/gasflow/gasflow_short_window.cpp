@@ -13,54 +13,48 @@
 
 namespace {
 
-// What a visible row holds: its formula name, stored column, captions and physical domain.
+// What a visible row holds: its formula row (id and quantity), stored column, captions and
+// physical domain beyond its quantity's own.
 struct QuantityRow {
-    const char *id;
+    ShortFlowRow row;
     QString column;
     QString english;
     QString metric;
-    Domain domain;
+    std::optional<Domain> domain;
 };
 
-// Absolute pressures above zero (a gauge pressure above -14.73 psig, unless the equation
-// names its own pressure domain), flows not below zero, diameters, gravities and lengths
-// above zero.
+// A gauge pressure above -14.73 psig, unless the equation names its own pressure domain;
+// flows not below zero, diameters, gravities and lengths above zero as their quantities say.
 QuantityRow lineRow(const ShortWindowFamily &family, LineQuantity q)
 {
     namespace U = UnitFactors;
     const Domain pressure = family.pressureDomain.value_or(
         Domain::above(-U::AtmosphericPsia, -U::AtmosphericPsia * U::KpaPerPsi));
     const QString unit = QStringLiteral(" [") + family.englishPressureUnit + QLatin1Char(']');
+    const ShortFlowRow row = shortLineRow(q, *family.forms);
     switch (q) {
     case LineQuantity::UpstreamPressure:
-        return {"upstreamPressure", lineColumn(q), "Upstream pressure" + unit, "Upstream pressure [kPa]", pressure};
+        return {row, lineColumn(q), "Upstream pressure" + unit, "Upstream pressure [kPa]", pressure};
     case LineQuantity::DownstreamPressure:
-        return {"downstreamPressure", lineColumn(q), "Downstream pressure" + unit, "Downstream pressure [kPa]", pressure};
+        return {row, lineColumn(q), "Downstream pressure" + unit, "Downstream pressure [kPa]", pressure};
     case LineQuantity::FlowRate:
         // Two blanks after "rate", one before the superscript three.
-        return {"flowRate", lineColumn(q), "Flow rate [MCFH]", QStringLiteral("Flow rate  [Sm ") + cubed() + QStringLiteral("/h]"),
-                Domain::nonNegative()};
+        return {row, lineColumn(q), "Flow rate [MCFH]", QStringLiteral("Flow rate  [Sm ") + cubed() + QStringLiteral("/h]"),
+                std::nullopt};
     case LineQuantity::Diameter:
-        return {"diameter", lineColumn(q), "Internal pipe diameter [inches]", "Internal pipe diameter [mm]",
-                Domain::positive()};
+        return {row, lineColumn(q), "Internal pipe diameter [inches]", "Internal pipe diameter [mm]", std::nullopt};
     }
     return {};
 }
 
-const QuantityRow gravityRow{"gravity", "gas_specific_gravity", "Gas specific gravity", "Gas specific gravity",
-                             Domain::positive()};
-const QuantityRow lengthRow{"length", "length_of_vuzarizo", "Length of vuzarizo [feet]", "Length of vuzarizo [m]",
-                            Domain::positive()};
-
-// The solved line quantity: the one of the four the window does not ask for.
-LineQuantity solvedQuantity(GasFlowUnknown unknown)
+QuantityRow gravityRow()
 {
-    const auto known = knownLineQuantities(unknown);
-    for (LineQuantity q : {LineQuantity::UpstreamPressure, LineQuantity::DownstreamPressure, LineQuantity::FlowRate,
-                           LineQuantity::Diameter})
-        if (std::find(known.begin(), known.end(), q) == known.end())
-            return q;
-    return LineQuantity::Diameter;
+    return {shortGravityRow(), "gas_specific_gravity", "Gas specific gravity", "Gas specific gravity", std::nullopt};
+}
+QuantityRow lengthRow(const ShortWindowFamily &family)
+{
+    return {shortLengthRow(), "length_of_vuzarizo", "Length of vuzarizo [feet]", "Length of vuzarizo [m]",
+            family.lengthDomain};
 }
 
 // The one box-to-column map of the layout: which quantity each visible box holds and the
@@ -78,9 +72,9 @@ std::array<MappedBox, 6> boxMap(const ShortWindowFamily &family, GasFlowUnknown 
     return {{{0, lineRow(family, known[0]), "#,##0.0"},
              {1, lineRow(family, known[1]), "#,##0.0"},
              {2, lineRow(family, known[2]), "#,##0.0"},
-             {3, gravityRow, "#,##0.00"},
-             {4, lengthRow, "#,##0.0"},
-             {12, lineRow(family, solvedQuantity(unknown)), "0.00"}}};
+             {3, gravityRow(), "#,##0.00"},
+             {4, lengthRow(family), "#,##0.0"},
+             {12, lineRow(family, solvedLineQuantity(unknown)), "0.00"}}};
 }
 
 QList<BoxSpec> shortBoxes(const ShortWindowFamily &family, const ShortWindowMember &m)
@@ -90,6 +84,7 @@ QList<BoxSpec> shortBoxes(const ShortWindowFamily &family, const ShortWindowMemb
         BoxSpec b;
         b.index = i;
         b.result = i >= 12;
+        b.id = QStringLiteral("unused%1").arg(i);
         b.hidden = true; // never shown, read or stored; only emptied
         boxes << b;
     }
@@ -101,40 +96,29 @@ QList<BoxSpec> shortBoxes(const ShortWindowFamily &family, const ShortWindowMemb
         b.metricCaption = q.metric;
         b.column = q.column;
         b.restoreMask = QLatin1String(mapped.restoreMask);
+        b.quantity = q.row.quantity;
         if (b.result) {
             b.id = QStringLiteral("solved");
             b.readOnly = m.resultReadOnly;
             b.resultMaskEnglish = QLatin1String(m.resultMaskEnglish);
             b.resultMaskMetric = QLatin1String(m.resultMaskMetric);
         } else {
-            b.id = QLatin1String(q.id);
-            b.domain = q.domain;
-            if (b.id == QLatin1String("flowRate"))
-                b.domain = family.flowDomain;
+            b.id = QLatin1String(q.row.id);
+            if (q.domain)
+                b.domain = *q.domain;
         }
     }
-    boxes[3].domain = family.gravityDomain;
-    boxes[4].domain = family.lengthDomain;
     const DefaultValue gravity = DefaultValue::number(0.6, QStringLiteral("0.00"));
     boxes[3] = withDefaults(boxes[3], gravity, gravity);
     return boxes;
 }
 
-Formula shortFormula(const ShortWindowFamily &family, GasFlowUnknown unknown)
+Formula shortFormula(const ShortFlowForms &forms, GasFlowUnknown unknown)
 {
-    return [solve = family.solve, unknown](const FormulaInputs &in, UnitSystem units) {
-        const auto read = [&in](const char *id) {
-            const QString name = QLatin1String(id);
-            return in.has(name) ? in[name] : 0.0;
-        };
-        ShortFlowBoxes b;
-        b.upstreamPressure = read("upstreamPressure");
-        b.downstreamPressure = read("downstreamPressure");
-        b.flowRate = read("flowRate");
-        b.diameter = read("diameter");
-        b.gravity = read("gravity");
-        b.length = read("length");
-        return FormulaResults().set(QStringLiteral("solved"), solve(unknown, b, units));
+    return [&forms, unknown](const FormulaInputs &in, UnitSystem units) {
+        const ShortFlowCase c =
+            readShortFlowCase(unknown, forms, [&in](const char *id) { return in[QLatin1String(id)]; }, units);
+        return FormulaResults().set(QStringLiteral("solved"), solveShortFlow(unknown, c, forms, units));
     };
 }
 
@@ -215,7 +199,7 @@ ShortWindowDescription makeShortWindowDescription(const ShortWindowFamily &famil
     s.inputOrder = {0, 1, 2, 3, 4};
     s.resultBoxes = {12};
     s.requiredBoxes = {0, 1, 2, 3, 4, 12};
-    s.formula = shortFormula(family, m.unknown);
+    s.formula = shortFormula(*family.forms, m.unknown);
     s.report = shortReport(family, m);
     return d;
 }

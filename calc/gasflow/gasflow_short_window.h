@@ -43,13 +43,11 @@ struct ShortWindowFamily {
     // the units of the boxes (unset: gauge pressures above minus the atmosphere).
     QString englishPressureUnit = QStringLiteral("psig");
     std::optional<Domain> pressureDomain;
-    // Where the inputs make physical sense. An equation where only the square of the flow
-    // enters and the gravity takes no part widens the first two.
-    Domain flowDomain = Domain::nonNegative();
-    Domain gravityDomain = Domain::positive();
-    Domain lengthDomain = Domain::positive();
-    // The solved quantity in the unit of its box, from the boxes as shown.
-    std::function<double(GasFlowUnknown, const ShortFlowBoxes &, UnitSystem)> solve;
+    // Where the length makes physical sense: above zero, unless a line of no length is a
+    // line with no pressure drop in the equation (unset: the length's quantity decides).
+    std::optional<Domain> lengthDomain;
+    // The equation's forms and how its pressure boxes read.
+    const ShortFlowForms *forms = nullptr;
 };
 
 // A member's whole description.

@@ -55,43 +55,53 @@ double IgtFlowRate(const IgtCase &c)
     return checked::finite(checked::div(b, checked::pow(c.gravity, GravityExponent)) * t);
 }
 
-IgtCase readShortFlowBoxes(const ShortFlowBoxes &b, UnitSystem units)
+ShortFlowRow shortLineRow(LineQuantity q, const ShortFlowForms &forms)
+{
+    switch (q) {
+    case LineQuantity::UpstreamPressure: return {"upstreamPressure", forms.pressure};
+    case LineQuantity::DownstreamPressure: return {"downstreamPressure", forms.pressure};
+    // Converted by the method (readShortFlowCase): read as typed.
+    case LineQuantity::FlowRate: return {"flowRate", quantity::sameIn(Quantity::Kind::FlowRate)};
+    case LineQuantity::Diameter: return {"diameter", quantity::diameterMm};
+    }
+    return {"", {}};
+}
+
+ShortFlowRow shortGravityRow() { return {"gravity", quantity::factor}; }
+ShortFlowRow shortLengthRow() { return {"length", quantity::lengthM}; }
+
+ShortFlowCase readShortFlowCase(GasFlowUnknown unknown, const ShortFlowForms &forms, const ReadInput &read,
+                                UnitSystem units)
 {
     namespace U = UnitFactors;
     const bool metric = units == UnitSystem::Metric;
-    const auto absolute = [metric](double gauge) {
-        return checked::finite((metric ? gauge / U::KpaPerPsi : gauge) + U::AtmosphericPsia);
-    };
-    IgtCase c;
-    c.p1Psia = absolute(b.upstreamPressure);
-    c.p2Psia = absolute(b.downstreamPressure);
-    c.flowScfh = checked::finite(metric ? b.flowRate / U::StdM3PerStdFt3 : b.flowRate * ScfhPerMcfh);
-    c.diameterIn = metric ? b.diameter / U::MmPerIn : b.diameter;
-    c.gravity = b.gravity;
-    c.lengthFt = metric ? b.length / U::MPerFt : b.length;
+    ShortFlowCase c;
+    for (LineQuantity q : knownLineQuantities(unknown)) {
+        const double v = read(lineQuantityId(q));
+        switch (q) {
+        case LineQuantity::UpstreamPressure: c.p1Psia = checked::finite(v + forms.pressureOffset); break;
+        case LineQuantity::DownstreamPressure: c.p2Psia = checked::finite(v + forms.pressureOffset); break;
+        case LineQuantity::FlowRate: c.flowScfh = checked::finite(metric ? v / U::StdM3PerStdFt3 : v * ScfhPerMcfh); break;
+        case LineQuantity::Diameter: c.diameterIn = v; break;
+        }
+    }
+    c.gravity = read("gravity");
+    c.lengthFt = read("length");
     return c;
 }
 
-double solveShortFlowBoxes(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units,
-                           const ShortFlowForms &forms)
+double solveShortFlow(GasFlowUnknown unknown, const ShortFlowCase &c, const ShortFlowForms &forms, UnitSystem units)
 {
     namespace U = UnitFactors;
     const bool metric = units == UnitSystem::Metric;
-    const ShortFlowCase c = readShortFlowBoxes(boxes, units);
     const auto solve = [&c](double (*form)(const ShortFlowCase &)) {
         if (!form)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         return form(c);
     };
-    const auto gauge = [metric](double psia) {
-        const double psig = psia - U::AtmosphericPsia;
-        return checked::finite(metric ? psig * U::KpaPerPsi : psig);
-    };
+    const auto gauge = [&forms](double p) { return checked::finite(p - forms.pressureOffset); };
     switch (unknown) {
-    case GasFlowUnknown::Diameter: {
-        const double d = solve(forms.diameter);
-        return metric ? d * U::MmPerIn : d;
-    }
+    case GasFlowUnknown::Diameter: return solve(forms.diameter);
     case GasFlowUnknown::UpstreamPressure: return gauge(solve(forms.upstreamPressure));
     case GasFlowUnknown::DownstreamPressure: return gauge(solve(forms.downstreamPressure));
     case GasFlowUnknown::FlowRate: {
@@ -102,8 +112,8 @@ double solveShortFlowBoxes(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, 
     return 0;
 }
 
-double IgtCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units)
+const ShortFlowForms &igtForms()
 {
     static const ShortFlowForms forms{IgtDiameter, IgtUpstreamPressure, IgtDownstreamPressure, IgtFlowRate};
-    return solveShortFlowBoxes(unknown, boxes, units, forms);
+    return forms;
 }

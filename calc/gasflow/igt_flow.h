@@ -20,18 +20,10 @@
 //     = 67,906.78 scf/h = 67.9 MCFH;
 //   upstream from P2 = 64.73 psia, 50 MCFH, 4.026 in: (39,853.747 / 109,943.880)^1.802 x 5000
 //     = 803.2027; sqrt(4189.9729 + 803.2027) = 70.6624 psia = 55.93 psig.
-#include "calc/gasflow/gasflow_case.h"
 #include "calc/gasflow/gasflow_short_boxes.h"
 
-// One problem in working units; each form reads the four quantities it needs.
-struct IgtCase {
-    double p1Psia = 0;     // upstream pressure, absolute
-    double p2Psia = 0;     // downstream pressure, absolute
-    double flowScfh = 0;   // standard ft3 per hour
-    double diameterIn = 0; // internal diameter
-    double gravity = 0;    // gas specific gravity
-    double lengthFt = 0;   // line length
-};
+// The IGT forms read the short problem as it is.
+using IgtCase = ShortFlowCase;
 
 // D = (G^0.444 Q / (((P1^2 - P2^2) / L)^0.555 x 2679))^(1 / 2.667), in.
 double IgtDiameter(const IgtCase &c);
@@ -42,28 +34,5 @@ double IgtDownstreamPressure(const IgtCase &c);
 // Q = D^2.667 x 2679 / G^0.444 x ((P1^2 - P2^2) / L)^0.555, scf/h.
 double IgtFlowRate(const IgtCase &c);
 
-// The boxes in working units. Example (Metric): 400 kPa reads 400 / 6.894757 + 14.73
-// = 72.7451 psia; 1500 standard m3/h reads 1500 / 0.02832784 = 52,951.4 scf/h.
-IgtCase readShortFlowBoxes(const ShortFlowBoxes &boxes, UnitSystem units);
-
-// The short boxes in working units (psia, scf/h, in, ft), as every distribution form reads them.
-using ShortFlowCase = IgtCase;
-
-// The solved forms of one low-pressure equation; an equation not solved for a quantity
-// leaves its form empty.
-struct ShortFlowForms {
-    double (*diameter)(const ShortFlowCase &) = nullptr;
-    double (*upstreamPressure)(const ShortFlowCase &) = nullptr;
-    double (*downstreamPressure)(const ShortFlowCase &) = nullptr;
-    double (*flowRate)(const ShortFlowCase &) = nullptr;
-};
-
-// A window's whole "Calculate" with an equation's forms: the boxes read into working units,
-// the solved quantity back in the unit of its box (pressures gauge; a diameter in mm, a flow
-// in standard m3/h under Metric, in MCFH under English).
-double solveShortFlowBoxes(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units,
-                           const ShortFlowForms &forms);
-
-// A window's whole "Calculate": the solved quantity in the unit of its box (pressures gauge,
-// so a pressure under atmospheric reads negative).
-double IgtCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units);
+// The equation as the short windows solve it.
+const ShortFlowForms &igtForms();

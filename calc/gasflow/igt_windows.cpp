@@ -2,20 +2,24 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "calc/gasflow/igt_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
 // The diameter prints no digit before the point (a zero flow shows ".00"); pressures and
 // flows do.
 const ShortWindowMember igtWindows[] = {
-    {"frmIGTD", "igt_d", "IGT [Internal Pipe Diameter]", GasFlowUnknown::Diameter, false, true, "####,###.00",
-     "####,###.0"},
-    {"frmIGTP1", "igt_p1", "IGT [Upstream Pressure]", GasFlowUnknown::UpstreamPressure, true, false, "######0.00",
-     "######0.00"},
-    {"frmIGTP2", "igt_p2", "IGT [Downstream Pressure]", GasFlowUnknown::DownstreamPressure, false, false, "######0.00",
-     "######0.00"},
-    {"frmIGTQ", "igt_q", "IGT [Flow Rate]", GasFlowUnknown::FlowRate, true, false, "#,###,##0.0", "#,###,##0.0"},
+    {.formId = "frmIGTD", .table = "igt_d", .title = "IGT [Internal Pipe Diameter]", .unknown = GasFlowUnknown::Diameter,
+     .resultReadOnly = false, .resultLastInTabOrder = true, .resultMaskEnglish = "####,###.00",
+     .resultMaskMetric = "####,###.0"},
+    {.formId = "frmIGTP1", .table = "igt_p1", .title = "IGT [Upstream Pressure]",
+     .unknown = GasFlowUnknown::UpstreamPressure, .resultReadOnly = true, .resultLastInTabOrder = false,
+     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00"},
+    {.formId = "frmIGTP2", .table = "igt_p2", .title = "IGT [Downstream Pressure]",
+     .unknown = GasFlowUnknown::DownstreamPressure, .resultReadOnly = false, .resultLastInTabOrder = false,
+     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00"},
+    {.formId = "frmIGTQ", .table = "igt_q", .title = "IGT [Flow Rate]", .unknown = GasFlowUnknown::FlowRate,
+     .resultReadOnly = true, .resultLastInTabOrder = false, .resultMaskEnglish = "#,###,##0.0",
+     .resultMaskMetric = "#,###,##0.0"},
 };
 
 ShortWindowFamily igtFamily()
@@ -24,15 +28,10 @@ ShortWindowFamily igtFamily()
     f.reference = QStringLiteral("Reference: A.G.A Plastic Pipe Manual for Gas Service, 1989");
     // The pair lies covered by the header: the units system alone decides.
     f.optionPairShown = false;
-    f.solve = IgtCalculate;
+    f.forms = &igtForms();
     return f;
 }
 
 } // namespace
 
 void registerIgtCalculators() { registerShortWindows(igtFamily(), igtWindows); }
-
-void LoadIGTD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmIGTD")); }
-void LoadIGTP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmIGTP1")); }
-void LoadIGTP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmIGTP2")); }
-void LoadIGTQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmIGTQ")); }

@@ -13,7 +13,6 @@ constexpr double LowPressureRoot = 0.367;         // 1 / 2.725 rounded, as the l
 constexpr double HighConstant = 2826;             // scf/h, in, psia, ft
 constexpr double LowConstant = 2971;              // scf/h, in, in.H2O, ft
 constexpr double InH2OPerKpa = 4.018;             // 401.8 in.H2O per bar
-constexpr double ScfhPerMcfh = 1000;
 
 double squared(double x) { return checked::finite(x * x); }
 
@@ -51,26 +50,15 @@ double flowRate(const MuellerCase &c, double gradient, double constant)
     return checked::finite(checked::div(capacity(c, constant), checked::pow(c.gravity, GravityExponent)) * gradient);
 }
 
-// Flow, diameter, length and gravity as every short window reads them; the pressures psia.
-MuellerCase highCase(const ShortFlowBoxes &b, UnitSystem units)
+// The short problem as the Mueller forms read it; the pressures psia or in.H2O.
+MuellerCase muellerCase(const ShortFlowCase &w)
 {
-    const IgtCase w = readShortFlowBoxes(b, units);
     return {w.p1Psia, w.p2Psia, w.flowScfh, w.diameterIn, w.gravity, w.lengthFt};
 }
 
-// The same with the pressures in inches of water: typed so in English, kPa in Metric.
-MuellerCase lowCase(const ShortFlowBoxes &b, UnitSystem units)
-{
-    const bool metric = units == UnitSystem::Metric;
-    MuellerCase c = highCase(b, units);
-    c.p1 = checked::finite(metric ? b.upstreamPressure * InH2OPerKpa : b.upstreamPressure);
-    c.p2 = checked::finite(metric ? b.downstreamPressure * InH2OPerKpa : b.downstreamPressure);
-    return c;
-}
-
-// The solved diameter and flow in the units of their boxes.
-double shownDiameter(double in, bool metric) { return metric ? in * UnitFactors::MmPerIn : in; }
-double shownFlow(double scfh, bool metric) { return metric ? scfh * UnitFactors::StdM3PerStdFt3 : scfh / ScfhPerMcfh; }
+// Metric low-pressure boxes in kPa: 4.018 in.H2O per kPa (401.8 per bar).
+double inH2OOfKpa(double kpa) { return kpa * InH2OPerKpa; }
+double kpaOfInH2O(double inH2O) { return inH2O / InH2OPerKpa; }
 
 } // namespace
 
@@ -105,34 +93,25 @@ double MuellerLowDownstreamPressure(const MuellerCase &c)
 
 double MuellerLowFlowRate(const MuellerCase &c) { return flowRate(c, lowGradient(c), LowConstant); }
 
-double MuellerHighCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units)
+const ShortFlowForms &muellerHighForms()
 {
-    namespace U = UnitFactors;
-    const bool metric = units == UnitSystem::Metric;
-    const MuellerCase c = highCase(boxes, units);
-    const auto gauge = [metric](double psia) {
-        const double psig = psia - U::AtmosphericPsia;
-        return metric ? psig * U::KpaPerPsi : psig;
-    };
-    switch (unknown) {
-    case GasFlowUnknown::Diameter: return shownDiameter(MuellerHighDiameter(c), metric);
-    case GasFlowUnknown::UpstreamPressure: return gauge(MuellerHighUpstreamPressure(c));
-    case GasFlowUnknown::DownstreamPressure: return gauge(MuellerHighDownstreamPressure(c));
-    case GasFlowUnknown::FlowRate: return shownFlow(MuellerHighFlowRate(c), metric);
-    }
-    return 0;
+    static const ShortFlowForms forms{
+        [](const ShortFlowCase &c) { return MuellerHighDiameter(muellerCase(c)); },
+        [](const ShortFlowCase &c) { return MuellerHighUpstreamPressure(muellerCase(c)); },
+        [](const ShortFlowCase &c) { return MuellerHighDownstreamPressure(muellerCase(c)); },
+        [](const ShortFlowCase &c) { return MuellerHighFlowRate(muellerCase(c)); }};
+    return forms;
 }
 
-double MuellerLowCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units)
+const ShortFlowForms &muellerLowForms()
 {
-    const bool metric = units == UnitSystem::Metric;
-    const MuellerCase c = lowCase(boxes, units);
-    const auto shownPressure = [metric](double inH2O) { return metric ? inH2O / InH2OPerKpa : inH2O; };
-    switch (unknown) {
-    case GasFlowUnknown::Diameter: return shownDiameter(MuellerLowDiameter(c), metric);
-    case GasFlowUnknown::UpstreamPressure: return shownPressure(MuellerLowUpstreamPressure(c));
-    case GasFlowUnknown::DownstreamPressure: return shownPressure(MuellerLowDownstreamPressure(c));
-    case GasFlowUnknown::FlowRate: return shownFlow(MuellerLowFlowRate(c), metric);
-    }
-    return 0;
+    // The pressures are inches of water, not offset by the atmosphere.
+    static const ShortFlowForms forms{
+        [](const ShortFlowCase &c) { return MuellerLowDiameter(muellerCase(c)); },
+        [](const ShortFlowCase &c) { return MuellerLowUpstreamPressure(muellerCase(c)); },
+        [](const ShortFlowCase &c) { return MuellerLowDownstreamPressure(muellerCase(c)); },
+        [](const ShortFlowCase &c) { return MuellerLowFlowRate(muellerCase(c)); },
+        convertedBy(quantity::gaugePressureKpa, inH2OOfKpa, kpaOfInH2O, "4.018 in.H2O per kPa (401.8 per bar)"),
+        0};
+    return forms;
 }

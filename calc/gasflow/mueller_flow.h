@@ -20,7 +20,6 @@
 //   low pressure, P1 = 10, P2 = 9 in.H2O, Q = 500 MCFH, L = 1000 ft:
 //     (1 / 1000)^0.575 = 0.0188365; D = (0.804849 x 500,000 / (0.0188365 x 2971))^0.367
 //     = 7190.87^0.367 = 26.028 in.
-#include "calc/gasflow/gasflow_case.h"
 #include "calc/gasflow/gasflow_short_boxes.h"
 
 // One problem in working units; each form reads the four quantities it needs. The pressures
@@ -52,8 +51,8 @@ double MuellerLowDownstreamPressure(const MuellerCase &c);
 // Q = D^2.725 x 2971 / G^0.425 x ((P1 - P2) / L)^0.575, scf/h.
 double MuellerLowFlowRate(const MuellerCase &c);
 
-// A window's whole "Calculate": the solved quantity in the unit of its box. High pressure:
-// psig or kPa gauge (a pressure under atmospheric reads negative). Low pressure: in.H2O as
-// typed, or kPa by 4.018 in.H2O per kPa.
-double MuellerHighCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units);
-double MuellerLowCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units);
+// The equations as the short windows solve them. High pressure: gauge psig or kPa on 14.73
+// psia. Low pressure: in.H2O as typed, or kPa by 4.018 in.H2O per kPa (a product, not one
+// factor to divide by: the pressure rows convert by muellerLowPressure), not offset.
+const ShortFlowForms &muellerHighForms();
+const ShortFlowForms &muellerLowForms();

@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "calc/gasflow/mueller_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -71,9 +70,9 @@ ShortWindowFamily muellerFamily(bool lowPressure)
         const double atmosphereKpa = U::AtmosphericPsia * U::KpaPerPsi;
         f.englishPressureUnit = QStringLiteral("in.H2O");
         f.pressureDomain = Domain::above(-atmosphereKpa * 4.018, -atmosphereKpa);
-        f.solve = MuellerLowCalculate;
+        f.forms = &muellerLowForms();
     } else {
-        f.solve = MuellerHighCalculate;
+        f.forms = &muellerHighForms();
     }
     return f;
 }
@@ -85,12 +84,3 @@ void registerMuellerCalculators()
     registerShortWindows(muellerFamily(false), highPressureWindows);
     registerShortWindows(muellerFamily(true), lowPressureWindows);
 }
-
-void LoadMuellerHPD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerHPD")); }
-void LoadMuellerHP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerHP1")); }
-void LoadMuellerHP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerHP2")); }
-void LoadMuellerHPQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerHPQ")); }
-void LoadMuellerLPD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerLPD")); }
-void LoadMuellerLP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerLP1")); }
-void LoadMuellerLP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerLP2")); }
-void LoadMuellerLPQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmMuellerLPQ")); }

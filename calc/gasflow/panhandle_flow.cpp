@@ -9,7 +9,8 @@ namespace {
 GasFlowReading efficiencyReading()
 {
     GasFlowReading r = dailyFlowReading();
-    r.box5IsRoughness = false;
+    r.roughness = false;
+    r.efficiency = true;
     return r;
 }
 

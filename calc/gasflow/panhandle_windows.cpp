@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/gasflow_descriptions.h"
 #include "calc/gasflow/panhandle_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -35,9 +34,11 @@ TransmissionWindow panhandleWindow(const char *formId, const char *table, const 
                                    bool elevationDefaults, bool resultsReadOnly, int referencesHeight = 1170,
                                    int userNameWidth = 4410)
 {
-    return {formId, table, title, "Results: ", unknown, elevationDefaults, resultsReadOnly, 4051, 4052, 4053, 4054,
-            {2160, 11520, 7920, 1260}, {2160, 12960, 7920, referencesHeight}, {2070, 14400, userNameWidth, 270},
-            {9810, 14400, 1530, 270}, 9720, "Label50"};
+    return {.formId = formId, .table = table, .title = title, .resultsCaption = "Results: ", .unknown = unknown,
+            .elevationDefaults = elevationDefaults, .resultsReadOnly = resultsReadOnly, .dateItem = 4051,
+            .notesItem = 4052, .referencesItem = 4053, .userNameItem = 4054, .notesBox = {2160, 11520, 7920, 1260},
+            .referencesBox = {2160, 12960, 7920, referencesHeight}, .userNameBox = {2070, 14400, userNameWidth, 270},
+            .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720, .revisionName = "Label50"};
 }
 
 // Tab after "Calculate": the date, "Report", the results and the (covered) option pair, in
@@ -93,13 +94,3 @@ void registerPanhandleCalculators()
     panhandleB.titlePointSize = 14.5;
     registerTransmissionEquation(panhandleB, b, tabOrder);
 }
-
-void LoadPanhandleAD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleAD")); }
-void LoadPanhandleAP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleAP1")); }
-void LoadPanhandleAP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleAP2")); }
-void LoadPanhandleAQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleAQ")); }
-
-void LoadPanhandleBD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleBD")); }
-void LoadPanhandleBP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleBP1")); }
-void LoadPanhandleBP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleBP2")); }
-void LoadPanhandleBQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPanhandleBQ")); }

@@ -48,9 +48,9 @@ double PittsburghFlowRate(const ShortFlowCase &c)
     return checked::finite(ScfhPerMcfh * checked::sqrt(checked::div(a, checked::finite(c.lengthFt * FrictionConstant))));
 }
 
-double PittsburghCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units)
+const ShortFlowForms &pittsburghForms()
 {
     static const ShortFlowForms forms{PittsburghDiameter, PittsburghUpstreamPressure, PittsburghDownstreamPressure,
                                       PittsburghFlowRate};
-    return solveShortFlowBoxes(unknown, boxes, units, forms);
+    return forms;
 }

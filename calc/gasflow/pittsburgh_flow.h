@@ -24,4 +24,5 @@ double PittsburghDownstreamPressure(const ShortFlowCase &c);
 // Q = 1000 x sqrt(D^4.5 x (P1^2 - P2^2) / (L x 0.0806)), scf/h.
 double PittsburghFlowRate(const ShortFlowCase &c);
 
-double PittsburghCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units);
+// The equation as the short windows solve it.
+const ShortFlowForms &pittsburghForms();

@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "calc/gasflow/pittsburgh_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -32,20 +31,14 @@ ShortWindowFamily pittsburghFamily()
     ShortWindowFamily f;
     f.reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
     f.optionPairShown = false; // the units system alone decides
-    // Only the square of the flow enters, and the gravity takes no part: any number will do.
-    // A line of no length is no fault (no pressure drop); a negative one is.
-    f.flowDomain = Domain::any();
-    f.gravityDomain = Domain::any();
+    // A line of no length is no fault (no pressure drop); a negative one is. The gravity takes
+    // no part and only the square of the flow enters, yet a gravity of zero or less or a
+    // negative flow is no gas: refused, as everywhere.
     f.lengthDomain = Domain::nonNegative();
-    f.solve = PittsburghCalculate;
+    f.forms = &pittsburghForms();
     return f;
 }
 
 } // namespace
 
 void registerPittsburghCalculators() { registerShortWindows(pittsburghFamily(), pittsburghWindows); }
-
-void LoadPittsburghD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghD")); }
-void LoadPittsburghP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghP1")); }
-void LoadPittsburghP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghP2")); }
-void LoadPittsburghQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmPittsburghQ")); }

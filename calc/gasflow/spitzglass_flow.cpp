@@ -42,9 +42,9 @@ double SpitzglassFlowRate(const ShortFlowCase &c)
     return checked::finite(ScfhPerMcfh * checked::sqrt(checked::div(a, b)));
 }
 
-double SpitzglassCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units)
+const ShortFlowForms &spitzglassForms()
 {
     static const ShortFlowForms forms{nullptr, SpitzglassUpstreamPressure, SpitzglassDownstreamPressure,
                                       SpitzglassFlowRate};
-    return solveShortFlowBoxes(unknown, boxes, units, forms);
+    return forms;
 }

@@ -21,5 +21,5 @@ double SpitzglassDownstreamPressure(const ShortFlowCase &c);
 // Q = 1000 x sqrt(D^5 x (P1^2 - P2^2) / (F x 0.055 x L)), scf/h.
 double SpitzglassFlowRate(const ShortFlowCase &c);
 
-// No diameter form: the equation is not solved for it.
-double SpitzglassCalculate(GasFlowUnknown unknown, const ShortFlowBoxes &boxes, UnitSystem units);
+// The equation as the short windows solve it.
+const ShortFlowForms &spitzglassForms();

@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "calc/gasflow/spitzglass_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -26,19 +25,12 @@ ShortWindowFamily spitzglassFamily()
     ShortWindowFamily f;
     f.reference = QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1");
     f.optionPairShown = false; // the units system alone decides
-    // As for Pittsburgh: the sign of the flow is lost in its square, the gravity is not used,
-    // a line of no length has no pressure drop.
-    f.flowDomain = Domain::any();
-    f.gravityDomain = Domain::any();
+    // As for Pittsburgh: a line of no length has no pressure drop.
     f.lengthDomain = Domain::nonNegative();
-    f.solve = SpitzglassCalculate;
+    f.forms = &spitzglassForms();
     return f;
 }
 
 } // namespace
 
 void registerSpitzglassCalculators() { registerShortWindows(spitzglassFamily(), spitzglassWindows); }
-
-void LoadSpitzglassP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmSpitzglassP1")); }
-void LoadSpitzglassP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmSpitzglassP2")); }
-void LoadSpitzglassQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmSpitzglassQ")); }

@@ -2,10 +2,4 @@
 // The three Spitzglass low-pressure windows: upstream and downstream pressure and flow rate
 // on the short gas-flow layout; the equation is not solved for the diameter.
 
-class ProgramState;
-
 void registerSpitzglassCalculators();
-
-void LoadSpitzglassP1(ProgramState &program);
-void LoadSpitzglassP2(ProgramState &program);
-void LoadSpitzglassQ(ProgramState &program);

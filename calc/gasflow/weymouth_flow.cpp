@@ -80,18 +80,26 @@ GasFlowSolution WeymouthFlowRate(const GasFlowCase &c)
     return {q, f, GasVelocity(q, c.diameterIn, pAvg)};
 }
 
-const TransmissionFormulas &weymouthFormulas()
+namespace {
+
+// MCFH or standard m3/h: the hour and the thousand fold into the standard-volume factor
+// (v / 0.02832784 x 24 scfd), so the flow is read in the method, not by one factor.
+double weymouthFlowScfd(double v, UnitSystem units)
 {
-    // MCFH or standard m3/h; feet or metres.
-    static const TransmissionFormulas f{
-        {[](double v, bool metric) { return metric ? v / UnitFactors::StdM3PerStdFt3 * HoursPerDay : v * ScfdPerMcfh; },
-         [](double v, bool metric) { return (metric ? v / UnitFactors::MPerFt : v) / FtPerMi; }, false,
-         [](double scfd, bool metric) { return metric ? scfd / ScfdPerMcfh * StdM3PerMcf : scfd / ScfdPerMcfh; }},
-        WeymouthDiameter, WeymouthUpstreamPressure, WeymouthDownstreamPressure, WeymouthFlowRate};
-    return f;
+    return units == UnitSystem::Metric ? v / UnitFactors::StdM3PerStdFt3 * HoursPerDay : v * ScfdPerMcfh;
+}
+double weymouthFlowShown(double scfd, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? scfd / ScfdPerMcfh * StdM3PerMcf : scfd / ScfdPerMcfh;
 }
 
-GasFlowResult WeymouthCalculate(GasFlowUnknown unknown, const GasFlowBoxes &boxes, UnitSystem units)
+} // namespace
+
+const TransmissionFormulas &weymouthFormulas()
 {
-    return solveTransmission(weymouthFormulas(), unknown, boxes, units);
+    // Flow in MCFH or standard m3/h; length in feet or metres.
+    static const TransmissionFormulas f{{weymouthFlowScfd, weymouthFlowShown, quantity::lengthM, FtPerMi, false, true},
+                                        WeymouthDiameter, WeymouthUpstreamPressure, WeymouthDownstreamPressure,
+                                        WeymouthFlowRate};
+    return f;
 }

@@ -36,13 +36,9 @@ GasFlowSolution WeymouthDownstreamPressure(const GasFlowCase &c);
 //   Q = 433.49 E (Tb / Pb) D^2.667 ((P1^2 - e^s P2^2) / (G Tf Le Z))^0.5
 GasFlowSolution WeymouthFlowRate(const GasFlowCase &c);
 
-// The window's whole "Calculate" from the twelve boxes. English: Tb, Tf °F, Pb psia, pressures
-// psig, flow MCFH, diameter in, length and elevations ft. Metric: Tf °C, pressures MPa gauge,
-// flow Sm3/h, diameter mm, length and elevations m, with the base conditions fixed at 60 °F and
-// 14.73 psia whatever the base boxes hold (a standard m3 at 15 °C and 101.325 kPa is then
-// 1 / 0.02832784 of these standard ft3). Results come back in the units of the window's
-// captions (solved pressures as gauge).
-GasFlowResult WeymouthCalculate(GasFlowUnknown unknown, const GasFlowBoxes &boxes, UnitSystem units);
-
-// The equation as the windows solve it.
+// The equation as the windows solve it. English: Tb, Tf °F, Pb psia, pressures psig, flow
+// MCFH, diameter in, length and elevations ft. Metric: Tf °C, pressures MPa gauge, flow Sm3/h,
+// diameter mm, length and elevations m, with the base conditions fixed at 60 °F and 14.73 psia
+// whatever the base boxes hold (a standard m3 at 15 °C and 101.325 kPa is then 1 / 0.02832784
+// of these standard ft3). The flow is read in the method: v x 24000 scfd, or v / 0.02832784 x 24.
 const TransmissionFormulas &weymouthFormulas();

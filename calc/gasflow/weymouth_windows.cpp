@@ -2,7 +2,6 @@
 
 #include "calc/gasflow/gasflow_descriptions.h"
 #include "calc/gasflow/weymouth_flow.h"
-#include "framework/calculator_loader.h"
 
 namespace {
 
@@ -30,25 +29,31 @@ TransmissionEquation weymouthEquation()
 }
 
 const TransmissionWindow weymouthWindows[] = {
-    {"frmWeymouthD", "weymouth_d", "Weymouth [Internal Pipe Diameter]", "Results: ", GasFlowUnknown::Diameter, true,
-     false, 4051, 4052, 4053, 4054, {2160, 11520, 7920, 1260}, {2160, 12960, 7920, 1170}, {2070, 14400, 4410, 270},
-     {9810, 14400, 1530, 270}, 9720, "Label50"},
-    {"frmWeymouthP1", "weymouth_p1", "Weymouth [Upstream Pressure]", "Results: ", GasFlowUnknown::UpstreamPressure, false,
-     true, 4051, 4052, 4053, 4054, {2160, 11520, 7920, 1170}, {2160, 12960, 7920, 1170}, {2070, 14400, 4410, 270},
-     {9810, 14400, 1530, 270}, 9720, "Label50"},
-    {"frmWeymouthP2", "weymouth_p2", "Weymouth [Downstream Pressure]", "Results: ", GasFlowUnknown::DownstreamPressure,
-     false, true, 4051, 4052, 4053, 4054, {2160, 11520, 7920, 1260}, {2160, 12960, 7920, 1080},
-     {2070, 14400, 4410, 270}, {9810, 14400, 1530, 270}, 9720, "Label50"},
-    {"frmWeymouthQ", "weymouth_q", "Weymouth [Flow Rate]", "Results: ", GasFlowUnknown::FlowRate, false, true, 4051, 4052,
-     4053, 4054, {2160, 11520, 7920, 1260}, {2160, 12960, 7920, 1170}, {2070, 14400, 4410, 270},
-     {9810, 14400, 1530, 270}, 9720, "Label51"},
+    {.formId = "frmWeymouthD", .table = "weymouth_d", .title = "Weymouth [Internal Pipe Diameter]",
+     .resultsCaption = "Results: ", .unknown = GasFlowUnknown::Diameter, .elevationDefaults = true,
+     .resultsReadOnly = false, .dateItem = 4051, .notesItem = 4052, .referencesItem = 4053, .userNameItem = 4054,
+     .notesBox = {2160, 11520, 7920, 1260}, .referencesBox = {2160, 12960, 7920, 1170},
+     .userNameBox = {2070, 14400, 4410, 270}, .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720,
+     .revisionName = "Label50"},
+    {.formId = "frmWeymouthP1", .table = "weymouth_p1", .title = "Weymouth [Upstream Pressure]",
+     .resultsCaption = "Results: ", .unknown = GasFlowUnknown::UpstreamPressure, .elevationDefaults = false,
+     .resultsReadOnly = true, .dateItem = 4051, .notesItem = 4052, .referencesItem = 4053, .userNameItem = 4054,
+     .notesBox = {2160, 11520, 7920, 1170}, .referencesBox = {2160, 12960, 7920, 1170},
+     .userNameBox = {2070, 14400, 4410, 270}, .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720,
+     .revisionName = "Label50"},
+    {.formId = "frmWeymouthP2", .table = "weymouth_p2", .title = "Weymouth [Downstream Pressure]",
+     .resultsCaption = "Results: ", .unknown = GasFlowUnknown::DownstreamPressure, .elevationDefaults = false,
+     .resultsReadOnly = true, .dateItem = 4051, .notesItem = 4052, .referencesItem = 4053, .userNameItem = 4054,
+     .notesBox = {2160, 11520, 7920, 1260}, .referencesBox = {2160, 12960, 7920, 1080},
+     .userNameBox = {2070, 14400, 4410, 270}, .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720,
+     .revisionName = "Label50"},
+    {.formId = "frmWeymouthQ", .table = "weymouth_q", .title = "Weymouth [Flow Rate]", .resultsCaption = "Results: ",
+     .unknown = GasFlowUnknown::FlowRate, .elevationDefaults = false, .resultsReadOnly = true, .dateItem = 4051,
+     .notesItem = 4052, .referencesItem = 4053, .userNameItem = 4054, .notesBox = {2160, 11520, 7920, 1260},
+     .referencesBox = {2160, 12960, 7920, 1170}, .userNameBox = {2070, 14400, 4410, 270},
+     .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720, .revisionName = "Label51"},
 };
 
 } // namespace
 
 void registerWeymouthCalculators() { registerTransmissionEquation(weymouthEquation(), weymouthWindows); }
-
-void LoadWeymouthD(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmWeymouthD")); }
-void LoadWeymouthP1(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmWeymouthP1")); }
-void LoadWeymouthP2(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmWeymouthP2")); }
-void LoadWeymouthQ(ProgramState &program) { LoadCalculatorProject(program, QStringLiteral("frmWeymouthQ")); }

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "calc/gasflow/aga_windows.h"
+#include "framework/calculator_loader.h"
 #include "calc/gasflow/gasflow_window.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
@@ -137,7 +137,7 @@ private slots:
         w->box(3)->setFocus();
         QTest::keyClicks(w->box(3), QStringLiteral("7"));
         testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadAGAD(testState());
+        LoadCalculatorProject(testState(), QStringLiteral("frmAGAD"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("14.52")); // as stored, with its restore mask
         QVERIFY(!w->box(13)->text().isEmpty());
         QVERIFY(!w->box(14)->text().isEmpty());

@@ -13,17 +13,15 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
 inline GasFlowWindow *open(const QString &formId) { return qobject_cast<GasFlowWindow *>(showCalculator(formId)); }
 
-inline void fillHeader(CalculatorWindow *w, const QString &name)
-{
-    w->headerBox(0)->setText(name);
-    w->headerBox(1)->setText(QStringLiteral("Station 12"));
-    w->notesBox()->setPlainText(QStringLiteral("first line\nsecond line"));
-}
+// The project details the transmission tests type and read back.
+inline const QString transmissionLocation = QStringLiteral("Station 12");
+inline const QString transmissionNotes = QStringLiteral("first line\nsecond line");
 
 // A value as a result box of the window shows it, through the row's mask in that units system.
 inline QString shownAsResult(const QString &formId, int box, double value, bool metric)
@@ -32,7 +30,7 @@ inline QString shownAsResult(const QString &formId, int box, double value, bool 
     return FormatMask(value, row->resultMask(metric ? UnitSystem::Metric : UnitSystem::English));
 }
 
-// A calculated case saved as "Line 1" and reopened through the window's own loader.
+// A calculated case saved as "Line 1" and reopened through the program's one loader.
 struct SavedTransmissionProject {
     QString units;
     QString formId;
@@ -41,7 +39,6 @@ struct SavedTransmissionProject {
     QStringList columns;               // of boxes 6, 7, 8 and the result 12
     QHash<QString, double> alsoStored; // further columns and what they hold
     QStringList restored;              // what boxes 0 to 11 show once reopened
-    std::function<void(ProgramState &)> loader;
     std::function<void(GasFlowWindow *)> checkReopened = [](GasFlowWindow *) {}; // the window's own boxes
 };
 
@@ -54,7 +51,7 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedTransmissionProj
     p.typeInputs(w);
     w->calculateButton()->click();
     const QStringList results = boxTexts(w, 12, 14);
-    fillHeader(w, QStringLiteral("Line 1"));
+    fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
     w->saveButton()->click();
     [&] {
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -70,11 +67,9 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedTransmissionProj
     }();
     if (QTest::currentTestFailed())
         return;
-    w->parentWidget()->close();
-    QTRY_VERIFY(!openCalculator(p.formId));
+    closeWindow(p.formId);
 
-    testState().SelectedProjectName = QStringLiteral("Line 1");
-    p.loader(testState());
+    openProject(p.formId, QStringLiteral("Line 1"));
     w = qobject_cast<GasFlowWindow *>(openCalculator(p.formId));
     QVERIFY(w);
     [&] {

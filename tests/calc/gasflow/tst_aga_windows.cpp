@@ -16,10 +16,11 @@
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
 namespace {
 
-const QStringList diameterCase{"60", "14.73", "60", "0.6", "0.9", "0.0018", "1000", "100000", "800", "50", "0", "0"};
+using namespace agaCases;
 
 } // namespace
 
@@ -126,61 +127,6 @@ private slots:
         QCOMPARE(w->box(0)->text(), QStringLiteral("60")); // defaults are still written
     }
 
-    // The worked examples as the boxes show them.
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("diameter") << "English" << "frmAGAD" << diameterCase << QStringList{"14.52", "17.8", "16.2"};
-        QTest::newRow("diameter below an inch") << "English" << "frmAGAD"
-            << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.0018", "100", "10", "90", "1", "0", "0"}
-            << QStringList{".54", "", ""};
-        QTest::newRow("diameter metric, base boxes not used") << "Metric" << "frmAGAD"
-            << QStringList{"99", "1", "15", "0.6", "0.9", "0.0457", "7", "3,000,000", "5.5", "80", "0", "0"}
-            << QStringList{"369.8", "17.8", "5.1"};
-        QTest::newRow("upstream") << "English" << "frmAGAP1"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50,000", "12", "50", "0", "0"}
-            << QStringList{"717.03", "17.6", "17.2"};
-        QTest::newRow("upstream uphill") << "English" << "frmAGAP1"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50,000", "12", "50", "0", "1000"}
-            << QStringList{"729.0", "", ""};
-        QTest::newRow("upstream metric") << "Metric" << "frmAGAP1"
-            << QStringList{"15", "101.325", "18", "0.6", "1", "0.045", "3.5", "1,400,000", "300", "80", "0", "0"}
-            << QStringList{"5.06", "17.6", "5.3"};
-        QTest::newRow("downstream") << "English" << "frmAGAP2"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"}
-            << QStringList{"475.49", "17.6", "17.8"};
-        QTest::newRow("downstream uphill") << "English" << "frmAGAP2"
-            << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "1000"}
-            << QStringList{"459.02", "", "18.0"};
-        QTest::newRow("flow") << "English" << "frmAGAQ"
-            << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "1000", "800", "12", "100", "0", "0"}
-            << QStringList{"41,117.76", "17.57", "9.76"};
-        QTest::newRow("flow metric") << "Metric" << "frmAGAQ"
-            << QStringList{"15", "101.325", "18", "0.6", "1.0", "0.045", "7", "5.5", "300", "160", "0", "0"}
-            << QStringList{"1,168,590.32", "17.6", "3.0"};
-        QTest::newRow("flow, equal pressures") << "English" << "frmAGAQ"
-            << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "800", "800", "12", "100", "0", "0"}
-            << QStringList{".00", "17.57", "0.0"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        for (int i = 0; i < 3; ++i)
-            if (!results[i].isEmpty())
-                QCOMPARE(w->box(12 + i)->text(), results[i]);
-        QVERIFY(program.messages.messages.isEmpty());
-    }
-
     void numericInputCheck()
     {
         TestProgram program;
@@ -253,7 +199,7 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("1,168,590.32"));
         // ...but the English store must not receive metric numbers.
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agaq").toInt(), 0);
@@ -270,7 +216,7 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(),
                  QStringLiteral("Please first complete project details. Project name and location are required.    "));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click(); // results still empty
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.messages.beeps, 2);
@@ -295,7 +241,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty()); // no confirmation of a save
         QCOMPARE(program.scalar("Projects.mdb", "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
@@ -318,7 +264,7 @@ private slots:
 
         // Names are compared exactly: another case is another project.
         program.messages.clear();
-        fillHeader(w, QStringLiteral("line 1"));
+        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agad").toInt(), 2);
@@ -331,7 +277,7 @@ private slots:
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         for (const QString &name : {QStringLiteral("O'Brien \"A\" 50%"), QStringLiteral(" Line 1 "), QStringLiteral("x'; DROP TABLE agad; --")}) {
-            fillHeader(w, name);
+            fillHeader(w, name, transmissionLocation, transmissionNotes);
             w->saveButton()->click();
             QCOMPARE(program.scalar("Projects.mdb",
                                     QStringLiteral("SELECT count(*) FROM agad WHERE project_name_form = '%1'")
@@ -357,7 +303,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->headerBox(header)->setText(QStringLiteral("   "));
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(),
@@ -374,7 +320,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         QCOMPARE(program.messages.messages.size(), 1);
@@ -396,7 +342,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         QVERIFY(program.damageStore("Projects.mdb", damage, QStringLiteral("agad")));
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
@@ -413,16 +359,14 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAQ"));
         typeInto(w, {"15", "101.325", "18", "0.6", "1.0", "0.045", "6.95", "5.5", "300", "160", "0", "0"});
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM agaq").toInt(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agaq").toInt(), 0);
         const QStringList results = boxTexts(w, 12, 14);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmAGAQ")));
+        closeWindow(QStringLiteral("frmAGAQ"));
 
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadAGAQ(testState());
+        openProject(QStringLiteral("frmAGAQ"), QStringLiteral("Line 1"));
         w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmAGAQ")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
@@ -443,13 +387,12 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         // Other work in the same window: the restore replaces all of it.
         QTest::mouseClick(w->metricOption(), Qt::LeftButton);
         w->box(3)->setText(QStringLiteral("0.7"));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadAGAD(testState());
+        openProject(QStringLiteral("frmAGAD"), QStringLiteral("Line 1"));
         QCOMPARE(openCalculator(QStringLiteral("frmAGAD")), w);
         QVERIFY(w->englishOption()->isChecked());
         QCOMPARE(w->caption(7)->text(), QStringLiteral("Flow rate [MCFD]"));
@@ -460,20 +403,17 @@ private slots:
     void loaderWithoutRow()
     {
         TestProgram program;
-        testState().SelectedProjectName = QStringLiteral("nothing saved");
-        LoadAGAP1(testState());
+        openProject(QStringLiteral("frmAGAP1"), QStringLiteral("nothing saved"));
         QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
         QCOMPARE(testState().SelectedProjectName, QString());
         // Letter case counts in the lookup too.
         GasFlowWindow *w = open(QStringLiteral("frmAGAP1"));
         typeInto(w, {"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50000", "12", "50", "0", "0"});
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadAGAP1(testState());
+        closeWindow(QStringLiteral("frmAGAP1"));
+        openProject(QStringLiteral("frmAGAP1"), QStringLiteral("line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
     }
 
@@ -485,7 +425,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmAGAP2"));
         typeInto(w, {"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"});
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - A.G.A - Fully Turbulent Flow [Downstream Pressure] (Revision: 10.0.0)"));
         QCOMPARE(r.text(4017), QStringLiteral("A.G.A - Fully Turbulent Flow [Downstream Pressure]"));

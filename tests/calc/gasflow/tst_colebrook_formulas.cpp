@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/gasflow/colebrook_flow.h"
+#include "typed_boxes.h"
 #include "framework/math/checked.h"
 
 Q_DECLARE_METATYPE(GasFlowUnknown)
@@ -17,9 +18,7 @@ double roundTo(double v, int decimals)
 
 GasFlowResult solve(GasFlowUnknown unknown, const QList<double> &boxes, UnitSystem units = UnitSystem::English)
 {
-    GasFlowBoxes b{};
-    std::copy(boxes.begin(), boxes.end(), b.begin());
-    return solveTransmission(colebrookWhiteFormulas(), unknown, b, units);
+    return solveTyped(colebrookWhiteFormulas(), unknown, boxes, units);
 }
 
 // English defaults of the windows: base 60 °F and 14.71 psia, flowing 60 °F, G 0.6, Z 1, k 0.0018 in.

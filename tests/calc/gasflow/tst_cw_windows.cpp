@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "typed_boxes.h"
 #include "calc/gasflow/colebrook_flow.h"
 #include "calc/gasflow/cw_windows.h"
 #include "calc/gasflow/gasflow_window.h"
@@ -17,35 +18,11 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
 namespace {
 
-// The English defaults (base 60 °F, 14.71 psia, flowing 60 °F, G 0.6, Z 1.0, roughness
-// 0.0018 in., both elevations 0) with the three line quantities of the window.
-QStringList english(const QString &box6, const QString &box7, const QString &box8, const QString &h1 = "0",
-                    const QString &h2 = "0")
-{
-    return {"60", "14.71", "60", "0.6", "1.0", "0.0018", box6, box7, box8, "50", h1, h2};
-}
-
-// A case of each window that computes, in each units system.
-QStringList baseCase(const QString &formId, const QString &units)
-{
-    const bool metric = units == QLatin1String("Metric");
-    if (formId == QLatin1String("frmCWGasD"))
-        return metric ? QStringList{"15", "101.325", "15", "0.6", "1.0", "0.0457", "7", "2000000", "5.5", "80", "0", "0"}
-                      : english("1000", "100000", "800");
-    if (formId == QLatin1String("frmCWGasP1"))
-        return metric ? QStringList{"15", "101.325", "18", "0.6", "1.0", "0.0457", "5.0", "3000000", "490", "80", "0", "0"}
-                      : english("800", "100000", "19.25");
-    if (formId == QLatin1String("frmCWGasP2"))
-        return metric ? QStringList{"15", "101.325", "18", "0.6", "1.0", "0.0457", "7.0", "3000000", "490", "80", "0", "0"}
-                      : english("1000", "100000", "19.25");
-    return metric ? QStringList{"15", "101.325", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
-                  : english("1000", "800", "12");
-}
-
-const QStringList forms{"frmCWGasD", "frmCWGasP1", "frmCWGasP2", "frmCWGasQ"};
+using namespace cwCases;
 
 QString degree(const char *unit) { return QString("[") + QChar(0xB0) + " " + unit + "]"; }
 
@@ -131,7 +108,7 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(boxTexts(w, 12, 14), units == "Metric" ? QStringList({"1,588,689.4", "17.5", "4.2"})
                                                         : QStringList({"58,179.1", "17.58", "13.8"}));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(program.scalar(units == "Metric" ? "MProjects.mdb" : "Projects.mdb", "SELECT count(*) FROM cw_gas_q").toInt(), 1);
@@ -142,67 +119,6 @@ private slots:
         TestProgram program;
         testState().LastCompressibilityFactor = 0.8765432;
         QCOMPARE(open(QStringLiteral("frmCWGasQ"))->box(4)->text(), QStringLiteral("0.87654"));
-    }
-
-    // The worked examples as the boxes show them.
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("D") << "English" << "frmCWGasD" << english("1000", "100000", "800")
-                           << QStringList{"14.80", "17.9", "15.6"};
-        QTest::newRow("D, downstream 500 ft up") << "English" << "frmCWGasD" << english("1000", "100000", "800", "0", "500")
-                                                 << QStringList{"14.95", "17.9", "15.3"};
-        QTest::newRow("D Metric") << "Metric" << "frmCWGasD" << baseCase("frmCWGasD", "Metric")
-                                  << QStringList{"322.9", "17.6", "4.5"};
-        QTest::newRow("P1") << "English" << "frmCWGasP1" << english("800", "100000", "19.25")
-                            << QStringList{"855.13", "18.4", "10.0"};
-        QTest::newRow("P1, downstream 500 ft up") << "English" << "frmCWGasP1" << english("800", "100000", "19.25", "0", "500")
-                                                  << QStringList{"864.02", "18.4", "10.0"};
-        QTest::newRow("P1, upstream 500 ft up") << "English" << "frmCWGasP1" << english("800", "100000", "19.25", "500", "0")
-                                                << QStringList{"846.35", "18.4", "10.1"};
-        QTest::newRow("P1, no flow") << "English" << "frmCWGasP1" << english("800", "0", "19.25")
-                                     << QStringList{"800.0", "18.4", ".0"};
-        QTest::newRow("P1 Metric") << "Metric" << "frmCWGasP1" << baseCase("frmCWGasP1", "Metric")
-                                   << QStringList{"5.46", "18.4", "3.5"};
-        QTest::newRow("P2") << "English" << "frmCWGasP2" << english("1000", "100000", "19.25")
-                            << QStringList{"953.15", "18.4", "8.5"};
-        QTest::newRow("P2, 250,000 MCFD") << "English" << "frmCWGasP2" << english("1000", "250000", "19.25")
-                                          << QStringList{"655.48", "18.4", "24.7"};
-        QTest::newRow("P2 Metric") << "Metric" << "frmCWGasP2" << baseCase("frmCWGasP2", "Metric")
-                                   << QStringList{"6.64", "18.4", "2.7"};
-        QTest::newRow("Q") << "English" << "frmCWGasQ" << english("1000", "800", "12")
-                           << QStringList{"58,179.1", "17.58", "13.8"};
-        QTest::newRow("Q, downstream 500 ft up") << "English" << "frmCWGasQ" << english("1000", "800", "12", "0", "500")
-                                                 << QStringList{"56,704.25", "17.58", "13.45"};
-        QTest::newRow("Q, cast iron") << "English" << "frmCWGasQ"
-                                      << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.01020", "1000", "800", "12", "50", "0", "0"}
-                                      << QStringList{"48,204.4", "14.56", "11.44"};
-        QTest::newRow("Q, falling line") << "English" << "frmCWGasQ" << english("800", "805", "12", "500", "0")
-                                         << QStringList{"7,625.25", "17.58", "2.02"};
-        QTest::newRow("Q Metric") << "Metric" << "frmCWGasQ" << baseCase("frmCWGasQ", "Metric")
-                                  << QStringList{"1,588,689.4", "17.5", "4.2"};
-        QTest::newRow("Q Metric, base boxes 0 and 100") << "Metric" << "frmCWGasQ"
-            << QStringList{"0", "100", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
-            << QStringList{"1,588,689.4", "17.5", "4.2"};
-        QTest::newRow("Q Metric, base boxes 100 and 0") << "Metric" << "frmCWGasQ"
-            << QStringList{"100", "0", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
-            << QStringList{"1,588,689.4", "17.5", "4.2"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(boxTexts(w, 12, 14), results);
     }
 
     // The flow found in the flow window gives its pressures back; the diameter window
@@ -224,9 +140,9 @@ private slots:
         QFETCH(QString, box8);
         QFETCH(QString, solved);
         TestProgram program;
-        const GasFlowBoxes flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
-        const double mcfd = solveTransmission(colebrookWhiteFormulas(), GasFlowUnknown::FlowRate, flowCase,
-                                              UnitSystem::English).solved;
+        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
+        const double mcfd =
+            solveTyped(colebrookWhiteFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
         GasFlowWindow *w = open(formId);
         typeInto(w, english(box6, QString::number(mcfd, 'g', 17), box8));
         w->calculateButton()->click();
@@ -344,27 +260,6 @@ private slots:
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
     }
 
-    // Every box of the four windows against junk, blanks, huge, zero and negative values:
-    // the beep of the numeric check or the out-of-range message, or results that are numbers;
-    // never old results beside a failed calculation.
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        for (const QString &formId : forms)
-            for (const char *units : {"English", "Metric"})
-                QTest::newRow(qPrintable(formId + " " + units)) << formId << QString(units);
-    }
-    void badInput()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, baseCase(formId, units)); },
-                            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12, 13, 14});
-    }
-
     // In Metric the base conditions are fixed: any number in the base boxes gives the same
     // results, but a box that is no number still stops the calculation there.
     void metricBaseBoxes_data()
@@ -398,7 +293,7 @@ private slots:
         TestProgram program;
         GasFlowWindow *w = open(QStringLiteral("frmCWGasP1"));
         typeInto(w, baseCase(QStringLiteral("frmCWGasP1"), "English"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         w->calculateButton()->click();
@@ -448,15 +343,12 @@ private slots:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        const QHash<QString, void (*)(ProgramState &)> loaders{
-            {"frmCWGasD", LoadCWGasD}, {"frmCWGasP1", LoadCWGasP1}, {"frmCWGasP2", LoadCWGasP2}, {"frmCWGasQ", LoadCWGasQ}};
         const auto typeInputs = [&](GasFlowWindow *w) {
             QStringList inputs = baseCase(formId, units);
             inputs[4] = QStringLiteral("0.917");
             typeInto(w, inputs);
         };
-        checkSaveAndReopen(program, {units, formId, table, typeInputs, columns, {{"compressibility_factor", 0.917}}, restored,
-                                     loaders.value(formId)});
+        checkSaveAndReopen(program, {units, formId, table, typeInputs, columns, {{"compressibility_factor", 0.917}}, restored});
     }
 
     // "Line 1" and "line 1" are two projects and reopen their own rows.
@@ -466,17 +358,16 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmCWGasQ"));
         typeInto(w, baseCase(QStringLiteral("frmCWGasQ"), "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         w->box(9)->setText(QStringLiteral("60"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("line 1"));
+        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM cw_gas_q").toInt(), 2);
         for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
-            testState().SelectedProjectName = name;
-            LoadCWGasQ(testState());
+            openProject(QStringLiteral("frmCWGasQ"), name);
             QCOMPARE(w->headerBox(0)->text(), name);
             QCOMPARE(w->box(9)->text(), name == "Line 1" ? QStringLiteral("50.0") : QStringLiteral("60.0"));
         }
@@ -501,7 +392,7 @@ private slots:
         GasFlowWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
         QCOMPARE(r.text(4017), title);

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "typed_boxes.h"
 #include "calc/gasflow/fundamental_flow.h"
 #include "calc/gasflow/fundamental_windows.h"
 #include "calc/gasflow/gasflow_window.h"
@@ -18,6 +19,7 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
 // Expected values, derived by hand from the general flow equation with the fully rough factor
 // (formulas in colebrook_flow.h and gasflow_helpers.h), base case Tb = Tf = 519.67 °R,
@@ -44,39 +46,7 @@ namespace {
 
 QLineEdit *efficiencyBox(CalculatorWindow *w) { return w->findChild<QLineEdit *>(QStringLiteral("Text2")); }
 
-// The English case of the issue (base 60 °F, 14.71 psia, flowing 60 °F, G 0.6, Z 1.0,
-// roughness 0.0018 in., L 50 mi) with the three line quantities of the window.
-QStringList english(const QString &box6, const QString &box7, const QString &box8, const QString &h1 = "0",
-                    const QString &h2 = "0", const QString &roughness = "0.0018")
-{
-    return {"60", "14.71", "60", "0.6", "1.0", roughness, box6, box7, box8, "50", h1, h2};
-}
-
-// A case of each window that computes, in each units system.
-QStringList baseCase(const QString &formId, const QString &units)
-{
-    const bool metric = units == QLatin1String("Metric");
-    if (formId == QLatin1String("frmFMD"))
-        return metric ? QStringList{"15", "101.325", "15", "0.6", "1.0", "0.0457", "7", "2000000", "5.5", "80", "0", "0"}
-                      : english("1000", "100000", "800");
-    if (formId == QLatin1String("frmFMP1"))
-        return metric ? QStringList{"15", "101.325", "18", "0.6", "1.0", "0.0457", "5.0", "3000000", "490", "80", "0", "0"}
-                      : english("800", "100000", "19.25");
-    if (formId == QLatin1String("frmFMP2"))
-        return metric ? QStringList{"15", "101.325", "18", "0.6", "1.0", "0.0457", "7.0", "3000000", "490", "80", "0", "0"}
-                      : english("1000", "100000", "19.25");
-    return metric ? QStringList{"15", "101.325", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"}
-                  : english("1000", "800", "12");
-}
-
-const QStringList forms{"frmFMD", "frmFMP1", "frmFMP2", "frmFMQ"};
-
-const QHash<QString, void (*)(ProgramState &)> &loaders()
-{
-    static const QHash<QString, void (*)(ProgramState &)> l{
-        {"frmFMD", LoadFMD}, {"frmFMP1", LoadFMP1}, {"frmFMP2", LoadFMP2}, {"frmFMQ", LoadFMQ}};
-    return l;
-}
+using namespace fundamentalCases;
 
 } // namespace
 
@@ -219,61 +189,6 @@ private slots:
         QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.98"));
     }
 
-    // The issue's cases as the boxes show them (derivations at the top of this file).
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("efficiency");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("Q, E 0.98") << "English" << "frmFMQ" << english("1000", "800", "12") << "0.98"
-                                   << QStringList{"57,015.52", "17.58", "13.53"};
-        QTest::newRow("Q, E 1.00") << "English" << "frmFMQ" << english("1000", "800", "12") << "1.00"
-                                   << QStringList{"58,179.1", "17.58", "13.8"};
-        QTest::newRow("Q, E 1.00, downstream 500 ft up")
-            << "English" << "frmFMQ" << english("1000", "800", "12", "0", "500") << "1.00"
-            << QStringList{"56,704.25", "17.58", "13.45"};
-        QTest::newRow("Q, E 1.00, cast iron") << "English" << "frmFMQ" << english("1000", "800", "12", "0", "0", "0.0102")
-                                              << "1.00" << QStringList{"48,204.4", "14.56", "11.44"};
-        QTest::newRow("Q, E 1.00, Metric") << "Metric" << "frmFMQ" << baseCase("frmFMQ", "Metric") << "1.00"
-                                           << QStringList{"1,588,689.4", "17.5", "4.2"};
-        // Metric reads the base conditions as 60 °F and 14.73 psia whatever the base boxes hold.
-        QTest::newRow("Q, E 1.00, Metric, base boxes 0 and 0")
-            << "Metric" << "frmFMQ"
-            << QStringList{"0", "0", "18", "0.6", "1.0", "0.0457", "6.9", "5.5", "300", "80", "0", "0"} << "1.00"
-            << QStringList{"1,588,689.4", "17.5", "4.2"};
-        QTest::newRow("D, E 1.00") << "English" << "frmFMD" << english("1000", "100000", "800") << "1.00"
-                                   << QStringList{"14.80", "17.9", "15.6"};
-        QTest::newRow("D, E 0.98, F at the estimate 11.41")
-            << "English" << "frmFMD" << english("1000", "57015.52", "800") << "0.98" << QStringList{"12.02", "17.5", "13.5"};
-        QTest::newRow("P1, E 1.00") << "English" << "frmFMP1" << english("800", "100000", "19.25") << "1.00"
-                                    << QStringList{"855.13", "18.4", "10.0"};
-        QTest::newRow("P1, E 1.00, no flow") << "English" << "frmFMP1" << english("800", "0", "19.25") << "1.00"
-                                             << QStringList{"800.0", "18.4", ".0"};
-        QTest::newRow("P1, E 0.98") << "English" << "frmFMP1" << english("800", "100000", "19.25") << "0.98"
-                                    << QStringList{"857.33", "18.4", "10.0"};
-        QTest::newRow("P2, E 1.00") << "English" << "frmFMP2" << english("1000", "100000", "19.25") << "1.00"
-                                    << QStringList{"953.15", "18.4", "8.5"};
-        QTest::newRow("P2, E 0.98") << "English" << "frmFMP2" << english("1000", "100000", "19.25") << "0.98"
-                                    << QStringList{"951.17", "18.4", "8.5"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, efficiency);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        efficiencyBox(w)->setText(efficiency);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(boxTexts(w, 12, 14), results);
-    }
-
     // The flow found at E 0.98 gives its pressures back in the pressure windows.
     void roundTripAcrossWindows_data()
     {
@@ -289,9 +204,9 @@ private slots:
         QFETCH(QString, box6);
         QFETCH(QString, solved);
         TestProgram program;
-        const GasFlowBoxes flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
+        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
         const double mcfd =
-            solveTransmission(fundamentalFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English, 0.98).solved;
+            solveTyped(fundamentalFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English, 0.98).solved;
         QVERIFY(qAbs(mcfd - 57015.515) < 0.01);
         GasFlowWindow *w = open(formId);
         typeInto(w, english(box6, QString::number(mcfd, 'g', 17), "12"));
@@ -393,29 +308,6 @@ private slots:
         QCOMPARE(boxTexts(w, 12, 14), before);
     }
 
-    // Every box, the efficiency included, against junk, blanks, huge, zero and negative
-    // values: the beep or the out-of-range message, or results that are numbers.
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        for (const QString &formId : forms)
-            for (const char *units : {"English", "Metric"})
-                QTest::newRow(qPrintable(formId + " " + units)) << formId << QString(units);
-    }
-    void badInput()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        const auto typeSound = [&] {
-            typeInto(w, baseCase(formId, units));
-            efficiencyBox(w)->setText(QStringLiteral("0.98"));
-        };
-        checkJunkInEveryBox(w, program.messages, typeSound, {0, 1, 2, 3, 4, 15, 5, 6, 7, 8, 9, 10, 11}, {12, 13, 14});
-    }
-
     // Save asks for every stored box as a number, the efficiency and the typed-over results included.
     void saveRefusals_data()
     {
@@ -437,7 +329,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
         typeInto(w, baseCase(QStringLiteral("frmFMQ"), "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->box(box)->setText(text);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
@@ -527,7 +419,7 @@ private slots:
         };
         SavedTransmissionProject p{units, formId, table, typeInputs, columns,
                                    {{"efficiency_factor", 0.9375}, {"pipe_roughness", *ParseNumber(inputs[5])}},
-                                   restored, loaders().value(formId)};
+                                   restored};
         // "#,##0.00" would drop a digit of 0.9375: the restore keeps it.
         p.checkReopened = [](GasFlowWindow *w) { QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.9375")); };
         checkSaveAndReopen(program, p);
@@ -541,11 +433,10 @@ private slots:
         typeInto(w, baseCase(QStringLiteral("frmFMQ"), "English"));
         efficiencyBox(w)->setText(QStringLiteral("1"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         efficiencyBox(w)->setText(QStringLiteral("0.5"));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadFMQ(testState());
+        openProject(QStringLiteral("frmFMQ"), QStringLiteral("Line 1"));
         QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("1.00"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("58,179.10"));
     }
@@ -557,24 +448,22 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmFMP2"));
         typeInto(w, baseCase(QStringLiteral("frmFMP2"), "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         efficiencyBox(w)->setText(QStringLiteral("0.9"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("line 1"));
+        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM fm_p2").toInt(), 2);
         for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
-            testState().SelectedProjectName = name;
-            LoadFMP2(testState());
+            openProject(QStringLiteral("frmFMP2"), name);
             QCOMPARE(w->headerBox(0)->text(), name);
             QCOMPARE(efficiencyBox(w)->text(), name == "Line 1" ? QStringLiteral("0.98") : QStringLiteral("0.90"));
         }
         testState().SelectedProjectName = QStringLiteral("LINE 1");
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmFMP2")));
-        LoadFMP2(testState());
+        closeWindow(QStringLiteral("frmFMP2"));
+        LoadCalculatorProject(testState(), QStringLiteral("frmFMP2"));
         QVERIFY(!openCalculator(QStringLiteral("frmFMP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
     }
@@ -594,11 +483,10 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmFMD"));
         typeInto(w, baseCase(QStringLiteral("frmFMD"), "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmFMD")));
+        closeWindow(QStringLiteral("frmFMD"));
         if (damage == "drop") {
             program.execute("Projects.mdb", "DROP TABLE fm_d");
         } else {
@@ -606,8 +494,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(4096, 'x'));
         }
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadFMD(testState());
+        openProject(QStringLiteral("frmFMD"), QStringLiteral("Line 1"));
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
@@ -622,7 +509,7 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
         typeInto(w, baseCase(QStringLiteral("frmFMQ"), "Metric"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         program.execute("MProjects.mdb", "DROP TABLE fm_q");
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
@@ -666,7 +553,7 @@ private slots:
         GasFlowWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
         QCOMPARE(r.text(4017), title);

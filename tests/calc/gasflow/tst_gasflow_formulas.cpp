@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/gasflow/aga_flow.h"
+#include "typed_boxes.h"
 #include "calc/gasflow/gasflow_helpers.h"
 #include "framework/math/checked.h"
 
@@ -169,9 +170,7 @@ private slots:
         QFETCH(QList<double>, boxes);
         QFETCH(QList<double>, expected);
         QFETCH(QList<int>, decimals);
-        GasFlowBoxes b{};
-        std::copy(boxes.begin(), boxes.end(), b.begin());
-        const GasFlowResult d = AgaCalculate(unknown, b, units);
+        const GasFlowResult d = solveTyped(agaFormulas(), unknown, boxes, units);
         const double got[3] = {d.solved, d.transmissionFactor, d.velocity};
         for (int i = 0; i < 3; ++i) {
             if (expected[i] < 0)
@@ -183,13 +182,13 @@ private slots:
     // What the diameter window finds for a flow gives that flow back in the flow window.
     void roundTripAcrossUnknowns()
     {
-        const GasFlowBoxes flowCase{60, 14.73, 60, 0.6, 0.9, 0.0018, 1000, 800, 12, 50, 0, 250};
-        const double q = AgaCalculate(GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
-        const GasFlowBoxes p1Case{60, 14.73, 60, 0.6, 0.9, 0.0018, 800, q, 12, 50, 0, 250};
-        const double p1 = AgaCalculate(GasFlowUnknown::UpstreamPressure, p1Case, UnitSystem::English).solved;
+        const QList<double> flowCase{60, 14.73, 60, 0.6, 0.9, 0.0018, 1000, 800, 12, 50, 0, 250};
+        const double q = solveTyped(agaFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
+        const QList<double> p1Case{60, 14.73, 60, 0.6, 0.9, 0.0018, 800, q, 12, 50, 0, 250};
+        const double p1 = solveTyped(agaFormulas(), GasFlowUnknown::UpstreamPressure, p1Case, UnitSystem::English).solved;
         QVERIFY(std::abs(p1 - 1000) < 1e-6);
-        const GasFlowBoxes p2Case{60, 14.73, 60, 0.6, 0.9, 0.0018, 1000, q, 12, 50, 0, 250};
-        const double p2 = AgaCalculate(GasFlowUnknown::DownstreamPressure, p2Case, UnitSystem::English).solved;
+        const QList<double> p2Case{60, 14.73, 60, 0.6, 0.9, 0.0018, 1000, q, 12, 50, 0, 250};
+        const double p2 = solveTyped(agaFormulas(), GasFlowUnknown::DownstreamPressure, p2Case, UnitSystem::English).solved;
         QVERIFY(std::abs(p2 - 800) < 1e-6);
     }
 
@@ -215,9 +214,7 @@ private slots:
     {
         QFETCH(GasFlowUnknown, unknown);
         QFETCH(QList<double>, boxes);
-        GasFlowBoxes b{};
-        std::copy(boxes.begin(), boxes.end(), b.begin());
-        QVERIFY_THROWS_EXCEPTION(checked::NumericFault, AgaCalculate(unknown, b, UnitSystem::English));
+        QVERIFY_THROWS_EXCEPTION(checked::NumericFault, solveTyped(agaFormulas(), unknown, boxes, UnitSystem::English));
     }
 };
 

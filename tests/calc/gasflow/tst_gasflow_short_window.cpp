@@ -37,7 +37,7 @@ private slots:
         ShortWindowFamily family;
         family.reference = QStringLiteral("Reference: fixture");
         family.optionPairShown = true;
-        family.solve = IgtCalculate;
+        family.forms = &igtForms();
         registerShortWindows(family, shownPair);
     }
 

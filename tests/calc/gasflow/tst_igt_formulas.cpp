@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/gasflow/igt_flow.h"
+#include "typed_boxes.h"
 #include "framework/math/checked.h"
 
 Q_DECLARE_METATYPE(GasFlowUnknown)
@@ -77,7 +78,7 @@ private slots:
         QFETCH(ShortFlowBoxes, inputs);
         QFETCH(double, expected);
         QFETCH(double, tolerance);
-        const double value = IgtCalculate(unknown, inputs, units);
+        const double value = solveTyped(igtForms(), unknown, inputs, units);
         QVERIFY2(std::abs(value - expected) <= tolerance, qPrintable(QString::number(value, 'g', 12)));
     }
 
@@ -85,14 +86,18 @@ private slots:
     // 1500 / 0.02832784 = 52,951.44 scf/h; 100 mm / 25.4 = 3.937008 in; 2000 m / 0.3048 = 6561.680 ft.
     void metricReading()
     {
-        const IgtCase c = readShortFlowBoxes(boxes(400, 350, 1500, 100, 0.6, 2000), UnitSystem::Metric);
+        // The diameter window reads both pressures and the flow, the flow window the diameter.
+        const ShortFlowBoxes metric = boxes(400, 350, 1500, 100, 0.6, 2000);
+        const IgtCase c = typedShortFlowCase(igtForms(), GasFlowUnknown::Diameter, metric, UnitSystem::Metric);
+        const IgtCase d = typedShortFlowCase(igtForms(), GasFlowUnknown::FlowRate, metric, UnitSystem::Metric);
         QVERIFY(std::abs(c.p1Psia - 72.74510) < 5e-6);
         QVERIFY(std::abs(c.p2Psia - 65.49321) < 5e-6);
         QVERIFY(std::abs(c.flowScfh - 52951.44) < 5e-3);
-        QVERIFY(std::abs(c.diameterIn - 3.937008) < 5e-7);
+        QVERIFY(std::abs(d.diameterIn - 3.937008) < 5e-7);
         QVERIFY(std::abs(c.lengthFt - 6561.680) < 5e-4);
         QCOMPARE(c.gravity, 0.6);
-        const IgtCase e = readShortFlowBoxes(boxes(60, 50, 50, 4.026, 0.6, 5000), UnitSystem::English);
+        const IgtCase e =
+            typedShortFlowCase(igtForms(), GasFlowUnknown::Diameter, boxes(60, 50, 50, 4.026, 0.6, 5000), UnitSystem::English);
         QCOMPARE(e.p1Psia, 74.73);
         QCOMPARE(e.flowScfh, 50000.0);
         QCOMPARE(e.lengthFt, 5000.0);
@@ -129,7 +134,7 @@ private slots:
         QFETCH(ShortFlowBoxes, inputs);
         QFETCH(int, kind);
         try {
-            const double value = IgtCalculate(unknown, inputs, UnitSystem::English);
+            const double value = solveTyped(igtForms(), unknown, inputs, UnitSystem::English);
             QFAIL(qPrintable(QStringLiteral("no fault, value %1").arg(value)));
         } catch (const checked::NumericFault &f) {
             QCOMPARE(int(f.kind()), kind);

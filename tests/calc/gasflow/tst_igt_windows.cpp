@@ -19,53 +19,13 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
-// The four IGT windows as a user drives them: the equation's worked examples as the result
-// box shows them, faults, the report, and saving and reopening in both stores.
+// The four IGT windows as a user drives them: the report, and saving and reopening in both
+// stores (their worked examples, faults and junk input are in tst_gasflow_windows).
 namespace {
 
-// The worked examples (gravity 0.6; 5000 ft English, 2000 m Metric): inputs of Text1(0) to
-// Text1(4) and the result as the box shows it.
-struct Example {
-    QStringList inputs;
-    QString result;
-};
-
-Example workedExample(const QString &formId, const QString &units)
-{
-    const bool metric = units == QLatin1String("Metric");
-    if (formId == QLatin1String("frmIGTD"))
-        return metric ? Example{{"400", "1500", "350", "0.6", "2000"}, "105.6"}
-                      : Example{{"60", "50", "50", "0.6", "5000"}, "3.59"};
-    if (formId == QLatin1String("frmIGTP1"))
-        return metric ? Example{{"350", "1500", "100", "0.6", "2000"}, "413.97"}
-                      : Example{{"50", "50", "4.026", "0.6", "5000"}, "55.93"};
-    if (formId == QLatin1String("frmIGTP2"))
-        return metric ? Example{{"400", "1500", "100", "0.6", "2000"}, "333.98"}
-                      : Example{{"60", "50", "4.026", "0.6", "5000"}, "54.42"};
-    return metric ? Example{{"400", "350", "100", "0.6", "2000"}, "1,297.6"}
-                  : Example{{"60", "50", "4.026", "0.6", "5000"}, "67.9"};
-}
-
-const QStringList windows{"frmIGTD", "frmIGTP1", "frmIGTP2", "frmIGTQ"};
-
-std::function<void(ProgramState &)> loaderOf(const QString &formId)
-{
-    if (formId == QLatin1String("frmIGTD"))
-        return LoadIGTD;
-    if (formId == QLatin1String("frmIGTP1"))
-        return LoadIGTP1;
-    if (formId == QLatin1String("frmIGTP2"))
-        return LoadIGTP2;
-    return LoadIGTQ;
-}
-
-QString tableOf(const QString &formId)
-{
-    return QStringLiteral("igt_") + formId.mid(6).toLower();
-}
-
-const QString outOfRange = QStringLiteral("Input value(s) out of range !");
+using namespace igtCases;
 
 } // namespace
 
@@ -188,92 +148,6 @@ private slots:
         QCOMPARE(unselected, QStringList());
     }
 
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("result");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows) {
-                const Example e = workedExample(formId, QLatin1String(units));
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units)))
-                    << units << formId << e.inputs << e.result;
-            }
-        // The pressure forms are not exact inverses of the diameter form.
-        QTest::newRow("upstream from the solved diameter") << "English" << "frmIGTP1"
-                                                           << QStringList{"50", "50", "3.589437", "0.6", "5000"} << "60.00";
-        QTest::newRow("downstream from the solved diameter") << "English" << "frmIGTP2"
-                                                             << QStringList{"60", "50", "3.589437", "0.6", "5000"} << "50.00";
-        // The diameter masks print no digit before the point.
-        QTest::newRow("no flow") << "English" << "frmIGTD" << QStringList{"60", "0", "50", "0.6", "5000"} << ".00";
-        QTest::newRow("no flow metric") << "Metric" << "frmIGTD" << QStringList{"400", "0", "350", "0.6", "2000"} << ".0";
-        // Below atmospheric pressure the result is shown with its sign.
-        QTest::newRow("downstream below atmospheric") << "English" << "frmIGTP2"
-                                                      << QStringList{"0", "1", "2", "0.6", "5000"} << "-0.70";
-        // Grouped input as the flow window prints it.
-        QTest::newRow("grouped flow input") << "Metric" << "frmIGTD" << QStringList{"400", "1,500", "350", "0.6", "2,000"}
-                                            << "105.6";
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, result);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), result);
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(program.messages.beeps, 0);
-        QCOMPARE(boxTexts(w, 0, 4), inputs); // inputs stay as typed
-    }
-
-    // Every fault empties the result and says so (the earlier result would pass for the
-    // answer to the new inputs).
-    void faults_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("downstream above upstream") << "English" << "frmIGTD" << QStringList{"50", "50", "60", "0.6", "5000"};
-        QTest::newRow("equal pressures") << "English" << "frmIGTD" << QStringList{"60", "50", "60", "0.6", "5000"};
-        QTest::newRow("zero length, diameter") << "Metric" << "frmIGTD" << QStringList{"400", "1500", "350", "0.6", "0"};
-        QTest::newRow("zero length, flow") << "English" << "frmIGTQ" << QStringList{"60", "50", "4.026", "0.6", "0"};
-        QTest::newRow("zero gravity, flow") << "English" << "frmIGTQ" << QStringList{"60", "50", "4.026", "0", "5000"};
-        QTest::newRow("zero diameter, upstream") << "English" << "frmIGTP1" << QStringList{"50", "50", "0", "0.6", "5000"};
-        QTest::newRow("zero diameter, downstream") << "Metric" << "frmIGTP2" << QStringList{"400", "1500", "0", "0.6", "2000"};
-        QTest::newRow("flow too large for the upstream pressure") << "English" << "frmIGTP2"
-                                                                  << QStringList{"5", "500", "2", "0.6", "5000"};
-        QTest::newRow("negative flow") << "English" << "frmIGTP1" << QStringList{"50", "-50", "4.026", "0.6", "5000"};
-        QTest::newRow("negative length") << "English" << "frmIGTQ" << QStringList{"60", "50", "4.026", "0.6", "-5000"};
-        // An absolute pressure below zero: -101.6 kPa gauge is under -14.73 psig.
-        QTest::newRow("pressure below vacuum") << "Metric" << "frmIGTQ" << QStringList{"400", "-101.6", "100", "0.6", "2000"};
-        QTest::newRow("huge flow") << "English" << "frmIGTD" << QStringList{"60", "1e308", "50", "0.6", "5000"};
-    }
-    void faults()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, units).inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), workedExample(formId, units).result);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QString());
-        QCOMPARE(program.messages.messages.size(), 1);
-        const platform::Message m = program.messages.messages.first();
-        QCOMPARE(m.text, outOfRange);
-        QCOMPARE(m.title, QStringLiteral("Davezora Deduzavo'v Plexor"));
-        QCOMPARE(m.icon, platform::Icon::Critical);
-        QCOMPARE(boxTexts(w, 0, 4), inputs);
-    }
-
     // Letters typed into Text1(2): the typing empties the result, Calculate beeps, empties
     // and focuses that box and reads no further.
     void lettersInABox()
@@ -294,26 +168,6 @@ private slots:
         QCOMPARE(w->box(3)->text(), QStringLiteral("zz")); // never examined
         QCOMPARE(w->box(12)->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
-    }
-
-    // Any text in any input box: the number check's beep, the out-of-range message or a
-    // finite result, never a crash, "inf" or "nan".
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows)
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units))) << units << formId;
-    }
-    void badInput()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, e.inputs); }, {0, 1, 2, 3, 4}, {12});
     }
 
     void report_data()
@@ -338,7 +192,7 @@ private slots:
         const Example e = workedExample(formId, units);
         typeInto(w, e.inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + title + QStringLiteral(" (Revision: 10.0.0)"));
@@ -414,63 +268,6 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
-    // Each window saves into the store of the units system, in its own table, and reopens
-    // with the loader's masks: inputs with one decimal, gravity with two, the result with
-    // two and no grouping, each widened where it would drop a stored digit.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("columns"); // Text1(0) to Text1(4), Text1(12)
-        QTest::addColumn<QList<double>>("stored");
-        QTest::addColumn<QStringList>("restored");
-        const QString g = QStringLiteral("gas_specific_gravity");
-        const QString l = QStringLiteral("length_of_vuzarizo");
-        QTest::newRow("diameter") << "English" << "frmIGTD"
-            << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"}
-            << QList<double>{60, 50, 50, 0.6, 5000, 3.59} << QStringList{"60.0", "50.0", "50.0", "0.60", "5,000.0", "3.59"};
-        QTest::newRow("upstream") << "English" << "frmIGTP1"
-            << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"}
-            << QList<double>{50, 50, 4.026, 0.6, 5000, 55.93}
-            << QStringList{"50.0", "50.0", "4.026", "0.60", "5,000.0", "55.93"};
-        QTest::newRow("downstream") << "English" << "frmIGTP2"
-            << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"}
-            << QList<double>{60, 50, 4.026, 0.6, 5000, 54.42}
-            << QStringList{"60.0", "50.0", "4.026", "0.60", "5,000.0", "54.42"};
-        QTest::newRow("flow") << "English" << "frmIGTQ"
-            << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"}
-            << QList<double>{60, 50, 4.026, 0.6, 5000, 67.9}
-            << QStringList{"60.0", "50.0", "4.026", "0.60", "5,000.0", "67.90"};
-        QTest::newRow("diameter metric") << "Metric" << "frmIGTD"
-            << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"}
-            << QList<double>{400, 1500, 350, 0.6, 2000, 105.6}
-            << QStringList{"400.0", "1,500.0", "350.0", "0.60", "2,000.0", "105.60"};
-        QTest::newRow("upstream metric") << "Metric" << "frmIGTP1"
-            << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"}
-            << QList<double>{350, 1500, 100, 0.6, 2000, 413.97}
-            << QStringList{"350.0", "1,500.0", "100.0", "0.60", "2,000.0", "413.97"};
-        QTest::newRow("downstream metric") << "Metric" << "frmIGTP2"
-            << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"}
-            << QList<double>{400, 1500, 100, 0.6, 2000, 333.98}
-            << QStringList{"400.0", "1,500.0", "100.0", "0.60", "2,000.0", "333.98"};
-        // The grouped result "1,297.6" is stored as the number and comes back ungrouped.
-        QTest::newRow("flow metric") << "Metric" << "frmIGTQ"
-            << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"}
-            << QList<double>{400, 350, 100, 0.6, 2000, 1297.6}
-            << QStringList{"400.0", "350.0", "100.0", "0.60", "2,000.0", "1297.60"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, columns);
-        QFETCH(QList<double>, stored);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columns, stored,
-                                     restored, loaderOf(formId)});
-    }
-
     // Stored digits survive a reopening: 2.067 comes back as 2.067, not 2.1; 0.6 as 0.60.
     void restoreKeepsEveryDigit()
     {
@@ -478,12 +275,10 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmIGTP1"));
         typeInto(w, {"50", "50", "2.067", "0.6", "5000"});
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmIGTP1")));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadIGTP1(testState());
+        closeWindow(QStringLiteral("frmIGTP1"));
+        openProject(QStringLiteral("frmIGTP1"), QStringLiteral("Line 1"));
         w = open(QStringLiteral("frmIGTP1"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
@@ -499,7 +294,7 @@ private slots:
         QCOMPARE(program.messages.lastText(),
                  QStringLiteral("Please first complete project details. Project name and location are required.    "));
         QCOMPARE(program.messages.messages.last().icon, platform::Icon::Exclamation);
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click(); // no result yet
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
@@ -541,8 +336,7 @@ private slots:
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         w->box(0)->setText(QStringLiteral("999"));
-        testState().SelectedProjectName = odd;
-        LoadIGTQ(testState());
+        openProject(QStringLiteral("frmIGTQ"), odd);
         QCOMPARE(w->headerBox(0)->text(), odd);
         QCOMPARE(w->box(0)->text(), QStringLiteral("400.0"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("1297.60"));
@@ -555,7 +349,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmIGTP2"));
         typeInto(w, workedExample(QStringLiteral("frmIGTP2"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->box(12)->selectAll();
         QTest::keyClicks(w->box(12), QStringLiteral("about 54"));
         QCOMPARE(w->box(0)->text(), QStringLiteral("60")); // typing in the result changes no input
@@ -582,7 +376,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmIGTD"));
         typeInto(w, workedExample(QStringLiteral("frmIGTD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         const QString file = program.path("Projects.mdb");
         if (damage == "remove") {
             QVERIFY(QFile::remove(file));
@@ -621,12 +415,11 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmIGTD"));
         typeInto(w, workedExample(QStringLiteral("frmIGTD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         typeInto(w, {"70", "80", "60", "0.7", "100"});
         w->calculateButton()->click();
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadIGTD(testState());
+        openProject(QStringLiteral("frmIGTD"), QStringLiteral("Line 1"));
         QCOMPARE(openCalculator(QStringLiteral("frmIGTD")), w);
         QCOMPARE(boxTexts(w, 0, 4), QStringList({"60.0", "50.0", "50.0", "0.60", "5,000.0"}));
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
@@ -635,8 +428,7 @@ private slots:
     void loaderWithoutRow()
     {
         TestProgram program;
-        testState().SelectedProjectName = QStringLiteral("nothing saved");
-        LoadIGTP2(testState());
+        openProject(QStringLiteral("frmIGTP2"), QStringLiteral("nothing saved"));
         QVERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());
@@ -644,12 +436,10 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmIGTP2"));
         typeInto(w, workedExample(QStringLiteral("frmIGTP2"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadIGTP2(testState());
+        closeWindow(QStringLiteral("frmIGTP2"));
+        openProject(QStringLiteral("frmIGTP2"), QStringLiteral("line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
     }

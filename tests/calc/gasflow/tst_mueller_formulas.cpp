@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/gasflow/mueller_flow.h"
+#include "typed_boxes.h"
 #include "framework/math/checked.h"
 
 Q_DECLARE_METATYPE(GasFlowUnknown)
@@ -26,7 +27,7 @@ enum class Pressure { High, Low };
 
 double solve(Pressure p, GasFlowUnknown unknown, const ShortFlowBoxes &b, UnitSystem units)
 {
-    return p == Pressure::High ? MuellerHighCalculate(unknown, b, units) : MuellerLowCalculate(unknown, b, units);
+    return solveTyped(p == Pressure::High ? muellerHighForms() : muellerLowForms(), unknown, b, units);
 }
 
 } // namespace
@@ -120,9 +121,9 @@ private slots:
     // 10 and 9 in.H2O, and 10 / 4.018 and 9 / 4.018 kPa, over 26.03 in and 1000 ft.
     void lowPressureUnits()
     {
-        const double english = MuellerLowCalculate(GasFlowUnknown::FlowRate, boxes(10, 9, 0, 26.03, 0.6, 1000),
-                                                   UnitSystem::English);
-        const double metric = MuellerLowCalculate(
+        const double english = solve(Pressure::Low, GasFlowUnknown::FlowRate, boxes(10, 9, 0, 26.03, 0.6, 1000),
+                                     UnitSystem::English);
+        const double metric = solve(Pressure::Low, 
             GasFlowUnknown::FlowRate, boxes(10 / 4.018, 9 / 4.018, 0, 26.03 * 25.4, 0.6, 1000 * 0.3048), UnitSystem::Metric);
         QVERIFY(std::abs(english * 1000 * 0.02832784 - metric) < 1e-9 * metric);
     }

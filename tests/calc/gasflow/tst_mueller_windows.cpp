@@ -22,91 +22,14 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
-// The eight Mueller windows as a user drives them: the worked examples as the result box
-// shows them, faults, the reports, and saving and reopening in both stores.
+// The eight Mueller windows as a user drives them: the reports, and saving and reopening in
+// both stores (their worked examples, faults and junk input are in tst_gasflow_windows).
 namespace {
 
-// The worked examples (gravity 0.60): inputs of Text1(0) to Text1(4) and the result as the
-// box shows it. High pressure: 100 and 80 psig, 4.026 in, 5280 ft; 700 and 550 kPa,
-// 102.3 mm, 1600 m. Low pressure: in.H2O in English; 2.5 and 1.57 kPa, 40 standard m3/h,
-// 50 mm, 150 m in Metric (4.018 in.H2O per kPa; derivation in tst_mueller_formulas).
-struct Example {
-    QStringList inputs;
-    QString result;
-};
+using namespace muellerCases;
 
-Example workedExample(const QString &formId, const QString &units)
-{
-    const bool metric = units == QLatin1String("Metric");
-    const QString kind = formId.mid(10); // "HPD", "LP1", ...
-    if (kind == QLatin1String("HPD"))
-        return metric ? Example{{"700", "4098.5", "550", "0.60", "1600"}, "102.3"}
-                      : Example{{"100", "136.8", "80", "0.60", "5280"}, "4.03"};
-    if (kind == QLatin1String("HP1"))
-        return metric ? Example{{"550", "4098.5", "102.3", "0.60", "1600"}, "700.0"}
-                      : Example{{"80", "136.8", "4.026", "0.60", "5280"}, "100.01"};
-    if (kind == QLatin1String("HP2"))
-        return metric ? Example{{"700", "4098.5", "102.3", "0.60", "1600"}, "550.0"}
-                      : Example{{"100", "136.8", "4.026", "0.60", "5280"}, "79.99"};
-    if (kind == QLatin1String("HPQ"))
-        return metric ? Example{{"700", "550", "102.3", "0.60", "1600"}, "4,098.5"}
-                      : Example{{"100", "80", "4.026", "0.60", "5280"}, "136.8"};
-    if (kind == QLatin1String("LPD"))
-        return metric ? Example{{"2.5", "40", "1.57", "0.60", "150"}, "50.0"}
-                      : Example{{"10", "500", "9", "0.60", "1000"}, "26.03"};
-    if (kind == QLatin1String("LP1"))
-        return metric ? Example{{"1.57", "40", "50", "0.60", "150"}, "2.50"}
-                      : Example{{"5", "10", "3", "0.60", "2000"}, "67.05"};
-    if (kind == QLatin1String("LP2"))
-        return metric ? Example{{"2.5", "40", "50", "0.60", "150"}, "1.57"}
-                      : Example{{"70", "10", "3", "0.60", "2000"}, "7.95"};
-    return metric ? Example{{"2.5", "1.57", "50", "0.60", "150"}, "40.0"}
-                  : Example{{"10", "9", "26.03", "0.60", "1000"}, "500.4"};
-}
-
-const QStringList windows{"frmMuellerHPD", "frmMuellerHP1", "frmMuellerHP2", "frmMuellerHPQ",
-                          "frmMuellerLPD", "frmMuellerLP1", "frmMuellerLP2", "frmMuellerLPQ"};
-
-std::function<void(ProgramState &)> loaderOf(const QString &formId)
-{
-    const QString kind = formId.mid(10);
-    if (kind == QLatin1String("HPD"))
-        return LoadMuellerHPD;
-    if (kind == QLatin1String("HP1"))
-        return LoadMuellerHP1;
-    if (kind == QLatin1String("HP2"))
-        return LoadMuellerHP2;
-    if (kind == QLatin1String("HPQ"))
-        return LoadMuellerHPQ;
-    if (kind == QLatin1String("LPD"))
-        return LoadMuellerLPD;
-    if (kind == QLatin1String("LP1"))
-        return LoadMuellerLP1;
-    if (kind == QLatin1String("LP2"))
-        return LoadMuellerLP2;
-    return LoadMuellerLPQ;
-}
-
-QString tableOf(const QString &formId) { return QStringLiteral("mueller_") + formId.mid(10).toLower(); }
-
-// The stored columns of Text1(0) to Text1(4) and Text1(12): one map for the pair of
-// windows that solve for the same quantity.
-QStringList columnsOf(const QString &formId)
-{
-    const QString g = QStringLiteral("gas_specific_gravity");
-    const QString l = QStringLiteral("length_of_vuzarizo");
-    const QChar solved = formId.at(12);
-    if (solved == QLatin1Char('D'))
-        return {"upstream_pressure", "flow_rate", "downstream_pressure", g, l, "internal_pipe_diameter"};
-    if (solved == QLatin1Char('1'))
-        return {"downstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "upstream_pressure"};
-    if (solved == QLatin1Char('2'))
-        return {"upstream_pressure", "flow_rate", "internal_pipe_diameter", g, l, "downstream_pressure"};
-    return {"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", g, l, "flow_rate"};
-}
-
-const QString outOfRange = QStringLiteral("Input value(s) out of range !");
 const QString reference = QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook");
 
 } // namespace
@@ -224,104 +147,6 @@ private slots:
         QCOMPARE(unselected, QStringList());
     }
 
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("result");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows) {
-                const Example e = workedExample(formId, QLatin1String(units));
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units)))
-                    << units << formId << e.inputs << e.result;
-            }
-        // Below atmospheric, or below the downstream gauge's zero: shown with the sign.
-        QTest::newRow("HP2 at 264 MCFH") << "English" << "frmMuellerHP2"
-                                         << QStringList{"100", "264", "4.026", "0.60", "5280"} << "-10.99";
-        QTest::newRow("LP2 from 60 in.H2O") << "English" << "frmMuellerLP2" << QStringList{"60", "10", "3", "0.60", "2000"}
-                                            << "-2.05";
-        // The diameter mask prints no digit before the point.
-        QTest::newRow("LPD for a tiny flow") << "English" << "frmMuellerLPD"
-                                             << QStringList{"7", "0.01", "6", "0.60", "500"} << ".42";
-        // No flow needs no pipe: D = 0^0.367 = 0.
-        QTest::newRow("LPD for no flow") << "English" << "frmMuellerLPD" << QStringList{"7", "0", "6", "0.60", "500"}
-                                         << ".00";
-        // Equal pressures move no gas.
-        QTest::newRow("HPQ at equal pressures") << "English" << "frmMuellerHPQ"
-                                                << QStringList{"100", "100", "4.026", "0.60", "5280"} << "0.0";
-        // Grouped input as the flow window prints it.
-        QTest::newRow("grouped flow input") << "Metric" << "frmMuellerHPD"
-                                            << QStringList{"700", "4,098.5", "550", "0.60", "1,600"} << "102.3";
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, result);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), result);
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(program.messages.beeps, 0);
-        QCOMPARE(boxTexts(w, 0, 4), inputs);
-    }
-
-    // Every fault empties the result and says so, the silent ones of the equations included.
-    void faults_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("HPD equal pressures") << "English" << "frmMuellerHPD"
-                                             << QStringList{"100", "136.8", "100", "0.60", "5280"};
-        QTest::newRow("LPD equal pressures") << "English" << "frmMuellerLPD" << QStringList{"10", "500", "10", "0.60", "1000"};
-        QTest::newRow("LPD downstream above upstream") << "English" << "frmMuellerLPD"
-                                                       << QStringList{"9", "500", "10", "0.60", "1000"};
-        QTest::newRow("HPQ zero length") << "English" << "frmMuellerHPQ" << QStringList{"100", "80", "4.026", "0.60", "0"};
-        QTest::newRow("HPD zero length metric") << "Metric" << "frmMuellerHPD"
-                                                << QStringList{"700", "4098.5", "550", "0.60", "0"};
-        QTest::newRow("HP1 zero diameter") << "English" << "frmMuellerHP1" << QStringList{"80", "136.8", "0", "0.60", "5280"};
-        QTest::newRow("LP2 zero diameter metric") << "Metric" << "frmMuellerLP2" << QStringList{"2.5", "40", "0", "0.60", "150"};
-        QTest::newRow("LPQ zero gravity") << "English" << "frmMuellerLPQ" << QStringList{"10", "9", "26.03", "0", "1000"};
-        QTest::newRow("HP2 at 264.2 MCFH") << "English" << "frmMuellerHP2"
-                                           << QStringList{"100", "264.2", "4.026", "0.60", "5280"};
-        QTest::newRow("HPQ downstream above upstream") << "English" << "frmMuellerHPQ"
-                                                       << QStringList{"80", "100", "4.026", "0.60", "5280"};
-        QTest::newRow("LP1 negative flow") << "English" << "frmMuellerLP1" << QStringList{"5", "-10", "3", "0.60", "2000"};
-        // -102 kPa gauge is below the vacuum (-101.56 kPa); -409 in.H2O likewise.
-        QTest::newRow("HPQ pressure below vacuum") << "Metric" << "frmMuellerHPQ"
-                                                   << QStringList{"700", "-102", "102.3", "0.60", "1600"};
-        QTest::newRow("LP1 pressure below vacuum") << "English" << "frmMuellerLP1"
-                                                   << QStringList{"-409", "10", "3", "0.60", "2000"};
-        QTest::newRow("HPD huge flow") << "English" << "frmMuellerHPD" << QStringList{"100", "1e308", "80", "0.60", "5280"};
-        QTest::newRow("LPQ huge diameter") << "Metric" << "frmMuellerLPQ" << QStringList{"2.5", "1.57", "1e308", "0.60", "150"};
-    }
-    void faults()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        typeInto(w, e.inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), e.result);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QString());
-        QCOMPARE(program.messages.messages.size(), 1);
-        const platform::Message m = program.messages.messages.first();
-        QCOMPARE(m.text, outOfRange);
-        QCOMPARE(m.title, QStringLiteral("Davezora Deduzavo'v Plexor"));
-        QCOMPARE(m.icon, platform::Icon::Critical);
-        QCOMPARE(boxTexts(w, 0, 4), inputs);
-    }
-
     // Letters typed into Text1(2): the typing empties the result, "Calculate" beeps, empties
     // and focuses that box and reads no further.
     void lettersInABox()
@@ -342,26 +167,6 @@ private slots:
         QCOMPARE(w->box(3)->text(), QStringLiteral("zz"));
         QCOMPARE(w->box(12)->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
-    }
-
-    // Any text in any input box: the number check's beep, the out-of-range message or a
-    // finite result, never a crash, "inf" or "nan".
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows)
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units))) << units << formId;
-    }
-    void badInput()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, e.inputs); }, {0, 1, 2, 3, 4}, {12});
     }
 
     // Six caption and value pairs, the title at 14.5 pt, the reference line with its two
@@ -409,7 +214,7 @@ private slots:
         const Example e = workedExample(formId, units);
         typeInto(w, e.inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + title);
@@ -460,60 +265,6 @@ private slots:
         QCOMPARE(r.text(4036), QStringLiteral(" "));
     }
 
-    // Each window saves into the store of the units system, in its own table, and reopens
-    // with the loader's masks: inputs with one decimal, gravity with two, the result with
-    // two and no grouping, each widened where it would drop a stored digit.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QList<double>>("stored");
-        QTest::addColumn<QStringList>("restored");
-        QTest::newRow("HPD") << "English" << "frmMuellerHPD" << QList<double>{100, 136.8, 80, 0.6, 5280, 4.03}
-                             << QStringList{"100.0", "136.8", "80.0", "0.60", "5,280.0", "4.03"};
-        QTest::newRow("HP1") << "English" << "frmMuellerHP1" << QList<double>{80, 136.8, 4.026, 0.6, 5280, 100.01}
-                             << QStringList{"80.0", "136.8", "4.026", "0.60", "5,280.0", "100.01"};
-        QTest::newRow("HP2") << "English" << "frmMuellerHP2" << QList<double>{100, 136.8, 4.026, 0.6, 5280, 79.99}
-                             << QStringList{"100.0", "136.8", "4.026", "0.60", "5,280.0", "79.99"};
-        QTest::newRow("HPQ") << "English" << "frmMuellerHPQ" << QList<double>{100, 80, 4.026, 0.6, 5280, 136.8}
-                             << QStringList{"100.0", "80.0", "4.026", "0.60", "5,280.0", "136.80"};
-        QTest::newRow("LPD") << "English" << "frmMuellerLPD" << QList<double>{10, 500, 9, 0.6, 1000, 26.03}
-                             << QStringList{"10.0", "500.0", "9.0", "0.60", "1,000.0", "26.03"};
-        QTest::newRow("LP1") << "English" << "frmMuellerLP1" << QList<double>{5, 10, 3, 0.6, 2000, 67.05}
-                             << QStringList{"5.0", "10.0", "3.0", "0.60", "2,000.0", "67.05"};
-        QTest::newRow("LP2") << "English" << "frmMuellerLP2" << QList<double>{70, 10, 3, 0.6, 2000, 7.95}
-                             << QStringList{"70.0", "10.0", "3.0", "0.60", "2,000.0", "7.95"};
-        QTest::newRow("LPQ") << "English" << "frmMuellerLPQ" << QList<double>{10, 9, 26.03, 0.6, 1000, 500.4}
-                             << QStringList{"10.0", "9.0", "26.03", "0.60", "1,000.0", "500.40"};
-        QTest::newRow("HPD metric") << "Metric" << "frmMuellerHPD" << QList<double>{700, 4098.5, 550, 0.6, 1600, 102.3}
-                                    << QStringList{"700.0", "4,098.5", "550.0", "0.60", "1,600.0", "102.30"};
-        QTest::newRow("HP1 metric") << "Metric" << "frmMuellerHP1" << QList<double>{550, 4098.5, 102.3, 0.6, 1600, 700}
-                                    << QStringList{"550.0", "4,098.5", "102.3", "0.60", "1,600.0", "700.00"};
-        QTest::newRow("HP2 metric") << "Metric" << "frmMuellerHP2" << QList<double>{700, 4098.5, 102.3, 0.6, 1600, 550}
-                                    << QStringList{"700.0", "4,098.5", "102.3", "0.60", "1,600.0", "550.00"};
-        // The grouped result "4,098.5" is stored as the number and comes back ungrouped.
-        QTest::newRow("HPQ metric") << "Metric" << "frmMuellerHPQ" << QList<double>{700, 550, 102.3, 0.6, 1600, 4098.5}
-                                    << QStringList{"700.0", "550.0", "102.3", "0.60", "1,600.0", "4098.50"};
-        QTest::newRow("LPD metric") << "Metric" << "frmMuellerLPD" << QList<double>{2.5, 40, 1.57, 0.6, 150, 50}
-                                    << QStringList{"2.5", "40.0", "1.57", "0.60", "150.0", "50.00"};
-        QTest::newRow("LP1 metric") << "Metric" << "frmMuellerLP1" << QList<double>{1.57, 40, 50, 0.6, 150, 2.5}
-                                    << QStringList{"1.57", "40.0", "50.0", "0.60", "150.0", "2.50"};
-        QTest::newRow("LP2 metric") << "Metric" << "frmMuellerLP2" << QList<double>{2.5, 40, 50, 0.6, 150, 1.57}
-                                    << QStringList{"2.5", "40.0", "50.0", "0.60", "150.0", "1.57"};
-        QTest::newRow("LPQ metric") << "Metric" << "frmMuellerLPQ" << QList<double>{2.5, 1.57, 50, 0.6, 150, 40}
-                                    << QStringList{"2.5", "1.57", "50.0", "0.60", "150.0", "40.00"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QList<double>, stored);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columnsOf(formId),
-                                     stored, restored, loaderOf(formId)});
-    }
-
     // Stored digits survive a reopening: a known diameter of 8.07 comes back as 8.07, not
     // 8.1; a result typed as 1,234.5 into the downstream window comes back as 1234.50.
     void restoreKeepsEveryDigit()
@@ -524,13 +275,11 @@ private slots:
         w->calculateButton()->click();
         w->box(12)->selectAll();
         QTest::keyClicks(w->box(12), QStringLiteral("1,234.5"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmMuellerHP2")));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadMuellerHP2(testState());
+        closeWindow(QStringLiteral("frmMuellerHP2"));
+        openProject(QStringLiteral("frmMuellerHP2"), QStringLiteral("Line 1"));
         w = open(QStringLiteral("frmMuellerHP2"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("8.07"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
@@ -548,7 +297,7 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(),
                  QStringLiteral("Please first complete project details. Project name and location are required.    "));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.messages.beeps, 2);
@@ -581,12 +330,10 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM mueller_lpq").toInt(), 2);
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM projects").toInt(), 2);
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadMuellerLPQ(testState());
+        openProject(QStringLiteral("frmMuellerLPQ"), QStringLiteral("Line 1"));
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
         QCOMPARE(w->box(4)->text(), QStringLiteral("150.0"));
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadMuellerLPQ(testState());
+        openProject(QStringLiteral("frmMuellerLPQ"), QStringLiteral("line 1"));
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("line 1"));
         QCOMPARE(w->box(4)->text(), QStringLiteral("300.0"));
     }
@@ -598,7 +345,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmMuellerHP2"));
         typeInto(w, workedExample(QStringLiteral("frmMuellerHP2"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->box(12)->selectAll();
         QTest::keyClicks(w->box(12), QStringLiteral("about 80"));
         w->saveButton()->click();
@@ -616,7 +363,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmMuellerLPD"));
         typeInto(w, workedExample(QStringLiteral("frmMuellerLPD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         program.execute("Projects.mdb", "DROP TABLE mueller_lpd");
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
@@ -627,11 +374,9 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
 
         // The loader on the damaged store: a message naming the file, no window, the name emptied.
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmMuellerLPD")));
+        closeWindow(QStringLiteral("frmMuellerLPD"));
         program.messages.clear();
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadMuellerLPD(testState());
+        openProject(QStringLiteral("frmMuellerLPD"), QStringLiteral("Line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmMuellerLPD")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(program.messages.messages.size(), 1);
@@ -641,8 +386,7 @@ private slots:
     void loaderWithoutRow()
     {
         TestProgram program(QStringLiteral("Metric"));
-        testState().SelectedProjectName = QStringLiteral("nothing saved");
-        LoadMuellerHP1(testState());
+        openProject(QStringLiteral("frmMuellerHP1"), QStringLiteral("nothing saved"));
         QVERIFY(!openCalculator(QStringLiteral("frmMuellerHP1")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());

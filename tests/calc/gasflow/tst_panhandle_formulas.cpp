@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/gasflow/panhandle_flow.h"
+#include "typed_boxes.h"
 #include "framework/math/checked.h"
 
 Q_DECLARE_METATYPE(GasFlowUnknown)
@@ -23,9 +24,7 @@ const TransmissionFormulas &formulasOf(const QString &equation)
 GasFlowResult solve(const QString &equation, GasFlowUnknown unknown, const QList<double> &boxes,
                     UnitSystem units = UnitSystem::English)
 {
-    GasFlowBoxes b{};
-    std::copy(boxes.begin(), boxes.end(), b.begin());
-    return solveTransmission(formulasOf(equation), unknown, b, units);
+    return solveTyped(formulasOf(equation), unknown, boxes, units);
 }
 
 // English defaults of the windows: base 60 °F and 14.71 psia, flowing 60 °F, G 0.6, Z 1, E 0.98, 50 miles.
@@ -174,8 +173,8 @@ private slots:
         QFETCH(double, box7);
         QFETCH(double, scfd);
         for (const TransmissionFormulas *f : {&panhandleAFormulas(), &panhandleBFormulas()}) {
-            GasFlowBoxes b{60, 14.71, 60, 0.6, 1, 0.98, 1000, box7, 500, 50, 0, 0};
-            const GasFlowCase c = readGasFlowBoxes(GasFlowUnknown::Diameter, b, units, f->reading);
+            const QList<double> b{60, 14.71, 60, 0.6, 1, 0.98, 1000, box7, 500, 50, 0, 0};
+            const GasFlowCase c = typedGasFlowCase(*f, GasFlowUnknown::Diameter, b, units);
             QCOMPARE(roundTo(c.flowScfd, 9), scfd);
             QCOMPARE(c.efficiency, 0.98);
         }

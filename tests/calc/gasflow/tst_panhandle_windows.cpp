@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "typed_boxes.h"
 #include "calc/gasflow/gasflow_window.h"
 #include "calc/gasflow/panhandle_flow.h"
 #include "calc/gasflow/panhandle_windows.h"
@@ -18,58 +19,11 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
 namespace {
 
-// The English defaults (base 60 °F, 14.71 psia, flowing 60 °F, G 0.6, Z 1.0, E 0.98, 50 miles,
-// both elevations 0) with the three line quantities of the window.
-QStringList english(const QString &box6, const QString &box7, const QString &box8, const QString &h1 = "0",
-                    const QString &h2 = "0")
-{
-    return {"60", "14.71", "60", "0.6", "1.0", "0.98", box6, box7, box8, "50", h1, h2};
-}
-
-QStringList metric(const QString &tf, const QString &box6, const QString &box7, const QString &box8)
-{
-    return {"15", "101.325", tf, "0.6", "1.0", "0.98", box6, box7, box8, "80", "0", "0"};
-}
-
-// The unknown of a window from the end of its name: D, P1, P2 or Q.
-QString unknownOf(const QString &formId)
-{
-    return formId.endsWith("P1") ? "P1" : formId.endsWith("P2") ? "P2" : formId.right(1);
-}
-
-// A case of each window that computes, in each units system (the worked examples).
-QStringList baseCase(const QString &formId, const QString &units)
-{
-    const bool m = units == QLatin1String("Metric");
-    const QString u = unknownOf(formId);
-    if (u == "D")
-        return m ? metric("18", "7", "1400000", "3.5") : english("1000", "50000", "500");
-    if (u == "P1")
-        return m ? metric("15", "4.5", "1400000", "300") : english("500", "50000", "12");
-    if (u == "P2")
-        return m ? metric("15", "6.9", "1400000", "300") : english("1000", "50000", "12");
-    return m ? metric("15", "6.9", "5.5", "300") : english("1000", "800", "12");
-}
-
-const QStringList formsA{"frmPanhandleAD", "frmPanhandleAP1", "frmPanhandleAP2", "frmPanhandleAQ"};
-const QStringList formsB{"frmPanhandleBD", "frmPanhandleBP1", "frmPanhandleBP2", "frmPanhandleBQ"};
-const QStringList forms = formsA + formsB;
-
-void (*loaderOf(const QString &formId))(ProgramState &)
-{
-    static const QHash<QString, void (*)(ProgramState &)> loaders{{"frmPanhandleAD", LoadPanhandleAD},
-                                                                  {"frmPanhandleAP1", LoadPanhandleAP1},
-                                                                  {"frmPanhandleAP2", LoadPanhandleAP2},
-                                                                  {"frmPanhandleAQ", LoadPanhandleAQ},
-                                                                  {"frmPanhandleBD", LoadPanhandleBD},
-                                                                  {"frmPanhandleBP1", LoadPanhandleBP1},
-                                                                  {"frmPanhandleBP2", LoadPanhandleBP2},
-                                                                  {"frmPanhandleBQ", LoadPanhandleBQ}};
-    return loaders.value(formId);
-}
+using namespace panhandleCases;
 
 QString degree(const char *unit) { return QString("[") + QChar(0xB0) + " " + unit + "]"; }
 
@@ -252,95 +206,6 @@ private slots:
         QCOMPARE(program.messages.lastText(), QStringLiteral("Help file not found."));
     }
 
-    // The worked examples as the boxes show them (derivations in panhandle_flow.h and
-    // tst_panhandle_formulas).
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("AD") << "English" << "frmPanhandleAD" << english("1000", "50000", "500")
-                            << QStringList{"9.04", "21.3", "24.1"};
-        QTest::newRow("AD, H2 500") << "English" << "frmPanhandleAD" << english("1000", "50,000", "500", "0", "500")
-                                    << QStringList{"9.08", "21.3", "23.9"};
-        QTest::newRow("AD Metric") << "Metric" << "frmPanhandleAD" << baseCase("frmPanhandleAD", "Metric")
-                                   << QStringList{"227.5", "21.3", "7.3"};
-        QTest::newRow("AP1") << "English" << "frmPanhandleAP1" << english("500", "50000", "12")
-                             << QStringList{"662.5", "20.9", "18.1"};
-        QTest::newRow("AP1, H2 500") << "English" << "frmPanhandleAP1" << english("500", "50000", "12", "0", "500")
-                                     << QStringList{"668.31", "20.9", "18.0"};
-        QTest::newRow("AP1, H1 500, at rest") << "English" << "frmPanhandleAP1" << english("500", "0", "12", "500", "0")
-                                              << QStringList{"494.46", ".0", ".0"};
-        QTest::newRow("AP1 Metric") << "Metric" << "frmPanhandleAP1" << baseCase("frmPanhandleAP1", "Metric")
-                                    << QStringList{"5.45", "20.9", "4.6"};
-        QTest::newRow("AP2") << "English" << "frmPanhandleAP2" << english("1000", "50000", "12")
-                             << QStringList{"899.6", "20.9", "11.2"};
-        QTest::newRow("AP2, H2 500") << "English" << "frmPanhandleAP2" << english("1000", "50000", "12", "0", "500")
-                                     << QStringList{"888.61", "20.9", "11.3"};
-        QTest::newRow("AP2, at rest") << "English" << "frmPanhandleAP2" << english("1000", "0", "12")
-                                      << QStringList{"1,000.0", ".0", ".0"};
-        QTest::newRow("AP2 Metric") << "Metric" << "frmPanhandleAP2" << baseCase("frmPanhandleAP2", "Metric")
-                                    << QStringList{"6.17", "20.9", "3.5"};
-        QTest::newRow("AQ") << "English" << "frmPanhandleAQ" << english("1000", "800", "12")
-                            << QStringList{"70,465.89", "21.4", "16.72"};
-        QTest::newRow("AQ, H2 500") << "English" << "frmPanhandleAQ" << english("1000", "800", "12", "0", "500")
-                                    << QStringList{"68,540.76", "21.36", "16.26"};
-        QTest::newRow("AQ, falling line") << "English" << "frmPanhandleAQ" << english("800", "805", "12", "500", "0")
-                                          << QStringList{"7,869.08", "18.22", "2.09"};
-        QTest::newRow("AQ, equal pressures") << "English" << "frmPanhandleAQ" << english("800", "800", "12")
-                                             << QStringList{"0.0", "0.0", "0.0"};
-        QTest::newRow("AQ Metric") << "Metric" << "frmPanhandleAQ" << baseCase("frmPanhandleAQ", "Metric")
-                                   << QStringList{"1,934,994.2", "21.4", "5.1"};
-        QTest::newRow("AQ Metric, base boxes 0 and 100")
-            << "Metric" << "frmPanhandleAQ" << QStringList{"0", "100", "15", "0.6", "1.0", "0.98", "6.9", "5.5", "300", "80", "0", "0"}
-            << QStringList{"1,934,994.2", "21.4", "5.1"};
-        QTest::newRow("AP2 Metric, base boxes 0 and 100")
-            << "Metric" << "frmPanhandleAP2"
-            << QStringList{"0", "100", "15", "0.6", "1.0", "0.98", "6.9", "1400000", "300", "80", "0", "0"}
-            << QStringList{"6.17", "20.9", "3.5"};
-        QTest::newRow("BQ") << "English" << "frmPanhandleBQ" << english("1000", "800", "12")
-                            << QStringList{"72,885.14", "22.01", "17.29"};
-        QTest::newRow("BQ, H2 500") << "English" << "frmPanhandleBQ" << english("1000", "800", "12", "0", "500")
-                                    << QStringList{"71,001.03", "22.0", "16.84"};
-        QTest::newRow("BQ, equal pressures") << "English" << "frmPanhandleBQ" << english("1000", "1000", "12")
-                                             << QStringList{"0.0", "0.0", "0.0"};
-        QTest::newRow("BD") << "English" << "frmPanhandleBD" << english("1000", "50000", "500")
-                            << QStringList{"8.91", "22.0", "24.8"};
-        QTest::newRow("BP1") << "English" << "frmPanhandleBP1" << english("500", "50000", "12")
-                             << QStringList{"648.37", "21.8", "18.3"};
-        QTest::newRow("BP1, at rest") << "English" << "frmPanhandleBP1" << english("500", "0", "12")
-                                      << QStringList{"500.0", ".0", ".0"};
-        QTest::newRow("BP2") << "English" << "frmPanhandleBP2" << english("1000", "50000", "12")
-                             << QStringList{"909.89", "21.8", "11.2"};
-        QTest::newRow("BP2, at rest") << "English" << "frmPanhandleBP2" << english("1000", "0", "12")
-                                      << QStringList{"1,000.0", ".0", ".0"};
-        QTest::newRow("BQ Metric") << "Metric" << "frmPanhandleBQ" << baseCase("frmPanhandleBQ", "Metric")
-                                   << QStringList{"2,003,090.2", "22.0", "5.3"};
-        QTest::newRow("BQ Metric, base boxes 20 and 90")
-            << "Metric" << "frmPanhandleBQ" << QStringList{"20", "90", "15", "0.6", "1.0", "0.98", "6.9", "5.5", "300", "80", "0", "0"}
-            << QStringList{"2,003,090.2", "22.0", "5.3"};
-        QTest::newRow("BD Metric") << "Metric" << "frmPanhandleBD" << baseCase("frmPanhandleBD", "Metric")
-                                   << QStringList{"224.2", "22.0", "7.5"};
-        QTest::newRow("BP1 Metric") << "Metric" << "frmPanhandleBP1" << baseCase("frmPanhandleBP1", "Metric")
-                                    << QStringList{"5.37", "21.8", "4.6"};
-        QTest::newRow("BP2 Metric") << "Metric" << "frmPanhandleBP2" << baseCase("frmPanhandleBP2", "Metric")
-                                    << QStringList{"6.25", "21.8", "3.5"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(boxTexts(w, 12, 14), results);
-    }
-
     // The unrounded flow of the flow window gives its diameter and pressures back.
     void roundTripAcrossWindows_data()
     {
@@ -365,9 +230,9 @@ private slots:
         QFETCH(QString, solved);
         QFETCH(QString, equation);
         TestProgram program;
-        const GasFlowBoxes flowCase{60, 14.71, 60, 0.6, 1.0, 0.98, 1000, 800, 12, 50, 0, 0};
-        const double mcfd = solveTransmission(equation == "A" ? panhandleAFormulas() : panhandleBFormulas(),
-                                              GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
+        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.98, 1000, 800, 12, 50, 0, 0};
+        const double mcfd = solveTyped(equation == "A" ? panhandleAFormulas() : panhandleBFormulas(),
+                                       GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
         GasFlowWindow *w = open(formId);
         typeInto(w, english(box6, QString::number(mcfd, 'g', 17), box8));
         w->calculateButton()->click();
@@ -423,6 +288,10 @@ private slots:
                                                                  "500", "50", "0", "0"};
         QTest::newRow("AP1, zero diameter") << "frmPanhandleAP1" << english("500", "50000", "0");
         QTest::newRow("AP1, negative flow") << "frmPanhandleAP1" << english("500", "-50000", "12");
+        // Level line: P1 = sqrt(P2^2 + C) is at least P2, so a downstream 2e15 psig shows an
+        // upstream of 2e15 psig or more, a pressure no box can show.
+        QTest::newRow("AP1, absurd downstream pressure") << "frmPanhandleAP1" << english("2e15", "50000", "12");
+        QTest::newRow("BP1, negative diameter") << "frmPanhandleBP1" << english("500", "50000", "-12");
         QTest::newRow("AP2, 130,000 MCFD") << "frmPanhandleAP2" << english("1000", "130000", "12");
         QTest::newRow("AQ, zero length") << "frmPanhandleAQ"
                                          << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.98", "1000", "800", "12", "0",
@@ -465,27 +334,6 @@ private slots:
         QCOMPARE(m.icon, platform::Icon::Critical);
     }
 
-    // Every box of the windows against junk, blanks, huge, zero and negative values: the beep
-    // of the numeric check or the out-of-range message, or results that are numbers; never old
-    // results beside a failed calculation.
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        for (const QString &formId : forms)
-            for (const char *units : {"English", "Metric"})
-                QTest::newRow(qPrintable(formId + " " + units)) << formId << QString(units);
-    }
-    void badInput()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, baseCase(formId, units)); },
-                            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12, 13, 14});
-    }
-
     // In Metric the base conditions are fixed: any number in the base boxes gives the same
     // results, but a box that is no number, or empty, still stops the calculation there.
     void metricBaseBoxes_data()
@@ -519,7 +367,7 @@ private slots:
         TestProgram program;
         GasFlowWindow *w = open(QStringLiteral("frmPanhandleAP1"));
         typeInto(w, baseCase(QStringLiteral("frmPanhandleAP1"), "English"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         // A failed calculation leaves no results to store.
@@ -588,8 +436,7 @@ private slots:
             typeInto(w, inputs);
         };
         checkSaveAndReopen(program, {units, formId, table, typeInputs, columns,
-                                     {{"compressibility_factor", 0.917}, {"efficiency_factor", 0.98}}, restored,
-                                     loaderOf(formId)});
+                                     {{"compressibility_factor", 0.917}, {"efficiency_factor", 0.98}}, restored});
     }
 
     // The loader's masks, widened where they would drop a stored digit: a compressibility and
@@ -621,11 +468,10 @@ private slots:
         typeInto(w, inputs);
         w->calculateButton()->click();
         QVERIFY(!w->box(12)->text().isEmpty());
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
+        openProject(formId, QStringLiteral("Line 1"));
         QCOMPARE(QStringList({w->box(4)->text(), w->box(5)->text(), w->box(10)->text()}), restored);
     }
 
@@ -653,7 +499,7 @@ private slots:
         QCOMPARE(w->box(12)->text() != before, typeable);
         if (!typeable)
             return;
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.messages.beeps, 1);
@@ -685,7 +531,7 @@ private slots:
         GasFlowWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const QString file = program.path("Projects.mdb");
         QVERIFY(program.damageStore("Projects.mdb", damage, table));
         const QStringList before = boxTexts(w, 0, 14);
@@ -717,14 +563,12 @@ private slots:
         GasFlowWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(formId));
+        closeWindow(formId);
         program.execute("Projects.mdb", "DROP TABLE " + table);
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        loaderOf(formId)(testState());
+        openProject(formId, QStringLiteral("Line 1"));
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
         QVERIFY(!openCalculator(formId));
@@ -738,17 +582,16 @@ private slots:
         GasFlowWindow *w = open(QStringLiteral("frmPanhandleAQ"));
         typeInto(w, baseCase(QStringLiteral("frmPanhandleAQ"), "English"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         w->box(9)->setText(QStringLiteral("60"));
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("line 1"));
+        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM panhandle_a_q").toInt(), 2);
         for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
-            testState().SelectedProjectName = name;
-            LoadPanhandleAQ(testState());
+            openProject(QStringLiteral("frmPanhandleAQ"), name);
             QCOMPARE(w->headerBox(0)->text(), name);
             QCOMPARE(w->box(9)->text(), name == "Line 1" ? QStringLiteral("50.0") : QStringLiteral("60.0"));
         }
@@ -782,7 +625,7 @@ private slots:
         typeInto(w, baseCase(formId, "English"));
         if (calculated)
             w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
         QCOMPARE(r.text(4017), title);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "calc/gasflow/spitzglass_flow.h"
+#include "typed_boxes.h"
 #include "framework/math/checked.h"
 
 Q_DECLARE_METATYPE(GasFlowUnknown)
@@ -13,6 +14,15 @@ Q_DECLARE_METATYPE(checked::FaultKind)
 namespace {
 
 using Calculate = double (*)(GasFlowUnknown, const ShortFlowBoxes &, UnitSystem);
+
+double solvePittsburgh(GasFlowUnknown unknown, const ShortFlowBoxes &b, UnitSystem units)
+{
+    return solveTyped(pittsburghForms(), unknown, b, units);
+}
+double solveSpitzglass(GasFlowUnknown unknown, const ShortFlowBoxes &b, UnitSystem units)
+{
+    return solveTyped(spitzglassForms(), unknown, b, units);
+}
 
 ShortFlowBoxes boxes(double upstream, double downstream, double flow, double diameter, double gravity, double length)
 {
@@ -26,8 +36,8 @@ ShortFlowBoxes boxes(double upstream, double downstream, double flow, double dia
     return b;
 }
 
-const Calculate pittsburgh = PittsburghCalculate;
-const Calculate spitzglass = SpitzglassCalculate;
+const Calculate pittsburgh = solvePittsburgh;
+const Calculate spitzglass = solveSpitzglass;
 
 } // namespace
 

@@ -21,63 +21,13 @@
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 
-// The seven Pittsburgh and Spitzglass windows as a user drives them: the worked examples as
-// the result box shows them (English: the hand derivations in pittsburgh_flow.h and
-// spitzglass_flow.h; Metric: the conversions in tst_pittsburgh_formulas.cpp), faults, the
-// reports, and saving and reopening.
+// The seven Pittsburgh and Spitzglass windows as a user drives them: the reports, and saving
+// and reopening (their worked examples, faults and junk input are in tst_gasflow_windows).
 namespace {
 
-struct Example {
-    QStringList inputs; // Text1(0) to Text1(4)
-    QString result;
-};
-
-// English: 1000 ft; Metric: 300 m; gravity 0.6.
-Example workedExample(const QString &formId, const QString &units)
-{
-    const bool metric = units == QLatin1String("Metric");
-    if (formId == QLatin1String("frmPittsburghD"))
-        return metric ? Example{{"350", "2800", "275", "0.6", "300"}, "105.0"}
-                      : Example{{"50", "100", "40", "0.6", "1000"}, "4.25"};
-    if (formId == QLatin1String("frmPittsburghP1"))
-        return metric ? Example{{"275", "2800", "105", "0.6", "300"}, "349.9"}
-                      : Example{{"40", "100", "4.25", "0.6", "1000"}, "50.03"};
-    if (formId == QLatin1String("frmPittsburghP2"))
-        return metric ? Example{{"350", "2800", "105", "0.6", "300"}, "275.1"}
-                      : Example{{"50", "100", "4.25", "0.6", "1000"}, "39.97"};
-    if (formId == QLatin1String("frmPittsburghQ"))
-        return metric ? Example{{"350", "275", "105", "0.6", "300"}, "2,801.2"}
-                      : Example{{"50", "40", "4.25", "0.6", "1000"}, "99.8"};
-    if (formId == QLatin1String("frmSpitzglassP1"))
-        return metric ? Example{{"14", "600", "102.3", "0.6", "300"}, "23.13"}
-                      : Example{{"2", "30", "4", "0.6", "1000"}, "4.70"};
-    if (formId == QLatin1String("frmSpitzglassP2"))
-        return metric ? Example{{"23.13", "600", "102.3", "0.6", "300"}, "13.99"}
-                      : Example{{"5", "20", "4", "0.6", "1000"}, "3.87"};
-    return metric ? Example{{"23.13", "14", "102.3", "0.6", "300"}, "599.8"}
-                  : Example{{"5", "4", "4", "0.6", "1000"}, "18.8"};
-}
-
-const QStringList windows{"frmPittsburghD",  "frmPittsburghP1", "frmPittsburghP2", "frmPittsburghQ",
-                          "frmSpitzglassP1", "frmSpitzglassP2", "frmSpitzglassQ"};
-
-std::function<void(ProgramState &)> loaderOf(const QString &formId)
-{
-    static const QHash<QString, std::function<void(ProgramState &)>> loaders{
-        {"frmPittsburghD", LoadPittsburghD},   {"frmPittsburghP1", LoadPittsburghP1}, {"frmPittsburghP2", LoadPittsburghP2},
-        {"frmPittsburghQ", LoadPittsburghQ},   {"frmSpitzglassP1", LoadSpitzglassP1}, {"frmSpitzglassP2", LoadSpitzglassP2},
-        {"frmSpitzglassQ", LoadSpitzglassQ}};
-    return loaders.value(formId);
-}
-
-// "frmPittsburghP1" -> "pittsburgh_p1"
-QString tableOf(const QString &formId)
-{
-    const QString name = formId.mid(3);
-    const int split = name.lastIndexOf(QRegularExpression(QStringLiteral("(D|P1|P2|Q)$")));
-    return name.left(split).toLower() + QLatin1Char('_') + name.mid(split).toLower();
-}
+using namespace pittsburghCases;
 
 QString titleOf(const QString &formId)
 {
@@ -90,9 +40,6 @@ QString titleOf(const QString &formId)
                                                 {"frmSpitzglassQ", "Spitzglass [Flow Rate]"}};
     return titles.value(formId);
 }
-
-const QString outOfRange = QStringLiteral("Input value(s) out of range !");
-const QString faultTitle = QStringLiteral("Davezora Deduzavo'v Plexor");
 
 } // namespace
 
@@ -199,12 +146,11 @@ private slots:
         w->box(3)->setText(QStringLiteral("0.65"));
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("99.8"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         QCOMPARE(program.scalar("Projects.mdb", "SELECT gas_specific_gravity FROM pittsburgh_q").toDouble(), 0.65);
         w->box(3)->setText(QStringLiteral("0.60"));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadPittsburghQ(testState());
+        openProject(QStringLiteral("frmPittsburghQ"), QStringLiteral("Line 1"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.65"));
         QVERIFY(!w->box(3)->isVisibleTo(w));
     }
@@ -240,97 +186,6 @@ private slots:
         QCOMPARE(tabStops(w->headerBox(0), int(order.size())), order);
     }
 
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("result");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows) {
-                const Example e = workedExample(formId, QLatin1String(units));
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units)))
-                    << units << formId << e.inputs << e.result;
-            }
-        // No flow or no length: no drop, the upstream pressure is the downstream one.
-        QTest::newRow("Spitzglass upstream, no flow") << "English" << "frmSpitzglassP1"
-                                                      << QStringList{"2", "0", "4", "0.6", "1000"} << "2.00";
-        QTest::newRow("Spitzglass upstream, no length") << "English" << "frmSpitzglassP1"
-                                                        << QStringList{"2", "30", "4", "0.6", "0"} << "2.00";
-        QTest::newRow("Spitzglass flow, equal pressures") << "English" << "frmSpitzglassQ"
-                                                          << QStringList{"5", "5", "4", "0.6", "1000"} << "0.0";
-        // The diameter masks print no digit before the point.
-        QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD"
-                                                      << QStringList{"50", "0", "40", "0.6", "1000"} << ".00";
-        // Gravity 0, 5 or -1: the result of 0.6. A negative flow: the result of the positive one.
-        for (const char *g : {"0", "5", "-1"})
-            QTest::newRow(qPrintable(QStringLiteral("Pittsburgh upstream, gravity %1").arg(g)))
-                << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", g, "1000"} << "50.03";
-        QTest::newRow("Spitzglass downstream, negative flow") << "English" << "frmSpitzglassP2"
-                                                              << QStringList{"5", "-20", "4", "0.6", "1000"} << "3.87";
-        QTest::newRow("Pittsburgh diameter, negative flow") << "Metric" << "frmPittsburghD"
-                                                            << QStringList{"350", "-2800", "275", "-1", "300"} << "105.0";
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, result);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), result);
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(program.messages.beeps, 0);
-        QCOMPARE(boxTexts(w, 0, 4), inputs);
-    }
-
-    // Each fault, the silent ones of old included, empties the result and says so under one
-    // title in all seven windows.
-    void faults_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("Pittsburgh diameter, downstream above upstream") << "English" << "frmPittsburghD" << QStringList{"40", "100", "50", "0.6", "1000"};
-        QTest::newRow("Pittsburgh diameter, equal pressures") << "English" << "frmPittsburghD" << QStringList{"50", "100", "50", "0.6", "1000"};
-        QTest::newRow("Pittsburgh upstream, zero diameter") << "English" << "frmPittsburghP1" << QStringList{"40", "100", "0", "0.6", "1000"};
-        QTest::newRow("Pittsburgh downstream, zero diameter") << "Metric" << "frmPittsburghP2" << QStringList{"350", "2800", "0", "0.6", "300"};
-        QTest::newRow("Pittsburgh downstream, flow too large") << "English" << "frmPittsburghP2" << QStringList{"50", "1000", "4.25", "0.6", "1000"};
-        QTest::newRow("Pittsburgh flow, no length") << "English" << "frmPittsburghQ" << QStringList{"50", "40", "4.25", "0.6", "0"};
-        QTest::newRow("Pittsburgh flow, reversed pressures") << "English" << "frmPittsburghQ" << QStringList{"40", "50", "4.25", "0.6", "1000"};
-        QTest::newRow("Pittsburgh downstream, negative length") << "English" << "frmPittsburghP2" << QStringList{"50", "100", "4.25", "0.6", "-1000"};
-        QTest::newRow("Spitzglass upstream, zero diameter") << "English" << "frmSpitzglassP1" << QStringList{"2", "30", "0", "0.6", "1000"};
-        QTest::newRow("Spitzglass upstream, large negative length") << "English" << "frmSpitzglassP1" << QStringList{"2", "30", "4", "0.6", "-1000000"};
-        QTest::newRow("Spitzglass downstream, zero diameter") << "English" << "frmSpitzglassP2" << QStringList{"5", "20", "0", "0.6", "1000"};
-        QTest::newRow("Spitzglass downstream, flow too large") << "English" << "frmSpitzglassP2" << QStringList{"5", "200", "4", "0.6", "1000"};
-        QTest::newRow("Spitzglass flow, zero diameter") << "Metric" << "frmSpitzglassQ" << QStringList{"23.13", "14", "0", "0.6", "300"};
-        QTest::newRow("Spitzglass flow, no length") << "English" << "frmSpitzglassQ" << QStringList{"5", "4", "4", "0.6", "0"};
-        QTest::newRow("Spitzglass flow, huge pressure") << "English" << "frmSpitzglassQ" << QStringList{"1e308", "4", "4", "0.6", "1000"};
-    }
-    void faults()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, units).inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), workedExample(formId, units).result);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QString());
-        QCOMPARE(program.messages.messages.size(), 1);
-        const platform::Message m = program.messages.messages.first();
-        QCOMPARE(m.text, outOfRange);
-        QCOMPARE(m.title, faultTitle);
-        QCOMPARE(m.icon, platform::Icon::Critical);
-        QCOMPARE(boxTexts(w, 0, 4), inputs);
-    }
-
     // "abc" for the gravity stops the calculation there like any other bad input.
     void lettersForTheGravity()
     {
@@ -344,25 +199,6 @@ private slots:
         QCOMPARE(w->box(3)->text(), QString());
         QCOMPARE(w->box(4)->text(), QStringLiteral("zz")); // never examined
         QTRY_COMPARE(QApplication::focusWidget(), w->box(3));
-    }
-
-    // Any text in any input box: the beep, the out-of-range message or a finite result.
-    void badInput_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : windows)
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units))) << units << formId;
-    }
-    void badInput()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        checkJunkInEveryBox(w, program.messages, [&] { typeInto(w, e.inputs); }, {0, 1, 2, 3, 4}, {12});
     }
 
     void report_data()
@@ -391,7 +227,7 @@ private slots:
         const Example e = workedExample(formId, units);
         typeInto(w, e.inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         const report::Report r = FillCalculatorReport(*w);
         const QString title = titleOf(formId);
         QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
@@ -430,7 +266,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghQ"));
         typeInto(w, workedExample(QStringLiteral("frmPittsburghQ"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.layout().items.size(), 37);
         for (const report::Item &item : r.layout().items) {
@@ -453,48 +289,6 @@ private slots:
         QCOMPARE(r.layout().find(4036)->name, QStringLiteral("Label41"));
     }
 
-    // Each window saves into its own table of the units system's store and reopens with the
-    // loader's masks, widened where a mask would drop a stored digit.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("columns"); // Text1(0) to Text1(4), Text1(12)
-        QTest::addColumn<QList<double>>("stored");
-        QTest::addColumn<QStringList>("restored");
-        const QString up = QStringLiteral("upstream_pressure");
-        const QString down = QStringLiteral("downstream_pressure");
-        const QString q = QStringLiteral("flow_rate");
-        const QString d = QStringLiteral("internal_pipe_diameter");
-        const QString g = QStringLiteral("gas_specific_gravity");
-        const QString l = QStringLiteral("length_of_vuzarizo");
-        QTest::newRow("Pittsburgh diameter") << "English" << "frmPittsburghD" << QStringList{up, q, down, g, l, d}
-            << QList<double>{50, 100, 40, 0.6, 1000, 4.25} << QStringList{"50.0", "100.0", "40.0", "0.60", "1,000.0", "4.25"};
-        QTest::newRow("Pittsburgh upstream") << "English" << "frmPittsburghP1" << QStringList{down, q, d, g, l, up}
-            << QList<double>{40, 100, 4.25, 0.6, 1000, 50.03} << QStringList{"40.0", "100.0", "4.25", "0.60", "1,000.0", "50.03"};
-        QTest::newRow("Pittsburgh downstream metric") << "Metric" << "frmPittsburghP2" << QStringList{up, q, d, g, l, down}
-            << QList<double>{350, 2800, 105, 0.6, 300, 275.1} << QStringList{"350.0", "2,800.0", "105.0", "0.60", "300.0", "275.10"};
-        QTest::newRow("Pittsburgh flow metric") << "Metric" << "frmPittsburghQ" << QStringList{up, down, d, g, l, q}
-            << QList<double>{350, 275, 105, 0.6, 300, 2801.2} << QStringList{"350.0", "275.0", "105.0", "0.60", "300.0", "2801.20"};
-        QTest::newRow("Spitzglass upstream") << "English" << "frmSpitzglassP1" << QStringList{down, q, d, g, l, up}
-            << QList<double>{2, 30, 4, 0.6, 1000, 4.70} << QStringList{"2.0", "30.0", "4.0", "0.60", "1,000.0", "4.70"};
-        QTest::newRow("Spitzglass downstream metric") << "Metric" << "frmSpitzglassP2" << QStringList{up, q, d, g, l, down}
-            << QList<double>{23.13, 600, 102.3, 0.6, 300, 13.99} << QStringList{"23.13", "600.0", "102.3", "0.60", "300.0", "13.99"};
-        QTest::newRow("Spitzglass flow") << "English" << "frmSpitzglassQ" << QStringList{up, down, d, g, l, q}
-            << QList<double>{5, 4, 4, 0.6, 1000, 18.8} << QStringList{"5.0", "4.0", "4.0", "0.60", "1,000.0", "18.80"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, columns);
-        QFETCH(QList<double>, stored);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        checkSaveAndReopen(program, {units, formId, tableOf(formId), workedExample(formId, units).inputs, columns, stored,
-                                     restored, loaderOf(formId)});
-    }
-
     // A diameter of 2.067 reopens as "2.067"; a result typed by hand, "1,234.5", is saved as
     // the number typed and reopens as "1234.50".
     void typedResultAndEveryDigit()
@@ -507,14 +301,12 @@ private slots:
         w->box(12)->selectAll();
         QTest::keyClicks(w->box(12), QStringLiteral("1,234.5"));
         QCOMPARE(w->box(0)->text(), QStringLiteral("50"));
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(program.scalar("Projects.mdb", "SELECT flow_rate FROM pittsburgh_q").toDouble(), 1234.5);
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmPittsburghQ")));
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadPittsburghQ(testState());
+        closeWindow(QStringLiteral("frmPittsburghQ"));
+        openProject(QStringLiteral("frmPittsburghQ"), QStringLiteral("Line 1"));
         w = open(QStringLiteral("frmPittsburghQ"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("1234.50"));
@@ -534,7 +326,7 @@ private slots:
         GasFlowShortWindow *w = open(formId);
         typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->box(12)->selectAll();
         QTest::keyClicks(w->box(12), QStringLiteral("about 4"));
         w->saveButton()->click();
@@ -552,7 +344,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghD"));
         typeInto(w, workedExample(QStringLiteral("frmPittsburghD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->box(1)->setText(QStringLiteral("1OO"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("4.25"));
         w->saveButton()->click();
@@ -570,7 +362,7 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassP2"));
         typeInto(w, workedExample(QStringLiteral("frmSpitzglassP2"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         program.execute("Projects.mdb", "DROP TABLE spitzglass_p2");
         const QStringList before = boxTexts(w, 0, 14);
         w->saveButton()->click();
@@ -580,11 +372,9 @@ private slots:
         QCOMPARE(boxTexts(w, 0, 14), before);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         // Restoring from it: the message, no window, the name emptied.
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmSpitzglassP2")));
+        closeWindow(QStringLiteral("frmSpitzglassP2"));
         program.messages.clear();
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        LoadSpitzglassP2(testState());
+        openProject(QStringLiteral("frmSpitzglassP2"), QStringLiteral("Line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(program.messages.messages.size(), 1);
@@ -600,7 +390,7 @@ private slots:
             GasFlowShortWindow *w = open(formId);
             typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
             w->calculateButton()->click();
-            fillHeader(w, QStringLiteral("Line 1"));
+            fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
             w->saveButton()->click();
         }
         QVERIFY(program.messages.messages.isEmpty());
@@ -631,12 +421,10 @@ private slots:
         GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassQ"));
         typeInto(w, workedExample(QStringLiteral("frmSpitzglassQ"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"));
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmSpitzglassQ")));
-        testState().SelectedProjectName = QStringLiteral("line 1");
-        LoadSpitzglassQ(testState());
+        closeWindow(QStringLiteral("frmSpitzglassQ"));
+        openProject(QStringLiteral("frmSpitzglassQ"), QStringLiteral("line 1"));
         QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassQ")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(program.messages.messages.isEmpty());

@@ -3,6 +3,7 @@
 
 #include "calc/gasflow/weymouth_flow.h"
 #include "calc/gasflow/weymouth_windows.h"
+#include "typed_boxes.h"
 #include "framework/registry.h"
 #include "framework/math/checked.h"
 #include "framework/number_format.h"
@@ -24,16 +25,14 @@ QString shown(GasFlowUnknown unknown, UnitSystem units, const char *id, double v
                       QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-GasFlowBoxes boxesOf(const QList<double> &values)
+GasFlowResult calculate(GasFlowUnknown unknown, const QList<double> &boxes, UnitSystem units)
 {
-    GasFlowBoxes b{};
-    std::copy(values.begin(), values.end(), b.begin());
-    return b;
+    return solveTyped(weymouthFormulas(), unknown, boxes, units);
 }
 
-double solved(GasFlowUnknown unknown, const GasFlowBoxes &b, UnitSystem units)
+double solved(GasFlowUnknown unknown, const QList<double> &b, UnitSystem units)
 {
-    return WeymouthCalculate(unknown, b, units).solved;
+    return calculate(unknown, b, units).solved;
 }
 
 bool sameWithin(double a, double b, double relative)
@@ -116,7 +115,7 @@ private slots:
         QFETCH(UnitSystem, units);
         QFETCH(QList<double>, boxes);
         QFETCH(QStringList, expected);
-        const GasFlowResult d = WeymouthCalculate(unknown, boxesOf(boxes), units);
+        const GasFlowResult d = calculate(unknown, boxes, units);
         QCOMPARE(shown(unknown, units, "solved", d.solved), expected[0]);
         QCOMPARE(shown(unknown, units, "transmissionFactor", d.transmissionFactor), expected[1]);
         QCOMPARE(shown(unknown, units, "velocity", d.velocity), expected[2]);
@@ -145,7 +144,7 @@ private slots:
         QFETCH(QList<double>, line);
         const double p1 = line[0], p2 = line[1], dia = line[2];
         auto boxes = [&](double b6, double b7, double b8) {
-            return boxesOf(gas + QList<double>{b6, b7, b8, line[3], line[4], line[5]});
+            return gas + QList<double>{b6, b7, b8, line[3], line[4], line[5]};
         };
         // Shown flow units (MCFH or Sm3/h) are the units the flow box reads.
         const double q = solved(GasFlowUnknown::FlowRate, boxes(p1, p2, dia), units);
@@ -162,11 +161,11 @@ private slots:
     // 8/3 in the pressure forms, so the pressure windows miss the flow window's pressures slightly.
     void publishedConstants()
     {
-        const GasFlowBoxes flowCase{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 1, 4.2, 900, 0, 0};
-        const GasFlowResult flow = WeymouthCalculate(GasFlowUnknown::FlowRate, flowCase, UnitSystem::English);
+        const QList<double> flowCase{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 1, 4.2, 900, 0, 0};
+        const GasFlowResult flow = calculate(GasFlowUnknown::FlowRate, flowCase, UnitSystem::English);
         QCOMPARE(std::round(flow.transmissionFactor * 1e6) / 1e6, 14.200791);
 
-        const GasFlowBoxes upCase{60, 14.73, 60, 0.6, 0.9, 0.95, 1, flow.solved, 4.2, 900, 0, 0};
+        const QList<double> upCase{60, 14.73, 60, 0.6, 0.9, 0.95, 1, flow.solved, 4.2, 900, 0, 0};
         const double p1 = solved(GasFlowUnknown::UpstreamPressure, upCase, UnitSystem::English);
         QVERIFY2(std::abs(p1 - 3) > 1e-4 && std::abs(p1 - 3) < 1e-2, qPrintable(QString::number(p1, 'g', 17)));
     }
@@ -243,7 +242,7 @@ private slots:
         QFETCH(GasFlowUnknown, unknown);
         QFETCH(UnitSystem, units);
         QFETCH(QList<double>, boxes);
-        QVERIFY_THROWS_EXCEPTION(checked::NumericFault, WeymouthCalculate(unknown, boxesOf(boxes), units));
+        QVERIFY_THROWS_EXCEPTION(checked::NumericFault, calculate(unknown, boxes, units));
     }
 };
 

@@ -62,42 +62,6 @@ private slots:
         QCOMPARE(boxTexts(w, 0, 5), QStringList({"15", "101.325", "18", "0.60", "1.0", "0.98"}));
     }
 
-    void workedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::newRow("flow") << "English" << "frmWeymouthQ"
-            << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.95", "3", "1", "4.2", "900", "0", "0"}
-            << QStringList{"32.9", "14.2", "83.6"};
-        QTest::newRow("diameter") << "English" << "frmWeymouthD"
-            << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.95", "3", "32.9", "1", "900", "0", "0"}
-            << QStringList{"4.20", "14.2", "83.6"};
-        QTest::newRow("diameter metric") << "Metric" << "frmWeymouthD"
-            << QStringList{"15", "101.325", "15", "0.6", "0.9", "0.95", "0.2", "500", "0.1", "500", "0", "0"}
-            << QStringList{"56.3", "12.8", "22.2"};
-        QTest::newRow("upstream") << "English" << "frmWeymouthP1"
-            << QStringList{"60", "14.73", "60", "0.6", "0.9", "0.95", "1", "32.9", "4.2", "900", "0", "0"}
-            << QStringList{"3.0", "14.2", "83.6"};
-        QTest::newRow("downstream metric") << "Metric" << "frmWeymouthP2"
-            << QStringList{"15", "101.325", "15", "0.6", "0.9", "0.95", "0.2", "500", "56.3", "500", "0", "0"}
-            << QStringList{".10", "12.8", "22.2"};
-    }
-    void workedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        TestProgram program(units);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(boxTexts(w, 12, 14), results);
-        QVERIFY(program.messages.messages.isEmpty());
-    }
-
     void outOfRange()
     {
         TestProgram program;
@@ -121,11 +85,9 @@ private slots:
                  QStringLiteral("weymouth_p1frmWeymouthP1"));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT downstream_pressure FROM weymouth_p1").toDouble(), 500.0);
         const QString upstream = w->box(12)->text();
-        w->parentWidget()->close();
-        QTRY_VERIFY(!openCalculator(QStringLiteral("frmWeymouthP1")));
+        closeWindow(QStringLiteral("frmWeymouthP1"));
 
-        testState().SelectedProjectName = QStringLiteral("Main \"B\" line");
-        LoadWeymouthP1(testState());
+        openProject(QStringLiteral("frmWeymouthP1"), QStringLiteral("Main \"B\" line"));
         w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmWeymouthP1")));
         QVERIFY(w);
         // Loader masks: inputs with one decimal, the diameter and results with two;
