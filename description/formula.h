@@ -14,21 +14,15 @@ public:
 
 class FormulaInputs {
 public:
-    void set(int index, const QString &id, double value)
+    void set(int /*index*/, const QString &id, double value)
     {
-        byIndex_.insert(index, value);
         if (!id.isEmpty())
             byId_.insert(id, value);
     }
     bool has(const QString &id) const { return byId_.contains(id); }
 
-    double operator[](int index) const
-    {
-        const auto it = byIndex_.constFind(index);
-        if (it == byIndex_.constEnd())
-            throw UnreadInput(QStringLiteral("input %1 was not read").arg(index));
-        return *it;
-    }
+    // Inputs are read by id, never by their place in the window.
+    double operator[](int index) const = delete;
     double operator[](const QString &id) const
     {
         const auto it = byId_.constFind(id);
@@ -41,7 +35,6 @@ public:
     bool checked(const QString &id) const { return (*this)[id] != 0; }
 
 private:
-    QHash<int, double> byIndex_;
     QHash<QString, double> byId_;
 };
 

@@ -9,9 +9,11 @@
 namespace {
 HddInputs profile(double soilFriction)
 {
-    const std::array<double, 20> entered{12.75, 0.375, 35000, 29000, 0.3, 90, soilFriction, 0.05, 62.4,
-                                         400, 10, 300, 5, 1719, 1000, 300, 5, 1719, 400, 10};
-    return HddInputsFromEntered(entered, false, false);
+    return HddInputs{.outsideDiameter = 12.75, .wallThickness = 0.375, .smys = 35000, .youngsModulus = 29000e3,
+                     .poissonsRatio = 0.3, .mudWeight = 90, .soilFriction = soilFriction, .fluidDrag = 0.05,
+                     .waterDensity = 62.4, .lengthAB = 400, .angleAB = 10, .lengthBC = 300, .halfAngleBC = 5,
+                     .radiusBC = 1719, .lengthCD = 1000, .lengthDE = 300, .halfAngleDE = 5, .radiusDE = 1719,
+                     .lengthEF = 400, .angleEF = 10};
 }
 
 void WorkedProfile(benchmark::State &state)

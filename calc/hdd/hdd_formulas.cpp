@@ -1,7 +1,6 @@
 #include "calc/hdd/hdd_formulas.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "framework/math/checked.h"
 #include "framework/math/iteration.h"
@@ -91,18 +90,6 @@ double FSLOPE(double ws, double length, double thetaDegrees)
     return ws * length * std::sin(radians(thetaDegrees));
 }
 } // namespace hdd
-
-HddInputs HddInputsFromEntered(const std::array<double, 20> &v, bool metric, bool filledWithWater)
-{
-    if (metric)
-        throw std::invalid_argument("a Metric profile is converted by the window's rows");
-    return HddInputs{.outsideDiameter = v[0], .wallThickness = v[1], .smys = v[2], .youngsModulus = v[3] * 1000,
-                     .poissonsRatio = v[4], .mudWeight = v[5], .soilFriction = v[6], .fluidDrag = v[7],
-                     .waterDensity = v[8], .lengthAB = v[9], .angleAB = v[10], .lengthBC = v[11],
-                     .halfAngleBC = v[12], .radiusBC = v[13], .lengthCD = v[14], .lengthDE = v[15],
-                     .halfAngleDE = v[16], .radiusDE = v[17], .lengthEF = v[18], .angleEF = v[19],
-                     .filledWithWater = filledWithWater};
-}
 
 HddPullForceResult ComputeHddPullForce(const HddInputs &in)
 {

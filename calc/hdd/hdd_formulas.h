@@ -31,11 +31,6 @@ struct HddInputs {
     bool filledWithWater = false;
 };
 
-// The twenty values in the window's box order as typed in English, Young's modulus in ksi.
-// Only the benchmark builds its profile this way (the window reads its rows by id and its
-// rows convert Metric entries): a Metric profile throws std::invalid_argument.
-HddInputs HddInputsFromEntered(const std::array<double, 20> &entered, bool metric, bool filledWithWater);
-
 // Forces of one section, lb.
 struct HddSectionForces {
     double normalForce = 0;   // curved sections only, with its sign

@@ -94,7 +94,8 @@ BoxSpec velocityList(int index, const char *id, const QString &control, const QS
     // The caption is not shown (the list stands beside the V caption); it names the
     // list for screen readers.
     BoxSpec b = row(index, QLatin1String(id), control, QStringLiteral("lbl") + control, page,
-                    QStringLiteral("Velocity [ft./sec.]"), QStringLiteral("Velocity [m/sec]"), {});
+                    QStringLiteral("Velocity [ft./sec.]"), QStringLiteral("Velocity [m/sec]"),
+                    quantity::sameIn(Quantity::Kind::Velocity)); // ft/s, shown in English only
     b.rowKind = RowKind::PickOrTypeList;
     for (int v = 100; v <= 350; v += 10)
         b.items << QString::number(v);

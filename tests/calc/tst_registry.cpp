@@ -10,6 +10,7 @@
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
+#include "framework/window_component.h"
 #include "store/schema.h"
 #include "tests/support/test_program.h"
 
@@ -84,6 +85,57 @@ private slots:
         for (const ReportRow &r : s.report.rows)
             QVERIFY2(boxes.contains(r.box) || r.box < 0, qPrintable(QString::number(r.box)));
         QVERIFY(s.report.reference.startsWith(QLatin1String("Reference: ")));
+    }
+
+    // Every row is described: an id unique in its window; every value input a quantity (its
+    // Metric conversion and its domain) or a domain of its own; components, calculations and
+    // reactions name rows that exist; a conversion that is not one factor goes both ways and
+    // says where its figures come from.
+    void rowsAreDescribed_data() { descriptionsAreComplete_data(); }
+    void rowsAreDescribed()
+    {
+        QFETCH(QString, formId);
+        const CalculatorSpec &s = *CalculatorRegistry::instance().find(formId)->spec;
+        QSet<QString> ids;
+        QSet<int> rows;
+        for (const BoxSpec &b : s.boxes) {
+            const QString where = formId + QLatin1Char(' ') + rowControlName(b);
+            QVERIFY2(!b.id.isEmpty(), qPrintable(where + QStringLiteral(" has no id")));
+            QVERIFY2(!ids.contains(b.id), qPrintable(where + QStringLiteral(" repeats id ") + b.id));
+            ids.insert(b.id);
+            rows.insert(b.index);
+            const bool value = b.rowKind == RowKind::Value || b.rowKind == RowKind::PickOrTypeList;
+            // A name kept as text (a pipe size, a grade) measures nothing; a hidden box is no input.
+            const bool name = b.kind == ColumnKind::Text && b.restoreMask.isEmpty() && !b.column.isEmpty();
+            if (value && !b.result && !b.hidden && !name)
+                QVERIFY2(b.quantity.kind != Quantity::Kind::None || b.domain.kind != Domain::Kind::FromQuantity,
+                         qPrintable(where + QStringLiteral(" has neither a quantity nor a domain")));
+            const Quantity &q = b.quantity;
+            QVERIFY2(q.factor > 0, qPrintable(where));
+            QVERIFY2(bool(q.toWorking) == bool(q.toShown), qPrintable(where + QStringLiteral(": a one-way conversion")));
+            if (q.toWorking)
+                QVERIFY2(q.source && *q.source, qPrintable(where + QStringLiteral(": a conversion without its source")));
+        }
+        const auto exist = [&](const QList<int> &list, const QString &what) {
+            for (int i : list)
+                QVERIFY2(rows.contains(i), qPrintable(formId + QLatin1Char(' ') + what + QLatin1Char(' ') + QString::number(i)));
+        };
+        for (const Calculation &c : s.calculations) {
+            exist(c.inputs, c.button);
+            exist(c.results, c.button);
+            QVERIFY2(bool(c.formula), qPrintable(formId + QLatin1Char(' ') + c.button));
+        }
+        for (const Reaction &r : s.reactions) {
+            exist(r.rows, QStringLiteral("reaction"));
+            exist(r.defaults, QStringLiteral("reaction"));
+            if (r.trigger >= 0)
+                exist({r.trigger}, QStringLiteral("reaction"));
+        }
+        for (const ComponentSpec &c : s.components) {
+            QVERIFY2(ComponentMakers::instance().find(c.kind), qPrintable(formId + QStringLiteral(" component ") + c.kind));
+            for (const auto &[role, id] : c.writes)
+                QVERIFY2(ids.contains(id), qPrintable(formId + QLatin1Char(' ') + c.kind + QLatin1Char(' ') + role));
+        }
     }
 
     // Each window opens, fixed in size, with its revision and its boxes named as the controls.

@@ -1,7 +1,9 @@
 #pragma once
 // A project's round as the engineer makes it: the header filled in, Save, the window closed,
 // the project opened again through the program's one loader.
+#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include "framework/calculator_loader.h"
 #include "framework/calculator_window.h"
