@@ -6,6 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+// The project details the window tests type into the header and read back.
+inline const QString shortLocation = QStringLiteral("Main St.");
+inline const QString shortNotes = QStringLiteral("service line\nsteel main");
+inline const QString transmissionLocation = QStringLiteral("Station 12");
+inline const QString transmissionNotes = QStringLiteral("first line\nsecond line");
+
 namespace agaCases {
 
 // The diameter window's English case: 1000 and 800 psig, 100,000 MCFD, 50 miles, level.

@@ -1,6 +1,5 @@
 #pragma once
-// Driving the short-line flow windows (IGT, Mueller, Pittsburgh, Spitzglass) as the
-// engineer does: the window as its own class and one set of project details.
+// The short-line flow windows (IGT, Mueller, Pittsburgh, Spitzglass) as their own class.
 #include <QLineEdit>
 #include <QStringList>
 #include <QTextEdit>
@@ -8,6 +7,7 @@
 #include <functional>
 
 #include "calc/gasflow/gasflow_short_window.h"
+#include "tests/calc/gasflow/gasflow_cases.h"
 #include "framework/program_state.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
@@ -17,6 +17,3 @@ inline GasFlowShortWindow *open(const QString &formId)
 {
     return qobject_cast<GasFlowShortWindow *>(showCalculator(formId));
 }
-
-inline const QString shortLocation = QStringLiteral("Main St.");
-inline const QString shortNotes = QStringLiteral("service line\nsteel main");

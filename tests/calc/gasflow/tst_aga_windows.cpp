@@ -110,23 +110,6 @@ private slots:
         QCOMPARE(w->box(0)->text(), QStringLiteral("77"));
     }
 
-    void compressibilityDefaultFollowsTheMixtureCalculator()
-    {
-        TestProgram program;
-        QCOMPARE(testState().LastCompressibilityFactor, 1.0);
-        testState().LastCompressibilityFactor = 0.9123456;
-        QCOMPARE(open(QStringLiteral("frmAGAP1"))->box(4)->text(), QStringLiteral("0.91235"));
-    }
-
-    void dateStaysEmptyForALoader()
-    {
-        TestProgram program;
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        GasFlowWindow *w = open(QStringLiteral("frmAGAP2"));
-        QCOMPARE(w->headerBox(2)->text(), QString());
-        QCOMPARE(w->box(0)->text(), QStringLiteral("60")); // defaults are still written
-    }
-
     void numericInputCheck()
     {
         TestProgram program;
@@ -144,40 +127,6 @@ private slots:
         QCOMPARE(w->box(5)->text(), QStringLiteral(" "));
         QCOMPARE(boxTexts(w, 12, 14), before);
         QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
-    }
-
-    // Every fault writes no result and says so, whatever its kind.
-    void numericFaults_data()
-    {
-        QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("downstream above upstream") << 8 << "1200";
-        QTest::newRow("zero roughness") << 5 << "0";
-        QTest::newRow("zero length") << 9 << "0";
-        QTest::newRow("zero diameter flow") << 7 << "0";
-        QTest::newRow("huge elevation") << 11 << "1e308";
-        QTest::newRow("negative huge elevation") << 11 << "-1e308";
-        QTest::newRow("negative gravity") << 3 << "-0.6";
-        QTest::newRow("huge pressure") << 6 << "1e308";
-    }
-    void numericFaults()
-    {
-        QFETCH(int, box);
-        QFETCH(QString, value);
-        TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
-        typeInto(w, diameterCase);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QStringLiteral("14.52"));
-        w->box(box)->setText(value);
-        w->calculateButton()->click();
-        QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
-        QCOMPARE(program.messages.messages.size(), 1);
-        const platform::Message m = program.messages.messages.first();
-        QCOMPARE(m.text, QStringLiteral("Input value(s) out of range !"));
-        QCOMPARE(m.title, QStringLiteral("Davezora Deduzavo'v Plexor"));
-        QCOMPARE(m.icon, platform::Icon::Critical);
-        QCOMPARE(w->box(box)->text(), value);
     }
 
     void materialAndOptions()
@@ -328,31 +277,6 @@ private slots:
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
     }
 
-    void missingOrBrokenStore_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::newRow("missing file") << "remove";
-        QTest::newRow("missing table") << "drop";
-        QTest::newRow("not a database") << "garbage";
-    }
-    void missingOrBrokenStore()
-    {
-        QFETCH(QString, damage);
-        TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
-        typeInto(w, diameterCase);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        QVERIFY(program.damageStore("Projects.mdb", damage, QStringLiteral("agad")));
-        const QStringList before = boxTexts(w, 0, 14);
-        w->saveButton()->click();
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
-        QCOMPARE(boxTexts(w, 0, 14), before);
-        if (damage == "remove")
-            QVERIFY(!QFile::exists(program.path("Projects.mdb"))); // never created by a save
-    }
-
     void saveAndRestore()
     {
         TestProgram program(QStringLiteral("Metric"));
@@ -398,23 +322,6 @@ private slots:
         QCOMPARE(w->caption(7)->text(), QStringLiteral("Flow rate [MCFD]"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("14.52"));
-    }
-
-    void loaderWithoutRow()
-    {
-        TestProgram program;
-        openProject(QStringLiteral("frmAGAP1"), QStringLiteral("nothing saved"));
-        QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
-        QCOMPARE(testState().SelectedProjectName, QString());
-        // Letter case counts in the lookup too.
-        GasFlowWindow *w = open(QStringLiteral("frmAGAP1"));
-        typeInto(w, {"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50000", "12", "50", "0", "0"});
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        w->saveButton()->click();
-        closeWindow(QStringLiteral("frmAGAP1"));
-        openProject(QStringLiteral("frmAGAP1"), QStringLiteral("line 1"));
-        QVERIFY(!openCalculator(QStringLiteral("frmAGAP1")));
     }
 
     void report()

@@ -6,7 +6,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "typed_boxes.h"
 #include "calc/gasflow/colebrook_flow.h"
 #include "calc/gasflow/cw_windows.h"
 #include "calc/gasflow/gasflow_window.h"
@@ -114,69 +113,6 @@ private slots:
         QCOMPARE(program.scalar(units == "Metric" ? "MProjects.mdb" : "Projects.mdb", "SELECT count(*) FROM cw_gas_q").toInt(), 1);
     }
 
-    void compressibilityDefaultFollowsTheMixtureCalculator()
-    {
-        TestProgram program;
-        testState().LastCompressibilityFactor = 0.8765432;
-        QCOMPARE(open(QStringLiteral("frmCWGasQ"))->box(4)->text(), QStringLiteral("0.87654"));
-    }
-
-    // The flow found in the flow window gives its pressures back; the diameter window
-    // gives 12.02, not 12.00, because it takes F at its Panhandle B estimate in one pass.
-    void roundTripAcrossWindows_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("box6");
-        QTest::addColumn<QString>("box8");
-        QTest::addColumn<QString>("solved");
-        QTest::newRow("upstream pressure") << "frmCWGasP1" << "800" << "12" << "1,000.0";
-        QTest::newRow("downstream pressure") << "frmCWGasP2" << "1000" << "12" << "800.0";
-        QTest::newRow("diameter, one pass") << "frmCWGasD" << "1000" << "800" << "12.02";
-    }
-    void roundTripAcrossWindows()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, box6);
-        QFETCH(QString, box8);
-        QFETCH(QString, solved);
-        TestProgram program;
-        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
-        const double mcfd =
-            solveTyped(colebrookWhiteFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
-        GasFlowWindow *w = open(formId);
-        typeInto(w, english(box6, QString::number(mcfd, 'g', 17), box8));
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), solved);
-    }
-
-    // The result masks: a diameter without grouping, factor and velocity grouped, no leading zero.
-    void resultMasks_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<bool>("metric");
-        QTest::addColumn<int>("box");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("metric diameter") << "frmCWGasD" << true << 12 << 1219.2 << "1219.2";
-        QTest::newRow("english diameter") << "frmCWGasD" << false << 12 << 1219.2 << "1219.20";
-        QTest::newRow("factor") << "frmCWGasD" << false << 13 << 1234.5 << "1,234.5";
-        QTest::newRow("velocity") << "frmCWGasD" << true << 14 << 0.8 << ".8";
-        QTest::newRow("pressure") << "frmCWGasP2" << false << 12 << 0.5 << ".5";
-        QTest::newRow("metric pressure") << "frmCWGasP1" << true << 12 << 5.4616 << "5.46";
-        QTest::newRow("flow") << "frmCWGasQ" << false << 12 << 0.0 << "0.0";
-        QTest::newRow("metric flow") << "frmCWGasQ" << true << 12 << 1588689.38 << "1,588,689.4";
-    }
-    void resultMasks()
-    {
-        QFETCH(QString, formId);
-        QFETCH(bool, metric);
-        QFETCH(int, box);
-        QFETCH(double, value);
-        QFETCH(QString, shown);
-        TestProgram program;
-        QCOMPARE(shownAsResult(formId, box, value, metric), shown);
-    }
-
     // A pick writes the roughness of the units system. The pick is an input changed, so it
     // empties the results of the earlier calculation (results belong to their inputs).
     void materialPicks_data()
@@ -203,47 +139,6 @@ private slots:
             QCOMPARE(w->box(6)->text(), baseCase(QStringLiteral("frmCWGasQ"), units)[6]);
         }
         QVERIFY(program.messages.messages.isEmpty());
-    }
-
-    // Faults that once ended silently with the earlier results left standing: now the
-    // out-of-range message, and no result beside the new inputs.
-    void numericFaults_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("D, zero roughness") << "frmCWGasD" << 5 << "0";
-        QTest::newRow("D, equal pressures on a level line") << "frmCWGasD" << 8 << "1000";
-        QTest::newRow("D, downstream above upstream") << "frmCWGasD" << 8 << "1200";
-        QTest::newRow("D, zero length") << "frmCWGasD" << 9 << "0";
-        QTest::newRow("D, zero gravity") << "frmCWGasD" << 3 << "0";
-        QTest::newRow("D, zero compressibility") << "frmCWGasD" << 4 << "0";
-        QTest::newRow("D, zero base pressure") << "frmCWGasD" << 1 << "0";
-        QTest::newRow("P1, zero roughness") << "frmCWGasP1" << 5 << "0";
-        QTest::newRow("P1, zero diameter") << "frmCWGasP1" << 8 << "0";
-        QTest::newRow("P2, 400,000 MCFD") << "frmCWGasP2" << 7 << "400000";
-        QTest::newRow("P2, zero compressibility") << "frmCWGasP2" << 4 << "0";
-        QTest::newRow("Q, zero length") << "frmCWGasQ" << 9 << "0";
-        QTest::newRow("Q, flowing temperature at absolute zero") << "frmCWGasQ" << 2 << "-459.67";
-    }
-    void numericFaults()
-    {
-        QFETCH(QString, formId);
-        QFETCH(int, box);
-        QFETCH(QString, value);
-        TestProgram program;
-        GasFlowWindow *w = open(formId);
-        typeInto(w, baseCase(formId, "English"));
-        w->calculateButton()->click();
-        QVERIFY(!w->box(12)->text().isEmpty());
-        w->box(box)->setText(value);
-        w->calculateButton()->click();
-        QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
-        QCOMPARE(program.messages.messages.size(), 1);
-        const platform::Message m = program.messages.messages.first();
-        QCOMPARE(m.text, QStringLiteral("Input value(s) out of range !"));
-        QCOMPARE(m.title, QStringLiteral("Davezora Deduzavo'v Plexor"));
-        QCOMPARE(m.icon, platform::Icon::Critical);
     }
 
     // A falling line carries gas against 805 psig downstream but not against 820.
@@ -308,106 +203,6 @@ private slots:
         QCOMPARE(program.messages.beeps, 3);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM cw_gas_p1").toInt(), 0);
-    }
-
-    // Save and reopen each window: the columns as named, the loader masks, no digit dropped.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QStringList>("columns"); // of boxes 6, 7, 8 and 12
-        QTest::addColumn<QStringList>("restored"); // boxes 0 to 11
-        QTest::newRow("D") << "frmCWGasD" << "English" << "cw_gas_d"
-                           << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", "internal_pipe_diameter"}
-                           << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
-                                          "800.0", "50.0", "0.0", "0.0"};
-        QTest::newRow("P1") << "frmCWGasP1" << "English" << "cw_gas_p1"
-                            << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", "upstream_pressure"}
-                            << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "800.0", "100,000.0",
-                                           "19.25", "50.0", "0.0", "0.0"};
-        QTest::newRow("P2 Metric") << "frmCWGasP2" << "Metric" << "cw_gas_p2"
-                                   << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", "downstream_pressure"}
-                                   << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "7.0",
-                                                  "3,000,000.0", "490.00", "80.0", "0.0", "0.0"};
-        QTest::newRow("Q") << "frmCWGasQ" << "English" << "cw_gas_q"
-                           << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", "flow_rate"}
-                           << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "800.0",
-                                          "12.00", "50.0", "0.0", "0.0"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(QString, table);
-        QFETCH(QStringList, columns);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        const auto typeInputs = [&](GasFlowWindow *w) {
-            QStringList inputs = baseCase(formId, units);
-            inputs[4] = QStringLiteral("0.917");
-            typeInto(w, inputs);
-        };
-        checkSaveAndReopen(program, {units, formId, table, typeInputs, columns, {{"compressibility_factor", 0.917}}, restored});
-    }
-
-    // "Line 1" and "line 1" are two projects and reopen their own rows.
-    void namesReopenTheirOwnRows()
-    {
-        TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmCWGasQ"));
-        typeInto(w, baseCase(QStringLiteral("frmCWGasQ"), "English"));
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        w->saveButton()->click();
-        w->box(9)->setText(QStringLiteral("60"));
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
-        w->saveButton()->click();
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM cw_gas_q").toInt(), 2);
-        for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
-            openProject(QStringLiteral("frmCWGasQ"), name);
-            QCOMPARE(w->headerBox(0)->text(), name);
-            QCOMPARE(w->box(9)->text(), name == "Line 1" ? QStringLiteral("50.0") : QStringLiteral("60.0"));
-        }
-    }
-
-    void report_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("D") << "frmCWGasD" << "Colebrook - White [Internal Pipe Diameter]";
-        QTest::newRow("P1") << "frmCWGasP1" << "Colebrook - White [Upstream Pressure]";
-        QTest::newRow("P2") << "frmCWGasP2" << "Colebrook - White [Downstream Pressure]";
-        QTest::newRow("Q") << "frmCWGasQ" << "Colebrook - White [Flow Rate]";
-    }
-    void report()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        TestProgram program;
-        testState().UserFirstName = QStringLiteral("Ada");
-        testState().UserLastName = QStringLiteral("Field");
-        GasFlowWindow *w = open(formId);
-        typeInto(w, baseCase(formId, "English"));
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
-        QCOMPARE(r.text(4017), title);
-        QCOMPARE(r.text(4049), QStringLiteral("Line 1"));
-        QCOMPARE(r.text(4051), QStringLiteral("12/5/2026"));
-        QCOMPARE(r.text(4052), QStringLiteral("Notes: first line\nsecond line"));
-        QCOMPARE(r.text(4053), QStringLiteral("Reference: Vuzarizo Design for Hydrocarbon Gases and Liquids, American "
-                                              "Society  of Civil Engineers, 1975"));
-        QCOMPARE(r.text(4054), QStringLiteral("Ada Field"));
-        // Fifteen lines, each the window's caption and box of its row.
-        for (const ReportRow &row : CalculatorRegistry::instance().find(formId)->spec->report.rows) {
-            QCOMPARE(r.text(row.captionItem), w->caption(row.box)->text());
-            QCOMPARE(r.text(row.valueItem), w->box(row.box)->text());
-        }
-        QCOMPARE(CalculatorRegistry::instance().find(formId)->spec->report.rows.size(), 15);
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "typed_boxes.h"
 #include "calc/gasflow/fundamental_flow.h"
 #include "calc/gasflow/fundamental_windows.h"
 #include "calc/gasflow/gasflow_window.h"
@@ -133,23 +132,6 @@ private slots:
         QCOMPARE(tabStops(w->headerBox(0), int(order.size())), order);
     }
 
-    // The compressibility opens at the mixture calculator's last factor, five decimals at most.
-    void compressibilityDefault_data()
-    {
-        QTest::addColumn<double>("last");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("rounded to five decimals") << 0.8765432 << "0.87654";
-        QTest::newRow("one decimal") << 0.9 << "0.9";
-    }
-    void compressibilityDefault()
-    {
-        QFETCH(double, last);
-        QFETCH(QString, shown);
-        TestProgram program;
-        testState().LastCompressibilityFactor = last;
-        QCOMPARE(open(QStringLiteral("frmFMP2"))->box(4)->text(), shown);
-    }
-
     // Typing in the efficiency is an input changed: the results go; typing in a result box
     // changes nothing else.
     void typingEmptiesTheResults()
@@ -189,31 +171,6 @@ private slots:
         QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.98"));
     }
 
-    // The flow found at E 0.98 gives its pressures back in the pressure windows.
-    void roundTripAcrossWindows_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("box6");
-        QTest::addColumn<QString>("solved");
-        QTest::newRow("upstream pressure") << "frmFMP1" << "800" << "1,000.0";
-        QTest::newRow("downstream pressure") << "frmFMP2" << "1000" << "800.0";
-    }
-    void roundTripAcrossWindows()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, box6);
-        QFETCH(QString, solved);
-        TestProgram program;
-        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, 0.0018, 1000, 800, 12, 50, 0, 0};
-        const double mcfd =
-            solveTyped(fundamentalFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English, 0.98).solved;
-        QVERIFY(qAbs(mcfd - 57015.515) < 0.01);
-        GasFlowWindow *w = open(formId);
-        typeInto(w, english(box6, QString::number(mcfd, 'g', 17), "12"));
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), solved);
-    }
-
     // A line that passes no gas: flow and velocity 0.0, the factor of the pipe.
     void noFlow_data()
     {
@@ -232,50 +189,6 @@ private slots:
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(boxTexts(w, 12, 14), QStringList({"0.0", "17.58", "0.0"}));
-    }
-
-    // Faults that once ended silently (or left earlier results): the out-of-range message and
-    // empty results.
-    void numericFaults_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("value");
-        for (const QString &formId : forms)
-            QTest::newRow(qPrintable(formId + ", zero roughness")) << formId << 5 << "0";
-        QTest::newRow("D, zero flow") << "frmFMD" << 7 << "0";
-        QTest::newRow("D, zero efficiency") << "frmFMD" << 15 << "0";
-        QTest::newRow("D, equal pressures on a level line") << "frmFMD" << 8 << "1000";
-        QTest::newRow("D, zero length") << "frmFMD" << 9 << "0";
-        QTest::newRow("D, zero base pressure") << "frmFMD" << 1 << "0";
-        QTest::newRow("P1, zero efficiency") << "frmFMP1" << 15 << "0";
-        QTest::newRow("P1, zero compressibility") << "frmFMP1" << 4 << "0";
-        QTest::newRow("P2, zero efficiency") << "frmFMP2" << 15 << "0";
-        // An efficiency lies above zero: none at all is no line to compute.
-        QTest::newRow("Q, zero efficiency") << "frmFMQ" << 15 << "0";
-        QTest::newRow("P2, 400,000 MCFD") << "frmFMP2" << 7 << "400000";
-        QTest::newRow("P2, zero gravity") << "frmFMP2" << 3 << "0";
-        QTest::newRow("Q, negative efficiency") << "frmFMQ" << 15 << "-0.98";
-        QTest::newRow("Q, zero base pressure") << "frmFMQ" << 1 << "0";
-    }
-    void numericFaults()
-    {
-        QFETCH(QString, formId);
-        QFETCH(int, box);
-        QFETCH(QString, value);
-        TestProgram program;
-        GasFlowWindow *w = open(formId);
-        typeInto(w, baseCase(formId, "English"));
-        w->calculateButton()->click();
-        QVERIFY(!w->box(12)->text().isEmpty());
-        w->box(box)->setText(value);
-        w->calculateButton()->click();
-        QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
-        QCOMPARE(program.messages.messages.size(), 1);
-        const platform::Message m = program.messages.messages.first();
-        QCOMPARE(m.text, QStringLiteral("Input value(s) out of range !"));
-        QCOMPARE(m.title, QStringLiteral("Davezora Deduzavo'v Plexor"));
-        QCOMPARE(m.icon, platform::Icon::Critical);
     }
 
     // The efficiency is read sixth: after the compressibility, before the roughness.
@@ -374,57 +287,6 @@ private slots:
         }
     }
 
-    // Save and reopen each window: the columns as named, the efficiency stored and restored,
-    // the loader masks without a dropped digit.
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QStringList>("columns");  // of boxes 6, 7, 8 and 12
-        QTest::addColumn<QStringList>("restored"); // boxes 0 to 11
-        QTest::newRow("D") << "frmFMD" << "English" << "fm_d"
-                           << QStringList{"upstream_pressure", "flow_rate", "downstream_pressure", "internal_pipe_diameter"}
-                           << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
-                                          "800.0", "50.0", "0.0", "0.0"};
-        QTest::newRow("P1 Metric") << "frmFMP1" << "Metric" << "fm_p1"
-                                   << QStringList{"downstream_pressure", "flow_rate", "internal_pipe_diameter", "upstream_pressure"}
-                                   << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "5.0",
-                                                  "3,000,000.0", "490.00", "80.0", "0.0", "0.0"};
-        QTest::newRow("P2") << "frmFMP2" << "English" << "fm_p2"
-                            << QStringList{"upstream_pressure", "flow_rate", "internal_pipe_diameter", "downstream_pressure"}
-                            << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
-                                           "19.25", "50.0", "0.0", "0.0"};
-        QTest::newRow("Q Metric") << "frmFMQ" << "Metric" << "fm_q"
-                                  << QStringList{"upstream_pressure", "downstream_pressure", "internal_pipe_diameter", "flow_rate"}
-                                  << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "6.9", "5.5",
-                                                 "300.00", "80.0", "0.0", "0.0"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(QString, table);
-        QFETCH(QStringList, columns);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        const QStringList inputs = [&] {
-            QStringList typed = baseCase(formId, units);
-            typed[4] = QStringLiteral("0.917");
-            return typed;
-        }();
-        const auto typeInputs = [&](GasFlowWindow *w) {
-            typeInto(w, inputs);
-            efficiencyBox(w)->setText(QStringLiteral("0.9375"));
-        };
-        SavedTransmissionProject p{units, formId, table, typeInputs, columns,
-                                   {{"efficiency_factor", 0.9375}, {"pipe_roughness", *ParseNumber(inputs[5])}},
-                                   restored};
-        // "#,##0.00" would drop a digit of 0.9375: the restore keeps it.
-        p.checkReopened = [](GasFlowWindow *w) { QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.9375")); };
-        checkSaveAndReopen(program, p);
-    }
-
     // An efficiency the mask shows whole reopens with the loader's two decimals.
     void efficiencyRestoreMask()
     {
@@ -466,57 +328,6 @@ private slots:
         LoadCalculatorProject(testState(), QStringLiteral("frmFMP2"));
         QVERIFY(!openCalculator(QStringLiteral("frmFMP2")));
         QCOMPARE(testState().SelectedProjectName, QString());
-    }
-
-    // A store that cannot be read on reopening: a message naming the file, no window
-    // opened, the name emptied.
-    void storeFaultOnRestore_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::newRow("missing table") << "drop";
-        QTest::newRow("not a database") << "garbage";
-    }
-    void storeFaultOnRestore()
-    {
-        QFETCH(QString, damage);
-        TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMD"));
-        typeInto(w, baseCase(QStringLiteral("frmFMD"), "English"));
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        w->saveButton()->click();
-        QVERIFY(program.messages.messages.isEmpty());
-        closeWindow(QStringLiteral("frmFMD"));
-        if (damage == "drop") {
-            program.execute("Projects.mdb", "DROP TABLE fm_d");
-        } else {
-            QFile f(program.path("Projects.mdb"));
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray(4096, 'x'));
-        }
-        openProject(QStringLiteral("frmFMD"), QStringLiteral("Line 1"));
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
-        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
-        QVERIFY(!openCalculator(QStringLiteral("frmFMD")));
-        QCOMPARE(testState().SelectedProjectName, QString());
-    }
-
-    // A table that cannot be written: the message, and no list row without its calculator row.
-    void storeFaultOnSave()
-    {
-        TestProgram program(QStringLiteral("Metric"));
-        GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
-        typeInto(w, baseCase(QStringLiteral("frmFMQ"), "Metric"));
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        program.execute("MProjects.mdb", "DROP TABLE fm_q");
-        const QStringList before = boxTexts(w, 0, 14);
-        w->saveButton()->click();
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("MProjects.mdb")));
-        QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        QCOMPARE(boxTexts(w, 0, 14), before);
     }
 
     // F1, also from the efficiency box, opens the help of the windows' topic.

@@ -1,10 +1,27 @@
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVariantMap>
 #include <QtTest>
 
+#include "calc/gasflow/colebrook_flow.h"
+#include "calc/gasflow/fundamental_flow.h"
+#include "calc/gasflow/panhandle_flow.h"
+#include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "framework/help_contexts.h"
+#include "framework/number_format.h"
+#include "framework/program_state.h"
+#include "framework/registry.h"
+#include "platform/desktop.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
 #include "tests/calc/gasflow/short_window_driver.h"
+#include "tests/calc/gasflow/typed_boxes.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -13,8 +30,9 @@
 // window and units system.
 namespace {
 
-// A sound case of the window in the units system: the boxes from Text1(0) as typed, and the
-// efficiency box of the fundamental-equation windows.
+// A sound case of the window in the units system (of the A.G.A. windows, the diameter
+// window's English one): the boxes from Text1(0) as typed, and the efficiency box of the
+// fundamental-equation windows.
 struct SoundCase {
     QStringList boxes;
     QString efficiency;
@@ -43,6 +61,8 @@ ShortExample shortExample(const QString &formId, const QString &units)
 
 SoundCase soundCase(const QString &formId, const QString &units)
 {
+    if (formId == QLatin1String("frmAGAD"))
+        return {agaCases::diameterCase, {}};
     if (cwCases::forms.contains(formId))
         return {cwCases::baseCase(formId, units), {}};
     if (fundamentalCases::forms.contains(formId))
@@ -64,6 +84,21 @@ QString shortTableOf(const QString &formId)
 
 const QStringList shortWindows = igtCases::windows + muellerCases::windows + pittsburghCases::windows;
 
+void typeSoundCase(CalculatorWindow *w, const SoundCase &sound)
+{
+    typeInto(w, sound.boxes);
+    if (!sound.efficiency.isEmpty())
+        w->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(sound.efficiency);
+}
+
+// The project details of the window's family as the tests type them.
+void fillHeaderOf(CalculatorWindow *w)
+{
+    if (shortWindows.contains(w->spec().formId))
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
+    else
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
+}
 
 inline QString storeOf(const QString &units)
 {
@@ -117,6 +152,76 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedShortProject &p)
     QVERIFY(program.messages.messages.isEmpty());
 }
 
+// A transmission window's sound case as the save-and-reopen round types it: the
+// compressibility 0.917, which the loader's "0.00" would round.
+QStringList transmissionSaveInputs(const QString &formId, const QString &units)
+{
+    QStringList inputs = soundCase(formId, units).boxes;
+    inputs[4] = QStringLiteral("0.917");
+    return inputs;
+}
+
+// A calculated transmission case saved as "Line 1" and reopened through the program's one loader.
+struct SavedTransmissionProject {
+    QString units;
+    QString formId;
+    QString table;
+    QStringList inputs;     // Text1(0) to Text1(11)
+    QString efficiency;     // the fundamental-equation windows' Text2; empty where there is none
+    QStringList columns;    // of boxes 6, 7, 8 and the result 12
+    QVariantMap alsoStored; // further columns and what they hold
+    QStringList restored;   // what boxes 0 to 11 show once reopened
+};
+
+QLineEdit *efficiencyBox(CalculatorWindow *w) { return w->findChild<QLineEdit *>(QStringLiteral("Text2")); }
+
+// The list row, the numbers of the boxes as shown, then the reopened window: its project
+// details, inputs and results (and the efficiency with every digit), no message on the way,
+// and the same results computed again.
+inline void checkSaveAndReopen(TestProgram &program, const SavedTransmissionProject &p)
+{
+    const QString store = storeOf(p.units);
+    CalculatorWindow *w = showCalculator(p.formId);
+    typeInto(w, p.inputs);
+    if (!p.efficiency.isEmpty())
+        efficiencyBox(w)->setText(p.efficiency);
+    w->calculateButton()->click();
+    const QStringList results = boxTexts(w, 12, 14);
+    fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
+    w->saveButton()->click();
+    QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+    QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
+             "Line 1|" + p.table + "|" + p.formId);
+    for (int i = 0; i < 4; ++i) {
+        const int box = i < 3 ? 6 + i : 12;
+        QCOMPARE(program.scalar(store, QStringLiteral("SELECT %1 FROM %2").arg(p.columns[i], p.table)).toDouble(),
+                 *ParseNumber(w->box(box)->text()));
+    }
+    for (auto c = p.alsoStored.cbegin(); c != p.alsoStored.cend(); ++c)
+        QCOMPARE(program.scalar(store, "SELECT " + c.key() + " FROM " + p.table).toDouble(), c.value().toDouble());
+    closeWindow(p.formId);
+
+    openProject(p.formId, QStringLiteral("Line 1"));
+    w = openCalculator(p.formId);
+    QVERIFY(w);
+    QCOMPARE(testState().SelectedProjectName, QString());
+    QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
+    QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Station 12"));
+    QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
+    QCOMPARE(w->notesText(), QStringLiteral("first line\nsecond line"));
+    QCOMPARE(boxTexts(w, 0, 11), p.restored);
+    // The results as stored from what the boxes showed.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(*ParseNumber(w->box(12 + i)->text()), *ParseNumber(results[i]));
+    QVERIFY(program.messages.messages.isEmpty());
+    // "#,##0.00" would drop a digit of an efficiency such as 0.9375: the restore keeps it.
+    if (!p.efficiency.isEmpty())
+        QCOMPARE(efficiencyBox(w)->text(), p.efficiency);
+    // The restored inputs compute the stored results again.
+    w->calculateButton()->click();
+    QCOMPARE(boxTexts(w, 12, 14), results);
+}
+
 } // namespace
 
 class TestGasFlowWindows : public QObject {
@@ -142,11 +247,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
         const SoundCase sound = soundCase(formId, units);
-        const auto typeSound = [&] {
-            typeInto(w, sound.boxes);
-            if (!sound.efficiency.isEmpty())
-                w->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(sound.efficiency);
-        };
+        const auto typeSound = [&] { typeSoundCase(w, sound); };
         checkJunkInEveryBox(w, program.messages, typeSound, w->spec().inputOrder, w->spec().resultBoxes);
     }
     // The transmission windows' worked examples as the three result boxes show them (an
@@ -728,6 +829,916 @@ private slots:
         TestProgram program(units);
         checkSaveAndReopen(program, {units, formId, shortTableOf(formId), shortExample(formId, units).inputs, columns,
                                      stored, restored});
+    }
+    // Save and reopen each transmission window: the columns as named, the loader masks
+    // without a dropped digit, the efficiency of the fundamental-equation windows stored and
+    // restored.
+    void transmissionSaveAndReopen_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("efficiency");
+        QTest::addColumn<QStringList>("columns");  // of boxes 6, 7, 8 and 12
+        QTest::addColumn<QVariantMap>("alsoStored");
+        QTest::addColumn<QStringList>("restored"); // boxes 0 to 11
+        const QString up = QStringLiteral("upstream_pressure");
+        const QString down = QStringLiteral("downstream_pressure");
+        const QString q = QStringLiteral("flow_rate");
+        const QString d = QStringLiteral("internal_pipe_diameter");
+        const QStringList solvingD{up, q, down, d}, solvingP1{down, q, d, up}, solvingP2{up, q, d, down}, solvingQ{up, down, d, q};
+        // Colebrook-White
+        const QVariantMap cwStored{{"compressibility_factor", 0.917}};
+        QTest::newRow("CW D") << "English" << "frmCWGasD" << "cw_gas_d" << "" << solvingD << cwStored
+                              << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
+                                             "800.0", "50.0", "0.0", "0.0"};
+        QTest::newRow("CW P1") << "English" << "frmCWGasP1" << "cw_gas_p1" << "" << solvingP1 << cwStored
+                               << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "800.0", "100,000.0",
+                                              "19.25", "50.0", "0.0", "0.0"};
+        QTest::newRow("CW P2 Metric") << "Metric" << "frmCWGasP2" << "cw_gas_p2" << "" << solvingP2 << cwStored
+                                      << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "7.0",
+                                                     "3,000,000.0", "490.00", "80.0", "0.0", "0.0"};
+        QTest::newRow("CW Q") << "English" << "frmCWGasQ" << "cw_gas_q" << "" << solvingQ << cwStored
+                              << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "800.0",
+                                             "12.00", "50.0", "0.0", "0.0"};
+        // Fundamental equation: the efficiency 0.9375 and the roughness as typed are stored.
+        const auto fmStored = [](double roughness) {
+            return QVariantMap{{"efficiency_factor", 0.9375}, {"pipe_roughness", roughness}};
+        };
+        QTest::newRow("FM D") << "English" << "frmFMD" << "fm_d" << "0.9375" << solvingD << fmStored(0.0018)
+                              << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
+                                             "800.0", "50.0", "0.0", "0.0"};
+        QTest::newRow("FM P1 Metric") << "Metric" << "frmFMP1" << "fm_p1" << "0.9375" << solvingP1 << fmStored(0.0457)
+                                      << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "5.0",
+                                                     "3,000,000.0", "490.00", "80.0", "0.0", "0.0"};
+        QTest::newRow("FM P2") << "English" << "frmFMP2" << "fm_p2" << "0.9375" << solvingP2 << fmStored(0.0018)
+                               << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
+                                              "19.25", "50.0", "0.0", "0.0"};
+        QTest::newRow("FM Q Metric") << "Metric" << "frmFMQ" << "fm_q" << "0.9375" << solvingQ << fmStored(0.0457)
+                                     << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "6.9", "5.5",
+                                                    "300.00", "80.0", "0.0", "0.0"};
+        // Panhandle
+        const QVariantMap panhandleStored{{"compressibility_factor", 0.917}, {"efficiency_factor", 0.98}};
+        QTest::newRow("Panhandle AD") << "English" << "frmPanhandleAD" << "panhandle_a_d" << "" << solvingD << panhandleStored
+                                      << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0",
+                                                     "50,000.0", "500.0", "50.0", "0.0", "0.0"};
+        QTest::newRow("Panhandle AP1") << "English" << "frmPanhandleAP1" << "panhandle_a_p1" << "" << solvingP1
+                                       << panhandleStored
+                                       << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "500.0",
+                                                      "50,000.0", "12.00", "50.0", "0.0", "0.0"};
+        QTest::newRow("Panhandle AP2 Metric") << "Metric" << "frmPanhandleAP2" << "panhandle_a_p2" << "" << solvingP2
+                                              << panhandleStored
+                                              << QStringList{"15.0", "101.325", "15.0", "0.60", "0.917", "0.98", "6.9",
+                                                             "1,400,000.0", "300.00", "80.0", "0.0", "0.0"};
+        QTest::newRow("Panhandle AQ") << "English" << "frmPanhandleAQ" << "panhandle_a_q" << "" << solvingQ << panhandleStored
+                                      << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0", "800.0",
+                                                     "12.00", "50.0", "0.0", "0.0"};
+        QTest::newRow("Panhandle BD") << "English" << "frmPanhandleBD" << "panhandle_b_d" << "" << solvingD << panhandleStored
+                                      << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0",
+                                                     "50,000.0", "500.0", "50.0", "0.0", "0.0"};
+        QTest::newRow("Panhandle BP1 Metric") << "Metric" << "frmPanhandleBP1" << "panhandle_b_p1" << "" << solvingP1
+                                              << panhandleStored
+                                              << QStringList{"15.0", "101.325", "15.0", "0.60", "0.917", "0.98", "4.5",
+                                                             "1,400,000.0", "300.00", "80.0", "0.0", "0.0"};
+        QTest::newRow("Panhandle BP2") << "English" << "frmPanhandleBP2" << "panhandle_b_p2" << "" << solvingP2
+                                       << panhandleStored
+                                       << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0",
+                                                      "50,000.0", "12.00", "50.0", "0.0", "0.0"};
+        QTest::newRow("Panhandle BQ") << "English" << "frmPanhandleBQ" << "panhandle_b_q" << "" << solvingQ << panhandleStored
+                                      << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0", "800.0",
+                                                     "12.00", "50.0", "0.0", "0.0"};
+    }
+    void transmissionSaveAndReopen()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, formId);
+        QFETCH(QString, table);
+        QFETCH(QString, efficiency);
+        QFETCH(QStringList, columns);
+        QFETCH(QVariantMap, alsoStored);
+        QFETCH(QStringList, restored);
+        TestProgram program(units);
+        checkSaveAndReopen(program, {units, formId, table, transmissionSaveInputs(formId, units), efficiency, columns,
+                                     alsoStored, restored});
+    }
+    // Tab from the project name runs through the header, the inputs, "Calculate", the date,
+    // "Report", the result box and "Save" (each window's own order of the last ones); the
+    // flow window of Pittsburgh passes over its gravity; the covered option pair is never
+    // reached. Each box it lands on has its text selected.
+    void shortTabOrder_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("order");
+        const QStringList head{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)"};
+        const QStringList inputs = head + QStringList{"Text1(3)", "Text1(4)", "Command2", "Text5(2)", "Command1"};
+        // IGT: the diameter window's result box stands after "Save".
+        QTest::newRow("frmIGTD") << "frmIGTD" << inputs + QStringList{"Command3", "Text1(12)"};
+        for (const char *formId : {"frmIGTP1", "frmIGTP2", "frmIGTQ"})
+            QTest::newRow(formId) << formId << inputs + QStringList{"Text1(12)", "Command3"};
+        // Mueller
+        for (const char *formId : {"frmMuellerHPD", "frmMuellerHP2", "frmMuellerLP1", "frmMuellerLPQ"})
+            QTest::newRow(formId) << formId << inputs + QStringList{"Text1(12)", "Command3"};
+        // Pittsburgh and Spitzglass: on to the project name again; the Spitzglass upstream
+        // window reaches its result before "Report".
+        for (const char *formId : {"frmPittsburghD", "frmPittsburghP1", "frmPittsburghP2", "frmSpitzglassP2", "frmSpitzglassQ"})
+            QTest::newRow(formId) << formId << inputs + QStringList{"Text1(12)", "Command3", "Text5(0)"};
+        QTest::newRow("frmPittsburghQ") << "frmPittsburghQ"
+                                        << head + QStringList{"Text1(4)", "Command2", "Text5(2)", "Command1", "Text1(12)",
+                                                              "Command3", "Text5(0)"};
+        QTest::newRow("frmSpitzglassP1") << "frmSpitzglassP1"
+                                         << head + QStringList{"Text1(3)", "Text1(4)", "Command2", "Text5(2)",
+                                                               "Text1(12)", "Command1", "Command3", "Text5(0)"};
+    }
+    void shortTabOrder()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, order);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, shortExample(formId, QStringLiteral("English")).inputs);
+        w->calculateButton()->click();
+        w->headerBox(0)->setText(QStringLiteral("Line 1"));
+        QStringList unselected;
+        QCOMPARE(tabStops(w->headerBox(0), int(order.size()), &unselected), order);
+        QCOMPARE(unselected, QStringList());
+    }
+    // A short window opens with its title, the captions of its five inputs and its result in
+    // the units system, every box empty but the gravity "0.60", today's date read-only, only
+    // its own boxes shown, the option pair covered, and nothing said.
+    void shortOpening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("captions"); // Label1(0) to Label1(4), then Label1(12)
+        QTest::addColumn<bool>("resultTypeable");
+        QTest::addColumn<QString>("resultsFrame");
+        QTest::addColumn<QList<int>>("shown"); // the boxes and captions in sight
+        QTest::addColumn<int>("helpTopic");    // 0: the row names none
+        QTest::addColumn<bool>("belowTheTop"); // the window opens 100 twips below the top
+        const QString flowMetric = QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]";
+        const QString gravity = QStringLiteral("Gas specific gravity");
+        const QString feet = QStringLiteral("Length of vuzarizo [feet]");
+        const QString metres = QStringLiteral("Length of vuzarizo [m]");
+        const QString results = QStringLiteral("Results: ");
+        const QList<int> five{0, 1, 2, 3, 4, 12};
+        const QString revision = QStringLiteral(" (Revision: 10.0.0)");
+        // IGT
+        QTest::newRow("IGT diameter") << "English" << "frmIGTD" << "IGT [Internal Pipe Diameter]" + revision
+            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
+                           "Internal pipe diameter [inches]"}
+            << true << results << five << 0 << false;
+        QTest::newRow("IGT diameter metric") << "Metric" << "frmIGTD" << "IGT [Internal Pipe Diameter]" + revision
+            << QStringList{"Upstream pressure [kPa]", flowMetric, "Downstream pressure [kPa]", gravity, metres,
+                           "Internal pipe diameter [mm]"}
+            << true << results << five << 0 << false;
+        QTest::newRow("IGT upstream") << "English" << "frmIGTP1" << "IGT [Upstream Pressure]" + revision
+            << QStringList{"Downstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
+                           "Upstream pressure [psig]"}
+            << false << results << five << 0 << false;
+        QTest::newRow("IGT downstream metric") << "Metric" << "frmIGTP2" << "IGT [Downstream Pressure]" + revision
+            << QStringList{"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+                           "Downstream pressure [kPa]"}
+            << true << results << five << 0 << false;
+        QTest::newRow("IGT flow") << "English" << "frmIGTQ" << "IGT [Flow Rate]" + revision
+            << QStringList{"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]",
+                           gravity, feet, "Flow rate [MCFH]"}
+            << false << results << five << 0 << false;
+        QTest::newRow("IGT flow metric") << "Metric" << "frmIGTQ" << "IGT [Flow Rate]" + revision
+            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
+                           metres, flowMetric}
+            << false << results << five << 0 << false;
+        // Mueller: no revision in the title; the low-pressure constant takes inches of water,
+        // so do the English boxes.
+        QTest::newRow("Mueller HPD") << "English" << "frmMuellerHPD" << "Mueller - High Presure [Internal Pipe Diameter]"
+            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
+                           "Internal pipe diameter [inches]"}
+            << false << results << five << 260 << true;
+        QTest::newRow("Mueller HP1 metric") << "Metric" << "frmMuellerHP1" << "Mueller - High Pressure [Upstream Pressure]"
+            << QStringList{"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+                           "Upstream pressure [kPa]"}
+            << false << results << five << 260 << true;
+        QTest::newRow("Mueller HP2") << "English" << "frmMuellerHP2" << "Mueller - High Pressure [Downstream Pressure]"
+            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
+                           "Downstream pressure [psig]"}
+            << true << results << five << 260 << true;
+        QTest::newRow("Mueller HPQ metric") << "Metric" << "frmMuellerHPQ" << "Mueller - High Pressure [Flow Rate]"
+            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
+                           metres, flowMetric}
+            << false << results << five << 260 << true;
+        QTest::newRow("Mueller LPD") << "English" << "frmMuellerLPD" << "Mueller - Low Pressure [Internal Pipe Diameter]"
+            << QStringList{"Upstream pressure [in.H2O]", "Flow rate [MCFH]", "Downstream pressure [in.H2O]", gravity, feet,
+                           "Internal pipe diameter [inches]"}
+            << false << results << five << 270 << true;
+        QTest::newRow("Mueller LP1") << "English" << "frmMuellerLP1" << "Mueller - Low Pressure [Upstream Pressure]"
+            << QStringList{"Downstream pressure [in.H2O]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity,
+                           feet, "Upstream pressure [in.H2O]"}
+            << false << results << five << 270 << true;
+        QTest::newRow("Mueller LP2 metric") << "Metric" << "frmMuellerLP2" << "Mueller - Low Pressure [Downstream Pressure]"
+            << QStringList{"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+                           "Downstream pressure [kPa]"}
+            << false << results << five << 270 << true;
+        QTest::newRow("Mueller LPQ") << "English" << "frmMuellerLPQ" << "Mueller - Low Pressure [Flow Rate]"
+            << QStringList{"Upstream pressure [in.H2O]", "Downstream pressure [in.H2O]", "Internal pipe diameter [inches]",
+                           gravity, feet, "Flow rate [MCFH]"}
+            << false << results << five << 270 << true;
+        QTest::newRow("Mueller LPQ metric") << "Metric" << "frmMuellerLPQ" << "Mueller - Low Pressure [Flow Rate]"
+            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
+                           metres, flowMetric}
+            << false << results << five << 270 << true;
+        // Pittsburgh and Spitzglass: every result box takes typing; the flow window of
+        // Pittsburgh keeps its gravity out of sight.
+        QTest::newRow("Pittsburgh diameter") << "English" << "frmPittsburghD" << "Pittsburgh [Internal Pipe Diameter]" + revision
+            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
+                           "Internal pipe diameter [inches]"}
+            << true << results << five << 0 << false;
+        QTest::newRow("Pittsburgh upstream metric") << "Metric" << "frmPittsburghP1" << "Pittsburgh [Upstream Pressure]" + revision
+            << QStringList{"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+                           "Upstream pressure [kPa]"}
+            << true << results << five << 0 << false;
+        QTest::newRow("Pittsburgh flow") << "English" << "frmPittsburghQ" << "Pittsburgh [Flow Rate]" + revision
+            << QStringList{"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]", gravity,
+                           feet, "Flow rate [MCFH]"}
+            << true << results << QList<int>{0, 1, 2, 4, 12} << 0 << false;
+        QTest::newRow("Spitzglass downstream") << "English" << "frmSpitzglassP2" << "Spitzglass  [Downstream Pressure]" + revision
+            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
+                           "Downstream pressure [psig]"}
+            << true << results << five << 0 << false;
+        QTest::newRow("Spitzglass flow metric") << "Metric" << "frmSpitzglassQ" << "Spitzglass [Flow Rate]" + revision
+            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
+                           metres, flowMetric}
+            << true << "Results:" << five << 0 << false;
+    }
+    void shortOpening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, formId);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        QFETCH(bool, resultTypeable);
+        QFETCH(QString, resultsFrame);
+        QFETCH(QList<int>, shown);
+        QFETCH(int, helpTopic);
+        QFETCH(bool, belowTheTop);
+        TestProgram program(units);
+        GasFlowShortWindow *w = open(formId);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), title);
+        QStringList shownCaptions;
+        for (int i : {0, 1, 2, 3, 4, 12})
+            shownCaptions << w->caption(i)->text();
+        QCOMPARE(shownCaptions, captions);
+        QStringList expected(15, QString());
+        expected[3] = QStringLiteral("0.60");
+        QCOMPARE(boxTexts(w, 0, 14), expected);
+        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
+        QVERIFY(w->headerBox(2)->isReadOnly());
+        for (int i = 0; i < 15; ++i) {
+            QCOMPARE(w->box(i)->isVisibleTo(w), shown.contains(i));
+            QCOMPARE(w->caption(i)->isVisibleTo(w), shown.contains(i));
+        }
+        QCOMPARE(w->box(12)->isReadOnly(), !resultTypeable);
+        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), resultsFrame);
+        // The option pair is covered: neither seen nor reachable.
+        QVERIFY(!w->englishOption()->isVisibleTo(w));
+        QVERIFY(!w->metricOption()->isVisibleTo(w));
+        if (helpTopic)
+            QCOMPARE(ContextIDs::windowHelpContext(formId), helpTopic);
+        if (belowTheTop) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            QVERIFY(sub);
+            QCOMPARE(sub->y(), platform::twipsToPixels(100));
+        }
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+    // A store that is missing, read-only, no database or without the window's table: Save
+    // names the file under the program's title, writes nothing (not even the list row) and
+    // leaves the window as it was; a missing store is never created by a save. Reopening
+    // from a store without the table: the message, no window, the name emptied.
+    void storeFailureOnSave_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("damage"); // "header": a write version above 2 makes the file read-only to SQLite
+        QTest::addColumn<bool>("reopen");
+        for (const char *damage : {"remove", "drop", "garbage"})
+            QTest::newRow(qPrintable(QStringLiteral("frmAGAD ") + damage)) << "English" << "frmAGAD" << "agad" << damage << false;
+        for (const auto &[formId, table] : {std::pair{"frmPanhandleAD", "panhandle_a_d"}, std::pair{"frmPanhandleBQ", "panhandle_b_q"}})
+            for (const char *damage : {"remove", "garbage", "drop"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(formId, damage))) << "English" << formId << table << damage << false;
+        QTest::newRow("frmFMQ Metric drop") << "Metric" << "frmFMQ" << "fm_q" << "drop" << false;
+        for (const char *damage : {"remove", "header", "drop"})
+            QTest::newRow(qPrintable(QStringLiteral("frmIGTD ") + damage)) << "English" << "frmIGTD" << "igt_d" << damage << false;
+        QTest::newRow("frmMuellerLPD drop") << "English" << "frmMuellerLPD" << "mueller_lpd" << "drop" << true;
+        QTest::newRow("frmSpitzglassP2 drop") << "English" << "frmSpitzglassP2" << "spitzglass_p2" << "drop" << true;
+    }
+    void storeFailureOnSave()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, formId);
+        QFETCH(QString, table);
+        QFETCH(QString, damage);
+        QFETCH(bool, reopen);
+        TestProgram program(units);
+        const QString store = storeOf(units);
+        CalculatorWindow *w = showCalculator(formId);
+        typeSoundCase(w, soundCase(formId, units));
+        w->calculateButton()->click();
+        fillHeaderOf(w);
+        const QString file = program.path(store);
+        if (damage == "header") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(18));
+            f.write(QByteArray(1, '\x03'));
+        } else {
+            QVERIFY(program.damageStore(store, damage, table));
+        }
+        const QStringList before = boxTexts(w, 0, 14);
+        w->saveButton()->click();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(store));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+        QCOMPARE(boxTexts(w, 0, 14), before);
+        if (damage == "remove") {
+            QVERIFY(!QFile::exists(file));
+        } else if (damage == "header") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(18));
+            f.write(QByteArray(1, '\x01'));
+            f.close();
+            QCOMPARE(program.scalar(store, "SELECT count(*) FROM projects").toInt(), 0);
+            QCOMPARE(program.scalar(store, "SELECT count(*) FROM " + table).toInt(), 0);
+        } else if (damage == "drop") {
+            QCOMPARE(program.scalar(store, "SELECT count(*) FROM projects").toInt(), 0);
+        }
+        if (!reopen)
+            return;
+        closeWindow(formId);
+        program.messages.clear();
+        openProject(formId, QStringLiteral("Line 1"));
+        QVERIFY(!openCalculator(formId));
+        QCOMPARE(testState().SelectedProjectName, QString());
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(store));
+    }
+
+    // A saved project whose store cannot be read on reopening: a message naming the file,
+    // no window filled with part of the project, and the selected name emptied.
+    void storeFailureOnReopen_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("frmFMD missing table") << "frmFMD" << "fm_d" << "drop";
+        QTest::newRow("frmFMD not a database") << "frmFMD" << "fm_d" << "garbage";
+        QTest::newRow("frmPanhandleAP2 missing table") << "frmPanhandleAP2" << "panhandle_a_p2" << "drop";
+        QTest::newRow("frmPanhandleBD missing table") << "frmPanhandleBD" << "panhandle_b_d" << "drop";
+    }
+    void storeFailureOnReopen()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, table);
+        QFETCH(QString, damage);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeSoundCase(w, soundCase(formId, QStringLiteral("English")));
+        w->calculateButton()->click();
+        fillHeaderOf(w);
+        w->saveButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        closeWindow(formId);
+        QVERIFY(program.damageStore("Projects.mdb", damage, table));
+        openProject(formId, QStringLiteral("Line 1"));
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+        QVERIFY(!openCalculator(formId));
+        QCOMPARE(testState().SelectedProjectName, QString());
+    }
+
+    // Junk typed into a short window's result box before "Save" changes no input, is asked
+    // for at Save, and nothing is written.
+    void shortResultThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("frmIGTP2") << "frmIGTP2" << "about 54";
+        QTest::newRow("frmMuellerHP2") << "frmMuellerHP2" << "about 80";
+        for (const QString &formId : pittsburghCases::windows)
+            QTest::newRow(qPrintable(formId)) << formId << "about 4";
+    }
+    void shortResultThatIsNoNumber()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, typed);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        const ShortExample e = shortExample(formId, QStringLiteral("English"));
+        typeInto(w, e.inputs);
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
+        w->box(12)->selectAll();
+        QTest::keyClicks(w->box(12), typed);
+        QCOMPARE(w->box(0)->text(), e.inputs[0]); // typing in the result changes no input
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM " + shortTableOf(formId)).toInt(), 0);
+    }
+
+    // Letters typed into Text1(2): the typing empties the result, "Calculate" beeps, empties
+    // and focuses that box and reads no further.
+    void shortLettersInABox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("frmIGTD") << "frmIGTD" << "3.59";
+        QTest::newRow("frmMuellerLPD") << "frmMuellerLPD" << "26.03";
+    }
+    void shortLettersInABox()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, result);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, shortExample(formId, QStringLiteral("English")).inputs);
+        w->calculateButton()->click();
+        QCOMPARE(w->box(12)->text(), result);
+        w->box(2)->selectAll();
+        QTest::keyClicks(w->box(2), QStringLiteral("abc"));
+        QCOMPARE(w->box(12)->text(), QString());
+        w->box(3)->setText(QStringLiteral("zz"));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(w->box(2)->text(), QString());
+        QCOMPARE(w->box(3)->text(), QStringLiteral("zz")); // never examined
+        QCOMPARE(w->box(12)->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
+    }
+    // The report of a Colebrook-White or Panhandle window: its title, the project details as
+    // typed, the reference, and fifteen lines, each the window's caption and box of its row
+    // (the results empty before "Calculate").
+    void transmissionReport_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<bool>("calculated");
+        const QString asce = QStringLiteral("Reference: Vuzarizo Design for Hydrocarbon Gases and Liquids, American "
+                                            "Society  of Civil Engineers, 1975");
+        const QString aga = QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1");
+        QTest::newRow("CW D") << "frmCWGasD" << "Colebrook - White [Internal Pipe Diameter]" << asce << true;
+        QTest::newRow("CW P1") << "frmCWGasP1" << "Colebrook - White [Upstream Pressure]" << asce << true;
+        QTest::newRow("CW P2") << "frmCWGasP2" << "Colebrook - White [Downstream Pressure]" << asce << true;
+        QTest::newRow("CW Q") << "frmCWGasQ" << "Colebrook - White [Flow Rate]" << asce << true;
+        QTest::newRow("Panhandle AD") << "frmPanhandleAD" << "Panhandle - A [Internal Pipe Diameter]" << aga << true;
+        QTest::newRow("Panhandle AP1") << "frmPanhandleAP1" << "Panhandle - A [Upstream Pressure]" << aga << true;
+        QTest::newRow("Panhandle AP2") << "frmPanhandleAP2" << "Panhandle - A [Downstream Pressure]" << aga << true;
+        QTest::newRow("Panhandle AQ") << "frmPanhandleAQ" << "Panhandle - A [Flow Rate]" << aga << true;
+        QTest::newRow("Panhandle AQ before Calculate") << "frmPanhandleAQ" << "Panhandle - A [Flow Rate]" << aga << false;
+        QTest::newRow("Panhandle BD") << "frmPanhandleBD" << "Panhandle - B [Internal Pipe Diameter]" << aga << true;
+        QTest::newRow("Panhandle BP1") << "frmPanhandleBP1" << "Panhandle - B [Upstream Pressure]" << aga << true;
+        QTest::newRow("Panhandle BP2") << "frmPanhandleBP2" << "Panhandle - B [Downstream Pressure]" << aga << true;
+        QTest::newRow("Panhandle BQ") << "frmPanhandleBQ" << "Panhandle - B [Flow Rate]" << aga << true;
+        QTest::newRow("Panhandle BQ before Calculate") << "frmPanhandleBQ" << "Panhandle - B [Flow Rate]" << aga << false;
+    }
+    void transmissionReport()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, title);
+        QFETCH(QString, reference);
+        QFETCH(bool, calculated);
+        TestProgram program;
+        testState().UserFirstName = QStringLiteral("Ada");
+        testState().UserLastName = QStringLiteral("Field");
+        CalculatorWindow *w = showCalculator(formId);
+        typeSoundCase(w, soundCase(formId, QStringLiteral("English")));
+        if (calculated)
+            w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
+        QCOMPARE(r.text(4017), title);
+        QCOMPARE(r.text(4049), QStringLiteral("Line 1"));
+        QCOMPARE(r.text(4050), QStringLiteral("Station 12"));
+        QCOMPARE(r.text(4051), QStringLiteral("12/5/2026"));
+        QCOMPARE(r.text(4052), QStringLiteral("Notes: first line\nsecond line"));
+        QCOMPARE(r.text(4053), reference);
+        QCOMPARE(r.text(4054), QStringLiteral("Ada Field"));
+        const auto &rows = CalculatorRegistry::instance().find(formId)->spec->report.rows;
+        QCOMPARE(rows.size(), 15);
+        for (const ReportRow &row : rows) {
+            QCOMPARE(r.text(row.captionItem), w->caption(row.box)->text());
+            QCOMPARE(r.text(row.valueItem), w->box(row.box)->text());
+        }
+        QCOMPARE(r.text(rows[12].valueItem).isEmpty(), !calculated);
+    }
+    // The result masks of each transmission window and units system: a diameter without
+    // grouping, factor and velocity grouped, no leading zero.
+    void transmissionResultMasks_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        // Colebrook-White
+        QTest::newRow("CW metric diameter") << "frmCWGasD" << true << 12 << 1219.2 << "1219.2";
+        QTest::newRow("CW english diameter") << "frmCWGasD" << false << 12 << 1219.2 << "1219.20";
+        QTest::newRow("CW factor") << "frmCWGasD" << false << 13 << 1234.5 << "1,234.5";
+        QTest::newRow("CW velocity") << "frmCWGasD" << true << 14 << 0.8 << ".8";
+        QTest::newRow("CW pressure") << "frmCWGasP2" << false << 12 << 0.5 << ".5";
+        QTest::newRow("CW metric pressure") << "frmCWGasP1" << true << 12 << 5.4616 << "5.46";
+        QTest::newRow("CW flow") << "frmCWGasQ" << false << 12 << 0.0 << "0.0";
+        QTest::newRow("CW metric flow") << "frmCWGasQ" << true << 12 << 1588689.38 << "1,588,689.4";
+        // Panhandle
+        QTest::newRow("Panhandle A diameter below an inch") << "frmPanhandleAD" << false << 12 << 0.85 << ".85";
+        QTest::newRow("Panhandle A metric diameter") << "frmPanhandleAD" << true << 12 << 1219.25 << "1219.3";
+        QTest::newRow("Panhandle A factor below one") << "frmPanhandleAD" << false << 13 << 0.84 << ".8";
+        QTest::newRow("Panhandle A flow factor") << "frmPanhandleAQ" << false << 13 << 21.357 << "21.36";
+        QTest::newRow("Panhandle A metric flow factor") << "frmPanhandleAQ" << true << 13 << 0.0 << "0.0";
+        QTest::newRow("Panhandle A flow") << "frmPanhandleAQ" << false << 12 << 1234567.891 << "1,234,567.89";
+        QTest::newRow("Panhandle A metric flow") << "frmPanhandleAQ" << true << 12 << 1934994.22 << "1,934,994.2";
+        QTest::newRow("Panhandle A pressure") << "frmPanhandleAP2" << false << 12 << 1000.0 << "1,000.0";
+        QTest::newRow("Panhandle A metric pressure") << "frmPanhandleAP1" << true << 12 << 5.4534 << "5.45";
+    }
+    void transmissionResultMasks()
+    {
+        QFETCH(QString, formId);
+        QFETCH(bool, metric);
+        QFETCH(int, box);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        TestProgram program;
+        const BoxSpec *row = CalculatorRegistry::instance().find(formId)->spec->box(box);
+        QCOMPARE(FormatMask(value, row->resultMask(metric ? UnitSystem::Metric : UnitSystem::English)), shown);
+    }
+
+    // The compressibility opens at the mixture calculator's last factor (1 until it has
+    // computed one), five decimals at most.
+    void transmissionCompressibilityDefault_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<double>("last");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("AGA P1") << "frmAGAP1" << 0.9123456 << "0.91235";
+        QTest::newRow("CW Q") << "frmCWGasQ" << 0.8765432 << "0.87654";
+        QTest::newRow("FM P2 rounded to five decimals") << "frmFMP2" << 0.8765432 << "0.87654";
+        QTest::newRow("FM P2 one decimal") << "frmFMP2" << 0.9 << "0.9";
+        QTest::newRow("Panhandle AQ") << "frmPanhandleAQ" << 0.8765432 << "0.87654";
+        QTest::newRow("Panhandle BD") << "frmPanhandleBD" << 0.876543 << "0.87654";
+        QTest::newRow("Panhandle BP1 0.9") << "frmPanhandleBP1" << 0.9 << "0.9";
+    }
+    void transmissionCompressibilityDefault()
+    {
+        QFETCH(QString, formId);
+        QFETCH(double, last);
+        QFETCH(QString, shown);
+        TestProgram program;
+        QCOMPARE(testState().LastCompressibilityFactor, 1.0);
+        testState().LastCompressibilityFactor = last;
+        QCOMPARE(showCalculator(formId)->box(4)->text(), shown);
+    }
+
+    // Faults of a transmission window, those that once ended silently with the earlier
+    // results left standing among them: the out-of-range message under the calculators'
+    // title, no result beside the new inputs, the inputs as typed. Each row changes the
+    // window's sound case by "box=text" pairs or types a whole case.
+    void transmissionFaults_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("sound"); // the sound case's first result; empty: any
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QStringList>("inputs");
+        const auto change = [](const char *name, const QString &formId, const QString &pair, const QString &sound = {}) {
+            QTest::newRow(name) << formId << sound << QStringList{pair} << QStringList();
+        };
+        // A.G.A.
+        change("AGA downstream above upstream", "frmAGAD", "8=1200", "14.52");
+        change("AGA zero roughness", "frmAGAD", "5=0", "14.52");
+        change("AGA zero length", "frmAGAD", "9=0", "14.52");
+        change("AGA zero diameter flow", "frmAGAD", "7=0", "14.52");
+        change("AGA huge elevation", "frmAGAD", "11=1e308", "14.52");
+        change("AGA negative huge elevation", "frmAGAD", "11=-1e308", "14.52");
+        change("AGA negative gravity", "frmAGAD", "3=-0.6", "14.52");
+        change("AGA huge pressure", "frmAGAD", "6=1e308", "14.52");
+        // Colebrook-White
+        change("CW D, zero roughness", "frmCWGasD", "5=0");
+        change("CW D, equal pressures on a level line", "frmCWGasD", "8=1000");
+        change("CW D, downstream above upstream", "frmCWGasD", "8=1200");
+        change("CW D, zero length", "frmCWGasD", "9=0");
+        change("CW D, zero gravity", "frmCWGasD", "3=0");
+        change("CW D, zero compressibility", "frmCWGasD", "4=0");
+        change("CW D, zero base pressure", "frmCWGasD", "1=0");
+        change("CW P1, zero roughness", "frmCWGasP1", "5=0");
+        change("CW P1, zero diameter", "frmCWGasP1", "8=0");
+        change("CW P2, 400,000 MCFD", "frmCWGasP2", "7=400000");
+        change("CW P2, zero compressibility", "frmCWGasP2", "4=0");
+        change("CW Q, zero length", "frmCWGasQ", "9=0");
+        change("CW Q, flowing temperature at absolute zero", "frmCWGasQ", "2=-459.67");
+        // Fundamental equation (the efficiency is Text2, box 15)
+        for (const QString &formId : fundamentalCases::forms)
+            change(qPrintable("FM " + formId + ", zero roughness"), formId, "5=0");
+        change("FM D, zero flow", "frmFMD", "7=0");
+        change("FM D, zero efficiency", "frmFMD", "15=0");
+        change("FM D, equal pressures on a level line", "frmFMD", "8=1000");
+        change("FM D, zero length", "frmFMD", "9=0");
+        change("FM D, zero base pressure", "frmFMD", "1=0");
+        change("FM P1, zero efficiency", "frmFMP1", "15=0");
+        change("FM P1, zero compressibility", "frmFMP1", "4=0");
+        change("FM P2, zero efficiency", "frmFMP2", "15=0");
+        // An efficiency lies above zero: none at all is no line to compute.
+        change("FM Q, zero efficiency", "frmFMQ", "15=0");
+        change("FM P2, 400,000 MCFD", "frmFMP2", "7=400000");
+        change("FM P2, zero gravity", "frmFMP2", "3=0");
+        change("FM Q, negative efficiency", "frmFMQ", "15=-0.98");
+        change("FM Q, zero base pressure", "frmFMQ", "1=0");
+        // Panhandle
+        using panhandleCases::english;
+        const auto typed = [](const char *name, const QString &formId, const QStringList &inputs) {
+            QTest::newRow(name) << formId << QString() << QStringList() << inputs;
+        };
+        typed("Panhandle AD, equal pressures on level ground", "frmPanhandleAD", english("1000", "50000", "1000"));
+        typed("Panhandle AD, downstream above upstream", "frmPanhandleAD", english("1000", "50000", "1200"));
+        typed("Panhandle AD, zero length", "frmPanhandleAD",
+              {"60", "14.71", "60", "0.6", "1.0", "0.98", "1000", "50000", "500", "0", "0", "0"});
+        typed("Panhandle AD, zero flow", "frmPanhandleAD", english("1000", "0", "500"));
+        typed("Panhandle AD, zero efficiency", "frmPanhandleAD",
+              {"60", "14.71", "60", "0.6", "1.0", "0", "1000", "50000", "500", "50", "0", "0"});
+        typed("Panhandle AD, zero compressibility", "frmPanhandleAD",
+              {"60", "14.71", "60", "0.6", "0", "0.98", "1000", "50000", "500", "50", "0", "0"});
+        typed("Panhandle AP1, zero diameter", "frmPanhandleAP1", english("500", "50000", "0"));
+        typed("Panhandle AP1, negative flow", "frmPanhandleAP1", english("500", "-50000", "12"));
+        // Level line: P1 = sqrt(P2^2 + C) is at least P2, so a downstream 2e15 psig shows an
+        // upstream of 2e15 psig or more, a pressure no box can show.
+        typed("Panhandle AP1, absurd downstream pressure", "frmPanhandleAP1", english("2e15", "50000", "12"));
+        typed("Panhandle BP1, negative diameter", "frmPanhandleBP1", english("500", "50000", "-12"));
+        typed("Panhandle AP2, 130,000 MCFD", "frmPanhandleAP2", english("1000", "130000", "12"));
+        typed("Panhandle AQ, zero length", "frmPanhandleAQ",
+              {"60", "14.71", "60", "0.6", "1.0", "0.98", "1000", "800", "12", "0", "0", "0"});
+        typed("Panhandle AQ, falling line against 810", "frmPanhandleAQ", english("800", "810", "12", "500", "0"));
+        typed("Panhandle AQ, zero base pressure", "frmPanhandleAQ",
+              {"60", "0", "60", "0.6", "1.0", "0.98", "1000", "800", "12", "50", "0", "0"});
+        typed("Panhandle BD, equal pressures on level ground", "frmPanhandleBD", english("1000", "50000", "1000"));
+        typed("Panhandle BD, zero flow", "frmPanhandleBD", english("1000", "0", "500"));
+        typed("Panhandle BD, zero efficiency", "frmPanhandleBD",
+              {"60", "14.71", "60", "0.6", "1.0", "0", "1000", "50000", "500", "50", "0", "0"});
+        typed("Panhandle BP1, zero diameter", "frmPanhandleBP1", english("500", "50000", "0"));
+        typed("Panhandle BP2, 140,000 MCFD", "frmPanhandleBP2", english("1000", "140000", "12"));
+        typed("Panhandle BQ, zero length", "frmPanhandleBQ",
+              {"60", "14.71", "60", "0.6", "1.0", "0.98", "1000", "800", "12", "0", "0", "0"});
+        typed("Panhandle BQ, downstream above upstream", "frmPanhandleBQ", english("800", "900", "12"));
+        typed("Panhandle BQ, zero compressibility", "frmPanhandleBQ",
+              {"60", "14.71", "60", "0.6", "0", "0.98", "1000", "800", "12", "50", "0", "0"});
+    }
+    void transmissionFaults()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, sound);
+        QFETCH(QStringList, pairs);
+        QFETCH(QStringList, inputs);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeSoundCase(w, soundCase(formId, QStringLiteral("English")));
+        w->calculateButton()->click();
+        if (sound.isEmpty())
+            QVERIFY(!w->box(12)->text().isEmpty());
+        else
+            QCOMPARE(w->box(12)->text(), sound);
+        if (inputs.isEmpty())
+            typePairs(w, pairs);
+        else
+            typeInto(w, inputs);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
+        QCOMPARE(program.messages.messages.size(), 1);
+        const platform::Message m = program.messages.messages.first();
+        QCOMPARE(m.text, QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(m.title, QStringLiteral("Davezora Deduzavo'v Plexor"));
+        QCOMPARE(m.icon, platform::Icon::Critical);
+        for (const QString &p : pairs) {
+            const qsizetype eq = p.indexOf(QLatin1Char('='));
+            QCOMPARE(w->box(p.left(eq).toInt())->text(), p.mid(eq + 1));
+        }
+    }
+    // "Line 1" and "line 1" are two projects and reopen their own rows.
+    void namesReopenTheirOwnRows_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("CW Q") << "frmCWGasQ" << "cw_gas_q";
+        QTest::newRow("Panhandle AQ") << "frmPanhandleAQ" << "panhandle_a_q";
+    }
+    void namesReopenTheirOwnRows()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, table);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeSoundCase(w, soundCase(formId, QStringLiteral("English")));
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
+        w->saveButton()->click();
+        w->box(9)->setText(QStringLiteral("60"));
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("line 1"), transmissionLocation, transmissionNotes);
+        w->saveButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM " + table).toInt(), 2);
+        for (const QString &name : {QStringLiteral("Line 1"), QStringLiteral("line 1")}) {
+            openProject(formId, name);
+            QCOMPARE(w->headerBox(0)->text(), name);
+            QCOMPARE(w->box(9)->text(), name == "Line 1" ? QStringLiteral("50.0") : QStringLiteral("60.0"));
+        }
+    }
+
+    // The loader with no row of the name: no window, the name emptied, nothing said. Names
+    // are matched exactly: "line 1" does not open "Line 1".
+    void loaderWithoutRow_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("frmAGAP1") << "English" << "frmAGAP1"
+                                  << QStringList{"60", "14.71", "60", "0.6", "1", "0.0018", "500", "50000", "12", "50", "0", "0"};
+        QTest::newRow("frmIGTP2") << "English" << "frmIGTP2" << shortExample("frmIGTP2", "English").inputs;
+        QTest::newRow("frmMuellerHP1 Metric") << "Metric" << "frmMuellerHP1" << shortExample("frmMuellerHP1", "Metric").inputs;
+        QTest::newRow("frmSpitzglassQ") << "English" << "frmSpitzglassQ" << shortExample("frmSpitzglassQ", "English").inputs;
+    }
+    void loaderWithoutRow()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, formId);
+        QFETCH(QStringList, inputs);
+        TestProgram program(units);
+        openProject(formId, QStringLiteral("nothing saved"));
+        QVERIFY(!openCalculator(formId));
+        QCOMPARE(testState().SelectedProjectName, QString());
+        QVERIFY(program.messages.messages.isEmpty());
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        fillHeaderOf(w);
+        w->saveButton()->click();
+        closeWindow(formId);
+        openProject(formId, QStringLiteral("line 1"));
+        QVERIFY(!openCalculator(formId));
+        QCOMPARE(testState().SelectedProjectName, QString());
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+    // Stored digits survive a reopening: a diameter of 2.067 comes back as 2.067, not 2.1;
+    // 0.6 as 0.60; a result typed by hand as 1,234.5 is saved as the number typed and
+    // reopens as 1234.50.
+    void shortRestoreKeepsEveryDigit_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("resultColumn"); // where a typed result "1,234.5" goes; empty: none typed
+        QTest::addColumn<QStringList>("restored"); // "box=text" pairs
+        QTest::newRow("frmIGTP1") << "frmIGTP1" << QStringList{"50", "50", "2.067", "0.6", "5000"} << ""
+                                  << QStringList{"2=2.067", "3=0.60"};
+        QTest::newRow("frmMuellerHP2") << "frmMuellerHP2" << QStringList{"100", "136.8", "8.07", "0.6", "5280"}
+                                       << "downstream_pressure" << QStringList{"2=8.07", "3=0.60", "12=1234.50"};
+        QTest::newRow("frmPittsburghQ") << "frmPittsburghQ" << QStringList{"50", "40", "2.067", "0.6", "1000"} << "flow_rate"
+                                        << QStringList{"2=2.067", "12=1234.50"};
+    }
+    void shortRestoreKeepsEveryDigit()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, resultColumn);
+        QFETCH(QStringList, restored);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        if (!resultColumn.isEmpty()) {
+            QVERIFY(!w->box(12)->text().isEmpty());
+            w->box(12)->selectAll();
+            QTest::keyClicks(w->box(12), QStringLiteral("1,234.5"));
+            QCOMPARE(w->box(0)->text(), inputs[0]);
+        }
+        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
+        w->saveButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        if (!resultColumn.isEmpty())
+            QCOMPARE(program.scalar("Projects.mdb", "SELECT " + resultColumn + " FROM " + shortTableOf(formId)).toDouble(), 1234.5);
+        closeWindow(formId);
+        openProject(formId, QStringLiteral("Line 1"));
+        w = showCalculator(formId);
+        for (const QString &p : restored) {
+            const qsizetype eq = p.indexOf(QLatin1Char('='));
+            QCOMPARE(w->box(p.left(eq).toInt())->text(), p.mid(eq + 1));
+        }
+    }
+    // The unrounded flow of a flow window (level line, 1000 and 800 psig, 12 in., 50 miles)
+    // gives its pressures and diameter back in the other windows of its equation. The
+    // Colebrook-White diameter window gives 12.02, not 12.00, because it takes F at its
+    // Panhandle B estimate in one pass; the fundamental equation's flow at E 0.98 is
+    // 57,015.515 MCFD (derivation at the top of tst_fundamental_windows.cpp).
+    void roundTripAcrossWindows_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("box6");
+        QTest::addColumn<QString>("box8");
+        QTest::addColumn<QString>("solved");
+        QTest::newRow("CW upstream pressure") << "frmCWGasP1" << "800" << "12" << "1,000.0";
+        QTest::newRow("CW downstream pressure") << "frmCWGasP2" << "1000" << "12" << "800.0";
+        QTest::newRow("CW diameter, one pass") << "frmCWGasD" << "1000" << "800" << "12.02";
+        QTest::newRow("FM upstream pressure") << "frmFMP1" << "800" << "12" << "1,000.0";
+        QTest::newRow("FM downstream pressure") << "frmFMP2" << "1000" << "12" << "800.0";
+        QTest::newRow("Panhandle A diameter") << "frmPanhandleAD" << "1000" << "800" << "12.00";
+        QTest::newRow("Panhandle A upstream pressure") << "frmPanhandleAP1" << "800" << "12" << "1,000.0";
+        // 800.004 psig with the rounded exponent 1.8539 (tst_panhandle_formulas).
+        QTest::newRow("Panhandle A downstream pressure") << "frmPanhandleAP2" << "1000" << "12" << "800.0";
+        QTest::newRow("Panhandle B diameter") << "frmPanhandleBD" << "1000" << "800" << "12.00";
+        QTest::newRow("Panhandle B upstream pressure") << "frmPanhandleBP1" << "800" << "12" << "1,000.0";
+        QTest::newRow("Panhandle B downstream pressure") << "frmPanhandleBP2" << "1000" << "12" << "800.0";
+    }
+    void roundTripAcrossWindows()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, box6);
+        QFETCH(QString, box8);
+        QFETCH(QString, solved);
+        TestProgram program;
+        // The flow case with the roughness 0.0018 in., or the Panhandle efficiency 0.98, in box 5.
+        const bool panhandle = panhandleCases::forms.contains(formId);
+        const QList<double> flowCase{60, 14.71, 60, 0.6, 1.0, panhandle ? 0.98 : 0.0018, 1000, 800, 12, 50, 0, 0};
+        double mcfd = 0;
+        QStringList typed;
+        if (cwCases::forms.contains(formId)) {
+            mcfd = solveTyped(colebrookWhiteFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
+            typed = cwCases::english(box6, QString::number(mcfd, 'g', 17), box8);
+        } else if (fundamentalCases::forms.contains(formId)) {
+            mcfd = solveTyped(fundamentalFormulas(), GasFlowUnknown::FlowRate, flowCase, UnitSystem::English, 0.98).solved;
+            QVERIFY(qAbs(mcfd - 57015.515) < 0.01);
+            typed = fundamentalCases::english(box6, QString::number(mcfd, 'g', 17), box8);
+        } else {
+            mcfd = solveTyped(panhandleCases::formsA.contains(formId) ? panhandleAFormulas() : panhandleBFormulas(),
+                              GasFlowUnknown::FlowRate, flowCase, UnitSystem::English).solved;
+            typed = panhandleCases::english(box6, QString::number(mcfd, 'g', 17), box8);
+        }
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, typed);
+        w->calculateButton()->click();
+        QCOMPARE(w->box(12)->text(), solved);
+    }
+    // A window opened for the loader leaves the date empty for the stored one; its defaults
+    // are still written.
+    void dateStaysEmptyForALoader_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("frmAGAP2") << "frmAGAP2" << 0 << "60";
+        QTest::newRow("frmIGTQ") << "frmIGTQ" << 3 << "0.60";
+    }
+    void dateStaysEmptyForALoader()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, box);
+        QFETCH(QString, opening);
+        TestProgram program;
+        testState().SelectedProjectName = QStringLiteral("Line 1");
+        CalculatorWindow *w = showCalculator(formId);
+        QCOMPARE(w->headerBox(2)->text(), QString());
+        QCOMPARE(w->box(box)->text(), opening);
+    }
+    // A short window's report before "Calculate": captions and inputs as shown, a typed
+    // "1000" printed as typed, the default gravity, an empty result field; an empty notes box
+    // and user name print "Notes: " and a blank.
+    void shortReportBeforeCalculate_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("upstream"); // typed into Text1(0); empty: nothing typed
+        QTest::addColumn<QString>("resultCaption");
+        QTest::newRow("frmIGTQ Metric") << "Metric" << "frmIGTQ" << "1000" << QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]";
+        QTest::newRow("frmMuellerLP2") << "English" << "frmMuellerLP2" << "" << "Downstream pressure [in.H2O]";
+    }
+    void shortReportBeforeCalculate()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, formId);
+        QFETCH(QString, upstream);
+        QFETCH(QString, resultCaption);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        if (!upstream.isEmpty())
+            w->box(0)->setText(upstream);
+        const report::Report r = FillCalculatorReport(*w);
+        if (!upstream.isEmpty())
+            QCOMPARE(r.text(4020), upstream);
+        QCOMPARE(r.text(4027), QStringLiteral("0.60"));
+        QCOMPARE(r.text(4030), QString());
+        QCOMPARE(r.text(4029), resultCaption);
+        QCOMPARE(r.text(4034), QStringLiteral("Notes: "));
+        QCOMPARE(r.text(4036), QStringLiteral(" "));
+        QVERIFY(program.messages.messages.isEmpty());
     }
 };
 

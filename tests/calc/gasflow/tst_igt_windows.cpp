@@ -22,7 +22,7 @@
 #include "tests/calc/gasflow/gasflow_cases.h"
 
 // The four IGT windows as a user drives them: the report, and saving and reopening in both
-// stores (their worked examples, faults and junk input are in tst_gasflow_windows).
+// stores (what they share with the other gas-flow windows is in tst_gasflow_windows).
 namespace {
 
 using namespace igtCases;
@@ -32,81 +32,6 @@ using namespace igtCases;
 class TestIgtWindows : public QObject {
     Q_OBJECT
 private slots:
-    void opening_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("captions"); // Label1(0) to Label1(4), then Label1(12)
-        QTest::addColumn<bool>("resultTypeable");
-        const QString flowMetric = QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]";
-        const QString gravity = QStringLiteral("Gas specific gravity");
-        QTest::newRow("diameter") << "English" << "frmIGTD" << "IGT [Internal Pipe Diameter]"
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity,
-                           "Length of vuzarizo [feet]", "Internal pipe diameter [inches]"}
-            << true;
-        QTest::newRow("diameter metric") << "Metric" << "frmIGTD" << "IGT [Internal Pipe Diameter]"
-            << QStringList{"Upstream pressure [kPa]", flowMetric, "Downstream pressure [kPa]", gravity,
-                           "Length of vuzarizo [m]", "Internal pipe diameter [mm]"}
-            << true;
-        QTest::newRow("upstream") << "English" << "frmIGTP1" << "IGT [Upstream Pressure]"
-            << QStringList{"Downstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity,
-                           "Length of vuzarizo [feet]", "Upstream pressure [psig]"}
-            << false;
-        QTest::newRow("downstream metric") << "Metric" << "frmIGTP2" << "IGT [Downstream Pressure]"
-            << QStringList{"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity,
-                           "Length of vuzarizo [m]", "Downstream pressure [kPa]"}
-            << true;
-        QTest::newRow("flow") << "English" << "frmIGTQ" << "IGT [Flow Rate]"
-            << QStringList{"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]",
-                           gravity, "Length of vuzarizo [feet]", "Flow rate [MCFH]"}
-            << false;
-        QTest::newRow("flow metric") << "Metric" << "frmIGTQ" << "IGT [Flow Rate]"
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
-                           "Length of vuzarizo [m]", flowMetric}
-            << false;
-    }
-    void opening()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        QFETCH(QStringList, captions);
-        QFETCH(bool, resultTypeable);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        QVERIFY(w);
-        QCOMPARE(w->windowTitle(), title + QStringLiteral(" (Revision: 10.0.0)"));
-        QStringList shown;
-        for (int i : {0, 1, 2, 3, 4, 12})
-            shown << w->caption(i)->text();
-        QCOMPARE(shown, captions);
-        QStringList expected(15, QString());
-        expected[3] = QStringLiteral("0.60");
-        QCOMPARE(boxTexts(w, 0, 14), expected);
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QVERIFY(w->headerBox(2)->isReadOnly());
-        for (int i = 0; i < 15; ++i) {
-            const bool visible = i <= 4 || i == 12;
-            QCOMPARE(w->box(i)->isVisibleTo(w), visible);
-            QCOMPARE(w->caption(i)->isVisibleTo(w), visible);
-        }
-        QCOMPARE(w->box(12)->isReadOnly(), !resultTypeable);
-        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), QStringLiteral("Results: "));
-        // The option pair is covered: neither seen nor reachable.
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QVERIFY(!w->metricOption()->isVisibleTo(w));
-        QVERIFY(program.messages.messages.isEmpty());
-    }
-
-    void dateStaysEmptyForALoader()
-    {
-        TestProgram program;
-        testState().SelectedProjectName = QStringLiteral("Line 1");
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTQ"));
-        QCOMPARE(w->headerBox(2)->text(), QString());
-        QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
-    }
 
     // The covered pair has no say: whatever option it holds, the units system alone sets
     // the reading of the boxes and the result (no bar or millimetre factors on top).
@@ -119,55 +44,6 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
         QCOMPARE(w->caption(0)->text(), QStringLiteral("Upstream pressure [psig]"));
-    }
-
-    // Tab from the project name runs through the header, the inputs, "Calculate", the date
-    // and "Report"; the result box stands before "Save", in the diameter window after it;
-    // the covered option pair is never reached. Each box it lands on has its text selected.
-    void tabOrder_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("order");
-        const QStringList common{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
-                                 "Command2", "Text5(2)", "Command1"};
-        QTest::newRow("diameter") << "frmIGTD" << common + QStringList{"Command3", "Text1(12)"};
-        for (const char *formId : {"frmIGTP1", "frmIGTP2", "frmIGTQ"})
-            QTest::newRow(formId) << formId << common + QStringList{"Text1(12)", "Command3"};
-    }
-    void tabOrder()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QStringList, order);
-        TestProgram program;
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        w->headerBox(0)->setText(QStringLiteral("Line 1"));
-        QStringList unselected;
-        QCOMPARE(tabStops(w->headerBox(0), int(order.size()), &unselected), order);
-        QCOMPARE(unselected, QStringList());
-    }
-
-    // Letters typed into Text1(2): the typing empties the result, Calculate beeps, empties
-    // and focuses that box and reads no further.
-    void lettersInABox()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTD"));
-        typeInto(w, workedExample(QStringLiteral("frmIGTD"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
-        w->box(2)->selectAll();
-        QTest::keyClicks(w->box(2), QStringLiteral("abc"));
-        QCOMPARE(w->box(12)->text(), QString());
-        w->box(3)->setText(QStringLiteral("zz"));
-        w->calculateButton()->click();
-        QCOMPARE(program.messages.beeps, 1);
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(w->box(2)->text(), QString());
-        QCOMPARE(w->box(3)->text(), QStringLiteral("zz")); // never examined
-        QCOMPARE(w->box(12)->text(), QString());
-        QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
     }
 
     void report_data()
@@ -251,39 +127,6 @@ private slots:
         QVERIFY2(printedOnOneLine(w->caption(4)->text(), e.inputs[4]), qPrintable(page));
     }
 
-    // Before "Calculate": captions and inputs as shown, typed "1000" printed as typed, an
-    // empty result field; an empty notes box and user name print "Notes: " and a blank.
-    void reportBeforeCalculate()
-    {
-        TestProgram program(QStringLiteral("Metric"));
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTQ"));
-        w->box(0)->setText(QStringLiteral("1000"));
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.text(4020), QStringLiteral("1000"));
-        QCOMPARE(r.text(4027), QStringLiteral("0.60"));
-        QCOMPARE(r.text(4030), QString());
-        QCOMPARE(r.text(4029), QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]");
-        QCOMPARE(r.text(4034), QStringLiteral("Notes: "));
-        QCOMPARE(r.text(4036), QStringLiteral(" "));
-        QVERIFY(program.messages.messages.isEmpty());
-    }
-
-    // Stored digits survive a reopening: 2.067 comes back as 2.067, not 2.1; 0.6 as 0.60.
-    void restoreKeepsEveryDigit()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTP1"));
-        typeInto(w, {"50", "50", "2.067", "0.6", "5000"});
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->saveButton()->click();
-        closeWindow(QStringLiteral("frmIGTP1"));
-        openProject(QStringLiteral("frmIGTP1"), QStringLiteral("Line 1"));
-        w = open(QStringLiteral("frmIGTP1"));
-        QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
-        QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
-    }
-
     void saveRules()
     {
         TestProgram program(QStringLiteral("Metric"));
@@ -342,72 +185,6 @@ private slots:
         QCOMPARE(w->box(12)->text(), QStringLiteral("1297.60"));
     }
 
-    // A result box the user may type into holding no number is asked for, not stored.
-    void resultThatIsNoNumber()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTP2"));
-        typeInto(w, workedExample(QStringLiteral("frmIGTP2"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->box(12)->selectAll();
-        QTest::keyClicks(w->box(12), QStringLiteral("about 54"));
-        QCOMPARE(w->box(0)->text(), QStringLiteral("60")); // typing in the result changes no input
-        w->saveButton()->click();
-        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
-        QCOMPARE(program.messages.beeps, 1);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM igt_p2").toInt(), 0);
-    }
-
-    // A store that is missing, read-only or lacks the table: a message naming the file,
-    // nothing written, the window unchanged.
-    void storeFailures_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::newRow("missing file") << "remove";
-        QTest::newRow("read-only") << "header";
-        QTest::newRow("missing table") << "drop";
-    }
-    void storeFailures()
-    {
-        QFETCH(QString, damage);
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTD"));
-        typeInto(w, workedExample(QStringLiteral("frmIGTD"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        const QString file = program.path("Projects.mdb");
-        if (damage == "remove") {
-            QVERIFY(QFile::remove(file));
-        } else if (damage == "drop") {
-            program.execute("Projects.mdb", "DROP TABLE igt_d");
-        } else {
-            // A write version above 2 in the file header makes the file read-only to SQLite.
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(18));
-            f.write(QByteArray(1, '\x03'));
-        }
-        const QStringList before = boxTexts(w, 0, 14);
-        w->saveButton()->click();
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
-        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
-        QCOMPARE(boxTexts(w, 0, 14), before);
-        if (damage == "remove") {
-            QVERIFY(!QFile::exists(file));
-        } else if (damage == "header") {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(18));
-            f.write(QByteArray(1, '\x01'));
-            f.close();
-            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM igt_d").toInt(), 0);
-        } else {
-            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        }
-    }
-
     // Reopening into the open window replaces the earlier work there, the result included.
     void restoreIntoAnOpenWindow()
     {
@@ -423,25 +200,6 @@ private slots:
         QCOMPARE(openCalculator(QStringLiteral("frmIGTD")), w);
         QCOMPARE(boxTexts(w, 0, 4), QStringList({"60.0", "50.0", "50.0", "0.60", "5,000.0"}));
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
-    }
-
-    void loaderWithoutRow()
-    {
-        TestProgram program;
-        openProject(QStringLiteral("frmIGTP2"), QStringLiteral("nothing saved"));
-        QVERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QVERIFY(program.messages.messages.isEmpty());
-        // Names are matched exactly: "line 1" does not open "Line 1".
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTP2"));
-        typeInto(w, workedExample(QStringLiteral("frmIGTP2"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->saveButton()->click();
-        closeWindow(QStringLiteral("frmIGTP2"));
-        openProject(QStringLiteral("frmIGTP2"), QStringLiteral("line 1"));
-        QVERIFY(!openCalculator(QStringLiteral("frmIGTP2")));
-        QCOMPARE(testState().SelectedProjectName, QString());
     }
 };
 

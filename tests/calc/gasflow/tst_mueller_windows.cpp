@@ -25,7 +25,7 @@
 #include "tests/calc/gasflow/gasflow_cases.h"
 
 // The eight Mueller windows as a user drives them: the reports, and saving and reopening in
-// both stores (their worked examples, faults and junk input are in tst_gasflow_windows).
+// both stores (what they share with the other gas-flow windows is in tst_gasflow_windows).
 namespace {
 
 using namespace muellerCases;
@@ -37,137 +37,6 @@ const QString reference = QStringLiteral("Reference: DOT  Office of Vuzarizo Saf
 class TestMuellerWindows : public QObject {
     Q_OBJECT
 private slots:
-    void opening_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("captions"); // Label1(0) to Label1(4), then Label1(12)
-        QTest::addColumn<bool>("resultTypeable");
-        QTest::addColumn<int>("helpTopic");
-        const QString flowMetric = QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]";
-        const QString gravity = QStringLiteral("Gas specific gravity");
-        const QString feet = QStringLiteral("Length of vuzarizo [feet]");
-        const QString metres = QStringLiteral("Length of vuzarizo [m]");
-        QTest::newRow("HPD") << "English" << "frmMuellerHPD" << "Mueller - High Presure [Internal Pipe Diameter]"
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
-                           "Internal pipe diameter [inches]"}
-            << false << 260;
-        QTest::newRow("HP1 metric") << "Metric" << "frmMuellerHP1" << "Mueller - High Pressure [Upstream Pressure]"
-            << QStringList{"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
-                           "Upstream pressure [kPa]"}
-            << false << 260;
-        QTest::newRow("HP2") << "English" << "frmMuellerHP2" << "Mueller - High Pressure [Downstream Pressure]"
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
-                           "Downstream pressure [psig]"}
-            << true << 260;
-        QTest::newRow("HPQ metric") << "Metric" << "frmMuellerHPQ" << "Mueller - High Pressure [Flow Rate]"
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
-                           metres, flowMetric}
-            << false << 260;
-        // The low-pressure constant takes inches of water: so do the English boxes.
-        QTest::newRow("LPD") << "English" << "frmMuellerLPD" << "Mueller - Low Pressure [Internal Pipe Diameter]"
-            << QStringList{"Upstream pressure [in.H2O]", "Flow rate [MCFH]", "Downstream pressure [in.H2O]", gravity, feet,
-                           "Internal pipe diameter [inches]"}
-            << false << 270;
-        QTest::newRow("LP1") << "English" << "frmMuellerLP1" << "Mueller - Low Pressure [Upstream Pressure]"
-            << QStringList{"Downstream pressure [in.H2O]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity,
-                           feet, "Upstream pressure [in.H2O]"}
-            << false << 270;
-        QTest::newRow("LP2 metric") << "Metric" << "frmMuellerLP2" << "Mueller - Low Pressure [Downstream Pressure]"
-            << QStringList{"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
-                           "Downstream pressure [kPa]"}
-            << false << 270;
-        QTest::newRow("LPQ") << "English" << "frmMuellerLPQ" << "Mueller - Low Pressure [Flow Rate]"
-            << QStringList{"Upstream pressure [in.H2O]", "Downstream pressure [in.H2O]", "Internal pipe diameter [inches]",
-                           gravity, feet, "Flow rate [MCFH]"}
-            << false << 270;
-        QTest::newRow("LPQ metric") << "Metric" << "frmMuellerLPQ" << "Mueller - Low Pressure [Flow Rate]"
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
-                           metres, flowMetric}
-            << false << 270;
-    }
-    void opening()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        QFETCH(QStringList, captions);
-        QFETCH(bool, resultTypeable);
-        QFETCH(int, helpTopic);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        QVERIFY(w);
-        QCOMPARE(w->windowTitle(), title); // no revision suffix
-        QStringList shown;
-        for (int i : {0, 1, 2, 3, 4, 12})
-            shown << w->caption(i)->text();
-        QCOMPARE(shown, captions);
-        QStringList expected(15, QString());
-        expected[3] = QStringLiteral("0.60");
-        QCOMPARE(boxTexts(w, 0, 14), expected);
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QVERIFY(w->headerBox(2)->isReadOnly());
-        for (int i = 0; i < 15; ++i) {
-            const bool visible = i <= 4 || i == 12;
-            QCOMPARE(w->box(i)->isVisibleTo(w), visible);
-            QCOMPARE(w->caption(i)->isVisibleTo(w), visible);
-        }
-        QCOMPARE(w->box(12)->isReadOnly(), !resultTypeable);
-        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), QStringLiteral("Results: "));
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QVERIFY(!w->metricOption()->isVisibleTo(w));
-        QCOMPARE(ContextIDs::windowHelpContext(formId), helpTopic);
-        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-        QVERIFY(sub);
-        QCOMPARE(sub->y(), platform::twipsToPixels(100));
-        QVERIFY(program.messages.messages.isEmpty());
-    }
-
-    // Tab runs through the header, the inputs, "Calculate", the date, "Report", the result
-    // box and "Save"; the covered option pair is never reached.
-    void tabOrder_data()
-    {
-        QTest::addColumn<QString>("formId");
-        for (const char *formId : {"frmMuellerHPD", "frmMuellerHP2", "frmMuellerLP1", "frmMuellerLPQ"})
-            QTest::newRow(formId) << formId;
-    }
-    void tabOrder()
-    {
-        QFETCH(QString, formId);
-        const QStringList order{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
-                                "Command2", "Text5(2)", "Command1", "Text1(12)", "Command3"};
-        TestProgram program;
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        w->headerBox(0)->setText(QStringLiteral("Line 1"));
-        QStringList unselected;
-        QCOMPARE(tabStops(w->headerBox(0), int(order.size()), &unselected), order);
-        QCOMPARE(unselected, QStringList());
-    }
-
-    // Letters typed into Text1(2): the typing empties the result, "Calculate" beeps, empties
-    // and focuses that box and reads no further.
-    void lettersInABox()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmMuellerLPD"));
-        typeInto(w, workedExample(QStringLiteral("frmMuellerLPD"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QStringLiteral("26.03"));
-        w->box(2)->selectAll();
-        QTest::keyClicks(w->box(2), QStringLiteral("abc"));
-        QCOMPARE(w->box(12)->text(), QString());
-        w->box(3)->setText(QStringLiteral("zz"));
-        w->calculateButton()->click();
-        QCOMPARE(program.messages.beeps, 1);
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(w->box(2)->text(), QString());
-        QCOMPARE(w->box(3)->text(), QStringLiteral("zz"));
-        QCOMPARE(w->box(12)->text(), QString());
-        QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
-    }
 
     // Six caption and value pairs, the title at 14.5 pt, the reference line with its two
     // blanks, and each layout's own notes, reference and project name places.
@@ -252,40 +121,6 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("RESULTS OF CALCULATION:")));
     }
 
-    // Before "Calculate": the default gravity, an empty result field.
-    void reportBeforeCalculate()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmMuellerLP2"));
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.text(4027), QStringLiteral("0.60"));
-        QCOMPARE(r.text(4030), QString());
-        QCOMPARE(r.text(4029), QStringLiteral("Downstream pressure [in.H2O]"));
-        QCOMPARE(r.text(4034), QStringLiteral("Notes: "));
-        QCOMPARE(r.text(4036), QStringLiteral(" "));
-    }
-
-    // Stored digits survive a reopening: a known diameter of 8.07 comes back as 8.07, not
-    // 8.1; a result typed as 1,234.5 into the downstream window comes back as 1234.50.
-    void restoreKeepsEveryDigit()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmMuellerHP2"));
-        typeInto(w, {"100", "136.8", "8.07", "0.6", "5280"});
-        w->calculateButton()->click();
-        w->box(12)->selectAll();
-        QTest::keyClicks(w->box(12), QStringLiteral("1,234.5"));
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->saveButton()->click();
-        QVERIFY(program.messages.messages.isEmpty());
-        closeWindow(QStringLiteral("frmMuellerHP2"));
-        openProject(QStringLiteral("frmMuellerHP2"), QStringLiteral("Line 1"));
-        w = open(QStringLiteral("frmMuellerHP2"));
-        QCOMPARE(w->box(2)->text(), QStringLiteral("8.07"));
-        QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
-        QCOMPARE(w->box(12)->text(), QStringLiteral("1234.50"));
-    }
-
     // The save rules: header and result required, No keeps the row, Yes rewrites it, letter
     // case counts in saving and in reopening.
     void saveRules()
@@ -336,60 +171,6 @@ private slots:
         openProject(QStringLiteral("frmMuellerLPQ"), QStringLiteral("line 1"));
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("line 1"));
         QCOMPARE(w->box(4)->text(), QStringLiteral("300.0"));
-    }
-
-    // Junk typed into the typeable result before "Save": asked for, nothing stored.
-    void resultThatIsNoNumber()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmMuellerHP2"));
-        typeInto(w, workedExample(QStringLiteral("frmMuellerHP2"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->box(12)->selectAll();
-        QTest::keyClicks(w->box(12), QStringLiteral("about 80"));
-        w->saveButton()->click();
-        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
-        QCOMPARE(program.messages.beeps, 1);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM mueller_hp2").toInt(), 0);
-    }
-
-    // A store without the window's table: a message naming the file, nothing written (not
-    // even the list row), the window unchanged.
-    void storeFailure()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmMuellerLPD"));
-        typeInto(w, workedExample(QStringLiteral("frmMuellerLPD"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        program.execute("Projects.mdb", "DROP TABLE mueller_lpd");
-        const QStringList before = boxTexts(w, 0, 14);
-        w->saveButton()->click();
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
-        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
-        QCOMPARE(boxTexts(w, 0, 14), before);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-
-        // The loader on the damaged store: a message naming the file, no window, the name emptied.
-        closeWindow(QStringLiteral("frmMuellerLPD"));
-        program.messages.clear();
-        openProject(QStringLiteral("frmMuellerLPD"), QStringLiteral("Line 1"));
-        QVERIFY(!openCalculator(QStringLiteral("frmMuellerLPD")));
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
-    }
-
-    void loaderWithoutRow()
-    {
-        TestProgram program(QStringLiteral("Metric"));
-        openProject(QStringLiteral("frmMuellerHP1"), QStringLiteral("nothing saved"));
-        QVERIFY(!openCalculator(QStringLiteral("frmMuellerHP1")));
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QVERIFY(program.messages.messages.isEmpty());
     }
 };
 

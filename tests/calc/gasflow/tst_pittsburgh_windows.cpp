@@ -24,7 +24,7 @@
 #include "tests/calc/gasflow/gasflow_cases.h"
 
 // The seven Pittsburgh and Spitzglass windows as a user drives them: the reports, and saving
-// and reopening (their worked examples, faults and junk input are in tst_gasflow_windows).
+// and reopening (what they share with the other gas-flow windows is in tst_gasflow_windows).
 namespace {
 
 using namespace pittsburghCases;
@@ -46,62 +46,6 @@ QString titleOf(const QString &formId)
 class TestPittsburghWindows : public QObject {
     Q_OBJECT
 private slots:
-    void opening_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("captions"); // Label1(0) to Label1(4), then Label1(12)
-        QTest::addColumn<QString>("resultsFrame");
-        const QString flowMetric = QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]";
-        const QString g = QStringLiteral("Gas specific gravity");
-        QTest::newRow("Pittsburgh diameter") << "English" << "frmPittsburghD"
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", g,
-                           "Length of vuzarizo [feet]", "Internal pipe diameter [inches]"}
-            << "Results: ";
-        QTest::newRow("Pittsburgh upstream metric") << "Metric" << "frmPittsburghP1"
-            << QStringList{"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", g,
-                           "Length of vuzarizo [m]", "Upstream pressure [kPa]"}
-            << "Results: ";
-        QTest::newRow("Pittsburgh flow") << "English" << "frmPittsburghQ"
-            << QStringList{"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]", g,
-                           "Length of vuzarizo [feet]", "Flow rate [MCFH]"}
-            << "Results: ";
-        QTest::newRow("Spitzglass downstream") << "English" << "frmSpitzglassP2"
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", g,
-                           "Length of vuzarizo [feet]", "Downstream pressure [psig]"}
-            << "Results: ";
-        QTest::newRow("Spitzglass flow metric") << "Metric" << "frmSpitzglassQ"
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", g,
-                           "Length of vuzarizo [m]", flowMetric}
-            << "Results:";
-    }
-    void opening()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, captions);
-        QFETCH(QString, resultsFrame);
-        TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
-        QVERIFY(w);
-        QCOMPARE(w->windowTitle(), titleOf(formId) + QStringLiteral(" (Revision: 10.0.0)"));
-        QStringList shown;
-        for (int i : {0, 1, 2, 3, 4, 12})
-            shown << w->caption(i)->text();
-        QCOMPARE(shown, captions);
-        QStringList expected(15, QString());
-        expected[3] = QStringLiteral("0.60");
-        QCOMPARE(boxTexts(w, 0, 14), expected);
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QVERIFY(!w->box(12)->isReadOnly()); // every result box takes typing
-        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), resultsFrame);
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QVERIFY(!w->metricOption()->isVisibleTo(w));
-        for (int i = 5; i < 15; ++i)
-            if (i != 12)
-                QVERIFY(!w->box(i)->isVisibleTo(w));
-        QVERIFY(program.messages.messages.isEmpty());
-    }
 
     // F1 topics 310 and 320; a fixed border with a close box and no minimise or maximise box
     // in all seven; the covered pair has no say in the reading.
@@ -153,37 +97,6 @@ private slots:
         openProject(QStringLiteral("frmPittsburghQ"), QStringLiteral("Line 1"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.65"));
         QVERIFY(!w->box(3)->isVisibleTo(w));
-    }
-
-    // Tab: the header, the inputs, "Calculate", the date, "Report", the result, "Save";
-    // the Spitzglass upstream window reaches its result before "Report"; the flow window of
-    // Pittsburgh passes over its gravity; the covered pair is never reached.
-    void tabOrder_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("order");
-        const QStringList head{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)"};
-        for (const char *formId : {"frmPittsburghD", "frmPittsburghP1", "frmPittsburghP2", "frmSpitzglassP2", "frmSpitzglassQ"})
-            QTest::newRow(formId) << formId
-                                  << head + QStringList{"Text1(3)", "Text1(4)", "Command2", "Text5(2)", "Command1",
-                                                        "Text1(12)", "Command3", "Text5(0)"};
-        QTest::newRow("frmPittsburghQ") << "frmPittsburghQ"
-                                        << head + QStringList{"Text1(4)", "Command2", "Text5(2)", "Command1", "Text1(12)",
-                                                              "Command3", "Text5(0)"};
-        QTest::newRow("frmSpitzglassP1") << "frmSpitzglassP1"
-                                         << head + QStringList{"Text1(3)", "Text1(4)", "Command2", "Text5(2)",
-                                                               "Text1(12)", "Command1", "Command3", "Text5(0)"};
-    }
-    void tabOrder()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QStringList, order);
-        TestProgram program;
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        w->headerBox(0)->setText(QStringLiteral("Line 1"));
-        QCOMPARE(tabStops(w->headerBox(0), int(order.size())), order);
     }
 
     // "abc" for the gravity stops the calculation there like any other bad input.
@@ -289,53 +202,6 @@ private slots:
         QCOMPARE(r.layout().find(4036)->name, QStringLiteral("Label41"));
     }
 
-    // A diameter of 2.067 reopens as "2.067"; a result typed by hand, "1,234.5", is saved as
-    // the number typed and reopens as "1234.50".
-    void typedResultAndEveryDigit()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghQ"));
-        typeInto(w, {"50", "40", "2.067", "0.6", "1000"});
-        w->calculateButton()->click();
-        QVERIFY(!w->box(12)->text().isEmpty());
-        w->box(12)->selectAll();
-        QTest::keyClicks(w->box(12), QStringLiteral("1,234.5"));
-        QCOMPARE(w->box(0)->text(), QStringLiteral("50"));
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->saveButton()->click();
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT flow_rate FROM pittsburgh_q").toDouble(), 1234.5);
-        closeWindow(QStringLiteral("frmPittsburghQ"));
-        openProject(QStringLiteral("frmPittsburghQ"), QStringLiteral("Line 1"));
-        w = open(QStringLiteral("frmPittsburghQ"));
-        QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
-        QCOMPARE(w->box(12)->text(), QStringLiteral("1234.50"));
-    }
-
-    // Junk typed into the result box is asked for at Save, nothing written.
-    void resultThatIsNoNumber_data()
-    {
-        QTest::addColumn<QString>("formId");
-        for (const QString &formId : windows)
-            QTest::newRow(qPrintable(formId)) << formId;
-    }
-    void resultThatIsNoNumber()
-    {
-        QFETCH(QString, formId);
-        TestProgram program;
-        GasFlowShortWindow *w = open(formId);
-        typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->box(12)->selectAll();
-        QTest::keyClicks(w->box(12), QStringLiteral("about 4"));
-        w->saveButton()->click();
-        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
-        QCOMPARE(program.messages.beeps, 1);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM " + tableOf(formId)).toInt(), 0);
-    }
-
     // Junk in an input box at Save (set from outside, so the result stays beside it): the
     // beep, the focus in that box and the required-box message; nothing written.
     void inputThatIsNoNumberAtSave()
@@ -353,32 +219,6 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w->box(1));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM pittsburgh_d").toInt(), 0);
-    }
-
-    // A store without the window's table: a message naming the file, nothing written.
-    void storeWithoutTheTable()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassP2"));
-        typeInto(w, workedExample(QStringLiteral("frmSpitzglassP2"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        program.execute("Projects.mdb", "DROP TABLE spitzglass_p2");
-        const QStringList before = boxTexts(w, 0, 14);
-        w->saveButton()->click();
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
-        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
-        QCOMPARE(boxTexts(w, 0, 14), before);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        // Restoring from it: the message, no window, the name emptied.
-        closeWindow(QStringLiteral("frmSpitzglassP2"));
-        program.messages.clear();
-        openProject(QStringLiteral("frmSpitzglassP2"), QStringLiteral("Line 1"));
-        QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassP2")));
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(program.messages.messages.size(), 1);
-        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
     }
 
     // One name in two windows of one column set: two list rows, no question. Saving again
@@ -412,22 +252,6 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT project_location FROM pittsburgh_p1").toString(),
                  QStringLiteral("Main St."));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 2);
-    }
-
-    // Names are matched exactly: "line 1" does not open "Line 1".
-    void loaderMatchesTheExactName()
-    {
-        TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassQ"));
-        typeInto(w, workedExample(QStringLiteral("frmSpitzglassQ"), QStringLiteral("English")).inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->saveButton()->click();
-        closeWindow(QStringLiteral("frmSpitzglassQ"));
-        openProject(QStringLiteral("frmSpitzglassQ"), QStringLiteral("line 1"));
-        QVERIFY(!openCalculator(QStringLiteral("frmSpitzglassQ")));
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QVERIFY(program.messages.messages.isEmpty());
     }
 };
 
