@@ -118,12 +118,28 @@ struct RangeCheck {
     int highRow = -1;
     QString englishMessage;
     QString metricMessage; // empty: the English one serves both
+    // A range that names an order of two inputs (outlet not above inlet) asks for the box
+    // again without a beep, emptied.
+    bool beeps = true;
+    bool emptiesBox = false;
 
     bool active() const { return !englishMessage.isEmpty(); }
     const QString &message(UnitSystem units) const
     {
         return units == UnitSystem::Metric && !metricMessage.isEmpty() ? metricMessage : englishMessage;
     }
+};
+
+// A row that holds a copy of another row's value (a run's pressure is the regulator's):
+// when it holds no number, the number check asks for the value where it is typed: a beep,
+// the message (critical icon, under its title), the source row's page to the front, the
+// source row emptied and focused.
+struct MissingValue {
+    int sourceRow = -1;
+    QString message;
+    QString title;
+
+    bool active() const { return sourceRow >= 0; }
 };
 
 // What a row of the window is: a value box, a list, an option group or a check box.
@@ -173,6 +189,7 @@ struct BoxSpec {
     ColumnKind kind = ColumnKind::Double;
     QString restoreMask;               // mask the loader writes the stored value with (a text
                                        // column with a mask holds a number as typed)
+    MissingValue missing;              // a copy: where a missing value is asked for
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -533,6 +550,10 @@ struct CalculatorSpec {
     // Lists, options and check boxes restore before the value boxes (a pick that writes
     // boxes must not overwrite the restored values).
     bool picksRestoreFirst = false;
+    // Results follow the rows their calculation reads, and no other: an edit of a row no
+    // calculation reads (a factor kept for the report, a list that writes a box) empties no
+    // results, and a FillRows pick that changes a row's text is an edit of that row.
+    bool resultsFollowReadRowsOnly = false;
 
     const BoxSpec *box(int index) const
     {

@@ -470,7 +470,7 @@ void CalculatorWindow::userEdited(QWidget *input)
             readByOther = true;
         }
     }
-    if (!(onlyOthers && readByOther))
+    if (spec_.resultsFollowReadRowsOnly ? spec_.inputOrder.contains(edited) : !(onlyOthers && readByOther))
         clearResultBoxes();
 }
 
@@ -620,8 +620,13 @@ void CalculatorWindow::picked(int index)
             if (pick < 0 || pick >= table.size())
                 break;
             for (int k = 0; k < r.rows.size() && k < table.at(pick).size(); ++k)
-                if (QLineEdit *e = textBox(r.rows.at(k)))
+                if (QLineEdit *e = textBox(r.rows.at(k))) {
+                    const bool changed = e->text() != table.at(pick).at(k);
                     e->setText(table.at(pick).at(k));
+                    // Where results follow the rows read, a changed row is an edit of it.
+                    if (changed && spec_.resultsFollowReadRowsOnly)
+                        userEdited(e);
+                }
             break;
         }
         case Reaction::Kind::Clear: break;
@@ -716,6 +721,19 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
     for (int index : order) {
         QLineEdit *e = textBox(index);
         const std::optional<double> v = ParseNumber(e->text());
+        const BoxSpec *row = spec_.box(index);
+        if (!v && row && row->missing.active()) {
+            // A copy with no number: the value is asked for where it is typed.
+            const MissingValue &m = row->missing;
+            platform::beep();
+            platform::showMessage(m.message, platform::Icon::Critical, m.title);
+            revealBox(m.sourceRow);
+            if (QLineEdit *source = textBox(m.sourceRow)) {
+                source->clear();
+                source->setFocus();
+            }
+            return false;
+        }
         if (!v) {
             platform::beep();
             revealBox(index);
@@ -725,7 +743,6 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
         }
         typed->insert(index, *v);
         // The formulas work in US customary units: a Metric entry is converted here, once.
-        const BoxSpec *row = spec_.box(index);
         const double w = row ? row->quantity.working(*v, units) : *v;
         working.insert(index, w);
         values->set(index, row ? row->id : QString(), w);
@@ -736,14 +753,21 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
             const double high = r.high + (r.highRow >= 0 ? working.value(r.highRow) : 0);
             if (!(w >= low && w <= high)) {
                 platform::showMessage(r.message(units), platform::Icon::Exclamation, QStringLiteral("Vuzarizo Plexor"));
-                platform::beep();
+                if (r.beeps)
+                    platform::beep();
                 revealBox(index);
+                if (r.emptiesBox)
+                    e->clear();
                 e->setFocus();
                 return false;
             }
         }
     }
     readPicks(values);
+    // The rows this check asked for (a further calculation's too) keep their working values.
+    for (int index : order)
+        if (const BoxSpec *row = spec_.box(index))
+            values->set(index, row->id, working.value(index));
     return true;
 }
 

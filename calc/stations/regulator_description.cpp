@@ -1,6 +1,9 @@
 #include "calc/stations/regulator_description.h"
 
+#include <limits>
+
 #include "framework/math/checked.h"
+#include "framework/number_format.h"
 
 namespace stations {
 
@@ -9,6 +12,9 @@ namespace {
 const QString site = QStringLiteral("     Site Design Conditions && Regulator Sizing     ");
 const QString upstream = QStringLiteral("     Regulator Run Sizing - Upstream      ");
 const QString downstream = QStringLiteral("      Regulator Run Sizing - Downstream           ");
+
+// The run's missing-value messages carry the application's own title.
+const QString applicationTitle = QStringLiteral("Vuzarizo Plexor - Ravovod for Gas ");
 
 const QString degree = QString(QChar(0x00B0));
 const QString cubed = QString(QChar(0x00B3));
@@ -54,10 +60,19 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
                    QStringLiteral("Label6(%1)").arg(labels[i]), page, english, metric, q, column, mask);
     };
     QList<BoxSpec> rows;
-    rows << box(RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
-                quantity::gaugePressureKpa);
-    rows << box(RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
-                QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3);
+    // The run's pressure and flow are copies of the regulator's: a missing one is asked
+    // for in the regulator's box.
+    BoxSpec runPressure = box(RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
+                              quantity::gaugePressureKpa);
+    runPressure.missing = {side == 1 ? InletPressure : OutletPressure,
+                           side == 1 ? QStringLiteral("Numerical Value for Regulator Inlet Pressure is missing!")
+                                     : QStringLiteral("Numerical Value for Regulator Outlet Pressure is missing!"),
+                           applicationTitle};
+    rows << runPressure;
+    BoxSpec runFlow = box(RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
+                          QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3);
+    runFlow.missing = {FlowRate, QStringLiteral("Numerical Value for Flow Rate is missing!"), applicationTitle};
+    rows << runFlow;
     rows << box(RunVelocity, "Velocity", QStringLiteral("V - Assumed Gas Velocity [ft./sec.]"),
                 QStringLiteral("V - Assumed Gas Velocity [m/sec]"), quantity::velocityMs, QStringLiteral("v_") + suffix,
                 QStringLiteral("#,##0.0"));
@@ -229,10 +244,18 @@ CalculatorSpec makeSpec()
                             QStringLiteral("P1 - Inlet Pressure [") + kpa, quantity::gaugePressureKpa,
                             QStringLiteral("inlet_pressure"),
                             QStringLiteral("#,##0"));
-    s.boxes << regulatorBox(OutletPressure, "outletPressure", 1, QStringLiteral("P2 - Outlet  Pressure [") + psig,
-                            QStringLiteral("P2 - Outlet  Pressure [") + kpa, quantity::gaugePressureKpa,
-                            QStringLiteral("outlet_pressure"),
-                            QStringLiteral("#,##0"));
+    BoxSpec outlet = regulatorBox(OutletPressure, "outletPressure", 1, QStringLiteral("P2 - Outlet  Pressure [") + psig,
+                                  QStringLiteral("P2 - Outlet  Pressure [") + kpa, quantity::gaugePressureKpa,
+                                  QStringLiteral("outlet_pressure"), QStringLiteral("#,##0"));
+    // A regulator reduces the pressure: the outlet is asked for again, before the flow is
+    // read, when it stands above the inlet.
+    outlet.range.low = std::numeric_limits<double>::lowest();
+    outlet.range.high = 0;
+    outlet.range.highRow = InletPressure;
+    outlet.range.englishMessage = QStringLiteral("Outlet pressure can not be higher then inlet pressure");
+    outlet.range.beeps = false;
+    outlet.range.emptiesBox = true;
+    s.boxes << outlet;
     s.boxes << regulatorBox(FlowRate, "flowRate", 2, QStringLiteral("Q - Flow Rate [MCFH]"),
                             QStringLiteral("Q - Flow Rate [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3,
                             QStringLiteral("flow_rate"), QStringLiteral("#,##0.0"));
@@ -286,11 +309,64 @@ CalculatorSpec makeSpec()
                         QStringLiteral("2"));
     s.boxes << velocityList(DownstreamVelocityList, "downstreamVelocityList", QStringLiteral("Combo2"), downstream);
 
+    // The regulator's sizing is the first calculation ("Size" on the first page); each
+    // run's sizing is one of its own, with its "Size" on the run's page.
     for (int i = InletPressure; i <= CapacityFactor; ++i)
         s.inputOrder << i;
     s.resultBoxes = {Cg, Cgr, FlowConditionRow};
-    for (int run : {UpstreamRun, DownstreamRun})
-        s.resultBoxes << run + RunInsideDiameter << run + RunWall << run + RunOutsideDiameter;
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        const RegulatorResult r = sizeRegulator(regulatorInput(in, units));
+        return FormulaResults()
+            .set(QStringLiteral("cg"), r.cg)
+            .set(QStringLiteral("cgr"), r.cgr)
+            .setText(QStringLiteral("flowCondition"), QLatin1String(flowConditionText(r.condition)));
+    };
+    for (int run : {UpstreamRun, DownstreamRun}) {
+        Calculation c;
+        c.button = run == UpstreamRun ? QStringLiteral("Command2") : QStringLiteral("Command3");
+        c.caption = QStringLiteral("Size");
+        c.page = run == UpstreamRun ? upstream : downstream;
+        for (int i = RunPressure; i <= RunJointFactor; ++i)
+            c.inputs << run + i;
+        c.results = {run + RunInsideDiameter, run + RunWall, run + RunOutsideDiameter};
+        c.formula = [run](const FormulaInputs &in, UnitSystem units) {
+            const RunResult r = sizeRun(runInput(in, run, units));
+            const QString p = runIdPrefix(run);
+            return FormulaResults()
+                .set(p + QStringLiteral("InsideDiameter"), r.insideDiameter)
+                .set(p + QStringLiteral("Wall"), r.wallThickness)
+                .set(p + QStringLiteral("OutsideDiameter"), r.outsideDiameter);
+        };
+        s.calculations << c;
+    }
+    // The regulator's sizing results follow its own inputs, each run's its own: the
+    // factors F and T of the first page and the lists change no result themselves.
+    s.resultsFollowReadRowsOnly = true;
+    // The gas list writes its gravity; a run's velocity list (ft/s) its velocity in the
+    // box's units.
+    QStringList gravities;
+    for (const GasEntry &g : gasEntries())
+        gravities << FormatMask(g.specificGravity, QStringLiteral("0.00"));
+    QList<QStringList> gasTexts;
+    for (const QString &g : std::as_const(gravities))
+        gasTexts << QStringList{g};
+    s.reactions << Reaction::fillRows(GasList, {SpecificGravity}, gasTexts);
+    for (int run : {UpstreamRun, DownstreamRun}) {
+        QList<QStringList> english;
+        QList<QStringList> metric;
+        for (int v = 100; v <= 350; v += 10) {
+            english << QStringList{FormatMask(v, QStringLiteral("#,###"))};
+            metric << QStringList{
+                FormatMask(quantity::velocityMs.shown(v, UnitSystem::Metric), QStringLiteral("#,###.0"))};
+        }
+        s.reactions << Reaction::fillRows(run == UpstreamRun ? UpstreamVelocityList : DownstreamVelocityList,
+                                          {run + RunVelocity}, english, metric);
+    }
+    // Save asks for the name and the location, not the date, with the first page in front
+    // and the focus in the name.
+    s.saveRules.requiredHeader = {0, 1};
+    s.saveRules.headerPage = 0;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
     for (int i = InletPressure; i <= Cgr; ++i)
         s.requiredBoxes << i;
     for (int run : {UpstreamRun, DownstreamRun})

@@ -141,10 +141,9 @@ void RegulatorSizingWindow::arrangePages()
         pickerColumn->addStretch();
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
-        auto *size = new QPushButton(QStringLiteral("Size"), pages()->widget(page));
-        size->setObjectName(up ? QStringLiteral("Command2") : QStringLiteral("Command3"));
-        connect(size, &QPushButton::clicked, this,
-                up ? &RegulatorSizingWindow::sizeUpstream : &RegulatorSizingWindow::sizeDownstream);
+        // The run's "Size" is its calculation's button, moved beside Save and Report.
+        auto *size = findChild<QPushButton *>(up ? QStringLiteral("Command2") : QStringLiteral("Command3"));
+        pageGridAt(page)->removeWidget(size);
         if (!up) {
             buttons->addWidget(saveButton());
             buttons->addWidget(reportButton());

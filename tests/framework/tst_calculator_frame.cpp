@@ -1,6 +1,7 @@
 // The calculator frame on its own, with a store of the test's in place of SQLite: what
 // Save hands the store, what a restore writes back, and a store that fails.
 #include <QApplication>
+#include <limits>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -379,6 +380,63 @@ CalculatorSpec reactionsSpec()
 const CalculatorSpec &reactions()
 {
     static const CalculatorSpec spec = reactionsSpec();
+    return spec;
+}
+
+// A reducing station as a stand-in for a window whose results follow only the rows they
+// read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
+// a factor (4) no calculation reads; on the run page "Size" gives pressure x velocity / 100
+// (5, 6 -> 7), the run's pressure a copy of the inlet; a velocity list (8) writes the velocity.
+CalculatorSpec stationSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmStationFixture");
+    s.title = QStringLiteral("Station fixture");
+    s.table = QStringLiteral("station_fixture");
+    const QString station = QStringLiteral("Station");
+    const QString run = QStringLiteral("Run");
+    s.pages = {station, run};
+    const QString mask = QStringLiteral("0.0");
+    BoxSpec outlet = inputRow(1, QStringLiteral("outlet"), QStringLiteral("Outlet [psig]"), {}, quantity::gaugePressureKpa);
+    outlet.range.low = std::numeric_limits<double>::lowest();
+    outlet.range.highRow = 0;
+    outlet.range.englishMessage = QStringLiteral("Outlet above inlet");
+    outlet.range.beeps = false;
+    outlet.range.emptiesBox = true;
+    BoxSpec runPressure = inputRow(5, QStringLiteral("runPressure"), QStringLiteral("Run pressure [psig]"), {},
+                                   quantity::gaugePressureKpa);
+    runPressure.missing = {0, QStringLiteral("Inlet pressure is missing"), QStringLiteral("Station")};
+    BoxSpec velocityList = inputRow(8, QStringLiteral("velocityList"), QStringLiteral("Velocities"), {}, {});
+    velocityList.rowKind = RowKind::List;
+    velocityList.items = {QStringLiteral("100"), QStringLiteral("200")};
+    s.boxes = {inputRow(0, QStringLiteral("inlet"), QStringLiteral("Inlet [psig]"), {}, quantity::gaugePressureKpa),
+               outlet,
+               inputRow(2, QStringLiteral("flow"), QStringLiteral("Flow [MCFH]"), {}, quantity::standardFlowM3),
+               resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop [psi]"), {}, quantity::number, mask),
+               inputRow(4, QStringLiteral("factor"), QStringLiteral("Design factor"), {}, quantity::factor),
+               runPressure,
+               inputRow(6, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
+               resultRow(7, QStringLiteral("load"), QStringLiteral("Load"), {}, quantity::number, mask),
+               velocityList};
+    for (BoxSpec &b : s.boxes)
+        b.page = b.index >= 5 ? run : station;
+    s.inputOrder = {0, 1, 2};
+    s.resultBoxes = {3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("drop"), in["inlet"] - in["outlet"]);
+    };
+    s.calculations = {{QStringLiteral("Command4"), QStringLiteral("Size"), run, {5, 6}, {7},
+                       [](const FormulaInputs &in, UnitSystem) {
+                           return FormulaResults().set(QStringLiteral("load"), in["runPressure"] * in["velocity"] / 100);
+                       }}};
+    s.reactions = {Reaction::fillRows(8, {6}, {{QStringLiteral("100")}, {QStringLiteral("200")}})};
+    s.resultsFollowReadRowsOnly = true;
+    return s;
+}
+
+const CalculatorSpec &station()
+{
+    static const CalculatorSpec spec = stationSpec();
     return spec;
 }
 
@@ -1108,6 +1166,112 @@ private slots:
         QCOMPARE(list->currentText(), QStringLiteral("300"));
         QCOMPARE(w.box(1)->text(), QStringLiteral("300.00"));
         platform::setMessageSink(previous);
+    }
+
+    // An order of two inputs (the outlet not above the inlet) is asked for again before a
+    // later box is read: its message, no beep, the box emptied and focused; equal passes.
+    void anOrderOfTwoInputsAsksAgainWithoutABeep_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("after");
+        // 100 - 100 = 0 psi; 100 - 40 = 60 psi.
+        QTest::newRow("outlet above inlet, junk flow not read") << QStringList{"50", "60", "junk"}
+                                                                << QStringList{"50", "", "junk", ""};
+        QTest::newRow("outlet equal to inlet") << QStringList{"100", "100", "5"} << QStringList{"100", "100", "5", "0.0"};
+        QTest::newRow("outlet below inlet") << QStringList{"100", "40", "5"} << QStringList{"100", "40", "5", "60.0"};
+    }
+    void anOrderOfTwoInputsAsksAgainWithoutABeep()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, after);
+        Fixture f(QStringLiteral("English"), &station());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QStringList shown;
+        for (int i = 0; i <= 3; ++i)
+            shown << f.window->box(i)->text();
+        QCOMPARE(shown, after);
+        QCOMPARE(f.messages.beeps, 0);
+        if (!after[3].isEmpty()) {
+            QCOMPARE(f.messages.messages.size(), 0);
+            return;
+        }
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, QStringLiteral("Outlet above inlet"));
+        QCOMPARE(f.messages.messages[0].icon, platform::Icon::Exclamation);
+        QCOMPARE(QApplication::focusWidget(), f.window->box(1));
+    }
+
+    // A copy with no number is asked for where its value is typed: a beep, the critical
+    // message under its title, the source's page in front, the source emptied and focused;
+    // no later box of the calculation is read.
+    void aMissingCopyIsAskedForAtItsSource()
+    {
+        Fixture f(QStringLiteral("English"), &station());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        w->box(0)->setText(QStringLiteral("100"));
+        w->pages()->setCurrentIndex(1);
+        auto *size = w->findChild<QPushButton *>(QStringLiteral("Command4"));
+        size->click();
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, QStringLiteral("Inlet pressure is missing"));
+        QCOMPARE(f.messages.messages[0].icon, platform::Icon::Critical);
+        QCOMPARE(f.messages.messages[0].title, QStringLiteral("Station"));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->box(0)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(0));
+        // With the copy filled, its calculation runs: 100 x 200 / 100 = 200.
+        w->box(5)->setText(QStringLiteral("100"));
+        w->box(6)->setText(QStringLiteral("200"));
+        size->click();
+        QCOMPARE(w->box(7)->text(), QStringLiteral("200.0"));
+        QCOMPARE(f.messages.messages.size(), 1);
+    }
+
+    // A further calculation reads its rows in working units, as the first does: Metric
+    // 100 kPa is 100 / 6.894757 = 14.504 psig, 30.48 m/s is 100 ft/s; 14.504 x 100 / 100 = 14.5.
+    void aFurtherCalculationReadsWorkingUnits()
+    {
+        Fixture f(QStringLiteral("Metric"), &station());
+        CalculatorWindow *w = f.window.get();
+        w->box(5)->setText(QStringLiteral("100"));
+        w->box(6)->setText(QStringLiteral("30.48"));
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->box(7)->text(), QStringLiteral("14.5"));
+        QCOMPARE(f.messages.messages.size(), 0);
+    }
+
+    // Results follow only the rows their calculation reads: a row none reads empties none,
+    // and a list that changes a row's text is an edit of that row.
+    void resultsFollowReadRowsOnly()
+    {
+        Fixture f(QStringLiteral("English"), &station());
+        CalculatorWindow *w = f.window.get();
+        for (auto [b, text] : {std::pair{0, "100"}, {1, "40"}, {2, "5"}, {4, "0.5"}, {5, "100"}, {6, "300"}})
+            w->box(b)->setText(QLatin1String(text));
+        w->calculateButton()->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("60.0"));
+        QCOMPARE(w->box(7)->text(), QStringLiteral("300.0"));
+        QTest::keyClicks(w->box(4), QStringLiteral("5"));
+        QCOMPARE(w->box(3)->text(), QStringLiteral("60.0"));
+        QCOMPARE(w->box(7)->text(), QStringLiteral("300.0"));
+        QVERIFY(userPick(w->list(8), QStringLiteral("200")));
+        QCOMPARE(w->box(6)->text(), QStringLiteral("200"));
+        QCOMPARE(w->box(7)->text(), QString());
+        QCOMPARE(w->box(3)->text(), QStringLiteral("60.0"));
+        // A pick that leaves the row as it reads changes nothing: 100 x 200 / 100 = 200.
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QVERIFY(userPick(w->list(8), QStringLiteral("200")));
+        QCOMPARE(w->box(7)->text(), QStringLiteral("200.0"));
+        QTest::keyClicks(w->box(2), QStringLiteral("0"));
+        QCOMPARE(w->box(3)->text(), QString());
     }
 
     void readingAnInputThatWasNotReadIsAnError()
