@@ -314,6 +314,15 @@ CalculatorSpec makeSpec()
         s.boxes << b;
         s.resultBoxes << r.box;
     }
+    // Save asks for the whole header on the first page, where it stands, with the focus in
+    // the box to fill.
+    s.saveRules.headerPage = 0;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    // Each input page's "Clear" empties the inputs typed for a new crossing there; the
+    // Young's modulus, Poisson's ratio, soil and water data of the pipe page stay.
+    s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"), {0, 1, 2, 5}, {}, 0),
+                   Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
+                                   {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {}, 9)};
     // 1 when the pipe is filled with water, 0 when not (the option's order is the reverse).
     s.extraColumns << ExtraColumn{QStringLiteral("option_water"), ColumnKind::Integer};
     s.report = pullForceReport();

@@ -111,8 +111,6 @@ HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(
     arrangePages();
     // The notes keep the caret where the click puts it.
     SelectAllText(notesBox(), false);
-    disconnect(saveButton(), &QPushButton::clicked, this, &CalculatorWindow::save);
-    connect(saveButton(), &QPushButton::clicked, this, &HddWindow::saveProject);
 }
 
 // The framework laid every row on its page; here they go into the frames of the design,
@@ -152,7 +150,9 @@ void HddWindow::arrangePages()
     const auto pageGrid = [this](int page) { return static_cast<QGridLayout *>(pages()->widget(page)->layout()); };
     QWidget *page0 = pages()->widget(0);
     QPushButton *next0 = button(page0, "Command1", "Next  ->");
-    QPushButton *clear0 = button(page0, "Command5", "Clear");
+    // The description's "Clear" buttons, in the keyboard order of the buttons made here.
+    auto *clear0 = findChild<QPushButton *>(QStringLiteral("Command5"));
+    setTabOrder(next0, clear0);
     QPushButton *guide = button(page0, "Command9", "PRCI - Design Guide");
     auto *left0 = new QVBoxLayout;
     left0->addWidget(header);
@@ -168,7 +168,8 @@ void HddWindow::arrangePages()
 
     QWidget *page1 = pages()->widget(1);
     QPushButton *schematics = button(page1, "Command8", "Schematics");
-    QPushButton *clear1 = button(page1, "Command6", "Clear");
+    auto *clear1 = findChild<QPushButton *>(QStringLiteral("Command6"));
+    setTabOrder(schematics, clear1);
     auto *left1 = new QVBoxLayout;
     for (const char *f : {"Frame2", "Frame4", "Frame5", "Frame6", "Frame7"})
         left1->addWidget(frame(QLatin1String(f)));
@@ -215,8 +216,6 @@ void HddWindow::arrangePages()
         if (pages()->isTabEnabled(hdd::kResultsPage))
             pages()->setCurrentIndex(hdd::kResultsPage);
     });
-    connect(clear0, &QPushButton::clicked, this, [this] { clearBoxes({0, 1, 2, 5}, 0); });
-    connect(clear1, &QPushButton::clicked, this, [this] { clearBoxes({9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 9); });
     connect(schematics, &QPushButton::clicked, this, [] {
         if (QWidget *w = WindowHost::show(QStringLiteral("frmHDDSchematics")))
             w->setFocus();
@@ -376,33 +375,6 @@ QString HddWindow::reportValue(int box) const
     if (box == hdd::kWaterRow)
         return filledWithWater() ? QStringLiteral("Yes") : QStringLiteral("No");
     return CalculatorWindow::reportValue(box);
-}
-
-// The header is asked for on the first page, where it stands; then the common Save.
-void HddWindow::saveProject()
-{
-    for (int i = 0; i < 3; ++i) {
-        if (headerBox(i)->text().trimmed().isEmpty()) {
-            platform::beep();
-            platform::showMessage(
-                QStringLiteral("Please first complete project details. Project name and location are required.    "),
-                platform::Icon::Exclamation, spec().saveTitle);
-            pages()->setCurrentIndex(0);
-            headerBox(i)->setFocus();
-            return;
-        }
-    }
-    save();
-}
-
-// Emptied inputs are the user's edit: the results computed from them go too.
-void HddWindow::clearBoxes(const QList<int> &boxes, int focus)
-{
-    for (int i : boxes) {
-        box(i)->clear();
-        userEdited(box(i));
-    }
-    box(focus)->setFocus();
 }
 
 void HddWindow::openDesignGuide()

@@ -1,7 +1,8 @@
 #pragma once
 // The HDD pull force and installation stress window: four pages (pipe, profile, pull
 // force results, stress grids), the pipe selector, the five stress grids, the schematic
-// and design guide buttons, and the two reports.
+// and design guide buttons, and the two reports. A subclass: the stress grids filled
+// beside the pull force results and the design's frames on each page are more than rows say.
 #include <array>
 #include <optional>
 
@@ -44,8 +45,6 @@ protected:
 
 private:
     void arrangePages();
-    void saveProject();
-    void clearBoxes(const QList<int> &boxes, int focus);
     void openDesignGuide();
 
     SteelPipeSelector *selector_ = nullptr;
