@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include "calc/common/window_components.h"
+
 namespace {
 
 const QString deg = QStringLiteral("[") + QChar(0xB0) + QStringLiteral("]");
@@ -314,6 +316,23 @@ CalculatorSpec makeSpec()
         s.boxes << b;
         s.resultBoxes << r.box;
     }
+    // The pipe selector writes the diameter, wall and SMYS of the pipe page; the line pipe /
+    // standard pipe switch empties them. The standard picked is not stored.
+    SteelPipeComponent pipe;
+    SteelPipeSelectorConfig &c = pipe.selector;
+    c.frameCaption = QStringLiteral("Pipe Properties:");
+    c.lineListsPickOnly = true;
+    c.sizePickAppliesFirstEntries = true;
+    c.gradeRuleInInches = true;
+    c.wallPickListsInsideDiameters = false;
+    c.switchWidensGradeBox = false;
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.writes = {{od, od}, {wall, wall}, {smys, smys}, {empties, od}, {empties, wall}, {empties, smys}};
+    s.components = {selector};
     // Save asks for the whole header on the first page, where it stands, with the focus in
     // the box to fill.
     s.saveRules.headerPage = 0;

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/hdd/hdd_description.h"
 #include "calc/hdd/hdd_formulas.h"
 #include "calc/hdd/hdd_stress_report.h"
@@ -27,8 +28,6 @@
 #include "platform/shell_open.h"
 
 namespace {
-
-QString textBoxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 
 // Takes a widget out of whatever layout of its parent holds it, nested ones included.
 bool detach(QLayout *layout, QWidget *w)
@@ -70,29 +69,11 @@ QHBoxLayout *buttonRow(std::initializer_list<QWidget *> buttons)
     return row;
 }
 
-SteelPipeSelectorConfig selectorConfig()
-{
-    SteelPipeSelectorConfig c;
-    c.frameCaption = QStringLiteral("Pipe Properties:");
-    c.lineListsPickOnly = true;
-    c.sizePickAppliesFirstEntries = true;
-    c.gradeRuleInInches = true;
-    c.wallPickListsInsideDiameters = false;
-    c.sizeBox.clear();
-    c.gradeBox.clear();
-    c.outsideDiameterBox = textBoxName(0);
-    c.wallThicknessBox = textBoxName(1);
-    c.smysBox = textBoxName(2);
-    c.switchEmpties = {textBoxName(0), textBoxName(1), textBoxName(2)};
-    c.switchWidensGradeBox = false;
-    return c;
-}
-
 } // namespace
 
 HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(hddSpec(), program, parent)
 {
-    selector_ = new SteelPipeSelector(selectorConfig(), this);
+    selector_ = steelPipeSelectorOf(*this);
     for (int k = 0; k < 5; ++k) {
         auto *g = new ResultsGrid(6, 4, pages()->widget(hdd::kResultsPage));
         g->setObjectName(QStringLiteral("F1Book1(%1)").arg(k));
@@ -156,6 +137,7 @@ void HddWindow::arrangePages()
     QPushButton *guide = button(page0, "Command9", "PRCI - Design Guide");
     auto *left0 = new QVBoxLayout;
     left0->addWidget(header);
+    detach(selector_);
     left0->addWidget(selector_);
     left0->addStretch();
     auto *right0 = new QVBoxLayout;
@@ -239,7 +221,6 @@ bool HddWindow::filledWithWater() const { return option(hdd::kWaterRow, 0)->isCh
 
 void HddWindow::openLists()
 {
-    selector_->open();
     // The grids start from their stored texts, the stress rows naming the units shown.
     QString suffix;
     if (program().UnitsSystem == QLatin1String("English"))
@@ -250,12 +231,6 @@ void HddWindow::openLists()
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 4; ++c)
                 grids_[size_t(k)]->setCell(r, c, HddGridStoredText(k, r, c) + (c == 1 && r >= 2 && r <= 4 ? suffix : QString()));
-}
-
-void HddWindow::resetForRestore()
-{
-    CalculatorWindow::resetForRestore();
-    selector_->resetForRestore();
 }
 
 void HddWindow::clearResultBoxes()

@@ -28,7 +28,6 @@ public:
     SteelPipeSelector *selector() const { return selector_; }
     bool filledWithWater() const;
 
-    void resetForRestore() override;
     QString reportCaption(int box) const override;
     QString reportValue(int box) const override;
 
@@ -47,7 +46,7 @@ private:
     void arrangePages();
     void openDesignGuide();
 
-    SteelPipeSelector *selector_ = nullptr;
+    SteelPipeSelector *selector_ = nullptr; // the description's component
     std::array<ResultsGrid *, 5> grids_{};
     // The grid texts of the calculation under way, written once every result is known.
     std::optional<std::array<HddGridTexts, 5>> pendingGrids_;
