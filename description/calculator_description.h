@@ -489,7 +489,8 @@ struct SaveRules {
     QList<int> requiredHeader{0, 1, 2};
     // A window with pages brings this page to the front when a header box is empty (-1: none).
     int headerPage = -1;
-    enum class HeaderFocus { None, EmptyBox, ProjectName };
+    // PageTabs: the focus on the page tabs, the engineer sent back to the inputs to start over.
+    enum class HeaderFocus { None, EmptyBox, ProjectName, PageTabs };
     HeaderFocus headerFocus = HeaderFocus::None;
 };
 

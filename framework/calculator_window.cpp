@@ -1010,6 +1010,8 @@ void CalculatorWindow::save()
                 e->setFocus();
             else if (rules.headerFocus == SaveRules::HeaderFocus::ProjectName)
                 header_[0]->setFocus();
+            else if (rules.headerFocus == SaveRules::HeaderFocus::PageTabs && pages_)
+                pages_->setFocus();
             return;
         }
     }

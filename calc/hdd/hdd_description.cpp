@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include "calc/common/window_components.h"
+
 namespace {
 
 const QString deg = QStringLiteral("[") + QChar(0xB0) + QStringLiteral("]");
@@ -314,6 +316,32 @@ CalculatorSpec makeSpec()
         s.boxes << b;
         s.resultBoxes << r.box;
     }
+    // The pipe selector writes the diameter, wall and SMYS of the pipe page; the line pipe /
+    // standard pipe switch empties them. The standard picked is not stored.
+    SteelPipeComponent pipe;
+    SteelPipeSelectorConfig &c = pipe.selector;
+    c.frameCaption = QStringLiteral("Pipe Properties:");
+    c.lineListsPickOnly = true;
+    c.sizePickAppliesFirstEntries = true;
+    c.gradeRuleInInches = true;
+    c.wallPickListsInsideDiameters = false;
+    c.switchWidensGradeBox = false;
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.writes = {{od, od}, {wall, wall}, {smys, smys}, {empties, od}, {empties, wall}, {empties, smys}};
+    s.components = {selector};
+    // Save asks for the whole header on the first page, where it stands, with the focus in
+    // the box to fill.
+    s.saveRules.headerPage = 0;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    // Each input page's "Clear" empties the inputs typed for a new crossing there; the
+    // Young's modulus, Poisson's ratio, soil and water data of the pipe page stay.
+    s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"), {0, 1, 2, 5}, {}, 0),
+                   Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
+                                   {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {}, 9)};
     // 1 when the pipe is filled with water, 0 when not (the option's order is the reverse).
     s.extraColumns << ExtraColumn{QStringLiteral("option_water"), ColumnKind::Integer};
     s.report = pullForceReport();

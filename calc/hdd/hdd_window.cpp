@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/hdd/hdd_description.h"
 #include "calc/hdd/hdd_formulas.h"
 #include "calc/hdd/hdd_stress_report.h"
@@ -27,8 +28,6 @@
 #include "platform/shell_open.h"
 
 namespace {
-
-QString textBoxName(int i) { return QStringLiteral("Text1(%1)").arg(i); }
 
 // Takes a widget out of whatever layout of its parent holds it, nested ones included.
 bool detach(QLayout *layout, QWidget *w)
@@ -70,29 +69,11 @@ QHBoxLayout *buttonRow(std::initializer_list<QWidget *> buttons)
     return row;
 }
 
-SteelPipeSelectorConfig selectorConfig()
-{
-    SteelPipeSelectorConfig c;
-    c.frameCaption = QStringLiteral("Pipe Properties:");
-    c.lineListsPickOnly = true;
-    c.sizePickAppliesFirstEntries = true;
-    c.gradeRuleInInches = true;
-    c.wallPickListsInsideDiameters = false;
-    c.sizeBox.clear();
-    c.gradeBox.clear();
-    c.outsideDiameterBox = textBoxName(0);
-    c.wallThicknessBox = textBoxName(1);
-    c.smysBox = textBoxName(2);
-    c.switchEmpties = {textBoxName(0), textBoxName(1), textBoxName(2)};
-    c.switchWidensGradeBox = false;
-    return c;
-}
-
 } // namespace
 
 HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(hddSpec(), program, parent)
 {
-    selector_ = new SteelPipeSelector(selectorConfig(), this);
+    selector_ = steelPipeSelectorOf(*this);
     for (int k = 0; k < 5; ++k) {
         auto *g = new ResultsGrid(6, 4, pages()->widget(hdd::kResultsPage));
         g->setObjectName(QStringLiteral("F1Book1(%1)").arg(k));
@@ -111,8 +92,6 @@ HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(
     arrangePages();
     // The notes keep the caret where the click puts it.
     SelectAllText(notesBox(), false);
-    disconnect(saveButton(), &QPushButton::clicked, this, &CalculatorWindow::save);
-    connect(saveButton(), &QPushButton::clicked, this, &HddWindow::saveProject);
 }
 
 // The framework laid every row on its page; here they go into the frames of the design,
@@ -152,10 +131,13 @@ void HddWindow::arrangePages()
     const auto pageGrid = [this](int page) { return static_cast<QGridLayout *>(pages()->widget(page)->layout()); };
     QWidget *page0 = pages()->widget(0);
     QPushButton *next0 = button(page0, "Command1", "Next  ->");
-    QPushButton *clear0 = button(page0, "Command5", "Clear");
+    // The description's "Clear" buttons, in the keyboard order of the buttons made here.
+    auto *clear0 = findChild<QPushButton *>(QStringLiteral("Command5"));
+    setTabOrder(next0, clear0);
     QPushButton *guide = button(page0, "Command9", "PRCI - Design Guide");
     auto *left0 = new QVBoxLayout;
     left0->addWidget(header);
+    detach(selector_);
     left0->addWidget(selector_);
     left0->addStretch();
     auto *right0 = new QVBoxLayout;
@@ -168,7 +150,8 @@ void HddWindow::arrangePages()
 
     QWidget *page1 = pages()->widget(1);
     QPushButton *schematics = button(page1, "Command8", "Schematics");
-    QPushButton *clear1 = button(page1, "Command6", "Clear");
+    auto *clear1 = findChild<QPushButton *>(QStringLiteral("Command6"));
+    setTabOrder(schematics, clear1);
     auto *left1 = new QVBoxLayout;
     for (const char *f : {"Frame2", "Frame4", "Frame5", "Frame6", "Frame7"})
         left1->addWidget(frame(QLatin1String(f)));
@@ -215,8 +198,6 @@ void HddWindow::arrangePages()
         if (pages()->isTabEnabled(hdd::kResultsPage))
             pages()->setCurrentIndex(hdd::kResultsPage);
     });
-    connect(clear0, &QPushButton::clicked, this, [this] { clearBoxes({0, 1, 2, 5}, 0); });
-    connect(clear1, &QPushButton::clicked, this, [this] { clearBoxes({9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 9); });
     connect(schematics, &QPushButton::clicked, this, [] {
         if (QWidget *w = WindowHost::show(QStringLiteral("frmHDDSchematics")))
             w->setFocus();
@@ -240,7 +221,6 @@ bool HddWindow::filledWithWater() const { return option(hdd::kWaterRow, 0)->isCh
 
 void HddWindow::openLists()
 {
-    selector_->open();
     // The grids start from their stored texts, the stress rows naming the units shown.
     QString suffix;
     if (program().UnitsSystem == QLatin1String("English"))
@@ -251,12 +231,6 @@ void HddWindow::openLists()
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 4; ++c)
                 grids_[size_t(k)]->setCell(r, c, HddGridStoredText(k, r, c) + (c == 1 && r >= 2 && r <= 4 ? suffix : QString()));
-}
-
-void HddWindow::resetForRestore()
-{
-    CalculatorWindow::resetForRestore();
-    selector_->resetForRestore();
 }
 
 void HddWindow::clearResultBoxes()
@@ -376,33 +350,6 @@ QString HddWindow::reportValue(int box) const
     if (box == hdd::kWaterRow)
         return filledWithWater() ? QStringLiteral("Yes") : QStringLiteral("No");
     return CalculatorWindow::reportValue(box);
-}
-
-// The header is asked for on the first page, where it stands; then the common Save.
-void HddWindow::saveProject()
-{
-    for (int i = 0; i < 3; ++i) {
-        if (headerBox(i)->text().trimmed().isEmpty()) {
-            platform::beep();
-            platform::showMessage(
-                QStringLiteral("Please first complete project details. Project name and location are required.    "),
-                platform::Icon::Exclamation, spec().saveTitle);
-            pages()->setCurrentIndex(0);
-            headerBox(i)->setFocus();
-            return;
-        }
-    }
-    save();
-}
-
-// Emptied inputs are the user's edit: the results computed from them go too.
-void HddWindow::clearBoxes(const QList<int> &boxes, int focus)
-{
-    for (int i : boxes) {
-        box(i)->clear();
-        userEdited(box(i));
-    }
-    box(focus)->setFocus();
 }
 
 void HddWindow::openDesignGuide()

@@ -1,7 +1,8 @@
 #pragma once
 // The HDD pull force and installation stress window: four pages (pipe, profile, pull
 // force results, stress grids), the pipe selector, the five stress grids, the schematic
-// and design guide buttons, and the two reports.
+// and design guide buttons, and the two reports. A subclass: the stress grids filled
+// beside the pull force results and the design's frames on each page are more than rows say.
 #include <array>
 #include <optional>
 
@@ -27,7 +28,6 @@ public:
     SteelPipeSelector *selector() const { return selector_; }
     bool filledWithWater() const;
 
-    void resetForRestore() override;
     QString reportCaption(int box) const override;
     QString reportValue(int box) const override;
 
@@ -44,11 +44,9 @@ protected:
 
 private:
     void arrangePages();
-    void saveProject();
-    void clearBoxes(const QList<int> &boxes, int focus);
     void openDesignGuide();
 
-    SteelPipeSelector *selector_ = nullptr;
+    SteelPipeSelector *selector_ = nullptr; // the description's component
     std::array<ResultsGrid *, 5> grids_{};
     // The grid texts of the calculation under way, written once every result is known.
     std::optional<std::array<HddGridTexts, 5>> pendingGrids_;

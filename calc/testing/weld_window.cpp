@@ -62,6 +62,10 @@ CalculatorSpec weldAssessment()
     s.resultsPage = 1;
     s.relockOnInputPage = true;
     s.storesInputsOnly = true;
+    // The project-details message sends the engineer back to INPUT VARIABLES, which locks
+    // RESULTS again.
+    s.saveRules.headerPage = 0;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
 
     const QString size = QStringLiteral("Nominal Pipe Size");
     const QString grade = QStringLiteral("Grade");
@@ -130,8 +134,8 @@ CalculatorSpec weldAssessment()
     return s;
 }
 
-// A subclass: the grid and charts of acceptable imperfections, Print Graphs, and Save
-// sending the engineer back to the inputs page are more than rows can describe.
+// A subclass: the grid and charts of acceptable imperfections and Print Graphs are more
+// than rows can describe.
 class WeldWindow : public CalculatorWindow {
 public:
     WeldWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
@@ -141,19 +145,6 @@ public:
         config.lineWallPickOnly = true; // a size pick picks its first wall
         selector_ = new SteelPipeSelector(config, this);
         parts_ = buildWeldParts(this, selector_);
-        // The RESULTS page is locked whenever INPUT VARIABLES comes to the front: Save's
-        // project-details message sends the engineer back there.
-        disconnect(saveButton(), nullptr, this, nullptr);
-        connect(saveButton(), &QPushButton::clicked, this, [this] {
-            bool headerMissing = false;
-            for (int i = 0; i < 3; ++i)
-                headerMissing = headerMissing || headerBox(i)->text().trimmed().isEmpty();
-            save();
-            if (headerMissing) {
-                pages()->setCurrentIndex(0);
-                pages()->setFocus();
-            }
-        });
         QObject::connect(parts_.printGraphs, &QPushButton::clicked, this, [this] { printGraphs(); });
     }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -1039,6 +1040,30 @@ private slots:
         f.window->headerBox(2)->clear();
         f.window->saveButton()->click();
         QCOMPARE(f.storage.saved.size(), 1);
+    }
+
+    // A window may send the engineer back to its inputs with the focus on the page tabs:
+    // the results page, shown when Save was pressed, is locked again and nothing is stored.
+    void saveSendsBackToTheInputPageTabs()
+    {
+        static CalculatorSpec backToInputs = [] {
+            CalculatorSpec s = pagedSpec();
+            s.formId = QStringLiteral("frmHeaderTabsFixture");
+            s.saveRules.headerPage = 0;
+            s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), &backToInputs);
+        f.window->headerBox(0)->setText(QStringLiteral("Main 4"));
+        f.window->calculateButton()->click();
+        f.window->pages()->setCurrentIndex(1);
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(f.window->pages()->currentIndex(), 0);
+        QVERIFY(f.window->resultsPageLocked());
+        QCOMPARE(f.window->focusWidget(), static_cast<QWidget *>(f.window->pages()->tabBar()));
+        QVERIFY(f.storage.saved.isEmpty());
     }
 
     // The orders a description leaves unsaid come from its rows: value inputs checked in row

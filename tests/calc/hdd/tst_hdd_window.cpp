@@ -412,6 +412,11 @@ private slots:
         QVERIFY(w->pages()->currentIndex() != 3);
         button(w, "Command1")->click();
         QCOMPARE(w->pages()->currentIndex(), 1);
+        // Each "Clear" stands on the page whose inputs it empties.
+        for (const auto &[name, page] : {std::pair{"Command5", 0}, std::pair{"Command6", 1}}) {
+            QCOMPARE(button(w, name)->text(), QStringLiteral("Clear"));
+            QVERIFY(w->pages()->widget(page)->isAncestorOf(button(w, name)));
+        }
         button(w, "Command6")->click();
         for (int i = 9; i <= 19; ++i)
             QCOMPARE(w->box(i)->text(), QString());

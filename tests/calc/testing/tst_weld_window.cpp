@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -426,8 +427,8 @@ private slots:
         }
     }
 
-    // Save without a location: the project-details message, INPUT VARIABLES in front and
-    // RESULTS locked; nothing written.
+    // Save without a location: the project-details message, INPUT VARIABLES in front with
+    // the focus on the page tabs and RESULTS locked; nothing written.
     void saveWithoutLocation()
     {
         TestProgram program;
@@ -439,6 +440,7 @@ private slots:
         QCOMPARE(said(program.messages),
                  QStringList{"Please first complete project details. Project name and location are required.    "});
         QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->pages()->tabBar()));
         QVERIFY(w->resultsPageLocked());
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM api_1104").toInt(), 0);
     }
