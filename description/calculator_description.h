@@ -421,6 +421,13 @@ struct Reaction {
     QList<int> defaults;
     int focus = -1;
 
+    // Picks that react to a change only (the compressor option pair, the piston acting list).
+    // ShowRows: false leaves the focus where the pick put it.
+    bool focusesShown = true;
+    // An option-group trigger: an option set in code (a restore, a reset, a caller) runs the
+    // trigger's reactions as its click does; a click on the option already set is an edit only.
+    bool whenSetInCode = false;
+
     static Reaction showRows(int trigger, QList<int> picks, QList<int> rows)
     {
         Reaction r;

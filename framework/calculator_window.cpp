@@ -345,10 +345,23 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
             column->addWidget(option);
         }
         const int index = b.index;
-        connect(buttons, &QButtonGroup::idClicked, this, [this, index](int) {
+        bool whenSet = false;
+        for (const Reaction &r : spec_.reactions)
+            whenSet = whenSet || (r.trigger == index && r.whenSetInCode);
+        connect(buttons, &QButtonGroup::idClicked, this, [this, index, whenSet](int) {
             userEdited(picks_.value(index));
-            picked(index);
+            if (!whenSet)
+                picked(index);
         });
+        // toggled, not clicked: an option set in code reacts as a click does, and the
+        // option already set, clicked again, changes nothing.
+        if (whenSet)
+            connect(buttons, &QButtonGroup::idToggled, this, [this, index](int, bool on) {
+                if (!on)
+                    return;
+                userEdited(picks_.value(index));
+                picked(index);
+            });
         optionGroups_.insert(b.index, buttons);
         picks_.insert(b.index, group);
         control = group;
@@ -602,7 +615,7 @@ void CalculatorWindow::picked(int index)
                     if (QLineEdit *e = textBox(row))
                         e->clear();
             // Rows a pick brings into view are what the user types next.
-            if (!r.rows.isEmpty() && rowApplies(r.rows.first()))
+            if (r.focusesShown && !r.rows.isEmpty() && rowApplies(r.rows.first()))
                 if (QLineEdit *e = textBox(r.rows.first()))
                     e->setFocus();
             break;

@@ -183,10 +183,16 @@ QList<int> range(int from, int to)
     return l;
 }
 
-// What every compressor window shares: buttons, store, frames, the record of inputs only.
-void compressorWindow(CompressorSpec &s, const char *formId, const QString &title, bool withFactors)
+// "Clear": empties the boxes named and the results, keeps the others (the base conditions)
+// and the picks, and puts the focus into box 0.
+Reaction clearInputs(QList<int> boxes)
 {
-    CalculatorSpec &c = s.calc;
+    return Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), std::move(boxes), {}, 0);
+}
+
+// What every compressor window shares: buttons, store, frames, the record of inputs only.
+void compressorWindow(CalculatorSpec &c, const char *formId, const QString &title, bool withFactors)
+{
     c.formId = QLatin1String(formId);
     c.title = title;
     c.revisionSuffix = Revision;
@@ -275,11 +281,10 @@ double baseTemperatureOf(const FormulaInputs &in, UnitSystem units)
 
 // ---- the windows -------------------------------------------------------------------
 
-CompressorSpec makeAdiabaticHead()
+CalculatorSpec makeAdiabaticHead()
 {
-    CompressorSpec s;
-    compressorWindow(s, "frmCCAdiabaticHead", QStringLiteral("Centrifugal Compressor - Adiabatic Head"), true);
-    CalculatorSpec &c = s.calc;
+    CalculatorSpec c;
+    compressorWindow(c, "frmCCAdiabaticHead", QStringLiteral("Centrifugal Compressor - Adiabatic Head"), true);
     c.table = QStringLiteral("cc_adiabatic_head");
     const QString pressureMask = QStringLiteral("#,###.00");
     c.boxes = {
@@ -330,13 +335,10 @@ CompressorSpec makeAdiabaticHead()
                  {.box = 15, .label = 55, .field = 16, .top = 9090, .captionWidth = 5310, .valueLeft = 7470}});
     c.report.notesBox = {2160, 10890, 7920, 1890};
     c.report.referencesBox = {2160, 12960, 7920, 990};
-    s.rows.gasList = 20;
-    s.rows.gasBox = 7;
-    s.rows.zOption = 21;
-    s.rows.zBoxes = {10};
-    s.rows.optionEmptiesZ = true;
-    s.rows.clearedBoxes = {2, 3, 4, 6, 7, 8, 10, 12, 13, 14, 15};
-    return s;
+    // Its option clicks also empty its typed factor.
+    c.reactions = {gasBasisEmpties(20, 7), typedFactorsShown(21, {10}, true),
+                   clearInputs({2, 3, 4, 6, 7, 8, 10, 12, 13, 14, 15})};
+    return c;
 }
 
 // The boxes the horsepower windows share, 0 to 9 and the two typed factors.
@@ -391,12 +393,11 @@ template <typename Power> FormulaResults horsepowerResultsOf(const Power &h, For
         .set(QStringLiteral("actualFlow"), h.actualFlow);
 }
 
-CompressorSpec makeAdiabaticHorsepower()
+CalculatorSpec makeAdiabaticHorsepower()
 {
-    CompressorSpec s;
-    compressorWindow(s, "frmCCAdiabaticHorsepower", QStringLiteral("Centrifugal Compressor - Required Adiabatic Horsepower"),
+    CalculatorSpec c;
+    compressorWindow(c, "frmCCAdiabaticHorsepower", QStringLiteral("Centrifugal Compressor - Required Adiabatic Horsepower"),
                      true);
-    CalculatorSpec &c = s.calc;
     c.table = QStringLiteral("cc_adiabatic_horsepower");
     c.boxes = horsepowerInputs();
     // The ratio opens at 1.30, natural gas's usual figure.
@@ -436,20 +437,15 @@ CompressorSpec makeAdiabaticHorsepower()
                  {.box = 18, .label = 58, .field = 19, .top = 10980, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 11790, 7920, 990};
     c.report.referencesBox = {2160, 12960, 7920, 990};
-    s.rows.gasList = 20;
-    s.rows.gasBox = 7;
-    s.rows.zOption = 21;
-    s.rows.zBoxes = {10, 11};
-    s.rows.clearedBoxes = range(2, 18);
-    return s;
+    c.reactions = {gasBasisEmpties(20, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 18))};
+    return c;
 }
 
-CompressorSpec makePolytropicHorsepower()
+CalculatorSpec makePolytropicHorsepower()
 {
-    CompressorSpec s;
-    compressorWindow(s, "frmCCPolytropicHorsepower",
+    CalculatorSpec c;
+    compressorWindow(c, "frmCCPolytropicHorsepower",
                      QStringLiteral("Centrifugal Compressor - Required Polytropic Horsepower"), true);
-    CalculatorSpec &c = s.calc;
     c.table = QStringLiteral("cc_polytropic_horsepower");
     c.boxes = horsepowerInputs();
     // The list stands as box 7's caption; Label1(7) captions the polytropic efficiency.
@@ -497,12 +493,8 @@ CompressorSpec makePolytropicHorsepower()
                  {.box = 19, .label = 59, .field = 20, .top = 11700, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
-    s.rows.gasList = 20;
-    s.rows.gasBox = 7;
-    s.rows.zOption = 21;
-    s.rows.zBoxes = {10, 11};
-    s.rows.clearedBoxes = range(2, 19) << 22;
-    return s;
+    c.reactions = {gasBasisEmpties(20, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 19) << 22)};
+    return c;
 }
 
 const QStringList PistonActingTypes{QStringLiteral("Single-Acting Piston Compressing on the Outer End Only"),
@@ -518,12 +510,11 @@ BoxSpec length(int index, const char *id, const QString &caption, const Quantity
                     QLatin1String(column), mask);
 }
 
-CompressorSpec makeCylinderCapacity()
+CalculatorSpec makeCylinderCapacity()
 {
-    CompressorSpec s;
-    compressorWindow(s, "frmRCCylinderCapacity",
+    CalculatorSpec c;
+    compressorWindow(c, "frmRCCylinderCapacity",
                      QStringLiteral("Reciprocating Compressor - Cylinder/Equivalent Capacity & Horsepower"), false);
-    CalculatorSpec &c = s.calc;
     c.table = QStringLiteral("rc_cylinder_capacity");
     c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors Calculation Method: "),
                           FrameSpec::Place::Side};
@@ -639,21 +630,19 @@ CompressorSpec makeCylinderCapacity()
                  {.box = 19, .label = 61, .field = 21, .top = 11700, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
-    s.rows.gasList = 20;
-    s.rows.gasBox = 22;
-    s.rows.zOption = 21;
-    s.rows.zBoxes = {23, 24};
-    s.rows.actingList = 25;
-    s.rows.rodBox = 6;
-    s.rows.clearedBoxes = range(2, 19) << 22 << 23 << 24;
-    return s;
+    // The rod diameter applies to a piston with a rod in its compression end: every acting
+    // type but the first. The focus stays on the list.
+    Reaction rodShown = Reaction::showRows(25, {1, 2, 3}, {6});
+    rodShown.focusesShown = false;
+    c.reactions = {gasBasisEmpties(20, 22), typedFactorsShown(21, {23, 24}), rodShown,
+                   clearInputs(range(2, 19) << 22 << 23 << 24)};
+    return c;
 }
 
-CompressorSpec makeFanLaws()
+CalculatorSpec makeFanLaws()
 {
-    CompressorSpec s;
-    compressorWindow(s, "frmCCFanLaws", QStringLiteral("Centrifugal Compressor - Fan Laws"), false);
-    CalculatorSpec &c = s.calc;
+    CalculatorSpec c;
+    compressorWindow(c, "frmCCFanLaws", QStringLiteral("Centrifugal Compressor - Fan Laws"), false);
     c.table = QStringLiteral("cc_fan_laws");
     c.report.reference =
         QStringLiteral("Reference:  Engineering Data Book, Volume 1, Gas Processors Suppliers Association, Tenth Ravovod");
@@ -704,8 +693,8 @@ CompressorSpec makeFanLaws()
                  {.box = 5, .label = 40, .field = 6, .top = 6120},
                  {.box = 6, .label = 41, .field = 7, .top = 6480},
                  {.box = 7, .label = 42, .field = 8, .top = 6840}});
-    s.rows.clearedBoxes = range(1, 7);
-    return s;
+    c.reactions = {clearInputs(range(1, 7))};
+    return c;
 }
 
 } // namespace
@@ -737,28 +726,38 @@ BoxSpec compressibilityOptionRow(int index, const QString &frame)
     return withDefaults(b, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 }
 
-const CompressorSpec &adiabaticHeadSpec()
+Reaction gasBasisEmpties(int list, int gasBox) { return Reaction::emptyRows(list, {gasBox}); }
+
+Reaction typedFactorsShown(int option, QList<int> factors, bool emptiesFactors)
 {
-    static const CompressorSpec s = makeAdiabaticHead();
+    Reaction r = Reaction::showRows(option, {1}, std::move(factors));
+    r.emptiesWhenShown = emptiesFactors;
+    r.whenSetInCode = true;
+    return r;
+}
+
+const CalculatorSpec &adiabaticHeadSpec()
+{
+    static const CalculatorSpec s = makeAdiabaticHead();
     return s;
 }
-const CompressorSpec &adiabaticHorsepowerSpec()
+const CalculatorSpec &adiabaticHorsepowerSpec()
 {
-    static const CompressorSpec s = makeAdiabaticHorsepower();
+    static const CalculatorSpec s = makeAdiabaticHorsepower();
     return s;
 }
-const CompressorSpec &polytropicHorsepowerSpec()
+const CalculatorSpec &polytropicHorsepowerSpec()
 {
-    static const CompressorSpec s = makePolytropicHorsepower();
+    static const CalculatorSpec s = makePolytropicHorsepower();
     return s;
 }
-const CompressorSpec &cylinderCapacitySpec()
+const CalculatorSpec &cylinderCapacitySpec()
 {
-    static const CompressorSpec s = makeCylinderCapacity();
+    static const CalculatorSpec s = makeCylinderCapacity();
     return s;
 }
-const CompressorSpec &fanLawsSpec()
+const CalculatorSpec &fanLawsSpec()
 {
-    static const CompressorSpec s = makeFanLaws();
+    static const CalculatorSpec s = makeFanLaws();
     return s;
 }

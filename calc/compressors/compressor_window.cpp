@@ -1,6 +1,5 @@
 #include "calc/compressors/compressor_window.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,12 +8,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-CompressorWindow::CompressorWindow(const CompressorSpec &spec, ProgramState &program, QWidget *parent)
-    : CalculatorWindow(spec.calc, program, parent), rows_(spec.rows)
+namespace {
+
+// The rows the family's windows share, by id.
+const char *const GasListId = "gasBasis";
+const char *const GasBoxId = "gas";
+const char *const OptionId = "userSupplied";
+const char *const ActingId = "acting";
+
+} // namespace
+
+CompressorWindow::CompressorWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
 {
     findChild<QGroupBox *>(QStringLiteral("Frame1"))->setTitle(QStringLiteral("Input Parameters: "));
-    if (rows_.zOption >= 0) {
-        caption(rows_.zOption)->hide();
+    if (rowIndex(OptionId) >= 0) {
+        caption(rowIndex(OptionId))->hide();
         // The two options stand across their frame, above the typed factors.
         QWidget *group = automaticOption()->parentWidget();
         if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
@@ -22,135 +31,45 @@ CompressorWindow::CompressorWindow(const CompressorSpec &spec, ProgramState &pro
             grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);
             grid->addWidget(group, row, 0, 1, 3);
         }
-        // toggled, not clicked: an option set in code (a restore) reacts as a click does.
-        connect(automaticOption(), &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                optionChosen(false);
-        });
-        connect(userOption(), &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                optionChosen(true);
-        });
     }
-    if (rows_.gasList >= 0) {
+    if (rowIndex(GasListId) >= 0) {
         // The list stands where the gas box's caption would.
-        caption(rows_.gasList)->hide();
-        caption(rows_.gasBox)->hide();
-        placeBesideBox(rows_.gasBox, gasList());
-    }
-
-    clear_ = new QPushButton(QStringLiteral("Clear"), this);
-    clear_->setObjectName(rows_.clearButton);
-    for (QBoxLayout *l : findChildren<QBoxLayout *>()) {
-        const int at = l->indexOf(saveButton());
-        if (at >= 0) {
-            l->insertWidget(at, clear_);
-            break;
-        }
-    }
-    connect(clear_, &QPushButton::clicked, this, &CompressorWindow::clearInputs);
-}
-
-QComboBox *CompressorWindow::gasList() const { return list(rows_.gasList); }
-QComboBox *CompressorWindow::actingList() const { return list(rows_.actingList); }
-QRadioButton *CompressorWindow::automaticOption() const { return qobject_cast<QRadioButton *>(option(rows_.zOption, 0)); }
-QRadioButton *CompressorWindow::userOption() const { return qobject_cast<QRadioButton *>(option(rows_.zOption, 1)); }
-
-bool CompressorWindow::userSupplied() const { return rows_.zOption >= 0 && userOption()->isChecked(); }
-
-// A typed factor applies under "User Supplied" only, the rod diameter to a piston with a
-// rod in its compression end.
-bool CompressorWindow::applies(int index) const
-{
-    if (rows_.zBoxes.contains(index))
-        return userSupplied();
-    if (index == rows_.rodBox)
-        return actingList()->currentIndex() > 0;
-    return true;
-}
-
-QList<int> CompressorWindow::checkOrder() const
-{
-    QList<int> order;
-    for (int index : spec().inputOrder)
-        if (applies(index))
-            order << index;
-    return order;
-}
-
-bool CompressorWindow::requiresBox(int index) const { return applies(index); }
-
-bool CompressorWindow::savesRow(const BoxSpec &row) const { return applies(row.index); }
-
-void CompressorWindow::rowPicked(int index)
-{
-    if (index == rows_.gasList) {
-        textBox(rows_.gasBox)->clear();
-    } else if (index == rows_.actingList) {
-        clearResultBoxes();
-        showRodDiameter();
+        caption(rowIndex(GasListId))->hide();
+        caption(rowIndex(GasBoxId))->hide();
+        placeBesideBox(rowIndex(GasBoxId), gasList());
     }
 }
 
-void CompressorWindow::showRodDiameter()
+int CompressorWindow::rowIndex(const char *id) const
 {
-    const bool shown = applies(rows_.rodBox);
-    caption(rows_.rodBox)->setVisible(shown);
-    textBox(rows_.rodBox)->setVisible(shown);
+    const BoxSpec *row = spec().row(QLatin1String(id));
+    return row ? row->index : -1;
 }
 
-void CompressorWindow::optionChosen(bool user)
+QComboBox *CompressorWindow::gasList() const { return list(rowIndex(GasListId)); }
+QComboBox *CompressorWindow::actingList() const { return list(rowIndex(ActingId)); }
+QRadioButton *CompressorWindow::automaticOption() const
 {
-    for (int index : rows_.zBoxes) {
-        caption(index)->setVisible(user);
-        textBox(index)->setVisible(user);
-        if (rows_.optionEmptiesZ)
-            textBox(index)->clear();
-    }
-    clearResultBoxes();
-    if (user && !rows_.zBoxes.isEmpty())
-        textBox(rows_.zBoxes.first())->setFocus();
+    return qobject_cast<QRadioButton *>(option(rowIndex(OptionId), 0));
 }
-
-// A stored value that does not apply to the restored picks is not read back: the box
-// stays as a newly opened window has it.
-void CompressorWindow::restored()
-{
-    for (int index : rows_.zBoxes)
-        if (!applies(index))
-            textBox(index)->clear();
-    if (rows_.rodBox >= 0) {
-        if (!applies(rows_.rodBox))
-            textBox(rows_.rodBox)->clear();
-        showRodDiameter();
-    }
-    if (userSupplied() && !rows_.zBoxes.isEmpty())
-        textBox(rows_.zBoxes.first())->setFocus();
-}
-
-void CompressorWindow::clearInputs()
-{
-    for (int index : rows_.clearedBoxes)
-        textBox(index)->clear();
-    clearResultBoxes();
-    box(0)->setFocus();
-}
+QRadioButton *CompressorWindow::userOption() const { return qobject_cast<QRadioButton *>(option(rowIndex(OptionId), 1)); }
+QPushButton *CompressorWindow::clearButton() const { return findChild<QPushButton *>(QStringLiteral("Command4")); }
 
 QString CompressorWindow::reportCaption(int index) const
 {
-    if (index == rows_.gasBox && rows_.gasList >= 0)
+    if (index == rowIndex(GasBoxId) && gasList())
         return gasList()->currentText() == GasMolecularWeightItem ? GasMolecularWeightItem : GasGravityItem;
-    if (index == rows_.actingList && rows_.actingList >= 0)
+    if (index == rowIndex(ActingId))
         return QStringLiteral("Piston Acting Type: ") + actingList()->currentText();
     // Rows that do not apply print nothing.
-    if (!applies(index))
+    if (!rowApplies(index))
         return {};
     return CalculatorWindow::reportCaption(index);
 }
 
 QString CompressorWindow::reportValue(int index) const
 {
-    if (index == rows_.actingList || !applies(index))
+    if (index == rowIndex(ActingId) || !rowApplies(index))
         return {};
     return CalculatorWindow::reportValue(index);
 }

@@ -5,8 +5,8 @@
 
 void registerCompressorCalculators()
 {
-    for (const CompressorSpec *s : {&adiabaticHeadSpec(), &adiabaticHorsepowerSpec(), &polytropicHorsepowerSpec(),
+    for (const CalculatorSpec *s : {&adiabaticHeadSpec(), &adiabaticHorsepowerSpec(), &polytropicHorsepowerSpec(),
                                     &cylinderCapacitySpec(), &fanLawsSpec()})
         CalculatorRegistry::instance().add(
-            {&s->calc, [s](ProgramState &program) -> CalculatorWindow * { return new CompressorWindow(*s, program); }});
+            {s, [s](ProgramState &program) -> CalculatorWindow * { return new CompressorWindow(*s, program); }});
 }

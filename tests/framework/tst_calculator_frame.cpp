@@ -441,6 +441,25 @@ const CalculatorSpec &station()
     return spec;
 }
 
+// The same window with an option pair that reacts to a change only: set in code it reacts
+// as its click does; focusesShown false leaves the focus on the option clicked.
+const CalculatorSpec &changeOnlyReactions(bool focusesShown)
+{
+    static const CalculatorSpec focusing = [] {
+        CalculatorSpec s = reactionsSpec();
+        s.formId = QStringLiteral("frmChangeOnlyFixture");
+        s.reactions[1].whenSetInCode = true;
+        return s;
+    }();
+    static const CalculatorSpec keepingFocus = [] {
+        CalculatorSpec s = focusing;
+        s.formId = QStringLiteral("frmKeepFocusFixture");
+        s.reactions[1].focusesShown = false;
+        return s;
+    }();
+    return focusesShown ? focusing : keepingFocus;
+}
+
 // A pressure class list as a stand-in component: a pick writes its rating into the row of
 // role "rating" as the user's edit; its pick is kept with the project.
 class RatingList : public WindowComponent {
@@ -1126,6 +1145,54 @@ private slots:
         QCOMPARE(w->box(5)->text(), QStringLiteral("30,000,000"));
         QCOMPARE(w->box(6)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w->box(1));
+    }
+
+    // An option pair that reacts to a change: set in code (a restore) as clicked, the
+    // option already set clicked again as an edit only; the focus left where it was when
+    // the reaction says so.
+    void reactionsOnAChangeOnly()
+    {
+        Fixture f(QStringLiteral("English"), &changeOnlyReactions(true));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        w->box(1)->setText(QStringLiteral("0.65"));
+        w->box(3)->setText(QStringLiteral("0.9")); // hidden: typed by no user
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("19.500")); // 0.65 x 1 x 30
+        // Set in code: the factor shows, empty and focused; the results go.
+        w->option(2, 1)->setChecked(true);
+        QVERIFY(!w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(3));
+        QCOMPARE(w->box(6)->text(), QString());
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("17.550")); // 0.65 x 0.9 x 30
+        // "User Supplied" clicked again: an edit (results emptied), the factor kept.
+        w->option(2, 1)->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("0.9"));
+        QCOMPARE(w->box(6)->text(), QString());
+        // "Automatic" clicked: hidden and emptied.
+        w->option(2, 0)->click();
+        QVERIFY(w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QString());
+        // A restore sets the option in code: its reaction runs before the factor's row is
+        // read back, so the stored factor shows and takes the focus.
+        w->box(1)->setFocus();
+        w->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"gas_basis", 0}, {"gas", 0.7}, {"z_option", 1},
+                                       {"z", 0.8}, {"material", 0}, {"modulus", 30000000.0}, {"product", 1.0}});
+        QVERIFY(!w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QStringLiteral("0.800"));
+        QCOMPARE(QApplication::focusWidget(), w->box(3));
+
+        Fixture g(QStringLiteral("English"), &changeOnlyReactions(false));
+        g.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+        g.window->option(2, 1)->setFocus();
+        g.window->option(2, 1)->click();
+        QVERIFY(!g.window->box(3)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), g.window->option(2, 1));
     }
 
     // A row hidden by the picks is neither saved nor restored: the store keeps no typed factor
