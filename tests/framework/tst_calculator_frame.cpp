@@ -21,6 +21,14 @@
 
 namespace {
 
+// A fixture's description, made once and kept for the windows that hold it by reference.
+template <CalculatorSpec (*make)()>
+const CalculatorSpec &kept()
+{
+    static const CalculatorSpec spec = make();
+    return spec;
+}
+
 // Line pack of a short main as a stand-in formula: volume = length x area, in boxes 0 to 2.
 CalculatorSpec lengthTimesAreaSpec()
 {
@@ -45,11 +53,7 @@ CalculatorSpec lengthTimesAreaSpec()
     return s;
 }
 
-const CalculatorSpec &fixtureSpec()
-{
-    static const CalculatorSpec spec = lengthTimesAreaSpec();
-    return spec;
-}
+const CalculatorSpec &fixtureSpec() { return kept<lengthTimesAreaSpec>(); }
 
 class FixtureWindow : public CalculatorWindow {
 public:
@@ -151,11 +155,7 @@ CalculatorSpec pagedSpec()
     return s;
 }
 
-const CalculatorSpec &paged()
-{
-    static const CalculatorSpec spec = pagedSpec();
-    return spec;
-}
+const CalculatorSpec &paged() { return kept<pagedSpec>(); }
 
 struct Fixture {
     Fixture(const QString &units = QStringLiteral("English"), const CalculatorSpec *spec = nullptr)
@@ -207,11 +207,7 @@ CalculatorSpec displayedTextsSpec()
     return s;
 }
 
-const CalculatorSpec &displayedTextsFixture()
-{
-    static const CalculatorSpec spec = displayedTextsSpec();
-    return spec;
-}
+const CalculatorSpec &displayedTextsFixture() { return kept<displayedTextsSpec>(); }
 
 // Rows that measure something: a length, a temperature, a Poisson's ratio and a bend
 // angle in, the length and temperature back out, and the working values the formula read
@@ -251,11 +247,7 @@ CalculatorSpec quantitiesSpec()
     return s;
 }
 
-const CalculatorSpec &quantities()
-{
-    static const CalculatorSpec spec = quantitiesSpec();
-    return spec;
-}
+const CalculatorSpec &quantities() { return kept<quantitiesSpec>(); }
 
 // A bored crossing as a stand-in for a method's own ranges: the diameter from 2 to 42 in,
 // the bore from D to D + 6 in, the depth without a range; the clearance is bore - D.
@@ -284,11 +276,7 @@ CalculatorSpec rangesSpec()
     return s;
 }
 
-const CalculatorSpec &ranges()
-{
-    static const CalculatorSpec spec = rangesSpec();
-    return spec;
-}
+const CalculatorSpec &ranges() { return kept<rangesSpec>(); }
 
 // A station line as a stand-in for a window of several calculations: Calculate gives the
 // volume = length x area (boxes 0, 1 -> 2); "Size" the flow = area x velocity (1, 3 -> 4);
@@ -321,11 +309,7 @@ CalculatorSpec calculationsSpec()
     return s;
 }
 
-const CalculatorSpec &calculations()
-{
-    static const CalculatorSpec spec = calculationsSpec();
-    return spec;
-}
+const CalculatorSpec &calculations() { return kept<calculationsSpec>(); }
 
 // A compressor's gas and factors as a stand-in for reactions said as data: the gas list
 // empties the gas box; "User Supplied" shows the typed compressibility (and empties it);
@@ -378,11 +362,7 @@ CalculatorSpec reactionsSpec()
     return s;
 }
 
-const CalculatorSpec &reactions()
-{
-    static const CalculatorSpec spec = reactionsSpec();
-    return spec;
-}
+const CalculatorSpec &reactions() { return kept<reactionsSpec>(); }
 
 // A reducing station as a stand-in for a window whose results follow only the rows they
 // read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
@@ -435,11 +415,7 @@ CalculatorSpec stationSpec()
     return s;
 }
 
-const CalculatorSpec &station()
-{
-    static const CalculatorSpec spec = stationSpec();
-    return spec;
-}
+const CalculatorSpec &station() { return kept<stationSpec>(); }
 
 // The same window with an option pair that reacts to a change only: set in code it reacts
 // as its click does; focusesShown false leaves the focus on the option clicked.
