@@ -1,9 +1,14 @@
 # plexor_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# Every test is a Qt Test executable run offscreen with United States settings.
+# Every test is a Qt Test executable run offscreen with United States settings. A window
+# test program links a tier and the one main that runs each of its registered classes.
 function(plexor_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  if("plexor_test_calc_tier" IN_LIST T_LIBS OR "plexor_test_shell_tier" IN_LIST T_LIBS)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:plexor_test_main>)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   # The tier's compiled Qt headers where the test links a tier; Qt Test's alone where it
   # links no Qt library of ours (a compiled header serves only the same Qt definitions).
@@ -14,9 +19,9 @@ function(plexor_add_test name)
         set(_qt_free OFF)
       endif()
     endforeach()
-    if(T_LIBS STREQUAL "plexor_test_calc_tier")
+    if("plexor_test_calc_tier" IN_LIST T_LIBS)
       target_precompile_headers(${name} REUSE_FROM plexor_test_pch_calc)
-    elseif(T_LIBS STREQUAL "plexor_test_shell_tier")
+    elseif("plexor_test_shell_tier" IN_LIST T_LIBS)
       target_precompile_headers(${name} REUSE_FROM plexor_test_pch_shell)
     elseif(_qt_free)
       target_precompile_headers(${name} REUSE_FROM plexor_test_pch_core)

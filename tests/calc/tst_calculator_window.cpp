@@ -13,6 +13,7 @@
 #include "calc/common/window_components.h"
 #include "framework/calculator_window.h"
 #include "framework/window_component.h"
+#include "tests/support/test_main.h"
 #include "tests/support/window_driver.h"
 #include "platform/desktop.h"
 #include "framework/program_state.h"
@@ -202,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCalculatorWindow)
+PLEXOR_TEST(TestCalculatorWindow)
 #include "tst_calculator_window.moc"

@@ -12,6 +12,7 @@
 #include "framework/registry.h"
 #include "framework/window_component.h"
 #include "store/schema.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 class TestRegistry : public QObject {
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegistry)
+PLEXOR_TEST(TestRegistry)
 #include "tst_registry.moc"

@@ -12,6 +12,7 @@
 #include "framework/calculator_window.h"
 #include "platform/file_picker.h"
 #include "platform/report/report_window.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportWindow)
+PLEXOR_TEST(TestReportWindow)
 #include "tst_report_window.moc"

@@ -12,6 +12,7 @@
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "tests/calc/gasprops/gas_mixture_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsFollowInputs)
+PLEXOR_TEST(TestResultsFollowInputs)
 #include "tst_results_follow_inputs.moc"

@@ -14,6 +14,7 @@
 #include "shell/gas_hydraulics_menu.h"
 #include "shell/show_window.h"
 #include "tests/shell/shell_windows_seen.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -477,5 +478,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMenus)
+PLEXOR_TEST(TestMenus)
 #include "tst_menus.moc"

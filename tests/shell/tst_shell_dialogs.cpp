@@ -20,6 +20,7 @@
 #include "shell/splash.h"
 #include "shell/toolbars.h"
 #include "tests/shell/shell_windows_seen.h"
+#include "tests/support/test_main.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_program.h"
 
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShellDialogs)
+PLEXOR_TEST(TestShellDialogs)
 #include "tst_shell_dialogs.moc"

@@ -13,6 +13,7 @@
 #include "shell/splash.h"
 #include "shell/toolbars.h"
 #include "tests/shell/shell_windows_seen.h"
+#include "tests/support/test_main.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_program.h"
 
@@ -395,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToolDispatch)
+PLEXOR_TEST(TestToolDispatch)
 #include "tst_tool_dispatch.moc"

@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/toolbar_layout.h"
 #include "shell/toolbars.h"
+#include "tests/support/test_main.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_program.h"
 
@@ -304,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToolbarLayout)
+PLEXOR_TEST(TestToolbarLayout)
 #include "tst_toolbar_layout.moc"

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/show_window.h"
 #include "shell/toolbars.h"
+#include "tests/support/test_main.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_program.h"
 
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowArea)
+PLEXOR_TEST(TestWindowArea)
 #include "tst_window_area.moc"

@@ -1,6 +1,7 @@
 // Laying out the program folder again keeps every saved project and the user's own rows.
 #include <QtTest>
 
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tools/layout/program_folder.h"
 
@@ -69,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramFolder)
+PLEXOR_TEST(TestProgramFolder)
 #include "tst_program_folder.moc"

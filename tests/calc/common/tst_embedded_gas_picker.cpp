@@ -15,6 +15,7 @@
 #include "framework/calculator_window.h"
 #include "description/formula.h"
 #include "framework/program_state.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEmbeddedGasPicker)
+PLEXOR_TEST(TestEmbeddedGasPicker)
 #include "tst_embedded_gas_picker.moc"

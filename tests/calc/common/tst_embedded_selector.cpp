@@ -16,6 +16,7 @@
 #include "description/formula.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -293,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEmbeddedSelector)
+PLEXOR_TEST(TestEmbeddedSelector)
 #include "tst_embedded_selector.moc"

@@ -14,6 +14,7 @@
 #include "calc/compressors/compressor_window.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
@@ -856,5 +857,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCompressorWindows)
+PLEXOR_TEST(TestCompressorWindows)
 #include "tst_compressor_windows.moc"

@@ -12,6 +12,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/corrosion/corrosion_test_helpers.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -456,5 +457,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestB31gSafePressure)
+PLEXOR_TEST(TestB31gSafePressure)
 #include "tst_b31g_safe_pressure.moc"

@@ -11,6 +11,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/corrosion/corrosion_test_helpers.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -558,5 +559,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCorrosionWindows)
+PLEXOR_TEST(TestCorrosionWindows)
 #include "tst_corrosion_windows.moc"

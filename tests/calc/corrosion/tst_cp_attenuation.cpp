@@ -13,6 +13,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/corrosion/corrosion_test_helpers.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -478,5 +479,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCpAttenuation)
+PLEXOR_TEST(TestCpAttenuation)
 #include "tst_cp_attenuation.moc"

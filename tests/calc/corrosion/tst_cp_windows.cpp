@@ -12,6 +12,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/corrosion/corrosion_test_helpers.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -719,5 +720,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCpWindows)
+PLEXOR_TEST(TestCpWindows)
 #include "tst_cp_windows.moc"

@@ -18,6 +18,7 @@
 #include "framework/window_host.h"
 #include "platform/desktop.h"
 #include "platform/printing.h"
+#include "tests/support/test_main.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/test_program.h"
 
@@ -567,5 +568,5 @@ void TestFactorChartWindows::absurdDesignPoints()
     QVERIFY(program.messages.messages.isEmpty());
 }
 
-QTEST_MAIN(TestFactorChartWindows)
+PLEXOR_TEST(TestFactorChartWindows)
 #include "tst_factor_chart_windows.moc"

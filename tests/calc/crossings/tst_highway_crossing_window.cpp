@@ -19,6 +19,7 @@
 #include "framework/program_state.h"
 #include "framework/window_host.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
@@ -801,5 +802,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHighwayCrossingWindow)
+PLEXOR_TEST(TestHighwayCrossingWindow)
 #include "tst_highway_crossing_window.moc"

@@ -13,6 +13,7 @@
 #include "platform/report/report_window.h"
 #include "framework/program_state.h"
 #include "tests/calc/gasflow/transmission_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/pdf_reading.h"
@@ -374,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAgaWindows)
+PLEXOR_TEST(TestAgaWindows)
 #include "tst_aga_windows.moc"

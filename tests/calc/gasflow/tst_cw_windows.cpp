@@ -14,6 +14,7 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "tests/calc/gasflow/transmission_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
@@ -206,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCwWindows)
+PLEXOR_TEST(TestCwWindows)
 #include "tst_cw_windows.moc"

@@ -15,6 +15,7 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "tests/calc/gasflow/transmission_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
@@ -408,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFundamentalWindows)
+PLEXOR_TEST(TestFundamentalWindows)
 #include "tst_fundamental_windows.moc"

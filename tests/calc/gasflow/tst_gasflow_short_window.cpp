@@ -11,6 +11,7 @@
 #include "calc/gasflow/igt_flow.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGasFlowShortWindow)
+PLEXOR_TEST(TestGasFlowShortWindow)
 #include "tst_gasflow_short_window.moc"

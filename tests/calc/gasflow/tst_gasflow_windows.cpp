@@ -22,6 +22,7 @@
 #include "tests/calc/gasflow/gasflow_cases.h"
 #include "tests/calc/gasflow/short_window_driver.h"
 #include "tests/calc/gasflow/typed_boxes.h"
+#include "tests/support/test_main.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -1742,5 +1743,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGasFlowWindows)
+PLEXOR_TEST(TestGasFlowWindows)
 #include "tst_gasflow_windows.moc"

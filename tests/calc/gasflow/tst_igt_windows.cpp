@@ -15,6 +15,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "tests/calc/gasflow/short_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIgtWindows)
+PLEXOR_TEST(TestIgtWindows)
 #include "tst_igt_windows.moc"

@@ -18,6 +18,7 @@
 #include "framework/program_state.h"
 #include "platform/desktop.h"
 #include "tests/calc/gasflow/short_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMuellerWindows)
+PLEXOR_TEST(TestMuellerWindows)
 #include "tst_mueller_windows.moc"

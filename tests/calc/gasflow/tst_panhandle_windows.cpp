@@ -15,6 +15,7 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "tests/calc/gasflow/transmission_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
@@ -334,5 +335,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanhandleWindows)
+PLEXOR_TEST(TestPanhandleWindows)
 #include "tst_panhandle_windows.moc"

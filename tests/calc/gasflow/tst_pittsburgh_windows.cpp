@@ -18,6 +18,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "tests/calc/gasflow/short_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/window_driver.h"
@@ -255,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPittsburghWindows)
+PLEXOR_TEST(TestPittsburghWindows)
 #include "tst_pittsburgh_windows.moc"

@@ -12,6 +12,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "tests/calc/gasflow/transmission_window_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWeymouthWindows)
+PLEXOR_TEST(TestWeymouthWindows)
 #include "tst_weymouth_windows.moc"

@@ -20,6 +20,7 @@
 #include "framework/window_host.h"
 #include "framework/program_state.h"
 #include "tests/calc/gasprops/gas_mixture_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -614,5 +615,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGasMixtureWindow)
+PLEXOR_TEST(TestGasMixtureWindow)
 #include "tst_gas_mixture_window.moc"

@@ -21,6 +21,7 @@
 #include "framework/results_grid.h"
 #include "framework/window_host.h"
 #include "platform/report/report_window.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -802,5 +803,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHddWindow)
+PLEXOR_TEST(TestHddWindow)
 #include "tst_hdd_window.moc"

@@ -14,6 +14,7 @@
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -479,5 +480,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPeDesignWindows)
+PLEXOR_TEST(TestPeDesignWindows)
 #include "tst_pe_design_windows.moc"

@@ -17,6 +17,7 @@
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -673,5 +674,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSurchargeWindows)
+PLEXOR_TEST(TestSurchargeWindows)
 #include "tst_surcharge_windows.moc"

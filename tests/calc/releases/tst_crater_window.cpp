@@ -15,6 +15,7 @@
 #include "framework/program_state.h"
 #include "platform/report/report.h"
 #include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCraterWindow)
+PLEXOR_TEST(TestCraterWindow)
 #include "tst_crater_window.moc"

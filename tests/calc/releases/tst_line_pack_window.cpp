@@ -17,6 +17,7 @@
 #include "framework/program_state.h"
 #include "platform/report/report.h"
 #include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinePackWindow)
+PLEXOR_TEST(TestLinePackWindow)
 #include "tst_line_pack_window.moc"

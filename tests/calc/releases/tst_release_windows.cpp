@@ -16,6 +16,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/report_items.h"
@@ -572,5 +573,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReleaseWindows)
+PLEXOR_TEST(TestReleaseWindows)
 #include "tst_release_windows.moc"

@@ -14,6 +14,7 @@
 #include "calc/common/steel_pipe_selector.h"
 #include "framework/program_state.h"
 #include "tests/calc/stations/regulator_test_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -304,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegulatorPickers)
+PLEXOR_TEST(TestRegulatorPickers)
 #include "tst_regulator_pickers.moc"

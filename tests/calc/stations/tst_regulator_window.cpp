@@ -16,6 +16,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/stations/regulator_test_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
@@ -638,5 +639,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegulatorWindow)
+PLEXOR_TEST(TestRegulatorWindow)
 #include "tst_regulator_window.moc"

@@ -11,6 +11,7 @@
 #include "calc/steel/wall_thickness_window.h"
 #include "framework/program_state.h"
 #include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -571,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSteelSelector)
+PLEXOR_TEST(TestSteelSelector)
 #include "tst_steel_selector.moc"

@@ -16,6 +16,7 @@
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
@@ -723,5 +724,5 @@ private:
     static QList<int> openSteelInputOrder(const QString &formId) { return steelWindowVariant(qPrintable(formId))->spec.inputOrder; }
 };
 
-QTEST_MAIN(TestSteelWindows)
+PLEXOR_TEST(TestSteelWindows)
 #include "tst_steel_windows.moc"

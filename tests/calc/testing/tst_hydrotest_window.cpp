@@ -14,6 +14,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "tests/calc/testing/window_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tools/layout/program_folder.h"
@@ -491,5 +492,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHydrotestWindow)
+PLEXOR_TEST(TestHydrotestWindow)
 #include "tst_hydrotest_window.moc"

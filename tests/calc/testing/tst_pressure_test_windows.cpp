@@ -14,6 +14,7 @@
 #include "framework/calculator_window.h"
 #include "platform/report/report.h"
 #include "framework/program_state.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -328,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPressureTestWindows)
+PLEXOR_TEST(TestPressureTestWindows)
 #include "tst_pressure_test_windows.moc"

@@ -22,6 +22,7 @@
 #include "framework/results_grid.h"
 #include "platform/report/report_window.h"
 #include "tests/calc/testing/window_helpers.h"
+#include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWeldWindow)
+PLEXOR_TEST(TestWeldWindow)
 #include "tst_weld_window.moc"

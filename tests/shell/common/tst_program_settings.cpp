@@ -9,6 +9,7 @@
 #include "framework/shared_procedures.h"
 #include "platform/report/report_window.h"
 #include "shell/main_window.h"
+#include "tests/support/test_main.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_program.h"
 
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramSettings)
+PLEXOR_TEST(TestProgramSettings)
 #include "tst_program_settings.moc"

@@ -9,6 +9,7 @@
 
 #include "calc/compressors/compressor_window.h"
 #include "framework/window_host.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCompressorReopen)
+PLEXOR_TEST(TestCompressorReopen)
 #include "tst_compressor_reopen.moc"

@@ -5,6 +5,7 @@
 
 #include "framework/window_host.h"
 #include "tests/calc/gasprops/gas_mixture_driver.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 class TestGasMixtureReopen : public QObject {
@@ -34,5 +35,5 @@ private slots:
 
 };
 
-QTEST_MAIN(TestGasMixtureReopen)
+PLEXOR_TEST(TestGasMixtureReopen)
 #include "tst_gas_mixture_reopen.moc"

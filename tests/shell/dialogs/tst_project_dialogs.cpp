@@ -9,6 +9,7 @@
 #include "framework/window_host.h"
 #include "framework/program_state.h"
 #include "tests/shell/dialogs/store_fixture.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -362,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectDialogs)
+PLEXOR_TEST(TestProjectDialogs)
 #include "tst_project_dialogs.moc"

@@ -17,6 +17,7 @@
 #include "framework/window_host.h"
 #include "shell/dialogs/custom_pipes_editor.h"
 #include "tests/shell/dialogs/store_fixture.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -406,5 +407,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReferenceWindows)
+PLEXOR_TEST(TestReferenceWindows)
 #include "tst_reference_windows.moc"

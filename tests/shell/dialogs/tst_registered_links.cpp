@@ -10,6 +10,7 @@
 #include "framework/window_host.h"
 #include "platform/file_picker.h"
 #include "tests/shell/dialogs/store_fixture.h"
+#include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -319,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegisteredLinks)
+PLEXOR_TEST(TestRegisteredLinks)
 #include "tst_registered_links.moc"

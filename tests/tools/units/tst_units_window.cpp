@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/show_window.h"
 #include "shell/toolbars.h"
+#include "tests/support/test_main.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_program.h"
 
@@ -715,5 +716,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUnitsWindow)
+PLEXOR_TEST(TestUnitsWindow)
 #include "tst_units_window.moc"
