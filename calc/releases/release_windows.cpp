@@ -3,14 +3,13 @@
 #include "calc/releases/crater_window.h"
 #include "calc/releases/line_pack_window.h"
 #include "calc/releases/release_descriptions.h"
-#include "calc/releases/release_window.h"
 #include "framework/registry.h"
 
 void registerReleaseCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
     for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec()})
-        registry.add({s, [s](ProgramState &program) -> CalculatorWindow * { return new ReleaseWindow(*s, program); }});
+        registry.add({s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
     const CalculatorSpec &pack = linePackSpec();
     registry.add({&pack, [&pack](ProgramState &program) -> CalculatorWindow * { return new LinePackWindow(pack, program); }});
     const CalculatorSpec &crater = craterSpec();
