@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <any>
 #include <functional>
+#include <optional>
 
 #include "description/quantity.h"
 #include "framework/math/unit_factors.h"
@@ -144,8 +145,9 @@ struct MissingValue {
 
 // What a row of the window is: a value box, a list, an option group or a check box.
 // Lists, option groups and check boxes hold the index picked (a check box 0 or 1); a
-// pick-or-type list holds the number typed or picked, like a value box.
-enum class RowKind { Value, List, PickOrTypeList, OptionGroup, CheckBox };
+// pick-or-type list holds the number typed or picked, like a value box. A label shows a
+// result that is a word (a flowing condition) in a label of its own, with no box.
+enum class RowKind { Value, List, PickOrTypeList, OptionGroup, CheckBox, Label };
 
 // One row of the window: by default the value box Text1(index) with its caption
 // Label1(index). The index is the row's number in the window (unique); the id is the
@@ -167,6 +169,14 @@ struct BoxSpec {
     Domain domain;              // where an input's value makes physical sense; by default
                                 // its quantity's (a row widens it only with a reason)
     RangeCheck range;           // the method's own range, with its message
+    // A list that names the unit of another row: it stands beside that row's box in place of
+    // its own caption, its entries per units system (Metric: metricItems where given), and
+    // the formula reads the number its pick stands for (a factor to working units) in place
+    // of the pick; the report prints the pick after that row's caption, in brackets.
+    int unitOfRow = -1;
+    QStringList metricItems;
+    QList<double> itemValues;
+    QList<double> metricItemValues;
 
     Domain effectiveDomain() const
     {
@@ -479,7 +489,10 @@ struct ComponentSpec {
     QString frame;                         // a frame of the description, else the side column
     QString page;                          // a page of a window with pages
     int besideRow = -1;                    // or beside a row's box, in place of its caption
-    QList<ExtraColumn> columns;
+    QList<ExtraColumn> columns;            // also read by the formulas, by column name
+    // Or in the inputs column: at its top, above the inputs frame, or at its bottom.
+    enum class InputsColumn { No, Above, Below };
+    InputsColumn inputsColumn = InputsColumn::No;
 
     QString rowOf(const QString &role) const
     {
@@ -545,6 +558,16 @@ struct CalculatorSpec {
 
     // Frames of rows of their own, in the order they stand.
     QList<FrameSpec> frames;
+
+    // A window of one units system and a renamed inputs frame.
+    // The units the rows are read, checked and shown in whatever the units system (a method
+    // in US customary units only); empty: the units system's.
+    std::optional<UnitSystem> workingUnits;
+    // The inputs frame's object name and caption (a component above it may take "Frame1").
+    QString inputsFrameName = QStringLiteral("Frame1");
+    QString inputsFrameCaption;
+    // False: entering the header boxes or the notes leaves their text unselected.
+    bool headerSelectsAll = true;
 
     // Pages of a window with pages (a tab control SSTab1), by caption; rows name theirs.
     QStringList pages;

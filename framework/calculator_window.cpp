@@ -41,6 +41,17 @@ const QString overwriteQuestion =
 
 QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
+// A column of the calculator's table that a component keeps (its option pair): the table
+// lists it with the window's own columns, the component saves and restores it.
+bool keptByComponent(const CalculatorSpec &spec, const QString &column)
+{
+    for (const ComponentSpec &c : spec.components)
+        for (const ExtraColumn &e : c.columns)
+            if (e.name == column)
+                return true;
+    return false;
+}
+
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
@@ -70,6 +81,12 @@ void CalculatorWindow::buildComponents()
             if (QLabel *l = caption(c.besideRow))
                 l->hide();
             placeBesideBox(c.besideRow, w);
+        } else if (c.inputsColumn != ComponentSpec::InputsColumn::No) {
+            w->setParent(this);
+            if (c.inputsColumn == ComponentSpec::InputsColumn::Above)
+                inputsColumn_->insertWidget(0, w);
+            else
+                inputsColumn_->addWidget(w);
         } else if (!c.page.isEmpty() && pages_) {
             QGridLayout *grid = pageGrid(c.page);
             w->setParent(grid->parentWidget());
@@ -127,7 +144,8 @@ void CalculatorWindow::buildLayout()
             auto *e = new QLineEdit(headerFrame);
             e->setObjectName(indexed("Text5", i));
             l->setBuddy(e);
-            selectAllOnFocus(e);
+            if (spec_.headerSelectsAll)
+                selectAllOnFocus(e);
             header_ << e;
         }
     }
@@ -141,7 +159,8 @@ void CalculatorWindow::buildLayout()
     notes_->setAcceptRichText(false);
     notes_->setTabChangesFocus(true);
     notes_->setFixedHeight(60);
-    selectAllOnFocus(notes_);
+    if (spec_.headerSelectsAll)
+        selectAllOnFocus(notes_);
     headerFrame->findChild<QLabel *>(spec_.headerCaptionNames.value(3))->setBuddy(notes_);
     hg->addWidget(notes_, 3, 0, 1, 4);
     outer->addWidget(headerFrame);
@@ -149,7 +168,8 @@ void CalculatorWindow::buildLayout()
 
     auto *body = new QHBoxLayout;
     auto *inputsFrame = new QGroupBox(this);
-    inputsFrame->setObjectName(QStringLiteral("Frame1"));
+    inputsFrame->setObjectName(spec_.inputsFrameName);
+    inputsFrame->setTitle(spec_.inputsFrameCaption);
     inputGrid_ = new QGridLayout(inputsFrame);
     auto *resultsFrame = new QGroupBox(spec_.resultsFrameCaption, this);
     resultsFrame->setObjectName(spec_.resultsFrameName);
@@ -194,6 +214,12 @@ void CalculatorWindow::buildLayout()
         const int gridRow = grid->count() / 2;
         buildRow(b, frame, grid, gridRow);
     }
+    // A unit list stands beside the box of the row it names the unit of.
+    for (const BoxSpec &b : spec_.boxes)
+        if (b.unitOfRow >= 0 && list(b.index)) {
+            captions_.value(b.index)->hide();
+            placeBesideBox(b.unitOfRow, list(b.index));
+        }
     inputsColumn_ = new QVBoxLayout;
     inputsColumn_->addWidget(inputsFrame);
     for (const FrameSpec &f : spec_.frames)
@@ -270,6 +296,7 @@ QString controlBase(const BoxSpec &b)
     case RowKind::PickOrTypeList: return indexed("Combo1", b.index);
     case RowKind::OptionGroup: return indexed("Option1", b.index);
     case RowKind::CheckBox: return indexed("Check1", b.index);
+    case RowKind::Label: return indexed("Label2", b.index);
     }
     return {};
 }
@@ -380,6 +407,13 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
         control = check;
         break;
     }
+    case RowKind::Label: {
+        auto *text = new QLabel(frame);
+        text->setObjectName(named("Label2"));
+        picks_.insert(b.index, text);
+        control = text;
+        break;
+    }
     }
     label->setBuddy(control);
     grid->addWidget(label, gridRow, 0);
@@ -401,6 +435,8 @@ QAbstractButton *CalculatorWindow::option(int index, int option) const
 
 QCheckBox *CalculatorWindow::checkBox(int index) const { return qobject_cast<QCheckBox *>(picks_.value(index)); }
 
+QLabel *CalculatorWindow::resultLabel(int index) const { return qobject_cast<QLabel *>(picks_.value(index)); }
+
 int CalculatorWindow::pickOf(const BoxSpec &row) const
 {
     switch (row.rowKind) {
@@ -408,7 +444,8 @@ int CalculatorWindow::pickOf(const BoxSpec &row) const
     case RowKind::PickOrTypeList: return list(row.index)->currentIndex();
     case RowKind::OptionGroup: return optionGroups_.value(row.index)->checkedId();
     case RowKind::CheckBox: return checkBox(row.index)->isChecked() ? 1 : 0;
-    case RowKind::Value: break;
+    case RowKind::Value:
+    case RowKind::Label: break;
     }
     return -1;
 }
@@ -436,13 +473,22 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
         break;
     }
     case RowKind::CheckBox: checkBox(row.index)->setChecked(pick > 0); break;
-    case RowKind::Value: break;
+    case RowKind::Value:
+    case RowKind::Label: break;
     }
 }
 
 void CalculatorWindow::readPicks(InputValues *values) const
 {
+    const bool metric = calculationUnits() == UnitSystem::Metric;
     for (const BoxSpec &b : spec_.boxes) {
+        if (!b.itemValues.isEmpty()) {
+            // The number the unit picked stands for; no pick reads as the last entry.
+            const QList<double> &v = metric && !b.metricItemValues.isEmpty() ? b.metricItemValues : b.itemValues;
+            const int pick = pickOf(b);
+            values->set(b.index, b.id, pick >= 0 && pick < v.size() ? v.at(pick) : v.last());
+            continue;
+        }
         if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
             values->set(b.index, b.id, pickOf(b));
             continue;
@@ -453,6 +499,10 @@ void CalculatorWindow::readPicks(InputValues *values) const
             if (const std::optional<double> v = ParseNumber(textBox(b.index)->text()))
                 values->set(b.index, b.id, *v);
     }
+    // A component's kept columns (an option pair) are read like picks, by column name.
+    for (size_t i = 0; i < components_.size(); ++i)
+        for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
+            values->set(-1, c.name, components_[i]->columnValue(c.name).toDouble());
 }
 
 bool CalculatorWindow::isResultControl(const QWidget *control) const
@@ -546,6 +596,12 @@ void CalculatorWindow::setCaptions(UnitSystem units)
         captions_.value(b.index)->setText(text);
         if (QCheckBox *check = checkBox(b.index))
             check->setText(text);
+        if (QComboBox *l = list(b.index); l && !b.metricItems.isEmpty()) {
+            const QStringList &items = units == UnitSystem::Metric ? b.metricItems : b.items;
+            const QSignalBlocker quiet(l);
+            for (int i = 0; i < items.size() && i < l->count(); ++i)
+                l->setItemText(i, items.at(i));
+        }
     }
 }
 
@@ -692,6 +748,8 @@ void CalculatorWindow::clearResultBoxes()
     for (int i : spec_.resultBoxes)
         if (QLineEdit *e = box(i))
             e->clear();
+        else if (QLabel *l = resultLabel(i))
+            l->clear();
     lockResultsPage(true);
 }
 
@@ -790,7 +848,7 @@ void showOutOfRangeMessage()
                           QStringLiteral("Davezora Deduzavo'v Plexor"));
 }
 
-UnitSystem CalculatorWindow::calculationUnits() const { return program_.units(); }
+UnitSystem CalculatorWindow::calculationUnits() const { return spec_.workingUnits.value_or(program_.units()); }
 
 bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem units) const
 {
@@ -864,6 +922,8 @@ void CalculatorWindow::emptyResultsOf(int which)
     for (int i : spec_.calculations.at(which).results)
         if (QLineEdit *e = textBox(i))
             e->clear();
+        else if (QLabel *l = resultLabel(i))
+            l->clear();
 }
 
 void CalculatorWindow::runCalculation(int which)
@@ -930,6 +990,8 @@ void CalculatorWindow::writeResults(const QList<ResultValue> &results)
             e = textBox(r.box);
         if (e)
             e->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
+        else if (QLabel *l = resultLabel(r.box))
+            l->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
     }
 }
 
@@ -958,11 +1020,18 @@ report::Report CalculatorWindow::filledReport() const { return FillCalculatorRep
 QString CalculatorWindow::reportCaption(int index) const
 {
     const QLabel *l = caption(index);
-    return l ? l->text() : QString();
+    QString text = l ? l->text() : QString();
+    // A row with a unit list beside it names the unit picked.
+    for (const BoxSpec &b : spec_.boxes)
+        if (b.unitOfRow == index && b.unitOfRow >= 0 && list(b.index))
+            text += QStringLiteral(" [") + list(b.index)->currentText() + QLatin1Char(']');
+    return text;
 }
 
 QString CalculatorWindow::reportValue(int index) const
 {
+    if (const QLabel *l = resultLabel(index))
+        return l->text();
     const QLineEdit *e = box(index);
     return e ? e->text() : QString();
 }
@@ -1001,7 +1070,7 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
         record->values << qMakePair(b.column, b.kind == ColumnKind::Integer ? QVariant(qlonglong(*v)) : QVariant(*v));
     }
     for (const ExtraColumn &c : spec_.extraColumns)
-        if (savesExtraColumn(c.name))
+        if (savesExtraColumn(c.name) && !keptByComponent(spec_, c.name))
             record->values << qMakePair(c.name, extraColumnValue(c.name));
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
@@ -1145,7 +1214,7 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
         }
     }
     for (const ExtraColumn &c : spec_.extraColumns)
-        if (record.contains(c.name))
+        if (record.contains(c.name) && !keptByComponent(spec_, c.name))
             restoreExtraColumn(c.name, record.value(c.name));
     // A stored value that does not apply to the restored picks stays as a newly opened
     // window has it.

@@ -83,6 +83,8 @@ public:
     QComboBox *list(int index) const;
     QAbstractButton *option(int index, int option) const;
     QCheckBox *checkBox(int index) const;
+    // The label a label row shows its result in.
+    QLabel *resultLabel(int index) const;
     // The text a value row or a pick-or-type list holds.
     QLineEdit *textBox(int index) const;
     // The pages of a window with pages, or nullptr.

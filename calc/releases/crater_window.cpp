@@ -9,6 +9,7 @@
 
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_formulas.h"
+#include "description/formula.h"
 #include "framework/math/checked.h"
 #include "framework/number_format.h"
 
@@ -47,11 +48,64 @@ constexpr Soil Soils[] = {{"Very Dry Sand", 0.75, 60, 29},
 
 const QString LimitMessage = QStringLiteral("Numerical value of soil parameter function is out of the allowable limits ");
 
-// The crater method works in SI units in both units systems: the window converts the
-// entries of either system to SI and the lengths and velocity back, so no row's quantity
-// converts; each brings its kind and domain only.
+// The crater method works in SI units in both units systems. The rows bring US customary
+// values (a Metric entry turned into them by the method's own SI factors) and the formula
+// takes them into SI; its lengths and velocity come back the same way.
 using K = Quantity::Kind;
-Quantity same(K kind) { return quantity::sameIn(kind); }
+double inchesFromMm(double mm) { return mm * 0.001 / MetresPerInch; }
+double mmFromInches(double in) { return in * MetresPerInch / 0.001; }
+double psiFromMpa(double mpa) { return mpa * 1000000 / PascalsPerPsi; }
+double mpaFromPsi(double psi) { return psi * PascalsPerPsi / 1000000; }
+double feetFromMetres(double m) { return m / MetresPerFoot; }
+double metresFromFeet(double ft) { return ft * MetresPerFoot; }
+double lbFt3FromKnM3(double knM3) { return knM3 * KgM3PerKnM3 / KgM3PerLbFt3; }
+double knM3FromLbFt3(double lbFt3) { return lbFt3 * KgM3PerLbFt3 / KgM3PerKnM3; }
+double ftsFromMs(double ms) { return ms * FeetPerSecondPerMetre; }
+double msFromFts(double fts) { return fts / FeetPerSecondPerMetre; }
+constexpr Quantity diameterMm = convertedBy(quantity::sameIn(K::Diameter), inchesFromMm, mmFromInches,
+                                            "the crater method's 0.001 m per mm and 0.0254 m per in.");
+constexpr Quantity pressureMpa = convertedBy(quantity::sameIn(K::GaugePressure), psiFromMpa, mpaFromPsi,
+                                             "the crater method's 1,000,000 Pa per MPa and 6,894.75728 Pa per psi");
+constexpr Quantity depthM = convertedBy(quantity::sameIn(K::Depth), feetFromMetres, metresFromFeet,
+                                        "the crater method's 0.3048 m per ft");
+constexpr Quantity lengthM = convertedBy(quantity::sameIn(K::Length), feetFromMetres, metresFromFeet,
+                                         "the crater method's 0.3048 m per ft");
+constexpr Quantity unitWeightKnM3 = convertedBy(quantity::sameIn(K::UnitWeight), lbFt3FromKnM3, knM3FromLbFt3,
+                                                "the crater method's 101.971 and 16.01846337396 kg/m3 per kN/m3 and lb/ft3");
+constexpr Quantity velocityMs = convertedBy(quantity::sameIn(K::Velocity), ftsFromMs, msFromFts,
+                                            "the crater method's 3.280839 ft/s per m/s");
+
+// The three models on the inputs in US customary units; a soil parameter function outside
+// the Gasunie model's limits stops the calculation with its message.
+FormulaResults craterResults(const FormulaInputs &in, UnitSystem)
+{
+    const releases::Crater c = releases::ruptureCrater(
+        in["diameter"] * MetresPerInch, in["pressure"] * PascalsPerPsi, in["cover"] * MetresPerFoot,
+        in["soilWeight"] * KgM3PerLbFt3, in["heatRatio"], in["w"], in["groundAngle"] * RadiansPerDegree,
+        in["halfDepthAngle"] * RadiansPerDegree);
+    if (c.soil != releases::SoilLimit::Within) {
+        CalculatorMessage m;
+        m.text = LimitMessage + (c.soil == releases::SoilLimit::Below ? QStringLiteral("R < 0.28. Furter calculations aborted!")
+                                                                      : QStringLiteral("R > 1.3. Furter calculations aborted!"));
+        m.title = platform::applicationTitle();
+        m.clearResults = true;
+        throw m;
+    }
+    // Metres to feet by the reciprocal of 0.3048, metres per second to feet per second by
+    // 3.280839, as the method gives them.
+    const double feet = 1 / MetresPerFoot;
+    FormulaResults r;
+    r.set(QStringLiteral("soilFunction"), c.soilFunction)
+        .set(QStringLiteral("depth"), c.depth * feet)
+        .set(QStringLiteral("width"), c.width * feet);
+    if (c.nenSolved)
+        r.set(QStringLiteral("radius"), c.nenRadius * feet);
+    else
+        r.setText(QStringLiteral("radius"), QStringLiteral("No Solution"));
+    return r.set(QStringLiteral("velocity"), c.gasVelocity * FeetPerSecondPerMetre)
+        .set(QStringLiteral("prciDepth"), c.depth * feet)
+        .set(QStringLiteral("prciWidth"), c.prciWidth * feet);
+}
 
 // An input of the window: the shared row builder with the frame it stands in and the text
 // it opens with.
@@ -115,18 +169,18 @@ CalculatorSpec makeCrater()
     const QString r = QStringLiteral("R - Soil Parameter Function");
     // A gauge pressure above minus the atmosphere, in psig or MPa.
     BoxSpec pressure = input(1, "pressure", QStringLiteral("Pipe Internal Pressure [psig]"),
-                             QStringLiteral("Pipe Internal Pressure [MPa]"), same(K::GaugePressure), "pipe_internal_pressure",
+                             QStringLiteral("Pipe Internal Pressure [MPa]"), pressureMpa, "pipe_internal_pressure",
                              "#,###,###.0");
     pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     s.boxes = {
         input(0, "diameter", QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"),
-              same(K::Diameter), "pipe_outside_diameter", "#,##0.0"),
+              diameterMm, "pipe_outside_diameter", "#,##0.0"),
         pressure,
         // A depth: no cover is zero.
-        input(2, "cover", QStringLiteral("Depth of Cover [ft]"), QStringLiteral("Depth of Cover [m]"), same(K::Depth),
+        input(2, "cover", QStringLiteral("Depth of Cover [ft]"), QStringLiteral("Depth of Cover [m]"), depthM,
               "depth_of_cover", "#,###,###.0"),
         input(3, "soilWeight", QStringLiteral("Average Unit Weight of Soil [lb/ft") + Cube + QLatin1Char(']'),
-              QStringLiteral("Average Unit Weight of Soil [kN/m") + Cube + QLatin1Char(']'), same(K::UnitWeight),
+              QStringLiteral("Average Unit Weight of Soil [kN/m") + Cube + QLatin1Char(']'), unitWeightKnM3,
               "weight_of_soil", "#,###,###.0"),
         input(4, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "0.000", nullptr, "1.301"),
         soil,
@@ -134,22 +188,32 @@ CalculatorSpec makeCrater()
         input(6, "groundAngle", a1, a1, quantity::angle, "alpha_1", "#,##0.0", "Frame2", "60"),
         input(7, "halfDepthAngle", a2, a2, quantity::angle, "alpha_2", "#,##0.0", "Frame2", "29"),
         result(8, "soilFunction", r, r, quantity::factor, "0.000", "Frame4"),
-        result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), same(K::Depth),
+        result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), depthM,
                "#,##0.00", "Frame4"),
-        result(10, "width", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), same(K::Length),
+        result(10, "width", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), lengthM,
                "#,##0.00", "Frame4"),
         result(11, "radius", feetOrMetres("Radius of Crater", false), feetOrMetres("Radius of Crater", true),
-               same(K::Length), "###.00", "Frame5"),
+               lengthM, "###.00", "Frame5"),
         result(12, "velocity", QStringLiteral("Velocity of Explosive Gases [ft/sec]"),
-               QStringLiteral("Velocity of Explosive Gases [m/sec]"), same(K::Velocity), "###.00", "Frame6"),
+               QStringLiteral("Velocity of Explosive Gases [m/sec]"), velocityMs, "###.00", "Frame6"),
         result(13, "prciDepth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true),
-               same(K::Depth), "#,##0.00", "Frame6"),
+               depthM, "#,##0.00", "Frame6"),
         result(14, "prciWidth", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true),
-               same(K::Length), "###.00", "Frame6")};
+               lengthM, "###.00", "Frame6")};
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};
     for (int i = 0; i <= 14; ++i)
         s.requiredBoxes << i;
     s.resultBoxes = {8, 9, 10, 11, 12, 13, 14};
+    s.formula = craterResults;
+    // A soil pick writes its parameter and wall angles (which stay editable); Clear empties
+    // the pipe, pressure, cover and soil weight for the next pipe, the heat ratio, the soil
+    // and its parameters staying.
+    QList<QStringList> soilTexts;
+    for (const Soil &entry : Soils)
+        soilTexts << QStringList{FormatMask(entry.w, QStringLiteral("0.00")), FormatMask(entry.groundAngle, QStringLiteral("#,###")),
+                                 FormatMask(entry.halfDepthAngle, QStringLiteral("#,###"))};
+    s.reactions = {Reaction::fillRows(SoilRow, {5, 6, 7}, soilTexts),
+                   Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 1, 2, 3}, {}, 0)};
 
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptVuzarizoRuptureAnalysis");
@@ -186,84 +250,25 @@ CraterWindow::CraterWindow(const CalculatorSpec &spec, ProgramState &program, QW
 {
     // The results stand in the frames of their models.
     findChild<QGroupBox *>(spec.resultsFrameName)->hide();
-    clear_ = new QPushButton(QStringLiteral("Clear"), this);
-    clear_->setObjectName(QStringLiteral("Command4"));
-    for (QBoxLayout *l : findChildren<QBoxLayout *>()) {
-        const int at = l->indexOf(saveButton());
-        if (at >= 0) {
-            l->insertWidget(at, clear_);
-            break;
-        }
-    }
-    connect(clear_, &QPushButton::clicked, this, &CraterWindow::clearInputs);
 }
 
 QComboBox *CraterWindow::soilList() const { return list(SoilRow); }
 
-void CraterWindow::clearInputs()
-{
-    for (int index : {0, 1, 2, 3})
-        box(index)->clear();
-    clearResultBoxes();
-    box(0)->setFocus();
-}
+QPushButton *CraterWindow::clearButton() const { return findChild<QPushButton *>(QStringLiteral("Command4")); }
 
-// A soil's parameter and wall angles; the results went with the pick: they belong to the
-// soil picked before.
-void CraterWindow::rowPicked(int index)
-{
-    if (index != SoilRow)
-        return;
-    const int pick = soilList()->currentIndex();
-    if (pick < 0 || pick >= int(std::size(Soils)))
-        return;
-    const Soil &soil = Soils[pick];
-    box(5)->setText(FormatMask(soil.w, QStringLiteral("0.00")));
-    box(6)->setText(FormatMask(soil.groundAngle, QStringLiteral("#,###")));
-    box(7)->setText(FormatMask(soil.halfDepthAngle, QStringLiteral("#,###")));
-}
-
+// The formula's results, shown; where the NEN model finds no radius, the other models
+// stand and are written with its message.
 QList<ResultValue> CraterWindow::compute(const InputValues &in)
 {
-    const bool metric = calculationUnits() == UnitSystem::Metric;
-    // The method is in SI: the entries of either units system are converted to SI here,
-    // as part of the method, and its lengths and velocity back to the units shown.
-    const double d = in["diameter"] * (metric ? 0.001 : MetresPerInch);
-    const double p = in["pressure"] * (metric ? 1000000 : PascalsPerPsi);
-    const double h = in["cover"] * (metric ? 1 : MetresPerFoot);
-    const double rho = in["soilWeight"] * (metric ? KgM3PerKnM3 : KgM3PerLbFt3);
-    const releases::Crater c =
-        releases::ruptureCrater(d, p, h, rho, in["heatRatio"], in["w"], in["groundAngle"] * RadiansPerDegree,
-                                in["halfDepthAngle"] * RadiansPerDegree);
-    if (c.soil != releases::SoilLimit::Within) {
-        CalculatorMessage m;
-        m.text = LimitMessage + (c.soil == releases::SoilLimit::Below ? QStringLiteral("R < 0.28. Furter calculations aborted!")
-                                                                      : QStringLiteral("R > 1.3. Furter calculations aborted!"));
-        m.title = platform::applicationTitle();
-        m.clearResults = true;
-        throw m;
-    }
-    const double length = metric ? 1 : 1 / MetresPerFoot;
-    const auto shown = [this](const char *id, double value) {
-        const BoxSpec *row = spec().row(QLatin1String(id));
-        return ResultValue::number(row->index, value, row->resultMask(calculationUnits()));
-    };
-    // Metres to feet by the reciprocal of 0.3048, metres per second to feet per second by
-    // 3.280839, as the method gives them.
-    QList<ResultValue> results{
-        shown("soilFunction", c.soilFunction),
-        shown("depth", c.depth * length),
-        shown("width", c.width * length),
-        c.nenSolved ? shown("radius", c.nenRadius * length)
-                    : ResultValue::literal(spec().row(QStringLiteral("radius"))->index, QStringLiteral("No Solution")),
-        shown("velocity", metric ? c.gasVelocity : c.gasVelocity * FeetPerSecondPerMetre),
-        shown("prciDepth", c.depth * length),
-        shown("prciWidth", c.prciWidth * length)};
-    for (const ResultValue &r : results)
-        if (!r.isText)
+    const QList<ResultValue> results = CalculatorWindow::compute(in);
+    bool nenSolved = true;
+    for (const ResultValue &r : results) {
+        if (r.isText)
+            nenSolved = false;
+        else
             checked::finite(r.value);
-    if (!c.nenSolved) {
-        // The other models stand: their results are written with the message.
+    }
+    if (!nenSolved) {
         CalculatorMessage m;
         m.text = QStringLiteral("For this case/set of numerical values or/and combination of input variables NEN 3651 Model "
                                 "can not produce solution!  ");

@@ -1,5 +1,6 @@
 #include "calc/releases/release_descriptions.h"
 
+#include "calc/common/window_components.h"
 #include "calc/releases/release_formulas.h"
 #include "description/formula.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 const QChar Degree(0xB0);
 const QChar Squared(0xB2);
+const QString OptionColumn = QStringLiteral("option_specific_gravity");
 
 QList<int> range(int from, int to)
 {
@@ -45,6 +47,12 @@ BoxSpec box(const ReleaseRow &r)
                          : inputRow(r.index, id, r.caption, r.caption, r.quantity, QLatin1String(r.column),
                                     QLatin1String(r.mask));
     b = arrayBox("Text4", "Label4", b);
+    if (r.index == FlowingConditionRow) {
+        // The condition is a word shown in a label of its own, captioned "Label4(10)".
+        b.rowKind = RowKind::Label;
+        b.control = QStringLiteral("Label6");
+        b.captionControl = QStringLiteral("Label4(10)");
+    }
     b.domain = r.domain;
     if (r.opening)
         b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(r.opening));
@@ -82,7 +90,34 @@ const ReleaseRow HeatRatio{.index = 6, .id = "heatRatio", .caption = QStringLite
                            .quantity = quantity::factor, .domain = Domain::above(1, 1), .column = "specific_heat_ratio",
                            .mask = "0.00", .opening = "1.27"};
 
-// What both windows share: the reports store, the option pair's column, Command1 to 3.
+// The gas picker above the inputs: a pick writes the gas's molecular weight and heat
+// ratio; its option pair says whether box 5 holds a molecular weight or a specific gravity
+// (stored as option_specific_gravity, 1 for a molecular weight).
+ComponentSpec gasPicker()
+{
+    GasPickerConfig c;
+    c.molecularWeightCaption = QStringLiteral("Label4(5)");
+    c.pickRecaptions = true;
+    ComponentSpec picker;
+    picker.kind = GasPickerKind;
+    picker.config = c;
+    picker.writes = {{QStringLiteral("molecularWeight"), QStringLiteral("gas")},
+                     {QStringLiteral("heatRatio"), QStringLiteral("heatRatio")}};
+    picker.inputsColumn = ComponentSpec::InputsColumn::Above;
+    picker.columns = {ExtraColumn{OptionColumn, ColumnKind::Integer}};
+    return picker;
+}
+
+// Box 5 as a molecular weight, whichever the option pair says it holds.
+double molecularWeight(const FormulaInputs &in)
+{
+    const double gas = in["gas"];
+    return in[OptionColumn] == 1 ? gas : releases::molecularWeightFromGravity(gas);
+}
+
+// What both windows share: the reports store, the gas picker, Command1 to 3, and the
+// customary units of the methods: under Metric they are reached only by reopening a project
+// of "MReports.mdb", and show and compute as under English.
 CalculatorSpec releaseWindow(const QString &formId, const QString &title, const QString &table, const QString &reference)
 {
     CalculatorSpec s;
@@ -98,7 +133,13 @@ CalculatorSpec releaseWindow(const QString &formId, const QString &title, const 
     s.saveButton = QStringLiteral("Command3");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.storesInputsOnly = true;
-    s.extraColumns = {ExtraColumn{QStringLiteral("option_specific_gravity"), ColumnKind::Integer}};
+    s.workingUnits = UnitSystem::English;
+    // The picker's frame is "Frame1": the inputs are "Frame2" here.
+    s.inputsFrameName = QStringLiteral("Frame2");
+    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
+    s.components = {gasPicker()};
+    // The table keeps the picker's option pair with the inputs.
+    s.extraColumns = {ExtraColumn{OptionColumn, ColumnKind::Integer}};
     s.report.layoutName = QStringLiteral("rpt") + formId.mid(3);
     s.report.title = title;
     s.report.reference = reference;
@@ -148,6 +189,8 @@ CalculatorSpec makeSmallHole()
          .domain = Domain::nonNegative() /* no time: no volume lost yet */, .column = "release_time", .mask = "#,##0.0"},
         {.index = 9, .id = "criticalRatio", .caption = QStringLiteral("Critical Pressure Ratio"), .quantity = quantity::factor,
          .mask = "#,##0.00", .result = true},
+        {.index = FlowingConditionRow, .id = "flowingCondition", .caption = QStringLiteral("Flowing Conditions:"),
+         .result = true},
         {.index = 10, .id = "flow", .caption = QStringLiteral("Gas Discharge Flowrate [SCFM]"), .quantity = same(K::FlowRate),
          .mask = "#,###,###.0", .result = true, .captionIndex = 11},
         {.index = 11, .id = "volume", .caption = QStringLiteral("Gas Volume Discharged/Lost [MSCF]"),
@@ -155,11 +198,11 @@ CalculatorSpec makeSmallHole()
     });
     s.inputOrder = range(0, 8);
     s.requiredBoxes = range(0, 8);
-    s.resultBoxes = range(9, 11);
+    s.resultBoxes = range(9, 12);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const releases::SmallHoleRelease r = releases::smallHoleRelease(
             in["atmosphere"], in["temperature"], in["linePressure"], in["area"], in["dischargeCoefficient"],
-            in["molecularWeight"], in["heatRatio"], in["compressibility"], in["minutes"]);
+            molecularWeight(in), in["heatRatio"], in["compressibility"], in["minutes"]);
         return FormulaResults()
             .set(QStringLiteral("criticalRatio"), r.criticalRatio)
             .setText(QStringLiteral("flowingCondition"),
@@ -168,7 +211,7 @@ CalculatorSpec makeSmallHole()
             .set(QStringLiteral("volume"), r.volumeMscf);
     };
     s.report.resultsTop = 7380;
-    numberReportLines(s.report, releaseLines({0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, -1, 10, 11}, s.report.resultsTop));
+    numberReportLines(s.report, releaseLines({0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, FlowingConditionRow, 10, 11}, s.report.resultsTop));
     return s;
 }
 
@@ -206,7 +249,7 @@ CalculatorSpec makeFullBore()
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const releases::FullBoreRelease r =
             releases::fullBoreRelease(in["atmosphere"], in["temperature"], in["linePressure"], in["diameter"],
-                                      in["dischargeCoefficient"], in["molecularWeight"], in["heatRatio"], in["decayFactor"]);
+                                      in["dischargeCoefficient"], molecularWeight(in), in["heatRatio"], in["decayFactor"]);
         return FormulaResults()
             .set(QStringLiteral("flowFactor"), r.flowFactor)
             .set(QStringLiteral("sonicVelocity"), r.sonicVelocity)

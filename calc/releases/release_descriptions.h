@@ -13,6 +13,9 @@ inline const QString LinePackFormId = QStringLiteral("frmPackInVuzarizo");
 inline const QString CraterFormId = QStringLiteral("frmVuzarizoRuptureAnalysis");
 
 const CalculatorSpec &smallHoleSpec();
+// The small hole's flowing condition (sonic or subsonic), a result shown in a label between
+// the critical ratio and the rate.
+inline constexpr int FlowingConditionRow = 12;
 const CalculatorSpec &fullBoreSpec();
 
 // One caption-and-value line of a report: the box (or a negative row of the window's

@@ -6,6 +6,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -474,6 +478,82 @@ const CalculatorSpec &withComponent()
         ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
             return std::make_unique<RatingList>(w, c);
         });
+        return s;
+    }();
+    return spec;
+}
+
+// A window of one units system as a stand-in: a short main's volume in US customary units
+// whatever the units system, the rating list above its inputs frame ("Frame2"), the pick's
+// column read by the formula, and the class it names shown as a word in a label.
+const CalculatorSpec &oneUnitsSystem()
+{
+    static const CalculatorSpec spec = [] {
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmOneUnitsFixture");
+        s.boxes[0].quantity = quantity::lengthM;
+        s.boxes[2].quantity = quantity::volumeM3;
+        s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+        BoxSpec rating = makeBox(3, QStringLiteral("Rating"), QStringLiteral("Rating"));
+        rating.id = QStringLiteral("rating");
+        rating.rowKind = RowKind::Label;
+        rating.control = QStringLiteral("Label6");
+        rating.result = true;
+        s.boxes << rating;
+        s.resultBoxes = {2, 3};
+        s.workingUnits = UnitSystem::English;
+        s.inputsFrameName = QStringLiteral("Frame2");
+        s.inputsFrameCaption = QStringLiteral("Input Data: ");
+        ComponentSpec list{QStringLiteral("ratingList"), {}, {{QStringLiteral("rating"), QStringLiteral("area")}},
+                           {}, {}, -1, {ExtraColumn{QStringLiteral("rating_pick")}}};
+        list.inputsColumn = ComponentSpec::InputsColumn::Above;
+        s.components = {list};
+        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
+            return std::make_unique<RatingList>(w, c);
+        });
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults()
+                .set(QStringLiteral("volume"), in["length"] * in["area"])
+                .setText(QStringLiteral("rating"),
+                         in["rating_pick"] == 1 ? QStringLiteral("Class 300") : QStringLiteral("Class 150"));
+        };
+        return s;
+    }();
+    return spec;
+}
+
+// A length in the unit picked beside it as a stand-in: the list names box 0's unit (ft or
+// mi; m or km) and the formula reads the feet its pick stands for; the rating list stands
+// below the inputs frame; the header boxes do not select their text on entry.
+const CalculatorSpec &unitBeside()
+{
+    static const CalculatorSpec spec = [] {
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmUnitBesideFixture");
+        s.boxes[0].englishCaption = s.boxes[0].metricCaption = QStringLiteral("Length");
+        s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+        BoxSpec unit = makeBox(3, QStringLiteral("Unit"), QStringLiteral("Unit"), QStringLiteral("length_unit"), {},
+                               ColumnKind::Integer);
+        unit.id = QStringLiteral("feetPerUnit");
+        unit.rowKind = RowKind::List;
+        unit.control = QStringLiteral("cboLength");
+        unit.unitOfRow = 0;
+        unit.items = {QStringLiteral("ft"), QStringLiteral("mi")};
+        unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
+        unit.itemValues = {1, 5280};
+        unit.metricItemValues = {3.28084, 3280.84};
+        unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+        s.boxes.insert(1, unit);
+        s.headerSelectsAll = false;
+        ComponentSpec list{QStringLiteral("ratingList"), {}, {}, {}, {}, -1, {}};
+        list.inputsColumn = ComponentSpec::InputsColumn::Below;
+        s.components = {list};
+        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
+            return std::make_unique<RatingList>(w, c);
+        });
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["feetPerUnit"] * in["area"]);
+        };
         return s;
     }();
     return spec;
@@ -1340,6 +1420,115 @@ private slots:
         QCOMPARE(w->box(7)->text(), QStringLiteral("200.0"));
         QTest::keyClicks(w->box(2), QStringLiteral("0"));
         QCOMPARE(w->box(3)->text(), QString());
+    }
+
+    // A window of one units system reads, checks and shows in its units under Metric too:
+    // 10 in a box Metric reads in metres is 10 ft here, and 10 ft x 300 ft2 = 3,000.0 ft3
+    // (not 32.81 ft x 300, nor shown as 84.95 m3). The list stands above the renamed inputs
+    // frame; its pick reaches the formula by its column; the word shows in its label, goes
+    // with an edit or a fault like the numbers, and prints in the report.
+    void aWindowOfOneUnitsSystem()
+    {
+        Fixture f(QStringLiteral("Metric"), &oneUnitsSystem());
+        CalculatorWindow *w = f.window.get();
+        QCOMPARE(w->calculationUnits(), UnitSystem::English);
+        auto *frame = w->findChild<QGroupBox *>(QStringLiteral("Frame2"));
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), QStringLiteral("Input Data: "));
+        QVERIFY(!w->findChild<QGroupBox *>(QStringLiteral("Frame1")));
+        auto *list = w->findChild<QComboBox *>(QStringLiteral("cboRating"));
+        QVERIFY(list && !frame->isAncestorOf(list));
+        w->layout()->activate();
+        QVERIFY(list->geometry().bottom() < frame->geometry().top());
+        QLabel *rating = w->resultLabel(3);
+        QVERIFY(rating);
+        QCOMPARE(rating->objectName(), QStringLiteral("Label6"));
+        QCOMPARE(w->caption(3)->text(), QStringLiteral("Rating"));
+
+        w->box(0)->setText(QStringLiteral("10"));
+        QVERIFY(userPick(list, QStringLiteral("300")));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(2)->text(), QStringLiteral("3,000.0"));
+        QCOMPARE(rating->text(), QStringLiteral("Class 300"));
+        QCOMPARE(w->reportValue(3), QStringLiteral("Class 300"));
+        QTest::keyClicks(w->box(0), QStringLiteral("0"));
+        QCOMPARE(w->box(2)->text(), QString());
+        QCOMPARE(rating->text(), QString());
+
+        // 150 is list entry 0: 100 ft x 150 ft2 = 15,000.0 ft3.
+        QVERIFY(userPick(list, QStringLiteral("150")));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(2)->text(), QStringLiteral("15,000.0"));
+        QCOMPARE(rating->text(), QStringLiteral("Class 150"));
+        // No length: outside a length's domain, a fault empties the word too.
+        w->box(0)->setText(QStringLiteral("0"));
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(rating->text(), QString());
+    }
+
+    // A unit list beside its row: its entries per units system, the feet its pick stands for
+    // read by the formula (2 mi x 5280 ft/mi x 3 ft2 = 31,680.0 ft3; 2 km x 3280.84 ft/km x 3
+    // = 19,685.04, shown as 19,685.0), its pick in brackets after the row's caption in the
+    // report.
+    void aUnitListBesideItsRow_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("English") << "English" << QStringList{"ft", "mi"} << "31,680.0";
+        QTest::newRow("Metric") << "Metric" << QStringList{"m", "km"} << "19,685.0";
+    }
+    void aUnitListBesideItsRow()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, volume);
+        Fixture f(units, &unitBeside());
+        CalculatorWindow *w = f.window.get();
+        QComboBox *unit = w->list(3);
+        QCOMPARE(::entries(unit), entries);
+        QVERIFY(w->caption(3)->isHidden());
+        // Beside the box, in its row, where its caption stood.
+        auto *grid = qobject_cast<QGridLayout *>(w->box(0)->parentWidget()->layout());
+        QVERIFY(grid);
+        const auto cell = [grid](QWidget *c) {
+            int row = -1, column = -1, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(c), &row, &column, &rows, &columns);
+            return QPoint(column, row);
+        };
+        QCOMPARE(cell(unit), cell(w->box(0)) - QPoint(1, 0));
+
+        w->box(0)->setText(QStringLiteral("2"));
+        w->box(1)->setText(QStringLiteral("3"));
+        QVERIFY(userPick(unit, entries[1]));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(2)->text(), volume);
+        QCOMPARE(w->reportCaption(0), QStringLiteral("Length [") + entries[1] + QLatin1Char(']'));
+        QCOMPARE(w->reportCaption(1), w->caption(1)->text());
+    }
+
+    // A component below the inputs frame; header boxes and notes that keep their text
+    // unselected on entry while a value box selects its own.
+    void belowTheInputsAndHeaderUnselected()
+    {
+        Fixture f(QStringLiteral("English"), &unitBeside());
+        CalculatorWindow *w = f.window.get();
+        w->layout()->activate();
+        auto *frame = w->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        auto *list = w->findChild<QComboBox *>(QStringLiteral("cboRating"));
+        QVERIFY(frame && list && !frame->isAncestorOf(list));
+        QVERIFY(list->geometry().top() > frame->geometry().bottom());
+        const auto selectsOnEntry = [](QLineEdit *e) {
+            e->setText(QStringLiteral("Main 4"));
+            e->deselect();
+            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(e, &focus);
+            QCoreApplication::processEvents();
+            return e->hasSelectedText();
+        };
+        QVERIFY(!selectsOnEntry(w->headerBox(0)));
+        QVERIFY(selectsOnEntry(w->box(0)));
     }
 
     void readingAnInputThatWasNotReadIsAnError()

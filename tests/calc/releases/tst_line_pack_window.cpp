@@ -12,7 +12,8 @@
 #include <QtTest>
 
 #include "calc/common/steel_pipe_selector.h"
-#include "calc/releases/line_pack_window.h"
+#include "calc/common/window_components.h"
+#include "calc/releases/line_pack_description.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
@@ -28,7 +29,13 @@ const QString LinePack = QStringLiteral("frmPackInVuzarizo");
 const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
 const QString DownstreamMessage = QStringLiteral("Downstream pressure can not be higher then upstream pressure!  ");
 
-LinePackWindow *open() { return qobject_cast<LinePackWindow *>(showCalculator(LinePack)); }
+CalculatorWindow *open() { return showCalculator(LinePack); }
+
+// The length's unit list beside its box, and the pipe selector with the outside diameter
+// it keeps to itself.
+QComboBox *lengthUnit(const CalculatorWindow *w) { return w->list(10); }
+SteelPipeSelector *pipeSelector(const CalculatorWindow *w) { return steelPipeSelectorOf(*w); }
+double pipeOutsideDiameter(const CalculatorWindow *w) { return pipeSelector(w)->keptOutsideDiameter(); }
 
 QStringList texts(const CalculatorWindow *w, int from, int to)
 {
@@ -72,7 +79,7 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(double, outsideDiameter);
         TestProgram program(units);
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Pack in Gas Vuzarizo (Revision: 10.0.0)"));
         QCOMPARE(texts(w, 0, 9), boxes);
@@ -81,15 +88,15 @@ private slots:
         QCOMPARE(combo(w, "APICombo2")->currentText(), wall);
         QCOMPARE(combo(w, "Combo1ASTM")->currentText(), QStringLiteral("1/8"));
         QCOMPARE(entries(combo(w, "Combo2ASTM")), standardWalls);
-        QCOMPARE(w->lengthUnit()->objectName(), QStringLiteral("cboLength"));
-        QCOMPARE(w->lengthUnit()->currentText(), unit);
-        QVERIFY(w->pipeSelector()->lineOption()->isChecked());
+        QCOMPARE(lengthUnit(w)->objectName(), QStringLiteral("cboLength"));
+        QCOMPARE(lengthUnit(w)->currentText(), unit);
+        QVERIFY(pipeSelector(w)->lineOption()->isChecked());
         QVERIFY(!w->findChild<QGroupBox *>(QStringLiteral("frmASTM"))->isVisibleTo(w));
         QVERIFY(!combo(w, "APICombo4")->isVisibleTo(w));
         QVERIFY(!combo(w, "Combo3ASTM")->isVisibleTo(w));
         QVERIFY(!combo(w, "APICombo3")->isVisibleTo(w));
-        QCOMPARE(w->pipeSelector()->title(), QStringLiteral("Select Pipe: "));
-        QCOMPARE(w->pipeOutsideDiameter(), outsideDiameter);
+        QCOMPARE(pipeSelector(w)->title(), QStringLiteral("Select Pipe: "));
+        QCOMPARE(pipeOutsideDiameter(w), outsideDiameter);
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -133,9 +140,9 @@ private slots:
         QFETCH(int, unit);
         QFETCH(QStringList, results);
         TestProgram program(units);
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, inputs);
-        w->lengthUnit()->setCurrentIndex(unit);
+        lengthUnit(w)->setCurrentIndex(unit);
         w->calculateButton()->click();
         QCOMPARE(texts(w, 7, 6 + int(results.size())), results);
         QVERIFY(program.messages.messages.isEmpty());
@@ -146,7 +153,7 @@ private slots:
     void downstreamAboveUpstream()
     {
         TestProgram program;
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
         typePairs(w, {"3=1000.01"});
@@ -188,10 +195,10 @@ private slots:
         QFETCH(QString, wall);
         QFETCH(QString, bore);
         TestProgram program(units);
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, units == QLatin1String("English") ? englishCase : metricCase);
         if (standard)
-            w->pipeSelector()->standardOption()->click();
+            pipeSelector(w)->standardOption()->click();
         const QStringList before = texts(w, 0, 9);
         QVERIFY(userPick(combo(w, standard ? "Combo1ASTM" : "APICombo1"), size));
         // A size pick changes no box.
@@ -208,20 +215,20 @@ private slots:
     void switchAndEarlyWall()
     {
         TestProgram program;
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
         QVERIFY(userPick(combo(w, "APICombo1"), " 16"));
         QCOMPARE(w->box(7)->text(), QStringLiteral("914.73"));
-        w->pipeSelector()->standardOption()->click();
+        pipeSelector(w)->standardOption()->click();
         QStringList expected{"60", "14.73", "1000", "800", "", "10", "0.6", "", "", ""};
         QCOMPARE(texts(w, 0, 9), expected);
         QVERIFY(w->findChild<QGroupBox *>(QStringLiteral("frmASTM"))->isVisibleTo(w));
         QVERIFY(userPick(combo(w, "Combo2ASTM"), "0.095"));
         QCOMPARE(w->box(4)->text(), QStringLiteral("15.810"));
-        w->pipeSelector()->lineOption()->click();
+        pipeSelector(w)->lineOption()->click();
         QCOMPARE(w->box(4)->text(), QString());
-        QCOMPARE(w->pipeOutsideDiameter(), 16.0);
+        QCOMPARE(pipeOutsideDiameter(w), 16.0);
     }
 
     // Every input takes junk, blanks, 0, negatives and the extremes: the beep, a message or a
@@ -255,7 +262,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, outcome);
         TestProgram program;
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
         const QStringList before = texts(w, 7, 9);
@@ -308,9 +315,9 @@ private slots:
         QFETCH(QString, store);
         QFETCH(double, pack);
         TestProgram program(units);
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, inputs);
-        w->lengthUnit()->setCurrentIndex(unit);
+        lengthUnit(w)->setCurrentIndex(unit);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Section 3"), QStringLiteral("Valve 12 to 14"), QStringLiteral("before the tie-in"));
         w->saveButton()->click();
@@ -320,14 +327,14 @@ private slots:
         QCOMPARE(program.scalar(store, "SELECT form_id FROM projects").toString(), LinePack);
         closeWindow(LinePack);
 
-        w = qobject_cast<LinePackWindow *>(openProject(LinePack, QStringLiteral("Section 3")));
+        w = openProject(LinePack, QStringLiteral("Section 3"));
         QVERIFY(w);
         QCOMPARE(texts(w, 0, 9), restored);
-        QCOMPARE(w->lengthUnit()->currentIndex(), unit);
+        QCOMPARE(lengthUnit(w)->currentIndex(), unit);
         QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Valve 12 to 14"));
         QCOMPARE(testState().SelectedProjectName, QString());
         const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(itemText(r, "Label40"), "Vuzarizo Length [" + w->lengthUnit()->currentText() + "]");
+        QCOMPARE(itemText(r, "Label40"), "Vuzarizo Length [" + lengthUnit(w)->currentText() + "]");
         QCOMPARE(itemText(r, "Field10"), restored.last());
         QVERIFY(program.messages.messages.isEmpty());
     }
@@ -336,9 +343,9 @@ private slots:
     void saveNeedsThePack()
     {
         TestProgram program;
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase + QStringList{"4=0.01", "5=1"});
-        w->lengthUnit()->setCurrentIndex(1);
+        lengthUnit(w)->setCurrentIndex(1);
         w->calculateButton()->click();
         QCOMPARE(w->box(9)->text(), QString());
         w->headerBox(0)->setText(QStringLiteral("Section 4"));
@@ -351,7 +358,7 @@ private slots:
     void report()
     {
         TestProgram program;
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
         const report::Report r = FillCalculatorReport(*w);
@@ -382,7 +389,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, selects);
         TestProgram program;
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         QWidget *target = w->findChild<QWidget *>(control);
         QVERIFY(target);
         QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason); // a tab selects in any line edit
@@ -406,7 +413,7 @@ private slots:
     {
         TestProgram program;
         QFile::remove(program.path("Projects.mdb"));
-        LinePackWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Section 5"));

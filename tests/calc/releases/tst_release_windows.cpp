@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/releases/release_window.h"
+#include "calc/common/window_components.h"
 #include "calc/releases/release_windows.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
@@ -27,7 +27,12 @@ const QString SmallHole = QStringLiteral("frmAccidentalSmallHole");
 const QString FullBore = QStringLiteral("frmAccidentalFullBore");
 const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
 
-ReleaseWindow *open(const QString &formId) { return qobject_cast<ReleaseWindow *>(showCalculator(formId)); }
+CalculatorWindow *open(const QString &formId) { return showCalculator(formId); }
+
+GasPicker *gasPicker(const CalculatorWindow *w) { return gasPickerOf(*w); }
+
+// The small hole's flowing condition ("Label6"); nullptr in the full-bore window.
+QLabel *flowingCondition(const CalculatorWindow *w) { return w->resultLabel(12); }
 
 // "index=text" pairs typed into the window's boxes.
 void typeInto(CalculatorWindow *w, const QStringList &pairs)
@@ -48,9 +53,9 @@ QStringList texts(const CalculatorWindow *w, int from, int to)
     return t;
 }
 
-void pickGas(ReleaseWindow *w, const QString &gas)
+void pickGas(CalculatorWindow *w, const QString &gas)
 {
-    QComboBox *list = w->gasPicker()->gasList();
+    QComboBox *list = gasPicker(w)->gasList();
     list->setCurrentIndex(int(list->findText(gas)));
 }
 
@@ -87,12 +92,12 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, inputs);
         TestProgram program(units);
-        ReleaseWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(texts(w, 0, int(inputs.size()) - 1), inputs);
         QCOMPARE(texts(w, int(inputs.size()), 11), QStringList(12 - inputs.size(), QString()));
-        GasPicker *p = w->gasPicker();
+        GasPicker *p = gasPicker(w);
         QCOMPARE(p->gasList()->objectName(), QStringLiteral("cboGas"));
         QCOMPARE(p->gasList()->count(), 28);
         QCOMPARE(p->gasList()->itemText(0), QStringLiteral("Air"));
@@ -112,8 +117,8 @@ private slots:
         QCOMPARE(w->caption(5)->text(), QStringLiteral("Molecular Weight of Gas"));
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
         if (formId == SmallHole) {
-            QCOMPARE(w->flowingCondition()->objectName(), QStringLiteral("Label6"));
-            QCOMPARE(w->flowingCondition()->text(), QString());
+            QCOMPARE(flowingCondition(w)->objectName(), QStringLiteral("Label6"));
+            QCOMPARE(flowingCondition(w)->text(), QString());
             QCOMPARE(w->caption(10)->objectName(), QStringLiteral("Label4(11)"));
         }
         QVERIFY(program.messages.messages.isEmpty());
@@ -161,14 +166,14 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QString, condition);
         TestProgram program(units);
-        ReleaseWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         if (gravity)
-            w->gasPicker()->gravityOption()->click();
+            gasPicker(w)->gravityOption()->click();
         typeInto(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(texts(w, 12 - int(results.size()), 11), results);
-        if (w->flowingCondition())
-            QCOMPARE(w->flowingCondition()->text(), condition);
+        if (flowingCondition(w))
+            QCOMPARE(flowingCondition(w)->text(), condition);
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -186,10 +191,10 @@ private slots:
         QFETCH(QString, pressure);
         QFETCH(QString, condition);
         TestProgram program;
-        ReleaseWindow *w = open(SmallHole);
+        CalculatorWindow *w = open(SmallHole);
         typeInto(w, smallHoleCase + QStringList{"2=" + pressure});
         w->calculateButton()->click();
-        QCOMPARE(w->flowingCondition()->text(), condition);
+        QCOMPARE(flowingCondition(w)->text(), condition);
         QCOMPARE(w->box(10)->text(), QStringLiteral("388.4"));
     }
 
@@ -199,8 +204,8 @@ private slots:
     void picks()
     {
         TestProgram program;
-        ReleaseWindow *w = open(SmallHole);
-        GasPicker *p = w->gasPicker();
+        CalculatorWindow *w = open(SmallHole);
+        GasPicker *p = gasPicker(w);
         typeInto(w, smallHoleCase);
         w->calculateButton()->click();
         QVERIFY(!w->box(10)->text().isEmpty());
@@ -212,7 +217,7 @@ private slots:
         QCOMPARE(w->caption(5)->text(), QStringLiteral("Molecular Weight of Gas"));
         // The gas the results were computed for is gone: so are the results.
         QCOMPARE(texts(w, 9, 11), QStringList({"", "", ""}));
-        QCOMPARE(w->flowingCondition()->text(), QString());
+        QCOMPARE(flowingCondition(w)->text(), QString());
 
         w->calculateButton()->click();
         p->gravityOption()->click();
@@ -264,14 +269,14 @@ private slots:
         const bool beforeOpening = sql.startsWith(QLatin1String("DROP"));
         if (beforeOpening)
             program.execute(QStringLiteral("Plexor.mdb"), sql);
-        ReleaseWindow *w = open(FullBore);
+        CalculatorWindow *w = open(FullBore);
         QCOMPARE(program.messages.messages.size(), beforeOpening ? 1 : 0);
         program.messages.clear();
         if (!beforeOpening)
             program.execute(QStringLiteral("Plexor.mdb"), sql);
         pickGas(w, QStringLiteral("Air"));
         QCOMPARE(texts(w, 5, 6), boxes);
-        GasPicker *p = w->gasPicker();
+        GasPicker *p = gasPicker(w);
         QCOMPARE(QStringList({p->molecularWeightText()->text(), p->heatRatioText()->text(), p->criticalRatioText()->text()}),
                  picker);
         QCOMPARE(program.messages.messages.size(), message ? 1 : 0);
@@ -285,7 +290,7 @@ private slots:
     {
         TestProgram program;
         QFile::remove(program.path("Plexor.mdb"));
-        ReleaseWindow *w = open(SmallHole);
+        CalculatorWindow *w = open(SmallHole);
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Plexor.mdb")));
         QCOMPARE(texts(w, 5, 6), QStringList({"17.4", "1.27"}));
@@ -337,7 +342,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, outcome);
         TestProgram program;
-        ReleaseWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, formId == SmallHole ? smallHoleCase : fullBoreCase);
         w->calculateButton()->click();
         const int firstResult = formId == SmallHole ? 9 : 8;
@@ -398,9 +403,9 @@ private slots:
         QFETCH(QStringList, restored);
         QFETCH(QString, store);
         TestProgram program(units);
-        ReleaseWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         if (gravity)
-            w->gasPicker()->gravityOption()->click();
+            gasPicker(w)->gravityOption()->click();
         typeInto(w, inputs);
         w->calculateButton()->click();
         const QStringList results = texts(w, int(restored.size()), 11);
@@ -416,7 +421,7 @@ private slots:
         QCOMPARE(program.scalar(store, "SELECT table_name FROM projects_gas").toString(), table);
         closeWindow(formId);
 
-        w = qobject_cast<ReleaseWindow *>(openProject(formId, QStringLiteral("Line 7")));
+        w = openProject(formId, QStringLiteral("Line 7"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 7"));
@@ -424,9 +429,9 @@ private slots:
         QCOMPARE(w->notesText(), QStringLiteral("third-party damage"));
         QCOMPARE(texts(w, 0, int(restored.size()) - 1), restored);
         QCOMPARE(texts(w, int(restored.size()), 11), QStringList(12 - restored.size(), QString()));
-        QCOMPARE(w->gasPicker()->gravityOption()->isChecked(), gravity);
+        QCOMPARE(gasPicker(w)->gravityOption()->isChecked(), gravity);
         QCOMPARE(w->caption(5)->text(), gravity ? QStringLiteral("Specific Gravity of Gas") : QStringLiteral("Molecular Weight of Gas"));
-        QCOMPARE(w->gasPicker()->gasList()->currentText(), QStringLiteral("Natural Gas"));
+        QCOMPARE(gasPicker(w)->gasList()->currentText(), QStringLiteral("Natural Gas"));
         // The reopened project computes what it computed before.
         w->calculateButton()->click();
         QCOMPARE(texts(w, int(restored.size()), 11), results);
@@ -437,21 +442,21 @@ private slots:
     void reopenIntoOpenWindow()
     {
         TestProgram program;
-        ReleaseWindow *w = open(SmallHole);
+        CalculatorWindow *w = open(SmallHole);
         typeInto(w, smallHoleCase);
         fillHeader(w, QStringLiteral("Line 8"));
         w->saveButton()->click();
-        w->gasPicker()->gravityOption()->click();
+        gasPicker(w)->gravityOption()->click();
         typeInto(w, {"5=0.7", "2=10"});
         w->calculateButton()->click();
-        QCOMPARE(w->flowingCondition()->text(), QStringLiteral("Subsonic Flow"));
+        QCOMPARE(flowingCondition(w)->text(), QStringLiteral("Subsonic Flow"));
         QCOMPARE(openProject(SmallHole, QStringLiteral("Line 8")), w);
         QCOMPARE(w->box(2)->text(), QStringLiteral("500.0"));
         QCOMPARE(w->box(5)->text(), QStringLiteral("17.400"));
-        QVERIFY(w->gasPicker()->molecularWeightOption()->isChecked());
+        QVERIFY(gasPicker(w)->molecularWeightOption()->isChecked());
         QCOMPARE(w->caption(5)->text(), QStringLiteral("Molecular Weight of Gas"));
         QCOMPARE(texts(w, 9, 11), QStringList({"", "", ""}));
-        QCOMPARE(w->flowingCondition()->text(), QString());
+        QCOMPARE(flowingCondition(w)->text(), QString());
     }
 
     void saveRequires_data()
@@ -471,7 +476,7 @@ private slots:
         QFETCH(int, emptied);
         QFETCH(QString, message);
         TestProgram program;
-        ReleaseWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, formId == SmallHole ? smallHoleCase : fullBoreCase);
         fillHeader(w, QStringLiteral("Line 9"));
         if (emptied < 0)
@@ -505,7 +510,7 @@ private slots:
             QFile::remove(program.path("Reports.mdb"));
         else
             program.execute(QStringLiteral("Reports.mdb"), sql);
-        ReleaseWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         const QStringList inputs = formId == SmallHole ? smallHoleCase : fullBoreCase;
         typeInto(w, inputs);
         w->calculateButton()->click();
@@ -526,7 +531,7 @@ private slots:
     void saveBeforeCalculating()
     {
         TestProgram program;
-        ReleaseWindow *w = open(FullBore);
+        CalculatorWindow *w = open(FullBore);
         typeInto(w, fullBoreCase);
         fillHeader(w, QStringLiteral("Line 10"));
         w->saveButton()->click();
@@ -539,7 +544,7 @@ private slots:
     void reports()
     {
         TestProgram program;
-        ReleaseWindow *small = open(SmallHole);
+        CalculatorWindow *small = open(SmallHole);
         typeInto(small, smallHoleCase);
         small->calculateButton()->click();
         report::Report r = FillCalculatorReport(*small);
@@ -559,8 +564,8 @@ private slots:
         QCOMPARE(itemText(r, "Field13"), QStringLiteral("448.8"));
         QCOMPARE(itemText(r, "Label48"), QStringLiteral("Revision: 15.0.0"));
 
-        ReleaseWindow *full = open(FullBore);
-        full->gasPicker()->gravityOption()->click();
+        CalculatorWindow *full = open(FullBore);
+        gasPicker(full)->gravityOption()->click();
         typeInto(full, fullBoreCase + QStringList{"5=0.6"});
         r = FillCalculatorReport(*full);
         QCOMPARE(itemText(r, "References"),

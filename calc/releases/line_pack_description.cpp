@@ -1,19 +1,12 @@
-#include "calc/releases/line_pack_window.h"
+#include "calc/releases/line_pack_description.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTextEdit>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <limits>
 
-#include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_formulas.h"
 #include "description/formula.h"
-#include "framework/shared_procedures.h"
+#include "framework/calculator_window.h"
 
 namespace {
 
@@ -37,10 +30,39 @@ double psiFromMpa(double mpa) { return mpa * (1 / UnitFactors::MpaPerPsi); }
 double mpaFromPsi(double psi) { return psi * UnitFactors::MpaPerPsi; }
 constexpr Quantity gaugeMpa = convertedBy(quantity::gaugePressureMpa, psiFromMpa, mpaFromPsi,
                                           "1 psi = 0.006894757 MPa, applied as its reciprocal");
+// Metric asks for the base pressure in kPa but works at the standard 14.73 psia whatever
+// the box holds.
+double standardBasePsia(double) { return MetricBasePsia; }
+double kpaFromPsi(double psi) { return psi * UnitFactors::KpaPerPsi; }
+constexpr Quantity baseKpa = convertedBy(quantity::absolutePressureKpa, standardBasePsia, kpaFromPsi,
+                                         "the method's standard base pressure of 14.73 psia under Metric");
 
 // A gauge pressure whose absolute value is above zero: above minus the base pressure
 // (box 1) in psig, above minus 14.73 psia in MPa.
 Domain gaugePressure() { return Domain::above(0, -MetricBasePsia * UnitFactors::MpaPerPsi, 1, -1); }
+
+// The selector below the inputs: it keeps the picked size's outside diameter to itself,
+// and a wall pick writes the bore into the diameter box, which the line pipe / standard
+// pipe switch empties. The standard picked is not stored.
+ComponentSpec pipeSelector()
+{
+    SteelPipeComponent pipe;
+    SteelPipeSelectorConfig &c = pipe.selector;
+    c.frameCaption = QStringLiteral("Select Pipe: ");
+    c.gradeListsShown = false;
+    c.wallPickListsInsideDiameters = false;
+    c.lineDiameterToThousandths = true;
+    c.switchWidensGradeBox = false;
+    c.english = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};
+    c.metric = {QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("#,###.0")};
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.writes = {{QStringLiteral("insideDiameter"), QStringLiteral("diameter")},
+                       {QStringLiteral("switchEmpties"), QStringLiteral("diameter")}};
+    selector.inputsColumn = ComponentSpec::InputsColumn::Below;
+    return selector;
+}
 
 CalculatorSpec makeLinePack()
 {
@@ -54,6 +76,10 @@ CalculatorSpec makeLinePack()
     s.saveButton = QStringLiteral("Command3");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.resultsFrameName = QStringLiteral("Frame2");
+    s.inputsFrameName = QStringLiteral("Frame1(0)");
+    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+    // Here only the value boxes select their text on entry; the header and notes do not.
+    s.headerSelectsAll = false;
     const QString length = QStringLiteral("Vuzarizo Length");
     const QString gravity = QStringLiteral("Gas Specific Gravity");
     BoxSpec unit = inputRow(LengthUnitRow, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
@@ -61,7 +87,12 @@ CalculatorSpec makeLinePack()
     unit.control = QStringLiteral("cboLength");
     unit.captionControl = QStringLiteral("lblLength");
     unit.rowKind = RowKind::List;
+    // The unit stands beside the length box; the formula reads the feet its pick stands for.
+    unit.unitOfRow = 5;
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
+    unit.metricItems = {QStringLiteral("km"), QStringLiteral("m")};
+    unit.itemValues = {FeetPerMile, 1};
+    unit.metricItemValues = {FeetPerKm, FeetPerMetre};
     unit.width = 80;
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
     s.boxes = {
@@ -72,7 +103,7 @@ CalculatorSpec makeLinePack()
         // Metric asks for the base pressure as a number but works at 14.73 psia: any
         // number does there.
         withDefaults(withDomain(inputRow(1, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
-                                         QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
+                                         QStringLiteral("Base Pressure [kPa]"), baseKpa,
                                          QStringLiteral("base_pressure"), QStringLiteral("##0.00")),
                                 Domain::above(0, NoFloor)),
                      DefaultValue::number(14.73, QStringLiteral("#,###.000")),
@@ -89,7 +120,7 @@ CalculatorSpec makeLinePack()
                  QStringLiteral("Internal Pipe Diameter [mm]"), quantity::diameterMm, QStringLiteral("internal_pipe_diameter"),
                  QStringLiteral("#,##0.00")),
         unit,
-        // In the unit picked beside it: the formula turns it into feet.
+        // In the unit picked beside it: the formula turns it into feet by the unit's factor.
         inputRow(5, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
                  QStringLiteral("vuzarizo_length"), QStringLiteral("#,##0.0")),
         withDefaults(inputRow(6, QStringLiteral("gravity"), gravity, gravity, quantity::factor,
@@ -108,14 +139,7 @@ CalculatorSpec makeLinePack()
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     s.resultBoxes = {7, 8, 9};
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        const bool metric = units == UnitSystem::Metric;
-        // The length is in the unit picked beside it, whose list differs by units system:
-        // a reaction of that list, not a conversion of the row.
-        const int unit = in.picked(QStringLiteral("lengthUnit"));
-        const double feetPerUnit = metric ? (unit == 0 ? FeetPerKm : FeetPerMetre) : (unit == 0 ? FeetPerMile : 1);
-        // Metric works at 14.73 psia whatever the base pressure box holds.
-        const double pb = metric ? MetricBasePsia : in["basePressure"];
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
         const double p1 = in["upstream"];
         const double p2 = in["downstream"];
         if (p2 > p1) {
@@ -126,7 +150,8 @@ CalculatorSpec makeLinePack()
             throw m;
         }
         const releases::LinePack r =
-            releases::linePack(in["temperature"], pb, p1, p2, in["diameter"], in["length"] * feetPerUnit, in["gravity"]);
+            releases::linePack(in["temperature"], in["basePressure"], p1, p2, in["diameter"],
+                               in["length"] * in["lengthUnit"], in["gravity"]);
         return FormulaResults()
             .set(QStringLiteral("averagePressure"), r.averagePsia)
             .set(QStringLiteral("compressibility"), r.compressibility)
@@ -145,27 +170,8 @@ CalculatorSpec makeLinePack()
     for (int box = 0; box < tops.size(); ++box)
         lines << ReportLine{box, 35 + box, 1 + box, {2160, tops[box], 3600, 270}, {5760, tops[box], 900, 270}};
     numberReportLines(rep, lines);
+    s.components = {pipeSelector()};
     return s;
-}
-
-SteelPipeSelectorConfig selectorConfig()
-{
-    SteelPipeSelectorConfig c;
-    c.frameCaption = QStringLiteral("Select Pipe: ");
-    c.gradeListsShown = false;
-    c.wallPickListsInsideDiameters = false;
-    c.lineDiameterToThousandths = true;
-    c.sizeBox.clear();
-    c.outsideDiameterBox.clear();
-    c.wallThicknessBox.clear();
-    c.gradeBox.clear();
-    c.smysBox.clear();
-    c.insideDiameterBox = QStringLiteral("Text1(4)");
-    c.switchEmpties = {QStringLiteral("Text1(4)")};
-    c.switchWidensGradeBox = false;
-    c.english = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};
-    c.metric = {QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("#,###.0")};
-    return c;
 }
 
 } // namespace
@@ -174,49 +180,4 @@ const CalculatorSpec &linePackSpec()
 {
     static const CalculatorSpec s = makeLinePack();
     return s;
-}
-
-LinePackWindow::LinePackWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
-    : CalculatorWindow(spec, program, parent)
-{
-    auto *inputs = findChild<QGroupBox *>(QStringLiteral("Frame1"));
-    inputs->setObjectName(QStringLiteral("Frame1(0)"));
-    inputs->setTitle(QStringLiteral("Pipe and Operational Data: "));
-    // The unit stands beside the length box, in place of a caption of its own.
-    caption(LengthUnitRow)->hide();
-    placeBesideBox(5, lengthUnit());
-    selector_ = new SteelPipeSelector(selectorConfig(), this);
-    inputsColumn()->addWidget(selector_);
-    // Here only the value boxes select their text on entry; the header and notes do not.
-    for (int i = 0; i < 3; ++i)
-        SelectAllText(headerBox(i), false);
-    SelectAllText(notesBox(), false);
-}
-
-QComboBox *LinePackWindow::lengthUnit() const { return list(LengthUnitRow); }
-
-double LinePackWindow::pipeOutsideDiameter() const { return selector_->keptOutsideDiameter(); }
-
-void LinePackWindow::openLists()
-{
-    selector_->open();
-    const bool metric = calculationUnits() == UnitSystem::Metric;
-    const QSignalBlocker quiet(lengthUnit());
-    lengthUnit()->setItemText(0, metric ? QStringLiteral("km") : QStringLiteral("miles"));
-    lengthUnit()->setItemText(1, metric ? QStringLiteral("m") : QStringLiteral("feet"));
-}
-
-void LinePackWindow::resetForRestore()
-{
-    CalculatorWindow::resetForRestore();
-    selector_->resetForRestore();
-}
-
-// The length names the unit picked beside it.
-QString LinePackWindow::reportCaption(int box) const
-{
-    const QString caption = CalculatorWindow::reportCaption(box);
-    if (box != 5)
-        return caption;
-    return caption + QStringLiteral(" [") + lengthUnit()->currentText() + QLatin1Char(']');
 }
