@@ -279,6 +279,11 @@ struct ReportRow {
     bool emphasised = false;
     // numberRows gives this row a caption item only.
     bool captionOnly = false;
+    // A line that prints a control of a component rather than a row (a material list and
+    // its caption): the object names of the caption label and of the list or box whose
+    // text it prints. Its box is a number no row has.
+    QString captionControl;
+    QString valueControl;
 };
 
 // A fixed caption of a layout's own, beside the common ones.

@@ -929,8 +929,10 @@ void CalculatorWindow::emptyResultsOf(int which)
 void CalculatorWindow::runCalculation(int which)
 {
     const Calculation *other = which < 0 ? nullptr : &spec_.calculations.at(which);
-    if (!other)
+    if (!other) {
         calculationStarting();
+        emit calculating();
+    }
     InputValues inputs;
     QHash<int, double> typed;
     if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed))
@@ -942,7 +944,12 @@ void CalculatorWindow::runCalculation(int which)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         if (other && !other->formula)
             throw UnreadInput(QStringLiteral("%1 has no formula for %2").arg(spec_.formId, other->button));
-        results = other ? shownResults(other->formula(inputs, units), units) : compute(inputs);
+        if (other) {
+            results = shownResults(other->formula(inputs, units), units);
+        } else {
+            results = compute(inputs);
+            emit computed();
+        }
         for (const ResultValue &r : results)
             if (!r.isText)
                 checked::showable(r.value);
@@ -1017,8 +1024,23 @@ void CalculatorWindow::showReport() { CalculatorReport(*this); }
 
 report::Report CalculatorWindow::filledReport() const { return FillCalculatorReport(*this); }
 
+// A report line that prints a component's control, or nullptr.
+static const ReportRow *controlReportRow(const CalculatorSpec &spec, int box)
+{
+    if (spec.box(box))
+        return nullptr;
+    for (const ReportRow &r : spec.report.rows)
+        if (r.box == box && (!r.captionControl.isEmpty() || !r.valueControl.isEmpty()))
+            return &r;
+    return nullptr;
+}
+
 QString CalculatorWindow::reportCaption(int index) const
 {
+    if (const ReportRow *r = controlReportRow(spec_, index)) {
+        const QLabel *l = r->captionControl.isEmpty() ? nullptr : findChild<QLabel *>(r->captionControl);
+        return l ? l->text() : QString();
+    }
     const QLabel *l = caption(index);
     QString text = l ? l->text() : QString();
     // A row with a unit list beside it names the unit picked.
@@ -1032,6 +1054,16 @@ QString CalculatorWindow::reportValue(int index) const
 {
     if (const QLabel *l = resultLabel(index))
         return l->text();
+    if (const ReportRow *r = controlReportRow(spec_, index)) {
+        QWidget *w = r->valueControl.isEmpty() ? nullptr : findChild<QWidget *>(r->valueControl);
+        if (const auto *list = qobject_cast<QComboBox *>(w))
+            return list->currentText();
+        if (const auto *e = qobject_cast<QLineEdit *>(w))
+            return e->text();
+        if (const auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        return {};
+    }
     const QLineEdit *e = box(index);
     return e ? e->text() : QString();
 }

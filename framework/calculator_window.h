@@ -130,6 +130,13 @@ public:
     // write their values in these units.
     virtual UnitSystem calculationUnits() const;
 
+signals:
+    // Each press of Calculate, before the inputs are checked; and after the first
+    // calculation's formulas returned, before its results are shown. A component that
+    // follows the calculation (a reference list of the computed size) listens here.
+    void calculating();
+    void computed();
+
 public slots:
     void calculate();
     void showReport();

@@ -59,9 +59,9 @@ void pickInCode(QComboBox *list, int index, const std::function<void(int)> &reac
 
 } // namespace
 
-BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const BuriedPeLoadConfig &config, ProgramState &program,
-                                       QWidget *parent)
-    : CalculatorWindow(spec, program, parent), config_(config)
+BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSketch &sketch, QSize sketchSize,
+                                       ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
 {
     // Every input sits in a frame of its own kind; the common inputs frame stays empty.
     if (auto *inputs = findChild<QGroupBox *>(QStringLiteral("Frame1")))
@@ -86,12 +86,20 @@ BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const BuriedP
 
     sketch_ = new QLabel(this);
     sketch_->setObjectName(QStringLiteral("Image1"));
-    if (config_.sketch)
-        sketch_->setPixmap(QPixmap::fromImage(config_.sketch(config_.sketchSize)));
+    if (sketch)
+        sketch_->setPixmap(QPixmap::fromImage(sketch(sketchSize)));
     sideLayout()->insertWidget(0, sketch_);
 
-    ClearResultsOnChange(this, config_.firstResult, config_.lastResult);
+    ClearResultsOnChange(this);
 }
+
+int BuriedPeLoadWindow::soilRow() const
+{
+    const BoxSpec *soil = spec().row(QStringLiteral("soil"));
+    return soil ? soil->index : -1;
+}
+
+QLineEdit *BuriedPeLoadWindow::frictionBox() const { return rowBox(QStringLiteral("Ku")); }
 
 void BuriedPeLoadWindow::buildReferences()
 {
@@ -232,9 +240,9 @@ void BuriedPeLoadWindow::resetForRestore()
 
 void BuriedPeLoadWindow::rowPicked(int index)
 {
-    if (index != config_.soilRow)
+    if (index != soilRow())
         return;
-    QLineEdit *ku = box(config_.frictionBox);
+    QLineEdit *ku = frictionBox();
     const std::optional<double> typical = pe::soilFrictionCoefficient(list(index)->currentIndex());
     if (typical) {
         ku->setText(FormatMask(*typical, QStringLiteral("0.000")));
@@ -248,8 +256,8 @@ void BuriedPeLoadWindow::rowPicked(int index)
 void BuriedPeLoadWindow::restored()
 {
     // A restored "Other" soil asks for its coefficient as a pick of it does.
-    if (!pe::soilFrictionCoefficient(list(config_.soilRow)->currentIndex()))
-        box(config_.frictionBox)->setFocus();
+    if (!pe::soilFrictionCoefficient(list(soilRow())->currentIndex()))
+        frictionBox()->setFocus();
 }
 
 int BuriedPeLoadWindow::method() const
@@ -264,7 +272,7 @@ QString BuriedPeLoadWindow::methodCaption() const { return methods_[method()]->t
 
 QString BuriedPeLoadWindow::soilLine() const
 {
-    return caption(config_.soilRow)->text() + QStringLiteral("  ") + list(config_.soilRow)->currentText();
+    return caption(soilRow())->text() + QStringLiteral("  ") + list(soilRow())->currentText();
 }
 
 QList<ResultValue> BuriedPeLoadWindow::compute(const InputValues &inputs)

@@ -1,9 +1,12 @@
 #pragma once
+// A window class of its own for the load sketch and the reference lists that write captions, not rows.
+//
 // The window of the buried PE pipe load calculators: the common calculator window with
 // the reference lists beside the inputs (allowable compressive stress by material, safe
 // deflection by DR, typical modulus of HDPE and MDPE by load duration), the soil list
-// that writes the friction coefficient Ku', the earth-load method options, the load
-// sketch, and ClearResultsOnChange over its result boxes.
+// (row "soil") whose pick writes the friction coefficient Ku' (row "Ku") and asks for it
+// under "Other", the earth-load method options, the load sketch, and results that follow
+// every change of an input box's text.
 //
 // The earth-load method is no row of the description: "Calculate" hands it to the
 // formula as the input "method" (0 prism, 1 Marston, 2 combined) and Save keeps it in
@@ -18,19 +21,13 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-struct BuriedPeLoadConfig {
-    int firstResult = 18;
-    int lastResult = 29;
-    int soilRow = 40;      // the row of the soil list cboSoil
-    int frictionBox = 3;   // the box the soil pick writes Ku' into
-    QSize sketchSize;
-    std::function<QImage(QSize)> sketch;
-};
+// The load sketch drawn at a size.
+using LoadSketch = std::function<QImage(QSize)>;
 
 class BuriedPeLoadWindow : public CalculatorWindow {
     Q_OBJECT
 public:
-    BuriedPeLoadWindow(const CalculatorSpec &spec, const BuriedPeLoadConfig &config, ProgramState &program,
+    BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSketch &sketch, QSize sketchSize, ProgramState &program,
                        QWidget *parent = nullptr);
 
     QRadioButton *methodOption(int method) const { return methods_[method]; }
@@ -50,14 +47,14 @@ protected:
     QVariant extraColumnValue(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
 
-    const BuriedPeLoadConfig &config() const { return config_; }
-
 private:
     void buildReferences();
     void openReferences();
     void showModulusFrame(bool hdpe);
 
-    const BuriedPeLoadConfig config_;
+    int soilRow() const;
+    QLineEdit *frictionBox() const;
+
     QRadioButton *methods_[3] = {};
     QRadioButton *hdpe_ = nullptr;
     QRadioButton *mdpe_ = nullptr;

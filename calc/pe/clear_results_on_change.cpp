@@ -4,15 +4,15 @@
 
 #include "framework/calculator_window.h"
 
-void ClearResultsOnChange(CalculatorWindow *window, int firstResult, int lastResult)
+void ClearResultsOnChange(CalculatorWindow *window)
 {
-    const auto clear = [window, firstResult, lastResult] {
-        for (int i = firstResult; i <= lastResult; ++i)
+    const auto clear = [window] {
+        for (int i : window->spec().resultBoxes)
             if (QLineEdit *e = window->box(i))
                 e->clear();
     };
     for (const BoxSpec &b : window->spec().boxes)
-        if (b.rowKind == RowKind::Value && b.index < firstResult)
+        if (b.rowKind == RowKind::Value && !b.result)
             if (QLineEdit *e = window->box(b.index))
                 QObject::connect(e, &QLineEdit::textChanged, window, clear);
 }

@@ -1,8 +1,11 @@
 // The PE pipe design pressure and minimum wall thickness windows: descriptions,
-// registration and loaders.
+// registration and loaders. Each is the common window with the PE pipe, design basis and
+// design factor pickers above its "Selected Data" boxes; the minimum wall window also
+// lists, after each calculation, the standard walls of the nominal size for reference.
 #include "calc/pe/pe_design_formulas.h"
-#include "calc/pe/pe_design_window.h"
+#include "calc/pe/pe_pipe_pickers.h"
 #include "calc/pe/pe_windows.h"
+#include "framework/calculator_window.h"
 #include "framework/registry.h"
 
 namespace {
@@ -18,11 +21,35 @@ constexpr Quantity wall = quantity::sameIn(Kind::Wall);
 constexpr Quantity hdb = quantity::sameIn(Kind::Strength);
 constexpr Quantity pressure = quantity::sameIn(Kind::GaugePressure);
 
-// A row captioned by Label6 of its index.
+// Report lines that print a picker rather than a box.
+constexpr int kMaterialReportRow = -1;
+constexpr int kTemperatureReportRow = -2;
+const QString kSelectedFrame = QStringLiteral("Frame4");
+
+// A row captioned by Label6 of its index; an input sits in the "Selected Data" frame.
 BoxSpec box(BoxSpec b)
 {
     b.captionControl = QStringLiteral("Label6(%1)").arg(b.index);
+    if (!b.result)
+        b.frame = kSelectedFrame;
     return b;
+}
+
+// The pickers in the common inputs frame, above the "Selected Data" frame; a role left
+// out leaves that box to the engineer.
+ComponentSpec pickers(const PePipePickersConfig &config, bool writesWall)
+{
+    ComponentSpec c;
+    c.kind = PePipePickersKind;
+    c.config = config;
+    c.frame = QStringLiteral("Frame1");
+    c.writes = {{QStringLiteral("size"), QStringLiteral("size")},
+                {QStringLiteral("outsideDiameter"), QStringLiteral("D")},
+                {QStringLiteral("hdb"), QStringLiteral("HDB")},
+                {QStringLiteral("designFactor"), QStringLiteral("DF")}};
+    if (writesWall)
+        c.writes << qMakePair(QStringLiteral("wallThickness"), QStringLiteral("t"));
+    return c;
 }
 
 // A design pressure above minus the atmosphere in the unit it is typed in (psi or kPa).
@@ -34,10 +61,9 @@ BoxSpec gaugePressure(BoxSpec b)
 
 // What both windows share: buttons, frames, the size and diameter boxes, the HDB and
 // design factor boxes (a strength and a factor: above zero), the report frame.
-void designWindow(PeDesignVariant *v, const QString &formId, const QString &title, const QString &table,
-                  const QString &reportTitle, const QStringList &headerCaptions)
+void designWindow(CalculatorSpec &s, const QString &formId, const QString &title, const QString &table,
+                  const QString &reportTitle, const QStringList &headerCaptions, const QString &materialCaption)
 {
-    CalculatorSpec &s = v->spec;
     s.formId = formId;
     s.title = title;
     s.topTwips = 200;
@@ -48,6 +74,7 @@ void designWindow(PeDesignVariant *v, const QString &formId, const QString &titl
     s.saveButton = QStringLiteral("Command1");
     s.resultsFrameCaption = QStringLiteral("Result: ");
     s.resultsFrameName = QStringLiteral("Frame5");
+    s.frames = {{kSelectedFrame, QStringLiteral("Selected Data: "), FrameSpec::Place::Inputs}};
     s.inputOrder = {1, 2, 3, 4};
     s.resultBoxes = {5};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};
@@ -91,21 +118,24 @@ void designWindow(PeDesignVariant *v, const QString &formId, const QString &titl
         row.top = i < 7 ? 3960 + 360 * i : 7560;
         row.captionBox = {2160, row.top, 3600, 270};
         row.valueBox = {5760, row.top, 1710, 270};
+        if (row.box == kMaterialReportRow) {
+            row.captionControl = materialCaption;
+            row.valueControl = QStringLiteral("cboPEMaterial");
+        } else if (row.box == kTemperatureReportRow) {
+            row.captionControl = QStringLiteral("lblDesignTemperture");
+            row.valueControl = QStringLiteral("cboPETemperature");
+        }
         r.rows << row;
     }
-
-    PePipePickersConfig &p = v->pickers;
-    p.factorTexts = {QStringLiteral("0.32"), QStringLiteral("0.50"), QStringLiteral("0.25"),
-                     QStringLiteral("0.50"), QStringLiteral("0.50"), QStringLiteral("0.50")};
 }
 
-PeDesignVariant designPressureWindow()
+CalculatorSpec designPressureWindow()
 {
-    PeDesignVariant v;
-    designWindow(&v, kPressureForm, QStringLiteral("Design Pressure - Polyethylene Pipe"), QStringLiteral("design_pressure_pe"),
+    CalculatorSpec s;
+    const QString materialCaption = QStringLiteral("Label5(1)");
+    designWindow(s, kPressureForm, QStringLiteral("Design Pressure - Polyethylene Pipe"), QStringLiteral("design_pressure_pe"),
                  QStringLiteral("Design Pressure -  Polyethylene Pipe"),
-                 indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}));
-    CalculatorSpec &s = v.spec;
+                 indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}), materialCaption);
     s.boxes[2] =
         box(inputRow(2, QStringLiteral("t"), QStringLiteral("Wall Thickness [in.]"), QStringLiteral("Wall Thickness [mm]"), wall,
                      QStringLiteral("wall_thickness"), QStringLiteral("0.000")));
@@ -115,23 +145,25 @@ PeDesignVariant designPressureWindow()
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("P"), pe::designPressure(in["D"], in["t"], in["HDB"], in["DF"]));
     };
-    PePipePickersConfig &p = v.pickers;
+    PePipePickersConfig p;
     p.wallListEditable = false;
-    p.wallPickWritesWall = true;
     p.sdrMaskEnglish = QStringLiteral("0.000");
     p.sdrMaskMetric = QStringLiteral("0.0");
     p.hdbMask = QStringLiteral("#,###.0");
-    p.materialCaptionName = QStringLiteral("Label5(1)");
-    return v;
+    p.materialCaptionName = materialCaption;
+    p.factorTexts = {QStringLiteral("0.32"), QStringLiteral("0.50"), QStringLiteral("0.25"),
+                     QStringLiteral("0.50"), QStringLiteral("0.50"), QStringLiteral("0.50")};
+    s.components = {pickers(p, true)};
+    return s;
 }
 
-PeDesignVariant wallThicknessWindow()
+CalculatorSpec wallThicknessWindow()
 {
-    PeDesignVariant v;
-    designWindow(&v, kWallForm, QStringLiteral("Mimimum Pipe Wall Thickness - Polyethylene Pipe"),
+    CalculatorSpec s;
+    const QString materialCaption = QStringLiteral("Label5(0)");
+    designWindow(s, kWallForm, QStringLiteral("Mimimum Pipe Wall Thickness - Polyethylene Pipe"),
                  QStringLiteral("wall_thickness_pe"), QStringLiteral("Minimum Pipe Wall Thickness -  Polyethylene Pipe"),
-                 indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4}));
-    CalculatorSpec &s = v.spec;
+                 indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4}), materialCaption);
     s.boxes[1].metricCaption = QStringLiteral("Outside Diameter [mm]");
     s.boxes[2] = gaugePressure(
         box(inputRow(2, QStringLiteral("P"), QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"),
@@ -142,20 +174,24 @@ PeDesignVariant wallThicknessWindow()
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("t"), pe::minimumWallThickness(in["D"], in["P"], in["HDB"], in["DF"]));
     };
-    PePipePickersConfig &p = v.pickers;
+    PePipePickersConfig p;
     p.wallListEditable = true;
-    p.wallPickWritesWall = false;
     p.hdbMask = QStringLiteral("#####");
-    p.materialCaptionName = QStringLiteral("Label5(0)");
+    p.materialCaptionName = materialCaption;
     p.factorTexts = {QStringLiteral("0.32"), QStringLiteral("0.5"), QStringLiteral("0.25"),
                      QStringLiteral("0.5"),  QStringLiteral("0.5"), QStringLiteral("0.5")};
-    v.standardWallReference = true;
-    return v;
+    // Text1(2) is the design pressure the engineer types: a wall pick writes no box.
+    s.components = {pickers(p, false)};
+    ComponentSpec walls;
+    walls.kind = PeStandardWallsKind;
+    walls.writes = {{QStringLiteral("size"), QStringLiteral("size")}};
+    s.components << walls;
+    return s;
 }
 
-const QList<PeDesignVariant> &variants()
+const QList<CalculatorSpec> &specs()
 {
-    static const QList<PeDesignVariant> list{designPressureWindow(), wallThicknessWindow()};
+    static const QList<CalculatorSpec> list{designPressureWindow(), wallThicknessWindow()};
     return list;
 }
 
@@ -163,7 +199,7 @@ const QList<PeDesignVariant> &variants()
 
 void registerPeDesignCalculators()
 {
-    for (const PeDesignVariant &v : variants())
+    for (const CalculatorSpec &s : specs())
         CalculatorRegistry::instance().add(
-            {&v.spec, [&v](ProgramState &program) -> CalculatorWindow * { return new PeDesignWindow(v, program); }});
+            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
 }

@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QVBoxLayout>
 
 #include "store/pe_pipe_rows.h"
 #include "framework/calculator_window.h"
@@ -14,6 +17,7 @@
 #include "framework/pick_list.h"
 #include "framework/program_state.h"
 #include "framework/store_messages.h"
+#include "framework/window_component.h"
 
 namespace {
 
@@ -32,6 +36,11 @@ const QStringList kServices{"DOT, Title 49 CFR 192",
 const QList<double> kTemperaturesF{73, 100, 120, 140};
 const QStringList kTemperaturesC{"23", "38", "49", "60"};
 
+// The reference tables hold inches and psi; a Metric list shows mm and kPa.
+constexpr Quantity tableWall = quantity::wallMm;
+constexpr Quantity tableDiameter = quantity::diameterMm;
+constexpr Quantity tableHdb{Quantity::Kind::Strength, UnitFactors::KpaPerPsi};
+
 QString inFull(double v) { return QString::fromStdString(generalNumberText(v, QLocale::system().decimalPoint().at(0).toLatin1())); }
 
 QLabel *caption(QWidget *parent, const QString &name, const QString &text)
@@ -43,8 +52,8 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-PePipePickers::PePipePickers(const PePipePickersConfig &config, CalculatorWindow *host)
-    : QGroupBox(QStringLiteral("Pipe and Operational Properties: "), host), config_(config), host_(host), boxes_(host)
+PePipePickers::PePipePickers(const PePipePickersConfig &config, const QHash<QString, QString> &rows, CalculatorWindow *host)
+    : QGroupBox(QStringLiteral("Pipe and Operational Properties: "), host), config_(config), rows_(rows), host_(host)
 {
     setObjectName(QStringLiteral("Frame1(0)"));
     auto *column = new QVBoxLayout(this);
@@ -106,8 +115,16 @@ template <typename Lookup> bool PePipePickers::lookUp(Lookup &&lookup)
     }
 }
 
+void PePipePickers::write(const QString &role, const QString &text)
+{
+    const QString id = rows_.value(role);
+    if (!id.isEmpty())
+        host_->writeRow(id, text, !opening_);
+}
+
 void PePipePickers::open()
 {
+    opening_ = true;
     const bool metric = host_->program().units() == UnitSystem::Metric;
     temperatureCaption_->setText(QStringLiteral("Design Temperature [°") + (metric ? QStringLiteral("C]") : QStringLiteral("F]")));
     fillList(size_, kSizes);
@@ -129,6 +146,7 @@ void PePipePickers::open()
     temperature_->setCurrentIndex(0);
     // The first service shows; its factor waits for the engineer's pick.
     fillList(factor_, kServices);
+    opening_ = false;
 }
 
 void PePipePickers::sizePicked(int index)
@@ -137,24 +155,24 @@ void PePipePickers::sizePicked(int index)
     QList<PeWallRow> rows;
     if (!lookUp([&] { rows = readPeWallRows(host_->program().folder(), size); }))
         return;
-    const bool metric = host_->program().units() == UnitSystem::Metric;
+    const UnitSystem units = host_->program().units();
+    const bool metric = units == UnitSystem::Metric;
     QStringList walls;
     QVariantList inches;
     for (const PeWallRow &r : rows) {
-        walls << (metric ? FormatMask(r.wallThicknessIn * UnitFactors::MmPerIn, QStringLiteral("0.00")) : inFull(r.wallThicknessIn));
+        walls << (metric ? FormatMask(tableWall.shown(r.wallThicknessIn, units), QStringLiteral("0.00")) : inFull(r.wallThicknessIn));
         inches << r.wallThicknessIn;
     }
     fillList(wall_, walls, inches);
     // Showing the first wall of a pick-only list is a pick of it; of an editable one it is not.
     if (!walls.isEmpty() && listKind(wall_) == ListKind::PickOnly)
         wall_->setCurrentIndex(0);
-    boxes_.write(QStringLiteral("Text1(0)"), size);
+    write(QStringLiteral("size"), size);
     QString od;
-    if (!rows.isEmpty()) {
-        const double in = rows.last().outsideDiameterIn;
-        od = metric ? FormatMask(in * UnitFactors::MmPerIn, QStringLiteral("0.0")) : FormatMask(in, QStringLiteral("0.000"));
-    }
-    boxes_.write(QStringLiteral("Text1(1)"), od);
+    if (!rows.isEmpty())
+        od = FormatMask(tableDiameter.shown(rows.last().outsideDiameterIn, units),
+                        metric ? QStringLiteral("0.0") : QStringLiteral("0.000"));
+    write(QStringLiteral("outsideDiameter"), od);
 }
 
 void PePipePickers::wallPicked(int index)
@@ -173,11 +191,10 @@ void PePipePickers::wallPicked(int index)
         const QSignalBlocker quiet(sdr_);
         sdr_->setCurrentIndex(0);
     }
-    if (config_.wallPickWritesWall) {
-        const std::optional<double> shown = ParseNumber(wall_->itemText(index));
-        boxes_.write(QStringLiteral("Text1(2)"),
-                     shown ? FormatMask(*shown, metric ? QStringLiteral("0.0") : QStringLiteral("0.000")) : QString());
-    }
+    // The wall as the list shows it (in the units system's unit), to the box's digits.
+    const std::optional<double> shown = ParseNumber(wall_->itemText(index));
+    write(QStringLiteral("wallThickness"),
+          shown ? FormatMask(*shown, metric ? QStringLiteral("0.0") : QStringLiteral("0.000")) : QString());
 }
 
 void PePipePickers::temperaturePicked(int index)
@@ -187,15 +204,132 @@ void PePipePickers::temperaturePicked(int index)
     std::optional<double> hdb;
     if (!lookUp([&] { hdb = readHydrostaticDesignBasis(host_->program().folder(), material_->currentText(), kTemperaturesF[index]); }))
         return;
-    const bool metric = host_->program().units() == UnitSystem::Metric;
     QString text;
     if (hdb)
-        text = FormatMask(metric ? *hdb * UnitFactors::KpaPerPsi : *hdb, config_.hdbMask);
-    boxes_.write(QStringLiteral("Text1(3)"), text);
+        text = FormatMask(tableHdb.shown(*hdb, host_->program().units()), config_.hdbMask);
+    write(QStringLiteral("hdb"), text);
 }
 
 void PePipePickers::factorPicked(int index)
 {
     if (index >= 0 && index < config_.factorTexts.size())
-        boxes_.write(QStringLiteral("Text1(4)"), config_.factorTexts[index]);
+        write(QStringLiteral("designFactor"), config_.factorTexts[index]);
+}
+
+PeStandardWalls::PeStandardWalls(const QString &sizeRow, CalculatorWindow *host)
+    : QGroupBox(QStringLiteral("Reference for Standard Pipe: "), host), sizeRow_(sizeRow), host_(host)
+{
+    setObjectName(QStringLiteral("Frame6"));
+    auto *layout = new QHBoxLayout(this);
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("Label10"));
+    list_ = makePickList(this, QStringLiteral("cboWT"), ListKind::PickOnly, [this](int i) { pick_->setText(list_->itemText(i)); });
+    caption_->setBuddy(list_);
+    pick_ = new QLineEdit(this);
+    pick_->setObjectName(QStringLiteral("Text2"));
+    layout->addWidget(caption_);
+    layout->addWidget(list_);
+    layout->addWidget(pick_);
+    hide();
+    // Named before the inputs are checked, so it follows the size box even when they fail.
+    connect(host, &CalculatorWindow::calculating, this, [this] {
+        if (QLineEdit *size = host_->rowBox(sizeRow_))
+            caption_->setText(QStringLiteral("For Nominal Size ") + size->text());
+    });
+    connect(host, &CalculatorWindow::computed, this, &PeStandardWalls::listWalls);
+}
+
+// Every standard wall of the size the caption names; the computed minimum selects none
+// of them.
+void PeStandardWalls::listWalls()
+{
+    const UnitSystem units = host_->program().units();
+    const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
+    const QLineEdit *size = host_->rowBox(sizeRow_);
+    QList<PeWallRow> rows;
+    try {
+        rows = readPeWallRows(host_->program().folder(), size ? size->text() : QString());
+    } catch (const StoreError &e) {
+        reportStoreFailure(QStringLiteral("The PE pipe tables could not be read; the standard walls are not listed."), e,
+                           platform::Icon::Exclamation);
+    }
+    QStringList walls;
+    for (const PeWallRow &r : rows)
+        walls << FormatMask(tableWall.shown(r.wallThicknessIn, units), mask);
+    fillList(list_, walls);
+    if (!walls.isEmpty())
+        list_->setCurrentIndex(0);
+    show();
+}
+
+namespace {
+
+QHash<QString, QString> rowsByRole(const ComponentSpec &spec)
+{
+    QHash<QString, QString> rows;
+    for (const auto &[role, id] : spec.writes)
+        rows.insert(role, id);
+    return rows;
+}
+
+class PePipePickersComponent : public WindowComponent {
+public:
+    PePipePickersComponent(CalculatorWindow &window, const ComponentSpec &spec)
+        : pickers_(new PePipePickers(std::any_cast<const PePipePickersConfig &>(spec.config), rowsByRole(spec), &window))
+    {
+    }
+    QWidget *widget() const override { return pickers_; }
+    void open() override { pickers_->open(); }
+    // The picks are not stored: back to the opening's picks.
+    void resetForRestore() override { pickers_->open(); }
+    PePipePickers *pickers() const { return pickers_; }
+
+private:
+    PePipePickers *pickers_;
+};
+
+class PeStandardWallsComponent : public WindowComponent {
+public:
+    PeStandardWallsComponent(CalculatorWindow &window, const ComponentSpec &spec)
+        : walls_(new PeStandardWalls(spec.rowOf(QStringLiteral("size")), &window))
+    {
+    }
+    QWidget *widget() const override { return walls_; }
+    PeStandardWalls *walls() const { return walls_; }
+
+private:
+    PeStandardWalls *walls_;
+};
+
+template <typename Component> Component *componentOf(const CalculatorWindow &window)
+{
+    for (int i = 0; WindowComponent *c = window.component(i); ++i)
+        if (auto *found = dynamic_cast<Component *>(c))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+void registerPeComponents()
+{
+    ComponentMakers &makers = ComponentMakers::instance();
+    makers.add(PePipePickersKind, [](CalculatorWindow &w, const ComponentSpec &s) {
+        return std::make_unique<PePipePickersComponent>(w, s);
+    });
+    makers.add(PeStandardWallsKind, [](CalculatorWindow &w, const ComponentSpec &s) {
+        return std::make_unique<PeStandardWallsComponent>(w, s);
+    });
+}
+
+PePipePickers *pePipePickersOf(const CalculatorWindow &window)
+{
+    auto *c = componentOf<PePipePickersComponent>(window);
+    return c ? c->pickers() : nullptr;
+}
+
+PeStandardWalls *peStandardWallsOf(const CalculatorWindow &window)
+{
+    auto *c = componentOf<PeStandardWallsComponent>(window);
+    return c ? c->walls() : nullptr;
 }

@@ -1,25 +1,31 @@
 #pragma once
-// The pickers of the two PE pipe design windows, in their frame "Frame1(0)": the PE
-// line pipe by API 15LE (size, wall, SDR), the hydrostatic design basis by material and
-// design temperature, and the design factor by service. Each pick writes into the
-// window's "Selected Data" boxes Text1(0) to Text1(4); the engineer may overwrite them.
+// The pickers of the two PE pipe design windows as a component of their descriptions: the
+// PE line pipe by API 15LE (size, wall, SDR), the hydrostatic design basis by material and
+// design temperature, and the design factor by service. A window lists a ComponentSpec of
+// kind "pePipePickers" with a PePipePickersConfig and names by role the rows its picks
+// write: "size", "outsideDiameter", "wallThickness" (a wall pick; a window that names no
+// such row keeps its own meaning of that box), "hdb", "designFactor". The engineer may
+// overwrite what they write. A reference database that cannot be read is told once per
+// window; the lists then stay as they are. The picks are not kept with the project: a
+// restored project finds them as the opening leaves them.
 //
-// One component, configured per window: whether the wall list takes typed text, whether
-// a wall pick writes Text1(2), the masks of the SDR and HDB texts and the design factor
-// texts. A reference database that cannot be read is told once per window; the lists
-// then stay as they are.
+// Kind "peStandardWalls": after each calculation, the standard walls of the nominal size
+// the row of role "size" names, for reference; the size is named at each press of
+// Calculate, before the inputs are checked.
 #include <QGroupBox>
+#include <QHash>
 #include <QStringList>
-
-#include "calc/common/host_boxes.h"
 
 class CalculatorWindow;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+
+inline const QString PePipePickersKind = QStringLiteral("pePipePickers");
+inline const QString PeStandardWallsKind = QStringLiteral("peStandardWalls");
 
 struct PePipePickersConfig {
     bool wallListEditable = false;
-    bool wallPickWritesWall = true; // into Text1(2)
     // The SDR entries' masks; empty: the stored number written in full.
     QString sdrMaskEnglish;
     QString sdrMaskMetric;
@@ -32,7 +38,8 @@ struct PePipePickersConfig {
 class PePipePickers : public QGroupBox {
     Q_OBJECT
 public:
-    PePipePickers(const PePipePickersConfig &config, CalculatorWindow *host);
+    // rows: role -> the row id a pick writes.
+    PePipePickers(const PePipePickersConfig &config, const QHash<QString, QString> &rows, CalculatorWindow *host);
 
     // The opening fill: sizes (first picked), the six starting SDRs, materials,
     // temperatures (first picked), services (first shown, its factor not written).
@@ -52,12 +59,15 @@ private:
     void wallPicked(int index);
     void temperaturePicked(int index);
     void factorPicked(int index);
+    // Writes a row by role; outside the opening a pick is the engineer's edit of that input.
+    void write(const QString &role, const QString &text);
     // Runs one lookup; a store fault is told once and gives false.
     template <typename Lookup> bool lookUp(Lookup &&lookup);
 
     const PePipePickersConfig config_;
+    const QHash<QString, QString> rows_;
     CalculatorWindow *host_;
-    HostBoxes boxes_;
+    bool opening_ = false;
     bool reported_ = false;
     QComboBox *size_ = nullptr;
     QComboBox *wall_ = nullptr;
@@ -68,3 +78,30 @@ private:
     QLabel *materialCaption_ = nullptr;
     QLabel *temperatureCaption_ = nullptr;
 };
+
+// The standard walls of the computed size, in a frame shown after the first calculation.
+class PeStandardWalls : public QGroupBox {
+    Q_OBJECT
+public:
+    PeStandardWalls(const QString &sizeRow, CalculatorWindow *host);
+
+    QLabel *caption() const { return caption_; }
+    QComboBox *list() const { return list_; }
+    QLineEdit *pick() const { return pick_; }
+
+private:
+    void listWalls();
+
+    const QString sizeRow_;
+    CalculatorWindow *host_;
+    QLabel *caption_ = nullptr;
+    QComboBox *list_ = nullptr;
+    QLineEdit *pick_ = nullptr;
+};
+
+// Registers the makers of the PE components; once, before any window opens.
+void registerPeComponents();
+
+// The component of a window of that kind, or nullptr.
+PePipePickers *pePipePickersOf(const CalculatorWindow &window);
+PeStandardWalls *peStandardWallsOf(const CalculatorWindow &window);

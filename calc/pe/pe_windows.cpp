@@ -1,7 +1,10 @@
 #include "calc/pe/pe_windows.h"
 
+#include "calc/pe/pe_pipe_pickers.h"
+
 void registerPeCalculators()
 {
+    registerPeComponents();
     registerPeDesignCalculators();
     registerSurchargeCalculators();
 }

@@ -34,12 +34,15 @@ const QString kReferenceLines = QStringLiteral(
     "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
     "University of California, Berkeley");
 
-struct SurchargeVariant {
-    pe::SurchargePlace place;
-    CalculatorSpec spec;
-    BuriedPeLoadConfig config;
-    QSize reportSketch;
-};
+// The load sketch's size in the window and on the report, by the place of the pipe.
+QSize windowSketchSize(pe::SurchargePlace place)
+{
+    return place == pe::SurchargePlace::Beneath ? QSize(303, 227) : QSize(314, 251);
+}
+QSize reportSketchSize(pe::SurchargePlace place)
+{
+    return place == pe::SurchargePlace::Beneath ? QSize(253, 201) : QSize(260, 220);
+}
 
 // A row of the window in its frame: the description's row, captioned as the layout numbers
 // its labels (boxes 0 to 2 by the label of their index, the later ones by the next, as
@@ -74,11 +77,10 @@ BoxSpec edgeLength(BoxSpec b)
 
 QString superscript(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }
 
-SurchargeVariant surchargeWindow(pe::SurchargePlace place)
+CalculatorSpec surchargeWindow(pe::SurchargePlace place)
 {
     const bool beneath = place == pe::SurchargePlace::Beneath;
-    SurchargeVariant v{place, {}, {}, {}};
-    CalculatorSpec &s = v.spec;
+    CalculatorSpec s;
     s.formId = beneath ? kOverForm : kBesideForm;
     s.title = beneath ? QStringLiteral("Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load")
                       : QStringLiteral("Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load");
@@ -281,19 +283,17 @@ SurchargeVariant surchargeWindow(pe::SurchargePlace place)
     }
     item += int(pairs.size());
     item = rep.numberFrameItems(item);
-
-    BuriedPeLoadConfig &c = v.config;
-    c.soilRow = kSoilRow;
-    c.frictionBox = 3;
-    c.sketchSize = beneath ? QSize(303, 227) : QSize(314, 251);
-    c.sketch = [place](QSize size) { return drawSurchargeSketch(place, size); };
-    v.reportSketch = beneath ? QSize(253, 201) : QSize(260, 220);
-    return v;
+    return s;
 }
 
 class SurchargeWindow : public BuriedPeLoadWindow {
 public:
-    SurchargeWindow(const SurchargeVariant &v, ProgramState &program) : BuriedPeLoadWindow(v.spec, v.config, program), variant_(v) {}
+    SurchargeWindow(const CalculatorSpec &spec, pe::SurchargePlace place, ProgramState &program)
+        : BuriedPeLoadWindow(spec, [place](QSize size) { return drawSurchargeSketch(place, size); }, windowSketchSize(place),
+                             program),
+          place_(place)
+    {
+    }
 
     // The common report with the layout's own captions and the method, soil and sketch items.
     report::Report filledReport() const override
@@ -339,26 +339,35 @@ public:
         out.setText(s.referencesItem, QStringLiteral("Reference:") + kReferenceLines);
         out.setText(method, QStringLiteral("Dead/Earth Load Calculation Method: ") + methodCaption());
         out.setText(soil, soilLine());
-        out.setImage(sketch, drawSurchargeSketch(variant_.place, variant_.reportSketch));
+        out.setImage(sketch, drawSurchargeSketch(place_, reportSketchSize(place_)));
         return out;
     }
 
 private:
-    const SurchargeVariant &variant_;
+    const pe::SurchargePlace place_;
 };
 
-const QList<SurchargeVariant> &variants()
+const CalculatorSpec &beneathSpec()
 {
-    static const QList<SurchargeVariant> list{surchargeWindow(pe::SurchargePlace::Beneath),
-                                              surchargeWindow(pe::SurchargePlace::Beside)};
-    return list;
+    static const CalculatorSpec spec = surchargeWindow(pe::SurchargePlace::Beneath);
+    return spec;
+}
+
+const CalculatorSpec &besideSpec()
+{
+    static const CalculatorSpec spec = surchargeWindow(pe::SurchargePlace::Beside);
+    return spec;
 }
 
 } // namespace
 
 void registerSurchargeCalculators()
 {
-    for (const SurchargeVariant &v : variants())
-        CalculatorRegistry::instance().add(
-            {&v.spec, [&v](ProgramState &program) -> CalculatorWindow * { return new SurchargeWindow(v, program); }});
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    registry.add({&beneathSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                      return new SurchargeWindow(beneathSpec(), pe::SurchargePlace::Beneath, program);
+                  }});
+    registry.add({&besideSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                      return new SurchargeWindow(besideSpec(), pe::SurchargePlace::Beside, program);
+                  }});
 }

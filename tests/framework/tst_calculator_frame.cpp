@@ -1316,6 +1316,51 @@ private slots:
         platform::setMessageSink(previous);
     }
 
+    // A component follows the calculation: each press of Calculate is told before the
+    // inputs are checked, and a computation only when the formulas returned. A report line
+    // may print a component's list beside a caption of the window, by object name.
+    void componentsFollowTheCalculationAndPrintTheirPicks()
+    {
+        ProgramState program(QDir::tempPath());
+        program.UnitsSystem = QStringLiteral("English");
+        MemoryStorage storage;
+        program.setProjects(&storage);
+        MessageRecorder messages;
+        platform::MessageSink *previous = platform::setMessageSink(&messages);
+        CalculatorSpec s = withComponent();
+        ReportRow line;
+        line.box = -1;
+        line.captionControl = QStringLiteral("Label1(1)");
+        line.valueControl = QStringLiteral("cboRating");
+        s.report.rows << line;
+        FaultWindow w(s, program);
+        w.open();
+        QSignalSpy calculating(&w, &CalculatorWindow::calculating);
+        QSignalSpy computed(&w, &CalculatorWindow::computed);
+        // An empty area: asked for, nothing computed.
+        w.box(1)->clear();
+        w.calculateButton()->click();
+        QCOMPARE(calculating.count(), 1);
+        QCOMPARE(computed.count(), 0);
+        // 100 / 0: a fault of the formula, nothing computed.
+        w.box(1)->setText(QStringLiteral("0"));
+        w.calculateButton()->click();
+        QCOMPARE(calculating.count(), 2);
+        QCOMPARE(computed.count(), 0);
+        // 100 / 4 = 25.
+        w.box(1)->setText(QStringLiteral("4"));
+        w.calculateButton()->click();
+        QCOMPARE(w.box(2)->text(), QStringLiteral("25.0"));
+        QCOMPARE(calculating.count(), 3);
+        QCOMPARE(computed.count(), 1);
+        QVERIFY(userPick(w.findChild<QComboBox *>(QStringLiteral("cboRating")), QStringLiteral("300")));
+        QCOMPARE(w.reportCaption(-1), QStringLiteral("Area [ft2]"));
+        QCOMPARE(w.reportValue(-1), QStringLiteral("300"));
+        // A row's own line is untouched.
+        QCOMPARE(w.reportValue(1), QStringLiteral("300"));
+        platform::setMessageSink(previous);
+    }
+
     // An order of two inputs (the outlet not above the inlet) is asked for again before a
     // later box is read: its message, no beep, the box emptied and focused; equal passes.
     void anOrderOfTwoInputsAsksAgainWithoutABeep_data()

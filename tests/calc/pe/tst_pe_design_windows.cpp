@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/pe/pe_design_window.h"
+#include "calc/pe/pe_pipe_pickers.h"
 #include "calc/pe/pe_windows.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
@@ -25,7 +25,10 @@ namespace {
 const QString kPressure = QStringLiteral("frmDesignPressurePE");
 const QString kWall = QStringLiteral("frmWallThicknessPE");
 
-PeDesignWindow *open(const QString &formId) { return qobject_cast<PeDesignWindow *>(showCalculator(formId)); }
+CalculatorWindow *open(const QString &formId) { return showCalculator(formId); }
+
+PePipePickers *pickersOf(const CalculatorWindow *w) { return pePipePickersOf(*w); }
+PeStandardWalls *referenceOf(const CalculatorWindow *w) { return peStandardWallsOf(*w); }
 
 QComboBox *combo(QWidget *w, const char *name) { return w->findChild<QComboBox *>(QLatin1String(name)); }
 
@@ -75,12 +78,12 @@ private slots:
         QFETCH(QString, temperatureCaption);
         QFETCH(QString, sdrShown);
         TestProgram program(units);
-        PeDesignWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(boxTexts(w, 0, 5), boxes);
-        QCOMPARE(w->pickers()->temperatureCaption()->text(), temperatureCaption);
-        QCOMPARE(w->pickers()->sdrList()->currentText(), sdrShown);
+        QCOMPARE(pickersOf(w)->temperatureCaption()->text(), temperatureCaption);
+        QCOMPARE(pickersOf(w)->sdrList()->currentText(), sdrShown);
         // Right after the opening the service shows but its factor waits for a pick.
         QCOMPARE(combo(w, "cboDFactor")->currentText(), QStringLiteral("DOT, Title 49 CFR 192"));
         QCOMPARE(combo(w, "cboPEMaterial")->currentText(), QStringLiteral("PE 2306"));
@@ -93,11 +96,11 @@ private slots:
     void openingSdrList()
     {
         TestProgram program;
-        PeDesignWindow *pressure = open(kPressure);
-        QCOMPARE(entries(pressure->pickers()->sdrList()),
+        CalculatorWindow *pressure = open(kPressure);
+        QCOMPARE(entries(pickersOf(pressure)->sdrList()),
                  (QStringList{"7.300", "21", "17", "13.5", "11", "9", "7.3"}));
-        PeDesignWindow *wall = open(kWall);
-        QCOMPARE(entries(wall->pickers()->sdrList()), (QStringList{"21", "17", "13.5", "11", "9", "7.3"}));
+        CalculatorWindow *wall = open(kWall);
+        QCOMPARE(entries(pickersOf(wall)->sdrList()), (QStringList{"21", "17", "13.5", "11", "9", "7.3"}));
     }
 
     void picks_data()
@@ -142,8 +145,8 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, sdrs);
         TestProgram program(units);
-        PeDesignWindow *w = open(formId);
-        PePipePickers *p = w->pickers();
+        CalculatorWindow *w = open(formId);
+        PePipePickers *p = pickersOf(w);
         pick(p->sizeList(), size);
         pick(p->wallList(), wall);
         pick(p->materialList(), material);
@@ -162,12 +165,12 @@ private slots:
     void wallWindowSizePick()
     {
         TestProgram program;
-        PeDesignWindow *w = open(kWall);
+        CalculatorWindow *w = open(kWall);
         w->box(2)->setText(QStringLiteral("100"));
-        pick(w->pickers()->sizeList(), QStringLiteral("4"));
-        QVERIFY(w->pickers()->wallList()->isEditable());
-        QCOMPARE(w->pickers()->wallList()->currentText(), QStringLiteral("0.616"));
-        QCOMPARE(entries(w->pickers()->sdrList()), (QStringList{"21", "17", "13.5", "11", "9", "7.3"}));
+        pick(pickersOf(w)->sizeList(), QStringLiteral("4"));
+        QVERIFY(pickersOf(w)->wallList()->isEditable());
+        QCOMPARE(pickersOf(w)->wallList()->currentText(), QStringLiteral("0.616"));
+        QCOMPARE(entries(pickersOf(w)->sdrList()), (QStringList{"21", "17", "13.5", "11", "9", "7.3"}));
         QCOMPARE(w->box(2)->text(), QStringLiteral("100"));
     }
 
@@ -175,8 +178,8 @@ private slots:
     void temperatureWithoutHdb()
     {
         TestProgram program;
-        PeDesignWindow *w = open(kPressure);
-        pick(w->pickers()->temperatureList(), QStringLiteral("100"));
+        CalculatorWindow *w = open(kPressure);
+        pick(pickersOf(w)->temperatureList(), QStringLiteral("100"));
         QCOMPARE(w->box(3)->text(), QString());
     }
 
@@ -210,7 +213,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, result);
         TestProgram program(units);
-        PeDesignWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(w->box(5)->text(), result);
@@ -231,7 +234,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(int, emptyBox);
         TestProgram program;
-        PeDesignWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         w->calculateButton()->click();
         QCOMPARE(program.messages.beeps, 1);
         QVERIFY(program.messages.messages.isEmpty());
@@ -262,14 +265,14 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QStringList, inputs);
         TestProgram program;
-        PeDesignWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, inputs);
         w->box(5)->setText(QStringLiteral("stale"));
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
         QCOMPARE(w->box(5)->text(), QString());
-        if (w->referenceFrame())
-            QVERIFY(w->referenceFrame()->isHidden());
+        if (referenceOf(w))
+            QVERIFY(referenceOf(w)->isHidden());
     }
 
     void extremeValuesInEveryBox_data()
@@ -288,7 +291,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        PeDesignWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, {"4", "4.5", formId == kPressure ? "0.409" : "100", "1250", "0.32"});
         w->box(box)->setText(text);
         w->calculateButton()->click();
@@ -316,14 +319,14 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QStringList, walls);
         TestProgram program(units);
-        PeDesignWindow *w = open(kWall);
-        QVERIFY(w->referenceFrame()->isHidden());
+        CalculatorWindow *w = open(kWall);
+        QVERIFY(referenceOf(w)->isHidden());
         typeInto(w, {size, "4.5", "100", "1250", "0.32"});
         w->calculateButton()->click();
-        QVERIFY(!w->referenceFrame()->isHidden());
-        QCOMPARE(w->referenceCaption()->text(), QStringLiteral("For Nominal Size ") + size);
-        QCOMPARE(entries(w->referenceList()), walls);
-        QCOMPARE(w->referencePick()->text(), walls.first());
+        QVERIFY(!referenceOf(w)->isHidden());
+        QCOMPARE(referenceOf(w)->caption()->text(), QStringLiteral("For Nominal Size ") + size);
+        QCOMPARE(entries(referenceOf(w)->list()), walls);
+        QCOMPARE(referenceOf(w)->pick()->text(), walls.first());
     }
 
     // The label is named before the inputs are checked; a size without rows shows the
@@ -331,15 +334,15 @@ private slots:
     void referenceLabelBeforeCheck()
     {
         TestProgram program;
-        PeDesignWindow *w = open(kWall);
+        CalculatorWindow *w = open(kWall);
         typeInto(w, {"7/8", "4.5", "100", "1250", "0.32"});
         w->calculateButton()->click();
-        QVERIFY(!w->referenceFrame()->isHidden());
-        QCOMPARE(w->referenceList()->count(), 0);
+        QVERIFY(!referenceOf(w)->isHidden());
+        QCOMPARE(referenceOf(w)->list()->count(), 0);
         w->box(2)->setText(QStringLiteral("junk"));
         w->box(0)->setText(QStringLiteral("6"));
         w->calculateButton()->click();
-        QCOMPARE(w->referenceCaption()->text(), QStringLiteral("For Nominal Size 6"));
+        QCOMPARE(referenceOf(w)->caption()->text(), QStringLiteral("For Nominal Size 6"));
         QCOMPARE(program.messages.beeps, 1);
     }
 
@@ -355,7 +358,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, title);
         TestProgram program;
-        PeDesignWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, {"4", "4.5", formId == kPressure ? "0.409" : "100", "1250", "0.32"});
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Lateral 4"));
@@ -405,7 +408,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, store);
         TestProgram program(units);
-        PeDesignWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, inputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("O'Neil Lateral"));
@@ -415,21 +418,21 @@ private slots:
                  QStringLiteral("O'Neil Lateral|%1|%2").arg(table, formId));
         w->close();
         delete w;
-        PeDesignWindow *back = qobject_cast<PeDesignWindow *>(openProject(formId, QStringLiteral("O'Neil Lateral")));
+        CalculatorWindow *back = (openProject(formId, QStringLiteral("O'Neil Lateral")));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(back);
         QCOMPARE(boxTexts(back, 0, 5), restored);
         QCOMPARE(back->headerBox(1)->text(), QStringLiteral("Station 4"));
         // The picks are not stored: the opening's picks stand.
-        QCOMPARE(back->pickers()->sizeList()->currentText(), QStringLiteral("1/2"));
-        if (back->referenceFrame())
-            QVERIFY(back->referenceFrame()->isHidden());
+        QCOMPARE(pickersOf(back)->sizeList()->currentText(), QStringLiteral("1/2"));
+        if (referenceOf(back))
+            QVERIFY(referenceOf(back)->isHidden());
     }
 
     void saveNeedsEveryBox()
     {
         TestProgram program;
-        PeDesignWindow *w = open(kPressure);
+        CalculatorWindow *w = open(kPressure);
         typeInto(w, {"4", "4.5", "0.409", "1250", "0.32"});
         fillHeader(w, QStringLiteral("Lateral"));
         w->saveButton()->click();
@@ -441,7 +444,7 @@ private slots:
     void loaderComparesNamesExactly()
     {
         TestProgram program;
-        PeDesignWindow *w = open(kPressure);
+        CalculatorWindow *w = open(kPressure);
         typeInto(w, {"4", "4.5", "0.409", "1250", "0.32", "79.98"});
         fillHeader(w, QStringLiteral("Lateral 4"));
         w->saveButton()->click();
@@ -457,7 +460,7 @@ private slots:
     void saveRefusesText()
     {
         TestProgram program;
-        PeDesignWindow *w = open(kWall);
+        CalculatorWindow *w = open(kWall);
         typeInto(w, {"4", "4.5", "100", "1250", "0.32", "a lot"});
         fillHeader(w, QStringLiteral("Lateral"));
         w->saveButton()->click();
@@ -471,11 +474,11 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QFile::remove(program.path(QStringLiteral("Plexor.mdb"))));
-        PeDesignWindow *w = open(kPressure);
+        CalculatorWindow *w = open(kPressure);
         QVERIFY(w);
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QLatin1String("Plexor.mdb")));
-        pick(w->pickers()->sizeList(), QStringLiteral("4"));
+        pick(pickersOf(w)->sizeList(), QStringLiteral("4"));
         QCOMPARE(program.messages.messages.size(), 1);
     }
 };
