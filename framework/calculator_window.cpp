@@ -50,6 +50,28 @@ CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &pro
     setWindowTitle(spec.title);
     buildLayout();
     buildComponents();
+    placeRows();
+}
+
+void CalculatorWindow::placeRows()
+{
+    for (const BoxSpec &b : spec_.boxes) {
+        if (b.besideRow >= 0 && picks_.value(b.index)) {
+            for (int index : {b.index, b.besideRow})
+                if (QLabel *l = caption(index))
+                    l->hide();
+            placeBesideBox(b.besideRow, picks_.value(b.index));
+        }
+        QWidget *group = picks_.value(b.index);
+        if (!b.acrossFrame || !group)
+            continue;
+        caption(b.index)->hide();
+        if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);
+            grid->addWidget(group, row, 0, 1, 3);
+        }
+    }
 }
 
 ComponentMakers &ComponentMakers::instance()
@@ -148,7 +170,7 @@ void CalculatorWindow::buildLayout()
     headerFrame->setVisible(spec_.hasProjectHeader);
 
     auto *body = new QHBoxLayout;
-    auto *inputsFrame = new QGroupBox(this);
+    auto *inputsFrame = new QGroupBox(spec_.inputsFrameCaption, this);
     inputsFrame->setObjectName(QStringLiteral("Frame1"));
     inputGrid_ = new QGridLayout(inputsFrame);
     auto *resultsFrame = new QGroupBox(spec_.resultsFrameCaption, this);
@@ -299,6 +321,11 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     const auto named = [&b](const char *) { return controlBase(b); };
     auto *label = new QLabel(b.englishCaption, frame);
     label->setObjectName(rowCaptionName(b));
+    if (b.boldCaption) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
     captions_.insert(b.index, label);
     QWidget *control = nullptr;
     switch (b.rowKind) {
@@ -656,6 +683,9 @@ void CalculatorWindow::clearRows(const Reaction &r)
     for (int row : r.defaults)
         if (const BoxSpec *b = spec_.box(row))
             writeDefault(*b, program_.units());
+    for (const auto &[row, text] : r.putsBack)
+        if (QLineEdit *e = textBox(row))
+            e->setText(text);
     // Emptied inputs are the user's edit: their results go too.
     clearResultBoxes();
     for (int c = 0; c < spec_.calculations.size(); ++c)
@@ -944,7 +974,8 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
         platform::beep();
     if (focus && m.emptyFocusBox)
         focus->clear();
-    platform::showMessage(m.text, m.icon, m.title);
+    for (int i = 0; i < m.times; ++i)
+        platform::showMessage(m.text, m.icon, m.title);
     if (focus) {
         revealBox(m.focusBox);
         focus->setFocus();
@@ -957,12 +988,36 @@ report::Report CalculatorWindow::filledReport() const { return FillCalculatorRep
 
 QString CalculatorWindow::reportCaption(int index) const
 {
+    if (spec_.report.skipsRowsNotApplying && !rowApplies(index))
+        return {};
     const QLabel *l = caption(index);
-    return l ? l->text() : QString();
+    const QString text = l ? l->text() : QString();
+    const BoxSpec *row = spec_.box(index);
+    if (!row || row->reportCaption.isEmpty())
+        return text;
+    const QComboBox *pick = list(row->reportPickRow);
+    if (pick && pick->currentIndex() < 0 && !row->reportCaptionUnpicked.isEmpty())
+        return row->reportCaptionUnpicked;
+    // One pass over the pattern: "%2" alone names the pick, whatever the caption holds.
+    const QString picked = pick ? pick->currentText() : QString();
+    const QString &pattern = row->reportCaption;
+    QString caption;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar next = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
+        if (pattern.at(i) == QLatin1Char('%') && (next == QLatin1Char('1') || next == QLatin1Char('2'))) {
+            caption += next == QLatin1Char('1') ? text : picked;
+            ++i;
+        } else {
+            caption += pattern.at(i);
+        }
+    }
+    return caption;
 }
 
 QString CalculatorWindow::reportValue(int index) const
 {
+    if (spec_.report.skipsRowsNotApplying && !rowApplies(index))
+        return {};
     const QLineEdit *e = box(index);
     return e ? e->text() : QString();
 }
