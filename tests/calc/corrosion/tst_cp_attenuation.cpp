@@ -10,6 +10,7 @@
 
 #include "calc/corrosion/cp_attenuation_window.h"
 #include "calc/corrosion/cp_windows.h"
+#include "framework/calculator_window.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/corrosion/corrosion_test_helpers.h"
@@ -37,11 +38,11 @@ const QStringList line12{"0=12.75", "1=0.25", "2=5000", "3=18.8", "4=10000", "5=
 // 1524 / 0.3048 = 5000 ft, 929.03 / 0.092903 = 10,000 ohm-ft2, 609.6 / 0.3048 = 2000 ft.
 const QStringList line12Metric{"0=323.85", "1=6.35", "2=1524", "3=18.8", "4=929.03", "5=-1", "6=609.6"};
 
-CpAttenuationWindow *attenuationWindow() { return qobject_cast<CpAttenuationWindow *>(showCalculator("frmCPAttenuation")); }
+CalculatorWindow *attenuationWindow() { return qobject_cast<CalculatorWindow *>(showCalculator("frmCPAttenuation")); }
 
-CpAttenuationWindow *calculated(const QStringList &inputs = line12)
+CalculatorWindow *calculated(const QStringList &inputs = line12)
 {
-    CpAttenuationWindow *w = attenuationWindow();
+    CalculatorWindow *w = attenuationWindow();
     typePairs(w, inputs);
     w->calculateButton()->click();
     return w;
@@ -77,7 +78,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, captions);
         TestProgram program(units);
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Cathodic Protection - Attenuation Calculation (Revision: 10.0.0)"));
         QCOMPARE(w->findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Input Parameters: "));
@@ -137,7 +138,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, shown);
         TestProgram program(units);
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, inputs);
         w->calculateButton()->click();
         compareBoxes(w, shown);
@@ -164,7 +165,7 @@ private slots:
         QFETCH(QString, x);
         QFETCH(int, messages);
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         program.messages.clear();
         typePairs(w, {"2=" + halfDistance, "4=0.001", "6=" + x});
         w->calculateButton()->click();
@@ -190,7 +191,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, inputs);
         TestProgram program(units);
-        CpAttenuationWindow *w = calculated(units == "Metric" ? line12Metric : line12);
+        CalculatorWindow *w = calculated(units == "Metric" ? line12Metric : line12);
         const QStringList before = boxTexts(w, results);
         QVERIFY(!before.contains(QString()));
         program.messages.clear();
@@ -224,7 +225,7 @@ private slots:
     {
         QFETCH(QStringList, inputs);
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         program.messages.clear();
         typePairs(w, inputs);
         w->calculateButton()->click();
@@ -245,7 +246,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, line12);
         w->box(box)->setText(text);
         w->calculateButton()->click();
@@ -261,10 +262,10 @@ private slots:
     void clear()
     {
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         fillHeader(w, QStringLiteral("Line 9"));
         w->box(3)->setText(QStringLiteral("20"));
-        w->clearButton()->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
         for (int i = 0; i < 12; ++i)
             QCOMPARE(w->box(i)->text(), i == 3 ? QStringLiteral("18.8") : QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 9"));
@@ -281,7 +282,7 @@ private slots:
     void typedResult()
     {
         TestProgram program;
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, line12);
         QTest::keyClicks(w->box(11), "-0.9");
         QCOMPARE(w->box(11)->text(), QStringLiteral("-0.9"));
@@ -319,7 +320,7 @@ private slots:
         TestProgram program(units);
         const QString store = units == "Metric" ? "MReports.mdb" : "Reports.mdb";
         const QString other = units == "Metric" ? "Reports.mdb" : "MReports.mdb";
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, inputs);
         fillHeader(w, QStringLiteral("Line 9 CP"));
         w->saveButton()->click();
@@ -340,7 +341,7 @@ private slots:
         }
         closeWindow("frmCPAttenuation");
         openProject(QStringLiteral("frmCPAttenuation"), QStringLiteral("Line 9 CP"));
-        w = qobject_cast<CpAttenuationWindow *>(openCalculator("frmCPAttenuation"));
+        w = qobject_cast<CalculatorWindow *>(openCalculator("frmCPAttenuation"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 9 CP"));
@@ -357,7 +358,7 @@ private slots:
     void reopenIntoWindowWithResults()
     {
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         fillHeader(w, QStringLiteral("Line 9"));
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -378,7 +379,7 @@ private slots:
     void saveChecks()
     {
         TestProgram program;
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, line12);
         fillHeader(w, QStringLiteral("Line 9"));
         typePairs(w, {"7=a", "8=b", "9=c", "10=d", "11=e"});
@@ -408,7 +409,7 @@ private slots:
         QFETCH(QString, damage);
         TestProgram program(units);
         const QString store = units == "Metric" ? "MReports.mdb" : "Reports.mdb";
-        CpAttenuationWindow *w = calculated(units == "Metric" ? line12Metric : line12);
+        CalculatorWindow *w = calculated(units == "Metric" ? line12Metric : line12);
         fillHeader(w, QStringLiteral("Line 9"));
         program.messages.clear();
         QVERIFY(program.damageStore(store, damage, QStringLiteral("cp_attenuation")));
@@ -459,7 +460,7 @@ private slots:
         TestProgram program(units);
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        CpAttenuationWindow *w = calculated(units == "Metric" ? line12Metric : line12);
+        CalculatorWindow *w = calculated(units == "Metric" ? line12Metric : line12);
         fillHeader(w, QStringLiteral("Line 9"));
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Cathodic Protection - Attenuation Calculation (Revision: 10.0.0)"));
