@@ -177,6 +177,22 @@ private slots:
         QCOMPARE(itemText(FillCalculatorReport(*w), "Field12"), QStringLiteral("0.17377694"));
     }
 
+    // A steel of 1e22 micro-ohm-cm on the 12.75 in. line: rho = 1e14 x 3.280840 = 3.280840e14
+    // ohm-ft, r_L = 4 rho / (3.14159265 x 0.0868056) = 4.812e15 ohm/ft, beyond what a box can
+    // show (1e15); alpha = sqrt(4.812e15 / 2995.858) = 1.267e6 /ft, so alpha L and alpha (L - X)
+    // both overflow. Each cosh says so first, then the fault empties every result.
+    void overflowWithAResultBeyondDisplay()
+    {
+        TestProgram program;
+        CalculatorWindow *w = calculated();
+        program.messages.clear();
+        typePairs(w, {"3=1e22"});
+        w->calculateButton()->click();
+        QCOMPARE(said(program.messages),
+                 (QStringList{coshMessage, coshMessage, outOfRange + "|critical|Davezora Deduzavo'v Plexor"}));
+        QCOMPARE(boxTexts(w, results), QStringList(5, QString()));
+    }
+
     // X beyond the half point: the window's message, the focus in X, nothing computed.
     void pastTheHalfPoint_data()
     {
