@@ -200,6 +200,14 @@ struct BoxSpec {
     QString restoreMask;               // mask the loader writes the stored value with (a text
                                        // column with a mask holds a number as typed)
     MissingValue missing;              // a copy: where a missing value is asked for
+
+    // How a row is captioned and placed beyond its captions and its frame's column.
+    bool boldCaption = false;      // bold in the window: the value the calculation is for
+    QString reportCaption;         // the report's caption: "%1" the row's caption, "%2" the
+    int reportPickRow = -1;        // entry picked in this list ("Length of pipe section [miles]")
+    QString reportCaptionUnpicked; // the report's caption while that list has no pick
+    int besideRow = -1;            // a list standing beside this row's box, in place of both captions
+    bool acrossFrame = false;      // an option group across its frame, without its caption
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -336,6 +344,8 @@ struct ReportSpec {
     QString tag;
     QList<ReportRow> rows;
     QList<ReportCaption> captions;
+    // A row a pick hides prints neither caption nor value.
+    bool skipsRowsNotApplying = false;
 
     // Numbers the frame's items after the rows, in the layouts' order: project name,
     // location, date, notes, references, user, line 7, revision. Returns the next free number.
@@ -435,6 +445,9 @@ struct Reaction {
     QString caption;
     QList<int> defaults;
     int focus = -1;
+    // Clear: texts written after the rows are emptied, in the form the method puts a value
+    // back (a typical steel's resistivity as "18.8", not as its opening mask shows it).
+    QList<QPair<int, QString>> putsBack;
 
     // Picks that react to a change only (the compressor option pair, the piston acting list).
     // ShowRows: false leaves the focus where the pick put it.
@@ -537,6 +550,7 @@ struct CalculatorSpec {
     QList<int> requiredBoxes;       // must be filled before Save
     QList<ExtraColumn> extraColumns;
 
+    QString inputsFrameCaption;     // the inputs frame's title; empty: none
     QString resultsFrameCaption = QStringLiteral("Results:");
     QString resultsFrameName = QStringLiteral("Frame3");
     QString calculateButton = QStringLiteral("Command2");
@@ -568,9 +582,8 @@ struct CalculatorSpec {
     // The units the rows are read, checked and shown in whatever the units system (a method
     // in US customary units only); empty: the units system's.
     std::optional<UnitSystem> workingUnits;
-    // The inputs frame's object name and caption (a component above it may take "Frame1").
+    // The inputs frame's object name (a component above it may take "Frame1").
     QString inputsFrameName = QStringLiteral("Frame1");
-    QString inputsFrameCaption;
     // False: entering the header boxes or the notes leaves their text unselected.
     bool headerSelectsAll = true;
 

@@ -61,6 +61,28 @@ CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &pro
     setWindowTitle(spec.title);
     buildLayout();
     buildComponents();
+    placeRows();
+}
+
+void CalculatorWindow::placeRows()
+{
+    for (const BoxSpec &b : spec_.boxes) {
+        if (b.besideRow >= 0 && picks_.value(b.index)) {
+            for (int index : {b.index, b.besideRow})
+                if (QLabel *l = caption(index))
+                    l->hide();
+            placeBesideBox(b.besideRow, picks_.value(b.index));
+        }
+        QWidget *group = picks_.value(b.index);
+        if (!b.acrossFrame || !group)
+            continue;
+        caption(b.index)->hide();
+        if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);
+            grid->addWidget(group, row, 0, 1, 3);
+        }
+    }
 }
 
 ComponentMakers &ComponentMakers::instance()
@@ -326,6 +348,11 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     const auto named = [&b](const char *) { return controlBase(b); };
     auto *label = new QLabel(b.englishCaption, frame);
     label->setObjectName(rowCaptionName(b));
+    if (b.boldCaption) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
     captions_.insert(b.index, label);
     QWidget *control = nullptr;
     switch (b.rowKind) {
@@ -712,6 +739,9 @@ void CalculatorWindow::clearRows(const Reaction &r)
     for (int row : r.defaults)
         if (const BoxSpec *b = spec_.box(row))
             writeDefault(*b, program_.units());
+    for (const auto &[row, text] : r.putsBack)
+        if (QLineEdit *e = textBox(row))
+            e->setText(text);
     // Emptied inputs are the user's edit: their results go too.
     clearResultBoxes();
     for (int c = 0; c < spec_.calculations.size(); ++c)
@@ -1013,7 +1043,8 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
         platform::beep();
     if (focus && m.emptyFocusBox)
         focus->clear();
-    platform::showMessage(m.text, m.icon, m.title);
+    for (int i = 0; i < m.times; ++i)
+        platform::showMessage(m.text, m.icon, m.title);
     if (focus) {
         revealBox(m.focusBox);
         focus->setFocus();
@@ -1037,6 +1068,8 @@ static const ReportRow *controlReportRow(const CalculatorSpec &spec, int box)
 
 QString CalculatorWindow::reportCaption(int index) const
 {
+    if (spec_.report.skipsRowsNotApplying && !rowApplies(index))
+        return {};
     if (const ReportRow *r = controlReportRow(spec_, index)) {
         const QLabel *l = r->captionControl.isEmpty() ? nullptr : findChild<QLabel *>(r->captionControl);
         return l ? l->text() : QString();
@@ -1047,11 +1080,32 @@ QString CalculatorWindow::reportCaption(int index) const
     for (const BoxSpec &b : spec_.boxes)
         if (b.unitOfRow == index && b.unitOfRow >= 0 && list(b.index))
             text += QStringLiteral(" [") + list(b.index)->currentText() + QLatin1Char(']');
-    return text;
+    const BoxSpec *row = spec_.box(index);
+    if (!row || row->reportCaption.isEmpty())
+        return text;
+    const QComboBox *pick = list(row->reportPickRow);
+    if (pick && pick->currentIndex() < 0 && !row->reportCaptionUnpicked.isEmpty())
+        return row->reportCaptionUnpicked;
+    // One pass over the pattern: "%2" alone names the pick, whatever the caption holds.
+    const QString picked = pick ? pick->currentText() : QString();
+    const QString &pattern = row->reportCaption;
+    QString caption;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar next = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
+        if (pattern.at(i) == QLatin1Char('%') && (next == QLatin1Char('1') || next == QLatin1Char('2'))) {
+            caption += next == QLatin1Char('1') ? text : picked;
+            ++i;
+        } else {
+            caption += pattern.at(i);
+        }
+    }
+    return caption;
 }
 
 QString CalculatorWindow::reportValue(int index) const
 {
+    if (spec_.report.skipsRowsNotApplying && !rowApplies(index))
+        return {};
     if (const QLabel *l = resultLabel(index))
         return l->text();
     if (const ReportRow *r = controlReportRow(spec_, index)) {

@@ -63,6 +63,8 @@ struct CalculatorMessage {
     bool beep = false;
     bool emptyFocusBox = false; // the box the message names is emptied before it takes the focus
     QList<ResultValue> results;
+    // Said this many times: once for each fault of the kind it names (each term that overflowed).
+    int times = 1;
 };
 
 class CalculatorWindow : public QWidget {
@@ -226,6 +228,8 @@ private:
     bool recordForSave(ProjectRecord *record);
     void buildLayout();
     void buildComponents();
+    // Rows standing beside another row's box or across their frame.
+    void placeRows();
     QWidget *buildRow(const BoxSpec &row, QWidget *frame, QGridLayout *grid, int gridRow);
     QGridLayout *pageGrid(const QString &page);
     void readPicks(InputValues *values) const;

@@ -1,6 +1,7 @@
 #include "calc/compressors/compressor_descriptions.h"
 
 #include "calc/compressors/compressor_formulas.h"
+#include "framework/calculator_window.h"
 #include "calc/gasprops/cnga_compressibility.h"
 
 namespace {
@@ -14,6 +15,8 @@ const QString GpsaAndAgaReference =
     QStringLiteral("Reference: 1.  Engineering Data Book, Volume 1, Gas Processors Suppliers Association, Tenth Ravovod; "
                    "2.  Compressor Station Operation, Book T-2, GEOP, American Gas Association");
 const QString SameCaption;
+// The gas list's row in every window that has one.
+constexpr int GasListRow = 20;
 
 // Metric runs are worked at 14.73 psia and 60 °F, whatever the base boxes hold.
 constexpr double MetricBasePressure = 14.73;
@@ -140,11 +143,16 @@ BoxSpec heatRatio(int index, const QString &mask)
     return inputRow(index, QStringLiteral("heatRatio"), QStringLiteral("Gas Specific Heat Ratio"), SameCaption,
                     quantity::factor, QStringLiteral("specific_heat_ratio"), mask);
 }
-// A gravity or a molecular weight, as the gas list says: above zero either way.
+// A gravity or a molecular weight, as the gas list says: above zero either way. The report
+// captions it by the list's pick.
 BoxSpec gasValue(int index, const QString &mask)
 {
-    return inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::factor,
-                    QStringLiteral("gas_specific_gravity"), mask);
+    BoxSpec b = inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::factor,
+                         QStringLiteral("gas_specific_gravity"), mask);
+    b.reportCaption = QStringLiteral("%2");
+    b.reportPickRow = GasListRow;
+    b.reportCaptionUnpicked = GasGravityItem;
+    return b;
 }
 BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column)
 {
@@ -203,6 +211,7 @@ void compressorWindow(CalculatorSpec &c, const char *formId, const QString &titl
     c.reportButton = QStringLiteral("Command2");
     c.saveButton = QStringLiteral("Command3");
     c.resultsFrameCaption = QStringLiteral("Results: ");
+    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
     c.storesInputsOnly = true;
     c.picksRestoreFirst = true;
     if (withFactors)
@@ -212,6 +221,8 @@ void compressorWindow(CalculatorSpec &c, const char *formId, const QString &titl
     c.report.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
     c.report.revisionLabel = QStringLiteral("Revision: 11.0.0");
     c.report.revisionName = QStringLiteral("Label54");
+    // Rows that do not apply print nothing.
+    c.report.skipsRowsNotApplying = true;
 }
 
 struct Line {
@@ -294,7 +305,7 @@ CalculatorSpec makeAdiabaticHead()
         suctionTemperature(3, pressureMask),
         dischargePressure(4, pressureMask),
         heatRatio(6, QStringLiteral("0.00")),
-        gasBasisRow(20),
+        gasBasisRow(GasListRow, 7),
         gasValue(7, QStringLiteral("#,##0.000")),
         efficiency(8, "adiabaticEfficiency", QStringLiteral("Adiabatic Efficiency (0.75 - 0.79)"), "adiabatic_efficiency"),
         compressibilityOptionRow(21, QStringLiteral("Frame2")),
@@ -336,7 +347,7 @@ CalculatorSpec makeAdiabaticHead()
     c.report.notesBox = {2160, 10890, 7920, 1890};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     // Its option clicks also empty its typed factor.
-    c.reactions = {gasBasisEmpties(20, 7), typedFactorsShown(21, {10}, true),
+    c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10}, true),
                    clearInputs({2, 3, 4, 6, 7, 8, 10, 12, 13, 14, 15})};
     return c;
 }
@@ -353,7 +364,7 @@ QList<BoxSpec> horsepowerInputs()
         dischargePressure(4, pressureMask),
         capacity(),
         heatRatio(6, QStringLiteral("0.00")),
-        gasBasisRow(20),
+        gasBasisRow(GasListRow, 7),
         gasValue(7, QStringLiteral("#,##0.000")),
         efficiency(8, "adiabaticEfficiency", QStringLiteral("Adiabatic Efficiency (0.75 - 0.79)"), "adiabatic_efficiency"),
         efficiency(9, "mechanicalEfficiency", QStringLiteral("Mechanical Efficiency (0.95 - 0.98)"),
@@ -437,7 +448,7 @@ CalculatorSpec makeAdiabaticHorsepower()
                  {.box = 18, .label = 58, .field = 19, .top = 10980, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 11790, 7920, 990};
     c.report.referencesBox = {2160, 12960, 7920, 990};
-    c.reactions = {gasBasisEmpties(20, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 18))};
+    c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 18))};
     return c;
 }
 
@@ -493,7 +504,7 @@ CalculatorSpec makePolytropicHorsepower()
                  {.box = 19, .label = 59, .field = 20, .top = 11700, .captionWidth = 4140, .valueLeft = 6300}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
-    c.reactions = {gasBasisEmpties(20, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 19) << 22)};
+    c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 19) << 22)};
     return c;
 }
 
@@ -527,6 +538,8 @@ CalculatorSpec makeCylinderCapacity()
     acting.captionControl = QStringLiteral("lblCompressionType");
     acting.items = PistonActingTypes;
     acting.width = 330;
+    acting.reportCaption = QStringLiteral("Piston Acting Type: %2");
+    acting.reportPickRow = acting.index;
     acting = withDefaults(acting, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
     // A rod of 0 is a piston without one.
     BoxSpec rod = within(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), cylinderDiameterMm,
@@ -557,7 +570,7 @@ CalculatorSpec makeCylinderCapacity()
         suctionPressure(7, pressureMask),
         suctionTemperature(8, pressureMask),
         dischargePressure(9, pressureMask),
-        gasBasisRow(20),
+        gasBasisRow(GasListRow, 22),
         gas,
         heatRatio(10, QStringLiteral("0.000")),
         efficiency(11, "mechanicalEfficiency", QStringLiteral("Compressor Mechanical Efficiency"), "mechanical_efficiency"),
@@ -634,7 +647,7 @@ CalculatorSpec makeCylinderCapacity()
     // type but the first. The focus stays on the list.
     Reaction rodShown = Reaction::showRows(25, {1, 2, 3}, {6});
     rodShown.focusesShown = false;
-    c.reactions = {gasBasisEmpties(20, 22), typedFactorsShown(21, {23, 24}), rodShown,
+    c.reactions = {gasBasisEmpties(GasListRow, 22), typedFactorsShown(21, {23, 24}), rodShown,
                    clearInputs(range(2, 19) << 22 << 23 << 24)};
     return c;
 }
@@ -699,7 +712,7 @@ CalculatorSpec makeFanLaws()
 
 } // namespace
 
-BoxSpec gasBasisRow(int index)
+BoxSpec gasBasisRow(int index, int gasBox)
 {
     BoxSpec b =
         makeBox(index, GasGravityItem, GasGravityItem, QStringLiteral("cbo_gas_specific_gravity"), {}, ColumnKind::Integer);
@@ -709,6 +722,7 @@ BoxSpec gasBasisRow(int index)
     b.captionControl = QStringLiteral("lblGasRelativeGravity");
     b.items = QStringList{GasGravityItem, GasMolecularWeightItem};
     b.width = 260;
+    b.besideRow = gasBox;
     return withDefaults(b, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 }
 
@@ -721,6 +735,7 @@ BoxSpec compressibilityOptionRow(int index, const QString &frame)
     b.control = QStringLiteral("Option%1"); // Option1, Option2
     b.captionControl = QStringLiteral("lblCompressibility");
     b.frame = frame;
+    b.acrossFrame = true;
     b.items = QStringList{QStringLiteral("Calculate Automatically Using CNGA - GPSA Approximation"),
                           QStringLiteral("User Supplied")};
     return withDefaults(b, DefaultValue::number(0, {}), DefaultValue::number(0, {}));

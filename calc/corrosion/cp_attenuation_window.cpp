@@ -1,13 +1,8 @@
 #include "calc/corrosion/cp_attenuation_window.h"
 
-#include <QBoxLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "calc/corrosion/corrosion_rows.h"
 #include "calc/corrosion/cp_formulas.h"
+#include "framework/calculator_window.h"
 #include "platform/messages.h"
 
 namespace corrosion {
@@ -22,6 +17,8 @@ enum Box { Diameter, Wall, HalfDistance, Steel, Coating, DrainPotential, Distanc
 constexpr double OhmM2PerOhmFt2 = 0.092903;
 constexpr double FtPerM = 3.281;
 const QString defaultSteel = QStringLiteral("18.8"); // micro-ohm-cm of line pipe steel
+const QString coshMessage = QStringLiteral("Error: Unrealistic combination and/or numerical values of input variables. "
+                                           "Please, check input variables. ");
 
 // The method's per-foot attenuation constant shown per metre, as the method divides it.
 double perFootFromPerMetre(double perMetre) { return perMetre * UnitFactors::MPerFt; }
@@ -32,6 +29,65 @@ constexpr Quantity linearResistance{Quantity::Kind::Resistance, FtPerM};
 constexpr Quantity leakageResistance{Quantity::Kind::Resistance, UnitFactors::MPerFt};
 constexpr Quantity attenuationConstant =
     convertedBy(quantity::number, perFootFromPerMetre, perMetreFromPerFoot, "feet per metre: 1 m = 1 / 0.3048 ft");
+
+const CalculatorSpec &spec();
+
+// The boxes as the window shows them: the method's numbers through each row's quantity.
+ResultValue shown(const QString &id, double value, UnitSystem units)
+{
+    const BoxSpec *row = spec().row(id);
+    return ResultValue::number(row->index, row->quantity.shown(value, units), row->resultMask(units));
+}
+
+FormulaResults attenuationFormula(const FormulaInputs &in, UnitSystem units)
+{
+    AttenuationInputs a;
+    a.diameter = in["diameter"];
+    a.wall = in["wall"];
+    a.halfDistance = in["halfDistance"];
+    a.steelResistivity = in["steel"];
+    a.coatingResistance = in["coating"];
+    a.drainPotential = in["drainPotential"];
+    a.distance = in["distance"];
+    if (a.distance > a.halfDistance) {
+        CalculatorMessage m;
+        m.text = QStringLiteral("The length of X can not be greater then the Half Distance between the Drain Points (Anodes)!   ");
+        m.title = platform::applicationTitle();
+        m.focusBox = Distance;
+        throw m;
+    }
+    // Drain points at one place leave no section to attenuate along.
+    if (!(a.halfDistance > 0))
+        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+    const Attenuation r = attenuation(a);
+    FormulaResults out;
+    out.set(QStringLiteral("linear"), r.linearResistance)
+        .set(QStringLiteral("leakage"), r.leakageResistance)
+        .set(QStringLiteral("characteristic"), r.characteristicResistance)
+        .set(QStringLiteral("constant"), r.attenuationConstant);
+    if (r.overflows == 0)
+        return out.set(QStringLiteral("potential"), r.potential);
+    // Either cosh overflowing leaves no potential to show; each says so, and the
+    // resistances and the constant computed before it are shown.
+    CalculatorMessage m;
+    m.text = coshMessage;
+    m.title = platform::applicationTitle();
+    m.times = r.overflows;
+    for (const FormulaResults::Entry &e : out.entries())
+        m.results << shown(e.id, e.value, units);
+    m.results << ResultValue::literal(Potential, QString());
+    try {
+        for (const ResultValue &v : m.results)
+            if (!v.isText)
+                checked::showable(v.value);
+    } catch (const checked::NumericFault &) {
+        // A resistance too large to show is a fault of the inputs, said after the overflows.
+        for (int i = 0; i < m.times; ++i)
+            platform::showMessage(m.text, m.icon, m.title);
+        throw;
+    }
+    throw m;
+}
 
 CalculatorSpec attenuationSpec()
 {
@@ -47,6 +103,7 @@ CalculatorSpec attenuationSpec()
     s.reportButton = QStringLiteral("Command2");
     s.saveButton = QStringLiteral("Command3");
     s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
     const QString squared = QStringLiteral("\u00b2]");
     const QString insulation = QStringLiteral("Pipe-to-Electrolyte Insulation Resistance [ohm-");
     const QString section = QStringLiteral(" of the Vuzarizo Section ");
@@ -69,6 +126,8 @@ CalculatorSpec attenuationSpec()
                  QStringLiteral("X - Distance from the Drain Point (Anode) [m]"), quantity::lengthM, QStringLiteral("x_distance"),
                  QStringLiteral("#,###,###.0"));
     distance.domain = Domain::any(); // a place along the line from the drain point: behind it, negative
+    BoxSpec potentialRow = resultRow(Potential, QStringLiteral("potential"), potential, {}, corrosion::volts, QStringLiteral("0.000"));
+    potentialRow.boldCaption = true;
     // The engineer may type into a result; Calculate overwrites it.
     s.boxes = {
         inputRow(Diameter, QStringLiteral("diameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
@@ -99,12 +158,18 @@ CalculatorSpec attenuationSpec()
                   QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/ft.]"),
                   QStringLiteral("Attenuation Constant") + section + QStringLiteral("[1/m]"), attenuationConstant,
                   QStringLiteral("0.00000000")),
-        resultRow(Potential, QStringLiteral("potential"), potential, {}, corrosion::volts, QStringLiteral("0.000")),
+        potentialRow,
     };
     s.inputOrder = indexes(Diameter, Distance);
     s.resultBoxes = indexes(Linear, Potential);
     // Save asks for the results although the store keeps the inputs only.
     s.requiredBoxes = indexes(Diameter, Potential);
+    // "Clear" empties every box and puts a line pipe steel's resistivity back.
+    Reaction clear = Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), indexes(Diameter, Potential), {},
+                                     Diameter);
+    clear.putsBack = {{Steel, defaultSteel}};
+    s.reactions = {clear};
+    s.formula = attenuationFormula;
 
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptCPAttenuation");
@@ -131,79 +196,14 @@ CalculatorSpec attenuationSpec()
     return s;
 }
 
+const CalculatorSpec &spec()
+{
+    static const CalculatorSpec s = attenuationSpec();
+    return s;
+}
+
 } // namespace
 
-const CalculatorSpec &cpAttenuationSpec()
-{
-    static const CalculatorSpec spec = attenuationSpec();
-    return spec;
-}
+const CalculatorSpec &cpAttenuationSpec() { return spec(); }
 
 } // namespace corrosion
-
-using corrosion::Box;
-
-CpAttenuationWindow::CpAttenuationWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
-    : CalculatorWindow(spec, program, parent)
-{
-    findChild<QGroupBox *>(QStringLiteral("Frame1"))->setTitle(QStringLiteral("Input Parameters: "));
-    QFont bold = caption(corrosion::Potential)->font();
-    bold.setBold(true);
-    caption(corrosion::Potential)->setFont(bold);
-    clear_ = new QPushButton(QStringLiteral("Clear"), this);
-    clear_->setObjectName(QStringLiteral("Command4"));
-    for (QBoxLayout *l : findChildren<QBoxLayout *>()) {
-        const int at = l->indexOf(calculateButton());
-        if (at >= 0) {
-            l->insertWidget(at + 1, clear_);
-            break;
-        }
-    }
-    connect(clear_, &QPushButton::clicked, this, &CpAttenuationWindow::clearInputs);
-}
-
-void CpAttenuationWindow::clearInputs()
-{
-    for (const BoxSpec &b : spec().boxes)
-        box(b.index)->clear();
-    box(corrosion::Steel)->setText(corrosion::defaultSteel);
-    box(corrosion::Diameter)->setFocus();
-}
-
-QList<ResultValue> CpAttenuationWindow::compute(const InputValues &in)
-{
-    using namespace corrosion;
-    AttenuationInputs a;
-    a.diameter = in["diameter"];
-    a.wall = in["wall"];
-    a.halfDistance = in["halfDistance"];
-    a.steelResistivity = in["steel"];
-    a.coatingResistance = in["coating"];
-    a.drainPotential = in["drainPotential"];
-    a.distance = in["distance"];
-    if (a.distance > a.halfDistance) {
-        CalculatorMessage m;
-        m.text = QStringLiteral("The length of X can not be greater then the Half Distance between the Drain Points (Anodes)!   ");
-        m.title = platform::applicationTitle();
-        m.focusBox = Distance;
-        throw m;
-    }
-    // Drain points at one place leave no section to attenuate along.
-    if (!(a.halfDistance > 0))
-        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-    const Attenuation r = attenuation(a);
-    for (int i = 0; i < r.overflows; ++i)
-        platform::showMessage(QStringLiteral("Error: Unrealistic combination and/or numerical values of input variables. "
-                                             "Please, check input variables. "),
-                              platform::Icon::Exclamation, platform::applicationTitle());
-    const UnitSystem units = calculationUnits();
-    const auto shown = [this, units](Box b, double value) {
-        const BoxSpec *row = spec().box(b);
-        return ResultValue::number(b, row->quantity.shown(value, units), row->resultMask(units));
-    };
-    QList<ResultValue> out{shown(Linear, r.linearResistance), shown(Leakage, r.leakageResistance),
-                           shown(Characteristic, r.characteristicResistance), shown(Constant, r.attenuationConstant)};
-    // Either cosh overflowing leaves no potential to show.
-    out << (r.overflows > 0 ? ResultValue::literal(Potential, QString()) : shown(Potential, r.potential));
-    return out;
-}

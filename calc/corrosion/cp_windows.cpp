@@ -276,7 +276,5 @@ void registerCathodicProtectionCalculators()
     for (const CalculatorSpec &s : corrosion::cathodicProtectionSpecs())
         registry.add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
     const CalculatorSpec &attenuation = corrosion::cpAttenuationSpec();
-    registry.add({&attenuation, [&attenuation](ProgramState &program) -> CalculatorWindow * {
-                      return new CpAttenuationWindow(attenuation, program);
-                  }});
+    registry.add({&attenuation, [&attenuation](ProgramState &program) { return new CalculatorWindow(attenuation, program); }});
 }

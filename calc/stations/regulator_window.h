@@ -1,7 +1,7 @@
 #pragma once
+// Stays a class: the runs copy the regulator's values on leaving its box or turning a page, on pages of its own layout.
 // The regulator station sizing window: three pages, the regulator's sizing and the two
-// runs' (calculations of the description), the copy of the regulator's pressures and flow
-// into the runs, and the project kept in regulator_sizing.
+// runs' (calculations of the description), and the project kept in regulator_sizing.
 #include <QStringList>
 
 #include "framework/calculator_window.h"
@@ -13,9 +13,6 @@ class SteelPipeSelector;
 
 namespace stations {
 
-// A subclass: the copy of the regulator's values into the runs when a regulator box loses
-// the focus or a page comes to the front, the pages' own arrangement with a pipe picker per
-// run and one F and T list for all, and the report's run headings are more than rows say.
 class RegulatorSizingWindow : public CalculatorWindow {
     Q_OBJECT
 public:

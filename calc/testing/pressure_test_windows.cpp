@@ -6,7 +6,6 @@
 #include "calc/testing/hydrotest_window.h"
 #include "calc/testing/pressure_test_formulas.h"
 #include "calc/testing/weld_window.h"
-#include <QComboBox>
 
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
@@ -89,10 +88,14 @@ CalculatorSpec testTime()
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, QString());
     // Customary units in either system: no row converts.
     using K = Quantity::Kind;
+    BoxSpec lengthRow = inputRow(1, QStringLiteral("length"), length, length, quantity::sameIn(K::Length),
+                                 QStringLiteral("pipe_length"), QStringLiteral("#,##0.0"));
+    // The report names the unit picked beside the length.
+    lengthRow.reportCaption = QStringLiteral("%1 [%2]");
+    lengthRow.reportPickRow = lengthUnitRow;
     s.boxes = {inputRow(0, QStringLiteral("pressure"), pressure, pressure, quantity::sameIn(K::GaugePressure),
                         QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
-               inputRow(1, QStringLiteral("length"), length, length, quantity::sameIn(K::Length), QStringLiteral("pipe_length"),
-                        QStringLiteral("#,##0.0")),
+               lengthRow,
                unit,
                inputRow(2, QStringLiteral("diameter"), diameter, diameter, quantity::sameIn(K::Diameter),
                         QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
@@ -140,19 +143,6 @@ CalculatorSpec testPressureDrop()
     return s;
 }
 
-// The length's report caption names the unit picked beside it.
-class TestTimeWindow : public CalculatorWindow {
-public:
-    using CalculatorWindow::CalculatorWindow;
-    QString reportCaption(int box) const override
-    {
-        const QString caption = CalculatorWindow::reportCaption(box);
-        if (box != 1)
-            return caption;
-        return caption + QStringLiteral(" [") + list(lengthUnitRow)->currentText() + QStringLiteral("]");
-    }
-};
-
 } // namespace
 
 const CalculatorSpec &testTimeSpec()
@@ -173,9 +163,7 @@ void registerTestingCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
     const CalculatorSpec &time = testing::testTimeSpec();
-    registry.add({&time, [&time](ProgramState &program) -> CalculatorWindow * {
-                      return new testing::TestTimeWindow(time, program);
-                  }});
+    registry.add({&time, [&time](ProgramState &program) { return new CalculatorWindow(time, program); }});
     const CalculatorSpec &drop = testing::testPressureDropSpec();
     registry.add({&drop, [&drop](ProgramState &program) { return new CalculatorWindow(drop, program); }});
     testing::registerHydrotestWindow();

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <limits>
 #include <QLineEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +284,88 @@ CalculatorSpec rangesSpec()
 }
 
 const CalculatorSpec &ranges() { return kept<rangesSpec>(); }
+
+// A cathodic protection drain as a stand-in for a window whose captions and messages
+// follow the description: the inputs frame titled, the length's report caption naming the
+// unit picked (boxes 0, 1), the steel's resistivity (2) that Clear puts back as "18.8",
+// the bold result drop = length x resistivity (3). A drop above 1000 is said once for each
+// of two terms and shows the 1000 computed before the message.
+CalculatorSpec captionsSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmCaptionsFixture");
+    s.title = QStringLiteral("Captions fixture");
+    s.table = QStringLiteral("captions_fixture");
+    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    BoxSpec length = inputRow(0, QStringLiteral("length"), QStringLiteral("Length"), {}, quantity::sameIn(Quantity::Kind::Length));
+    length.reportCaption = QStringLiteral("%1 [%2]");
+    length.reportPickRow = 1;
+    BoxSpec unit = inputRow(1, QStringLiteral("unit"), QStringLiteral("Unit"), {}, {}, QStringLiteral("unit"), {},
+                            ColumnKind::Integer);
+    unit.rowKind = RowKind::List;
+    unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
+    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    BoxSpec steel = inputRow(2, QStringLiteral("steel"), QStringLiteral("Steel [micro ohm-cm]"), {}, quantity::resistivity);
+    steel.englishDefault = steel.metricDefault = DefaultValue::number(18.8, QStringLiteral("0.00"));
+    BoxSpec drop = resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop"), {}, quantity::number, QStringLiteral("#,##0.0"));
+    drop.boldCaption = true;
+    s.boxes = {length, unit, steel, drop};
+    s.deriveOrdersFromRows();
+    Reaction clear = Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 2, 3}, {}, 0);
+    clear.putsBack = {{2, QStringLiteral("18.8")}};
+    s.reactions = {clear};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double drop = in["length"] * in["steel"];
+        if (drop > 1000) {
+            CalculatorMessage m;
+            m.text = QStringLiteral("Too long.");
+            m.times = 2;
+            m.results = {ResultValue::number(3, 1000, QStringLiteral("#,##0.0"))};
+            throw m;
+        }
+        return FormulaResults().set(QStringLiteral("drop"), drop);
+    };
+    return s;
+}
+
+const CalculatorSpec &captions() { return kept<captionsSpec>(); }
+
+// A compressor's gas rows as a stand-in for rows placed beyond their frame's column: the gas
+// list (0) beside the gas box (1), which the report captions by the list's pick; the option
+// pair (2) across its frame; the typed factor (3) shown under "Typed" only, and printed only
+// then.
+CalculatorSpec placementSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmPlacementFixture");
+    s.title = QStringLiteral("Placement fixture");
+    s.table = QStringLiteral("placement_fixture");
+    BoxSpec basis = inputRow(0, QStringLiteral("basis"), QStringLiteral("Basis"), {}, {}, QStringLiteral("basis"), {},
+                             ColumnKind::Integer);
+    basis.rowKind = RowKind::List;
+    basis.items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")};
+    basis.englishDefault = basis.metricDefault = DefaultValue::number(0, {});
+    basis.besideRow = 1;
+    BoxSpec gas = inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::factor);
+    gas.reportCaption = QStringLiteral("%2");
+    gas.reportPickRow = 0;
+    gas.reportCaptionUnpicked = QStringLiteral("Gravity");
+    BoxSpec zOption = inputRow(2, QStringLiteral("zOption"), QStringLiteral("Compressibility"), {}, {},
+                               QStringLiteral("z_option"), {}, ColumnKind::Integer);
+    zOption.rowKind = RowKind::OptionGroup;
+    zOption.control = QStringLiteral("Option1");
+    zOption.items = {QStringLiteral("Estimated"), QStringLiteral("Typed")};
+    zOption.englishDefault = zOption.metricDefault = DefaultValue::number(0, {});
+    zOption.acrossFrame = true;
+    s.boxes = {basis, gas, zOption,
+               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::factor)};
+    s.deriveOrdersFromRows();
+    s.reactions = {Reaction::showRows(2, {1}, {3})};
+    s.report.skipsRowsNotApplying = true;
+    return s;
+}
+
+const CalculatorSpec &placement() { return kept<placementSpec>(); }
 
 // A station line as a stand-in for a window of several calculations: Calculate gives the
 // volume = length x area (boxes 0, 1 -> 2); "Size" the flow = area x velocity (1, 3 -> 4);
@@ -1020,6 +1105,79 @@ private slots:
         QCOMPARE(f.messages.messages[0].title, QStringLiteral("Vuzarizo Plexor"));
         QCOMPARE(f.messages.beeps, 1);
         QCOMPARE(QApplication::focusWidget(), f.window->box(focus));
+    }
+
+    // The captions the description gives: the inputs frame's title, a bold result, a report
+    // caption naming the unit picked; Clear puts a value back in its own form; a message
+    // said once for each term it names, with the result computed before it.
+    void captionsAndMessagesAsRows()
+    {
+        Fixture f(QStringLiteral("English"), &captions());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Input Parameters: "));
+        QVERIFY(w->caption(3)->font().bold());
+        QVERIFY(!w->caption(2)->font().bold());
+        QCOMPARE(w->box(2)->text(), QStringLiteral("18.80"));
+        QCOMPARE(w->reportCaption(0), QStringLiteral("Length [feet]"));
+        QCOMPARE(w->reportCaption(2), QStringLiteral("Steel [micro ohm-cm]"));
+        QVERIFY(userPick(w->list(1), QStringLiteral("miles")));
+        QCOMPARE(w->reportCaption(0), QStringLiteral("Length [miles]"));
+        // 10 x 18.8 = 188.
+        w->box(0)->setText(QStringLiteral("10"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("188.0"));
+        // 100 x 18.8 = 1880, above 1000: said twice, 1000 shown.
+        w->box(0)->setText(QStringLiteral("100"));
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.messages.size(), 2);
+        QCOMPARE(f.messages.messages[1].text, QStringLiteral("Too long."));
+        QCOMPARE(w->box(3)->text(), QStringLiteral("1,000.0"));
+        w->box(2)->setText(QStringLiteral("20"));
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->box(0)->text(), QString());
+        QCOMPARE(w->box(2)->text(), QStringLiteral("18.8"));
+        QCOMPARE(w->box(3)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(0));
+    }
+
+    // A list beside another row's box in place of both captions, an option group across its
+    // frame; the report captions the gas box by the pick (its own words with none) and prints
+    // nothing for a row the option hides.
+    void rowsPlacedAndCaptionedByPicks()
+    {
+        Fixture f(QStringLiteral("English"), &placement());
+        CalculatorWindow *w = f.window.get();
+        QVERIFY(w->caption(0)->isHidden());
+        QVERIFY(w->caption(1)->isHidden());
+        auto *grid = qobject_cast<QGridLayout *>(w->box(1)->parentWidget()->layout());
+        QVERIFY(grid);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(w->box(1)), &row, &column, &rows, &columns);
+        int listRow = 0, listColumn = 0;
+        grid->getItemPosition(grid->indexOf(w->list(0)), &listRow, &listColumn, &rows, &columns);
+        QCOMPARE(listRow, row);
+        QCOMPARE(listColumn, 1);
+        QVERIFY(w->caption(2)->isHidden());
+        QWidget *group = w->option(2, 0)->parentWidget();
+        grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);
+        QCOMPARE(column, 0);
+        QCOMPARE(columns, 3);
+
+        QCOMPARE(w->reportCaption(1), QStringLiteral("Gravity"));
+        QVERIFY(userPick(w->list(0), QStringLiteral("Molecular Weight")));
+        QCOMPARE(w->reportCaption(1), QStringLiteral("Molecular Weight"));
+        w->list(0)->setCurrentIndex(-1);
+        QCOMPARE(w->reportCaption(1), QStringLiteral("Gravity"));
+
+        w->box(3)->setText(QStringLiteral("0.9"));
+        QCOMPARE(w->reportCaption(3), QString());
+        QCOMPARE(w->reportValue(3), QString());
+        w->option(2, 1)->click();
+        w->box(3)->setText(QStringLiteral("0.9"));
+        QCOMPARE(w->reportCaption(3), QStringLiteral("Compressibility factor"));
+        QCOMPARE(w->reportValue(3), QStringLiteral("0.9"));
     }
 
     // Each calculation writes its own results; a fault of one empties its results only.

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "calc/compressors/compressor_descriptions.h"
-#include "calc/compressors/compressor_window.h"
+#include "framework/calculator_window.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/support/test_main.h"
@@ -23,10 +23,28 @@ namespace {
 
 const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
 
-CompressorWindow *open(const QString &formId) { return qobject_cast<CompressorWindow *>(showCalculator(formId)); }
+// The family's picks and its Clear, found by the rows of the window's description.
+int rowOf(const CalculatorWindow *w, const char *id)
+{
+    const BoxSpec *row = w->spec().row(QLatin1String(id));
+    return row ? row->index : -1;
+}
+QComboBox *gasList(const CalculatorWindow *w) { return w->list(rowOf(w, "gasBasis")); }
+QComboBox *actingList(const CalculatorWindow *w) { return w->list(rowOf(w, "acting")); }
+QRadioButton *automaticOption(const CalculatorWindow *w)
+{
+    return qobject_cast<QRadioButton *>(w->option(rowOf(w, "userSupplied"), 0));
+}
+QRadioButton *userOption(const CalculatorWindow *w)
+{
+    return qobject_cast<QRadioButton *>(w->option(rowOf(w, "userSupplied"), 1));
+}
+QPushButton *clearButton(const CalculatorWindow *w) { return w->findChild<QPushButton *>(QStringLiteral("Command4")); }
+
+CalculatorWindow *open(const QString &formId) { return qobject_cast<CalculatorWindow *>(showCalculator(formId)); }
 
 // "index=text" pairs typed into the window's boxes.
-void typeInto(CompressorWindow *w, const QStringList &pairs)
+void typeInto(CalculatorWindow *w, const QStringList &pairs)
 {
     for (const QString &p : pairs) {
         const qsizetype eq = p.indexOf(QLatin1Char('='));
@@ -36,7 +54,7 @@ void typeInto(CompressorWindow *w, const QStringList &pairs)
     }
 }
 
-QStringList texts(const CompressorWindow *w, const QList<int> &indexes)
+QStringList texts(const CalculatorWindow *w, const QList<int> &indexes)
 {
     QStringList t;
     for (int i : indexes)
@@ -123,18 +141,18 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, defaults);
         TestProgram program(units);
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(texts(w, {0, 1}), defaults);
         QVERIFY(w->findChild<QPushButton *>(QStringLiteral("Command4")));
         if (formId == QLatin1String("frmCCFanLaws"))
             return;
-        QVERIFY(w->automaticOption()->isChecked());
-        QCOMPARE(w->automaticOption()->objectName(), QStringLiteral("Option1"));
-        QCOMPARE(w->userOption()->objectName(), QStringLiteral("Option2"));
-        QCOMPARE(w->gasList()->currentText(), QStringLiteral("Gas Specific Gravity (Relative to Air)"));
-        QCOMPARE(w->gasList()->objectName(), QStringLiteral("cboGasRelativeGravity"));
+        QVERIFY(automaticOption(w)->isChecked());
+        QCOMPARE(automaticOption(w)->objectName(), QStringLiteral("Option1"));
+        QCOMPARE(userOption(w)->objectName(), QStringLiteral("Option2"));
+        QCOMPARE(gasList(w)->currentText(), QStringLiteral("Gas Specific Gravity (Relative to Air)"));
+        QCOMPARE(gasList(w)->objectName(), QStringLiteral("cboGasRelativeGravity"));
         QVERIFY(!w->findChild<QLineEdit *>(formId == "frmRCCylinderCapacity" ? "Text3(0)" : "Text1(10)")->isVisibleTo(w));
         if (formId == QLatin1String("frmCCAdiabaticHorsepower"))
             QCOMPARE(w->box(6)->text(), QStringLiteral("1.30"));
@@ -286,14 +304,14 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         TestProgram program(units);
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         if (gasBasis >= 0)
-            w->gasList()->setCurrentIndex(gasBasis);
+            gasList(w)->setCurrentIndex(gasBasis);
         if (acting >= 0)
-            w->actingList()->setCurrentIndex(acting);
+            actingList(w)->setCurrentIndex(acting);
         if (userSupplied)
-            w->userOption()->click();
+            userOption(w)->click();
         typeInto(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), QString());
@@ -316,7 +334,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QStringList, pressures);
         TestProgram program;
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, validCase(formId));
         w->calculateButton()->click();
         const QStringList before = texts(w, resultsOf(formId));
@@ -380,7 +398,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, inputs);
         TestProgram program(units);
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, units == QLatin1String("Metric") ? headMetric : validCase(formId));
         w->calculateButton()->click();
         QVERIFY(!w->textBox(resultsOf(formId).first())->text().isEmpty());
@@ -404,9 +422,9 @@ private slots:
     {
         QFETCH(QString, formId);
         TestProgram program;
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         if (formId == QLatin1String("frmRCCylinderCapacity"))
-            w->actingList()->setCurrentIndex(2);
+            actingList(w)->setCurrentIndex(2);
         const QStringList bad{"junk", "", "   ", "0", "-5", "1e308", "-1e308"};
         for (const QString &pair : validCase(formId)) {
             const QString index = pair.left(pair.indexOf(QLatin1Char('=')));
@@ -434,11 +452,11 @@ private slots:
     void options()
     {
         TestProgram program;
-        CompressorWindow *w = open(QStringLiteral("frmCCAdiabaticHorsepower"));
+        CalculatorWindow *w = open(QStringLiteral("frmCCAdiabaticHorsepower"));
         typeInto(w, horsepowerCase);
         w->calculateButton()->click();
         QVERIFY(!w->box(12)->text().isEmpty());
-        w->userOption()->click();
+        userOption(w)->click();
         QVERIFY(w->box(10)->isVisibleTo(w) && w->box(11)->isVisibleTo(w));
         QVERIFY(w->caption(10)->isVisibleTo(w));
         QCOMPARE(texts(w, range(12, 18)), QStringList(7, QString()));
@@ -449,7 +467,7 @@ private slots:
         typeInto(w, {"10=0.95", "11=0.9"});
         w->calculateButton()->click();
         QCOMPARE(w->box(13)->text(), QStringLiteral("0.9250"));
-        w->automaticOption()->click();
+        automaticOption(w)->click();
         QVERIFY(!w->box(10)->isVisibleTo(w));
         QVERIFY(w->box(12)->text().isEmpty());
         // The typed factors stay in their hidden boxes here; junk in them stops nothing.
@@ -459,10 +477,10 @@ private slots:
         QCOMPARE(w->box(13)->text(), QStringLiteral("0.9790"));
 
         // The head window's option clicks empty its typed factor.
-        CompressorWindow *head = open(QStringLiteral("frmCCAdiabaticHead"));
-        head->userOption()->click();
+        CalculatorWindow *head = open(QStringLiteral("frmCCAdiabaticHead"));
+        userOption(head)->click();
         typeInto(head, {"10=1"});
-        head->automaticOption()->click();
+        automaticOption(head)->click();
         QCOMPARE(head->box(10)->text(), QString());
     }
 
@@ -471,16 +489,16 @@ private slots:
     void optionSetInCode()
     {
         TestProgram program;
-        CompressorWindow *w = open(QStringLiteral("frmCCPolytropicHorsepower"));
+        CalculatorWindow *w = open(QStringLiteral("frmCCPolytropicHorsepower"));
         QApplication::setActiveWindow(w->window());
         typeInto(w, polytropicCase);
         w->calculateButton()->click();
         QVERIFY(!w->box(19)->text().isEmpty());
-        w->userOption()->setChecked(true);
+        userOption(w)->setChecked(true);
         QVERIFY(w->box(10)->isVisibleTo(w) && w->box(11)->isVisibleTo(w));
         QVERIFY(w->box(19)->text().isEmpty());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->box(10)));
-        w->automaticOption()->setChecked(true);
+        automaticOption(w)->setChecked(true);
         QVERIFY(!w->box(10)->isVisibleTo(w));
     }
 
@@ -488,9 +506,9 @@ private slots:
     void picks()
     {
         TestProgram program;
-        CompressorWindow *w = open(QStringLiteral("frmRCCylinderCapacity"));
+        CalculatorWindow *w = open(QStringLiteral("frmRCCylinderCapacity"));
         typeInto(w, cylinderCase);
-        w->gasList()->setCurrentIndex(1);
+        gasList(w)->setCurrentIndex(1);
         QCOMPARE(w->textBox(22)->text(), QString());
         typeInto(w, {"22=18.85"});
         QVERIFY(!w->box(6)->isVisibleTo(w));
@@ -498,7 +516,7 @@ private slots:
         typeInto(w, {"6=junk"});
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("109.08"));
-        w->actingList()->setCurrentIndex(2);
+        actingList(w)->setCurrentIndex(2);
         QVERIFY(w->box(6)->isVisibleTo(w));
         QVERIFY(w->box(12)->text().isEmpty());
         QCOMPARE(w->box(6)->text(), QStringLiteral("junk"));
@@ -507,9 +525,9 @@ private slots:
         QVERIFY(w->box(6)->text().isEmpty());
         // Clear keeps the base conditions and the picks.
         typeInto(w, cylinderCase);
-        w->clearButton()->click();
+        clearButton(w)->click();
         QCOMPARE(texts(w, {0, 1, 2, 22, 23}), QStringList({"14.73", "60", "", "", ""}));
-        QCOMPARE(w->actingList()->currentIndex(), 2);
+        QCOMPARE(actingList(w)->currentIndex(), 2);
     }
 
     // The gas box and the typed factors outside the Text1 array keep the text where the
@@ -538,7 +556,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, selects);
         TestProgram program;
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         auto *box = w->findChild<QLineEdit *>(control);
         QVERIFY(box);
         box->setText(QStringLiteral("0.85"));
@@ -552,10 +570,10 @@ private slots:
     void clearFanLaws()
     {
         TestProgram program;
-        CompressorWindow *w = open(QStringLiteral("frmCCFanLaws"));
+        CalculatorWindow *w = open(QStringLiteral("frmCCFanLaws"));
         typeInto(w, fanCase);
         w->calculateButton()->click();
-        w->clearButton()->click();
+        clearButton(w)->click();
         QCOMPARE(texts(w, range(0, 7)), QStringList({"50", "", "", "", "", "", "", ""}));
     }
 
@@ -617,13 +635,13 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         if (gasBasis >= 0)
-            w->gasList()->setCurrentIndex(gasBasis);
+            gasList(w)->setCurrentIndex(gasBasis);
         if (acting >= 0)
-            w->actingList()->setCurrentIndex(acting);
+            actingList(w)->setCurrentIndex(acting);
         if (userSupplied)
-            w->userOption()->click();
+            userOption(w)->click();
         typeInto(w, inputs);
         w->calculateButton()->click();
         QVERIFY(!w->textBox(resultsOf(formId).first())->text().isEmpty());
@@ -632,7 +650,7 @@ private slots:
         QCOMPARE(program.messages.lastText(), QString());
         closeWindow(formId);
 
-        w = qobject_cast<CompressorWindow *>(openProject(formId, QStringLiteral("K-101")));
+        w = qobject_cast<CalculatorWindow *>(openProject(formId, QStringLiteral("K-101")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("K-101"));
@@ -644,14 +662,14 @@ private slots:
         for (const QString &t : texts(w, resultsOf(formId)))
             QCOMPARE(t, QString());
         if (gasBasis >= 0)
-            QCOMPARE(w->gasList()->currentIndex(), gasBasis);
+            QCOMPARE(gasList(w)->currentIndex(), gasBasis);
         if (acting >= 0) {
-            QCOMPARE(w->actingList()->currentIndex(), acting);
+            QCOMPARE(actingList(w)->currentIndex(), acting);
             QCOMPARE(w->box(6)->isVisibleTo(w), acting > 0);
         }
         if (formId != QLatin1String("frmCCFanLaws")) {
-            QCOMPARE(w->userOption()->isChecked(), userSupplied);
-            QCOMPARE(w->automaticOption()->isChecked(), !userSupplied);
+            QCOMPARE(userOption(w)->isChecked(), userSupplied);
+            QCOMPARE(automaticOption(w)->isChecked(), !userSupplied);
         }
         if (userSupplied) {
             // The focus waits in the first typed factor.
@@ -679,16 +697,16 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(int, zBox);
         TestProgram program;
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, validCase(formId));
         fillHeader(w, QStringLiteral("K-102"));
         w->saveButton()->click();
-        w->userOption()->click();
+        userOption(w)->click();
         typeInto(w, {QString::number(zBox) + QStringLiteral("=0.91")});
         openProject(formId, QStringLiteral("K-102"));
         QCOMPARE(openCalculator(formId), w);
-        QVERIFY(w->automaticOption()->isChecked());
-        QVERIFY(!w->userOption()->isChecked());
+        QVERIFY(automaticOption(w)->isChecked());
+        QVERIFY(!userOption(w)->isChecked());
         QVERIFY(!w->textBox(zBox)->isVisibleTo(w));
         QCOMPARE(w->textBox(zBox)->text(), QString());
         w->calculateButton()->click();
@@ -700,12 +718,12 @@ private slots:
     void overwriteKeepsFactors()
     {
         TestProgram program;
-        CompressorWindow *w = open(QStringLiteral("frmCCAdiabaticHorsepower"));
-        w->userOption()->click();
+        CalculatorWindow *w = open(QStringLiteral("frmCCAdiabaticHorsepower"));
+        userOption(w)->click();
         typeInto(w, horsepowerCase + QStringList{"10=0.95", "11=0.9"});
         fillHeader(w, QStringLiteral("K-103"));
         w->saveButton()->click();
-        w->automaticOption()->click();
+        automaticOption(w)->click();
         w->saveButton()->click(); // answers Yes
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM cc_adiabatic_horsepower").toInt(), 1);
         QCOMPARE(program.scalar("Reports.mdb", "SELECT z_option_2 FROM cc_adiabatic_horsepower").toInt(), 0);
@@ -713,12 +731,12 @@ private slots:
         QCOMPARE(program.scalar("Reports.mdb", "SELECT table_name FROM projects_gas").toString(),
                  QStringLiteral("cc_adiabatic_horsepower"));
         closeWindow(QStringLiteral("frmCCAdiabaticHorsepower"));
-        w = qobject_cast<CompressorWindow *>(
+        w = qobject_cast<CalculatorWindow *>(
             openProject(QStringLiteral("frmCCAdiabaticHorsepower"), QStringLiteral("K-103")));
-        QVERIFY(w->automaticOption()->isChecked());
+        QVERIFY(automaticOption(w)->isChecked());
         QCOMPARE(texts(w, {10, 11}), QStringList({"", ""}));
         // A rod diameter is not written for the outer end.
-        CompressorWindow *cyl = open(QStringLiteral("frmRCCylinderCapacity"));
+        CalculatorWindow *cyl = open(QStringLiteral("frmRCCylinderCapacity"));
         typeInto(cyl, cylinderCase);
         fillHeader(cyl, QStringLiteral("K-104"));
         cyl->saveButton()->click();
@@ -729,7 +747,7 @@ private slots:
     void fanLawsRestoreEmptiesResults()
     {
         TestProgram program;
-        CompressorWindow *w = open(QStringLiteral("frmCCFanLaws"));
+        CalculatorWindow *w = open(QStringLiteral("frmCCFanLaws"));
         typeInto(w, fanCase);
         fillHeader(w, QStringLiteral("K-105"));
         w->saveButton()->click();
@@ -776,11 +794,11 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(bool, saved);
         TestProgram program;
-        CompressorWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         if (acting >= 0)
-            w->actingList()->setCurrentIndex(acting);
+            actingList(w)->setCurrentIndex(acting);
         if (userSupplied)
-            w->userOption()->click();
+            userOption(w)->click();
         typeInto(w, inputs);
         fillHeader(w, QStringLiteral("K-106"));
         w->saveButton()->click();
@@ -796,7 +814,7 @@ private slots:
     {
         TestProgram program;
         QFile::remove(program.path("Reports.mdb"));
-        CompressorWindow *w = open(QStringLiteral("frmCCFanLaws"));
+        CalculatorWindow *w = open(QStringLiteral("frmCCFanLaws"));
         typeInto(w, fanCase);
         fillHeader(w, QStringLiteral("K-107"));
         w->saveButton()->click();
@@ -811,7 +829,7 @@ private slots:
     void metricReportCaptions()
     {
         TestProgram program(QStringLiteral("Metric"));
-        CompressorWindow *w = open(QStringLiteral("frmCCAdiabaticHead"));
+        CalculatorWindow *w = open(QStringLiteral("frmCCAdiabaticHead"));
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(itemText(r, "Label49"), QStringLiteral("Adiabatic Head [kJ/kg]"));
         QCOMPARE(itemText(r, "Label55"), QString("Adiabatic GHP per Unit of the Flowrate [kW/10") + QChar(0xB3) + " Sm "
@@ -825,8 +843,8 @@ private slots:
     void reports()
     {
         TestProgram program;
-        CompressorWindow *head = open(QStringLiteral("frmCCAdiabaticHead"));
-        head->gasList()->setCurrentIndex(1);
+        CalculatorWindow *head = open(QStringLiteral("frmCCAdiabaticHead"));
+        gasList(head)->setCurrentIndex(1);
         typeInto(head, headCase + QStringList{"7=18.85"});
         head->calculateButton()->click();
         report::Report r = FillCalculatorReport(*head);
@@ -836,20 +854,20 @@ private slots:
         QCOMPARE(itemText(r, "Label45"), QString());
         QCOMPARE(itemText(r, "Field14"), QStringLiteral("0.9802"));
         QCOMPARE(itemText(r, "Label48"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"));
-        head->userOption()->click();
+        userOption(head)->click();
         typeInto(head, {"10=1"});
         r = FillCalculatorReport(*head);
         QCOMPARE(itemText(r, "Label45"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"));
         QCOMPARE(itemText(r, "Field11"), QStringLiteral("1"));
 
-        CompressorWindow *cyl = open(QStringLiteral("frmRCCylinderCapacity"));
+        CalculatorWindow *cyl = open(QStringLiteral("frmRCCylinderCapacity"));
         typeInto(cyl, cylinderCase);
         r = FillCalculatorReport(*cyl);
         QCOMPARE(itemText(r, "Label59"),
                  QStringLiteral("Piston Acting Type: Single-Acting Piston Compressing on the Outer End Only"));
         QCOMPARE(itemText(r, "Label41"), QString());
         QCOMPARE(itemText(r, "Label45"), QStringLiteral("Gas Specific Gravity (Relative to Air)"));
-        cyl->actingList()->setCurrentIndex(2);
+        actingList(cyl)->setCurrentIndex(2);
         r = FillCalculatorReport(*cyl);
         QCOMPARE(itemText(r, "Label59"), QStringLiteral("Piston Acting Type: Double-Acting Piston Without Tail Rod"));
         QCOMPARE(itemText(r, "Label41"), QStringLiteral("Piston Rod Diameter [in]"));

@@ -10,6 +10,7 @@
 
 #include "calc/corrosion/cp_attenuation_window.h"
 #include "calc/corrosion/cp_windows.h"
+#include "framework/calculator_window.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/corrosion/corrosion_test_helpers.h"
@@ -38,11 +39,11 @@ const QStringList line12{"0=12.75", "1=0.25", "2=5000", "3=18.8", "4=10000", "5=
 // 1524 / 0.3048 = 5000 ft, 929.03 / 0.092903 = 10,000 ohm-ft2, 609.6 / 0.3048 = 2000 ft.
 const QStringList line12Metric{"0=323.85", "1=6.35", "2=1524", "3=18.8", "4=929.03", "5=-1", "6=609.6"};
 
-CpAttenuationWindow *attenuationWindow() { return qobject_cast<CpAttenuationWindow *>(showCalculator("frmCPAttenuation")); }
+CalculatorWindow *attenuationWindow() { return qobject_cast<CalculatorWindow *>(showCalculator("frmCPAttenuation")); }
 
-CpAttenuationWindow *calculated(const QStringList &inputs = line12)
+CalculatorWindow *calculated(const QStringList &inputs = line12)
 {
-    CpAttenuationWindow *w = attenuationWindow();
+    CalculatorWindow *w = attenuationWindow();
     typePairs(w, inputs);
     w->calculateButton()->click();
     return w;
@@ -78,7 +79,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, captions);
         TestProgram program(units);
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Cathodic Protection - Attenuation Calculation (Revision: 10.0.0)"));
         QCOMPARE(w->findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Input Parameters: "));
@@ -138,7 +139,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, shown);
         TestProgram program(units);
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, inputs);
         w->calculateButton()->click();
         compareBoxes(w, shown);
@@ -165,7 +166,7 @@ private slots:
         QFETCH(QString, x);
         QFETCH(int, messages);
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         program.messages.clear();
         typePairs(w, {"2=" + halfDistance, "4=0.001", "6=" + x});
         w->calculateButton()->click();
@@ -175,6 +176,22 @@ private slots:
         fillHeader(w, QStringLiteral("Line 9"));
         QCOMPARE(itemText(FillCalculatorReport(*w), "Field13"), QString());
         QCOMPARE(itemText(FillCalculatorReport(*w), "Field12"), QStringLiteral("0.17377694"));
+    }
+
+    // A steel of 1e22 micro-ohm-cm on the 12.75 in. line: rho = 1e14 x 3.280840 = 3.280840e14
+    // ohm-ft, r_L = 4 rho / (3.14159265 x 0.0868056) = 4.812e15 ohm/ft, beyond what a box can
+    // show (1e15); alpha = sqrt(4.812e15 / 2995.858) = 1.267e6 /ft, so alpha L and alpha (L - X)
+    // both overflow. Each cosh says so first, then the fault empties every result.
+    void overflowWithAResultBeyondDisplay()
+    {
+        TestProgram program;
+        CalculatorWindow *w = calculated();
+        program.messages.clear();
+        typePairs(w, {"3=1e22"});
+        w->calculateButton()->click();
+        QCOMPARE(said(program.messages),
+                 (QStringList{coshMessage, coshMessage, outOfRange + "|critical|Davezora Deduzavo'v Plexor"}));
+        QCOMPARE(boxTexts(w, results), QStringList(5, QString()));
     }
 
     // X beyond the half point: the window's message, the focus in X, nothing computed.
@@ -191,7 +208,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, inputs);
         TestProgram program(units);
-        CpAttenuationWindow *w = calculated(units == "Metric" ? line12Metric : line12);
+        CalculatorWindow *w = calculated(units == "Metric" ? line12Metric : line12);
         const QStringList before = boxTexts(w, results);
         QVERIFY(!before.contains(QString()));
         program.messages.clear();
@@ -225,7 +242,7 @@ private slots:
     {
         QFETCH(QStringList, inputs);
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         program.messages.clear();
         typePairs(w, inputs);
         w->calculateButton()->click();
@@ -246,7 +263,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, line12);
         w->box(box)->setText(text);
         w->calculateButton()->click();
@@ -262,10 +279,10 @@ private slots:
     void clear()
     {
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         fillHeader(w, QStringLiteral("Line 9"));
         w->box(3)->setText(QStringLiteral("20"));
-        w->clearButton()->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
         for (int i = 0; i < 12; ++i)
             QCOMPARE(w->box(i)->text(), i == 3 ? QStringLiteral("18.8") : QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 9"));
@@ -282,7 +299,7 @@ private slots:
     void typedResult()
     {
         TestProgram program;
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, line12);
         QTest::keyClicks(w->box(11), "-0.9");
         QCOMPARE(w->box(11)->text(), QStringLiteral("-0.9"));
@@ -320,7 +337,7 @@ private slots:
         TestProgram program(units);
         const QString store = units == "Metric" ? "MReports.mdb" : "Reports.mdb";
         const QString other = units == "Metric" ? "Reports.mdb" : "MReports.mdb";
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, inputs);
         fillHeader(w, QStringLiteral("Line 9 CP"));
         w->saveButton()->click();
@@ -341,7 +358,7 @@ private slots:
         }
         closeWindow("frmCPAttenuation");
         openProject(QStringLiteral("frmCPAttenuation"), QStringLiteral("Line 9 CP"));
-        w = qobject_cast<CpAttenuationWindow *>(openCalculator("frmCPAttenuation"));
+        w = qobject_cast<CalculatorWindow *>(openCalculator("frmCPAttenuation"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 9 CP"));
@@ -358,7 +375,7 @@ private slots:
     void reopenIntoWindowWithResults()
     {
         TestProgram program;
-        CpAttenuationWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         fillHeader(w, QStringLiteral("Line 9"));
         w->saveButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -379,7 +396,7 @@ private slots:
     void saveChecks()
     {
         TestProgram program;
-        CpAttenuationWindow *w = attenuationWindow();
+        CalculatorWindow *w = attenuationWindow();
         typePairs(w, line12);
         fillHeader(w, QStringLiteral("Line 9"));
         typePairs(w, {"7=a", "8=b", "9=c", "10=d", "11=e"});
@@ -409,7 +426,7 @@ private slots:
         QFETCH(QString, damage);
         TestProgram program(units);
         const QString store = units == "Metric" ? "MReports.mdb" : "Reports.mdb";
-        CpAttenuationWindow *w = calculated(units == "Metric" ? line12Metric : line12);
+        CalculatorWindow *w = calculated(units == "Metric" ? line12Metric : line12);
         fillHeader(w, QStringLiteral("Line 9"));
         program.messages.clear();
         QVERIFY(program.damageStore(store, damage, QStringLiteral("cp_attenuation")));
@@ -460,7 +477,7 @@ private slots:
         TestProgram program(units);
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        CpAttenuationWindow *w = calculated(units == "Metric" ? line12Metric : line12);
+        CalculatorWindow *w = calculated(units == "Metric" ? line12Metric : line12);
         fillHeader(w, QStringLiteral("Line 9"));
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Cathodic Protection - Attenuation Calculation (Revision: 10.0.0)"));

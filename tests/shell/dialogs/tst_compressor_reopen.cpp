@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "calc/compressors/compressor_window.h"
+#include "framework/calculator_window.h"
 #include "framework/window_host.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -26,6 +26,13 @@ QWidget *pickFirst(const QString &dialogName)
     return dialog;
 }
 
+// The piston acting list and the typed-factors option of the window.
+QComboBox *actingList(const CalculatorWindow *w) { return w->list(w->spec().row(QStringLiteral("acting"))->index); }
+QRadioButton *userOption(const CalculatorWindow *w)
+{
+    return qobject_cast<QRadioButton *>(w->option(w->spec().row(QStringLiteral("userSupplied"))->index, 1));
+}
+
 } // namespace
 
 class TestCompressorReopen : public QObject {
@@ -34,10 +41,10 @@ private slots:
     void openProjectDialogReopensIt()
     {
         TestProgram program(QStringLiteral("Metric"));
-        auto *w = qobject_cast<CompressorWindow *>(showCalculator(QStringLiteral("frmRCCylinderCapacity")));
+        auto *w = qobject_cast<CalculatorWindow *>(showCalculator(QStringLiteral("frmRCCylinderCapacity")));
         QVERIFY(w);
-        w->actingList()->setCurrentIndex(3);
-        w->userOption()->click();
+        actingList(w)->setCurrentIndex(3);
+        userOption(w)->click();
         const QStringList texts{"101.325", "15", "254", "203.2", "300", "10", "50.8", "0.7", "25", "2.1", "1.3", "0.95"};
         for (int i = 0; i < texts.size(); ++i)
             w->box(i)->setText(texts[i]);
@@ -55,10 +62,10 @@ private slots:
         QWidget *dialog = pickFirst(QStringLiteral("frmOpenProject"));
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        w = qobject_cast<CompressorWindow *>(openCalculator(QStringLiteral("frmRCCylinderCapacity")));
+        w = qobject_cast<CalculatorWindow *>(openCalculator(QStringLiteral("frmRCCylinderCapacity")));
         QVERIFY(w);
-        QCOMPARE(w->actingList()->currentIndex(), 3);
-        QVERIFY(w->userOption()->isChecked());
+        QCOMPARE(actingList(w)->currentIndex(), 3);
+        QVERIFY(userOption(w)->isChecked());
         QCOMPARE(w->box(6)->text(), QStringLiteral("50.80"));
         QCOMPARE(w->textBox(24)->text(), QStringLiteral("0.9600"));
         QVERIFY(program.messages.messages.isEmpty());
