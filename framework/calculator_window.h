@@ -63,6 +63,9 @@ struct CalculatorMessage {
     bool beep = false;
     bool emptyFocusBox = false; // the box the message names is emptied before it takes the focus
     QList<ResultValue> results;
+    // A window with pages brings this page to the front after the message, the focus on
+    // its tabs (-1: none).
+    int page = -1;
 };
 
 class CalculatorWindow : public QWidget {
@@ -174,7 +177,9 @@ protected:
     // and converted to working units into *values; false, with the focus in the bad box, on
     // the first box that holds no number.
     bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
-    bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed);
+    // The description's input checks, where given, run at their rows and throw.
+    bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
+                           const QList<InputCheck> &checks = {});
     // False when a value as typed lies outside its row's domain (declared, or its quantity's).
     bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
 
