@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/crossings/crossing_rows.h"
 #include "framework/math/rounding.h"
 
 namespace crossings {
@@ -232,6 +233,34 @@ CalculatorSpec build()
                            : result(i, resultIds[i], psi[i], metric, quantity::factor, factorMask, factorMask));
         s.resultBoxes << resultRow(i);
     }
+    // The method's own ranges, each checked as its row is read.
+    const auto ranged = [&s](int index, const RangeCheck &range) {
+        for (BoxSpec &b : s.boxes)
+            if (b.index == index)
+                b.range = range;
+    };
+    ranged(PressureRow, pressureRange());
+    ranged(OperatingTemperatureRow, temperatureRange());
+    ranged(DiameterRow, diameterRange());
+    ranged(SmysRow, smysRange());
+    ranged(DepthRow, depthRange());
+    ranged(BoredDiameterRow, boredDiameterRange(DiameterRow));
+    ranged(InstallationTemperatureRow, temperatureRange());
+    ranged(ImpactFactorRow, impactFactorRange(QStringLiteral("API 1102 - Steel Vuzarizo Crossing Highway")));
+    // Calculate reads the pipe page, then the site page; the safety factors and the impact
+    // factor only while their method is chosen. The wall is judged against the diameter
+    // before the SMYS is read, and against the wall the pressure requires last, before
+    // the impact factor; both refusals send the engineer to the pipe page.
+    s.inputOrder = {YoungsModulusRow, PoissonRow, ExpansionRow, PressureRow, OperatingTemperatureRow, DiameterRow,
+                    WallRow, SmysRow, DesignFactorRow, JointFactorRow, DeratingFactorRow, SoilReactionRow,
+                    ResilientModulusRow, SoilWeightRow, DepthRow, BoredDiameterRow, InstallationTemperatureRow,
+                    SingleAxleRow, TandemAxleRow, SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2,
+                    ImpactFactorRow};
+    s.inputChecks = {wallAgainstDiameter(SmysRow, s.title, 0), requiredWall(ImpactFactorRow, s.title, 0)};
+    // A missing project name, location or date brings the first page, where the header
+    // stands, to the front.
+    s.saveRules.headerPage = 0;
+
     // Save asks for these in this order; the impact factor and the safety factors only
     // while their method is chosen.
     for (int i = 0; i < 6; ++i)

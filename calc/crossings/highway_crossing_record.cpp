@@ -45,16 +45,6 @@ std::optional<double> storedNumber(const QVariant &v)
 
 } // namespace
 
-void HighwayCrossingWindow::saveProject()
-{
-    bool headerMissing = false;
-    for (int i = 0; i < 3; ++i)
-        headerMissing = headerMissing || headerBox(i)->text().trimmed().isEmpty();
-    save();
-    if (headerMissing)
-        pages()->setCurrentIndex(0);
-}
-
 bool HighwayCrossingWindow::requiresBox(int index) const
 {
     if (index == ImpactFactorRow)

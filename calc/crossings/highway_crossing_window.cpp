@@ -65,11 +65,6 @@ HighwayCrossingWindow::HighwayCrossingWindow(ProgramState &program, QWidget *par
     criticalCase_->setObjectName(QStringLiteral("Label8"));
     buildPickers();
     arrangePages();
-    // "Calculate" and "Save" are this window's own.
-    disconnect(calculateButton(), &QPushButton::clicked, this, nullptr);
-    disconnect(saveButton(), &QPushButton::clicked, this, nullptr);
-    connect(calculateButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::calculateCrossing);
-    connect(saveButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::saveProject);
 }
 
 HighwayCrossingWindow::~HighwayCrossingWindow() = default;
@@ -399,67 +394,15 @@ void HighwayCrossingWindow::clearResultBoxes()
 
 QList<int> HighwayCrossingWindow::checkOrder() const
 {
-    QList<int> rows{YoungsModulusRow, PoissonRow, ExpansionRow, PressureRow, OperatingTemperatureRow, DiameterRow,
-                    WallRow, SmysRow, DesignFactorRow, JointFactorRow, DeratingFactorRow, SoilReactionRow,
-                    ResilientModulusRow, SoilWeightRow, DepthRow, BoredDiameterRow, InstallationTemperatureRow,
-                    SingleAxleRow, TandemAxleRow};
-    if (stressCheck() == StressCheck::GriCornell)
-        rows << SafetyFactorRow << SafetyFactorRow + 1 << SafetyFactorRow + 2;
-    if (userImpactFactor())
-        rows << ImpactFactorRow;
-    return rows;
-}
-
-void HighwayCrossingWindow::showResults(const HighwayCrossingInput &in, const HighwayCrossingStresses &s)
-{
-    const UnitSystem units = calculationUnits();
-    const CrossingAllowables a = crossingAllowables(
-        stressCheck(), in.smys, in.designFactor,
-        FatigueEnduranceLimit(in.smys, weldKindOf(pickers()->jointFactorList()->currentText().toStdString())),
-        in.sfEffective, in.sfGirth, in.sfLongitudinal, units);
-    FormulaResults results;
-    results.set(QStringLiteral("hoopStress"), s.barlow)
-        .set(QStringLiteral("allowableHoopStress"), s.allowableHoop)
-        .set(QStringLiteral("kHe"), s.kHe)
-        .set(QStringLiteral("be"), s.be)
-        .set(QStringLiteral("ee"), s.ee)
-        .set(QStringLiteral("earthLoadStress"), s.earthLoad)
-        .set(QStringLiteral("impactFactorUsed"), s.impactFactor)
-        .set(QStringLiteral("kHh"), s.kHh)
-        .set(QStringLiteral("gHh"), s.gHh)
-        .set(QStringLiteral("cyclicCircumferentialStress"), s.cyclicCircumferential)
-        .set(QStringLiteral("kLh"), s.kLh)
-        .set(QStringLiteral("gLh"), s.gLh)
-        .set(QStringLiteral("cyclicLongitudinalStress"), s.cyclicLongitudinal)
-        .set(QStringLiteral("maximumCircumferentialStress"), s.s1)
-        .set(QStringLiteral("maximumLongitudinalStress"), s.s2)
-        .set(QStringLiteral("maximumRadialStress"), s.s3)
-        .set(QStringLiteral("effectiveStress"), s.effective)
-        .set(QStringLiteral("allowableEffectiveStress"), a.effective)
-        .set(QStringLiteral("girthWeldFatigueResistance"), a.girth)
-        .set(QStringLiteral("longitudinalWeldFatigueResistance"), a.longitudinal);
-    // Every result as its row shows it, before anything is written: one that no mask can
-    // show is an overflow, and the crossing keeps nothing of this calculation.
-    QList<QPair<QLineEdit *, QString>> texts;
-    for (const FormulaResults::Entry &r : results.entries()) {
-        const BoxSpec *row = spec().row(r.id);
-        texts << qMakePair(box(row->index),
-                           FormatMask(checked::showable(row->quantity.shown(r.value, units)), row->resultMask(units)));
+    QList<int> rows;
+    for (int row : spec().inputOrder) {
+        if (row >= SafetyFactorRow && row < SafetyFactorRow + 3 && stressCheck() != StressCheck::GriCornell)
+            continue;
+        if (row == ImpactFactorRow && !userImpactFactor())
+            continue;
+        rows << row;
     }
-    const double surfacePressure = checked::showable(s.surfacePressure);
-    crossingCalculated(program(), {in.depth, in.resilientModulus, in.diameter, in.soilReaction, in.wall,
-                                   in.boredDiameter, std::nullopt});
-    for (const auto &[resultBox, text] : texts)
-        resultBox->setText(text);
-    criticalCase_->setText(QStringLiteral("Critical Case: ") + QLatin1String(s.axleName()) + QStringLiteral(" w = ")
-                           + FormatMask(surfacePressure, QStringLiteral("#,###.0")));
-    grid_->showCheck(CrossingCheckGrid::Barlow, s.barlow, s.allowableHoop, units);
-    grid_->showCheck(CrossingCheckGrid::Effective, s.effective, a.effective, units);
-    grid_->showCheck(CrossingCheckGrid::GirthWelds, s.cyclicLongitudinal, a.girth, units);
-    grid_->showCheck(CrossingCheckGrid::LongitudinalWelds, s.cyclicCircumferential, a.longitudinal, units);
-    lockResultsPage(false);
-    pages()->setCurrentIndex(ResultsPage);
-    pages()->setFocus();
+    return rows;
 }
 
 } // namespace crossings
