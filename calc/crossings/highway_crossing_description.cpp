@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/window_components.h"
 #include "calc/crossings/crossing_rows.h"
 #include "framework/math/rounding.h"
 
@@ -260,6 +261,47 @@ CalculatorSpec build()
     // A missing project name, location or date brings the first page, where the header
     // stands, to the front.
     s.saveRules.headerPage = 0;
+
+    // The pipe selector on the pipe page: no size row; a size pick writes the outside
+    // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
+    // those and the pressure. Its pipe class and temperature lists write E and T; the
+    // location class list is the window's own (it sets the safety factors too), so the
+    // selector shows no design factor list. The standard picked is kept by the window: a
+    // record without one knows it by the class stored.
+    SteelPipeComponent pipe;
+    pipe.selector.frameCaption = QStringLiteral("Pipe Properties:");
+    DesignFactorPickersConfig factors;
+    factors.designFactorListShown = false;
+    factors.frameNameSuffix = QStringLiteral("Pickers");
+    pipe.pickers = factors;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.page = pipePage;
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  grade = QStringLiteral("grade"), smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    selector.writes = {{od, od},
+                       {wall, wall},
+                       {grade, grade},
+                       {smys, smys},
+                       {empties, QStringLiteral("pressure")},
+                       {empties, od},
+                       {empties, wall},
+                       {empties, grade},
+                       {empties, smys},
+                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
+                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+    s.components = {selector};
+    // Each input page's "Clear" empties what is typed for a new crossing there; the steel
+    // constants, the location class factors and the soil weight stay.
+    s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"),
+                                   {PressureRow, DiameterRow, WallRow, GradeRow, SmysRow, DesignFactorRow, JointFactorRow,
+                                    DeratingFactorRow, OperatingTemperatureRow},
+                                   {}, PressureRow),
+                   Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
+                                   {SoilReactionRow, ResilientModulusRow, DepthRow, BoredDiameterRow,
+                                    InstallationTemperatureRow, SingleAxleRow, TandemAxleRow},
+                                   {}, SoilReactionRow)};
 
     // Save asks for these in this order; the impact factor and the safety factors only
     // while their method is chosen.

@@ -177,12 +177,11 @@ void HighwayCrossingWindow::restored()
     }
 }
 
-// Back to the opening state of everything a record may not hold: the pipe selector and
-// factor lists, the location class captions, the options; results and grid emptied.
+// Back to the opening state of everything a record may not hold (the framework resets the
+// pipe selector and factor lists): the location class captions, the options; results and grid emptied.
 void HighwayCrossingWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
-    selector_->resetForRestore();
     restoredExtras_.clear();
     for (int i = 0; i < 3; ++i)
         caption(SafetyFactorRow + i)->setText(spec().box(SafetyFactorRow + i)->englishCaption);

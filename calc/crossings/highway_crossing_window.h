@@ -64,15 +64,12 @@ protected:
     void restored() override;
 
 private:
-    void buildPickers();
     void arrangePages();
     QButtonGroup *options(QGroupBox *frame, int first, const QStringList &captions);
     void pickLocationClass(int index);
     void pickSoil(int index, bool focusUserDefined);
     void chooseImpactMethod(bool user, bool asChoice);
     void chooseStressCheck(StressCheck check);
-    void clearPipePage();
-    void clearSitePage();
 
     SteelPipeSelector *selector_ = nullptr;
     CrossingCheckGrid *grid_ = nullptr;
