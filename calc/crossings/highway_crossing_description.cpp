@@ -293,7 +293,7 @@ CalculatorSpec build()
                        {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
     s.components = {selector};
     // Each input page's "Clear" empties what is typed for a new crossing there; the steel
-    // constants, the location class factors and the soil weight stay.
+    // constants, the safety factors and the soil weight stay.
     s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"),
                                    {PressureRow, DiameterRow, WallRow, GradeRow, SmysRow, DesignFactorRow, JointFactorRow,
                                     DeratingFactorRow, OperatingTemperatureRow},
