@@ -123,6 +123,11 @@ struct RangeCheck {
     // again without a beep, emptied.
     bool beeps = true;
     bool emptiesBox = false;
+    // A range under a title of its own (empty: "Vuzarizo Plexor") that also refuses a box
+    // holding no number with its message, in place of the bare beep (a factor the method
+    // asks for only when the engineer chooses to give it).
+    QString title;
+    bool refusesNonNumber = false;
 
     bool active() const { return !englishMessage.isEmpty(); }
     const QString &message(UnitSystem units) const
@@ -419,6 +424,15 @@ struct Calculation {
     Formula formula;
 };
 
+// A check that compares inputs already read (a wall against its diameter): the number
+// check runs it on reaching row `before`, or after its last row when `before` is not asked
+// for now, on the working values read so far, by id. It refuses by throwing the window's
+// CalculatorMessage and raises checked::NumericFault on a numeric fault. Calculate only.
+struct InputCheck {
+    int before = -1;
+    std::function<void(const FormulaInputs &inputs, UnitSystem units)> check;
+};
+
 // A reaction of the window to a pick or a button, said as data.
 struct Reaction {
     enum class Kind {
@@ -569,6 +583,8 @@ struct CalculatorSpec {
     Formula formula;
     // Calculations beside the first, each with its own button.
     QList<Calculation> calculations;
+    // Checks of Calculate that compare inputs, in the order they run at the same row.
+    QList<InputCheck> inputChecks;
     SaveRules saveRules;
     // Reactions to picks and buttons, in the order they run.
     QList<Reaction> reactions;

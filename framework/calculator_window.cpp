@@ -815,11 +815,27 @@ bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double>
     return numericInputCheck(checkOrder(), values, typed);
 }
 
-bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed)
+bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
+                                         const QList<InputCheck> &checks)
 {
     const UnitSystem units = calculationUnits();
     QHash<int, double> working;
+    // A method's own range refused: its message, then the box asked for again.
+    const auto refuseRange = [this, units](const BoxSpec &row, QLineEdit *e) {
+        const RangeCheck &r = row.range;
+        platform::showMessage(r.message(units), platform::Icon::Exclamation,
+                              r.title.isEmpty() ? QStringLiteral("Vuzarizo Plexor") : r.title);
+        if (r.beeps)
+            platform::beep();
+        revealBox(row.index);
+        if (r.emptiesBox)
+            e->clear();
+        e->setFocus();
+    };
     for (int index : order) {
+        for (const InputCheck &c : checks)
+            if (c.before == index && c.check)
+                c.check(*values, units);
         QLineEdit *e = textBox(index);
         const std::optional<double> v = ParseNumber(e->text());
         const BoxSpec *row = spec_.box(index);
@@ -833,6 +849,10 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
                 source->clear();
                 source->setFocus();
             }
+            return false;
+        }
+        if (!v && row && row->range.active() && row->range.refusesNonNumber) {
+            refuseRange(*row, e);
             return false;
         }
         if (!v) {
@@ -853,17 +873,14 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
             const double low = r.low + (r.lowRow >= 0 ? working.value(r.lowRow) : 0);
             const double high = r.high + (r.highRow >= 0 ? working.value(r.highRow) : 0);
             if (!(w >= low && w <= high)) {
-                platform::showMessage(r.message(units), platform::Icon::Exclamation, QStringLiteral("Vuzarizo Plexor"));
-                if (r.beeps)
-                    platform::beep();
-                revealBox(index);
-                if (r.emptiesBox)
-                    e->clear();
-                e->setFocus();
+                refuseRange(*row, e);
                 return false;
             }
         }
     }
+    for (const InputCheck &c : checks)
+        if (!order.contains(c.before) && c.check)
+            c.check(*values, units);
     readPicks(values);
     // The rows this check asked for (a further calculation's too) keep their working values.
     for (int index : order)
@@ -965,10 +982,12 @@ void CalculatorWindow::runCalculation(int which)
     }
     InputValues inputs;
     QHash<int, double> typed;
-    if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed))
-        return;
     QList<ResultValue> results;
     try {
+        // Calculate's input checks throw as the formula does.
+        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed,
+                               other ? QList<InputCheck>{} : spec_.inputChecks))
+            return;
         const UnitSystem units = calculationUnits();
         if (!insideDomains(typed, units))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
@@ -1045,6 +1064,10 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
         focus->clear();
     for (int i = 0; i < m.times; ++i)
         platform::showMessage(m.text, m.icon, m.title);
+    if (pages_ && m.page >= 0) {
+        pages_->setCurrentIndex(m.page);
+        pages_->setFocus();
+    }
     if (focus) {
         revealBox(m.focusBox);
         focus->setFocus();

@@ -65,6 +65,9 @@ struct CalculatorMessage {
     QList<ResultValue> results;
     // Said this many times: once for each fault of the kind it names (each term that overflowed).
     int times = 1;
+    // A window with pages brings this page to the front after the message, the focus on
+    // its tabs (-1: none).
+    int page = -1;
 };
 
 class CalculatorWindow : public QWidget {
@@ -185,7 +188,9 @@ protected:
     // and converted to working units into *values; false, with the focus in the bad box, on
     // the first box that holds no number.
     bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
-    bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed);
+    // The description's input checks, where given, run at their rows and throw.
+    bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
+                           const QList<InputCheck> &checks = {});
     // False when a value as typed lies outside its row's domain (declared, or its quantity's).
     bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/common/window_components.h"
+#include "calc/crossings/crossing_rows.h"
 #include "framework/math/rounding.h"
 
 namespace crossings {
@@ -232,6 +234,75 @@ CalculatorSpec build()
                            : result(i, resultIds[i], psi[i], metric, quantity::factor, factorMask, factorMask));
         s.resultBoxes << resultRow(i);
     }
+    // The method's own ranges, each checked as its row is read.
+    const auto ranged = [&s](int index, const RangeCheck &range) {
+        for (BoxSpec &b : s.boxes)
+            if (b.index == index)
+                b.range = range;
+    };
+    ranged(PressureRow, pressureRange());
+    ranged(OperatingTemperatureRow, temperatureRange());
+    ranged(DiameterRow, diameterRange());
+    ranged(SmysRow, smysRange());
+    ranged(DepthRow, depthRange());
+    ranged(BoredDiameterRow, boredDiameterRange(DiameterRow));
+    ranged(InstallationTemperatureRow, temperatureRange());
+    ranged(ImpactFactorRow, impactFactorRange(QStringLiteral("API 1102 - Steel Vuzarizo Crossing Highway")));
+    // Calculate reads the pipe page, then the site page; the safety factors and the impact
+    // factor only while their method is chosen. The wall is judged against the diameter
+    // before the SMYS is read, and against the wall the pressure requires last, before
+    // the impact factor; both refusals send the engineer to the pipe page.
+    s.inputOrder = {YoungsModulusRow, PoissonRow, ExpansionRow, PressureRow, OperatingTemperatureRow, DiameterRow,
+                    WallRow, SmysRow, DesignFactorRow, JointFactorRow, DeratingFactorRow, SoilReactionRow,
+                    ResilientModulusRow, SoilWeightRow, DepthRow, BoredDiameterRow, InstallationTemperatureRow,
+                    SingleAxleRow, TandemAxleRow, SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2,
+                    ImpactFactorRow};
+    s.inputChecks = {wallAgainstDiameter(SmysRow, s.title, 0), requiredWall(ImpactFactorRow, s.title, 0)};
+    // A missing project name, location or date brings the first page, where the header
+    // stands, to the front.
+    s.saveRules.headerPage = 0;
+
+    // The pipe selector on the pipe page: no size row; a size pick writes the outside
+    // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
+    // those and the pressure. Its pipe class and temperature lists write E and T; the
+    // location class list is the window's own (it sets the safety factors too), so the
+    // selector shows no design factor list. The standard picked is kept by the window: a
+    // record without one knows it by the class stored.
+    SteelPipeComponent pipe;
+    pipe.selector.frameCaption = QStringLiteral("Pipe Properties:");
+    DesignFactorPickersConfig factors;
+    factors.designFactorListShown = false;
+    factors.frameNameSuffix = QStringLiteral("Pickers");
+    pipe.pickers = factors;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.page = pipePage;
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  grade = QStringLiteral("grade"), smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    selector.writes = {{od, od},
+                       {wall, wall},
+                       {grade, grade},
+                       {smys, smys},
+                       {empties, QStringLiteral("pressure")},
+                       {empties, od},
+                       {empties, wall},
+                       {empties, grade},
+                       {empties, smys},
+                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
+                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+    s.components = {selector};
+    // Each input page's "Clear" empties what is typed for a new crossing there; the steel
+    // constants, the safety factors and the soil weight stay.
+    s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"),
+                                   {PressureRow, DiameterRow, WallRow, GradeRow, SmysRow, DesignFactorRow, JointFactorRow,
+                                    DeratingFactorRow, OperatingTemperatureRow},
+                                   {}, PressureRow),
+                   Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
+                                   {SoilReactionRow, ResilientModulusRow, DepthRow, BoredDiameterRow,
+                                    InstallationTemperatureRow, SingleAxleRow, TandemAxleRow},
+                                   {}, SoilReactionRow)};
+
     // Save asks for these in this order; the impact factor and the safety factors only
     // while their method is chosen.
     for (int i = 0; i < 6; ++i)

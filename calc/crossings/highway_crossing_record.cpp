@@ -45,16 +45,6 @@ std::optional<double> storedNumber(const QVariant &v)
 
 } // namespace
 
-void HighwayCrossingWindow::saveProject()
-{
-    bool headerMissing = false;
-    for (int i = 0; i < 3; ++i)
-        headerMissing = headerMissing || headerBox(i)->text().trimmed().isEmpty();
-    save();
-    if (headerMissing)
-        pages()->setCurrentIndex(0);
-}
-
 bool HighwayCrossingWindow::requiresBox(int index) const
 {
     if (index == ImpactFactorRow)
@@ -187,12 +177,11 @@ void HighwayCrossingWindow::restored()
     }
 }
 
-// Back to the opening state of everything a record may not hold: the pipe selector and
-// factor lists, the location class captions, the options; results and grid emptied.
+// Back to the opening state of everything a record may not hold (the framework resets the
+// pipe selector and factor lists): the location class captions, the options; results and grid emptied.
 void HighwayCrossingWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
-    selector_->resetForRestore();
     restoredExtras_.clear();
     for (int i = 0; i < 3; ++i)
         caption(SafetyFactorRow + i)->setText(spec().box(SafetyFactorRow + i)->englishCaption);

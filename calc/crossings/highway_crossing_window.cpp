@@ -16,6 +16,7 @@
 
 #include "calc/common/design_factor_pickers.h"
 #include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/crossings/api_1102.h"
 #include "calc/crossings/crossing_design_point.h"
 #include "calc/crossings/factor_charts.h"
@@ -63,37 +64,17 @@ HighwayCrossingWindow::HighwayCrossingWindow(ProgramState &program, QWidget *par
     grid_ = new CrossingCheckGrid(pages()->widget(ResultsPage));
     criticalCase_ = new QLabel(pages()->widget(ResultsPage));
     criticalCase_->setObjectName(QStringLiteral("Label8"));
-    buildPickers();
+    selector_ = steelPipeSelectorOf(*this);
+    // The location class list is the window's "cboFFactor"; the temperature caption Label6.
+    pickers()->designFactorList()->setObjectName(QStringLiteral("cboFFactorPickers"));
+    if (auto *caption = pickers()->findChild<QLabel *>(QStringLiteral("Label4")))
+        caption->setObjectName(QStringLiteral("Label6"));
     arrangePages();
-    // "Calculate" and "Save" are this window's own.
-    disconnect(calculateButton(), &QPushButton::clicked, this, nullptr);
-    disconnect(saveButton(), &QPushButton::clicked, this, nullptr);
-    connect(calculateButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::calculateCrossing);
-    connect(saveButton(), &QPushButton::clicked, this, &HighwayCrossingWindow::saveProject);
 }
 
 HighwayCrossingWindow::~HighwayCrossingWindow() = default;
 
 DesignFactorPickers *HighwayCrossingWindow::pickers() const { return selector_->pickers(); }
-
-// No size box: a size pick writes the outside diameter only, a grade pick the grade and
-// SMYS; the pipe class and temperature lists write E and T. The location class list is the
-// window's own (it sets the safety factors too).
-void HighwayCrossingWindow::buildPickers()
-{
-    SteelPipeSelectorConfig c;
-    c.frameCaption = QStringLiteral("Pipe Properties:");
-    c.sizeBox.clear();
-    selector_ = new SteelPipeSelector(c, this);
-    DesignFactorPickersConfig p;
-    p.designFactorListShown = false;
-    p.designFactorBox.clear();
-    p.frameNameSuffix = QStringLiteral("Pickers");
-    DesignFactorPickers *pickers = selector_->addPickers(p);
-    pickers->designFactorList()->setObjectName(QStringLiteral("cboFFactorPickers"));
-    if (auto *caption = pickers->findChild<QLabel *>(QStringLiteral("Label4")))
-        caption->setObjectName(QStringLiteral("Label6"));
-}
 
 QButtonGroup *HighwayCrossingWindow::options(QGroupBox *frame, int first, const QStringList &captions)
 {
@@ -144,6 +125,7 @@ void HighwayCrossingWindow::arrangePages()
     tLine->addWidget(tList);
     pickers()->hide();
 
+    pageGridAt(PipePage)->removeWidget(selector_);
     auto *left = new QVBoxLayout;
     left->addWidget(header);
     left->addWidget(selector_);
@@ -156,7 +138,8 @@ void HighwayCrossingWindow::arrangePages()
                               DesignFactorRow, JointFactorRow, DeratingFactorRow}));
     auto *pipeButtons = new QHBoxLayout;
     pipeButtons->addStretch();
-    QPushButton *clearPipe = button(pages()->widget(PipePage), QStringLiteral("Command5"), QStringLiteral("Clear"));
+    auto *clearPipe = findChild<QPushButton *>(QStringLiteral("Command5"));
+    clearPipe->setParent(pages()->widget(PipePage));
     QPushButton *next = button(pages()->widget(PipePage), QStringLiteral("Command1"), QStringLiteral("Next  ->"));
     pipeButtons->addWidget(clearPipe);
     pipeButtons->addWidget(next);
@@ -164,7 +147,6 @@ void HighwayCrossingWindow::arrangePages()
     right->addStretch();
     pageGridAt(PipePage)->addLayout(left, 0, 0);
     pageGridAt(PipePage)->addLayout(right, 0, 1);
-    connect(clearPipe, &QPushButton::clicked, this, &HighwayCrossingWindow::clearPipePage);
     connect(next, &QPushButton::clicked, this, [this] {
         pages()->setCurrentIndex(SitePage);
         pages()->setFocus();
@@ -214,7 +196,8 @@ void HighwayCrossingWindow::arrangePages()
     siteRight->addWidget(check);
     auto *siteButtons = new QHBoxLayout;
     siteButtons->addStretch();
-    QPushButton *clearSite = button(pages()->widget(SitePage), QStringLiteral("Command6"), QStringLiteral("Clear"));
+    auto *clearSite = findChild<QPushButton *>(QStringLiteral("Command6"));
+    clearSite->setParent(pages()->widget(SitePage));
     calculateButton()->setParent(pages()->widget(SitePage));
     siteButtons->addWidget(clearSite);
     siteButtons->addWidget(calculateButton());
@@ -222,7 +205,6 @@ void HighwayCrossingWindow::arrangePages()
     siteRight->addStretch();
     pageGridAt(SitePage)->addLayout(siteLeft, 0, 0);
     pageGridAt(SitePage)->addLayout(siteRight, 0, 1);
-    connect(clearSite, &QPushButton::clicked, this, &HighwayCrossingWindow::clearSitePage);
     // Every option is an input of the calculation: a click empties its results.
     for (QButtonGroup *group : {pavement_, impactMethod_, stressCheck_})
         connect(group, &QButtonGroup::idClicked, this, [this, group](int) { userEdited(group->checkedButton()); });
@@ -307,7 +289,6 @@ StressCheck HighwayCrossingWindow::stressCheck() const
 void HighwayCrossingWindow::openLists()
 {
     crossingWindowLoaded(program());
-    selector_->open();
     for (int row : {LocationClassRow, SoilRow}) {
         QComboBox *l = list(row);
         fillList(l, spec().box(row)->items);
@@ -371,23 +352,6 @@ void HighwayCrossingWindow::chooseImpactMethod(bool user, bool asChoice)
 
 void HighwayCrossingWindow::chooseStressCheck(StressCheck check) { safetyFactors_->setVisible(check == StressCheck::GriCornell); }
 
-void HighwayCrossingWindow::clearPipePage()
-{
-    for (int row : {0, 1, 2, 3, 4, 5, 6, 7, int(OperatingTemperatureRow)})
-        box(row)->clear();
-    userEdited(box(PressureRow));
-    box(PressureRow)->setFocus();
-}
-
-void HighwayCrossingWindow::clearSitePage()
-{
-    for (int row : {SoilReactionRow, ResilientModulusRow, DepthRow, BoredDiameterRow, InstallationTemperatureRow,
-                    SingleAxleRow, TandemAxleRow})
-        box(row)->clear();
-    userEdited(box(SoilReactionRow));
-    box(SoilReactionRow)->setFocus();
-}
-
 void HighwayCrossingWindow::clearResultBoxes()
 {
     CalculatorWindow::clearResultBoxes();
@@ -399,67 +363,15 @@ void HighwayCrossingWindow::clearResultBoxes()
 
 QList<int> HighwayCrossingWindow::checkOrder() const
 {
-    QList<int> rows{YoungsModulusRow, PoissonRow, ExpansionRow, PressureRow, OperatingTemperatureRow, DiameterRow,
-                    WallRow, SmysRow, DesignFactorRow, JointFactorRow, DeratingFactorRow, SoilReactionRow,
-                    ResilientModulusRow, SoilWeightRow, DepthRow, BoredDiameterRow, InstallationTemperatureRow,
-                    SingleAxleRow, TandemAxleRow};
-    if (stressCheck() == StressCheck::GriCornell)
-        rows << SafetyFactorRow << SafetyFactorRow + 1 << SafetyFactorRow + 2;
-    if (userImpactFactor())
-        rows << ImpactFactorRow;
-    return rows;
-}
-
-void HighwayCrossingWindow::showResults(const HighwayCrossingInput &in, const HighwayCrossingStresses &s)
-{
-    const UnitSystem units = calculationUnits();
-    const CrossingAllowables a = crossingAllowables(
-        stressCheck(), in.smys, in.designFactor,
-        FatigueEnduranceLimit(in.smys, weldKindOf(pickers()->jointFactorList()->currentText().toStdString())),
-        in.sfEffective, in.sfGirth, in.sfLongitudinal, units);
-    FormulaResults results;
-    results.set(QStringLiteral("hoopStress"), s.barlow)
-        .set(QStringLiteral("allowableHoopStress"), s.allowableHoop)
-        .set(QStringLiteral("kHe"), s.kHe)
-        .set(QStringLiteral("be"), s.be)
-        .set(QStringLiteral("ee"), s.ee)
-        .set(QStringLiteral("earthLoadStress"), s.earthLoad)
-        .set(QStringLiteral("impactFactorUsed"), s.impactFactor)
-        .set(QStringLiteral("kHh"), s.kHh)
-        .set(QStringLiteral("gHh"), s.gHh)
-        .set(QStringLiteral("cyclicCircumferentialStress"), s.cyclicCircumferential)
-        .set(QStringLiteral("kLh"), s.kLh)
-        .set(QStringLiteral("gLh"), s.gLh)
-        .set(QStringLiteral("cyclicLongitudinalStress"), s.cyclicLongitudinal)
-        .set(QStringLiteral("maximumCircumferentialStress"), s.s1)
-        .set(QStringLiteral("maximumLongitudinalStress"), s.s2)
-        .set(QStringLiteral("maximumRadialStress"), s.s3)
-        .set(QStringLiteral("effectiveStress"), s.effective)
-        .set(QStringLiteral("allowableEffectiveStress"), a.effective)
-        .set(QStringLiteral("girthWeldFatigueResistance"), a.girth)
-        .set(QStringLiteral("longitudinalWeldFatigueResistance"), a.longitudinal);
-    // Every result as its row shows it, before anything is written: one that no mask can
-    // show is an overflow, and the crossing keeps nothing of this calculation.
-    QList<QPair<QLineEdit *, QString>> texts;
-    for (const FormulaResults::Entry &r : results.entries()) {
-        const BoxSpec *row = spec().row(r.id);
-        texts << qMakePair(box(row->index),
-                           FormatMask(checked::showable(row->quantity.shown(r.value, units)), row->resultMask(units)));
+    QList<int> rows;
+    for (int row : spec().inputOrder) {
+        if (row >= SafetyFactorRow && row < SafetyFactorRow + 3 && stressCheck() != StressCheck::GriCornell)
+            continue;
+        if (row == ImpactFactorRow && !userImpactFactor())
+            continue;
+        rows << row;
     }
-    const double surfacePressure = checked::showable(s.surfacePressure);
-    crossingCalculated(program(), {in.depth, in.resilientModulus, in.diameter, in.soilReaction, in.wall,
-                                   in.boredDiameter, std::nullopt});
-    for (const auto &[resultBox, text] : texts)
-        resultBox->setText(text);
-    criticalCase_->setText(QStringLiteral("Critical Case: ") + QLatin1String(s.axleName()) + QStringLiteral(" w = ")
-                           + FormatMask(surfacePressure, QStringLiteral("#,###.0")));
-    grid_->showCheck(CrossingCheckGrid::Barlow, s.barlow, s.allowableHoop, units);
-    grid_->showCheck(CrossingCheckGrid::Effective, s.effective, a.effective, units);
-    grid_->showCheck(CrossingCheckGrid::GirthWelds, s.cyclicLongitudinal, a.girth, units);
-    grid_->showCheck(CrossingCheckGrid::LongitudinalWelds, s.cyclicCircumferential, a.longitudinal, units);
-    lockResultsPage(false);
-    pages()->setCurrentIndex(ResultsPage);
-    pages()->setFocus();
+    return rows;
 }
 
 } // namespace crossings

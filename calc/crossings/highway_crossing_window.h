@@ -1,7 +1,9 @@
 #pragma once
+// A window class of its own for the check grid and critical-axle line that follow the results.
 // The highway crossing window: pipe and operating data, soil and installation data and the
-// results on three pages; "Calculate" checks the inputs, analyses the crossing by API RP 1102
-// and judges it in the check grid; the project keeps the inputs only.
+// results on three pages; "Calculate" checks the inputs as its description says, analyses
+// the crossing by API RP 1102 and judges it in the check grid; the project keeps the inputs
+// only.
 #include <QHash>
 #include <QVariant>
 #include <optional>
@@ -41,20 +43,19 @@ public:
     void resetForRestore() override;
     report::Report filledReport() const override;
 
-public slots:
-    // "Calculate": the input checks, the analysis and the results, one after the other.
-    void calculateCrossing();
-    // Save; a missing project name, location or date brings the first page to the front,
-    // where the project header stands.
-    void saveProject();
-
 protected:
+    // The analysis of the checked inputs; beside the result boxes it fills the check grid
+    // and the critical-axle line and hands the design point to the factor charts.
+    QList<ResultValue> compute(const InputValues &inputs) override;
+    void calculationStarting() override { computed_ = false; }
+    // A completed calculation shows the results page.
+    void calculationEnded() override;
     void openLists() override;
     void rowPicked(int index) override;
     void clearResultBoxes() override;
     bool requiresBox(int index) const override;
-    // The rows this calculation reads, whose domains it checks: the safety factors and the
-    // impact factor only while their method is chosen.
+    // The description's order, the safety factors and the impact factor only while their
+    // method is chosen.
     QList<int> checkOrder() const override;
     QString saveRefusal() const override;
     QVariant extraColumnValue(const QString &column) const override;
@@ -63,16 +64,12 @@ protected:
     void restored() override;
 
 private:
-    void buildPickers();
     void arrangePages();
     QButtonGroup *options(QGroupBox *frame, int first, const QStringList &captions);
     void pickLocationClass(int index);
     void pickSoil(int index, bool focusUserDefined);
     void chooseImpactMethod(bool user, bool asChoice);
     void chooseStressCheck(StressCheck check);
-    void clearPipePage();
-    void clearSitePage();
-    void showResults(const HighwayCrossingInput &in, const HighwayCrossingStresses &s);
 
     SteelPipeSelector *selector_ = nullptr;
     CrossingCheckGrid *grid_ = nullptr;
@@ -82,6 +79,7 @@ private:
     QButtonGroup *impactMethod_ = nullptr;
     QButtonGroup *stressCheck_ = nullptr;
     QHash<QString, QVariant> restoredExtras_;
+    bool computed_ = false;
 };
 
 } // namespace crossings

@@ -328,6 +328,55 @@ CalculatorSpec captionsSpec()
     return s;
 }
 
+// A cased crossing as a stand-in for checks across rows, on two pages: the diameter and
+// wall (Pipe), the depth and an impact factor from 1 to 2.5 under its own title (Site);
+// the wall over the diameter must not pass 0.1, judged before the depth is read; the depth
+// over the factor must stay below 10, judged after the last row (a numeric fault). The
+// ratio is wall / D.
+CalculatorSpec crossChecksSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmCrossChecksFixture");
+    s.title = QStringLiteral("Cross checks fixture");
+    s.table = QStringLiteral("cross_checks_fixture");
+    const QString pipe = QStringLiteral("Pipe");
+    const QString site = QStringLiteral("Site");
+    s.pages = {pipe, site};
+    BoxSpec factor = inputRow(3, QStringLiteral("factor"), QStringLiteral("Impact factor"), {}, quantity::factor);
+    factor.range = {1, 2.5, -1, -1, QStringLiteral("Invalid impact factor")};
+    factor.range.title = QStringLiteral("Casing");
+    factor.range.emptiesBox = true;
+    factor.range.refusesNonNumber = true;
+    s.boxes = {inputRow(0, QStringLiteral("D"), QStringLiteral("Diameter [in]"), {}, quantity::diameterMm),
+               inputRow(1, QStringLiteral("wall"), QStringLiteral("Wall [in]"), {}, quantity::wallMm),
+               inputRow(2, QStringLiteral("depth"), QStringLiteral("Depth [ft]"), {}, quantity::depthM), factor,
+               resultRow(4, QStringLiteral("ratio"), QStringLiteral("tw/D"), {}, quantity::number, QStringLiteral("0.000"))};
+    for (BoxSpec &b : s.boxes)
+        b.page = b.index <= 1 ? pipe : site;
+    s.deriveOrdersFromRows();
+    s.inputChecks = {{2,
+                      [](const FormulaInputs &in, UnitSystem) {
+                          if (in["wall"] / in["D"] > 0.1) {
+                              CalculatorMessage m;
+                              m.text = QStringLiteral("Wall too thick");
+                              m.icon = platform::Icon::Critical;
+                              m.title = QStringLiteral("Casing");
+                              m.beep = true;
+                              m.page = 0;
+                              throw m;
+                          }
+                      }},
+                     // Row 4 is a result, never asked for: the check runs after the last row.
+                     {4, [](const FormulaInputs &in, UnitSystem) {
+                          if (!(in["depth"] / in["factor"] < 10))
+                              throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+                      }}};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("ratio"), in["wall"] / in["D"]);
+    };
+    return s;
+}
+
 const CalculatorSpec &captions() { return kept<captionsSpec>(); }
 
 // A compressor's gas rows as a stand-in for rows placed beyond their frame's column: the gas
@@ -366,6 +415,8 @@ CalculatorSpec placementSpec()
 }
 
 const CalculatorSpec &placement() { return kept<placementSpec>(); }
+
+const CalculatorSpec &crossChecks() { return kept<crossChecksSpec>(); }
 
 // A station line as a stand-in for a window of several calculations: Calculate gives the
 // volume = length x area (boxes 0, 1 -> 2); "Size" the flow = area x velocity (1, 3 -> 4);
@@ -1732,6 +1783,73 @@ private slots:
         };
         QVERIFY(!selectsOnEntry(w->headerBox(0)));
         QVERIFY(selectsOnEntry(w->box(0)));
+    }
+
+    // Checks across rows run where the description puts them: a refusal before a later row
+    // is read (its message under its title, beep, its page in front, the results kept), a
+    // numeric fault after the last row (the out-of-range message, the results emptied). A
+    // range under a title of its own refuses a box without a number with its message too.
+    void checksAcrossRows_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<QString>("message"); // empty: computed
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("after");
+        const QString outOfRange = QStringLiteral("Input value(s) out of range !");
+        const QString factor = QStringLiteral("Invalid impact factor");
+        // 1 / 12.5 = 0.08 passes; 30 / 2.5 = 12 is not below 10.
+        QTest::newRow("inside") << QStringList{"12.5", "1", "20", "2.5"} << 1 << QString() << QString() << 0 << 1
+                                << QStringList{"12.5", "1", "20", "2.5", "0.080"};
+        // 2 / 10 = 0.2: refused before the depth is read.
+        QTest::newRow("wall refused, depth not read")
+            << QStringList{"10", "2", "junk", "2"} << 1 << QStringLiteral("Wall too thick") << QStringLiteral("Casing") << 1
+            << 0 << QStringList{"10", "2", "junk", "2", "0.050"};
+        QTest::newRow("fault after the last row") << QStringList{"10", "0.5", "30", "2.5"} << 0 << outOfRange
+                                                  << QStringLiteral("Davezora Deduzavo'v Plexor") << 0 << 0
+                                                  << QStringList{"10", "0.5", "30", "2.5", ""};
+        QTest::newRow("factor above its range") << QStringList{"10", "0.5", "5", "2.6"} << 0 << factor
+                                                << QStringLiteral("Casing") << 1 << 1
+                                                << QStringList{"10", "0.5", "5", "", "0.050"};
+        QTest::newRow("factor no number") << QStringList{"10", "0.5", "5", "steep"} << 0 << factor
+                                          << QStringLiteral("Casing") << 1 << 1
+                                          << QStringList{"10", "0.5", "5", "", "0.050"};
+    }
+    void checksAcrossRows()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, startPage);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(int, beeps);
+        QFETCH(int, page);
+        QFETCH(QStringList, after);
+        Fixture f(QStringLiteral("English"), &crossChecks());
+        CalculatorWindow *w = f.window.get();
+        // A first calculation, 0.5 / 10 = 0.050, whose result a refusal keeps.
+        for (auto [b, text] : {std::pair{0, "10"}, {1, "0.5"}, {2, "5"}, {3, "2"}})
+            w->box(b)->setText(QLatin1String(text));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(4)->text(), QStringLiteral("0.050"));
+        for (int i = 0; i < typed.size(); ++i)
+            w->box(i)->setText(typed[i]);
+        w->pages()->setCurrentIndex(startPage);
+        w->calculateButton()->click();
+        QStringList shown;
+        for (int i = 0; i <= 4; ++i)
+            shown << w->box(i)->text();
+        QCOMPARE(shown, after);
+        QCOMPARE(f.messages.beeps, beeps);
+        QCOMPARE(w->pages()->currentIndex(), page);
+        if (message.isEmpty()) {
+            QCOMPARE(f.messages.messages.size(), 0);
+            return;
+        }
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, message);
+        QCOMPARE(f.messages.messages[0].title, title);
     }
 
     void readingAnInputThatWasNotReadIsAnError()
