@@ -190,6 +190,10 @@ struct BoxSpec {
     QString restoreMask;               // mask the loader writes the stored value with (a text
                                        // column with a mask holds a number as typed)
     MissingValue missing;              // a copy: where a missing value is asked for
+    // ---- Out of reach ----
+    // A hidden row that no pick ever shows (a value the method holds for Save and the
+    // report only): it takes no focus either.
+    bool outOfReach = false;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -480,6 +484,10 @@ struct ComponentSpec {
     QString page;                          // a page of a window with pages
     int besideRow = -1;                    // or beside a row's box, in place of its caption
     QList<ExtraColumn> columns;
+    // ---- Beside a row, its caption kept ----
+    // besideRow: the row keeps its caption, the component standing between it and the box
+    // (a material list that writes the roughness beside it).
+    bool keepsCaption = false;
 
     QString rowOf(const QString &role) const
     {
@@ -562,6 +570,12 @@ struct CalculatorSpec {
     // calculation reads (a factor kept for the report, a list that writes a box) empties no
     // results, and a FillRows pick that changes a row's text is an edit of that row.
     bool resultsFollowReadRowsOnly = false;
+
+    // ---- Tab order ----
+    // The controls Tab runs through, by object name, in this order, where the window's
+    // order is not the order its controls are built in; a name the window lacks is passed
+    // over. Empty: the order they are built in.
+    QStringList tabOrder;
 
     const BoxSpec *box(int index) const
     {
