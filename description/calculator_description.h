@@ -213,6 +213,9 @@ struct BoxSpec {
     QString reportCaptionUnpicked; // the report's caption while that list has no pick
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
     bool acrossFrame = false;      // an option group across its frame, without its caption
+    // A hidden row that no pick ever shows (a value the method holds for Save and the
+    // report only): it takes no focus either.
+    bool outOfReach = false;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -525,6 +528,9 @@ struct ComponentSpec {
     // Or in the inputs column: at its top, above the inputs frame, or at its bottom.
     enum class InputsColumn { No, Above, Below };
     InputsColumn inputsColumn = InputsColumn::No;
+    // besideRow: the row keeps its caption, the component standing between it and the box
+    // (a material list that writes the roughness beside it).
+    bool keepsCaption = false;
 
     QString rowOf(const QString &role) const
     {
@@ -619,6 +625,11 @@ struct CalculatorSpec {
     // calculation reads (a factor kept for the report, a list that writes a box) empties no
     // results, and a FillRows pick that changes a row's text is an edit of that row.
     bool resultsFollowReadRowsOnly = false;
+
+    // The controls Tab runs through, by object name, in this order, where the window's
+    // order is not the order its controls are built in; a name the window lacks is passed
+    // over. Empty: the order they are built in.
+    QStringList tabOrder;
 
     const BoxSpec *box(int index) const
     {

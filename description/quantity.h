@@ -51,24 +51,35 @@ struct Quantity {
     double (*toWorking)(double metric) = nullptr;
     double (*toShown)(double working) = nullptr;
     const char *source = nullptr;
+    // Working units per English shown unit, where the English box shows a multiple of the
+    // working unit (thousands of standard ft3 for a formula in standard ft3): an English
+    // entry is multiplied by it, a working result divided by it.
+    double englishFactor = 1;
 
-    bool converts() const { return factor != 1 || toWorking; }
+    bool converts() const { return factor != 1 || toWorking || englishFactor != 1; }
 
     // The value a formula reads from what was typed in the given units system.
     double working(double typed, UnitSystem units) const
     {
         if (units != UnitSystem::Metric)
-            return typed;
+            return englishFactor == 1 ? typed : typed * englishFactor;
         return toWorking ? toWorking(typed) : (factor == 1 ? typed : typed / factor);
     }
     // The value shown in the given units system for a working value.
     double shown(double working, UnitSystem units) const
     {
         if (units != UnitSystem::Metric)
-            return working;
+            return englishFactor == 1 ? working : working / englishFactor;
         return toShown ? toShown(working) : (factor == 1 ? working : working * factor);
     }
 };
+
+// The same quantity shown in English in a multiple of its working unit.
+constexpr Quantity shownInEnglishAs(Quantity q, double workingPerShown)
+{
+    q.englishFactor = workingPerShown;
+    return q;
+}
 
 // The same quantity with a conversion of the row's own.
 constexpr Quantity convertedBy(Quantity q, double (*toWorking)(double), double (*toShown)(double), const char *source)
@@ -139,4 +150,7 @@ inline constexpr Quantity modulusMpa{K::Modulus, U::MpaPerPsi};
 inline constexpr Quantity modulusKpa{K::Modulus, U::KpaPerPsi};
 inline constexpr Quantity standardVolumeM3{K::Volume, U::StdM3PerStdFt3};
 inline constexpr Quantity standardFlowM3{K::FlowRate, U::StdM3PerStdFt3};
+// A standard flow the formula takes in standard ft3, shown in thousands of them in English
+// (MCFH, MCFD) and in standard m3 in Metric.
+inline constexpr Quantity standardFlowThousandsM3 = shownInEnglishAs(standardFlowM3, 1000);
 } // namespace quantity

@@ -100,7 +100,7 @@ void CalculatorWindow::buildComponents()
         std::unique_ptr<WindowComponent> component = (*make)(*this, c);
         QWidget *w = component->widget();
         if (c.besideRow >= 0) {
-            if (QLabel *l = caption(c.besideRow))
+            if (QLabel *l = caption(c.besideRow); l && !c.keepsCaption)
                 l->hide();
             placeBesideBox(c.besideRow, w);
         } else if (c.inputsColumn != ComponentSpec::InputsColumn::No) {
@@ -448,6 +448,9 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     if (b.hidden) {
         label->hide();
         control->hide();
+        // ---- Out of reach ----
+        if (b.outOfReach)
+            control->setFocusPolicy(Qt::NoFocus);
     }
     return control;
 }
@@ -785,6 +788,17 @@ void CalculatorWindow::clearResultBoxes()
 
 void CalculatorWindow::open()
 {
+    // ---- Tab order ----
+    // Set here, once every control (a subclass's own too) exists.
+    QWidget *previous = nullptr;
+    for (const QString &name : spec_.tabOrder) {
+        auto *next = findChild<QWidget *>(name);
+        if (!next)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
     setWindowTitle(spec_.title + spec_.revisionSuffix);
     const QDate today = platform::today();
     static const char *headerCaptions[] = {"Project:", "Location:", "Date:", "Notes:"};

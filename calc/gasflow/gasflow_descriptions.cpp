@@ -1,5 +1,6 @@
 #include "calc/gasflow/gasflow_descriptions.h"
 
+#include "calc/gasflow/gasflow_window.h"
 #include "framework/registry.h"
 
 #include <limits>
@@ -7,6 +8,18 @@
 
 QString degree() { return QString(QChar(0x00B0)); }
 QString cubed() { return QString(QChar(0x00B3)); }
+
+BoxSpec coveredUnitsPair(int index)
+{
+    BoxSpec pair = makeBox(index, QStringLiteral("Select Units"), QStringLiteral("Select Units"));
+    pair.id = QStringLiteral("unitsOption");
+    pair.rowKind = RowKind::OptionGroup;
+    pair.items = QStringList{QStringLiteral("English"), QStringLiteral("Metric")};
+    pair.control = QStringLiteral("Option%1");
+    pair.captionControl = QStringLiteral("Label3");
+    pair.hidden = true;
+    return withDefaults(pair, DefaultValue::number(0, {}), DefaultValue::number(1, {}));
+}
 
 QString lineCaption(const TransmissionTexts &t, LineQuantity q, bool metric)
 {
@@ -162,14 +175,9 @@ QList<ReportRow> transmissionReportRows()
     return rows;
 }
 
-GasFlowVariant makeTransmissionVariant(const TransmissionEquation &eq, const TransmissionWindow &w)
+CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const TransmissionWindow &w)
 {
-    GasFlowVariant v;
-    v.unknown = w.unknown;
-    v.optionPairShown = eq.optionPairShown;
-    v.materialList = eq.materialList;
-    v.englishClickKeepsFocus = w.unknown == GasFlowUnknown::DownstreamPressure;
-    CalculatorSpec &s = v.spec;
+    CalculatorSpec s;
     s.formId = QLatin1String(w.formId);
     s.title = QLatin1String(w.title);
     s.table = QLatin1String(w.table);
@@ -185,10 +193,32 @@ GasFlowVariant makeTransmissionVariant(const TransmissionEquation &eq, const Tra
         s.inputOrder.insert(5, EfficiencyRow);
         s.requiredBoxes << EfficiencyRow;
     }
-    if (!eq.metricClickFlowCaption.isEmpty())
-        for (const BoxSpec &b : s.boxes)
-            if (b.column == QLatin1String("flow_rate"))
-                v.metricClickCaptions.insert(b.index, eq.metricClickFlowCaption);
+    // The pair in a frame of its own, or covered by the header; then the material list,
+    // beside the roughness where the equation reads one, else out of sight.
+    if (eq.optionPairShown) {
+        UnitsPairConfig pair;
+        if (!eq.metricClickFlowCaption.isEmpty())
+            for (const BoxSpec &b : s.boxes)
+                if (b.column == QLatin1String("flow_rate"))
+                    pair.metricClickCaptions.insert(b.index, eq.metricClickFlowCaption);
+        // The downstream window's "English" leaves the focus where it was.
+        pair.englishClickKeepsFocus = w.unknown == GasFlowUnknown::DownstreamPressure;
+        ComponentSpec c;
+        c.kind = UnitsPairKind;
+        c.config = pair;
+        s.components << c;
+    } else {
+        s.boxes << coveredUnitsPair(CoveredUnitsPairRow);
+    }
+    ComponentSpec material;
+    material.kind = PipeMaterialListKind;
+    material.config = PipeMaterialListConfig{eq.materialList};
+    if (eq.materialList) {
+        material.writes = {{QStringLiteral("roughness"), QStringLiteral("roughness")}};
+        material.besideRow = 5;
+        material.keepsCaption = true;
+    }
+    s.components << material;
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rpt") + s.formId.mid(3);
     r.title = s.title;
@@ -228,30 +258,47 @@ GasFlowVariant makeTransmissionVariant(const TransmissionEquation &eq, const Tra
         r.rows.insert(5, e);
         r.resultsTop += 360;
     }
-    // Where a window gives its results' order: the date, "Report", the results, the option
-    // pair where shown, the material list where there is one, and "Save".
+    // Where a window gives its results' order: the header, the inputs in their reading
+    // order, "Calculate", the date, "Report", the results, the option pair where shown, the
+    // material list where there is one, and "Save".
     if (!w.resultsTabOrder.isEmpty()) {
-        v.tabAfterCalculate << QStringLiteral("Text5(2)") << s.reportButton;
+        QStringList tail{QStringLiteral("Text5(2)"), s.reportButton};
         for (int index : w.resultsTabOrder)
-            v.tabAfterCalculate << QStringLiteral("Text1(%1)").arg(index);
-        if (v.optionPairShown)
-            v.tabAfterCalculate << QStringLiteral("Option1") << QStringLiteral("Option2");
-        if (v.materialList)
-            v.tabAfterCalculate << QStringLiteral("Combo1");
-        v.tabAfterCalculate << s.saveButton;
+            tail << QStringLiteral("Text1(%1)").arg(index);
+        if (eq.optionPairShown)
+            tail << QStringLiteral("Option1") << QStringLiteral("Option2");
+        if (eq.materialList)
+            tail << QStringLiteral("Combo1");
+        tail << s.saveButton;
+        setTransmissionTabOrder(s, tail);
     }
-    return v;
+    return s;
+}
+
+void setTransmissionTabOrder(CalculatorSpec &s, const QStringList &afterCalculate)
+{
+    s.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int index : s.inputOrder) {
+        const BoxSpec *b = s.box(index);
+        s.tabOrder << (b && !b->control.isEmpty() ? b->control : QStringLiteral("Text1(%1)").arg(index));
+    }
+    s.tabOrder << s.calculateButton << afterCalculate;
 }
 
 void registerTransmissionEquation(const TransmissionEquation &eq, std::span<const TransmissionWindow> windows,
-                                  const std::function<void(GasFlowVariant &)> &adjust)
+                                  const std::function<void(CalculatorSpec &)> &adjust)
 {
+    registerGasFlowComponents();
     // The registry and the windows refer to the descriptions for the whole run.
-    static std::list<GasFlowVariant> variants;
+    static std::list<CalculatorSpec> specs;
     for (const TransmissionWindow &w : windows) {
-        GasFlowVariant &v = variants.emplace_back(makeTransmissionVariant(eq, w));
+        CalculatorSpec &s = specs.emplace_back(makeTransmissionSpec(eq, w));
         if (adjust)
-            adjust(v);
-        CalculatorRegistry::instance().add({&v.spec, [&v](ProgramState &program) { return new GasFlowWindow(v, program); }});
+            adjust(s);
+        if (eq.optionPairShown)
+            CalculatorRegistry::instance().add({&s, [&s](ProgramState &program) { return new GasFlowWindow(s, program); }});
+        else
+            CalculatorRegistry::instance().add(
+                {&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
     }
 }

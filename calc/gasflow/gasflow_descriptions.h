@@ -7,8 +7,6 @@
 #include <functional>
 #include <span>
 
-#include "calc/gasflow/gasflow_window.h"
-
 // What an equation says differently about the fifteen boxes.
 struct TransmissionTexts {
     BoxSpec box5;                        // roughness or efficiency (index, captions, defaults, column, mask)
@@ -54,6 +52,12 @@ QString cubed();
 
 // The row of the efficiency box of the equations that carry one.
 constexpr int EfficiencyRow = 15;
+// The English/Metric pair where the header covers it (Option1, Option2): it opens on the
+// units system, out of sight and reach, and has no say in the reading.
+constexpr int CoveredUnitsPairRow = 16;
+
+// The covered pair as a row of a description.
+BoxSpec coveredUnitsPair(int index);
 
 // Caption of a line quantity in boxes 6, 7, 8 and 12.
 QString lineCaption(const TransmissionTexts &t, LineQuantity q, bool metric);
@@ -69,9 +73,14 @@ Formula transmissionFormula(const TransmissionFormulas &formulas, GasFlowUnknown
 QList<ReportRow> transmissionReportRows();
 
 // A window's whole description from its equation and its own numbers.
-GasFlowVariant makeTransmissionVariant(const TransmissionEquation &eq, const TransmissionWindow &w);
+CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const TransmissionWindow &w);
 
-// Puts an equation's windows into the calculator registry; adjust, when given, changes a
-// window's description before it is registered.
+// Tab through the header, the inputs in their reading order and "Calculate", then the
+// controls named, by object name.
+void setTransmissionTabOrder(CalculatorSpec &spec, const QStringList &afterCalculate);
+
+// Puts an equation's windows into the calculator registry: a window that shows its option
+// pair as a GasFlowWindow, the others as plain described windows. adjust, when given,
+// changes a window's description before it is registered.
 void registerTransmissionEquation(const TransmissionEquation &eq, std::span<const TransmissionWindow> windows,
-                                  const std::function<void(GasFlowVariant &)> &adjust = {});
+                                  const std::function<void(CalculatorSpec &)> &adjust = {});

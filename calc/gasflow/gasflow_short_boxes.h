@@ -42,15 +42,15 @@ ShortFlowRow shortGravityRow();
 ShortFlowRow shortLengthRow();
 
 // The problem from the rows' working values, read by id: the three known line quantities,
-// the gravity and the length (the solved quantity's row is not read). The flow box reads
-// MCFH (x 1000) or standard m3/h (/ 0.02832784) into scf/h: a thousand in English and the
-// standard-volume factor in Metric, so it stays with the method.
+// the gravity and the length (the solved quantity's row is not read). The flow row's
+// quantity reads MCFH (x 1000) or standard m3/h (/ 0.02832784) into scf/h, so the forms
+// take scf/h in both units systems.
 // Example (Metric): 400 kPa reads 400 / 6.894757 + 14.73 = 72.7451 psia; 1500 standard m3/h
-// reads 1500 / 0.02832784 = 52,951.4 scf/h.
+// reads 1500 / 0.02832784 = 52,951.4 scf/h; English 50 MCFH reads 50 x 1000 = 50,000 scf/h.
 ShortFlowCase readShortFlowCase(GasFlowUnknown unknown, const ShortFlowForms &forms, const ReadInput &read,
                                 UnitSystem units);
 
 // A window's whole "Calculate" from its problem: the solved quantity in the working unit of
 // its row (a pressure gauge, so one under atmospheric reads negative; a diameter in; a flow
-// in MCFH or standard m3/h, read back as the flow box reads it).
+// in scf/h, which the flow row shows in MCFH or standard m3/h).
 double solveShortFlow(GasFlowUnknown unknown, const ShortFlowCase &c, const ShortFlowForms &forms, UnitSystem units);

@@ -1,70 +1,38 @@
 #pragma once
-// The short gas-flow window of the distribution equations: three of the four line
+// The short gas-flow windows of the distribution equations: three of the four line
 // quantities, the gas gravity and the length as inputs in Text1(0) to Text1(4), the fourth
-// line quantity as the result in Text1(12), the other nine of the fifteen boxes hidden.
-// Rows, captions, stored columns with their restore masks and the six-pair report are one
-// design across the equations; a member gives its window, table, title and what it shows
-// differently.
-#include <QRect>
-#include <functional>
-#include <optional>
-#include <span>
+// line quantity as the result in Text1(12), the other nine of the fifteen boxes hidden, and
+// the English/Metric pair covered by the header (CoveredUnitsPairRow). Rows, captions, stored columns with their
+// restore masks, the six-pair report and the Tab order are one design across the equations:
+// a window is the description the helper returns, with what it says differently set on it.
+#include <QString>
 
+#include "calc/gasflow/gasflow_descriptions.h"
 #include "calc/gasflow/gasflow_short_boxes.h"
-#include "calc/gasflow/gasflow_window.h"
+#include "description/calculator_description.h"
 
-// One window of the layout.
-struct ShortWindowMember {
-    const char *formId;
-    const char *table;
-    const char *title;
-    GasFlowUnknown unknown;        // the quantity of Text1(12); Text1(0) to Text1(2) follow from it
-    bool resultReadOnly;
-    bool resultLastInTabOrder;     // Tab reaches the result box after "Save", not before it
-    const char *resultMaskEnglish; // the solved quantity as "Calculate" shows it
-    const char *resultMaskMetric;
-    QRect notesBox{2160, 11520, 7920, 1260};
-    QRect referencesBox{2160, 12960, 7920, 1170};
-    int projectNameWidth = 6570;   // the report's project name field
-    const char *reference = nullptr;           // the member's own reference line, where it differs
-    bool gravityShown = true;                  // false: held, stored and restored, never shown nor printed
-    bool resultBeforeReport = false;           // Tab reaches the result box before "Report"
-    const char *resultsFrameCaption = nullptr; // where it differs from "Results: "
-    int line7Bottom = 14760;                   // the foot row's last rule runs down to here
-};
+// The box of the solved quantity.
+constexpr int ShortSolvedRow = 12;
+// The gravity's row: a window may keep it out of sight (held, stored, never shown or printed).
+constexpr int ShortGravityRow = 3;
 
-// What the windows of one equation share.
-struct ShortWindowFamily {
-    QString revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
-    QString reference;             // the report's reference line
-    double reportTitlePointSize = 12;
-    bool optionPairShown = false;  // false: covered by the header, out of reach
-    // The unit the English pressure captions name, and the pressures' physical domain in
-    // the units of the boxes (unset: gauge pressures above minus the atmosphere).
-    QString englishPressureUnit = QStringLiteral("psig");
-    std::optional<Domain> pressureDomain;
-    // Where the length makes physical sense: above zero, unless a line of no length is a
-    // line with no pressure drop in the equation (unset: the length's quantity decides).
-    std::optional<Domain> lengthDomain;
-    // The equation's forms and how its pressure boxes read.
-    const ShortFlowForms *forms = nullptr;
-};
+// Where Tab reaches the result box: after "Report", before it, or after "Save".
+enum class ResultTab { AfterReport, BeforeReport, Last };
 
-// A member's whole description.
-struct ShortWindowDescription {
-    GasFlowVariant variant;
-    bool resultLastInTabOrder = false;
-    bool resultBeforeReport = false;
-    bool gravityShown = true;
-};
+// A short window of an equation, as most of them are: the rows of the layout with the forms'
+// pressure quantity, the gravity opening at 0.60, the result typeable, the six-pair report
+// under the reference line, "Results: " over the results, and Tab reaching the result after
+// "Report". The caller sets the result's masks.
+CalculatorSpec shortFlowWindow(const ShortFlowForms &forms, GasFlowUnknown unknown, const char *formId,
+                               const char *table, const char *title, const QString &reference);
 
-ShortWindowDescription makeShortWindowDescription(const ShortWindowFamily &family, const ShortWindowMember &member);
+// A row of a description by its index, to set what a window says differently.
+BoxSpec &rowOf(CalculatorSpec &spec, int index);
 
-class GasFlowShortWindow : public GasFlowWindow {
-    Q_OBJECT
-public:
-    GasFlowShortWindow(const ShortWindowDescription &description, ProgramState &program, QWidget *parent = nullptr);
-};
+// Lays the report's pairs and the Tab order over the rows in sight: a hidden gravity drops
+// out of both, the length closing up in its place.
+void layOutShortWindow(CalculatorSpec &spec, ResultTab result = ResultTab::AfterReport);
 
-// Puts an equation's windows into the calculator registry.
-void registerShortWindows(const ShortWindowFamily &family, std::span<const ShortWindowMember> members);
+// Puts short windows into the calculator registry as plain described windows; the registry
+// and the windows refer to the descriptions for the whole run.
+void registerShortWindow(CalculatorSpec spec);

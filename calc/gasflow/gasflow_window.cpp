@@ -6,13 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
-#include <QVBoxLayout>
 
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "framework/window_component.h"
 
 namespace {
 
@@ -25,102 +23,180 @@ struct Material {
 // Absolute roughness of the usual line materials.
 const Material materials[] = {{"Steel", 0.0018, 0.045}, {"Plastic", 0.00006, 0.0015}, {"Cast Iron", 0.0102, 0.26}};
 
+class PipeMaterialList : public WindowComponent {
+public:
+    PipeMaterialList(CalculatorWindow &window, const ComponentSpec &spec) : window_(window), spec_(spec)
+    {
+        list_ = new QComboBox(&window);
+        list_->setObjectName(QStringLiteral("Combo1"));
+        list_->setEditable(true); // typing shows text and changes nothing else
+        QObject::connect(list_, &QComboBox::activated, list_, [this](int index) { pick(index); });
+        const auto *config = std::any_cast<PipeMaterialListConfig>(&spec.config);
+        inSight_ = !config || config->inSight;
+        if (!inSight_)
+            list_->hide();
+    }
+    QWidget *widget() const override { return list_; }
+    bool inSight() const { return inSight_; }
+    void open() override
+    {
+        if (!inSight_)
+            list_->hide();
+        list_->clear();
+        for (const Material &m : materials)
+            list_->addItem(QLatin1String(m.name));
+        list_->setCurrentIndex(0);
+    }
+    void resetForRestore() override { list_->setCurrentIndex(0); }
+
+private:
+    void pick(int index)
+    {
+        if (index < 0 || index >= int(std::size(materials)))
+            return;
+        const Material &m = materials[index];
+        const QString text = window_.calculationUnits() == UnitSystem::Metric
+                                 ? FormatMask(m.roughnessMm, QStringLiteral("0.0000"))
+                                 : FormatMask(m.roughnessIn, QStringLiteral("0.00000"));
+        // A picked roughness is an input changed.
+        window_.writeRow(spec_.rowOf(QStringLiteral("roughness")), text, true);
+    }
+
+    CalculatorWindow &window_;
+    const ComponentSpec &spec_;
+    QComboBox *list_ = nullptr;
+    bool inSight_ = true;
+};
+
+class UnitsPair : public WindowComponent {
+public:
+    UnitsPair(CalculatorWindow &window, const ComponentSpec &spec) : window_(window)
+    {
+        if (const auto *config = std::any_cast<UnitsPairConfig>(&spec.config))
+            config_ = *config;
+        frame_ = new QGroupBox(&window);
+        frame_->setObjectName(QStringLiteral("Frame2"));
+        auto *layout = new QHBoxLayout(frame_);
+        auto *label = new QLabel(QStringLiteral("Select Units"), frame_);
+        label->setObjectName(QStringLiteral("Label3"));
+        english_ = new QRadioButton(QStringLiteral("English"), frame_);
+        english_->setObjectName(QStringLiteral("Option1"));
+        metric_ = new QRadioButton(QStringLiteral("Metric"), frame_);
+        metric_->setObjectName(QStringLiteral("Option2"));
+        auto *group = new QButtonGroup(frame_);
+        group->addButton(english_);
+        group->addButton(metric_);
+        layout->addWidget(label);
+        layout->addWidget(english_);
+        layout->addWidget(metric_);
+        // clicked, not toggled: only the user's change runs the reaction.
+        QObject::connect(english_, &QRadioButton::clicked, frame_, [this] { clicked(UnitSystem::English); });
+        QObject::connect(metric_, &QRadioButton::clicked, frame_, [this] { clicked(UnitSystem::Metric); });
+        if (window.spec().tabOrder.contains(english_->objectName())) {
+            // Where the description runs Tab through the pair, only the selected option
+            // takes its place there; the arrow keys move the selection from it.
+            const auto selectedTakesTab = [this] {
+                for (QRadioButton *option : {english_, metric_})
+                    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            };
+            QObject::connect(english_, &QRadioButton::toggled, frame_, selectedTakesTab);
+            QObject::connect(metric_, &QRadioButton::toggled, frame_, selectedTakesTab);
+            selectedTakesTab();
+        }
+    }
+    QWidget *widget() const override { return frame_; }
+    // The option starts on the units system, so what the captions say is what is read.
+    void open() override { showUnits(window_.program().units()); }
+    void resetForRestore() override
+    {
+        showCaptions(window_.program().units());
+        showUnits(window_.program().units());
+    }
+    QRadioButton *english() const { return english_; }
+    QRadioButton *metric() const { return metric_; }
+
+private:
+    PipeMaterialList *materialList() const
+    {
+        for (int i = 0; WindowComponent *c = window_.component(i); ++i)
+            if (auto *list = dynamic_cast<PipeMaterialList *>(c))
+                return list;
+        return nullptr;
+    }
+    void showMaterialList(UnitSystem units)
+    {
+        if (PipeMaterialList *list = materialList())
+            list->widget()->setVisible(list->inSight() && units == UnitSystem::English);
+    }
+    void showUnits(UnitSystem units)
+    {
+        english_->setChecked(units != UnitSystem::Metric);
+        metric_->setChecked(units == UnitSystem::Metric);
+        showMaterialList(units);
+    }
+    void showCaptions(UnitSystem units)
+    {
+        for (const BoxSpec &b : window_.spec().boxes)
+            if (QLabel *l = window_.caption(b.index))
+                l->setText(units == UnitSystem::Metric ? b.metricCaption : b.englishCaption);
+    }
+    void clicked(UnitSystem units)
+    {
+        for (const BoxSpec &b : window_.spec().boxes)
+            if (QLineEdit *e = window_.box(b.index))
+                e->clear();
+        showCaptions(units);
+        if (units == UnitSystem::Metric)
+            for (auto it = config_.metricClickCaptions.cbegin(); it != config_.metricClickCaptions.cend(); ++it)
+                window_.caption(it.key())->setText(it.value());
+        showMaterialList(units);
+        if (!(units == UnitSystem::English && config_.englishClickKeepsFocus))
+            window_.box(0)->setFocus();
+    }
+
+    CalculatorWindow &window_;
+    UnitsPairConfig config_;
+    QGroupBox *frame_ = nullptr;
+    QRadioButton *english_ = nullptr;
+    QRadioButton *metric_ = nullptr;
+};
+
+UnitsPair *unitsPairOf(const CalculatorWindow &w)
+{
+    for (int i = 0; WindowComponent *c = w.component(i); ++i)
+        if (auto *pair = dynamic_cast<UnitsPair *>(c))
+            return pair;
+    return nullptr;
+}
+
 } // namespace
 
-GasFlowWindow::GasFlowWindow(const GasFlowVariant &variant, ProgramState &program, QWidget *parent)
-    : CalculatorWindow(variant.spec, program, parent), variant_(variant)
+void registerGasFlowComponents()
 {
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    auto *layout = new QHBoxLayout(frame);
-    auto *label = new QLabel(QStringLiteral("Select Units"), frame);
-    label->setObjectName(QStringLiteral("Label3"));
-    english_ = new QRadioButton(QStringLiteral("English"), frame);
-    english_->setObjectName(QStringLiteral("Option1"));
-    metric_ = new QRadioButton(QStringLiteral("Metric"), frame);
-    metric_->setObjectName(QStringLiteral("Option2"));
-    auto *group = new QButtonGroup(frame);
-    group->addButton(english_);
-    group->addButton(metric_);
-    layout->addWidget(label);
-    layout->addWidget(english_);
-    layout->addWidget(metric_);
-    sideLayout()->addWidget(frame);
-    frame->setVisible(variant.optionPairShown);
-    // clicked, not toggled: only the user's change runs the reaction.
-    connect(english_, &QRadioButton::clicked, this, [this] { optionClicked(UnitSystem::English); });
-    connect(metric_, &QRadioButton::clicked, this, [this] { optionClicked(UnitSystem::Metric); });
-
-    material_ = new QComboBox(this);
-    material_->setObjectName(QStringLiteral("Combo1"));
-    material_->setEditable(true); // typing shows text and changes nothing else
-    connect(material_, &QComboBox::activated, this, &GasFlowWindow::pickMaterial);
-    if (variant.materialList)
-        placeBesideBox(5, material_);
-    else
-        material_->hide();
-
-    if (!variant.tabAfterCalculate.isEmpty()) {
-        QList<QWidget *> order{headerBox(0), headerBox(1), notesBox()};
-        for (int index : spec().inputOrder)
-            order << textBox(index);
-        order << calculateButton();
-        for (const QString &name : variant.tabAfterCalculate)
-            if (auto *w = findChild<QWidget *>(name))
-                order << w;
-        for (qsizetype i = 1; i < order.size(); ++i)
-            QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    ComponentMakers &makers = ComponentMakers::instance();
+    if (makers.find(PipeMaterialListKind))
+        return;
+    makers.add(PipeMaterialListKind, [](CalculatorWindow &w, const ComponentSpec &c) {
+        return std::make_unique<PipeMaterialList>(w, c);
+    });
+    makers.add(UnitsPairKind, [](CalculatorWindow &w, const ComponentSpec &c) { return std::make_unique<UnitsPair>(w, c); });
 }
+
+GasFlowWindow::GasFlowWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
+{
+}
+
+QRadioButton *GasFlowWindow::englishOption() const { return findChild<QRadioButton *>(QStringLiteral("Option1")); }
+QRadioButton *GasFlowWindow::metricOption() const { return findChild<QRadioButton *>(QStringLiteral("Option2")); }
+QComboBox *GasFlowWindow::materialList() const { return findChild<QComboBox *>(QStringLiteral("Combo1")); }
 
 UnitSystem GasFlowWindow::selectedUnits() const
 {
-    if (!variant_.optionPairShown)
+    const UnitsPair *pair = unitsPairOf(*this);
+    if (!pair)
         return program().units();
-    return metric_->isChecked() ? UnitSystem::Metric : UnitSystem::English;
-}
-
-void GasFlowWindow::openLists()
-{
-    material_->clear();
-    for (const Material &m : materials)
-        material_->addItem(QLatin1String(m.name));
-    showOpeningState();
-}
-
-// The option starts on the units system, so what the captions say is what is read.
-void GasFlowWindow::showOpeningState()
-{
-    const bool metric = program().units() == UnitSystem::Metric;
-    english_->setChecked(!metric);
-    metric_->setChecked(metric);
-    material_->setCurrentIndex(0);
-    // Only the "Metric" option hides the list; a hidden pair is never selected.
-    material_->setVisible(variant_.materialList && !(metric && variant_.optionPairShown));
-}
-
-void GasFlowWindow::pickMaterial(int index)
-{
-    if (index < 0 || index >= int(std::size(materials)))
-        return;
-    const Material &m = materials[index];
-    if (selectedUnits() == UnitSystem::Metric)
-        box(5)->setText(FormatMask(m.roughnessMm, QStringLiteral("0.0000")));
-    else
-        box(5)->setText(FormatMask(m.roughnessIn, QStringLiteral("0.00000")));
-    userEdited(box(5)); // a picked roughness is an input changed
-}
-
-void GasFlowWindow::optionClicked(UnitSystem units)
-{
-    clearValueBoxes();
-    setCaptions(units);
-    if (units == UnitSystem::Metric)
-        for (auto it = variant_.metricClickCaptions.cbegin(); it != variant_.metricClickCaptions.cend(); ++it)
-            caption(it.key())->setText(it.value());
-    material_->setVisible(variant_.materialList && units == UnitSystem::English);
-    if (!(units == UnitSystem::English && variant_.englishClickKeepsFocus))
-        box(0)->setFocus();
+    return pair->metric()->isChecked() ? UnitSystem::Metric : UnitSystem::English;
 }
 
 QString GasFlowWindow::saveRefusal() const
@@ -132,11 +208,4 @@ QString GasFlowWindow::saveRefusal() const
                           "Select \"%2\" before saving, so that the project is stored in the units of the program.")
         .arg(selectedUnits() == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("English"),
              program().units() == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("English"));
-}
-
-void GasFlowWindow::resetForRestore()
-{
-    CalculatorWindow::resetForRestore();
-    setCaptions(program().units());
-    showOpeningState();
 }

@@ -1,53 +1,51 @@
 #pragma once
-// The transmission gas-flow window shared by every equation: fifteen value boxes,
-// the pipe-material list beside the roughness and the English/Metric option pair.
-// An equation is its descriptions and its calculate function; nothing else differs.
+// GasFlowWindow: its boxes are read and shown in the units of the window's own English/Metric pair, not the program's, which no row can say.
+//
+// The gas-flow windows' own components: the pipe-material list beside the roughness, and
+// the English/Metric pair in a frame of its own (Frame2: "Select Units", Option1, Option2).
+// A window that covers its pair under the header is a plain described window; one that
+// shows it is a GasFlowWindow.
 #include <QHash>
-#include <QStringList>
-#include <functional>
+#include <QString>
 
-#include "calc/gasflow/gasflow_case.h"
 #include "framework/calculator_window.h"
 
 class QComboBox;
 class QRadioButton;
 
-struct GasFlowVariant {
-    CalculatorSpec spec;
-    GasFlowUnknown unknown = GasFlowUnknown::Diameter;
-    bool optionPairShown = true;   // hidden pairs are out of reach: the units system alone counts
-    bool materialList = true;      // roughness picked by material
-    bool englishClickKeepsFocus = false;
-    QHash<int, QString> metricClickCaptions; // captions a click on "Metric" sets differently
-    // Tab after the header, the twelve inputs and "Calculate", by object name; empty: as built.
-    QStringList tabAfterCalculate;
+inline const QString PipeMaterialListKind = QStringLiteral("pipeMaterialList");
+inline const QString UnitsPairKind = QStringLiteral("gasflowUnitsPair");
+
+// The material list (Combo1): Steel, Plastic, Cast Iron; a pick writes the absolute roughness
+// into the row of role "roughness" in the units the boxes are read in, as the user's edit.
+// Typing into it shows text and changes nothing else.
+struct PipeMaterialListConfig {
+    bool inSight = true; // false: built and kept out of sight (the efficiency equations)
 };
+
+// The pair: it opens on the units system; a click empties every box and sets the captions
+// of the units picked, hides the material list on "Metric" and shows it on "English", and
+// puts the focus into Text1(0). Save refuses while the pair differs from the units system.
+struct UnitsPairConfig {
+    QHash<int, QString> metricClickCaptions; // captions a click on "Metric" sets differently
+    bool englishClickKeepsFocus = false;     // a click on "English" leaves the focus where it is
+};
+
+// Registers the makers of both; once, before a window opens.
+void registerGasFlowComponents();
 
 class GasFlowWindow : public CalculatorWindow {
     Q_OBJECT
 public:
-    GasFlowWindow(const GasFlowVariant &variant, ProgramState &program, QWidget *parent = nullptr);
+    GasFlowWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
 
-    QRadioButton *englishOption() const { return english_; }
-    QRadioButton *metricOption() const { return metric_; }
-    QComboBox *materialList() const { return material_; }
+    QRadioButton *englishOption() const;
+    QRadioButton *metricOption() const;
+    QComboBox *materialList() const;
     // The units the boxes are read and written in.
     UnitSystem selectedUnits() const;
 
-    void resetForRestore() override;
-
 protected:
     UnitSystem calculationUnits() const override { return selectedUnits(); }
-    void openLists() override;
     QString saveRefusal() const override;
-
-private:
-    void pickMaterial(int index);
-    void optionClicked(UnitSystem units);
-    void showOpeningState();
-
-    const GasFlowVariant &variant_;
-    QRadioButton *english_ = nullptr;
-    QRadioButton *metric_ = nullptr;
-    QComboBox *material_ = nullptr;
 };

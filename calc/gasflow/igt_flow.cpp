@@ -9,7 +9,6 @@ constexpr double DiameterExponent = 2.667;
 constexpr double GradientExponent = 0.555;
 constexpr double GravityExponent = 0.444;
 constexpr double InverseGradientExponent = 1.802; // 1 / 0.555 rounded, as the pressure forms carry it
-constexpr double ScfhPerMcfh = 1000;
 
 double squared(double x) { return checked::finite(x * x); }
 
@@ -60,8 +59,8 @@ ShortFlowRow shortLineRow(LineQuantity q, const ShortFlowForms &forms)
     switch (q) {
     case LineQuantity::UpstreamPressure: return {"upstreamPressure", forms.pressure};
     case LineQuantity::DownstreamPressure: return {"downstreamPressure", forms.pressure};
-    // Converted by the method (readShortFlowCase): read as typed.
-    case LineQuantity::FlowRate: return {"flowRate", quantity::sameIn(Quantity::Kind::FlowRate)};
+    // MCFH or standard m3/h, read in scf/h.
+    case LineQuantity::FlowRate: return {"flowRate", quantity::standardFlowThousandsM3};
     case LineQuantity::Diameter: return {"diameter", quantity::diameterMm};
     }
     return {"", {}};
@@ -71,17 +70,15 @@ ShortFlowRow shortGravityRow() { return {"gravity", quantity::factor}; }
 ShortFlowRow shortLengthRow() { return {"length", quantity::lengthM}; }
 
 ShortFlowCase readShortFlowCase(GasFlowUnknown unknown, const ShortFlowForms &forms, const ReadInput &read,
-                                UnitSystem units)
+                                UnitSystem /*units*/)
 {
-    namespace U = UnitFactors;
-    const bool metric = units == UnitSystem::Metric;
     ShortFlowCase c;
     for (LineQuantity q : knownLineQuantities(unknown)) {
         const double v = read(lineQuantityId(q));
         switch (q) {
         case LineQuantity::UpstreamPressure: c.p1Psia = checked::finite(v + forms.pressureOffset); break;
         case LineQuantity::DownstreamPressure: c.p2Psia = checked::finite(v + forms.pressureOffset); break;
-        case LineQuantity::FlowRate: c.flowScfh = checked::finite(metric ? v / U::StdM3PerStdFt3 : v * ScfhPerMcfh); break;
+        case LineQuantity::FlowRate: c.flowScfh = checked::finite(v); break;
         case LineQuantity::Diameter: c.diameterIn = v; break;
         }
     }
@@ -90,10 +87,8 @@ ShortFlowCase readShortFlowCase(GasFlowUnknown unknown, const ShortFlowForms &fo
     return c;
 }
 
-double solveShortFlow(GasFlowUnknown unknown, const ShortFlowCase &c, const ShortFlowForms &forms, UnitSystem units)
+double solveShortFlow(GasFlowUnknown unknown, const ShortFlowCase &c, const ShortFlowForms &forms, UnitSystem /*units*/)
 {
-    namespace U = UnitFactors;
-    const bool metric = units == UnitSystem::Metric;
     const auto solve = [&c](double (*form)(const ShortFlowCase &)) {
         if (!form)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
@@ -104,10 +99,7 @@ double solveShortFlow(GasFlowUnknown unknown, const ShortFlowCase &c, const Shor
     case GasFlowUnknown::Diameter: return solve(forms.diameter);
     case GasFlowUnknown::UpstreamPressure: return gauge(solve(forms.upstreamPressure));
     case GasFlowUnknown::DownstreamPressure: return gauge(solve(forms.downstreamPressure));
-    case GasFlowUnknown::FlowRate: {
-        const double q = solve(forms.flowRate);
-        return metric ? q * U::StdM3PerStdFt3 : q / ScfhPerMcfh;
-    }
+    case GasFlowUnknown::FlowRate: return solve(forms.flowRate);
     }
     return 0;
 }

@@ -5,33 +5,32 @@
 
 namespace {
 
-// The diameter prints no digit before the point (a zero flow shows ".00"); pressures and
-// flows do.
-const ShortWindowMember igtWindows[] = {
-    {.formId = "frmIGTD", .table = "igt_d", .title = "IGT [Internal Pipe Diameter]", .unknown = GasFlowUnknown::Diameter,
-     .resultReadOnly = false, .resultLastInTabOrder = true, .resultMaskEnglish = "####,###.00",
-     .resultMaskMetric = "####,###.0"},
-    {.formId = "frmIGTP1", .table = "igt_p1", .title = "IGT [Upstream Pressure]",
-     .unknown = GasFlowUnknown::UpstreamPressure, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00"},
-    {.formId = "frmIGTP2", .table = "igt_p2", .title = "IGT [Downstream Pressure]",
-     .unknown = GasFlowUnknown::DownstreamPressure, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00"},
-    {.formId = "frmIGTQ", .table = "igt_q", .title = "IGT [Flow Rate]", .unknown = GasFlowUnknown::FlowRate,
-     .resultReadOnly = true, .resultLastInTabOrder = false, .resultMaskEnglish = "#,###,##0.0",
-     .resultMaskMetric = "#,###,##0.0"},
-};
-
-ShortWindowFamily igtFamily()
+CalculatorSpec igtWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown,
+                         const char *englishMask, const char *metricMask, bool resultReadOnly)
 {
-    ShortWindowFamily f;
-    f.reference = QStringLiteral("Reference: A.G.A Plastic Pipe Manual for Gas Service, 1989");
-    // The pair lies covered by the header: the units system alone decides.
-    f.optionPairShown = false;
-    f.forms = &igtForms();
-    return f;
+    CalculatorSpec s = shortFlowWindow(igtForms(), unknown, formId, table, title,
+                                       QStringLiteral("Reference: A.G.A Plastic Pipe Manual for Gas Service, 1989"));
+    BoxSpec &result = rowOf(s, ShortSolvedRow);
+    result = asResult(result, QLatin1String(englishMask), QLatin1String(metricMask));
+    result.readOnly = resultReadOnly;
+    return s;
 }
 
 } // namespace
 
-void registerIgtCalculators() { registerShortWindows(igtFamily(), igtWindows); }
+void registerIgtCalculators()
+{
+    using U = GasFlowUnknown;
+    // The diameter prints no digit before the point (a zero flow shows ".00"); pressures and
+    // flows do. The diameter window's result box comes last in the Tab order, after "Save".
+    CalculatorSpec d = igtWindow("frmIGTD", "igt_d", "IGT [Internal Pipe Diameter]", U::Diameter, "####,###.00",
+                                 "####,###.0", false);
+    layOutShortWindow(d, ResultTab::Last);
+    registerShortWindow(std::move(d));
+    registerShortWindow(igtWindow("frmIGTP1", "igt_p1", "IGT [Upstream Pressure]", U::UpstreamPressure, "######0.00",
+                                  "######0.00", true));
+    registerShortWindow(igtWindow("frmIGTP2", "igt_p2", "IGT [Downstream Pressure]", U::DownstreamPressure,
+                                  "######0.00", "######0.00", false));
+    registerShortWindow(
+        igtWindow("frmIGTQ", "igt_q", "IGT [Flow Rate]", U::FlowRate, "#,###,##0.0", "#,###,##0.0", true));
+}

@@ -14,73 +14,75 @@ constexpr QRect referenceTall{2070, 12960, 8010, 1170};
 constexpr QRect referenceMoved{2160, 12960, 7920, 1080};
 constexpr QRect referenceMovedTall{2160, 12960, 7920, 1170};
 
+// What every Mueller window shares: no revision in the title, the DOT reference (two blanks
+// after "DOT") in a larger title, and the results read-only unless a window says otherwise.
 // The diameter prints no digit before the point (a tiny flow shows ".42"); pressures and
-// flows do. The high-pressure Metric pressures show one decimal, the low-pressure ones two.
-const ShortWindowMember highPressureWindows[] = {
-    {.formId = "frmMuellerHPD", .table = "mueller_hpd", .title = "Mueller - High Presure [Internal Pipe Diameter]",
-     .unknown = GasFlowUnknown::Diameter, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "####,###.00", .resultMaskMetric = "####,###.0", .notesBox = notesCommon,
-     .referencesBox = referenceCommon},
-    {.formId = "frmMuellerHP1", .table = "mueller_hp1", .title = "Mueller - High Pressure [Upstream Pressure]",
-     .unknown = GasFlowUnknown::UpstreamPressure, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.0", .notesBox = notesCommon,
-     .referencesBox = referenceTall},
-    {.formId = "frmMuellerHP2", .table = "mueller_hp2", .title = "Mueller - High Pressure [Downstream Pressure]",
-     .unknown = GasFlowUnknown::DownstreamPressure, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.0", .notesBox = notesMoved,
-     .referencesBox = referenceMovedTall, .projectNameWidth = 6660},
-    {.formId = "frmMuellerHPQ", .table = "mueller_hpq", .title = "Mueller - High Pressure [Flow Rate]",
-     .unknown = GasFlowUnknown::FlowRate, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "#,###,##0.0", .resultMaskMetric = "#,###,##0.0", .notesBox = notesCommon,
-     .referencesBox = referenceCommon},
-};
-
-const ShortWindowMember lowPressureWindows[] = {
-    {.formId = "frmMuellerLPD", .table = "mueller_lpd", .title = "Mueller - Low Pressure [Internal Pipe Diameter]",
-     .unknown = GasFlowUnknown::Diameter, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "####,###.00", .resultMaskMetric = "####,###.0", .notesBox = notesCommon,
-     .referencesBox = referenceTall},
-    {.formId = "frmMuellerLP1", .table = "mueller_lp1", .title = "Mueller - Low Pressure [Upstream Pressure]",
-     .unknown = GasFlowUnknown::UpstreamPressure, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00", .notesBox = notesCommon,
-     .referencesBox = referenceCommon},
-    {.formId = "frmMuellerLP2", .table = "mueller_lp2", .title = "Mueller - Low Pressure [Downstream Pressure]",
-     .unknown = GasFlowUnknown::DownstreamPressure, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00", .notesBox = notesMoved,
-     .referencesBox = referenceMoved},
-    {.formId = "frmMuellerLPQ", .table = "mueller_lpq", .title = "Mueller - Low Pressure [Flow Rate]",
-     .unknown = GasFlowUnknown::FlowRate, .resultReadOnly = true, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "#,###,##0.0", .resultMaskMetric = "#,###,##0.0", .notesBox = notesMoved,
-     .referencesBox = referenceMovedTall},
-};
-
-ShortWindowFamily muellerFamily(bool lowPressure)
+// flows do.
+CalculatorSpec muellerWindow(bool lowPressure, const char *formId, const char *table, const char *title,
+                             GasFlowUnknown unknown, const char *metricPressureMask, QRect notes, QRect references)
 {
-    ShortWindowFamily f;
-    f.revisionSuffix = QString();
-    // Two blanks after "DOT".
-    f.reference = QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook");
-    f.reportTitlePointSize = 14.5;
-    // The pair lies covered by the header: the units system alone decides.
-    f.optionPairShown = false;
+    const ShortFlowForms &forms = lowPressure ? muellerLowForms() : muellerHighForms();
+    CalculatorSpec s = shortFlowWindow(forms, unknown, formId, table, title,
+                                       QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook"));
+    s.revisionSuffix = QString();
+    s.report.titlePointSize = 14.5;
+    s.report.notesBox = notes;
+    s.report.referencesBox = references;
+    BoxSpec &result = rowOf(s, ShortSolvedRow);
+    switch (unknown) {
+    case GasFlowUnknown::Diameter: result = asResult(result, QStringLiteral("####,###.00"), QStringLiteral("####,###.0")); break;
+    case GasFlowUnknown::UpstreamPressure:
+    case GasFlowUnknown::DownstreamPressure:
+        result = asResult(result, QStringLiteral("######0.00"), QLatin1String(metricPressureMask));
+        break;
+    case GasFlowUnknown::FlowRate: result = asResult(result, QStringLiteral("#,###,##0.0")); break;
+    }
+    result.readOnly = true;
     if (lowPressure) {
-        // The low-pressure constant takes the drop in inches of water; a gauge pressure
-        // stays above minus the atmosphere (14.73 psi = 101.56 kPa = 408.07 in.H2O).
+        // The low-pressure constant takes the drop in inches of water, and so do the English
+        // boxes; a gauge pressure stays above minus the atmosphere
+        // (14.73 psi = 101.56 kPa = 408.07 in.H2O).
         namespace U = UnitFactors;
         const double atmosphereKpa = U::AtmosphericPsia * U::KpaPerPsi;
-        f.englishPressureUnit = QStringLiteral("in.H2O");
-        f.pressureDomain = Domain::above(-atmosphereKpa * 4.018, -atmosphereKpa);
-        f.forms = &muellerLowForms();
-    } else {
-        f.forms = &muellerHighForms();
+        for (BoxSpec &b : s.boxes) {
+            if (!b.englishCaption.endsWith(QLatin1String("[psig]")))
+                continue;
+            b.englishCaption.replace(QLatin1String("[psig]"), QLatin1String("[in.H2O]"));
+            if (!b.result)
+                b.domain = Domain::above(-atmosphereKpa * 4.018, -atmosphereKpa);
+        }
     }
-    return f;
+    return s;
 }
 
 } // namespace
 
 void registerMuellerCalculators()
 {
-    registerShortWindows(muellerFamily(false), highPressureWindows);
-    registerShortWindows(muellerFamily(true), lowPressureWindows);
+    using U = GasFlowUnknown;
+    // High pressure: the Metric pressures show one decimal.
+    registerShortWindow(muellerWindow(false, "frmMuellerHPD", "mueller_hpd",
+                                      "Mueller - High Presure [Internal Pipe Diameter]", U::Diameter, "", notesCommon,
+                                      referenceCommon));
+    registerShortWindow(muellerWindow(false, "frmMuellerHP1", "mueller_hp1", "Mueller - High Pressure [Upstream Pressure]",
+                                      U::UpstreamPressure, "######0.0", notesCommon, referenceTall));
+    // The downstream window's result takes typing; its report's project name is 90 twips wider.
+    CalculatorSpec hp2 = muellerWindow(false, "frmMuellerHP2", "mueller_hp2",
+                                       "Mueller - High Pressure [Downstream Pressure]", U::DownstreamPressure,
+                                       "######0.0", notesMoved, referenceMovedTall);
+    rowOf(hp2, ShortSolvedRow).readOnly = false;
+    hp2.report.projectNameBox.setWidth(6660);
+    registerShortWindow(std::move(hp2));
+    registerShortWindow(muellerWindow(false, "frmMuellerHPQ", "mueller_hpq", "Mueller - High Pressure [Flow Rate]",
+                                      U::FlowRate, "", notesCommon, referenceCommon));
+    // Low pressure: the Metric pressures show two decimals.
+    registerShortWindow(muellerWindow(true, "frmMuellerLPD", "mueller_lpd",
+                                      "Mueller - Low Pressure [Internal Pipe Diameter]", U::Diameter, "", notesCommon,
+                                      referenceTall));
+    registerShortWindow(muellerWindow(true, "frmMuellerLP1", "mueller_lp1", "Mueller - Low Pressure [Upstream Pressure]",
+                                      U::UpstreamPressure, "######0.00", notesCommon, referenceCommon));
+    registerShortWindow(muellerWindow(true, "frmMuellerLP2", "mueller_lp2", "Mueller - Low Pressure [Downstream Pressure]",
+                                      U::DownstreamPressure, "######0.00", notesMoved, referenceMoved));
+    registerShortWindow(muellerWindow(true, "frmMuellerLPQ", "mueller_lpq", "Mueller - Low Pressure [Flow Rate]",
+                                      U::FlowRate, "", notesMoved, referenceMovedTall));
 }

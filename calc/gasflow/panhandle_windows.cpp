@@ -43,24 +43,23 @@ TransmissionWindow panhandleWindow(const char *formId, const char *table, const 
 
 // Tab after "Calculate": the date, "Report", the results and the (covered) option pair, in
 // each window's own order, "Save" last.
-void tabOrder(GasFlowVariant &v)
+void tabOrder(CalculatorSpec &s)
 {
     const QString date = QStringLiteral("Text5(2)"), report = QStringLiteral("Command1"),
                   save = QStringLiteral("Command3");
     const QStringList results{"Text1(12)", "Text1(13)", "Text1(14)"};
     const QStringList reversed{"Text1(14)", "Text1(13)", "Text1(12)"};
     const QStringList options{"Option1", "Option2"};
-    const QString &id = v.spec.formId;
+    const QString &id = s.formId;
     if (id == QLatin1String("frmPanhandleAD"))
-        v.tabAfterCalculate = QStringList{report} + results + options + QStringList{date, save};
+        setTransmissionTabOrder(s, QStringList{report} + results + options + QStringList{date, save});
     else if (id == QLatin1String("frmPanhandleAP1") || id == QLatin1String("frmPanhandleAQ"))
-        v.tabAfterCalculate = QStringList{date, report} + reversed + options + QStringList{save};
+        setTransmissionTabOrder(s, QStringList{date, report} + reversed + options + QStringList{save});
     else if (id == QLatin1String("frmPanhandleAP2"))
-        v.tabAfterCalculate = QStringList{date} + results + QStringList{report} + options + QStringList{save};
+        setTransmissionTabOrder(s, QStringList{date} + results + QStringList{report} + options + QStringList{save});
     else
-        v.tabAfterCalculate = QStringList{date, report}
-                              + (id == QLatin1String("frmPanhandleBP1") ? reversed : results) + options
-                              + QStringList{save};
+        setTransmissionTabOrder(s, QStringList{date, report} + (id == QLatin1String("frmPanhandleBP1") ? reversed : results)
+                                       + options + QStringList{save});
 }
 
 } // namespace

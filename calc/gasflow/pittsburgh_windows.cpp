@@ -5,40 +5,44 @@
 
 namespace {
 
-// The diameter prints no digit before the point (no flow shows ".00"); the Metric pressures
-// show one decimal. Every result box takes typing.
-const ShortWindowMember pittsburghWindows[] = {
-    {.formId = "frmPittsburghD", .table = "pittsburgh_d", .title = "Pittsburgh [Internal Pipe Diameter]",
-     .unknown = GasFlowUnknown::Diameter, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "####,###.00", .resultMaskMetric = "####,###.0"},
-    {.formId = "frmPittsburghP1", .table = "pittsburgh_p1", .title = "Pittsburgh [Upstream Pressure]",
-     .unknown = GasFlowUnknown::UpstreamPressure, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.0"},
-    {.formId = "frmPittsburghP2", .table = "pittsburgh_p2", .title = "Pittsburgh [Downstream Pressure]",
-     .unknown = GasFlowUnknown::DownstreamPressure, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.0",
-     // The reference of this page ends in a blank.
-     .reference = "Reference: DOT Office of Vuzarizo Safety, Handbook ", .line7Bottom = 14850},
-    // The flow window neither shows nor prints the gravity, which the equation does not use.
-    {.formId = "frmPittsburghQ", .table = "pittsburgh_q", .title = "Pittsburgh [Flow Rate]",
-     .unknown = GasFlowUnknown::FlowRate, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "#,###,##0.0", .resultMaskMetric = "#,###,##0.0", .referencesBox = {2160, 12960, 7920, 1080},
-     .gravityShown = false},
-};
-
-ShortWindowFamily pittsburghFamily()
+// Every result box takes typing. A line of no length is no fault (no pressure drop); a
+// negative one is. The gravity takes no part and only the square of the flow enters, yet a
+// gravity of zero or less or a negative flow is no gas: refused, as everywhere.
+CalculatorSpec pittsburghWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown,
+                                const char *englishMask, const char *metricMask,
+                                const QString &reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook"))
 {
-    ShortWindowFamily f;
-    f.reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
-    f.optionPairShown = false; // the units system alone decides
-    // A line of no length is no fault (no pressure drop); a negative one is. The gravity takes
-    // no part and only the square of the flow enters, yet a gravity of zero or less or a
-    // negative flow is no gas: refused, as everywhere.
-    f.lengthDomain = Domain::nonNegative();
-    f.forms = &pittsburghForms();
-    return f;
+    CalculatorSpec s = shortFlowWindow(pittsburghForms(), unknown, formId, table, title, reference);
+    BoxSpec &result = rowOf(s, ShortSolvedRow);
+    result = asResult(result, QLatin1String(englishMask), QLatin1String(metricMask));
+    rowOf(s, 4).domain = Domain::nonNegative();
+    return s;
 }
 
 } // namespace
 
-void registerPittsburghCalculators() { registerShortWindows(pittsburghFamily(), pittsburghWindows); }
+void registerPittsburghCalculators()
+{
+    using U = GasFlowUnknown;
+    // The diameter prints no digit before the point (no flow shows ".00"); the Metric
+    // pressures show one decimal.
+    registerShortWindow(pittsburghWindow("frmPittsburghD", "pittsburgh_d", "Pittsburgh [Internal Pipe Diameter]",
+                                         U::Diameter, "####,###.00", "####,###.0"));
+    registerShortWindow(pittsburghWindow("frmPittsburghP1", "pittsburgh_p1", "Pittsburgh [Upstream Pressure]",
+                                         U::UpstreamPressure, "######0.00", "######0.0"));
+    // The reference of this page ends in a blank; its foot row's last rule runs further down.
+    CalculatorSpec p2 = pittsburghWindow("frmPittsburghP2", "pittsburgh_p2", "Pittsburgh [Downstream Pressure]",
+                                         U::DownstreamPressure, "######0.00", "######0.0",
+                                         QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook "));
+    p2.report.line7Bottom = 14850;
+    registerShortWindow(std::move(p2));
+    // The flow window neither shows nor prints the gravity, which the equation does not use:
+    // held at 0.60, stored and restored, out of reach; the length closes up in its place.
+    CalculatorSpec q = pittsburghWindow("frmPittsburghQ", "pittsburgh_q", "Pittsburgh [Flow Rate]", U::FlowRate,
+                                        "#,###,##0.0", "#,###,##0.0");
+    q.report.referencesBox = {2160, 12960, 7920, 1080};
+    rowOf(q, ShortGravityRow).hidden = true;
+    rowOf(q, ShortGravityRow).outOfReach = true;
+    layOutShortWindow(q);
+    registerShortWindow(std::move(q));
+}

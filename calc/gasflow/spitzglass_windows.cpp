@@ -5,32 +5,37 @@
 
 namespace {
 
-// The pressures show two decimals in both units systems. Every result box takes typing.
-const ShortWindowMember spitzglassWindows[] = {
-    {.formId = "frmSpitzglassP1", .table = "spitzglass_p1", .title = "Spitzglass [Upstream Pressure]",
-     .unknown = GasFlowUnknown::UpstreamPressure, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00", .notesBox = {2070, 11520, 8010, 1260},
-     .referencesBox = {2070, 12960, 8010, 1170}, .resultBeforeReport = true},
-    // Two blanks before the bracket, in the caption and on the page.
-    {.formId = "frmSpitzglassP2", .table = "spitzglass_p2", .title = "Spitzglass  [Downstream Pressure]",
-     .unknown = GasFlowUnknown::DownstreamPressure, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "######0.00", .resultMaskMetric = "######0.00"},
-    {.formId = "frmSpitzglassQ", .table = "spitzglass_q", .title = "Spitzglass [Flow Rate]",
-     .unknown = GasFlowUnknown::FlowRate, .resultReadOnly = false, .resultLastInTabOrder = false,
-     .resultMaskEnglish = "#,###,##0.0", .resultMaskMetric = "#,###,##0.0", .resultsFrameCaption = "Results:"},
-};
-
-ShortWindowFamily spitzglassFamily()
+// The pressures show two decimals in both units systems. Every result box takes typing. As
+// for Pittsburgh, a line of no length has no pressure drop.
+CalculatorSpec spitzglassWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown,
+                                const char *mask)
 {
-    ShortWindowFamily f;
-    f.reference = QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1");
-    f.optionPairShown = false; // the units system alone decides
-    // As for Pittsburgh: a line of no length has no pressure drop.
-    f.lengthDomain = Domain::nonNegative();
-    f.forms = &spitzglassForms();
-    return f;
+    CalculatorSpec s = shortFlowWindow(
+        spitzglassForms(), unknown, formId, table, title,
+        QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1"));
+    BoxSpec &result = rowOf(s, ShortSolvedRow);
+    result = asResult(result, QLatin1String(mask));
+    rowOf(s, 4).domain = Domain::nonNegative();
+    return s;
 }
 
 } // namespace
 
-void registerSpitzglassCalculators() { registerShortWindows(spitzglassFamily(), spitzglassWindows); }
+void registerSpitzglassCalculators()
+{
+    using U = GasFlowUnknown;
+    // The upstream window reaches its result before "Report".
+    CalculatorSpec p1 = spitzglassWindow("frmSpitzglassP1", "spitzglass_p1", "Spitzglass [Upstream Pressure]",
+                                         U::UpstreamPressure, "######0.00");
+    p1.report.notesBox = {2070, 11520, 8010, 1260};
+    p1.report.referencesBox = {2070, 12960, 8010, 1170};
+    layOutShortWindow(p1, ResultTab::BeforeReport);
+    registerShortWindow(std::move(p1));
+    // Two blanks before the bracket, in the caption and on the page.
+    registerShortWindow(spitzglassWindow("frmSpitzglassP2", "spitzglass_p2", "Spitzglass  [Downstream Pressure]",
+                                         U::DownstreamPressure, "######0.00"));
+    CalculatorSpec q = spitzglassWindow("frmSpitzglassQ", "spitzglass_q", "Spitzglass [Flow Rate]", U::FlowRate,
+                                        "#,###,##0.0");
+    q.resultsFrameCaption = QStringLiteral("Results:");
+    registerShortWindow(std::move(q));
+}

@@ -1852,6 +1852,108 @@ private slots:
         QCOMPARE(f.messages.messages[0].title, title);
     }
 
+    // A quantity shown in English in thousands of its working unit: an English entry is
+    // multiplied by the thousand and a working result divided by it; Metric keeps its own
+    // factor; a quantity without one reads English as typed.
+    void quantityShownInThousands_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("working");
+        // 50 MCFH x 1000 = 50,000 scf/h; 1500 Sm3/h / 0.02832784 Sm3 per scf = 52,951.4 scf/h.
+        QTest::newRow("English MCFH") << "English" << 50.0 << 50000.0;
+        QTest::newRow("Metric standard m3") << "Metric" << 1500.0 << 1500.0 / 0.02832784;
+    }
+    void quantityShownInThousands()
+    {
+        QFETCH(QString, units);
+        QFETCH(double, typed);
+        QFETCH(double, working);
+        const UnitSystem u = units == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English;
+        const Quantity &q = quantity::standardFlowThousandsM3;
+        QVERIFY(q.converts());
+        QCOMPARE(q.working(typed, u), working);
+        QCOMPARE(q.shown(working, u), typed);
+        // 67,906.78 scf/h shows as 67.90678 MCFH.
+        if (u == UnitSystem::English)
+            QCOMPARE(q.shown(67906.78, u), 67.90678);
+        QCOMPARE(quantity::lengthM.working(typed, UnitSystem::English), typed);
+    }
+
+    // ---- Beside a row, its caption kept ----
+    // A component beside a row's box stands between its caption and the box; it takes the
+    // caption's place unless the description keeps the caption.
+    void componentBesideARow_data()
+    {
+        QTest::addColumn<bool>("keepsCaption");
+        QTest::newRow("in place of the caption") << false;
+        QTest::newRow("caption kept") << true;
+    }
+    void componentBesideARow()
+    {
+        QFETCH(bool, keepsCaption);
+        static CalculatorSpec spec;
+        spec = withComponent();
+        spec.formId = QStringLiteral("frmBesideFixture");
+        spec.components[0].besideRow = 1;
+        spec.components[0].keepsCaption = keepsCaption;
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        auto *list = w->findChild<QComboBox *>(QStringLiteral("cboRating"));
+        QVERIFY(list);
+        QCOMPARE(list->parentWidget(), w->box(1)->parentWidget());
+        QCOMPARE(w->caption(1)->isHidden(), !keepsCaption);
+        QVERIFY(userPick(list, QStringLiteral("300")));
+        QCOMPARE(w->box(1)->text(), QStringLiteral("300"));
+    }
+
+    // ---- Out of reach ----
+    // A hidden row out of reach takes no focus; a row merely hidden keeps its focus, so that
+    // a window that shows it later can Tab into it.
+    void hiddenRowsOutOfReach()
+    {
+        static const CalculatorSpec spec = [] {
+            CalculatorSpec s = lengthTimesAreaSpec();
+            s.formId = QStringLiteral("frmOutOfReachFixture");
+            s.boxes[0].hidden = true;
+            s.boxes[1].hidden = true;
+            s.boxes[1].outOfReach = true;
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        QVERIFY(!w->box(0)->isVisibleTo(w));
+        QVERIFY(!w->box(1)->isVisibleTo(w));
+        QVERIFY(w->box(0)->focusPolicy() != Qt::NoFocus);
+        QCOMPARE(w->box(1)->focusPolicy(), Qt::NoFocus);
+        // The hidden length opens with its value all the same.
+        QCOMPARE(w->box(0)->text(), QStringLiteral("100.0"));
+    }
+
+    // ---- Tab order ----
+    // A described Tab order: the result box after "Save", the date after "Calculate"; a name
+    // the window lacks is passed over; a description without one keeps the built order.
+    void tabOrderAsData()
+    {
+        static const CalculatorSpec spec = [] {
+            CalculatorSpec s = lengthTimesAreaSpec();
+            s.formId = QStringLiteral("frmTabOrderFixture");
+            s.tabOrder = {"Text5(0)", "Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Command2", "Text5(2)",
+                          "Command1", "NoSuchControl", "Command3", "Text1(2)"};
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), &spec);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QCOMPARE(tabStops(f.window->headerBox(0), 9),
+                 (QStringList{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Command2", "Text5(2)", "Command1",
+                              "Command3", "Text1(2)"}));
+        Fixture built;
+        built.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(built.window.get()));
+        QCOMPARE(tabStops(built.window->box(1), 2), (QStringList{"Text1(2)", "Command3"}));
+    }
+
     void readingAnInputThatWasNotReadIsAnError()
     {
         FormulaInputs in;

@@ -1,6 +1,8 @@
 #pragma once
-// The short-line flow windows (IGT, Mueller, Pittsburgh, Spitzglass) as their own class.
+// The short-line flow windows (IGT, Mueller, Pittsburgh, Spitzglass): described windows of
+// the common frame, their English/Metric pair covered by the header.
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTextEdit>
 #include <QtTest>
@@ -8,12 +10,9 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
+#include "tests/calc/gasflow/gasflow_window_parts.h"
 #include "framework/program_state.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
-inline GasFlowShortWindow *open(const QString &formId)
-{
-    return qobject_cast<GasFlowShortWindow *>(showCalculator(formId));
-}

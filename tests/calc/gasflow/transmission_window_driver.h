@@ -1,6 +1,6 @@
 #pragma once
-// The transmission flow windows (AGA, Colebrook-White, fundamental, Panhandle, Weymouth) as
-// their own class.
+// The transmission flow windows (AGA, Colebrook-White, fundamental, Panhandle, Weymouth):
+// described windows of the common frame, the A.G.A. ones with their own units pair.
 #include <QLineEdit>
 #include <QStringList>
 #include <QTextEdit>
@@ -11,8 +11,8 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
+#include "tests/calc/gasflow/gasflow_window_parts.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
-inline GasFlowWindow *open(const QString &formId) { return qobject_cast<GasFlowWindow *>(showCalculator(formId)); }

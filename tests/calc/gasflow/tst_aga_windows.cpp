@@ -44,7 +44,7 @@ private slots:
         QFETCH(QStringList, defaults);
         QFETCH(QString, flowCaption);
         TestProgram program(units);
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("A.G.A. - Fully Turbulent Flow [Internal Pipe Diameter] (Revision: 10.0.0)"));
         QCOMPARE(boxTexts(w, 0, 11), defaults);
@@ -53,9 +53,9 @@ private slots:
         QCOMPARE(w->caption(0)->text(), QString("Temperature base [") + QChar(0xB0) + (units == "English" ? " F]" : " C]"));
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
         QVERIFY(w->headerBox(2)->isReadOnly());
-        QCOMPARE(w->materialList()->currentText(), QStringLiteral("Steel"));
+        QCOMPARE(materialList(w)->currentText(), QStringLiteral("Steel"));
         // The option pair starts on the program's units.
-        QCOMPARE(w->metricOption()->isChecked(), units == "Metric");
+        QCOMPARE(metricOption(w)->isChecked(), units == "Metric");
     }
 
     // Physical domains: one value just inside computes, one just outside gets the
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, inside);
         QFETCH(QString, outside);
         TestProgram program(units);
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, formId == QLatin1String("frmAGAD")
                         ? diameterCase
                         : QStringList{"15", "101.325", "18", "0.6", "1", "0.045", "7", "5.5", "300", "160", "0", "0"});
@@ -105,7 +105,7 @@ private slots:
     void openingAgainChangesNothing()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAQ"));
         w->box(0)->setText(QStringLiteral("77"));
         QCOMPARE(open(QStringLiteral("frmAGAQ")), w);
         QCOMPARE(w->box(0)->text(), QStringLiteral("77"));
@@ -114,7 +114,7 @@ private slots:
     void numericInputCheck()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         const QStringList before = boxTexts(w, 12, 14);
@@ -133,17 +133,17 @@ private slots:
     void materialAndOptions()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAQ"));
-        w->materialList()->setCurrentIndex(2);
-        emit w->materialList()->activated(2);
+        CalculatorWindow *w = open(QStringLiteral("frmAGAQ"));
+        materialList(w)->setCurrentIndex(2);
+        emit materialList(w)->activated(2);
         QCOMPARE(w->box(5)->text(), QStringLiteral("0.01020"));
         typeInto(w, {"60", "14.71", "60", "0.6", "1.0", "0.0018", "1000", "800", "12", "100", "0", "0"});
         w->calculateButton()->click();
-        QTest::mouseClick(w->metricOption(), Qt::LeftButton);
-        QVERIFY(w->metricOption()->isChecked());
+        QTest::mouseClick(metricOption(w), Qt::LeftButton);
+        QVERIFY(metricOption(w)->isChecked());
         QCOMPARE(boxTexts(w, 0, 14), QStringList(QList<QString>(15, QString())));
         QCOMPARE(w->caption(12)->text(), QString("Flow rate  [std-m ") + QChar(0xB3) + "/day]");
-        QVERIFY(w->materialList()->isHidden());
+        QVERIFY(materialList(w)->isHidden());
         // The metric option reads metric boxes: the metric worked example.
         typeInto(w, {"15", "101.325", "18", "0.6", "1.0", "0.045", "7", "5.5", "300", "160", "0", "0"});
         w->calculateButton()->click();
@@ -153,15 +153,15 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agaq").toInt(), 0);
-        QTest::mouseClick(w->englishOption(), Qt::LeftButton);
+        QTest::mouseClick(englishOption(w), Qt::LeftButton);
         QCOMPARE(w->caption(12)->text(), QStringLiteral("Flow rate [MCFD]"));
-        QVERIFY(!w->materialList()->isHidden());
+        QVERIFY(!materialList(w)->isHidden());
     }
 
     void saveMessages()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(),
@@ -188,7 +188,7 @@ private slots:
     void saveAndOverwrite()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
@@ -223,7 +223,7 @@ private slots:
     void namesAreStoredAsTyped()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         for (const QString &name : {QStringLiteral("O'Brien \"A\" 50%"), QStringLiteral(" Line 1 "), QStringLiteral("x'; DROP TABLE agad; --")}) {
@@ -250,7 +250,7 @@ private slots:
     {
         QFETCH(int, header);
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
@@ -267,7 +267,7 @@ private slots:
     {
         TestProgram program;
         program.execute("Projects.mdb", "CREATE TRIGGER refuse BEFORE INSERT ON agad BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
@@ -281,7 +281,7 @@ private slots:
     void saveAndRestore()
     {
         TestProgram program(QStringLiteral("Metric"));
-        GasFlowWindow *w = open(QStringLiteral("frmAGAQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAQ"));
         typeInto(w, {"15", "101.325", "18", "0.6", "1.0", "0.045", "6.95", "5.5", "300", "160", "0", "0"});
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
@@ -292,7 +292,7 @@ private slots:
         closeWindow(QStringLiteral("frmAGAQ"));
 
         openProject(QStringLiteral("frmAGAQ"), QStringLiteral("Line 1"));
-        w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmAGAQ")));
+        w = openCalculator(QStringLiteral("frmAGAQ"));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
@@ -309,17 +309,17 @@ private slots:
     void restoreIntoAnOpenWindow()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         typeInto(w, diameterCase);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
         // Other work in the same window: the restore replaces all of it.
-        QTest::mouseClick(w->metricOption(), Qt::LeftButton);
+        QTest::mouseClick(metricOption(w), Qt::LeftButton);
         w->box(3)->setText(QStringLiteral("0.7"));
         openProject(QStringLiteral("frmAGAD"), QStringLiteral("Line 1"));
         QCOMPARE(openCalculator(QStringLiteral("frmAGAD")), w);
-        QVERIFY(w->englishOption()->isChecked());
+        QVERIFY(englishOption(w)->isChecked());
         QCOMPARE(w->caption(7)->text(), QStringLiteral("Flow rate [MCFD]"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("14.52"));
@@ -330,7 +330,7 @@ private slots:
         TestProgram program;
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        GasFlowWindow *w = open(QStringLiteral("frmAGAP2"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAP2"));
         typeInto(w, {"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"});
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
@@ -366,7 +366,7 @@ private slots:
     void reportWithNoName()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmAGAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.text(4053), QStringLiteral(" "));
         QCOMPARE(r.text(4052), QStringLiteral("Notes: "));

@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, lineCaptions);
         TestProgram program(units);
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         const bool metric = units == "Metric";
         QCOMPARE(w->windowTitle(), title + " (Revision: 10.0.0)");
@@ -82,11 +82,11 @@ private slots:
         QVERIFY(w->headerBox(2)->isReadOnly());
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
         // The material list stands beside the roughness in both systems; the option pair is out of reach.
-        QCOMPARE(w->materialList()->currentText(), QStringLiteral("Steel"));
-        QVERIFY(!w->materialList()->isHidden());
-        QCOMPARE(w->materialList()->count(), 3);
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QCOMPARE(w->selectedUnits(), metric ? UnitSystem::Metric : UnitSystem::English);
+        QCOMPARE(materialList(w)->currentText(), QStringLiteral("Steel"));
+        QVERIFY(!materialList(w)->isHidden());
+        QCOMPARE(materialList(w)->count(), 3);
+        QVERIFY(!englishOption(w)->isVisibleTo(w));
+        QCOMPARE(w->calculationUnits(), metric ? UnitSystem::Metric : UnitSystem::English);
     }
 
     // The option pair lies out of reach; even selected behind the user's back it changes
@@ -101,9 +101,9 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        GasFlowWindow *w = open(QStringLiteral("frmCWGasQ"));
-        QVERIFY(!w->metricOption()->isVisibleTo(w));
-        (units == "Metric" ? w->englishOption() : w->metricOption())->setChecked(true);
+        CalculatorWindow *w = open(QStringLiteral("frmCWGasQ"));
+        QVERIFY(!metricOption(w)->isVisibleTo(w));
+        (units == "Metric" ? englishOption(w) : metricOption(w))->setChecked(true);
         typeInto(w, baseCase(QStringLiteral("frmCWGasQ"), units));
         w->calculateButton()->click();
         QCOMPARE(boxTexts(w, 12, 14), units == "Metric" ? QStringList({"1,588,689.4", "17.5", "4.2"})
@@ -128,13 +128,13 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, roughness);
         TestProgram program(units);
-        GasFlowWindow *w = open(QStringLiteral("frmCWGasQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmCWGasQ"));
         for (int i = 0; i < 3; ++i) {
             typeInto(w, baseCase(QStringLiteral("frmCWGasQ"), units));
             w->calculateButton()->click();
             QVERIFY(!w->box(12)->text().isEmpty());
-            w->materialList()->setCurrentIndex(i);
-            emit w->materialList()->activated(i);
+            materialList(w)->setCurrentIndex(i);
+            emit materialList(w)->activated(i);
             QCOMPARE(w->box(5)->text(), roughness[i]);
             QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
             QCOMPARE(w->box(6)->text(), baseCase(QStringLiteral("frmCWGasQ"), units)[6]);
@@ -146,7 +146,7 @@ private slots:
     void fallingLineOutOfRange()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmCWGasQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmCWGasQ"));
         typeInto(w, english("800", "805", "12", "500", "0"));
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("7,625.25"));
@@ -172,7 +172,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, value);
         TestProgram program(QStringLiteral("Metric"));
-        GasFlowWindow *w = open(QStringLiteral("frmCWGasQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmCWGasQ"));
         typeInto(w, baseCase(QStringLiteral("frmCWGasQ"), "Metric"));
         w->box(box)->setText(value);
         w->calculateButton()->click();
@@ -187,7 +187,7 @@ private slots:
     void saveRefusedWithoutResults()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmCWGasP1"));
+        CalculatorWindow *w = open(QStringLiteral("frmCWGasP1"));
         typeInto(w, baseCase(QStringLiteral("frmCWGasP1"), "English"));
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, resultsCaption);
         TestProgram program(units);
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         const bool metric = units == "Metric";
         QCOMPARE(w->windowTitle(), title + " (Revision: 10.0.0)");
@@ -102,10 +102,10 @@ private slots:
         for (int i = 12; i <= 14; ++i)
             QVERIFY(!w->box(i)->isReadOnly());
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->materialList()->currentText(), QStringLiteral("Steel"));
-        QVERIFY(!w->materialList()->isHidden());
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QCOMPARE(w->selectedUnits(), metric ? UnitSystem::Metric : UnitSystem::English);
+        QCOMPARE(materialList(w)->currentText(), QStringLiteral("Steel"));
+        QVERIFY(!materialList(w)->isHidden());
+        QVERIFY(!englishOption(w)->isVisibleTo(w));
+        QCOMPARE(w->calculationUnits(), metric ? UnitSystem::Metric : UnitSystem::English);
     }
 
     // Tab runs through the header, the inputs in their reading order (the efficiency after
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QStringList, results);
         TestProgram program;
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         const QStringList order = QStringList{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
                                               "Text1(4)", "Text2", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(8)",
                                               "Text1(9)", "Text1(10)", "Text1(11)", "Command2", "Text5(2)", "Command1"}
@@ -138,7 +138,7 @@ private slots:
     void typingEmptiesTheResults()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmFMQ"));
         typeInto(w, baseCase(QStringLiteral("frmFMQ"), "English"));
         w->calculateButton()->click();
         QCOMPARE(boxTexts(w, 12, 14), QStringList({"57,015.52", "17.58", "13.53"}));
@@ -165,9 +165,9 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, roughness);
         TestProgram program(units);
-        GasFlowWindow *w = open(QStringLiteral("frmFMD"));
-        w->materialList()->setCurrentIndex(item);
-        emit w->materialList()->activated(item);
+        CalculatorWindow *w = open(QStringLiteral("frmFMD"));
+        materialList(w)->setCurrentIndex(item);
+        emit materialList(w)->activated(item);
         QCOMPARE(w->box(5)->text(), roughness);
         QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.98"));
     }
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, downstream);
         QFETCH(QString, efficiency);
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmFMQ"));
         typeInto(w, english("1000", downstream, "12"));
         efficiencyBox(w)->setText(efficiency);
         w->calculateButton()->click();
@@ -206,7 +206,7 @@ private slots:
         QFETCH(int, otherBox);
         QFETCH(int, reported);
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmFMQ"));
         typeInto(w, baseCase(QStringLiteral("frmFMQ"), "English"));
         w->calculateButton()->click();
         const QStringList before = boxTexts(w, 12, 14);
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, focused);
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmFMQ"));
         typeInto(w, baseCase(QStringLiteral("frmFMQ"), "English"));
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
@@ -292,7 +292,7 @@ private slots:
     void efficiencyRestoreMask()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmFMQ"));
         typeInto(w, baseCase(QStringLiteral("frmFMQ"), "English"));
         efficiencyBox(w)->setText(QStringLiteral("1"));
         w->calculateButton()->click();
@@ -308,7 +308,7 @@ private slots:
     void namesReopenTheirOwnRows()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMP2"));
+        CalculatorWindow *w = open(QStringLiteral("frmFMP2"));
         typeInto(w, baseCase(QStringLiteral("frmFMP2"), "English"));
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
@@ -335,7 +335,7 @@ private slots:
     void helpKeyFromTheEfficiencyBox()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmFMP1"));
+        CalculatorWindow *w = open(QStringLiteral("frmFMP1"));
         QFile pdf(program.path(QStringLiteral("QZMR_Gas_Help_2017.pdf")));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         pdf.close();
@@ -362,7 +362,7 @@ private slots:
         TestProgram program;
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);

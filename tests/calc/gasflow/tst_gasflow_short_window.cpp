@@ -8,6 +8,7 @@
 
 #include "calc/calculators.h"
 #include "calc/gasflow/gasflow_short_window.h"
+#include "calc/gasflow/gasflow_window.h"
 #include "calc/gasflow/igt_flow.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
@@ -15,17 +16,28 @@
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
-// A member of the short layout that carries the English/Metric pair in a frame of its own,
-// as the later distribution equations do: the pair starts on the program's units, the
-// selected option sets captions and reading, and Save refuses while it differs.
+// A short window that carries the English/Metric pair in a frame of its own, as the later
+// distribution equations do: the window with its own units option in place of the covered
+// pair. The pair starts on the program's units, the selected option sets captions and
+// reading, and Save refuses while it differs.
 namespace {
 
-const ShortWindowMember shownPair[] = {
-    {"frmShortFixtureD", "short_fixture_d", "Fixture [Internal Pipe Diameter]", GasFlowUnknown::Diameter, false, true,
-     "####,###.00", "####,###.0"},
-};
+CalculatorSpec shownPairSpec()
+{
+    CalculatorSpec s = shortFlowWindow(igtForms(), GasFlowUnknown::Diameter, "frmShortFixtureD", "short_fixture_d",
+                                       "Fixture [Internal Pipe Diameter]", QStringLiteral("Reference: fixture"));
+    BoxSpec &result = rowOf(s, ShortSolvedRow);
+    result = asResult(result, QStringLiteral("####,###.00"), QStringLiteral("####,###.0"));
+    layOutShortWindow(s, ResultTab::Last);
+    s.boxes.removeIf([](const BoxSpec &b) { return b.index == CoveredUnitsPairRow; });
+    ComponentSpec pair;
+    pair.kind = UnitsPairKind;
+    pair.config = UnitsPairConfig{};
+    s.components << pair;
+    return s;
+}
 
-GasFlowShortWindow *open() { return qobject_cast<GasFlowShortWindow *>(showCalculator(QStringLiteral("frmShortFixtureD"))); }
+GasFlowWindow *open() { return qobject_cast<GasFlowWindow *>(showCalculator(QStringLiteral("frmShortFixtureD"))); }
 
 } // namespace
 
@@ -35,11 +47,8 @@ private slots:
     void initTestCase()
     {
         registerAllCalculators();
-        ShortWindowFamily family;
-        family.reference = QStringLiteral("Reference: fixture");
-        family.optionPairShown = true;
-        family.forms = &igtForms();
-        registerShortWindows(family, shownPair);
+        static const CalculatorSpec spec = shownPairSpec();
+        CalculatorRegistry::instance().add({&spec, [](ProgramState &program) { return new GasFlowWindow(spec, program); }});
     }
 
     void pairInAFrameOfItsOwn_data()
@@ -52,7 +61,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        GasFlowShortWindow *w = open();
+        GasFlowWindow *w = open();
         QVERIFY(w);
         QVERIFY(w->findChild<QGroupBox *>(QStringLiteral("Frame2"))->isVisibleTo(w));
         QVERIFY(w->englishOption()->isVisibleTo(w));
@@ -82,7 +91,7 @@ private slots:
     void otherOption()
     {
         TestProgram program;
-        GasFlowShortWindow *w = open();
+        GasFlowWindow *w = open();
         typeInto(w, {"60", "50", "50", "0.6", "5000"});
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));

@@ -123,7 +123,7 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedShortProject &p)
 {
     const QString store = storeOf(p.units);
     const QString other = storeOf(p.units == QLatin1String("Metric") ? QStringLiteral("English") : QStringLiteral("Metric"));
-    GasFlowShortWindow *w = open(p.formId);
+    CalculatorWindow *w = open(p.formId);
     typeInto(w, p.inputs);
     w->calculateButton()->click();
     fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
@@ -140,7 +140,7 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedShortProject &p)
     closeWindow(p.formId);
 
     openProject(p.formId, QStringLiteral("Line 1"));
-    w = qobject_cast<GasFlowShortWindow *>(openCalculator(p.formId));
+    w = openCalculator(p.formId);
     QVERIFY(w);
     QCOMPARE(testState().SelectedProjectName, QString());
     QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
@@ -251,16 +251,18 @@ private slots:
         const auto typeSound = [&] { typeSoundCase(w, sound); };
         checkJunkInEveryBox(w, program.messages, typeSound, w->spec().inputOrder, w->spec().resultBoxes);
     }
-    // The transmission windows' worked examples as the three result boxes show them (an
+    // The worked examples of every window as its result boxes show them, from Text1(12) (an
     // empty expectation: a box the example does not give), with the efficiency box of the
-    // fundamental-equation windows; no message on the way.
-    void transmissionWorkedExamples_data()
+    // fundamental-equation windows, and the edge cases of each equation; no message, no
+    // beep, the inputs stay as typed.
+    void workedExamples_data()
     {
         QTest::addColumn<QString>("units");
         QTest::addColumn<QString>("formId");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QString>("efficiency");
+        // The transmission windows: three result boxes.
         // A.G.A.
         QTest::newRow("AGA diameter")
             << "English" << "frmAGAD" << agaCases::diameterCase
@@ -501,8 +503,62 @@ private slots:
         QTest::newRow("Weymouth downstream metric")
             << "Metric" << "frmWeymouthP2" << QStringList{"15", "101.325", "15", "0.6", "0.9", "0.95", "0.2", "500", "56.3", "500", "0", "0"}
             << QStringList{".10", "12.8", "22.2"} << "";
+        // The short windows: the one result box.
+        for (const char *units : {"English", "Metric"})
+            for (const QString &formId : shortWindows) {
+                const ShortExample e = shortExample(formId, QLatin1String(units));
+                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units)))
+                    << units << formId << e.inputs << QStringList{e.result} << QString();
+            }
+        // IGT
+        // The pressure forms are not exact inverses of the diameter form.
+        QTest::newRow("IGT upstream from the solved diameter") << "English" << "frmIGTP1"
+                                                           << QStringList{"50", "50", "3.589437", "0.6", "5000"} << QStringList{"60.00"} << "";
+        QTest::newRow("IGT downstream from the solved diameter") << "English" << "frmIGTP2"
+                                                             << QStringList{"60", "50", "3.589437", "0.6", "5000"} << QStringList{"50.00"} << "";
+        // The diameter masks print no digit before the point.
+        QTest::newRow("IGT no flow") << "English" << "frmIGTD" << QStringList{"60", "0", "50", "0.6", "5000"} << QStringList{".00"} << "";
+        QTest::newRow("IGT no flow metric") << "Metric" << "frmIGTD" << QStringList{"400", "0", "350", "0.6", "2000"} << QStringList{".0"} << "";
+        // Below atmospheric pressure the result is shown with its sign.
+        QTest::newRow("IGT downstream below atmospheric") << "English" << "frmIGTP2"
+                                                      << QStringList{"0", "1", "2", "0.6", "5000"} << QStringList{"-0.70"} << "";
+        // Grouped input as the flow window prints it.
+        QTest::newRow("IGT grouped flow input") << "Metric" << "frmIGTD" << QStringList{"400", "1,500", "350", "0.6", "2,000"}
+                                            << QStringList{"105.6"} << "";
+        // Mueller
+        // Below atmospheric, or below the downstream gauge's zero: shown with the sign.
+        QTest::newRow("Mueller HP2 at 264 MCFH") << "English" << "frmMuellerHP2"
+                                         << QStringList{"100", "264", "4.026", "0.60", "5280"} << QStringList{"-10.99"} << "";
+        QTest::newRow("Mueller LP2 from 60 in.H2O") << "English" << "frmMuellerLP2" << QStringList{"60", "10", "3", "0.60", "2000"}
+                                            << QStringList{"-2.05"} << "";
+        // The diameter mask prints no digit before the point.
+        QTest::newRow("Mueller LPD for a tiny flow") << "English" << "frmMuellerLPD"
+                                             << QStringList{"7", "0.01", "6", "0.60", "500"} << QStringList{".42"} << "";
+        // No flow needs no pipe: D = 0^0.367 = 0.
+        QTest::newRow("Mueller LPD for no flow") << "English" << "frmMuellerLPD" << QStringList{"7", "0", "6", "0.60", "500"}
+                                         << QStringList{".00"} << "";
+        // Equal pressures move no gas.
+        QTest::newRow("Mueller HPQ at equal pressures") << "English" << "frmMuellerHPQ"
+                                                << QStringList{"100", "100", "4.026", "0.60", "5280"} << QStringList{"0.0"} << "";
+        // Grouped input as the flow window prints it.
+        QTest::newRow("Mueller grouped flow input") << "Metric" << "frmMuellerHPD"
+                                            << QStringList{"700", "4,098.5", "550", "0.60", "1,600"} << QStringList{"102.3"} << "";
+        // Pittsburgh and Spitzglass
+        // No flow or no length: no drop, the upstream pressure is the downstream one.
+        QTest::newRow("Spitzglass upstream, no flow") << "English" << "frmSpitzglassP1"
+                                                      << QStringList{"2", "0", "4", "0.6", "1000"} << QStringList{"2.00"} << "";
+        QTest::newRow("Spitzglass upstream, no length") << "English" << "frmSpitzglassP1"
+                                                        << QStringList{"2", "30", "4", "0.6", "0"} << QStringList{"2.00"} << "";
+        QTest::newRow("Spitzglass flow, equal pressures") << "English" << "frmSpitzglassQ"
+                                                          << QStringList{"5", "5", "4", "0.6", "1000"} << QStringList{"0.0"} << "";
+        // The diameter masks print no digit before the point.
+        QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD"
+                                                      << QStringList{"50", "0", "40", "0.6", "1000"} << QStringList{".00"} << "";
+        // The gravity takes no part: a gravity of 5 gives the result of 0.6.
+        QTest::newRow("Pittsburgh upstream, gravity 5")
+            << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"} << QStringList{"50.03"} << "";
     }
-    void transmissionWorkedExamples()
+    void workedExamples()
     {
         QFETCH(QString, units);
         QFETCH(QString, formId);
@@ -516,87 +572,11 @@ private slots:
             w->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(efficiency);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        for (int i = 0; i < 3; ++i)
+        QCOMPARE(program.messages.beeps, 0);
+        for (int i = 0; i < results.size(); ++i)
             if (!results[i].isEmpty())
                 QCOMPARE(w->box(12 + i)->text(), results[i]);
-    }
-
-    // The short windows' worked examples as the result box shows them, and the edge cases
-    // of each equation; the inputs stay as typed, no message, no beep.
-    void shortWorkedExamples_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("result");
-        for (const char *units : {"English", "Metric"})
-            for (const QString &formId : shortWindows) {
-                const ShortExample e = shortExample(formId, QLatin1String(units));
-                QTest::newRow(qPrintable(formId + QLatin1Char(' ') + QLatin1String(units)))
-                    << units << formId << e.inputs << e.result;
-            }
-        // IGT
-        // The pressure forms are not exact inverses of the diameter form.
-        QTest::newRow("IGT upstream from the solved diameter") << "English" << "frmIGTP1"
-                                                           << QStringList{"50", "50", "3.589437", "0.6", "5000"} << "60.00";
-        QTest::newRow("IGT downstream from the solved diameter") << "English" << "frmIGTP2"
-                                                             << QStringList{"60", "50", "3.589437", "0.6", "5000"} << "50.00";
-        // The diameter masks print no digit before the point.
-        QTest::newRow("IGT no flow") << "English" << "frmIGTD" << QStringList{"60", "0", "50", "0.6", "5000"} << ".00";
-        QTest::newRow("IGT no flow metric") << "Metric" << "frmIGTD" << QStringList{"400", "0", "350", "0.6", "2000"} << ".0";
-        // Below atmospheric pressure the result is shown with its sign.
-        QTest::newRow("IGT downstream below atmospheric") << "English" << "frmIGTP2"
-                                                      << QStringList{"0", "1", "2", "0.6", "5000"} << "-0.70";
-        // Grouped input as the flow window prints it.
-        QTest::newRow("IGT grouped flow input") << "Metric" << "frmIGTD" << QStringList{"400", "1,500", "350", "0.6", "2,000"}
-                                            << "105.6";
-        // Mueller
-        // Below atmospheric, or below the downstream gauge's zero: shown with the sign.
-        QTest::newRow("Mueller HP2 at 264 MCFH") << "English" << "frmMuellerHP2"
-                                         << QStringList{"100", "264", "4.026", "0.60", "5280"} << "-10.99";
-        QTest::newRow("Mueller LP2 from 60 in.H2O") << "English" << "frmMuellerLP2" << QStringList{"60", "10", "3", "0.60", "2000"}
-                                            << "-2.05";
-        // The diameter mask prints no digit before the point.
-        QTest::newRow("Mueller LPD for a tiny flow") << "English" << "frmMuellerLPD"
-                                             << QStringList{"7", "0.01", "6", "0.60", "500"} << ".42";
-        // No flow needs no pipe: D = 0^0.367 = 0.
-        QTest::newRow("Mueller LPD for no flow") << "English" << "frmMuellerLPD" << QStringList{"7", "0", "6", "0.60", "500"}
-                                         << ".00";
-        // Equal pressures move no gas.
-        QTest::newRow("Mueller HPQ at equal pressures") << "English" << "frmMuellerHPQ"
-                                                << QStringList{"100", "100", "4.026", "0.60", "5280"} << "0.0";
-        // Grouped input as the flow window prints it.
-        QTest::newRow("Mueller grouped flow input") << "Metric" << "frmMuellerHPD"
-                                            << QStringList{"700", "4,098.5", "550", "0.60", "1,600"} << "102.3";
-        // Pittsburgh and Spitzglass
-        // No flow or no length: no drop, the upstream pressure is the downstream one.
-        QTest::newRow("Spitzglass upstream, no flow") << "English" << "frmSpitzglassP1"
-                                                      << QStringList{"2", "0", "4", "0.6", "1000"} << "2.00";
-        QTest::newRow("Spitzglass upstream, no length") << "English" << "frmSpitzglassP1"
-                                                        << QStringList{"2", "30", "4", "0.6", "0"} << "2.00";
-        QTest::newRow("Spitzglass flow, equal pressures") << "English" << "frmSpitzglassQ"
-                                                          << QStringList{"5", "5", "4", "0.6", "1000"} << "0.0";
-        // The diameter masks print no digit before the point.
-        QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD"
-                                                      << QStringList{"50", "0", "40", "0.6", "1000"} << ".00";
-        // The gravity takes no part: a gravity of 5 gives the result of 0.6.
-        QTest::newRow("Pittsburgh upstream, gravity 5")
-            << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"} << "50.03";
-    }
-    void shortWorkedExamples()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, result);
-        TestProgram program(units);
-        CalculatorWindow *w = showCalculator(formId);
-        typeInto(w, inputs);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), result);
-        QVERIFY(program.messages.messages.isEmpty());
-        QCOMPARE(program.messages.beeps, 0);
-        QCOMPARE(boxTexts(w, 0, 4), inputs); // inputs stay as typed
+        QCOMPARE(boxTexts(w, 0, int(inputs.size()) - 1), inputs); // inputs stay as typed
     }
 
     // Every fault of a short window, the silent ones of the equations included, empties the
@@ -1082,7 +1062,7 @@ private slots:
         QFETCH(int, helpTopic);
         QFETCH(bool, belowTheTop);
         TestProgram program(units);
-        GasFlowShortWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
         QStringList shownCaptions;
@@ -1101,8 +1081,8 @@ private slots:
         QCOMPARE(w->box(12)->isReadOnly(), !resultTypeable);
         QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), resultsFrame);
         // The option pair is covered: neither seen nor reachable.
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QVERIFY(!w->metricOption()->isVisibleTo(w));
+        QVERIFY(!englishOption(w)->isVisibleTo(w));
+        QVERIFY(!metricOption(w)->isVisibleTo(w));
         if (helpTopic)
             QCOMPARE(ContextIDs::windowHelpContext(formId), helpTopic);
         if (belowTheTop) {

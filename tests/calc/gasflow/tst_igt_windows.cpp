@@ -39,8 +39,8 @@ private slots:
     void coveredPairHasNoSay()
     {
         TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTD"));
-        w->metricOption()->setChecked(true);
+        CalculatorWindow *w = open(QStringLiteral("frmIGTD"));
+        metricOption(w)->setChecked(true);
         typeInto(w, workedExample(QStringLiteral("frmIGTD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
@@ -65,7 +65,7 @@ private slots:
         TestProgram program(units);
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        GasFlowShortWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         const Example e = workedExample(formId, units);
         typeInto(w, e.inputs);
         w->calculateButton()->click();
@@ -131,7 +131,7 @@ private slots:
     void saveRules()
     {
         TestProgram program(QStringLiteral("Metric"));
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmIGTQ"));
         const Example e = workedExample(QStringLiteral("frmIGTQ"), QStringLiteral("Metric"));
         typeInto(w, e.inputs);
         w->saveButton()->click();
@@ -190,7 +190,7 @@ private slots:
     void restoreIntoAnOpenWindow()
     {
         TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmIGTD"));
+        CalculatorWindow *w = open(QStringLiteral("frmIGTD"));
         typeInto(w, workedExample(QStringLiteral("frmIGTD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);

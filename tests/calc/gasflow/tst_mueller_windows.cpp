@@ -80,7 +80,7 @@ private slots:
         TestProgram program(units);
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        GasFlowShortWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         const Example e = workedExample(formId, units);
         typeInto(w, e.inputs);
         w->calculateButton()->click();
@@ -127,7 +127,7 @@ private slots:
     void saveRules()
     {
         TestProgram program(QStringLiteral("Metric"));
-        GasFlowShortWindow *w = open(QStringLiteral("frmMuellerLPQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmMuellerLPQ"));
         const Example e = workedExample(QStringLiteral("frmMuellerLPQ"), QStringLiteral("Metric"));
         typeInto(w, e.inputs);
         w->saveButton()->click();

@@ -75,7 +75,7 @@ private slots:
         QFETCH(bool, resultsReadOnly);
         QFETCH(QStringList, lineCaptions);
         TestProgram program(units);
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         const bool m = units == "Metric";
         QCOMPARE(w->windowTitle(), title + " (Revision: 10.0.0)");
@@ -99,9 +99,9 @@ private slots:
             QCOMPARE(w->box(i)->isReadOnly(), resultsReadOnly);
         QVERIFY(w->headerBox(2)->isReadOnly());
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QVERIFY(!w->metricOption()->isVisibleTo(w));
-        QCOMPARE(w->selectedUnits(), m ? UnitSystem::Metric : UnitSystem::English);
+        QVERIFY(!englishOption(w)->isVisibleTo(w));
+        QVERIFY(!metricOption(w)->isVisibleTo(w));
+        QCOMPARE(w->calculationUnits(), m ? UnitSystem::Metric : UnitSystem::English);
     }
 
     // Tab walks the window's boxes and buttons but never reaches the hidden option pair: the
@@ -116,7 +116,7 @@ private slots:
     {
         QFETCH(QString, formId);
         TestProgram program;
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QSet<QWidget *> stops;
         QWidget *f = w->box(0);
         do {
@@ -124,8 +124,8 @@ private slots:
                 stops.insert(f);
             f = f->nextInFocusChain();
         } while (f != w->box(0));
-        QVERIFY(!stops.contains(w->englishOption()));
-        QVERIFY(!stops.contains(w->metricOption()));
+        QVERIFY(!stops.contains(englishOption(w)));
+        QVERIFY(!stops.contains(metricOption(w)));
         QVERIFY(stops.contains(w->box(11)));
         QVERIFY(stops.contains(w->calculateButton()));
     }
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QStringList, tail);
         TestProgram program;
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QStringList expected{"Text5(0)", "Text5(1)", "RichTextBox1"};
         for (int i = 0; i < 12; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(int, topic);
         TestProgram program;
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QCOMPARE(ContextIDs::windowHelpContext(formId), topic);
         QTest::keyClick(w->box(7), Qt::Key_F1);
         QCOMPARE(program.messages.lastText(), QStringLiteral("Help file not found."));
@@ -202,7 +202,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, value);
         TestProgram program(QStringLiteral("Metric"));
-        GasFlowWindow *w = open(QStringLiteral("frmPanhandleAD"));
+        CalculatorWindow *w = open(QStringLiteral("frmPanhandleAD"));
         typeInto(w, baseCase(QStringLiteral("frmPanhandleAD"), "Metric"));
         w->box(box)->setText(value);
         w->calculateButton()->click();
@@ -218,7 +218,7 @@ private slots:
     void saveRefusedWithoutResults()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmPanhandleAP1"));
+        CalculatorWindow *w = open(QStringLiteral("frmPanhandleAP1"));
         typeInto(w, baseCase(QStringLiteral("frmPanhandleAP1"), "English"));
         fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
         w->saveButton()->click();
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QString, h1);
         QFETCH(QStringList, restored);
         TestProgram program;
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QStringList inputs = baseCase(formId, "English");
         inputs[4] = z;
         inputs[5] = e;
@@ -284,7 +284,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(bool, typeable);
         TestProgram program;
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInto(w, baseCase(formId, "English"));
         w->calculateButton()->click();
         const QString before = w->box(12)->text();

@@ -63,12 +63,12 @@ private slots:
         QFETCH(int, topic);
         QCOMPARE(ContextIDs::windowHelpContext(formId), topic);
         TestProgram program;
-        GasFlowShortWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         const Qt::WindowFlags flags = w->parentWidget()->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        w->metricOption()->setChecked(true);
+        metricOption(w)->setChecked(true);
         const Example e = workedExample(formId, QStringLiteral("English"));
         typeInto(w, e.inputs);
         w->calculateButton()->click();
@@ -79,7 +79,7 @@ private slots:
     void pittsburghFlowHidesTheGravity()
     {
         TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmPittsburghQ"));
         QVERIFY(!w->box(3)->isVisibleTo(w));
         QVERIFY(!w->caption(3)->isVisibleTo(w));
         QCOMPARE(w->box(3)->focusPolicy(), Qt::NoFocus);
@@ -104,7 +104,7 @@ private slots:
     void lettersForTheGravity()
     {
         TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmSpitzglassQ"));
         typeInto(w, {"5", "4", "4", "abc", "zz"});
         w->box(12)->setText(QStringLiteral("earlier"));
         w->calculateButton()->click();
@@ -137,7 +137,7 @@ private slots:
         TestProgram program(units);
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        GasFlowShortWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         const Example e = workedExample(formId, units);
         typeInto(w, e.inputs);
         w->calculateButton()->click();
@@ -177,7 +177,7 @@ private slots:
     void pittsburghFlowReport()
     {
         TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmPittsburghQ"));
         typeInto(w, workedExample(QStringLiteral("frmPittsburghQ"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
@@ -208,7 +208,7 @@ private slots:
     void inputThatIsNoNumberAtSave()
     {
         TestProgram program;
-        GasFlowShortWindow *w = open(QStringLiteral("frmPittsburghD"));
+        CalculatorWindow *w = open(QStringLiteral("frmPittsburghD"));
         typeInto(w, workedExample(QStringLiteral("frmPittsburghD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
@@ -228,7 +228,7 @@ private slots:
     {
         TestProgram program;
         for (const QString &formId : {QStringLiteral("frmPittsburghP1"), QStringLiteral("frmSpitzglassP1")}) {
-            GasFlowShortWindow *w = open(formId);
+            CalculatorWindow *w = open(formId);
             typeInto(w, workedExample(formId, QStringLiteral("English")).inputs);
             w->calculateButton()->click();
             fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
@@ -239,7 +239,7 @@ private slots:
                                                 "(SELECT * FROM projects ORDER BY table_name)")
                      .toString(),
                  QStringLiteral("pittsburgh_p1/frmPittsburghP1 spitzglass_p1/frmSpitzglassP1"));
-        GasFlowShortWindow *w = open(QStringLiteral("frmSpitzglassP1"));
+        CalculatorWindow *w = open(QStringLiteral("frmSpitzglassP1"));
         w->headerBox(1)->setText(QStringLiteral("Elm St."));
         program.messages.answers = {platform::Answer::No};
         w->saveButton()->click();

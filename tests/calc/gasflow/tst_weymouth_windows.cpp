@@ -42,7 +42,7 @@ private slots:
         QFETCH(QString, elevation);
         QFETCH(bool, resultsReadOnly);
         TestProgram program;
-        GasFlowWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QCOMPARE(boxTexts(w, 0, 5), QStringList({"60", "14.71", "60", "0.60", "1.0", "0.98"}));
         QCOMPARE(boxTexts(w, 10, 11), QStringList({elevation, elevation}));
         QCOMPARE(w->box(12)->isReadOnly(), resultsReadOnly);
@@ -50,14 +50,14 @@ private slots:
         QCOMPARE(w->caption(9)->text(), QStringLiteral("Length of vuzarizo [feet]"));
         QVERIFY(w->windowTitle().endsWith(QStringLiteral(" (Revision: 10.0.0)")));
         // The option pair and the material list are out of reach.
-        QVERIFY(!w->englishOption()->isVisibleTo(w));
-        QVERIFY(!w->materialList()->isVisibleTo(w));
+        QVERIFY(!englishOption(w)->isVisibleTo(w));
+        QVERIFY(!materialList(w)->isVisibleTo(w));
     }
 
     void metricCaptions()
     {
         TestProgram program(QStringLiteral("Metric"));
-        GasFlowWindow *w = open(QStringLiteral("frmWeymouthD"));
+        CalculatorWindow *w = open(QStringLiteral("frmWeymouthD"));
         QCOMPARE(w->caption(7)->text(), QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]");
         QCOMPARE(w->caption(9)->text(), QStringLiteral("Length of vuzarizo [m]"));
         QCOMPARE(boxTexts(w, 0, 5), QStringList({"15", "101.325", "18", "0.60", "1.0", "0.98"}));
@@ -66,7 +66,7 @@ private slots:
     void outOfRange()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmWeymouthP2"));
+        CalculatorWindow *w = open(QStringLiteral("frmWeymouthP2"));
         typeInto(w, {"60", "14.73", "60", "0.6", "0.9", "0.95", "3", "80", "4.2", "900", "0", "0"});
         w->calculateButton()->click();
         QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
@@ -76,7 +76,7 @@ private slots:
     void saveAndRestore()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmWeymouthP1"));
+        CalculatorWindow *w = open(QStringLiteral("frmWeymouthP1"));
         typeInto(w, {"60", "14.73", "60", "0.6", "0.9123", "0.95", "500", "32.9", "4.2", "900", "0", "0"});
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Main \"B\" line"));
@@ -89,7 +89,7 @@ private slots:
         closeWindow(QStringLiteral("frmWeymouthP1"));
 
         openProject(QStringLiteral("frmWeymouthP1"), QStringLiteral("Main \"B\" line"));
-        w = qobject_cast<GasFlowWindow *>(openCalculator(QStringLiteral("frmWeymouthP1")));
+        w = openCalculator(QStringLiteral("frmWeymouthP1"));
         QVERIFY(w);
         // Loader masks: inputs with one decimal, the diameter and results with two;
         // a stored 0.9123 keeps its digits rather than coming back rounded.
@@ -101,7 +101,7 @@ private slots:
     void report()
     {
         TestProgram program;
-        GasFlowWindow *w = open(QStringLiteral("frmWeymouthQ"));
+        CalculatorWindow *w = open(QStringLiteral("frmWeymouthQ"));
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.text(4017), QStringLiteral("Weymouth [Flow Rate]"));
         QCOMPARE(r.text(4053), QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1"));
