@@ -135,24 +135,21 @@ SteelWindowVariant safePressureWindow()
     // Diameter, wall and SMYS as catalogued; neither the size nor the grade has a box.
     pipe.catalogueTexts = true;
     pipe.openingKeepsWrites = true;
-    pipe.sizeBox.clear();
-    pipe.gradeBox.clear();
-    pipe.outsideDiameterBox = QStringLiteral("Text1(2)");
-    pipe.wallThicknessBox = QStringLiteral("Text1(3)");
-    pipe.smysBox = QStringLiteral("Text1(4)");
+    pipe.outsideDiameterRow = QStringLiteral("outsideDiameter");
+    pipe.wallThicknessRow = QStringLiteral("wallThickness");
+    pipe.smysRow = QStringLiteral("smys");
     pipe.english.smys = QStringLiteral("0");
-    pipe.switchEmpties.clear();
     for (int i = 0; i <= 10; ++i)
-        pipe.switchEmpties << QStringLiteral("Text1(%1)").arg(i);
+        pipe.switchEmpties << s.boxes.at(i).id;
     pipe.switchWidensGradeBox = false;
     v.factorPickers = true;
     DesignFactorPickersConfig &factors = v.pickers;
     factors.designFactorCaption = QStringLiteral("Design Factor - F");
     factors.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
     factors.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
-    factors.designFactorBox = QStringLiteral("Text1(5)");
-    factors.temperatureFactorBox = QStringLiteral("Text1(6)");
-    factors.jointFactorBox = QStringLiteral("Text1(7)");
+    factors.designFactorRow = QStringLiteral("designFactor");
+    factors.temperatureFactorRow = QStringLiteral("temperatureFactor");
+    factors.jointFactorRow = QStringLiteral("jointFactor");
     factors.openingKeepsWrites = true;
     return v;
 }

@@ -83,11 +83,17 @@ void HighwayCrossingWindow::buildPickers()
 {
     SteelPipeSelectorConfig c;
     c.frameCaption = QStringLiteral("Pipe Properties:");
-    c.sizeBox.clear();
+    c.outsideDiameterRow = QStringLiteral("outsideDiameter");
+    c.wallThicknessRow = QStringLiteral("wallThickness");
+    c.gradeRow = QStringLiteral("grade");
+    c.smysRow = QStringLiteral("smys");
+    // The switch empties the first five boxes of the pipe column, the pressure among them.
+    c.switchEmpties = {QStringLiteral("pressure"), c.outsideDiameterRow, c.wallThicknessRow, c.gradeRow, c.smysRow};
     selector_ = new SteelPipeSelector(c, this);
     DesignFactorPickersConfig p;
     p.designFactorListShown = false;
-    p.designFactorBox.clear();
+    p.jointFactorRow = QStringLiteral("jointFactor");
+    p.temperatureFactorRow = QStringLiteral("deratingFactor");
     p.frameNameSuffix = QStringLiteral("Pickers");
     DesignFactorPickers *pickers = selector_->addPickers(p);
     pickers->designFactorList()->setObjectName(QStringLiteral("cboFFactorPickers"));

@@ -155,13 +155,8 @@ SteelPipeSelectorConfig selectorConfig()
     c.gradeListsShown = false;
     c.wallPickListsInsideDiameters = false;
     c.lineDiameterToThousandths = true;
-    c.sizeBox.clear();
-    c.outsideDiameterBox.clear();
-    c.wallThicknessBox.clear();
-    c.gradeBox.clear();
-    c.smysBox.clear();
-    c.insideDiameterBox = QStringLiteral("Text1(4)");
-    c.switchEmpties = {QStringLiteral("Text1(4)")};
+    c.insideDiameterRow = QStringLiteral("diameter");
+    c.switchEmpties = {c.insideDiameterRow};
     c.switchWidensGradeBox = false;
     c.english = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};
     c.metric = {QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("#,###.0")};

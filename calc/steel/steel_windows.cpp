@@ -79,14 +79,6 @@ QList<int> range(int from, int to)
     return l;
 }
 
-// The value boxes Text1(i) of these windows, as the selector names its targets.
-QStringList valueBoxes(const QList<int> &indexes)
-{
-    QStringList names;
-    for (int i : indexes)
-        names << QStringLiteral("Text1(%1)").arg(i);
-    return names;
-}
 
 // Report rows: caption and value item numbers as the layouts number them; the
 // first row stands a little to the left, and each value field has its width.
@@ -124,6 +116,16 @@ void steelWindow(SteelWindowVariant *v, const QString &formId, const QString &ti
     s.saveButton = QStringLiteral("Command1");
     s.resultsFrameCaption = resultsCaption;
     s.resultsFrameName = resultsFrameName;
+    SteelPipeSelectorConfig &p = v->selector;
+    p.sizeRow = QStringLiteral("nominalSize");
+    p.outsideDiameterRow = QStringLiteral("outsideDiameter");
+    p.wallThicknessRow = QStringLiteral("wallThickness");
+    p.gradeRow = QStringLiteral("grade");
+    p.smysRow = QStringLiteral("smys");
+    p.switchEmpties = {p.sizeRow, p.outsideDiameterRow, p.wallThicknessRow, p.gradeRow, p.smysRow};
+    v->pickers.designFactorRow = QStringLiteral("designFactor");
+    v->pickers.jointFactorRow = QStringLiteral("jointFactor");
+    v->pickers.temperatureFactorRow = QStringLiteral("temperatureFactor");
 }
 
 // What the design pressure and wall thickness windows share: their pipe and
@@ -205,7 +207,10 @@ SteelWindowVariant wallThicknessWindow()
     // The wall thickness is its own input here: the selector writes no wall.
     v.selector.lineSizesWithout46 = true;
     v.selector.wallListsShown = false;
-    v.selector.wallThicknessBox.clear();
+    v.selector.wallThicknessRow.clear();
+    // The switch empties the first five boxes, the design pressure among them.
+    v.selector.switchEmpties = {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),
+                                QStringLiteral("designPressure"), QStringLiteral("grade"), QStringLiteral("smys")};
     v.pickers.designFactorCaption = QStringLiteral("Design Factor - F");
     v.pickers.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
     v.pickers.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
@@ -272,9 +277,10 @@ SteelWindowVariant hoopLongitudinalWindow()
     p.standardOptionName = QStringLiteral("Option1");
     p.lineSizePickOnly = false;
     p.gradeListsShown = false;
-    p.gradeBox.clear();
-    p.smysBox.clear();
-    p.switchEmpties = valueBoxes(range(0, 5));
+    p.gradeRow.clear();
+    p.smysRow.clear();
+    p.switchEmpties = {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"), QStringLiteral("wallThickness"),
+                       QStringLiteral("internalPressure"), QStringLiteral("hoopStress"), QStringLiteral("longitudinalStress")};
     p.switchWidensGradeBox = false;
     p.switchFocusesFirstBox = true;
     s.formula = [](const FormulaInputs &in, UnitSystem) {
@@ -313,7 +319,7 @@ SteelWindowVariant percentSmysWindow()
     p.frameCaption = QStringLiteral("Select Pipe: ");
     p.lineSizePickOnly = false;
     p.standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in]");
-    p.switchEmpties = valueBoxes({0, 1, 2, 3, 4, 5, 8});
+    p.switchEmpties += {QStringLiteral("percentSmys"), QStringLiteral("internalPressure")};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PercentSmysResult r = steel::pressureAtPercentSmys(
             {in["outsideDiameter"], in["wallThickness"], in["smys"], in["percentSmys"]});
