@@ -519,6 +519,9 @@ struct CalculatorSpec {
     QList<int> requiredBoxes;       // must be filled before Save
     QList<ExtraColumn> extraColumns;
 
+    // The caption of the inputs frame Frame1 (empty: none).
+    QString inputsFrameCaption;
+
     QString resultsFrameCaption = QStringLiteral("Results:");
     QString resultsFrameName = QStringLiteral("Frame3");
     QString calculateButton = QStringLiteral("Command2");

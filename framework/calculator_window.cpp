@@ -148,7 +148,7 @@ void CalculatorWindow::buildLayout()
     headerFrame->setVisible(spec_.hasProjectHeader);
 
     auto *body = new QHBoxLayout;
-    auto *inputsFrame = new QGroupBox(this);
+    auto *inputsFrame = new QGroupBox(spec_.inputsFrameCaption, this);
     inputsFrame->setObjectName(QStringLiteral("Frame1"));
     inputGrid_ = new QGridLayout(inputsFrame);
     auto *resultsFrame = new QGroupBox(spec_.resultsFrameCaption, this);
