@@ -287,10 +287,9 @@ QString SteelPipeSelector::pickedSizeText() const
 void SteelPipeSelector::showStandard(PipeStandard standard)
 {
     const bool astm = standard == PipeStandard::Astm;
-    if (config_.switchWidensGradeBox) {
-        if (QLineEdit *grade = rows_.find(config_.gradeRow))
-            grade->setFixedWidth(astm ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
-    }
+    // The grade row the picks write makes room for the ASTM grade names.
+    if (QLineEdit *grade = rows_.find(config_.gradeRow))
+        grade->setFixedWidth(astm ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
     lineFrame_->setVisible(!astm);
     standardFrame_->setVisible(astm);
 }

@@ -116,7 +116,6 @@ struct SteelPipeSelectorConfig {
 
     // The line pipe / standard pipe switch: the rows it empties.
     QStringList switchEmpties;
-    bool switchWidensGradeBox = true;     // room for the ASTM grade names
     bool switchFocusesFirstBox = false;   // the size box takes the focus
 
     PipeBoxMasks english{QStringLiteral("0.00"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};

@@ -137,7 +137,6 @@ CalculatorSpec safePressureWindow()
     pipe.catalogueTexts = true;
     pipe.openingKeepsWrites = true;
     pipe.english.smys = QStringLiteral("0");
-    pipe.switchWidensGradeBox = false;
     DesignFactorPickersConfig &factors = selector.pickers.emplace();
     factors.designFactorCaption = QStringLiteral("Design Factor - F");
     factors.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");

@@ -157,7 +157,6 @@ SteelPipeSelectorConfig selectorConfig()
     c.lineDiameterToThousandths = true;
     c.insideDiameterRow = QStringLiteral("diameter");
     c.switchEmpties = {c.insideDiameterRow};
-    c.switchWidensGradeBox = false;
     c.english = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};
     c.metric = {QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("#,###.0")};
     return c;

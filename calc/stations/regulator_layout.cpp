@@ -38,7 +38,6 @@ void RegulatorSizingWindow::buildPickers()
         c.inchesAsStored = true;
         c.wallPickListsInsideDiameters = false;
         c.smysRow = rows + QStringLiteral("Smys");
-        c.switchWidensGradeBox = false;
         c.tables = tables;
         auto *selector = new SteelPipeSelector(c, this);
         DesignFactorPickersConfig e;

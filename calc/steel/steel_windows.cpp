@@ -316,7 +316,6 @@ CalculatorSpec hoopLongitudinalWindow()
     p.standardOptionName = QStringLiteral("Option1");
     p.lineSizePickOnly = false;
     p.gradeListsShown = false;
-    p.switchWidensGradeBox = false;
     p.switchFocusesFirstBox = true;
     s.components = {pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, wallThicknessRole},
                                                       {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),

@@ -162,7 +162,6 @@ SteelPipeSelectorConfig selectorConfig()
     c.insideDiameterRow = QStringLiteral("insideDiameter");
     c.insideDiameterFromBox = true;
     c.switchEmpties = {c.outsideDiameterRow, c.wallThicknessRow, c.insideDiameterRow};
-    c.switchWidensGradeBox = false;
     c.standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in.]");
     return c;
 }
