@@ -16,6 +16,30 @@
 
 using steel::PipeStandard;
 
+QLineEdit *HostRows::find(const QString &id) const { return id.isEmpty() ? nullptr : host_->rowBox(id); }
+
+bool HostRows::write(const QString &id, const QString &text)
+{
+    // The user's pick goes through the window's edit path; the lists' own writes do not.
+    const bool usersPick = quiet_ == 0;
+    if (!host_->writeRow(id, text, usersPick))
+        return false;
+    ++writes_;
+    if (opening_ > 0 && !openingWrites_.contains(id))
+        openingWrites_ << id;
+    return true;
+}
+
+HostRows::Opening::~Opening()
+{
+    if (--rows_.opening_ > 0)
+        return;
+    for (const QString &id : std::as_const(rows_.openingWrites_))
+        if (QLineEdit *box = rows_.find(id))
+            box->clear();
+    rows_.openingWrites_.clear();
+}
+
 namespace {
 
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption)
@@ -30,7 +54,7 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption)
 } // namespace
 
 DesignFactorPickers::DesignFactorPickers(const DesignFactorPickersConfig &config, CalculatorWindow *host, QWidget *parent)
-    : QWidget(parent ? parent : host), config_(config), boxes_(host)
+    : QWidget(parent ? parent : host), config_(config), rows_(host)
 {
     const auto named = [this](const char *name) { return config_.namePrefix + QLatin1String(name) + config_.nameSuffix; };
     const auto frameNamed = [this](const char *name) {
@@ -42,12 +66,12 @@ DesignFactorPickers::DesignFactorPickers(const DesignFactorPickersConfig &config
     QGroupBox *eFrame = frame(this, frameNamed("Frame6"), config.jointFactorCaption);
     QGroupBox *tFrame = frame(this, frameNamed("Frame7"), config.temperatureFactorCaption);
     f_ = makePickList(fFrame, named("cboFFactor"), ListKind::PickOnly, [this](int i) {
-        pick(f_, i, QStringList{config_.designFactorBox} + config_.moreDesignFactorBoxes, config_.designFactorMask);
+        pick(f_, i, QStringList{config_.designFactorRow} + config_.moreDesignFactorRows, config_.designFactorMask);
     });
     e_ = makePickList(eFrame, named("cboEFactor"), ListKind::PickOnly,
-                      [this](int i) { pick(e_, i, {config_.jointFactorBox}, config_.jointFactorMask); });
+                      [this](int i) { pick(e_, i, {config_.jointFactorRow}, config_.jointFactorMask); });
     t_ = makePickList(tFrame, named("cboTFactor"), ListKind::PickOnly, [this](int i) {
-        pick(t_, i, QStringList{config_.temperatureFactorBox} + config_.moreTemperatureFactorBoxes,
+        pick(t_, i, QStringList{config_.temperatureFactorRow} + config_.moreTemperatureFactorRows,
              config_.temperatureFactorMask);
     });
     fFrame->setVisible(config.designFactorListShown);
@@ -64,12 +88,12 @@ DesignFactorPickers::DesignFactorPickers(const DesignFactorPickersConfig &config
 
 void DesignFactorPickers::open()
 {
-    std::optional<HostBoxes::Opening> opening;
-    std::optional<HostBoxes::Quiet> quiet;
+    std::optional<HostRows::Opening> opening;
+    std::optional<HostRows::Quiet> quiet;
     if (config_.openingKeepsWrites)
-        quiet.emplace(boxes_);
+        quiet.emplace(rows_);
     else
-        opening.emplace(boxes_);
+        opening.emplace(rows_);
     QStringList entries;
     QVariantList factors;
     for (const steel::DesignFactorEntry &e : steel::designFactorEntries()) {
@@ -81,7 +105,7 @@ void DesignFactorPickers::open()
 
     refillJointFactors(PipeStandard::Api5L);
 
-    const UnitSystem units = boxes_.host()->calculationUnits();
+    const UnitSystem units = rows_.host()->calculationUnits();
     const QChar degree(0x00B0);
     temperatureCaption_->setText(QStringLiteral("Temperature [") + degree
                                  + (units == UnitSystem::Metric ? QStringLiteral("C]") : QStringLiteral("F]")));
@@ -97,7 +121,7 @@ void DesignFactorPickers::open()
 
 void DesignFactorPickers::refillJointFactors(PipeStandard standard)
 {
-    const HostBoxes::Quiet quiet(boxes_);
+    const HostRows::Quiet quiet(rows_);
     fillJointFactors(standard);
     e_->setCurrentIndex(0);
 }
@@ -122,12 +146,12 @@ void DesignFactorPickers::fillJointFactors(PipeStandard standard)
 
 // Each entry carries its factor, so a pick writes the factor of the entry
 // picked even when the units system changed after the list was filled.
-void DesignFactorPickers::pick(QComboBox *list, int index, const QStringList &boxes, const QString &mask)
+void DesignFactorPickers::pick(QComboBox *list, int index, const QStringList &rows, const QString &mask)
 {
     const QVariant factor = list->itemData(index);
     // An entry without a factor of its own (the A671 and A672 entries, whose
     // factor depends on the class) empties the box: the engineer types the
     // factor, and "Calculate" asks for it until then.
-    for (const QString &box : boxes)
-        boxes_.write(box, factor.isValid() ? FormatMask(factor.toDouble(), mask) : QString());
+    for (const QString &row : rows)
+        rows_.write(row, factor.isValid() ? FormatMask(factor.toDouble(), mask) : QString());
 }

@@ -2,7 +2,7 @@
 // The factor lists of the steel pipe design formula: design factor F by
 // location class, longitudinal joint factor E by pipe standard and seam,
 // temperature derating factor T by design temperature. Each is a pick-only
-// list; a pick writes the entry's factor with the list's mask into a box of the
+// list; a pick writes the entry's factor with the list's mask into a row of the
 // host, which "Calculate" reads like a typed number.
 //
 // Names: every control is named the configuration's namePrefix followed by its
@@ -12,11 +12,61 @@
 #include <QWidget>
 
 #include "calc/common/design_factors.h"
-#include "calc/common/host_boxes.h"
+#include <QStringList>
 
 class CalculatorWindow;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+
+// The rows of the host's description that the steel pipe picks write, by row id, through
+// the window's one edit path: a write of the user's pick is the user's edit of that input
+// (the results it feeds are emptied); what the lists write on their own (the opening, a
+// reset, a refill) is no edit.
+class HostRows {
+public:
+    explicit HostRows(CalculatorWindow *host) : host_(host) {}
+
+    CalculatorWindow *host() const { return host_; }
+    // The text box of the row; nullptr for an empty id or a row the host has not.
+    QLineEdit *find(const QString &id) const;
+    // Writes the text into the row; false when there is no such row.
+    bool write(const QString &id, const QString &text);
+    // Rows written so far: a reaction compares before and after to learn whether it wrote.
+    int writeCount() const { return writes_; }
+
+    // While one lives, the writes are the lists' own: no edit.
+    class Quiet {
+    public:
+        explicit Quiet(HostRows &rows) : rows_(rows) { ++rows_.quiet_; }
+        ~Quiet() { --rows_.quiet_; }
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        HostRows &rows_;
+    };
+    // The opening or a reset: quiet, and every row written meanwhile is emptied when it
+    // ends, since the host then writes its opening values or the restored project.
+    class Opening {
+    public:
+        explicit Opening(HostRows &rows) : rows_(rows), quiet_(rows) { ++rows_.opening_; }
+        ~Opening();
+        Opening(const Opening &) = delete;
+        Opening &operator=(const Opening &) = delete;
+
+    private:
+        HostRows &rows_;
+        Quiet quiet_;
+    };
+
+private:
+    CalculatorWindow *host_;
+    int quiet_ = 0;
+    int opening_ = 0;
+    int writes_ = 0;
+    QStringList openingWrites_;
+};
 
 struct DesignFactorPickersConfig {
     QString namePrefix; // put before every control's design name
@@ -32,17 +82,17 @@ struct DesignFactorPickersConfig {
     QString designFactorCaption = QStringLiteral("F - Design Factor: ");
     QString jointFactorCaption = QStringLiteral("E - Longitudinal Joint Factor:");
     QString temperatureFactorCaption = QStringLiteral("T - Temperature Derating Factor: ");
-    // Host boxes the picks write, by object name; empty leaves that factor unwritten.
-    QString designFactorBox = QStringLiteral("Text1(5)");
-    QString jointFactorBox = QStringLiteral("Text1(6)");
-    QString temperatureFactorBox = QStringLiteral("Text1(7)");
-    // Further boxes the same F or T pick writes (one factor serving several calculations).
-    QStringList moreDesignFactorBoxes;
-    QStringList moreTemperatureFactorBoxes;
+    // Rows the picks write, by row id; empty leaves that factor unwritten.
+    QString designFactorRow;
+    QString jointFactorRow;
+    QString temperatureFactorRow;
+    // Further rows the same F or T pick writes (one factor serving several calculations).
+    QStringList moreDesignFactorRows;
+    QStringList moreTemperatureFactorRows;
     QString designFactorMask = QStringLiteral("0.00");
     QString jointFactorMask = QStringLiteral("0.0");
     QString temperatureFactorMask = QStringLiteral("0.000");
-    // The opening's first picks leave their factors in the host's boxes.
+    // The opening's first picks leave their factors in the host's rows.
     bool openingKeepsWrites = false;
 };
 
@@ -72,10 +122,10 @@ public:
 
 private:
     void fillJointFactors(steel::PipeStandard standard);
-    void pick(QComboBox *list, int index, const QStringList &boxes, const QString &mask);
+    void pick(QComboBox *list, int index, const QStringList &rows, const QString &mask);
 
     const DesignFactorPickersConfig config_;
-    HostBoxes boxes_;
+    HostRows rows_;
     QComboBox *f_ = nullptr;
     QComboBox *e_ = nullptr;
     QComboBox *t_ = nullptr;

@@ -64,7 +64,7 @@ QStringList gradeNames(std::span<const steel::Grade> grades)
 } // namespace
 
 SteelPipeSelector::SteelPipeSelector(const SteelPipeSelectorConfig &config, CalculatorWindow *host)
-    : QGroupBox(config.frameCaption, host), config_(config), boxes_(host),
+    : QGroupBox(config.frameCaption, host), config_(config), rows_(host),
       tables_(config.tables ? config.tables : std::make_shared<PipeTables>(host->program().folder()))
 {
     setObjectName(frameNamed("frmSelectPipe"));
@@ -91,7 +91,7 @@ SteelPipeSelector::SteelPipeSelector(const SteelPipeSelectorConfig &config, Calc
         if (on)
             switchTo(PipeStandard::Astm);
     });
-    if (QLineEdit *grade = boxes_.find(config_.gradeBox))
+    if (QLineEdit *grade = rows_.find(config_.gradeRow))
         gradeBoxWidth_ = grade->maximumWidth();
 }
 
@@ -126,7 +126,7 @@ QString SteelPipeSelector::standardWallText(double wallIn, UnitSystem units) con
 std::function<void(int)> SteelPipeSelector::reaction(void (SteelPipeSelector::*pick)(int))
 {
     return [this, pick](int index) {
-        const int before = boxes_.writeCount();
+        const int before = rows_.writeCount();
         (this->*pick)(index);
         derive(before);
     };
@@ -134,7 +134,7 @@ std::function<void(int)> SteelPipeSelector::reaction(void (SteelPipeSelector::*p
 
 void SteelPipeSelector::derive(int writesBefore)
 {
-    if (config_.afterPick && boxes_.writeCount() != writesBefore)
+    if (config_.afterPick && rows_.writeCount() != writesBefore)
         config_.afterPick(*this);
 }
 
@@ -144,7 +144,7 @@ DesignFactorPickers *SteelPipeSelector::addPickers(const DesignFactorPickersConf
     inside.namePrefix = config_.namePrefix + config.namePrefix;
     inside.nameSuffix = config.nameSuffix + config_.nameSuffix;
     inside.frameNameSuffix = config.frameNameSuffix + config_.frameNameSuffix;
-    pickers_ = new DesignFactorPickers(inside, boxes_.host(), this);
+    pickers_ = new DesignFactorPickers(inside, rows_.host(), this);
     layout()->addWidget(pickers_);
     connect(this, &SteelPipeSelector::standardSwitched, pickers_, &DesignFactorPickers::refillJointFactors);
     return pickers_;
@@ -194,7 +194,7 @@ void SteelPipeSelector::buildStandardFrame()
 
 const PipeBoxMasks &SteelPipeSelector::masks() const
 {
-    return boxes_.host()->calculationUnits() == UnitSystem::Metric ? config_.metric : config_.english;
+    return rows_.host()->calculationUnits() == UnitSystem::Metric ? config_.metric : config_.english;
 }
 
 QString SteelPipeSelector::wallText(double wall) const
@@ -214,10 +214,10 @@ QString SteelPipeSelector::diameterText(double tableInches, double shown, const 
 void SteelPipeSelector::open()
 {
     if (config_.openingKeepsWrites) {
-        const HostBoxes::Quiet quiet(boxes_);
+        const HostRows::Quiet quiet(rows_);
         fillLists();
     } else {
-        const HostBoxes::Opening opening(boxes_);
+        const HostRows::Opening opening(rows_);
         fillLists();
     }
     if (pickers_)
@@ -240,7 +240,7 @@ void SteelPipeSelector::restoreStandard(PipeStandard standard)
 
 void SteelPipeSelector::fillLists()
 {
-    const UnitSystem units = boxes_.host()->calculationUnits();
+    const UnitSystem units = rows_.host()->calculationUnits();
     const bool metric = units == UnitSystem::Metric;
     if (lineOption_->isChecked())
         showStandard(PipeStandard::Api5L);
@@ -287,10 +287,9 @@ QString SteelPipeSelector::pickedSizeText() const
 void SteelPipeSelector::showStandard(PipeStandard standard)
 {
     const bool astm = standard == PipeStandard::Astm;
-    if (config_.switchWidensGradeBox) {
-        if (QLineEdit *grade = boxes_.find(config_.gradeBox))
-            grade->setFixedWidth(astm ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
-    }
+    // The grade row the picks write makes room for the ASTM grade names.
+    if (QLineEdit *grade = rows_.find(config_.gradeRow))
+        grade->setFixedWidth(astm ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
     lineFrame_->setVisible(!astm);
     standardFrame_->setVisible(astm);
 }
@@ -299,20 +298,20 @@ void SteelPipeSelector::showStandard(PipeStandard standard)
 // calculation reads, so the emptied boxes count as edits: the results go with them.
 void SteelPipeSelector::switchTo(PipeStandard standard)
 {
-    const int before = boxes_.writeCount();
+    const int before = rows_.writeCount();
     showStandard(standard);
-    for (const QString &box : config_.switchEmpties)
-        boxes_.write(box, QString());
+    for (const QString &row : config_.switchEmpties)
+        rows_.write(row, QString());
     emit standardSwitched(standard);
     derive(before);
     if (config_.switchFocusesFirstBox)
-        if (QLineEdit *e = boxes_.find(config_.sizeBox))
+        if (QLineEdit *e = rows_.find(config_.sizeRow))
             e->setFocus();
 }
 
 void SteelPipeSelector::pickLineSize(int index)
 {
-    const UnitSystem units = boxes_.host()->calculationUnits();
+    const UnitSystem units = rows_.host()->calculationUnits();
     const QString size = lineSize_->itemText(index);
     fillList(lineWall_, {});
     fillList(lineInside_, {});
@@ -346,7 +345,7 @@ void SteelPipeSelector::pickLineSize(int index)
     } else if (listKind(lineWall_) == ListKind::PickOnly && !walls.isEmpty()) {
         lineWall_->setCurrentIndex(0); // a pick: the first wall's reaction runs
     }
-    boxes_.write(config_.sizeBox, size);
+    rows_.write(config_.sizeRow, size);
     const bool thousandths = config_.lineDiameterToThousandths && units == UnitSystem::English;
     const QString diameter =
         diameterText(diameterIn,
@@ -354,12 +353,12 @@ void SteelPipeSelector::pickLineSize(int index)
                                  : steel::apiShownOutsideDiameter(diameterIn, units, config_.lineWholeMillimetres),
                      masks().lineOutsideDiameter);
     outsideDiameter_ = ParseNumber(diameter).value_or(0);
-    boxes_.write(config_.outsideDiameterBox, diameter);
+    rows_.write(config_.outsideDiameterRow, diameter);
 }
 
 void SteelPipeSelector::pickLineWall(int index)
 {
-    const UnitSystem units = boxes_.host()->calculationUnits();
+    const UnitSystem units = rows_.host()->calculationUnits();
     fillList(lineInside_, {});
     if (!config_.wallPickListsInsideDiameters) {
         wallPicked(lineWall_->itemText(index), true);
@@ -383,7 +382,7 @@ void SteelPipeSelector::pickLineWall(int index)
 
 void SteelPipeSelector::pickStandardSize(int index)
 {
-    const UnitSystem units = boxes_.host()->calculationUnits();
+    const UnitSystem units = rows_.host()->calculationUnits();
     const QString nps = standardSize_->itemText(index);
     fillList(standardWall_, {});
     const std::optional<QList<PipeRow>> rows = tables_->standardRows(nps);
@@ -396,11 +395,11 @@ void SteelPipeSelector::pickStandardSize(int index)
         diameterIn = r.outsideDiameterIn;
     }
     fillList(standardWall_, walls);
-    boxes_.write(config_.sizeBox, nps);
+    rows_.write(config_.sizeRow, nps);
     const QString diameter =
         diameterText(diameterIn, steel::astmShownOutsideDiameter(diameterIn, units), masks().standardOutsideDiameter);
     outsideDiameter_ = ParseNumber(diameter).value_or(0);
-    boxes_.write(config_.outsideDiameterBox, diameter);
+    rows_.write(config_.outsideDiameterRow, diameter);
 }
 
 void SteelPipeSelector::pickStandardWall(int index) { wallPicked(standardWall_->itemText(index), false); }
@@ -412,15 +411,15 @@ void SteelPipeSelector::wallPicked(const QString &entry, bool masked)
     const std::optional<double> wall = ParseNumber(entry);
     if (!wall)
         return;
-    boxes_.write(config_.wallThicknessBox, masked ? FormatMask(*wall, masks().wallThickness) : wallText(*wall));
-    if (!config_.insideDiameterBox.isEmpty()) {
+    rows_.write(config_.wallThicknessRow, masked ? FormatMask(*wall, masks().wallThickness) : wallText(*wall));
+    if (!config_.insideDiameterRow.isEmpty()) {
         QString bore;
-        const QLineEdit *shown = config_.insideDiameterFromBox ? boxes_.find(config_.outsideDiameterBox) : nullptr;
+        const QLineEdit *shown = config_.insideDiameterFromBox ? rows_.find(config_.outsideDiameterRow) : nullptr;
         const std::optional<double> outside = shown ? ParseNumber(shown->text()) : std::optional<double>(outsideDiameter_);
         const float value = outside ? float(*outside) - 2.0f * float(*wall) : 0.0f;
         if (outside && std::isfinite(value)) // a typed diameter beyond a single shows no bore
             bore = FormatMask(value, masks().wallThickness);
-        boxes_.write(config_.insideDiameterBox, bore);
+        rows_.write(config_.insideDiameterRow, bore);
     }
 }
 
@@ -447,6 +446,6 @@ void SteelPipeSelector::pickGrade(QComboBox *list, int index)
         list == lineGrade_ ? steel::apiGradeSmysPsi(grade) : steel::astmGradeSmysPsi(grade);
     if (!smysPsi)
         return;
-    boxes_.write(config_.gradeBox, list->itemText(index));
-    boxes_.write(config_.smysBox, FormatMask(steel::smysShown(*smysPsi, boxes_.host()->calculationUnits()), masks().smys));
+    rows_.write(config_.gradeRow, list->itemText(index));
+    rows_.write(config_.smysRow, FormatMask(steel::smysShown(*smysPsi, rows_.host()->calculationUnits()), masks().smys));
 }

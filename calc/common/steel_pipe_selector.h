@@ -2,13 +2,16 @@
 // The steel pipe selector that a calculator window of any area embeds: line
 // pipe to API 5L or standard pipe to ASME B36.10, each with its lists of sizes,
 // wall thicknesses and grades. Picks write the nominal size, outside diameter,
-// wall thickness, grade and SMYS into boxes of the host window, in the units of
-// the host's calculation (its units system unless it works in one system only);
-// "Calculate" reads the boxes, picked or typed, as they stand.
+// wall thickness, grade and SMYS into rows of the host window's description, by
+// row id, through the window's one edit path (a user's pick is the user's edit:
+// the results the row feeds are emptied), in the units of the host's calculation
+// (its units system unless it works in one system only); "Calculate" reads the
+// rows, picked or typed, as they stand.
 //
 // The host configures it (which sizes, which lists are pick-only, which of its
-// boxes the picks write, what the line pipe / standard pipe switch empties,
-// masks) and places it in its layout. The configuration is copied.
+// rows the picks write, what the line pipe / standard pipe switch empties,
+// masks) and places it in its layout. The configuration is copied. A window
+// that lists it among its description's components names the rows by role.
 //
 // Names: every control the selector makes is named the configuration's
 // namePrefix followed by its design name, so that two selectors can live in one
@@ -28,20 +31,18 @@
 //
 // Host glue: open() from the host's openLists(); resetForRestore() from the
 // host's resetForRestore(), after CalculatorWindow::resetForRestore(). Neither
-// counts as the user's edit, nor leaves a written box behind unless the
+// counts as the user's edit, nor leaves a written row behind unless the
 // configuration keeps the opening's writes.
 #include <QGroupBox>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+#include "calc/common/design_factor_pickers.h"
 #include "calc/common/design_factors.h"
-#include "calc/common/host_boxes.h"
 #include "calc/common/pipe_tables.h"
 
 class CalculatorWindow;
-class DesignFactorPickers;
-struct DesignFactorPickersConfig;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -98,25 +99,23 @@ struct SteelPipeSelectorConfig {
     // rather than shown to two (6.63) as the design windows show it.
     bool lineDiameterToThousandths = false;
 
-    // Host boxes each pick writes, by object name (any array of the host);
-    // empty leaves that value unwritten.
-    QString sizeBox = QStringLiteral("Text1(0)");
-    QString outsideDiameterBox = QStringLiteral("Text1(1)");
-    QString wallThicknessBox = QStringLiteral("Text1(2)");
-    QString gradeBox = QStringLiteral("Text1(3)");
-    QString smysBox = QStringLiteral("Text1(4)");
+    // The rows of the host's description each pick writes, by row id; empty leaves that
+    // value unwritten.
+    QString sizeRow;
+    QString outsideDiameterRow;
+    QString wallThicknessRow;
+    QString gradeRow;
+    QString smysRow;
     // A wall pick writes the inside diameter, the picked size's outside diameter less twice
     // the wall, in single precision and with the wall's mask (the bore of the line pack and
     // of the hydrostatic test).
-    QString insideDiameterBox;
-    // The bore from the number the outside diameter box shows (it may be typed over since
+    QString insideDiameterRow;
+    // The bore from the number the outside diameter row shows (it may be typed over since
     // the size pick), not from the picked size's.
     bool insideDiameterFromBox = false;
 
-    // The line pipe / standard pipe switch.
-    QStringList switchEmpties{QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"),
-                              QStringLiteral("Text1(3)"), QStringLiteral("Text1(4)")};
-    bool switchWidensGradeBox = true;     // room for the ASTM grade names
+    // The line pipe / standard pipe switch: the rows it empties.
+    QStringList switchEmpties;
     bool switchFocusesFirstBox = false;   // the size box takes the focus
 
     PipeBoxMasks english{QStringLiteral("0.00"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};
@@ -128,8 +127,8 @@ struct SteelPipeSelectorConfig {
 
     // Values of the host's own derived from the picked ones (an inside diameter
     // from the outside diameter and the wall): runs after every pick or switch
-    // that wrote a box, and writes through SteelPipeSelector::writeBox so that
-    // its boxes count as the same pick.
+    // that wrote a row, and writes through SteelPipeSelector::writeRow so that
+    // its rows count as the same pick.
     std::function<void(SteelPipeSelector &selector)> afterPick;
 };
 
@@ -169,10 +168,10 @@ public:
     QRadioButton *lineOption() const { return lineOption_; }
     QRadioButton *standardOption() const { return standardOption_; }
 
-    // For the afterPick hook: the host's box of that name, and a write that is
-    // part of the pick under way (the user's edit when the pick was the user's).
-    QLineEdit *hostBox(const QString &name) const { return boxes_.find(name); }
-    bool writeBox(const QString &name, const QString &text) { return boxes_.write(name, text); }
+    // For the afterPick hook: the host's row of that id, and a write that is part of
+    // the pick under way (the user's edit when the pick was the user's).
+    QLineEdit *rowBox(const QString &id) const { return rows_.find(id); }
+    bool writeRow(const QString &id, const QString &text) { return rows_.write(id, text); }
 
 signals:
     // After a switch has emptied the host's boxes (the joint factor list follows it).
@@ -204,7 +203,7 @@ private:
     QString diameterText(double tableInches, double shown, const QString &mask) const;
 
     const SteelPipeSelectorConfig config_;
-    HostBoxes boxes_;
+    HostRows rows_;
     std::shared_ptr<PipeTables> tables_;
     DesignFactorPickers *pickers_ = nullptr;
     int gradeBoxWidth_ = 0;

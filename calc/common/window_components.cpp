@@ -15,14 +15,14 @@ QString boxOf(const CalculatorWindow &window, const ComponentSpec &spec, const Q
     return box ? box->objectName() : QString();
 }
 
-QStringList boxesOf(const CalculatorWindow &window, const ComponentSpec &spec, const QString &role)
+// Every row named for the role, in the order given.
+QStringList rowsOf(const ComponentSpec &spec, const QString &role)
 {
-    QStringList names;
+    QStringList ids;
     for (const auto &[r, id] : spec.writes)
         if (r == role)
-            if (QLineEdit *box = window.rowBox(id))
-                names << box->objectName();
-    return names;
+            ids << id;
+    return ids;
 }
 
 class SteelPipeSelectorComponent : public WindowComponent {
@@ -31,19 +31,19 @@ public:
     {
         const auto &given = std::any_cast<const SteelPipeComponent &>(spec.config);
         SteelPipeSelectorConfig c = given.selector;
-        c.sizeBox = boxOf(window, spec, QStringLiteral("size"));
-        c.outsideDiameterBox = boxOf(window, spec, QStringLiteral("outsideDiameter"));
-        c.wallThicknessBox = boxOf(window, spec, QStringLiteral("wallThickness"));
-        c.gradeBox = boxOf(window, spec, QStringLiteral("grade"));
-        c.smysBox = boxOf(window, spec, QStringLiteral("smys"));
-        c.insideDiameterBox = boxOf(window, spec, QStringLiteral("insideDiameter"));
-        c.switchEmpties = boxesOf(window, spec, QStringLiteral("switchEmpties"));
+        c.sizeRow = spec.rowOf(QStringLiteral("size"));
+        c.outsideDiameterRow = spec.rowOf(QStringLiteral("outsideDiameter"));
+        c.wallThicknessRow = spec.rowOf(QStringLiteral("wallThickness"));
+        c.gradeRow = spec.rowOf(QStringLiteral("grade"));
+        c.smysRow = spec.rowOf(QStringLiteral("smys"));
+        c.insideDiameterRow = spec.rowOf(QStringLiteral("insideDiameter"));
+        c.switchEmpties = rowsOf(spec, QStringLiteral("switchEmpties"));
         selector_ = new SteelPipeSelector(c, &window);
         if (given.pickers) {
             DesignFactorPickersConfig p = *given.pickers;
-            p.designFactorBox = boxOf(window, spec, QStringLiteral("designFactor"));
-            p.jointFactorBox = boxOf(window, spec, QStringLiteral("jointFactor"));
-            p.temperatureFactorBox = boxOf(window, spec, QStringLiteral("temperatureFactor"));
+            p.designFactorRow = spec.rowOf(QStringLiteral("designFactor"));
+            p.jointFactorRow = spec.rowOf(QStringLiteral("jointFactor"));
+            p.temperatureFactorRow = spec.rowOf(QStringLiteral("temperatureFactor"));
             selector_->addPickers(p);
         }
     }

@@ -3,15 +3,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "calc/common/window_components.h"
 #include "framework/number_format.h"
 #include "platform/messages.h"
 
-B31gSafePressureWindow::B31gSafePressureWindow(const SteelWindowVariant &variant, ProgramState &program, QWidget *parent)
-    : SteelPipeWindow(variant, program, parent)
+B31gSafePressureWindow::B31gSafePressureWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
 {
     // Connected after the factor lists' refill: the joint factor of the new standard's
     // first entry is not the engineer's choice for this pipe, so its box stays empty.
-    connect(selector(), &SteelPipeSelector::standardSwitched, this, [this] { box(7)->clear(); });
+    connect(steelPipeSelectorOf(*this), &SteelPipeSelector::standardSwitched, this, [this] { box(7)->clear(); });
 }
 
 // A negative pipe diameter leaves no real root of t x D: after the out-of-range message

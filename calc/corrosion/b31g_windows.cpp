@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include "calc/common/window_components.h"
 #include "calc/corrosion/b31g_formulas.h"
 #include "calc/corrosion/corrosion_rows.h"
 #include "framework/calculator_window.h"
@@ -48,10 +49,9 @@ QString generalText(double value)
     return QString::fromStdString(generalNumberText(value, separator.isEmpty() ? '.' : separator.at(0).toLatin1()));
 }
 
-SteelWindowVariant safePressureWindow()
+CalculatorSpec safePressureWindow()
 {
-    SteelWindowVariant v;
-    CalculatorSpec &s = v.spec;
+    CalculatorSpec s;
     s.formId = QStringLiteral("frmB31GP");
     s.title = QStringLiteral("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas");
     s.topTwips = 100;
@@ -130,31 +130,28 @@ SteelWindowVariant safePressureWindow()
             .set(QStringLiteral("factorA"), p.factorA);
     };
 
-    v.inputsFrameCaption = QStringLiteral("Pipe and Opertional Data: ");
-    SteelPipeSelectorConfig &pipe = v.selector;
+    s.inputsFrameCaption = QStringLiteral("Pipe and Opertional Data: ");
+    SteelPipeComponent selector;
+    SteelPipeSelectorConfig &pipe = selector.selector;
     // Diameter, wall and SMYS as catalogued; neither the size nor the grade has a box.
     pipe.catalogueTexts = true;
     pipe.openingKeepsWrites = true;
-    pipe.sizeBox.clear();
-    pipe.gradeBox.clear();
-    pipe.outsideDiameterBox = QStringLiteral("Text1(2)");
-    pipe.wallThicknessBox = QStringLiteral("Text1(3)");
-    pipe.smysBox = QStringLiteral("Text1(4)");
     pipe.english.smys = QStringLiteral("0");
-    pipe.switchEmpties.clear();
-    for (int i = 0; i <= 10; ++i)
-        pipe.switchEmpties << QStringLiteral("Text1(%1)").arg(i);
-    pipe.switchWidensGradeBox = false;
-    v.factorPickers = true;
-    DesignFactorPickersConfig &factors = v.pickers;
+    DesignFactorPickersConfig &factors = selector.pickers.emplace();
     factors.designFactorCaption = QStringLiteral("Design Factor - F");
     factors.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
     factors.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
-    factors.designFactorBox = QStringLiteral("Text1(5)");
-    factors.temperatureFactorBox = QStringLiteral("Text1(6)");
-    factors.jointFactorBox = QStringLiteral("Text1(7)");
     factors.openingKeepsWrites = true;
-    return v;
+    ComponentSpec c;
+    c.kind = SteelPipeSelectorKind;
+    c.config = selector;
+    // Each value into the row of its name; the switch empties every box but factor A.
+    for (const char *role : {"outsideDiameter", "wallThickness", "smys", "designFactor", "temperatureFactor", "jointFactor"})
+        c.writes << qMakePair(QLatin1String(role), QLatin1String(role));
+    for (int i = 0; i <= 10; ++i)
+        c.writes << qMakePair(QStringLiteral("switchEmpties"), s.boxes.at(i).id);
+    s.components = {c};
+    return s;
 }
 
 CalculatorSpec allowableLengthWindow()
@@ -213,10 +210,10 @@ CalculatorSpec allowableLengthWindow()
 
 } // namespace
 
-const SteelWindowVariant &b31gSafePressureVariant()
+const CalculatorSpec &b31gSafePressureSpec()
 {
-    static const SteelWindowVariant v = safePressureWindow();
-    return v;
+    static const CalculatorSpec s = safePressureWindow();
+    return s;
 }
 
 const CalculatorSpec &b31gAllowableLengthSpec()

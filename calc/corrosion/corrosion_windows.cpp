@@ -9,8 +9,8 @@
 void registerCorrosionCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
-    const SteelWindowVariant &safePressure = corrosion::b31gSafePressureVariant();
-    registry.add({&safePressure.spec, [&safePressure](ProgramState &program) -> CalculatorWindow * {
+    const CalculatorSpec &safePressure = corrosion::b31gSafePressureSpec();
+    registry.add({&safePressure, [&safePressure](ProgramState &program) -> CalculatorWindow * {
                       return new B31gSafePressureWindow(safePressure, program);
                   }});
     const CalculatorSpec &length = corrosion::b31gAllowableLengthSpec();

@@ -325,7 +325,6 @@ CalculatorSpec makeSpec()
     c.sizePickAppliesFirstEntries = true;
     c.gradeRuleInInches = true;
     c.wallPickListsInsideDiameters = false;
-    c.switchWidensGradeBox = false;
     const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
                   smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
     ComponentSpec selector;

@@ -52,7 +52,6 @@ ComponentSpec pipeSelector()
     c.gradeListsShown = false;
     c.wallPickListsInsideDiameters = false;
     c.lineDiameterToThousandths = true;
-    c.switchWidensGradeBox = false;
     c.english = {QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};
     c.metric = {QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("#,###.0")};
     ComponentSpec selector;

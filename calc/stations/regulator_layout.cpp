@@ -29,7 +29,7 @@ void RegulatorSizingWindow::buildPickers()
     const auto tables = std::make_shared<PipeTables>(program().folder());
     for (Sizing run : {Sizing::Upstream, Sizing::Downstream}) {
         const bool up = run == Sizing::Upstream;
-        const QString array = up ? QStringLiteral("Text4") : QStringLiteral("Text5");
+        const QString rows = runIdPrefix(up ? UpstreamRun : DownstreamRun);
         SteelPipeSelectorConfig c;
         c.frameCaption = up ? QStringLiteral("Upstream Pipe Properties: ") : QStringLiteral("Downstream Pipe Properties: ");
         c.nameSuffix = up ? QStringLiteral("(0)") : QStringLiteral("B(1)");
@@ -37,22 +37,14 @@ void RegulatorSizingWindow::buildPickers()
         c.lineSizePickOnly = false;
         c.inchesAsStored = true;
         c.wallPickListsInsideDiameters = false;
-        c.sizeBox.clear();
-        c.outsideDiameterBox.clear();
-        c.wallThicknessBox.clear();
-        c.gradeBox.clear();
-        c.smysBox = QStringLiteral("%1(%2)").arg(array).arg(RunSmys);
-        c.switchEmpties.clear();
-        c.switchWidensGradeBox = false;
+        c.smysRow = rows + QStringLiteral("Smys");
         c.tables = tables;
         auto *selector = new SteelPipeSelector(c, this);
         DesignFactorPickersConfig e;
         e.designFactorListShown = false;
         e.temperatureFactorListShown = false;
         e.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
-        e.designFactorBox.clear();
-        e.temperatureFactorBox.clear();
-        e.jointFactorBox = QStringLiteral("%1(%2)").arg(array).arg(RunJointFactor);
+        e.jointFactorRow = rows + QStringLiteral("JointFactor");
         selector->addPickers(e);
         (up ? upstreamPipe_ : downstreamPipe_) = selector;
     }
@@ -61,11 +53,12 @@ void RegulatorSizingWindow::buildPickers()
     f.temperatureFactorCaption.clear();
     f.jointFactorListShown = false;
     f.designFactors = {0.50, 0.50, 0.50, 0.40};
-    f.designFactorBox = QStringLiteral("Text2");
-    f.moreDesignFactorBoxes = {QStringLiteral("Text4(3)"), QStringLiteral("Text5(3)")};
-    f.temperatureFactorBox = QStringLiteral("Text3");
-    f.moreTemperatureFactorBoxes = {QStringLiteral("Text4(4)"), QStringLiteral("Text5(4)")};
-    f.jointFactorBox.clear();
+    const QString upstream = runIdPrefix(UpstreamRun), downstream = runIdPrefix(DownstreamRun);
+    f.designFactorRow = QStringLiteral("designFactor");
+    f.moreDesignFactorRows = {upstream + QStringLiteral("DesignFactor"), downstream + QStringLiteral("DesignFactor")};
+    f.temperatureFactorRow = QStringLiteral("temperatureFactor");
+    f.moreTemperatureFactorRows = {upstream + QStringLiteral("TemperatureFactor"),
+                                   downstream + QStringLiteral("TemperatureFactor")};
     auto *frame = new QGroupBox(QStringLiteral("Design Factors: "), pages()->widget(0));
     frame->setObjectName(QStringLiteral("frmFET"));
     auto *column = new QVBoxLayout(frame);

@@ -1,8 +1,9 @@
 #include "calc/steel/steel_windows.h"
 
+#include "calc/common/window_components.h"
 #include "calc/steel/design_formulas.h"
-#include "calc/steel/steel_window.h"
 #include "calc/steel/wall_thickness_window.h"
+#include "framework/calculator_window.h"
 #include "framework/registry.h"
 
 namespace {
@@ -79,14 +80,6 @@ QList<int> range(int from, int to)
     return l;
 }
 
-// The value boxes Text1(i) of these windows, as the selector names its targets.
-QStringList valueBoxes(const QList<int> &indexes)
-{
-    QStringList names;
-    for (int i : indexes)
-        names << QStringLiteral("Text1(%1)").arg(i);
-    return names;
-}
 
 // Report rows: caption and value item numbers as the layouts number them; the
 // first row stands a little to the left, and each value field has its width.
@@ -111,11 +104,51 @@ const QList<int> nineRowCaptions{4019, 4021, 4022, 4023, 4024, 4029, 4030, 4033,
 const QList<int> nineRowValues{4020, 4025, 4026, 4027, 4028, 4031, 4032, 4035, 4036};
 const QList<int> nineRowTops{3960, 4320, 4680, 5040, 5400, 5760, 6120, 6480, 7740};
 
+// The selector's roles, and the rows of these windows they write.
+using Writes = QList<QPair<QString, QString>>;
+const QString sizeRole = QStringLiteral("size");
+const QString outsideDiameterRole = QStringLiteral("outsideDiameter");
+const QString wallThicknessRole = QStringLiteral("wallThickness");
+const QString gradeRole = QStringLiteral("grade");
+const QString smysRole = QStringLiteral("smys");
+const QString switchEmptiesRole = QStringLiteral("switchEmpties");
+
+// The rows a pick writes by role (each role's row bears the role's name, the size's
+// excepted), and the rows the line pipe / standard pipe switch empties.
+Writes pipeWrites(const QStringList &roles, const QStringList &switchEmpties)
+{
+    Writes w;
+    for (const QString &role : roles)
+        w << qMakePair(role, role == sizeRole ? QStringLiteral("nominalSize") : role);
+    for (const QString &id : switchEmpties)
+        w << qMakePair(switchEmptiesRole, id);
+    return w;
+}
+
+// F, E and T from the design factor lists, into the rows of those names.
+Writes factorWrites()
+{
+    Writes w;
+    for (const char *role : {"designFactor", "jointFactor", "temperatureFactor"})
+        w << qMakePair(QLatin1String(role), QLatin1String(role));
+    return w;
+}
+
+// The selector beside the inputs, above the results.
+ComponentSpec pipeSelector(const SteelPipeComponent &pipe, const Writes &writes)
+{
+    ComponentSpec c;
+    c.kind = SteelPipeSelectorKind;
+    c.config = pipe;
+    c.writes = writes;
+    return c;
+}
+
 // What every steel pipe window names alike: its buttons and its frames.
-void steelWindow(SteelWindowVariant *v, const QString &formId, const QString &title, int top, const QString &resultsCaption,
+void steelWindow(CalculatorSpec *spec, const QString &formId, const QString &title, int top, const QString &resultsCaption,
                  const QString &resultsFrameName)
 {
-    CalculatorSpec &s = v->spec;
+    CalculatorSpec &s = *spec;
     s.formId = formId;
     s.title = title;
     s.topTwips = top;
@@ -127,17 +160,16 @@ void steelWindow(SteelWindowVariant *v, const QString &formId, const QString &ti
 }
 
 // What the design pressure and wall thickness windows share: their pipe and
-// factor boxes, report frame, and pickers.
-void designFormulaWindow(SteelWindowVariant *v, const QString &formId, const QString &title, int top,
+// factor boxes and report frame.
+void designFormulaWindow(CalculatorSpec *spec, const QString &formId, const QString &title, int top,
                          const QString &resultsCaption, const QString &resultsFrameName)
 {
-    steelWindow(v, formId, title, top, resultsCaption, resultsFrameName);
-    CalculatorSpec &s = v->spec;
+    steelWindow(spec, formId, title, top, resultsCaption, resultsFrameName);
+    CalculatorSpec &s = *spec;
     s.inputOrder = {1, 2, 4, 5, 6, 7};
     s.resultBoxes = {8};
     s.requiredBoxes = range(0, 8);
-    v->inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
-    v->factorPickers = true;
+    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rpt") + formId.mid(3);
     r.title = title;
@@ -149,12 +181,11 @@ void designFormulaWindow(SteelWindowVariant *v, const QString &formId, const QSt
     r.revisionName = QStringLiteral("Label44");
 }
 
-SteelWindowVariant designPressureWindow()
+CalculatorSpec designPressureWindow()
 {
-    SteelWindowVariant v;
-    designFormulaWindow(&v, QStringLiteral("frmDesignPressureSteel"), QStringLiteral("Design Pressure - Steel Pipe"), 200,
+    CalculatorSpec s;
+    designFormulaWindow(&s, QStringLiteral("frmDesignPressureSteel"), QStringLiteral("Design Pressure - Steel Pipe"), 200,
                         QStringLiteral("Result :"), QStringLiteral("Frame3"));
-    CalculatorSpec &s = v.spec;
     s.table = QStringLiteral("design_pressure_steel");
     s.boxes = {sizeBox(true), outsideDiameterBox(true), wallThicknessBox(), gradeBox(true), smysBox(true)};
     s.boxes += factorBoxes();
@@ -175,15 +206,22 @@ SteelWindowVariant designPressureWindow()
              in["temperatureFactor"]});
         return FormulaResults().set(QStringLiteral("designPressure"), r.designPressure);
     };
-    return v;
+    // Every pipe value and factor comes from the lists; the switch empties the pipe values.
+    const QStringList pipe{sizeRole, outsideDiameterRole, wallThicknessRole, gradeRole, smysRole};
+    SteelPipeComponent selector;
+    selector.pickers.emplace();
+    s.components = {pipeSelector(selector, pipeWrites(pipe, {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),
+                                                            QStringLiteral("wallThickness"), QStringLiteral("grade"),
+                                                            QStringLiteral("smys")})
+                                               + factorWrites())};
+    return s;
 }
 
-SteelWindowVariant wallThicknessWindow()
+CalculatorSpec wallThicknessWindow()
 {
-    SteelWindowVariant v;
-    designFormulaWindow(&v, QStringLiteral("frmWallThicknessSteel"), QStringLiteral("Minimum Pipe Wall Thickness - Steel Pipe"),
+    CalculatorSpec s;
+    designFormulaWindow(&s, QStringLiteral("frmWallThicknessSteel"), QStringLiteral("Minimum Pipe Wall Thickness - Steel Pipe"),
                         300, QStringLiteral("Result: "), QStringLiteral("freWall"));
-    CalculatorSpec &s = v.spec;
     s.table = QStringLiteral("wall_thickness_steel");
     BoxSpec pressure = inputRow(2, QStringLiteral("designPressure"), QStringLiteral("Design Pressure [psig]"),
                                 QStringLiteral("Design Pressure [MPa]"), asTyped(K::GaugePressure),
@@ -202,29 +240,34 @@ SteelWindowVariant wallThicknessWindow()
     s.report.referencesItem = 4041;
     s.report.userNameItem = 4042;
     s.report.rows = reportRows(nineRowCaptions, nineRowValues, nineRowTops, {990, 900, 900, 2610, 900, 900, 900, 900, 900});
-    // The wall thickness is its own input here: the selector writes no wall.
-    v.selector.lineSizesWithout46 = true;
-    v.selector.wallListsShown = false;
-    v.selector.wallThicknessBox.clear();
-    v.pickers.designFactorCaption = QStringLiteral("Design Factor - F");
-    v.pickers.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
-    v.pickers.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
-    v.standardWallReference = true;
+    // The wall thickness is the result here: the selector writes no wall, and the switch
+    // empties the first five boxes, the design pressure among them.
+    SteelPipeComponent selector;
+    selector.selector.lineSizesWithout46 = true;
+    selector.selector.wallListsShown = false;
+    DesignFactorPickersConfig &factors = selector.pickers.emplace();
+    factors.designFactorCaption = QStringLiteral("Design Factor - F");
+    factors.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
+    factors.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
+    s.components = {pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, gradeRole, smysRole},
+                                                      {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),
+                                                       QStringLiteral("designPressure"), QStringLiteral("grade"),
+                                                       QStringLiteral("smys")})
+                                               + factorWrites())};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::WallThicknessResult r = steel::minimumWallThickness(
             {in["outsideDiameter"], in["designPressure"], in["smys"], in["designFactor"], in["jointFactor"],
              in["temperatureFactor"]});
         return FormulaResults().set(QStringLiteral("minimumWallThickness"), r.minimumWallThickness);
     };
-    return v;
+    return s;
 }
 
-SteelWindowVariant hoopLongitudinalWindow()
+CalculatorSpec hoopLongitudinalWindow()
 {
-    SteelWindowVariant v;
-    steelWindow(&v, QStringLiteral("frmHoopLongitudinal"), QStringLiteral("Hoop & Longitudinal Stress"), 200,
+    CalculatorSpec s;
+    steelWindow(&s, QStringLiteral("frmHoopLongitudinal"), QStringLiteral("Hoop & Longitudinal Stress"), 200,
                 QStringLiteral("Results: "), QStringLiteral("Frame2"));
-    CalculatorSpec &s = v.spec;
     s.table = QStringLiteral("hoop_and_longitudinal_stress");
     // The pressure is kept as the engineer typed it.
     BoxSpec pressure = inputRow(3, QStringLiteral("internalPressure"), QStringLiteral("Internal Pressure [psig]"),
@@ -263,20 +306,21 @@ SteelWindowVariant hoopLongitudinalWindow()
     r.line7X = 9630;
     r.rows = reportRows({4019, 4021, 4022, 4023, 4024, 4029}, {4020, 4025, 4026, 4027, 4028, 4030},
                         {3960, 4320, 4680, 5040, 6480, 6840}, {900, 990, 990, 990, 990, 990});
-    v.inputsFrameCaption = QStringLiteral("Input and Selected Data:");
-    // Only size and wall thickness count here: the grade lists lie out of sight
-    // and write nothing.
-    SteelPipeSelectorConfig &p = v.selector;
+    s.inputsFrameCaption = QStringLiteral("Input and Selected Data:");
+    // Only size and wall thickness count here: the grade lists lie out of sight and write
+    // nothing. The switch empties the inputs and the results.
+    SteelPipeComponent selector;
+    SteelPipeSelectorConfig &p = selector.selector;
     p.frameCaption = QStringLiteral("Pipe Properties: ");
     p.lineOptionName = QStringLiteral("Option2");
     p.standardOptionName = QStringLiteral("Option1");
     p.lineSizePickOnly = false;
     p.gradeListsShown = false;
-    p.gradeBox.clear();
-    p.smysBox.clear();
-    p.switchEmpties = valueBoxes(range(0, 5));
-    p.switchWidensGradeBox = false;
     p.switchFocusesFirstBox = true;
+    s.components = {pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, wallThicknessRole},
+                                                      {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),
+                                                       QStringLiteral("wallThickness"), QStringLiteral("internalPressure"),
+                                                       QStringLiteral("hoopStress"), QStringLiteral("longitudinalStress")}))};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PipeStressResult r =
             steel::hoopAndLongitudinalStress({in["outsideDiameter"], in["wallThickness"], in["internalPressure"]});
@@ -284,15 +328,14 @@ SteelWindowVariant hoopLongitudinalWindow()
             .set(QStringLiteral("hoopStress"), r.hoopStress)
             .set(QStringLiteral("longitudinalStress"), r.longitudinalStress);
     };
-    return v;
+    return s;
 }
 
-SteelWindowVariant percentSmysWindow()
+CalculatorSpec percentSmysWindow()
 {
-    SteelWindowVariant v;
-    steelWindow(&v, QStringLiteral("frmPercentSMYS"), QStringLiteral("Internal Pressure - Percent of SMYS"), 400,
+    CalculatorSpec s;
+    steelWindow(&s, QStringLiteral("frmPercentSMYS"), QStringLiteral("Internal Pressure - Percent of SMYS"), 400,
                 QStringLiteral("Result: "), QStringLiteral("Frame2"));
-    CalculatorSpec &s = v.spec;
     s.hasProjectHeader = false;
     s.hasSaveAndReport = false;
     s.boxes = {sizeBox(false), outsideDiameterBox(false),
@@ -307,44 +350,53 @@ SteelWindowVariant percentSmysWindow()
                          QStringLiteral("###,###.##"))};
     s.inputOrder = {1, 2, 4, 5};
     s.resultBoxes = {8};
-    v.inputsFrameCaption = QStringLiteral("Pipe and Operational Characteristics:");
-    v.selectAllOnFocus = false;
-    SteelPipeSelectorConfig &p = v.selector;
+    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Characteristics:");
+    // A box taking the focus keeps its text unselected here.
+    for (BoxSpec &b : s.boxes)
+        b.selectsAll = false;
+    // The switch empties every box, the percentage and the result with the pipe values.
+    SteelPipeComponent selector;
+    SteelPipeSelectorConfig &p = selector.selector;
     p.frameCaption = QStringLiteral("Select Pipe: ");
     p.lineSizePickOnly = false;
     p.standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in]");
-    p.switchEmpties = valueBoxes({0, 1, 2, 3, 4, 5, 8});
+    s.components = {pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, wallThicknessRole, gradeRole, smysRole},
+                                                      {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),
+                                                       QStringLiteral("wallThickness"), QStringLiteral("grade"),
+                                                       QStringLiteral("smys"), QStringLiteral("percentSmys"),
+                                                       QStringLiteral("internalPressure")}))};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PercentSmysResult r = steel::pressureAtPercentSmys(
             {in["outsideDiameter"], in["wallThickness"], in["smys"], in["percentSmys"]});
         return FormulaResults().set(QStringLiteral("internalPressure"), r.internalPressure);
     };
-    return v;
+    return s;
 }
 
-const QList<SteelWindowVariant> &variants()
+const QList<CalculatorSpec> &specs()
 {
-    static const QList<SteelWindowVariant> list{designPressureWindow(), wallThicknessWindow(), hoopLongitudinalWindow(),
-                                                percentSmysWindow()};
+    static const QList<CalculatorSpec> list{designPressureWindow(), wallThicknessWindow(), hoopLongitudinalWindow(),
+                                            percentSmysWindow()};
     return list;
 }
 
 } // namespace
 
-const SteelWindowVariant *steelWindowVariant(const char *formId)
+const CalculatorSpec *steelWindowSpec(const char *formId)
 {
-    for (const SteelWindowVariant &v : variants())
-        if (v.spec.formId == QLatin1String(formId))
-            return &v;
+    for (const CalculatorSpec &s : specs())
+        if (s.formId == QLatin1String(formId))
+            return &s;
     return nullptr;
 }
 
 void registerSteelCalculators()
 {
-    for (const SteelWindowVariant &v : variants())
-        CalculatorRegistry::instance().add({&v.spec, [&v](ProgramState &program) -> CalculatorWindow * {
-                                                if (v.standardWallReference)
-                                                    return new WallThicknessWindow(v, program);
-                                                return new SteelPipeWindow(v, program);
+    for (const CalculatorSpec &s : specs())
+        CalculatorRegistry::instance().add({&s, [&s](ProgramState &program) -> CalculatorWindow * {
+                                                // The minimum wall window lists the table walls after Calculate.
+                                                if (s.formId == QLatin1String("frmWallThicknessSteel"))
+                                                    return new WallThicknessWindow(s, program);
+                                                return new CalculatorWindow(s, program);
                                             }});
 }

@@ -9,11 +9,12 @@
 
 #include "framework/pick_list.h"
 #include "calc/common/pipe_units.h"
+#include "calc/common/window_components.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 
-WallThicknessWindow::WallThicknessWindow(const SteelWindowVariant &variant, ProgramState &program, QWidget *parent)
-    : SteelPipeWindow(variant, program, parent)
+WallThicknessWindow::WallThicknessWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent), selector_(steelPipeSelectorOf(*this))
 {
     frame_ = new QGroupBox(QStringLiteral("Reference for Standard Wall Thickness: "), this);
     frame_->setObjectName(QStringLiteral("fmeStdSelect"));
@@ -32,18 +33,14 @@ WallThicknessWindow::WallThicknessWindow(const SteelWindowVariant &variant, Prog
     layout->addWidget(pick_);
     sideLayout()->addWidget(frame_);
     // Another pipe standard makes the listed walls meaningless.
-    connect(selector(), &SteelPipeSelector::standardSwitched, frame_, &QWidget::hide);
+    connect(selector_, &SteelPipeSelector::standardSwitched, frame_, &QWidget::hide);
 }
 
-void WallThicknessWindow::openLists()
-{
-    SteelPipeWindow::openLists();
-    clearReference();
-}
+void WallThicknessWindow::openLists() { clearReference(); }
 
 void WallThicknessWindow::resetForRestore()
 {
-    SteelPipeWindow::resetForRestore();
+    CalculatorWindow::resetForRestore();
     clearReference();
 }
 
@@ -67,7 +64,7 @@ QList<ResultValue> WallThicknessWindow::compute(const InputValues &inputs)
 void WallThicknessWindow::listStandardWalls()
 {
     const UnitSystem units = program().units();
-    SteelPipeSelector *s = selector();
+    SteelPipeSelector *s = selector_;
     const QString size = s->pickedSizeText();
     const std::optional<QList<PipeRow>> rows =
         s->standard() == steel::PipeStandard::Astm ? s->tables().standardRows(size) : s->tables().lineRows(size);

@@ -1,17 +1,18 @@
 #pragma once
-// The minimum wall thickness window: after each calculation it lists, for
-// reference, every wall thickness the pipe tables hold for the picked size,
-// so the engineer can choose the next standard wall. The list feeds nothing.
-#include "calc/steel/steel_window.h"
+// A subclass: after each Calculate it lists the table walls of the picked size, a reaction no row can describe.
+// The list is for reference, so the engineer can choose the next standard wall; it
+// feeds nothing.
+#include "framework/calculator_window.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class SteelPipeSelector;
 
-class WallThicknessWindow : public SteelPipeWindow {
+class WallThicknessWindow : public CalculatorWindow {
     Q_OBJECT
 public:
-    WallThicknessWindow(const SteelWindowVariant &variant, ProgramState &program, QWidget *parent = nullptr);
+    WallThicknessWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
 
     QGroupBox *referenceFrame() const { return frame_; }
     QComboBox *referenceList() const { return list_; }
@@ -28,6 +29,7 @@ private:
     void clearReference();
     void listStandardWalls();
 
+    SteelPipeSelector *selector_ = nullptr; // the description's component
     QGroupBox *frame_ = nullptr;
     QLabel *caption_ = nullptr;
     QComboBox *list_ = nullptr;

@@ -157,15 +157,11 @@ SteelPipeSelectorConfig selectorConfig()
     c.frameCaption = QStringLiteral("Select Pipe: ");
     c.line46Before44 = true;
     c.gradeListsShown = false;
-    c.sizeBox.clear();
-    c.outsideDiameterBox = QStringLiteral("Text1(0)");
-    c.wallThicknessBox = QStringLiteral("Text1(1)");
-    c.insideDiameterBox = QStringLiteral("Text1(2)");
+    c.outsideDiameterRow = QStringLiteral("outsideDiameter");
+    c.wallThicknessRow = QStringLiteral("wallThickness");
+    c.insideDiameterRow = QStringLiteral("insideDiameter");
     c.insideDiameterFromBox = true;
-    c.gradeBox.clear();
-    c.smysBox.clear();
-    c.switchEmpties = {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)")};
-    c.switchWidensGradeBox = false;
+    c.switchEmpties = {c.outsideDiameterRow, c.wallThicknessRow, c.insideDiameterRow};
     c.standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in.]");
     return c;
 }

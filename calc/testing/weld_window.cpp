@@ -143,6 +143,13 @@ public:
         SteelPipeSelectorConfig config;
         config.frameCaption = QStringLiteral("Select Pipe Properties: ");
         config.lineWallPickOnly = true; // a size pick picks its first wall
+        config.sizeRow = QStringLiteral("size");
+        config.outsideDiameterRow = QStringLiteral("outsideDiameter");
+        config.wallThicknessRow = QStringLiteral("wallThickness");
+        config.gradeRow = QStringLiteral("grade");
+        config.smysRow = QStringLiteral("smys");
+        config.switchEmpties = {config.sizeRow, config.outsideDiameterRow, config.wallThicknessRow, config.gradeRow,
+                                config.smysRow};
         selector_ = new SteelPipeSelector(config, this);
         parts_ = buildWeldParts(this, selector_);
         QObject::connect(parts_.printGraphs, &QPushButton::clicked, this, [this] { printGraphs(); });

@@ -1961,6 +1961,19 @@ private slots:
         QCOMPARE(in[QStringLiteral("length")], 12.0);
         QVERIFY_THROWS_EXCEPTION(UnreadInput, in[QStringLiteral("lenght")]);
     }
+
+    // The inputs frame's caption is the description's; a description without one leaves the
+    // frame uncaptioned.
+    void inputsFrameCaptionFromTheDescription()
+    {
+        Fixture plain;
+        QCOMPARE(plain.window->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QString());
+        CalculatorSpec captioned = fixtureSpec();
+        captioned.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+        Fixture f(QStringLiteral("English"), &captioned);
+        QCOMPARE(f.window->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(),
+                 QStringLiteral("Pipe and Operational Data: "));
+    }
 };
 
 QTEST_MAIN(TestCalculatorFrame)

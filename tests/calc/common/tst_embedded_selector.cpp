@@ -40,12 +40,12 @@ const CalculatorSpec &crossingSpec()
         s.title = QStringLiteral("Cased Crossing");
         s.hasProjectHeader = false;
         s.hasSaveAndReport = false;
-        s.boxes = {namedBox(0, "Text4(0)", "Carrier Nominal Pipe Size"),
+        s.boxes = {namedBox(0, "Text4(0)", "Carrier Nominal Pipe Size", "carrierSize"),
                    namedBox(1, "Text4(1)", "Carrier Outside Diameter", "carrierOutside"),
-                   namedBox(2, "Text4(2)", "Carrier Wall Thickness"),
-                   namedBox(3, "Text6(0)", "Casing Nominal Pipe Size"),
-                   namedBox(4, "Text6(1)", "Casing Outside Diameter"),
-                   namedBox(5, "Text6(2)", "Casing Wall Thickness"),
+                   namedBox(2, "Text4(2)", "Carrier Wall Thickness", "carrierWall"),
+                   namedBox(3, "Text6(0)", "Casing Nominal Pipe Size", "casingSize"),
+                   namedBox(4, "Text6(1)", "Casing Outside Diameter", "casingOutside"),
+                   namedBox(5, "Text6(2)", "Casing Wall Thickness", "casingWall"),
                    namedBox(6, "Text6(3)", "Casing Inside Diameter", "casingInside"),
                    namedBox(7, "Text7(0)", "Radial Clearance", "clearance")};
         s.boxes[7].result = true;
@@ -69,27 +69,25 @@ public:
         SteelPipeSelectorConfig carrier;
         carrier.namePrefix = QStringLiteral("Carrier");
         carrier.gradeListsShown = false;
-        carrier.sizeBox = QStringLiteral("Text4(0)");
-        carrier.outsideDiameterBox = QStringLiteral("Text4(1)");
-        carrier.wallThicknessBox = QStringLiteral("Text4(2)");
-        carrier.gradeBox.clear();
-        carrier.smysBox.clear();
-        carrier.switchEmpties = {QStringLiteral("Text4(0)"), QStringLiteral("Text4(1)"), QStringLiteral("Text4(2)")};
+        carrier.sizeRow = QStringLiteral("carrierSize");
+        carrier.outsideDiameterRow = QStringLiteral("carrierOutside");
+        carrier.wallThicknessRow = QStringLiteral("carrierWall");
+        carrier.switchEmpties = {carrier.sizeRow, carrier.outsideDiameterRow, carrier.wallThicknessRow};
         carrier_ = new SteelPipeSelector(carrier, this);
         sideLayout()->addWidget(carrier_);
 
         SteelPipeSelectorConfig casing = carrier;
         casing.namePrefix = QStringLiteral("Casing");
         casing.lineWholeMillimetres = false;
-        casing.sizeBox = QStringLiteral("Text6(0)");
-        casing.outsideDiameterBox = QStringLiteral("Text6(1)");
-        casing.wallThicknessBox = QStringLiteral("Text6(2)");
-        casing.switchEmpties = {QStringLiteral("Text6(0)"), QStringLiteral("Text6(1)"), QStringLiteral("Text6(2)")};
+        casing.sizeRow = QStringLiteral("casingSize");
+        casing.outsideDiameterRow = QStringLiteral("casingOutside");
+        casing.wallThicknessRow = QStringLiteral("casingWall");
+        casing.switchEmpties = {casing.sizeRow, casing.outsideDiameterRow, casing.wallThicknessRow};
         // The inside diameter follows every pick: outside diameter - 2 x wall.
         casing.afterPick = [](SteelPipeSelector &s) {
-            const std::optional<double> outside = ParseNumber(s.hostBox(QStringLiteral("Text6(1)"))->text());
-            const std::optional<double> wall = ParseNumber(s.hostBox(QStringLiteral("Text6(2)"))->text());
-            s.writeBox(QStringLiteral("Text6(3)"),
+            const std::optional<double> outside = ParseNumber(s.rowBox(QStringLiteral("casingOutside"))->text());
+            const std::optional<double> wall = ParseNumber(s.rowBox(QStringLiteral("casingWall"))->text());
+            s.writeRow(QStringLiteral("casingInside"),
                        outside && wall ? FormatMask(*outside - 2 * *wall, QStringLiteral("0.000")) : QString());
         };
         casing_ = new SteelPipeSelector(casing, this);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "calc/common/window_components.h"
 #include "calc/corrosion/b31g_safe_pressure_window.h"
 #include "calc/corrosion/corrosion_windows.h"
 #include "framework/calculator_report.h"
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(w->findChild<QLabel *>("Label4")->text(), QStringLiteral("Temperature [\u00B0F]"));
         QVERIFY(w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w));
         QVERIFY(!w->findChild<QGroupBox *>("frmASTM")->isVisibleTo(w));
-        QVERIFY(w->selector()->lineOption()->isChecked());
+        QVERIFY(steelPipeSelectorOf(*w)->lineOption()->isChecked());
         // The results take the engineer's typing like the inputs.
         for (int box : {9, 10, 11})
             QVERIFY(!w->box(box)->isReadOnly());
@@ -154,7 +155,7 @@ private slots:
         TestProgram program;
         B31gSafePressureWindow *w = openWindow();
         if (standardPipe)
-            QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+            QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "APICombo1"), " 16"));
         typePairs(w, {"0=0.1", "1=6", "3=0.312", "4=35000", "5=0.72", "6=1.000", "7=1.0", "8=700"});
         QStringList before = boxTexts(w, indexes());
@@ -182,7 +183,7 @@ private slots:
     {
         TestProgram program;
         B31gSafePressureWindow *w = openWindow();
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "Combo1ASTM"), "2 1/2"));
         QCOMPARE(entries(list(w, "Combo2ASTM")), QStringList({"0.203", "0.276", "0.375", "0.552"}));
         QCOMPARE(w->box(2)->text(), QStringLiteral("2.875"));
@@ -211,7 +212,7 @@ private slots:
         TestProgram program;
         B31gSafePressureWindow *w = calculated();
         QCOMPARE(results(w), QStringList({"926.25", "982.8", "2.4"}));
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         QCOMPARE(boxTexts(w, indexes()), QStringList(12, QString()));
         QVERIFY(w->findChild<QGroupBox *>("frmASTM")->isVisibleTo(w));
         QVERIFY(!w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w));
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(list(w, "cboEFactor")->count(), 17);
         QCOMPARE(list(w, "cboFFactor")->currentText(), QStringLiteral("Location Class 1"));
         QCOMPARE(list(w, "cboTFactor")->currentText(), QStringLiteral("250 or less"));
-        QTest::mouseClick(w->selector()->lineOption(), Qt::LeftButton);
+        QTest::mouseClick(steelPipeSelectorOf(*w)->lineOption(), Qt::LeftButton);
         QCOMPARE(boxTexts(w, indexes()), QStringList(12, QString()));
         QCOMPARE(list(w, "cboEFactor")->count(), 5);
         QVERIFY(program.messages.messages.isEmpty());
@@ -373,10 +374,10 @@ private slots:
         QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
         QVERIFY(program.messages.messages.isEmpty());
         // Reopened into the open window after the engineer switched the pipe: the same.
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         openProject(QStringLiteral("frmB31GP"), QStringLiteral("Line 40 anomaly 7"));
         QCOMPARE(boxTexts(w, {0, 7, 11}), QStringList({"0.100", "0.80", "2.40"}));
-        QVERIFY(w->selector()->lineOption()->isChecked());
+        QVERIFY(steelPipeSelectorOf(*w)->lineOption()->isChecked());
         // Saving the name again asks first: No keeps the stored row, Yes replaces it.
         program.messages.clear();
         w->box(8)->setText(QStringLiteral("650"));

@@ -6,17 +6,18 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "calc/steel/steel_window.h"
+#include "calc/common/window_components.h"
 #include "framework/calculator_window.h"
 #include "tests/support/window_driver.h"
 
 inline const QStringList steelWindows{"frmDesignPressureSteel", "frmWallThicknessSteel", "frmHoopLongitudinal",
                                       "frmPercentSMYS"};
 
-inline SteelPipeWindow *openSteel(const QString &formId)
-{
-    return qobject_cast<SteelPipeWindow *>(showCalculator(formId));
-}
+inline CalculatorWindow *openSteel(const QString &formId) { return showCalculator(formId); }
+
+// The window's steel pipe selector and its design factor lists (nullptr where it has none).
+inline SteelPipeSelector *selectorOf(const CalculatorWindow *w) { return steelPipeSelectorOf(*w); }
+inline DesignFactorPickers *pickersOf(const CalculatorWindow *w) { return selectorOf(w)->pickers(); }
 
 inline QComboBox *list(QWidget *w, const QString &name) { return w->findChild<QComboBox *>(name); }
 

@@ -16,9 +16,14 @@
 
 namespace {
 
-const SteelWindowVariant &variantOf(const QString &formId) { return *steelWindowVariant(qPrintable(formId)); }
+// The selector as the window's description lists it, and its configuration.
+const ComponentSpec &pipeComponent(const QString &formId) { return steelWindowSpec(qPrintable(formId))->components.at(0); }
+const SteelPipeComponent &pipeConfig(const QString &formId)
+{
+    return std::any_cast<const SteelPipeComponent &>(pipeComponent(formId).config);
+}
 
-bool hasPickers(const QString &formId) { return variantOf(formId).factorPickers; }
+bool hasPickers(const QString &formId) { return pipeConfig(formId).pickers.has_value(); }
 
 QString degreeCaption(const QString &units)
 {
@@ -60,12 +65,12 @@ private slots:
         QFETCH(QString, standardWallCaption);
         QFETCH(QStringList, factors);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         QVERIFY(w);
-        const SteelWindowVariant &v = variantOf(formId);
+        const SteelPipeComponent &v = pipeConfig(formId);
         const bool metric = units == "Metric";
-        QVERIFY(w->selector()->lineOption()->isChecked());
-        QCOMPARE(w->selector()->lineOption()->objectName(), v.selector.lineOptionName);
+        QVERIFY(selectorOf(w)->lineOption()->isChecked());
+        QCOMPARE(selectorOf(w)->lineOption()->objectName(), v.selector.lineOptionName);
         QVERIFY(w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w));
         QVERIFY(!w->findChild<QGroupBox *>("frmASTM")->isVisibleTo(w));
 
@@ -93,8 +98,8 @@ private slots:
 
         QCOMPARE(boxTexts(w, {0, 1, 2, 3, 4}), QStringList({"", "", "", "", ""}));
         QCOMPARE(boxTexts(w, {5, 6, 7}), factors);
-        QCOMPARE(w->pickers() != nullptr, hasPickers(formId));
-        if (w->pickers()) {
+        QCOMPARE(pickersOf(w) != nullptr, hasPickers(formId));
+        if (pickersOf(w)) {
             QCOMPARE(list(w, "cboFFactor")->currentText(), QStringLiteral("Location Class 1"));
             QCOMPARE(entries(list(w, "cboEFactor")).size(), 5);
             QCOMPARE(list(w, "cboEFactor")->currentText(), QStringLiteral("API 5L  Seamless"));
@@ -142,7 +147,7 @@ private slots:
         QFETCH(QString, firstWall);
         QFETCH(QString, firstGrade);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         typePairs(w, {"2=kept", "3=kept", "4=kept"});
         QVERIFY(userPick(list(w, "APICombo1"), size));
         // The pick is an edit of the pipe: a result box among them (the hoop
@@ -183,7 +188,7 @@ private slots:
         QFETCH(QString, wall);
         QFETCH(QString, insideDiameter);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         QVERIFY(userPick(list(w, "APICombo1"), size));
         QCOMPARE(w->box(2)->text(), QString()); // a refill shows an entry; it is no pick
         QVERIFY(userPick(list(w, "APICombo2"), wall));
@@ -219,12 +224,12 @@ private slots:
         QFETCH(QString, grade);
         QFETCH(QString, smys);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         if (listName == "Combo3ASTM")
-            w->selector()->standardOption()->setChecked(true);
+            selectorOf(w)->standardOption()->setChecked(true);
         QVERIFY(userPick(list(w, listName), grade));
         // The stress window leaves its grade lists out of sight and unbound.
-        if (variantOf(formId).selector.gradeBox.isEmpty())
+        if (pipeComponent(formId).rowOf(QStringLiteral("grade")).isEmpty())
             QCOMPARE(boxTexts(w, {0, 1, 2, 3, 4, 5}), QStringList({"", "", "", "", "", ""}));
         else
             QCOMPARE(boxTexts(w, {3, 4}), QStringList({grade, smys}));
@@ -254,13 +259,13 @@ private slots:
         QFETCH(QString, wall);
         QFETCH(QString, wallShown);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        CalculatorWindow *w = openSteel(formId);
+        QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "Combo1ASTM"), nps));
         QCOMPARE(boxTexts(w, {0, 1}), QStringList({nps, diameter}));
         QCOMPARE(list(w, "Combo3ASTM")->count(), 29);
         QVERIFY2(list(w, "Combo2ASTM")->findText(wall) >= 0, qPrintable(entries(list(w, "Combo2ASTM")).join('|')));
-        if (variantOf(formId).selector.wallThicknessBox.isEmpty())
+        if (pipeComponent(formId).rowOf(QStringLiteral("wallThickness")).isEmpty())
             return;
         QVERIFY(userPick(list(w, "Combo2ASTM"), wall));
         QCOMPARE(w->box(2)->text(), wallShown);
@@ -275,7 +280,7 @@ private slots:
                                       "VALUES (' 1/8', 0.405, 0.095, 0.215)");
         program.execute("Plexor.mdb", "INSERT INTO API6b (Nominal_Size, Outside_Diameter, Wall_Thickness, Inside_Diameter) "
                                       "VALUES (' 1/8', 0.5, 0.2, 0.1)");
-        SteelPipeWindow *w = openSteel("frmDesignPressureSteel");
+        CalculatorWindow *w = openSteel("frmDesignPressureSteel");
         QCOMPARE(entries(list(w, "APICombo2")), QStringList({"0.095", "0.068", "0.095", "0.200"}));
         QVERIFY(userPick(list(w, "APICombo1"), " 1/8"));
         QCOMPARE(w->box(1)->text(), QStringLiteral("0.50"));
@@ -298,14 +303,14 @@ private slots:
         TestProgram program(units);
         program.execute("Plexor.mdb", "DELETE FROM API WHERE Nominal_Size = ' 80'");
         program.execute("Plexor.mdb", "DELETE FROM ASTM WHERE NPS = '48'");
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         const bool metric = units == "Metric";
         QVERIFY(userPick(list(w, "APICombo1"), " 80"));
         QCOMPARE(boxTexts(w, {0, 1}), QStringList({" 80", metric ? "0.0" : "0.00"}));
         QCOMPARE(list(w, "APICombo2")->count(), 0);
         QCOMPARE(list(w, "APICombo2")->currentText(), QString());
         QCOMPARE(list(w, "APICombo4")->currentText(), QStringLiteral("A25"));
-        w->selector()->standardOption()->setChecked(true);
+        selectorOf(w)->standardOption()->setChecked(true);
         QVERIFY(userPick(list(w, "Combo1ASTM"), "48"));
         QCOMPARE(boxTexts(w, {0, 1}), QStringList({"48", metric ? "0.0" : "0.000"}));
         QCOMPARE(list(w, "Combo2ASTM")->count(), 0);
@@ -334,14 +339,14 @@ private slots:
         QFETCH(bool, widensGrade);
         QFETCH(bool, focusesSize);
         TestProgram program;
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         QList<int> all;
         for (const BoxSpec &b : w->spec().boxes)
             all << b.index;
         QVERIFY(userPick(list(w, "APICombo1"), " 4"));
         const QString apiWallShown = list(w, "APICombo2")->currentText();
         QVERIFY(userPick(list(w, "Combo1ASTM"), "3")); // a pick in the hidden frame, by keyboard
-        if (w->pickers())
+        if (pickersOf(w))
             QVERIFY(userPick(list(w, "cboEFactor"), "API 5L  Furnace Butt Welded"));
         const int gradeWidth = w->box(3)->maximumWidth();
 
@@ -349,19 +354,19 @@ private slots:
             for (int i : all)
                 w->box(i)->setText(QStringLiteral("x%1").arg(i));
             w->calculateButton()->setFocus();
-            QTest::mouseClick(toStandard ? w->selector()->standardOption() : w->selector()->lineOption(), Qt::LeftButton);
+            QTest::mouseClick(toStandard ? selectorOf(w)->standardOption() : selectorOf(w)->lineOption(), Qt::LeftButton);
             // The joint factor box takes the first entry of the refilled list; the results
             // go with the pipe they were computed for.
             for (int i : all)
                 QCOMPARE(w->box(i)->text(), emptied.contains(i) || w->spec().resultBoxes.contains(i) ? QString()
-                                            : (w->pickers() && i == 6) ? QStringLiteral("1.0")
+                                            : (pickersOf(w) && i == 6) ? QStringLiteral("1.0")
                                                                            : QStringLiteral("x%1").arg(i));
             QCOMPARE(w->findChild<QGroupBox *>("frmASTM")->isVisibleTo(w), toStandard);
             QCOMPARE(w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w), !toStandard);
             QCOMPARE(w->box(3)->maximumWidth() > gradeWidth, widensGrade && toStandard);
             if (focusesSize)
                 QTRY_COMPARE(QApplication::focusWidget(), w->box(0));
-            if (w->pickers()) {
+            if (pickersOf(w)) {
                 QCOMPARE(entries(list(w, "cboEFactor")).size(), toStandard ? 17 : 5);
                 QCOMPARE(list(w, "cboEFactor")->currentIndex(), 0);
             }
@@ -372,21 +377,21 @@ private slots:
         QCOMPARE(list(w, "Combo1ASTM")->currentText(), QStringLiteral("3"));
         // A click on the option already selected changes nothing.
         w->box(1)->setText(QStringLiteral("kept"));
-        QTest::mouseClick(w->selector()->lineOption(), Qt::LeftButton);
+        QTest::mouseClick(selectorOf(w)->lineOption(), Qt::LeftButton);
         QCOMPARE(w->box(1)->text(), QStringLiteral("kept"));
     }
 
     void jointFactorFollowsTheSwitch()
     {
         TestProgram program;
-        SteelPipeWindow *w = openSteel("frmDesignPressureSteel");
+        CalculatorWindow *w = openSteel("frmDesignPressureSteel");
         QVERIFY(userPick(list(w, "cboEFactor"), "API 5L  Furnace Butt Welded"));
         QCOMPARE(w->box(6)->text(), QStringLiteral("0.6"));
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QCOMPARE(list(w, "cboEFactor")->currentText(), QStringLiteral("ASTM A53  Seamless"));
         QCOMPARE(w->box(6)->text(), QStringLiteral("1.0"));
         QVERIFY(userPick(list(w, "cboEFactor"), "ASTM A53  Furnace Butt Welded"));
-        QTest::mouseClick(w->selector()->lineOption(), Qt::LeftButton);
+        QTest::mouseClick(selectorOf(w)->lineOption(), Qt::LeftButton);
         QCOMPARE(list(w, "cboEFactor")->currentText(), QStringLiteral("API 5L  Seamless"));
         QCOMPARE(w->box(6)->text(), QStringLiteral("1.0"));
     }
@@ -403,8 +408,8 @@ private slots:
     {
         QFETCH(QString, formId);
         TestProgram program;
-        SteelPipeWindow *w = openSteel(formId);
-        const bool pickOnly = variantOf(formId).selector.lineSizePickOnly;
+        CalculatorWindow *w = openSteel(formId);
+        const bool pickOnly = pipeConfig(formId).selector.lineSizePickOnly;
         list(w, "APICombo1")->setCurrentIndex(list(w, "APICombo1")->findText(" 4"));
         QCOMPARE(w->box(0)->text(), pickOnly ? QStringLiteral(" 4") : QString());
         list(w, "APICombo4")->setCurrentIndex(3);
@@ -464,9 +469,9 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, written);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         if (standardPipe)
-            QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+            QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         typePairs(w, {"1=20", "2=1000", "4=35,000", "8=result"});
         const QStringList others = boxTexts(w, {1, 2, 4, 5, 6, 7, 8});
         QVERIFY(userPick(list(w, listName), entry));
@@ -491,7 +496,7 @@ private slots:
     void temperatureListAfterUnitsChange()
     {
         TestProgram program;
-        SteelPipeWindow *w = openSteel("frmDesignPressureSteel");
+        CalculatorWindow *w = openSteel("frmDesignPressureSteel");
         testState().UnitsSystem = QStringLiteral("Metric");
         QVERIFY(userPick(list(w, "cboTFactor"), "400"));
         QCOMPARE(w->box(7)->text(), QStringLiteral("0.900"));
@@ -512,8 +517,8 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, result);
         TestProgram program;
-        SteelPipeWindow *w = openSteel(formId);
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        CalculatorWindow *w = openSteel(formId);
+        QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         typePairs(w, inputs);
         w->calculateButton()->click();
         const QString before = w->box(8)->text();
@@ -547,7 +552,7 @@ private slots:
         QFETCH(QString, damage);
         TestProgram program;
         QVERIFY(program.damageStore("Plexor.mdb", damage.startsWith("drop") ? QStringLiteral("drop") : damage, damage.mid(5)));
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         QVERIFY(w);
         const bool lineFails = damage != "drop ASTM";
         QVERIFY(userPick(list(w, "APICombo1"), " 6 5/8"));
@@ -555,7 +560,7 @@ private slots:
             QCOMPARE(list(w, "APICombo2")->count(), 0);
             QCOMPARE(boxTexts(w, {0, 1}), QStringList({"", ""}));
         }
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "Combo1ASTM"), "6"));
         if (!lineFails) {
             QCOMPARE(list(w, "Combo2ASTM")->count(), 0);

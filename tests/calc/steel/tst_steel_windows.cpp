@@ -39,9 +39,9 @@ QStringList goodInputs(const QString &formId)
 }
 
 // A window showing the result of its good inputs.
-SteelPipeWindow *openCalculated(const QString &formId)
+CalculatorWindow *openCalculated(const QString &formId)
 {
-    SteelPipeWindow *w = openSteel(formId);
+    CalculatorWindow *w = openSteel(formId);
     typePairs(w, goodInputs(formId));
     w->calculateButton()->click();
     return w;
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QStringList, captions);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         QCOMPARE(w->windowTitle(), caption);
         QStringList shown;
         for (const BoxSpec &b : w->spec().boxes)
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, results);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         typePairs(w, inputs);
         w->calculateButton()->click();
         compareBoxes(w, results);
@@ -223,7 +223,7 @@ private slots:
         QFETCH(QString, changed);
         QFETCH(bool, inside);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         typePairs(w, inputs + QStringList{changed});
         w->calculateButton()->click();
         const int result = formId == QLatin1String("frmHoopLongitudinal") ? 4 : 8;
@@ -280,11 +280,11 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
         TestProgram program(units);
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         for (const QString &p : picks) {
             const QString name = p.section('=', 0, 0);
             if (name == "OptionASTM")
-                QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+                QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
             else
                 QVERIFY2(userPick(list(w, name), p.section('=', 1)), qPrintable(p));
         }
@@ -312,7 +312,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        SteelPipeWindow *w = openCalculated(formId);
+        CalculatorWindow *w = openCalculated(formId);
         const QStringList before = boxTexts(w, resultBoxes(formId));
         QVERIFY(!before.first().isEmpty());
         w->box(box)->setText(text);
@@ -354,7 +354,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QStringList, inputs);
         TestProgram program;
-        SteelPipeWindow *w = openCalculated(formId);
+        CalculatorWindow *w = openCalculated(formId);
         QVERIFY(!w->box(resultBoxes(formId).first())->text().isEmpty());
         typePairs(w, inputs);
         w->calculateButton()->click();
@@ -375,7 +375,7 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         for (const QString &formId : steelWindows)
-            for (const BoxSpec &b : steelWindowVariant(qPrintable(formId))->spec.boxes)
+            for (const BoxSpec &b : steelWindowSpec(qPrintable(formId))->boxes)
                 if (!b.result)
                     for (const QString text : {"0", "-1", "-0.5", "1e308", "-1e308", "1e-308", "99999999999999999999"})
                         QTest::addRow("%s Text1(%d) %s", qPrintable(formId), b.index, qPrintable(text)) << formId << b.index << text;
@@ -386,7 +386,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         typePairs(w, goodInputs(formId));
         w->box(box)->setText(text);
         w->calculateButton()->click();
@@ -428,7 +428,7 @@ private slots:
         auto *w = qobject_cast<WallThicknessWindow *>(openSteel("frmWallThicknessSteel"));
         QVERIFY(w);
         if (standardPipe)
-            QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+            QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, standardPipe ? "Combo1ASTM" : "APICombo1"), size));
         typePairs(w, {"2=1000", "4=35000"});
         w->calculateButton()->click();
@@ -454,7 +454,7 @@ private slots:
         QVERIFY(userPick(list(w, standardPipe ? "Combo1ASTM" : "APICombo1"), standardPipe ? "2" : " 2 3/8"));
         QVERIFY(w->referenceFrame()->isVisibleTo(w));
         QCOMPARE(entries(w->referenceList()), walls);
-        QTest::mouseClick(standardPipe ? w->selector()->lineOption() : w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(standardPipe ? selectorOf(w)->lineOption() : selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(!w->referenceFrame()->isVisibleTo(w));
     }
 
@@ -479,7 +479,7 @@ private slots:
                                                                w->box(8), w->referenceFrame(), w})
             QVERIFY2(inside(part), qPrintable(part->objectName()));
         QCOMPARE(w->box(8)->text(), QStringLiteral("0.1315"));
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(!w->referenceFrame()->isVisibleTo(w));
         QTRY_COMPARE(sub->size(), opened);
         QVERIFY(inside(w));
@@ -581,7 +581,7 @@ private slots:
         TestProgram program(units);
         const QString store = units == "Metric" ? "MProjects.mdb" : "Projects.mdb";
         const QString other = units == "Metric" ? "Projects.mdb" : "MProjects.mdb";
-        SteelPipeWindow *w = openSteel(formId);
+        CalculatorWindow *w = openSteel(formId);
         typePairs(w, inputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("O'Neil Lateral"), Station);
@@ -598,7 +598,7 @@ private slots:
         w->parentWidget()->close();
         QTRY_VERIFY(!openCalculator(formId));
 
-        w = qobject_cast<SteelPipeWindow *>(openProject(formId, QStringLiteral("O'Neil Lateral")));
+        w = qobject_cast<CalculatorWindow *>(openProject(formId, QStringLiteral("O'Neil Lateral")));
         QVERIFY(w);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("O'Neil Lateral"));
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(w->notesText(), QStringLiteral("MAOP review"));
         compareBoxes(w, restored);
         // The picker shows its opening state; nothing was recalculated or said.
-        QVERIFY(w->selector()->lineOption()->isChecked());
+        QVERIFY(selectorOf(w)->lineOption()->isChecked());
         QVERIFY(program.messages.messages.isEmpty());
         // Saving again under the name asks before overwriting, and keeps one list row.
         w->saveButton()->click();
@@ -622,7 +622,7 @@ private slots:
         QTest::addColumn<QString>("formId");
         QTest::addColumn<int>("emptyBox");
         for (const QString formId : {"frmDesignPressureSteel", "frmWallThicknessSteel", "frmHoopLongitudinal"})
-            for (const BoxSpec &b : steelWindowVariant(qPrintable(formId))->spec.boxes)
+            for (const BoxSpec &b : steelWindowSpec(qPrintable(formId))->boxes)
                 QTest::addRow("%s Text1(%d)", qPrintable(formId), b.index) << formId << b.index;
     }
     void saveNeedsEveryBox()
@@ -630,7 +630,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(int, emptyBox);
         TestProgram program;
-        SteelPipeWindow *w = openCalculated(formId);
+        CalculatorWindow *w = openCalculated(formId);
         fillHeader(w, QStringLiteral("Line 7"), Station);
         w->box(emptyBox)->clear();
         w->saveButton()->click();
@@ -644,14 +644,14 @@ private slots:
     void reopenIntoTheOpenWindow()
     {
         TestProgram program;
-        SteelPipeWindow *w = openCalculated("frmDesignPressureSteel");
+        CalculatorWindow *w = openCalculated("frmDesignPressureSteel");
         fillHeader(w, QStringLiteral("Line 7"), Station);
         w->saveButton()->click();
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "cboFFactor"), "Location Class 4"));
         QVERIFY(userPick(list(w, "cboEFactor"), "ASTM A671  Electric Fusion Welded"));
         QCOMPARE(openProject("frmDesignPressureSteel", QStringLiteral("Line 7")), w);
-        QVERIFY(w->selector()->lineOption()->isChecked());
+        QVERIFY(selectorOf(w)->lineOption()->isChecked());
         QVERIFY(w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w));
         QCOMPARE(list(w, "cboFFactor")->currentText(), QStringLiteral("Location Class 1"));
         QCOMPARE(entries(list(w, "cboEFactor")).size(), 5);
@@ -703,7 +703,7 @@ private slots:
         TestProgram program(units);
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        SteelPipeWindow *w = openCalculated(formId);
+        CalculatorWindow *w = openCalculated(formId);
         fillHeader(w, QStringLiteral("Line 7"), Station);
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + w->windowTitle());
@@ -721,7 +721,7 @@ private slots:
     }
 
 private:
-    static QList<int> openSteelInputOrder(const QString &formId) { return steelWindowVariant(qPrintable(formId))->spec.inputOrder; }
+    static QList<int> openSteelInputOrder(const QString &formId) { return steelWindowSpec(qPrintable(formId))->inputOrder; }
 };
 
 PLEXOR_TEST(TestSteelWindows)
