@@ -1112,20 +1112,25 @@ QString CalculatorWindow::reportCaption(int index) const
         return l ? l->text() : QString();
     }
     const QLabel *l = caption(index);
-    QString text = l ? l->text() : QString();
-    // A row with a unit list beside it names the unit picked.
-    for (const BoxSpec &b : spec_.boxes)
-        if (b.unitOfRow == index && b.unitOfRow >= 0 && list(b.index))
-            text += QStringLiteral(" [") + list(b.index)->currentText() + QLatin1Char(']');
+    const QString text = l ? l->text() : QString();
     const BoxSpec *row = spec_.box(index);
-    if (!row || row->reportCaption.isEmpty())
+    if (!row)
         return text;
-    const QComboBox *pick = list(row->reportPickRow);
+    QString pattern = row->reportCaption;
+    int pickRow = row->reportPickRow;
+    // A row with a unit list beside it names the unit picked, in brackets.
+    for (const BoxSpec &b : spec_.boxes)
+        if (pattern.isEmpty() && b.unitOfRow == index) {
+            pattern = QStringLiteral("%1 [%2]");
+            pickRow = b.index;
+        }
+    if (pattern.isEmpty())
+        return text;
+    const QComboBox *pick = list(pickRow);
     if (pick && pick->currentIndex() < 0 && !row->reportCaptionUnpicked.isEmpty())
         return row->reportCaptionUnpicked;
     // One pass over the pattern: "%2" alone names the pick, whatever the caption holds.
     const QString picked = pick ? pick->currentText() : QString();
-    const QString &pattern = row->reportCaption;
     QString caption;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar next = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
