@@ -103,7 +103,7 @@ QStringList GasPicker::gasNames(bool naturalGasFirst)
 }
 
 GasPicker::GasPicker(const GasPickerConfig &config, CalculatorWindow *host)
-    : QWidget(host), config_(config), boxes_(host)
+    : QWidget(host), config_(config), rows_(host)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -155,7 +155,7 @@ GasPicker::GasPicker(const GasPickerConfig &config, CalculatorWindow *host)
 
 void GasPicker::open()
 {
-    const HostBoxes::Quiet quiet(boxes_);
+    const HostRows::Quiet quiet(rows_);
     fillList(list_, gasNames(config_.naturalGasFirst));
     list_->setCurrentIndex(int(list_->findText(NaturalGas))); // a pick: its reaction runs
 }
@@ -176,7 +176,7 @@ void GasPicker::restoreOption(bool molecularWeight)
 
 void GasPicker::recaption(bool molecularWeight)
 {
-    if (QLabel *caption = boxes_.host()->findChild<QLabel *>(config_.molecularWeightCaption))
+    if (QLabel *caption = rows_.host()->findChild<QLabel *>(config_.molecularWeightCaption))
         caption->setText(molecularWeight ? config_.molecularWeightOption : config_.gravityOption);
 }
 
@@ -186,13 +186,13 @@ void GasPicker::optionClicked(bool molecularWeight)
 {
     recaption(molecularWeight);
     if (!molecularWeight) {
-        boxes_.write(config_.molecularWeightBox, QString());
+        rows_.write(config_.molecularWeightRow, QString());
         return;
     }
     if (list_->currentText() == NaturalGas) {
-        boxes_.write(config_.molecularWeightBox, QStringLiteral("17.4"));
-    } else if (QLineEdit *box = boxes_.find(config_.molecularWeightBox)) {
-        boxes_.host()->userEdited(box);
+        rows_.write(config_.molecularWeightRow, QStringLiteral("17.4"));
+    } else if (QLineEdit *box = rows_.find(config_.molecularWeightRow)) {
+        rows_.host()->userEdited(box);
     }
 }
 
@@ -202,7 +202,7 @@ void GasPicker::pick(int index)
     float m = 0;
     float k = 0;
     try {
-        const QList<QVariantList> rows = readReferenceRows(boxes_.host()->program().folder(), GasTable,
+        const QList<QVariantList> rows = readReferenceRows(rows_.host()->program().folder(), GasTable,
                                                            {QStringLiteral("Gas_Or_Vapor"), QStringLiteral("Mol_Wt"),
                                                             QStringLiteral("Cp_Cv")});
         // The last row of the name counts; a name without a row gives 0 and 0.
@@ -224,14 +224,14 @@ void GasPicker::pick(int index)
     // A ratio of 1 has no critical flow ratio: the box stays empty rather than show a fault.
     text_[2]->setText(std::isfinite(ratio) ? FormatMask(ratio, QStringLiteral("##0.###")) : QString());
 
-    boxes_.write(config_.gravityBox, FormatMask(float(m / 29), QStringLiteral("##0.000")));
+    rows_.write(config_.gravityRow, FormatMask(float(m / 29), QStringLiteral("##0.000")));
     if (!molecularWeightChosen()) {
-        boxes_.write(config_.molecularWeightBox, QString());
+        rows_.write(config_.molecularWeightRow, QString());
     } else {
         if (config_.pickRecaptions)
             recaption(true);
-        boxes_.write(config_.molecularWeightBox, text_[0]->text());
+        rows_.write(config_.molecularWeightRow, text_[0]->text());
     }
-    boxes_.write(config_.heatRatioBox, text_[1]->text());
-    boxes_.write(config_.criticalRatioBox, text_[2]->text());
+    rows_.write(config_.heatRatioRow, text_[1]->text());
+    rows_.write(config_.criticalRatioRow, text_[2]->text());
 }

@@ -21,7 +21,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "calc/common/host_boxes.h"
+#include "calc/common/host_rows.h"
 
 class CalculatorWindow;
 class QComboBox;
@@ -38,12 +38,12 @@ struct GasPickerConfig {
     QString molecularWeightOption = QStringLiteral("Molecular Weight of Gas");
     QString gravityOption = QStringLiteral("Specific Gravity of Gas");
 
-    // Host boxes, by object name; empty where the host has none.
-    QString molecularWeightBox;
-    QString heatRatioBox;
-    QString criticalRatioBox;
+    // Host rows, by id; empty where the host has none.
+    QString molecularWeightRow;
+    QString heatRatioRow;
+    QString criticalRatioRow;
     // Receives the gas gravity M / 29 under "##0.000" before M and k are copied.
-    QString gravityBox;
+    QString gravityRow;
     // The caption of the molecular-weight box: the option pair recaptions it, and a pick
     // under the molecular-weight option names it so again.
     QString molecularWeightCaption;
@@ -82,7 +82,7 @@ private:
     void recaption(bool molecularWeight);
 
     const GasPickerConfig config_;
-    HostBoxes boxes_;
+    HostRows rows_;
     QComboBox *list_ = nullptr;
     QLineEdit *text_[3] = {};
     QGroupBox *optionFrame_ = nullptr;

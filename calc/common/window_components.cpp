@@ -1,19 +1,10 @@
 #include "calc/common/window_components.h"
 
-#include <QLineEdit>
 
 #include "framework/calculator_window.h"
 #include "framework/window_component.h"
 
 namespace {
-
-// The object name of the row a role writes; empty when the window names no such row.
-QString boxOf(const CalculatorWindow &window, const ComponentSpec &spec, const QString &role)
-{
-    const QString id = spec.rowOf(role);
-    QLineEdit *box = id.isEmpty() ? nullptr : window.rowBox(id);
-    return box ? box->objectName() : QString();
-}
 
 // Every row named for the role, in the order given.
 QStringList rowsOf(const ComponentSpec &spec, const QString &role)
@@ -69,10 +60,10 @@ public:
     GasPickerComponent(CalculatorWindow &window, const ComponentSpec &spec)
     {
         GasPickerConfig c = std::any_cast<const GasPickerConfig &>(spec.config);
-        c.molecularWeightBox = boxOf(window, spec, QStringLiteral("molecularWeight"));
-        c.heatRatioBox = boxOf(window, spec, QStringLiteral("heatRatio"));
-        c.criticalRatioBox = boxOf(window, spec, QStringLiteral("criticalRatio"));
-        c.gravityBox = boxOf(window, spec, QStringLiteral("gravity"));
+        c.molecularWeightRow = spec.rowOf(QStringLiteral("molecularWeight"));
+        c.heatRatioRow = spec.rowOf(QStringLiteral("heatRatio"));
+        c.criticalRatioRow = spec.rowOf(QStringLiteral("criticalRatio"));
+        c.gravityRow = spec.rowOf(QStringLiteral("gravity"));
         picker_ = new GasPicker(c, &window);
     }
     QWidget *widget() const override { return picker_; }

@@ -75,9 +75,9 @@ GasPickerConfig reliefValve()
     c.frameCaption = QStringLiteral("Select Gas or Vapor: ");
     c.molecularWeightOption = QStringLiteral("Molecular Weight of Gas or Vapor");
     c.gravityOption = QStringLiteral("Specific Gravity of Gas or Vapor");
-    c.molecularWeightBox = QStringLiteral("Text4(7)");
-    c.heatRatioBox = QStringLiteral("Text4(8)");
-    c.criticalRatioBox = QStringLiteral("Text4(9)");
+    c.molecularWeightRow = QStringLiteral("m");
+    c.heatRatioRow = QStringLiteral("k");
+    c.criticalRatioRow = QStringLiteral("r");
     c.molecularWeightCaption = QStringLiteral("Label4(7)");
     return c;
 }
@@ -88,9 +88,9 @@ GasPickerConfig hotTap()
     c.frameCaption = QStringLiteral("Select Gas or Vapor: ");
     c.naturalGasFirst = true;
     c.hasOptionPair = false;
-    c.molecularWeightBox = QStringLiteral("Text4(7)");
-    c.heatRatioBox = QStringLiteral("Text4(8)");
-    c.gravityBox = QStringLiteral("Text4(5)");
+    c.molecularWeightRow = QStringLiteral("m");
+    c.heatRatioRow = QStringLiteral("k");
+    c.gravityRow = QStringLiteral("gravity");
     return c;
 }
 
