@@ -1,6 +1,5 @@
 #include "calc/common/window_components.h"
 
-
 #include "framework/calculator_window.h"
 #include "framework/window_component.h"
 
