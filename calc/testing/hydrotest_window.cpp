@@ -1,17 +1,12 @@
 #include "calc/testing/hydrotest_window.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QSignalBlocker>
-#include <QTextEdit>
 #include <cmath>
 #include <optional>
 
-#include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/testing/hydrotest_formulas.h"
 #include "store/water_factor_rows.h"
 #include "framework/calculator_window.h"
@@ -33,6 +28,11 @@ constexpr double cubicMetresPerGallon = 0.00378542;
 
 // The volumes in cubic metres.
 constexpr Quantity volumeFromGallons{Quantity::Kind::Volume, cubicMetresPerGallon};
+// The method gives the pressure change per degree Celsius in psi; English shows it per
+// degree Fahrenheit (a Celsius degree is 1.8 Fahrenheit degrees), Metric in kPa per degree
+// Celsius.
+constexpr Quantity pressureChangePerDegree =
+    shownInEnglishAs(Quantity{Quantity::Kind::PressureDifference, UnitFactors::KpaPerPsi}, 1.8);
 // The Metric test temperature in °F as the method takes it: times 9, over 5, plus 32, in
 // that order.
 double fahrenheitByNineFifths(double c) { return c * 9 / 5 + 32; }
@@ -49,6 +49,8 @@ BoxSpec result(int index, const char *id, const QString &english, const QString 
     return b;
 }
 
+ComponentSpec pipeSelector();
+
 CalculatorSpec hydrotest()
 {
     CalculatorSpec s;
@@ -61,17 +63,26 @@ CalculatorSpec hydrotest()
     s.saveButton = QStringLiteral("Command3");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.resultsFrameName = QStringLiteral("Frame2");
+    // The selector above takes "Frame1".
+    s.inputsFrameName = QStringLiteral("Frame1(0)");
+    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+    // Here only the value boxes select their text on entry; the header and notes do not.
+    s.headerSelectsAll = false;
 
     const QString deg = QStringLiteral("\u00B0");
     const QString cube = QStringLiteral("\u00B3");
     const QString length = QStringLiteral("Vuzarizo Length");
-    // The unit list stands beside the length box; its own caption is not shown.
+    // The unit list stands beside the length box in place of its own caption; the report
+    // names the unit picked after the length's caption.
     const QString unitCaption = QStringLiteral("Length unit");
     BoxSpec unit = inputRow(lengthUnitRow, QStringLiteral("lengthUnit"), unitCaption, unitCaption, {},
                             QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
     unit.control = QStringLiteral("cboLength");
     unit.captionControl = QStringLiteral("lblLengthUnit");
     unit.rowKind = RowKind::List;
+    unit.unitOfRow = 5;
+    unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
+    unit.metricItems = {QStringLiteral("km"), QStringLiteral("m")};
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
     const auto same = [](int i, const char *id, const char *caption, const char *column) {
         return result(i, id, QLatin1String(caption), QLatin1String(caption), quantity::factor, column, factorMask, factorMask,
@@ -83,8 +94,6 @@ CalculatorSpec hydrotest()
                       volumeFromGallons, column, QStringLiteral("#,###,##0"), QStringLiteral("#,###,##0"),
                       QStringLiteral("#,###,##0.00"));
     };
-    // Per degree of the units system's own scale: converted by the window (see compute).
-    const Quantity pressureChangeShown = quantity::sameIn(Quantity::Kind::PressureDifference);
     const QString compressibility =
         QStringLiteral("Compressibility Factor for Water [in") + cube + QStringLiteral("/in") + cube + QStringLiteral("/psig] X 10-6");
     s.boxes = {
@@ -117,7 +126,7 @@ CalculatorSpec hydrotest()
         result(14, "compressibility", compressibility, compressibility, quantity::factor, "water_compressibility_factor",
                QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00")),
         result(15, "pressureChange", QStringLiteral("Pressure Change [psi/") + deg + QStringLiteral("F]"),
-               QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), pressureChangeShown, "pressure_change",
+               QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), pressureChangePerDegree, "pressure_change",
                QStringLiteral("#,##0"),
                QStringLiteral("#,###,##0.0"), QStringLiteral("#,###,##0.0"))};
     s.inputOrder = {0, 1, 2, 3, 4, 5};
@@ -146,75 +155,42 @@ CalculatorSpec hydrotest()
     }
     const int item = r.numberRows();
     r.captions = {{item, QStringLiteral("Label51"), QStringLiteral("Correction Factors for:"), {2160, 7020, 3600, 270}}};
+    s.components = {pipeSelector()};
     return s;
 }
 
-// The pipe picker as this window shows it: sizes and walls only (the window derives the
-// bore from the picked wall).
-SteelPipeSelectorConfig selectorConfig()
+// The pipe picker above the inputs as this window shows it: sizes and walls only; a wall
+// pick writes the bore from the diameter box as it stands.
+ComponentSpec pipeSelector()
 {
-    SteelPipeSelectorConfig c;
+    SteelPipeComponent pipe;
+    SteelPipeSelectorConfig &c = pipe.selector;
     c.frameCaption = QStringLiteral("Select Pipe: ");
     c.line46Before44 = true;
     c.gradeListsShown = false;
-    c.outsideDiameterRow = QStringLiteral("outsideDiameter");
-    c.wallThicknessRow = QStringLiteral("wallThickness");
-    c.insideDiameterRow = QStringLiteral("insideDiameter");
     c.insideDiameterFromBox = true;
-    c.switchEmpties = {c.outsideDiameterRow, c.wallThicknessRow, c.insideDiameterRow};
     c.standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in.]");
-    return c;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    const QString od = QStringLiteral("outsideDiameter");
+    const QString wall = QStringLiteral("wallThickness");
+    const QString bore = QStringLiteral("insideDiameter");
+    const QString empties = QStringLiteral("switchEmpties");
+    selector.writes = {{od, od}, {wall, wall}, {bore, bore}, {empties, od}, {empties, wall}, {empties, bore}};
+    selector.inputsColumn = ComponentSpec::InputsColumn::Above;
+    return selector;
 }
 
-// A subclass: the pipe picker, the length unit list beside its box and the water factor
-// read from the store at the test temperature are reactions no row describes.
+// A subclass: the water factor is read from the store at the test temperature, and a heading stands above the factors.
 class HydrotestWindow : public CalculatorWindow {
 public:
     HydrotestWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
     {
-        if (auto *inputs = findChild<QGroupBox *>(QStringLiteral("Frame1"))) {
-            inputs->setObjectName(QStringLiteral("Frame1(0)"));
-            inputs->setTitle(QStringLiteral("Pipe and Operational Data: "));
-        }
-        SteelPipeSelectorConfig config = selectorConfig();
-        selector_ = new SteelPipeSelector(config, this);
-        inputsColumn()->insertWidget(0, selector_);
-        // The unit list stands between the length's caption and its box.
-        QComboBox *unit = list(lengthUnitRow);
-        unit->parentWidget()->layout()->removeWidget(unit);
-        placeBesideBox(5, unit);
-        caption(lengthUnitRow)->hide();
         addResultsHeading();
-        // Only the value boxes select their text on taking the focus here.
-        for (int i = 0; i < 3; ++i)
-            SelectAllText(headerBox(i), false);
-        SelectAllText(notesBox(), false);
-    }
-
-    QString reportCaption(int box) const override
-    {
-        const QString c = CalculatorWindow::reportCaption(box);
-        return box == 5 ? c + QStringLiteral(" [") + list(lengthUnitRow)->currentText() + QLatin1Char(']') : c;
-    }
-
-    void resetForRestore() override
-    {
-        CalculatorWindow::resetForRestore();
-        selector_->resetForRestore();
     }
 
 protected:
-    void openLists() override
-    {
-        const bool metric = program().units() == UnitSystem::Metric;
-        QComboBox *unit = list(lengthUnitRow);
-        const QSignalBlocker quiet(unit);
-        unit->clear();
-        unit->addItems(metric ? QStringList{QStringLiteral("km"), QStringLiteral("m")}
-                              : QStringList{QStringLiteral("miles"), QStringLiteral("feet")});
-        selector_->open();
-    }
-
     QList<ResultValue> compute(const InputValues &in) override;
 
 private:
@@ -240,8 +216,6 @@ private:
         for (const Placed &p : placed)
             grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
     }
-
-    SteelPipeSelector *selector_ = nullptr;
 };
 
 // Feet per unit of the length list, by position in the units system's list.
@@ -257,7 +231,6 @@ double feetPerLengthUnit(int pick, UnitSystem units)
 QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
 {
     const UnitSystem units = calculationUnits();
-    const bool metric = units == UnitSystem::Metric;
     HydrotestInputs h;
     h.outsideDiameter = in[QStringLiteral("outsideDiameter")];
     h.wallThickness = in[QStringLiteral("wallThickness")];
@@ -281,10 +254,6 @@ QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
         throw m;
     }
     const HydrotestResults r = hydrotest(h, *fwt);
-    // The method gives the change per degree Celsius; English shows it per degree
-    // Fahrenheit, Metric in kPa per degree Celsius: the degree changes with the units
-    // system, so no one factor of the row says it.
-    const double pressureChange = metric ? r.pressureChangePerC * UnitFactors::KpaPerPsi : r.pressureChangePerC / 1.8;
     const auto value = [&](const char *id, double v) {
         const BoxSpec *row = spec().row(QLatin1String(id));
         return ResultValue::number(row->index, checked::finite(row->quantity.shown(v, units)), row->resultMask(units));
@@ -298,7 +267,7 @@ QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
             value("requiredVolume", r.requiredVolume),
             value("incrementalVolume", r.incrementalVolume),
             value("compressibility", r.compressibility),
-            value("pressureChange", pressureChange)};
+            value("pressureChange", r.pressureChangePerC)};
 }
 
 } // namespace

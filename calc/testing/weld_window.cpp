@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/testing/weld_assessment.h"
 #include "calc/testing/weld_charts.h"
 #include "calc/testing/weld_window_parts.h"
@@ -131,27 +131,30 @@ CalculatorSpec weldAssessment()
         r.rows << row;
     }
     r.numberRows();
+
+    // The pipe picker beside the inputs: a size pick writes the size and diameter and picks
+    // its first wall; the grade pick writes the grade and SMYS. The switch between line pipe
+    // and standard pipe empties all five. The standard picked is not stored.
+    SteelPipeComponent pipe;
+    pipe.selector.frameCaption = QStringLiteral("Select Pipe Properties: ");
+    pipe.selector.lineWallPickOnly = true;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    for (const char *role : {"size", "outsideDiameter", "wallThickness", "grade", "smys"})
+        selector.writes << QPair<QString, QString>{QLatin1String(role), QLatin1String(role)};
+    for (const char *row : {"size", "outsideDiameter", "wallThickness", "grade", "smys"})
+        selector.writes << QPair<QString, QString>{QStringLiteral("switchEmpties"), QLatin1String(row)};
+    s.components = {selector};
     return s;
 }
 
-// A subclass: the grid and charts of acceptable imperfections and Print Graphs are more
-// than rows can describe.
+// A subclass: the grid and charts of acceptable imperfections and Print Graphs are more than rows can describe.
 class WeldWindow : public CalculatorWindow {
 public:
     WeldWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
     {
-        SteelPipeSelectorConfig config;
-        config.frameCaption = QStringLiteral("Select Pipe Properties: ");
-        config.lineWallPickOnly = true; // a size pick picks its first wall
-        config.sizeRow = QStringLiteral("size");
-        config.outsideDiameterRow = QStringLiteral("outsideDiameter");
-        config.wallThicknessRow = QStringLiteral("wallThickness");
-        config.gradeRow = QStringLiteral("grade");
-        config.smysRow = QStringLiteral("smys");
-        config.switchEmpties = {config.sizeRow, config.outsideDiameterRow, config.wallThicknessRow, config.gradeRow,
-                                config.smysRow};
-        selector_ = new SteelPipeSelector(config, this);
-        parts_ = buildWeldParts(this, selector_);
+        parts_ = buildWeldParts(this, steelPipeSelectorOf(*this));
         QObject::connect(parts_.printGraphs, &QPushButton::clicked, this, [this] { printGraphs(); });
     }
 
@@ -193,13 +196,11 @@ public:
     {
         CalculatorWindow::resetForRestore();
         writeDefaults(program().units()); // Poisson's ratio and the modulus as the window opens
-        selector_->resetForRestore();
     }
 
 protected:
     void openLists() override
     {
-        selector_->open();
         setWeldCaptions(parts_, program().units());
     }
 
@@ -242,7 +243,6 @@ protected:
     }
 
 private:
-    SteelPipeSelector *selector_ = nullptr;
     WeldParts parts_;
     QPointer<report::ReportWindow> graphs_;
     bool succeeded_ = false;

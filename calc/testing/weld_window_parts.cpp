@@ -62,6 +62,8 @@ WeldParts buildWeldParts(CalculatorWindow *w, SteelPipeSelector *selector)
     WeldParts p;
     QGridLayout *inputs = pageGrid(w, 0);
     const int inputRows = inputs->rowCount();
+    // The framework built the selector into the window's side column: it stands right of the inputs.
+    takeFromLayout(w->layout(), selector);
     inputs->addWidget(selector, 0, 3, inputRows + 1, 1);
     takeFromLayout(w->layout(), w->calculateButton());
     inputs->addWidget(w->calculateButton(), inputRows, 2);
