@@ -208,7 +208,8 @@ ReportSpec report()
 // Each run's page has its own pipe picker and joint factor list: picks fill only the run's
 // SMYS and E boxes (the sizing takes no pipe size or wall from them). One pair of F and T
 // lists on the first page serves both runs, with this window's design factors, and writes
-// the first page's F and T and each run's copy of them.
+// the first page's F and T and each run's copy of them. The window's layout takes the
+// pickers by this order: upstream, downstream, then the lists.
 QList<ComponentSpec> components()
 {
     QList<ComponentSpec> list;
