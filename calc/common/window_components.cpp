@@ -1,6 +1,7 @@
 #include "calc/common/window_components.h"
 
 #include "framework/calculator_window.h"
+#include "framework/program_state.h"
 #include "framework/window_component.h"
 
 namespace {
@@ -15,12 +16,35 @@ QStringList rowsOf(const ComponentSpec &spec, const QString &role)
     return ids;
 }
 
+template <typename Component>
+Component *componentOf(const CalculatorWindow &window)
+{
+    for (int i = 0; WindowComponent *c = window.component(i); ++i)
+        if (auto *found = dynamic_cast<Component *>(c))
+            return found;
+    return nullptr;
+}
+
+// A role's first row, and every further row named for it.
+void writeRows(const ComponentSpec &spec, const QString &role, QString *first, QStringList *more)
+{
+    QStringList ids = rowsOf(spec, role);
+    *first = ids.isEmpty() ? QString() : ids.takeFirst();
+    *more = ids;
+}
+
 class SteelPipeSelectorComponent : public WindowComponent {
 public:
     SteelPipeSelectorComponent(CalculatorWindow &window, const ComponentSpec &spec)
     {
         const auto &given = std::any_cast<const SteelPipeComponent &>(spec.config);
         SteelPipeSelectorConfig c = given.selector;
+        // The selectors of one window read one set of tables.
+        if (!c.tables) {
+            const SteelPipeSelectorComponent *earlier = componentOf<SteelPipeSelectorComponent>(window);
+            c.tables = earlier ? earlier->tables_ : std::make_shared<PipeTables>(window.program().folder());
+        }
+        tables_ = c.tables;
         c.sizeRow = spec.rowOf(QStringLiteral("size"));
         c.outsideDiameterRow = spec.rowOf(QStringLiteral("outsideDiameter"));
         c.wallThicknessRow = spec.rowOf(QStringLiteral("wallThickness"));
@@ -52,6 +76,26 @@ public:
 
 private:
     SteelPipeSelector *selector_ = nullptr;
+    std::shared_ptr<PipeTables> tables_;
+};
+
+class DesignFactorListsComponent : public WindowComponent {
+public:
+    DesignFactorListsComponent(CalculatorWindow &window, const ComponentSpec &spec)
+    {
+        DesignFactorPickersConfig c = std::any_cast<const DesignFactorPickersConfig &>(spec.config);
+        writeRows(spec, QStringLiteral("designFactor"), &c.designFactorRow, &c.moreDesignFactorRows);
+        writeRows(spec, QStringLiteral("temperatureFactor"), &c.temperatureFactorRow, &c.moreTemperatureFactorRows);
+        c.jointFactorRow = spec.rowOf(QStringLiteral("jointFactor"));
+        lists_ = new DesignFactorPickers(c, &window);
+    }
+    QWidget *widget() const override { return lists_; }
+    void open() override { lists_->open(); }
+    void resetForRestore() override { lists_->resetForRestore(); }
+    DesignFactorPickers *lists() const { return lists_; }
+
+private:
+    DesignFactorPickers *lists_ = nullptr;
 };
 
 class GasPickerComponent : public WindowComponent {
@@ -80,15 +124,6 @@ private:
     GasPicker *picker_ = nullptr;
 };
 
-template <typename Component>
-Component *componentOf(const CalculatorWindow &window)
-{
-    for (int i = 0; WindowComponent *c = window.component(i); ++i)
-        if (auto *found = dynamic_cast<Component *>(c))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 void registerCommonComponents()
@@ -99,6 +134,9 @@ void registerCommonComponents()
     });
     makers.add(GasPickerKind, [](CalculatorWindow &w, const ComponentSpec &s) {
         return std::make_unique<GasPickerComponent>(w, s);
+    });
+    makers.add(DesignFactorListsKind, [](CalculatorWindow &w, const ComponentSpec &s) {
+        return std::make_unique<DesignFactorListsComponent>(w, s);
     });
 }
 
@@ -112,4 +150,10 @@ GasPicker *gasPickerOf(const CalculatorWindow &window)
 {
     auto *c = componentOf<GasPickerComponent>(window);
     return c ? c->picker() : nullptr;
+}
+
+DesignFactorPickers *designFactorListsOf(const CalculatorWindow &window)
+{
+    auto *c = componentOf<DesignFactorListsComponent>(window);
+    return c ? c->lists() : nullptr;
 }

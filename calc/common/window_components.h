@@ -10,6 +10,13 @@
 // "temperatureFactor". A role a window does not name leaves that value unwritten. Column
 // "pipe_standard" keeps the standard picked (1 line pipe, 2 standard pipe).
 //
+// Steel pipe selectors of one window share one set of pipe tables (a missing file is told
+// once per window).
+//
+// "designFactorLists" (with a DesignFactorPickersConfig): the factor lists on their own,
+// roles "designFactor", "jointFactor", "temperatureFactor"; a role named more than once
+// writes every row named, in that order (one F or T serving several calculations).
+//
 // Roles of the gas picker: "molecularWeight", "heatRatio", "criticalRatio", "gravity".
 // Column "option_molecular_weight" keeps the option pair (1: the box holds a molecular weight).
 #include <optional>
@@ -21,6 +28,7 @@
 
 inline const QString SteelPipeSelectorKind = QStringLiteral("steelPipeSelector");
 inline const QString GasPickerKind = QStringLiteral("gasPicker");
+inline const QString DesignFactorListsKind = QStringLiteral("designFactorLists");
 
 // The steel pipe selector's configuration with the design factor lists it may carry.
 struct SteelPipeComponent {
@@ -34,3 +42,4 @@ void registerCommonComponents();
 // The component of a window of that kind, or nullptr.
 SteelPipeSelector *steelPipeSelectorOf(const CalculatorWindow &window);
 GasPicker *gasPickerOf(const CalculatorWindow &window);
+DesignFactorPickers *designFactorListsOf(const CalculatorWindow &window);

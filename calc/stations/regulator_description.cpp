@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calc/common/window_components.h"
 #include "framework/math/checked.h"
 #include "framework/number_format.h"
 
@@ -204,6 +205,58 @@ ReportSpec report()
     return r;
 }
 
+// Each run's page has its own pipe picker and joint factor list: picks fill only the run's
+// SMYS and E boxes (the sizing takes no pipe size or wall from them). One pair of F and T
+// lists on the first page serves both runs, with this window's design factors, and writes
+// the first page's F and T and each run's copy of them. The window's layout takes the
+// pickers by this order: upstream, downstream, then the lists.
+QList<ComponentSpec> components()
+{
+    QList<ComponentSpec> list;
+    for (int run : {UpstreamRun, DownstreamRun}) {
+        const bool up = run == UpstreamRun;
+        const QString rows = runIdPrefix(run);
+        SteelPipeComponent pipe;
+        SteelPipeSelectorConfig &c = pipe.selector;
+        c.frameCaption = up ? QStringLiteral("Upstream Pipe Properties: ") : QStringLiteral("Downstream Pipe Properties: ");
+        c.nameSuffix = up ? QStringLiteral("(0)") : QStringLiteral("B(1)");
+        c.frameNameSuffix = up ? QStringLiteral("(0)") : QStringLiteral("(1)");
+        c.lineSizePickOnly = false;
+        c.inchesAsStored = true;
+        c.wallPickListsInsideDiameters = false;
+        DesignFactorPickersConfig e;
+        e.designFactorListShown = false;
+        e.temperatureFactorListShown = false;
+        e.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
+        pipe.pickers = e;
+        ComponentSpec selector;
+        selector.kind = SteelPipeSelectorKind;
+        selector.config = pipe;
+        selector.page = up ? upstream : downstream;
+        selector.writes = {{QStringLiteral("smys"), rows + QStringLiteral("Smys")},
+                           {QStringLiteral("jointFactor"), rows + QStringLiteral("JointFactor")}};
+        list << selector;
+    }
+    DesignFactorPickersConfig f;
+    f.designFactorCaption.clear();
+    f.temperatureFactorCaption.clear();
+    f.jointFactorListShown = false;
+    f.designFactors = {0.50, 0.50, 0.50, 0.40};
+    ComponentSpec factors;
+    factors.kind = DesignFactorListsKind;
+    factors.config = f;
+    factors.page = site;
+    const QString up = runIdPrefix(UpstreamRun), down = runIdPrefix(DownstreamRun);
+    factors.writes = {{QStringLiteral("designFactor"), QStringLiteral("designFactor")},
+                      {QStringLiteral("designFactor"), up + QStringLiteral("DesignFactor")},
+                      {QStringLiteral("designFactor"), down + QStringLiteral("DesignFactor")},
+                      {QStringLiteral("temperatureFactor"), QStringLiteral("temperatureFactor")},
+                      {QStringLiteral("temperatureFactor"), up + QStringLiteral("TemperatureFactor")},
+                      {QStringLiteral("temperatureFactor"), down + QStringLiteral("TemperatureFactor")}};
+    list << factors;
+    return list;
+}
+
 CalculatorSpec makeSpec()
 {
     CalculatorSpec s;
@@ -373,6 +426,7 @@ CalculatorSpec makeSpec()
         for (int i = RunPressure; i <= RunOutsideDiameter; ++i)
             s.requiredBoxes << run + i;
     s.report = report();
+    s.components = components();
     return s;
 }
 

@@ -1,5 +1,6 @@
 // The regulator station window's pages: frames, pipe pickers, factor lists, drawings
-// and buttons, placed as the engineer knows them.
+// and buttons, placed as the engineer knows them (the description builds the pickers and
+// lists on their pages; here they take their places).
 #include "calc/stations/regulator_window.h"
 
 #include <QComboBox>
@@ -11,60 +12,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <memory>
 
-#include "calc/common/design_factor_pickers.h"
-#include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/station_drawing.h"
-#include "framework/program_state.h"
+#include "framework/window_component.h"
 
 namespace stations {
-
-// Each run has its own pipe picker and joint factor list: picks fill only the run's
-// SMYS and E boxes (the sizing takes no pipe size or wall from them). One pair of F
-// and T lists on the first page serves both runs, with this window's design factors.
-void RegulatorSizingWindow::buildPickers()
-{
-    const auto tables = std::make_shared<PipeTables>(program().folder());
-    for (Sizing run : {Sizing::Upstream, Sizing::Downstream}) {
-        const bool up = run == Sizing::Upstream;
-        const QString rows = runIdPrefix(up ? UpstreamRun : DownstreamRun);
-        SteelPipeSelectorConfig c;
-        c.frameCaption = up ? QStringLiteral("Upstream Pipe Properties: ") : QStringLiteral("Downstream Pipe Properties: ");
-        c.nameSuffix = up ? QStringLiteral("(0)") : QStringLiteral("B(1)");
-        c.frameNameSuffix = up ? QStringLiteral("(0)") : QStringLiteral("(1)");
-        c.lineSizePickOnly = false;
-        c.inchesAsStored = true;
-        c.wallPickListsInsideDiameters = false;
-        c.smysRow = rows + QStringLiteral("Smys");
-        c.tables = tables;
-        auto *selector = new SteelPipeSelector(c, this);
-        DesignFactorPickersConfig e;
-        e.designFactorListShown = false;
-        e.temperatureFactorListShown = false;
-        e.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
-        e.jointFactorRow = rows + QStringLiteral("JointFactor");
-        selector->addPickers(e);
-        (up ? upstreamPipe_ : downstreamPipe_) = selector;
-    }
-    DesignFactorPickersConfig f;
-    f.designFactorCaption.clear();
-    f.temperatureFactorCaption.clear();
-    f.jointFactorListShown = false;
-    f.designFactors = {0.50, 0.50, 0.50, 0.40};
-    const QString upstream = runIdPrefix(UpstreamRun), downstream = runIdPrefix(DownstreamRun);
-    f.designFactorRow = QStringLiteral("designFactor");
-    f.moreDesignFactorRows = {upstream + QStringLiteral("DesignFactor"), downstream + QStringLiteral("DesignFactor")};
-    f.temperatureFactorRow = QStringLiteral("temperatureFactor");
-    f.moreTemperatureFactorRows = {upstream + QStringLiteral("TemperatureFactor"),
-                                   downstream + QStringLiteral("TemperatureFactor")};
-    auto *frame = new QGroupBox(QStringLiteral("Design Factors: "), pages()->widget(0));
-    frame->setObjectName(QStringLiteral("frmFET"));
-    auto *column = new QVBoxLayout(frame);
-    designFactors_ = new DesignFactorPickers(f, this, frame);
-    column->addWidget(designFactors_);
-}
 
 void RegulatorSizingWindow::arrangePages()
 {
@@ -73,15 +27,22 @@ void RegulatorSizingWindow::arrangePages()
     QGroupBox *header = findChild<QGroupBox *>(QStringLiteral("Frame8(2)"));
     layout()->removeWidget(header);
     header->setParent(pages()->widget(0));
-    QGroupBox *fet = findChild<QGroupBox *>(QStringLiteral("frmFET"));
     QGridLayout *site = pageGridAt(0);
+    // The F and T lists stand in a frame of their own over the F and T boxes.
+    auto *fet = new QGroupBox(QStringLiteral("Design Factors: "), pages()->widget(0));
+    fet->setObjectName(QStringLiteral("frmFET"));
+    auto *fetColumn = new QVBoxLayout(fet);
+    DesignFactorPickers *factorLists = designFactorListsOf(*this);
+    site->removeWidget(factorLists);
+    factorLists->setParent(fet);
+    fetColumn->addWidget(factorLists);
     for (int row : {int(DesignFactorRow), int(TemperatureFactorRow)}) {
         site->removeWidget(caption(row));
         site->removeWidget(box(row));
         auto *line = new QHBoxLayout;
         line->addWidget(caption(row));
         line->addWidget(box(row));
-        static_cast<QVBoxLayout *>(fet->layout())->addLayout(line);
+        fetColumn->addLayout(line);
     }
     auto *left = new QVBoxLayout;
     left->addWidget(header);
@@ -127,8 +88,8 @@ void RegulatorSizingWindow::arrangePages()
         auto *drawing = new StationDrawing(up ? StationDrawing::Run::Inlet : StationDrawing::Run::Outlet,
                                            QStringLiteral("Image1") + element, pages()->widget(page));
         auto *pickerColumn = new QVBoxLayout;
-        SteelPipeSelector *selector = up ? upstreamPipe_ : downstreamPipe_;
-        selector->setParent(pages()->widget(page));
+        QWidget *selector = component(page - 1)->widget(); // the run's pipe picker
+        pageGridAt(page)->removeWidget(selector);
         pickerColumn->addWidget(selector);
         pickerColumn->addWidget(drawing);
         pickerColumn->addStretch();

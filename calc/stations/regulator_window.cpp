@@ -9,8 +9,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "calc/common/design_factor_pickers.h"
-#include "calc/common/steel_pipe_selector.h"
 #include "calc/stations/regulator_description.h"
 #include "framework/program_state.h"
 #include "framework/shared_procedures.h"
@@ -40,7 +38,6 @@ RegulatorSizingWindow::RegulatorSizingWindow(ProgramState &program, QWidget *par
     SelectAllText(notesBox(), false);
 
     calculateButton()->setText(QStringLiteral("Size"));
-    buildPickers();
     arrangePages();
 
     for (int i = InletPressure; i <= Cgr; ++i)
@@ -60,9 +57,6 @@ QLineEdit *RegulatorSizingWindow::runBox(Sizing run, int number) const { return 
 
 void RegulatorSizingWindow::openLists()
 {
-    downstreamPipe_->open();
-    upstreamPipe_->open();
-    designFactors_->open();
     const bool metric = program().units() == UnitSystem::Metric;
     for (int row : {int(UpstreamVelocityList), int(DownstreamVelocityList)}) {
         QComboBox *l = list(row);

@@ -6,10 +6,8 @@
 
 #include "framework/calculator_window.h"
 
-class DesignFactorPickers;
 class QGroupBox;
 class QLabel;
-class SteelPipeSelector;
 
 namespace stations {
 
@@ -23,8 +21,6 @@ public:
 
     // The box of a run (Upstream or Downstream), number 0 to 9.
     QLineEdit *runBox(Sizing run, int number) const;
-    SteelPipeSelector *pipeSelector(Sizing run) const { return run == Sizing::Downstream ? downstreamPipe_ : upstreamPipe_; }
-    DesignFactorPickers *designFactors() const { return designFactors_; }
     void resetForRestore() override;
     QString reportCaption(int row) const override;
     QString reportValue(int row) const override;
@@ -38,11 +34,6 @@ protected:
 private:
     void arrangePages();
     void copyRegulatorValues();
-    void buildPickers();
-
-    SteelPipeSelector *upstreamPipe_ = nullptr;
-    SteelPipeSelector *downstreamPipe_ = nullptr;
-    DesignFactorPickers *designFactors_ = nullptr;
 };
 
 } // namespace stations
