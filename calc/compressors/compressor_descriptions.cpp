@@ -229,25 +229,38 @@ struct Line {
     int box;
     int label;
     int field;
-    int top;
     int captionWidth = 4230;
     int valueLeft = 6390;
 };
 
-// The report's caption and value pairs; the common items are numbered after them.
-void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QList<Line> &lines)
+// Lines that follow one another down the page, the first at `top`, each next a line lower.
+struct LineRun {
+    int top;
+    QList<Line> lines;
+};
+
+// The layouts' line pitch.
+constexpr int LineStep = 360;
+
+// The report's caption and value pairs, run by run; the common items are numbered after them.
+void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QList<LineRun> &runs)
 {
     r.layoutName = layout;
     r.resultsTop = resultsTop;
-    for (const Line &l : lines) {
-        ReportRow row;
-        row.box = l.box;
-        row.top = l.top;
-        row.captionName = QStringLiteral("Label%1").arg(l.label);
-        row.valueName = QStringLiteral("Field%1").arg(l.field);
-        row.captionBox = {2160, l.top, l.captionWidth, 270};
-        row.valueBox = {l.valueLeft, l.top, 1440, 270};
-        r.rows << row;
+    for (const LineRun &run : runs) {
+        QList<int> boxes;
+        for (const Line &l : run.lines)
+            boxes << l.box;
+        const qsizetype first = r.rows.size();
+        r.stepRows(boxes, run.top, LineStep);
+        for (qsizetype i = 0; i < run.lines.size(); ++i) {
+            const Line &l = run.lines[i];
+            ReportRow &row = r.rows[first + i];
+            row.captionName = QStringLiteral("Label%1").arg(l.label);
+            row.valueName = QStringLiteral("Field%1").arg(l.field);
+            row.captionBox = {2160, row.top, l.captionWidth, 270};
+            row.valueBox = {l.valueLeft, row.top, 1440, 270};
+        }
     }
     r.numberRows();
 }
@@ -331,19 +344,21 @@ CalculatorSpec makeAdiabaticHead()
             .set(QStringLiteral("horsepowerPerFlow"), h.horsepowerPerFlow);
     };
     reportLines(c.report, QStringLiteral("rptCCAdiabaticHead"), 7470,
-                {{.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
-                 {.box = 1, .label = 36, .field = 2, .top = 4050},
-                 {.box = 2, .label = 37, .field = 3, .top = 4410},
-                 {.box = 3, .label = 38, .field = 4, .top = 4770},
-                 {.box = 4, .label = 39, .field = 5, .top = 5130},
-                 {.box = 6, .label = 41, .field = 7, .top = 5490},
-                 {.box = 7, .label = 42, .field = 8, .top = 5850},
-                 {.box = 8, .label = 43, .field = 9, .top = 6210},
-                 {.box = 10, .label = 45, .field = 11, .top = 6570, .captionWidth = 5130, .valueLeft = 7290},
-                 {.box = 12, .label = 47, .field = 13, .top = 8010, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 13, .label = 48, .field = 14, .top = 8370, .captionWidth = 5220, .valueLeft = 7380},
-                 {.box = 14, .label = 49, .field = 15, .top = 8730, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 15, .label = 55, .field = 16, .top = 9090, .captionWidth = 5310, .valueLeft = 7470}});
+                {{3690,
+                   {{.box = 0, .label = 35, .field = 1, .captionWidth = 4140},
+                    {.box = 1, .label = 36, .field = 2},
+                    {.box = 2, .label = 37, .field = 3},
+                    {.box = 3, .label = 38, .field = 4},
+                    {.box = 4, .label = 39, .field = 5},
+                    {.box = 6, .label = 41, .field = 7},
+                    {.box = 7, .label = 42, .field = 8},
+                    {.box = 8, .label = 43, .field = 9},
+                    {.box = 10, .label = 45, .field = 11, .captionWidth = 5130, .valueLeft = 7290}}},
+                 {8010,
+                   {{.box = 12, .label = 47, .field = 13, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 13, .label = 48, .field = 14, .captionWidth = 5220, .valueLeft = 7380},
+                    {.box = 14, .label = 49, .field = 15, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 15, .label = 55, .field = 16, .captionWidth = 5310, .valueLeft = 7470}}}});
     c.report.notesBox = {2160, 10890, 7920, 1890};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     // Its option clicks also empty its typed factor.
@@ -427,25 +442,27 @@ CalculatorSpec makeAdiabaticHorsepower()
             in[QStringLiteral("adiabaticEfficiency")], in[QStringLiteral("mechanicalEfficiency")]));
     };
     reportLines(c.report, QStringLiteral("rptCCAdiabaticHorsepower"), 8460,
-                {{.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
-                 {.box = 1, .label = 36, .field = 2, .top = 4050},
-                 {.box = 2, .label = 37, .field = 3, .top = 4410, .captionWidth = 3870},
-                 {.box = 3, .label = 38, .field = 4, .top = 4770, .captionWidth = 3870},
-                 {.box = 4, .label = 39, .field = 5, .top = 5130, .captionWidth = 3870},
-                 {.box = 5, .label = 40, .field = 6, .top = 5490},
-                 {.box = 6, .label = 41, .field = 7, .top = 5850},
-                 {.box = 7, .label = 42, .field = 8, .top = 6210},
-                 {.box = 8, .label = 43, .field = 9, .top = 6570},
-                 {.box = 9, .label = 44, .field = 10, .top = 6930},
-                 {.box = 10, .label = 45, .field = 11, .top = 7290},
-                 {.box = 11, .label = 46, .field = 12, .top = 7650},
-                 {.box = 12, .label = 47, .field = 13, .top = 8820, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 13, .label = 48, .field = 14, .top = 9180, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 14, .label = 49, .field = 15, .top = 9540, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 15, .label = 55, .field = 16, .top = 9900, .captionWidth = 5310, .valueLeft = 7470},
-                 {.box = 16, .label = 56, .field = 17, .top = 10260, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 17, .label = 57, .field = 18, .top = 10620, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 18, .label = 58, .field = 19, .top = 10980, .captionWidth = 4140, .valueLeft = 6300}});
+                {{3690,
+                   {{.box = 0, .label = 35, .field = 1, .captionWidth = 4140},
+                    {.box = 1, .label = 36, .field = 2},
+                    {.box = 2, .label = 37, .field = 3, .captionWidth = 3870},
+                    {.box = 3, .label = 38, .field = 4, .captionWidth = 3870},
+                    {.box = 4, .label = 39, .field = 5, .captionWidth = 3870},
+                    {.box = 5, .label = 40, .field = 6},
+                    {.box = 6, .label = 41, .field = 7},
+                    {.box = 7, .label = 42, .field = 8},
+                    {.box = 8, .label = 43, .field = 9},
+                    {.box = 9, .label = 44, .field = 10},
+                    {.box = 10, .label = 45, .field = 11},
+                    {.box = 11, .label = 46, .field = 12}}},
+                 {8820,
+                   {{.box = 12, .label = 47, .field = 13, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 13, .label = 48, .field = 14, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 14, .label = 49, .field = 15, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 15, .label = 55, .field = 16, .captionWidth = 5310, .valueLeft = 7470},
+                    {.box = 16, .label = 56, .field = 17, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 17, .label = 57, .field = 18, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 18, .label = 58, .field = 19, .captionWidth = 4140, .valueLeft = 6300}}}});
     c.report.notesBox = {2160, 11790, 7920, 990};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 18))};
@@ -481,27 +498,29 @@ CalculatorSpec makePolytropicHorsepower()
         return horsepowerResultsOf(h, FormulaResults().set(QStringLiteral("exponent"), h.exponent));
     };
     reportLines(c.report, QStringLiteral("rptCCPolytropicHorsepower"), 8820,
-                {{.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
-                 {.box = 1, .label = 36, .field = 2, .top = 4050},
-                 {.box = 2, .label = 37, .field = 3, .top = 4410},
-                 {.box = 3, .label = 38, .field = 4, .top = 4770},
-                 {.box = 4, .label = 39, .field = 5, .top = 5130},
-                 {.box = 5, .label = 40, .field = 6, .top = 5490},
-                 {.box = 6, .label = 41, .field = 7, .top = 5850},
-                 {.box = 7, .label = 42, .field = 8, .top = 6210},
-                 {.box = 8, .label = 43, .field = 9, .top = 6570},
-                 {.box = 9, .label = 44, .field = 10, .top = 6930},
-                 {.box = 22, .label = 60, .field = 21, .top = 7290},
-                 {.box = 10, .label = 45, .field = 11, .top = 7650},
-                 {.box = 11, .label = 46, .field = 12, .top = 8010},
-                 {.box = 12, .label = 47, .field = 13, .top = 9180, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 13, .label = 48, .field = 14, .top = 9540, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 14, .label = 49, .field = 15, .top = 9900, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 15, .label = 55, .field = 16, .top = 10260, .captionWidth = 5310, .valueLeft = 7470},
-                 {.box = 16, .label = 56, .field = 17, .top = 10620, .captionWidth = 5310, .valueLeft = 7470},
-                 {.box = 17, .label = 57, .field = 18, .top = 10980, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 18, .label = 58, .field = 19, .top = 11340, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 19, .label = 59, .field = 20, .top = 11700, .captionWidth = 4140, .valueLeft = 6300}});
+                {{3690,
+                   {{.box = 0, .label = 35, .field = 1, .captionWidth = 4140},
+                    {.box = 1, .label = 36, .field = 2},
+                    {.box = 2, .label = 37, .field = 3},
+                    {.box = 3, .label = 38, .field = 4},
+                    {.box = 4, .label = 39, .field = 5},
+                    {.box = 5, .label = 40, .field = 6},
+                    {.box = 6, .label = 41, .field = 7},
+                    {.box = 7, .label = 42, .field = 8},
+                    {.box = 8, .label = 43, .field = 9},
+                    {.box = 9, .label = 44, .field = 10},
+                    {.box = 22, .label = 60, .field = 21},
+                    {.box = 10, .label = 45, .field = 11},
+                    {.box = 11, .label = 46, .field = 12}}},
+                 {9180,
+                   {{.box = 12, .label = 47, .field = 13, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 13, .label = 48, .field = 14, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 14, .label = 49, .field = 15, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 15, .label = 55, .field = 16, .captionWidth = 5310, .valueLeft = 7470},
+                    {.box = 16, .label = 56, .field = 17, .captionWidth = 5310, .valueLeft = 7470},
+                    {.box = 17, .label = 57, .field = 18, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 18, .label = 58, .field = 19, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 19, .label = 59, .field = 20, .captionWidth = 4140, .valueLeft = 6300}}}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 19) << 22)};
@@ -619,28 +638,30 @@ CalculatorSpec makeCylinderCapacity()
             .set(QStringLiteral("brakeHorsepower"), r.brakeHorsepower);
     };
     reportLines(c.report, QStringLiteral("rptRCCylinderCapacity"), 8820,
-                {{.box = 25, .label = 59, .field = 22, .top = 3330, .captionWidth = 8000},
-                 {.box = 0, .label = 35, .field = 1, .top = 3690, .captionWidth = 4140},
-                 {.box = 1, .label = 36, .field = 2, .top = 4050},
-                 {.box = 2, .label = 37, .field = 3, .top = 4410},
-                 {.box = 3, .label = 38, .field = 4, .top = 4770},
-                 {.box = 4, .label = 39, .field = 5, .top = 5130},
-                 {.box = 5, .label = 40, .field = 6, .top = 5490},
-                 {.box = 6, .label = 41, .field = 7, .top = 5850},
-                 {.box = 7, .label = 42, .field = 8, .top = 6210},
-                 {.box = 8, .label = 43, .field = 9, .top = 6570},
-                 {.box = 9, .label = 44, .field = 10, .top = 6930},
-                 {.box = 22, .label = 45, .field = 11, .top = 7290},
-                 {.box = 10, .label = 46, .field = 12, .top = 7650},
-                 {.box = 11, .label = 47, .field = 13, .top = 8010},
-                 {.box = 12, .label = 48, .field = 14, .top = 9180, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 13, .label = 49, .field = 15, .top = 9540, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 14, .label = 55, .field = 16, .top = 9900, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 15, .label = 56, .field = 17, .top = 10260, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 16, .label = 57, .field = 18, .top = 10620, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 17, .label = 58, .field = 19, .top = 10980, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 18, .label = 60, .field = 20, .top = 11340, .captionWidth = 4140, .valueLeft = 6300},
-                 {.box = 19, .label = 61, .field = 21, .top = 11700, .captionWidth = 4140, .valueLeft = 6300}});
+                {{3330,
+                   {{.box = 25, .label = 59, .field = 22, .captionWidth = 8000},
+                    {.box = 0, .label = 35, .field = 1, .captionWidth = 4140},
+                    {.box = 1, .label = 36, .field = 2},
+                    {.box = 2, .label = 37, .field = 3},
+                    {.box = 3, .label = 38, .field = 4},
+                    {.box = 4, .label = 39, .field = 5},
+                    {.box = 5, .label = 40, .field = 6},
+                    {.box = 6, .label = 41, .field = 7},
+                    {.box = 7, .label = 42, .field = 8},
+                    {.box = 8, .label = 43, .field = 9},
+                    {.box = 9, .label = 44, .field = 10},
+                    {.box = 22, .label = 45, .field = 11},
+                    {.box = 10, .label = 46, .field = 12},
+                    {.box = 11, .label = 47, .field = 13}}},
+                 {9180,
+                   {{.box = 12, .label = 48, .field = 14, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 13, .label = 49, .field = 15, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 14, .label = 55, .field = 16, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 15, .label = 56, .field = 17, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 16, .label = 57, .field = 18, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 17, .label = 58, .field = 19, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 18, .label = 60, .field = 20, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 19, .label = 61, .field = 21, .captionWidth = 4140, .valueLeft = 6300}}}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     // The rod diameter applies to a piston with a rod in its compression end: every acting
@@ -698,14 +719,16 @@ CalculatorSpec makeFanLaws()
             .set(QStringLiteral("bhp2"), f.power);
     };
     reportLines(c.report, QStringLiteral("rptCCFanLaws"), 5670,
-                {{.box = 0, .label = 35, .field = 1, .top = 3690},
-                 {.box = 1, .label = 36, .field = 2, .top = 4050},
-                 {.box = 2, .label = 37, .field = 3, .top = 4410},
-                 {.box = 3, .label = 38, .field = 4, .top = 4770},
-                 {.box = 4, .label = 39, .field = 5, .top = 5130},
-                 {.box = 5, .label = 40, .field = 6, .top = 6120},
-                 {.box = 6, .label = 41, .field = 7, .top = 6480},
-                 {.box = 7, .label = 42, .field = 8, .top = 6840}});
+                {{3690,
+                   {{.box = 0, .label = 35, .field = 1},
+                    {.box = 1, .label = 36, .field = 2},
+                    {.box = 2, .label = 37, .field = 3},
+                    {.box = 3, .label = 38, .field = 4},
+                    {.box = 4, .label = 39, .field = 5}}},
+                 {6120,
+                   {{.box = 5, .label = 40, .field = 6},
+                    {.box = 6, .label = 41, .field = 7},
+                    {.box = 7, .label = 42, .field = 8}}}});
     c.reactions = {clearInputs(range(1, 7))};
     return c;
 }

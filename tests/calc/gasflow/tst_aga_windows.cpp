@@ -28,36 +28,6 @@ using namespace agaCases;
 class TestAgaWindows : public QObject {
     Q_OBJECT
 private slots:
-    void opening_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QStringList>("defaults");
-        QTest::addColumn<QString>("flowCaption");
-        QTest::newRow("English") << "English" << QStringList{"60", "14.71", "60", "0.60", "1.0", "0.0018", "", "", "", "", "0", "0"}
-                                 << "Flow rate [MCFD]";
-        QTest::newRow("Metric") << "Metric" << QStringList{"15", "101.325", "18", "0.60", "1.0", "0.0450", "", "", "", "", "0", "0"}
-                                << QString("Flow rate  [Sm ") + QChar(0xB3) + "/day]";
-    }
-    void opening()
-    {
-        QFETCH(QString, units);
-        QFETCH(QStringList, defaults);
-        QFETCH(QString, flowCaption);
-        TestProgram program(units);
-        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
-        QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("A.G.A. - Fully Turbulent Flow [Internal Pipe Diameter] (Revision: 10.0.0)"));
-        QCOMPARE(boxTexts(w, 0, 11), defaults);
-        QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
-        QCOMPARE(w->caption(7)->text(), flowCaption);
-        QCOMPARE(w->caption(0)->text(), QString("Temperature base [") + QChar(0xB0) + (units == "English" ? " F]" : " C]"));
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QVERIFY(w->headerBox(2)->isReadOnly());
-        QCOMPARE(materialList(w)->currentText(), QStringLiteral("Steel"));
-        // The option pair starts on the program's units.
-        QCOMPARE(metricOption(w)->isChecked(), units == "Metric");
-    }
-
     // Physical domains: one value just inside computes, one just outside gets the
     // out-of-range message and no result.
     void physicalDomains_data()
@@ -278,34 +248,6 @@ private slots:
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
     }
 
-    void saveAndRestore()
-    {
-        TestProgram program(QStringLiteral("Metric"));
-        CalculatorWindow *w = open(QStringLiteral("frmAGAQ"));
-        typeInto(w, {"15", "101.325", "18", "0.6", "1.0", "0.045", "6.95", "5.5", "300", "160", "0", "0"});
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        w->saveButton()->click();
-        QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM agaq").toInt(), 1);
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM agaq").toInt(), 0);
-        const QStringList results = boxTexts(w, 12, 14);
-        closeWindow(QStringLiteral("frmAGAQ"));
-
-        openProject(QStringLiteral("frmAGAQ"), QStringLiteral("Line 1"));
-        w = openCalculator(QStringLiteral("frmAGAQ"));
-        QVERIFY(w);
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(w->notesText(), QStringLiteral("first line\nsecond line"));
-        // Loader masks, widened where they would drop a stored digit.
-        QCOMPARE(boxTexts(w, 0, 11), QStringList({"15.0", "101.325", "18.0", "0.60", "1.00", "0.04500", "6.95", "5.5", "300.00",
-                                                "160.0", "0.0", "0.0"}));
-        QCOMPARE(w->box(12)->text(), results[0]);
-        // Restoring never recalculates, and nothing is said.
-        QVERIFY(program.messages.messages.isEmpty());
-    }
-
     void restoreIntoAnOpenWindow()
     {
         TestProgram program;
@@ -325,54 +267,6 @@ private slots:
         QCOMPARE(w->box(12)->text(), QStringLiteral("14.52"));
     }
 
-    void report()
-    {
-        TestProgram program;
-        testState().UserFirstName = QStringLiteral("Ada");
-        testState().UserLastName = QStringLiteral("Field");
-        CalculatorWindow *w = open(QStringLiteral("frmAGAP2"));
-        typeInto(w, {"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"});
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - A.G.A - Fully Turbulent Flow [Downstream Pressure] (Revision: 10.0.0)"));
-        QCOMPARE(r.text(4017), QStringLiteral("A.G.A - Fully Turbulent Flow [Downstream Pressure]"));
-        QCOMPARE(r.text(4049), QStringLiteral("Line 1"));
-        QCOMPARE(r.text(4054), QStringLiteral("12/5/2026")); // this layout's date item
-        QCOMPARE(r.text(4053), QStringLiteral("Ada Field"));
-        QCOMPARE(r.text(4051), QStringLiteral("Notes: first line\nsecond line"));
-        QCOMPARE(r.text(4052), QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1"));
-        QCOMPARE(r.text(4019), QString("Temperature base [") + QChar(0xB0) + " F]");
-        QCOMPARE(r.text(4045), QStringLiteral("475.49"));
-        QCOMPARE(r.text(4047), QStringLiteral("17.8"));
-        QCOMPARE(r.text(4016), QStringLiteral("PIPE AND OPERATIONAL DATA:"));
-        QCOMPARE(r.text(4014), QStringLiteral("Approved By"));
-        QCOMPARE(r.layout().items.size(), 57);
-        QCOMPARE(r.layout().items.last().number, 4057);
-
-        // A second press refills the one report window.
-        report::ReportWindow *first = CalculatorReport(*w);
-        w->box(0)->setText(QStringLiteral("61"));
-        QCOMPARE(CalculatorReport(*w), first);
-
-        const QString pdf = program.path("report.pdf");
-        QVERIFY(r.savePdf(pdf));
-        const QString content = pdfText(pdf);
-        for (const char *expected : {"A.G.A - Fully Turbulent Flow [Downstream Pressure]", "Line 1", "Ada Field", "475.49",
-                                     "second line", "Prepared By", "RESULTS OF CALCULATION:"})
-            QVERIFY2(content.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + QStringLiteral(" not in: ") + content));
-    }
-
-    void reportWithNoName()
-    {
-        TestProgram program;
-        CalculatorWindow *w = open(QStringLiteral("frmAGAD"));
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.text(4053), QStringLiteral(" "));
-        QCOMPARE(r.text(4052), QStringLiteral("Notes: "));
-        QCOMPARE(r.text(4045), QString()); // no result yet
-        QVERIFY(r.hasPicture());
-    }
 };
 
 PLEXOR_TEST(TestAgaWindows)

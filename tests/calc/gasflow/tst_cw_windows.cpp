@@ -24,71 +24,11 @@ namespace {
 
 using namespace cwCases;
 
-QString degree(const char *unit) { return QString("[") + QChar(0xB0) + " " + unit + "]"; }
-
 } // namespace
 
 class TestCwWindows : public QObject {
     Q_OBJECT
 private slots:
-    void opening_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("lineCaptions"); // boxes 6, 7, 8 and 12
-        const QString up = "Upstream pressure [", down = "Downstream pressure [", dia = "Internal pipe diameter [";
-        const QString flowE = "Flow rate [MCFD]", flowM = QString("Flow rate  [Sm ") + QChar(0xB3) + "/day]";
-        QTest::newRow("D English") << "frmCWGasD" << "English" << "Colebrook - White [Internal Pipe Diameter]"
-                                   << QStringList{up + "psig]", flowE, down + "psig]", dia + "inches]"};
-        QTest::newRow("D Metric") << "frmCWGasD" << "Metric" << "Colebrook - White [Internal Pipe Diameter]"
-                                  << QStringList{up + "MPa]", flowM, down + "MPa]", dia + "mm]"};
-        QTest::newRow("P1 English") << "frmCWGasP1" << "English" << "Colebrook - White [Upstream Pressure]"
-                                    << QStringList{down + "psig]", flowE, dia + "inches]", up + "psig]"};
-        QTest::newRow("P2 Metric") << "frmCWGasP2" << "Metric" << "Colebrook - White [Downstream Pressure]"
-                                   << QStringList{up + "MPa]", flowM, dia + "mm]", down + "MPa]"};
-        QTest::newRow("Q English") << "frmCWGasQ" << "English" << "Colebrook - White [Flow Rate]"
-                                   << QStringList{up + "psig]", down + "psig]", dia + "inches]", flowE};
-        QTest::newRow("Q Metric") << "frmCWGasQ" << "Metric" << "Colebrook - White [Flow Rate]"
-                                  << QStringList{up + "MPa]", down + "MPa]", dia + "mm]", flowM};
-    }
-    void opening()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(QString, title);
-        QFETCH(QStringList, lineCaptions);
-        TestProgram program(units);
-        CalculatorWindow *w = open(formId);
-        QVERIFY(w);
-        const bool metric = units == "Metric";
-        QCOMPARE(w->windowTitle(), title + " (Revision: 10.0.0)");
-        const QStringList defaults = metric ? QStringList{"15", "101.325", "18", "0.60", "1.0", "0.0457", "", "", "", "",
-                                                          "0", "0", "", "", ""}
-                                            : QStringList{"60", "14.71", "60", "0.60", "1.0", "0.0018", "", "", "", "",
-                                                          "0", "0", "", "", ""};
-        QCOMPARE(boxTexts(w, 0, 14), defaults);
-        QCOMPARE(w->caption(0)->text(), "Temperature base " + degree(metric ? "C" : "F"));
-        QCOMPARE(w->caption(1)->text(), metric ? QStringLiteral("Pressure base [kPa]") : QStringLiteral("Pressure base [psia]"));
-        QCOMPARE(w->caption(5)->text(), metric ? QStringLiteral("Pipe roughness [mm]") : QStringLiteral("Pipe roughness [in.]"));
-        QCOMPARE(w->caption(11)->text(),
-                 metric ? QStringLiteral("Downstream elevation [m]") : QStringLiteral("Downstream elevation [feet] "));
-        QCOMPARE(w->caption(14)->text(), metric ? QStringLiteral("Velocity [m/sec]") : QStringLiteral("Velocity [ft/sec]"));
-        QCOMPARE(QStringList({w->caption(6)->text(), w->caption(7)->text(), w->caption(8)->text(), w->caption(12)->text()}),
-                 lineCaptions);
-        // Results are ordinary boxes; the date is read-only.
-        for (int i = 12; i <= 14; ++i)
-            QVERIFY(!w->box(i)->isReadOnly());
-        QVERIFY(w->headerBox(2)->isReadOnly());
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        // The material list stands beside the roughness in both systems; the option pair is out of reach.
-        QCOMPARE(materialList(w)->currentText(), QStringLiteral("Steel"));
-        QVERIFY(!materialList(w)->isHidden());
-        QCOMPARE(materialList(w)->count(), 3);
-        QVERIFY(!englishOption(w)->isVisibleTo(w));
-        QCOMPARE(w->calculationUnits(), metric ? UnitSystem::Metric : UnitSystem::English);
-    }
-
     // The option pair lies out of reach; even selected behind the user's back it changes
     // neither the reading of the boxes nor the store: the units system alone counts.
     void hiddenOptionPairNeverCounts_data()

@@ -53,61 +53,6 @@ using namespace fundamentalCases;
 class TestFundamentalWindows : public QObject {
     Q_OBJECT
 private slots:
-    void opening_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("resultsCaption");
-        for (const char *units : {"English", "Metric"}) {
-            QTest::newRow(qPrintable(QStringLiteral("D ") + units))
-                << "frmFMD" << units << "FM - Fundamental Equation [Internal Pipe Diameter]" << "Results: ";
-            QTest::newRow(qPrintable(QStringLiteral("P1 ") + units))
-                << "frmFMP1" << units << "FM - Fundamental Equation [Upstream Pressure]" << "Results: ";
-            QTest::newRow(qPrintable(QStringLiteral("P2 ") + units))
-                << "frmFMP2" << units << "FM - Fundamental Equation [Downstream Pressure]" << "Results: ";
-            QTest::newRow(qPrintable(QStringLiteral("Q ") + units))
-                << "frmFMQ" << units << "FM - Fundamental Equation [Flow Rate]" << "";
-        }
-    }
-    void opening()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(QString, title);
-        QFETCH(QString, resultsCaption);
-        TestProgram program(units);
-        CalculatorWindow *w = open(formId);
-        QVERIFY(w);
-        const bool metric = units == "Metric";
-        QCOMPARE(w->windowTitle(), title + " (Revision: 10.0.0)");
-        const QStringList defaults = metric ? QStringList{"15", "101.325", "18", "0.60", "1.0", "0.0457", "", "", "", "",
-                                                          "0", "0", "", "", ""}
-                                            : QStringList{"60", "14.71", "60", "0.60", "1.0", "0.0018", "", "", "", "",
-                                                          "0", "0", "", "", ""};
-        QCOMPARE(boxTexts(w, 0, 14), defaults);
-        QLineEdit *e = efficiencyBox(w);
-        QVERIFY(e);
-        QCOMPARE(e, w->box(15));
-        QCOMPARE(e->text(), QStringLiteral("0.98"));
-        auto *label = w->findChild<QLabel *>(QStringLiteral("Label4"));
-        QVERIFY(label);
-        QCOMPARE(label->text(), QStringLiteral("Vuzarizo efficiency factor"));
-        QCOMPARE(label->buddy(), e);
-        // The efficiency sits in the inputs frame, between the compressibility and the roughness.
-        QCOMPARE(e->parentWidget()->objectName(), QStringLiteral("Frame1"));
-        QVERIFY(e->mapTo(w, QPoint()).y() > w->box(4)->mapTo(w, QPoint()).y());
-        QVERIFY(e->mapTo(w, QPoint()).y() < w->box(5)->mapTo(w, QPoint()).y());
-        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), resultsCaption);
-        for (int i = 12; i <= 14; ++i)
-            QVERIFY(!w->box(i)->isReadOnly());
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QCOMPARE(materialList(w)->currentText(), QStringLiteral("Steel"));
-        QVERIFY(!materialList(w)->isHidden());
-        QVERIFY(!englishOption(w)->isVisibleTo(w));
-        QCOMPARE(w->calculationUnits(), metric ? UnitSystem::Metric : UnitSystem::English);
-    }
-
     // Tab runs through the header, the inputs in their reading order (the efficiency after
     // the compressibility), "Calculate", the date, "Report", the results in the window's own
     // order, the material list and "Save"; the covered option pair is never reached.
@@ -344,69 +289,6 @@ private slots:
         QCOMPARE(program.shell.documents, QStringList{pdf.fileName()});
     }
 
-    void report_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<int>("referencesHeight");
-        QTest::newRow("D") << "frmFMD" << "FM - Fundamental Equation [Internal Pipe Diameter]" << 1170;
-        QTest::newRow("P1") << "frmFMP1" << "FM - Fundamental Equation [Upstream Pressure]" << 1170;
-        QTest::newRow("P2") << "frmFMP2" << "FM - Fundamental Equation [Downstream Pressure]" << 1080;
-        QTest::newRow("Q") << "frmFMQ" << "FM - Fundamental Equation [Flow Rate]" << 1080;
-    }
-    void report()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        QFETCH(int, referencesHeight);
-        TestProgram program;
-        testState().UserFirstName = QStringLiteral("Ada");
-        testState().UserLastName = QStringLiteral("Field");
-        CalculatorWindow *w = open(formId);
-        typeInto(w, baseCase(formId, "English"));
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
-        QCOMPARE(r.text(4017), title);
-        QCOMPARE(r.text(4049), QStringLiteral("Line 1"));
-        QCOMPARE(r.text(4052), QStringLiteral("Notes: first line\nsecond line"));
-        QCOMPARE(r.text(4053), QStringLiteral("Reference: Vuzarizo Design for Hydrocarbon Gases and Liquids, American "
-                                              "Society  of Civil Engineers, 1975"));
-        QCOMPARE(r.text(4054), QStringLiteral("Ada Field"));
-        // Sixteen lines in window order, the efficiency sixth as Label50 and Field16.
-        const ReportSpec &spec = CalculatorRegistry::instance().find(formId)->spec->report;
-        const QList<int> windowOrder{0, 1, 2, 3, 4, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-        QCOMPARE(spec.rows.size(), 16);
-        const report::Layout layout = CalculatorLayout(spec);
-        const auto item = [&layout](const QString &name) {
-            for (const report::Item &i : layout.items)
-                if (i.name == name)
-                    return i;
-            return report::Item();
-        };
-        const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 6120, 6480, 6840, 7200, 7560, 7920, 8280, 9540, 9900, 10260};
-        for (int i = 0; i < 16; ++i) {
-            const ReportRow &row = spec.rows[i];
-            QCOMPARE(row.box, windowOrder[i]);
-            const QString captionName = row.box == 15 ? QStringLiteral("Label50") : QStringLiteral("Label%1").arg(35 + (i < 5 ? i : i - 1));
-            const QString valueName = row.box == 15 ? QStringLiteral("Field16") : QStringLiteral("Field%1").arg(1 + (i < 5 ? i : i - 1));
-            QCOMPARE(item(captionName).number, row.captionItem);
-            QCOMPARE(item(valueName).number, row.valueItem);
-            QCOMPARE(item(captionName).box.top(), tops[i]);
-            QCOMPARE(item(valueName).box.top(), tops[i]);
-            QCOMPARE(r.text(row.captionItem), w->caption(row.box)->text());
-            QCOMPARE(r.text(row.valueItem), w->box(row.box)->text());
-        }
-        QCOMPARE(r.text(spec.rows[5].captionItem), QStringLiteral("Vuzarizo efficiency factor"));
-        QCOMPARE(r.text(spec.rows[5].valueItem), QStringLiteral("0.98"));
-        QCOMPARE(item(QStringLiteral("Label34")).box.top(), 9000);
-        QCOMPARE(item(QStringLiteral("Label51")).text, QStringLiteral("Revision: 10.0.0"));
-        QCOMPARE(item(QStringLiteral("References")).box.height(), referencesHeight);
-        // The material list is not printed.
-        for (const report::Item &i : layout.items)
-            QVERIFY(r.text(i.number) != QStringLiteral("Steel"));
-    }
 };
 
 PLEXOR_TEST(TestFundamentalWindows)

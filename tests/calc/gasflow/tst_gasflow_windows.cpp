@@ -8,6 +8,10 @@
 #include <QRadioButton>
 #include <QVariantMap>
 #include <QtTest>
+#include <array>
+#include <functional>
+#include <optional>
+#include <tuple>
 
 #include "calc/gasflow/colebrook_flow.h"
 #include "calc/gasflow/fundamental_flow.h"
@@ -19,9 +23,11 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "platform/desktop.h"
+#include "platform/report/report_window.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
 #include "tests/calc/gasflow/short_window_driver.h"
 #include "tests/calc/gasflow/typed_boxes.h"
+#include "tests/support/pdf_reading.h"
 #include "tests/support/test_main.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/test_program.h"
@@ -171,7 +177,14 @@ struct SavedTransmissionProject {
     QString efficiency;     // the fundamental-equation windows' Text2; empty where there is none
     QStringList columns;    // of boxes 6, 7, 8 and the result 12
     QVariantMap alsoStored; // further columns and what they hold
-    QStringList restored;   // what boxes 0 to 11 show once reopened
+    QStringList restored;   // what the reopened boxes show, from restoredFrom on
+    QString name = QStringLiteral("Line 1");
+    QString location = transmissionLocation;
+    QString notes = transmissionNotes;
+    int restoredFrom = 0;
+    bool tableInOneStore = false; // the window's table holds the row in this store and none in the other
+    bool resultAsShown = false;   // the reopened result reads as it did before the save
+    QString resultMask;           // or as the loader's mask shows the stored number
 };
 
 QLineEdit *efficiencyBox(CalculatorWindow *w) { return w->findChild<QLineEdit *>(QStringLiteral("Text2")); }
@@ -188,11 +201,16 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedTransmissionProj
         efficiencyBox(w)->setText(p.efficiency);
     w->calculateButton()->click();
     const QStringList results = boxTexts(w, 12, 14);
-    fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
+    fillHeader(w, p.name, p.location, p.notes);
     w->saveButton()->click();
     QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
     QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-             "Line 1|" + p.table + "|" + p.formId);
+             p.name + "|" + p.table + "|" + p.formId);
+    if (p.tableInOneStore) {
+        const QString other = storeOf(p.units == QLatin1String("Metric") ? QStringLiteral("English") : QStringLiteral("Metric"));
+        QCOMPARE(program.scalar(store, "SELECT count(*) FROM " + p.table).toInt(), 1);
+        QCOMPARE(program.scalar(other, "SELECT count(*) FROM " + p.table).toInt(), 0);
+    }
     for (int i = 0; i < 4; ++i) {
         const int box = i < 3 ? 6 + i : 12;
         QCOMPARE(program.scalar(store, QStringLiteral("SELECT %1 FROM %2").arg(p.columns[i], p.table)).toDouble(),
@@ -202,15 +220,19 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedTransmissionProj
         QCOMPARE(program.scalar(store, "SELECT " + c.key() + " FROM " + p.table).toDouble(), c.value().toDouble());
     closeWindow(p.formId);
 
-    openProject(p.formId, QStringLiteral("Line 1"));
+    openProject(p.formId, p.name);
     w = openCalculator(p.formId);
     QVERIFY(w);
     QCOMPARE(testState().SelectedProjectName, QString());
-    QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Line 1"));
-    QCOMPARE(w->headerBox(1)->text(), QStringLiteral("Station 12"));
+    QCOMPARE(w->headerBox(0)->text(), p.name);
+    QCOMPARE(w->headerBox(1)->text(), p.location);
     QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-    QCOMPARE(w->notesText(), QStringLiteral("first line\nsecond line"));
-    QCOMPARE(boxTexts(w, 0, 11), p.restored);
+    QCOMPARE(w->notesText(), p.notes);
+    QCOMPARE(boxTexts(w, p.restoredFrom, p.restoredFrom + int(p.restored.size()) - 1), p.restored);
+    if (p.resultAsShown)
+        QCOMPARE(w->box(12)->text(), results[0]);
+    if (!p.resultMask.isEmpty())
+        QCOMPARE(w->box(12)->text(), FormatKeepingDigits(ParseNumber(results[0]).value(), p.resultMask));
     // The results as stored from what the boxes showed.
     for (int i = 0; i < 3; ++i)
         QCOMPARE(*ParseNumber(w->box(12 + i)->text()), *ParseNumber(results[i]));
@@ -221,6 +243,681 @@ inline void checkSaveAndReopen(TestProgram &program, const SavedTransmissionProj
     // The restored inputs compute the stored results again.
     w->calculateButton()->click();
     QCOMPARE(boxTexts(w, 12, 14), results);
+}
+
+// What the report of one window shows, fact by fact; a fact left empty is not looked at.
+struct ReportCase {
+    QString name;
+    QString units = QStringLiteral("English");
+    QString formId;
+    enum class Typing { Nothing, Sound, Given } typing = Typing::Sound;
+    QStringList given;      // Text1(0) on, where the row types its own case
+    bool calculated = true;
+    bool header = true;     // the project details typed and the user named "Ada Field"
+    QString layoutName;
+    QString tag;
+    QList<std::pair<int, QString>> texts;   // item number, printed text
+    QList<std::pair<int, QString>> names;   // item number, its name in the layout
+    QList<std::pair<int, QRect>> places;    // item number, its box
+    QList<std::pair<int, double>> pointSizes;
+    int itemCount = 0;
+    int lastItem = 0;
+    // Caption item, value item and the window's box they print.
+    QList<std::array<int, 3>> pairs;
+    bool pairsShareTheirLine = false;
+    // The rows of the description, each printing the window's caption and box; the result
+    // row (the thirteenth) empty before "Calculate".
+    int descriptionRows = 0;
+    bool picture = false;
+    QStringList pdfTexts;       // as the viewer reads the page
+    QStringList pdfLineTexts;   // each printed line kept one line
+    QStringList pdfSimplifiedLineTexts;
+    // Facts of a layout of its own.
+    std::function<void(CalculatorWindow *, const report::Report &, TestProgram &)> ownFacts;
+};
+
+// The six caption and value pairs of a short window's layout: its five inputs and the result.
+const QList<std::array<int, 3>> shortPairs{{4019, 4020, 0}, {4021, 4025, 1}, {4022, 4026, 2},
+                                           {4023, 4027, 3}, {4024, 4028, 4}, {4029, 4030, 12}};
+
+QList<ReportCase> reportCases()
+{
+    QList<ReportCase> cases;
+    const QString revision = QStringLiteral(" (Revision: 10.0.0)");
+    const QString asce = QStringLiteral("Reference: Vuzarizo Design for Hydrocarbon Gases and Liquids, American "
+                                        "Society  of Civil Engineers, 1975");
+    const QString agaBook = QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1");
+    const QString dot = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
+    const QString shortNotesPrinted = QStringLiteral("Notes: service line\nsteel main");
+
+    { // A.G.A.: the downstream-pressure window calculated, and the diameter window untouched.
+        ReportCase c;
+        c.name = QStringLiteral("AGA P2");
+        c.formId = QStringLiteral("frmAGAP2");
+        c.typing = ReportCase::Typing::Given;
+        c.given = {"60", "14.71", "60", "0.6", "1", "0.0018", "700", "50000", "12", "50", "0", "0"};
+        c.tag = QStringLiteral("Vuzarizo Plexor - A.G.A - Fully Turbulent Flow [Downstream Pressure] (Revision: 10.0.0)");
+        c.texts = {{4017, "A.G.A - Fully Turbulent Flow [Downstream Pressure]"},
+                   {4049, "Line 1"},
+                   {4054, "12/5/2026"}, // this layout's date item
+                   {4053, "Ada Field"},
+                   {4051, "Notes: first line\nsecond line"},
+                   {4052, agaBook},
+                   {4019, QString("Temperature base [") + QChar(0xB0) + " F]"},
+                   {4045, "475.49"},
+                   {4047, "17.8"},
+                   {4016, "PIPE AND OPERATIONAL DATA:"},
+                   {4014, "Approved By"}};
+        c.itemCount = 57;
+        c.lastItem = 4057;
+        c.pdfTexts = {"A.G.A - Fully Turbulent Flow [Downstream Pressure]", "Line 1", "Ada Field", "475.49",
+                      "second line", "Prepared By", "RESULTS OF CALCULATION:"};
+        // A second press refills the one report window.
+        c.ownFacts = [](CalculatorWindow *w, const report::Report &, TestProgram &) {
+            report::ReportWindow *first = CalculatorReport(*w);
+            w->box(0)->setText(QStringLiteral("61"));
+            QCOMPARE(CalculatorReport(*w), first);
+        };
+        cases << c;
+
+        ReportCase none;
+        none.name = QStringLiteral("AGA D with no name");
+        none.formId = QStringLiteral("frmAGAD");
+        none.typing = ReportCase::Typing::Nothing;
+        none.calculated = false;
+        none.header = false;
+        none.texts = {{4053, " "}, {4052, "Notes: "}, {4045, QString()}}; // no result yet
+        none.picture = true;
+        cases << none;
+    }
+    { // Colebrook-White and Panhandle: fifteen lines, each the window's caption and box of its row.
+        const QList<std::tuple<const char *, const char *, const char *, QString, bool>> transmission{
+            {"CW D", "frmCWGasD", "Colebrook - White [Internal Pipe Diameter]", asce, true},
+            {"CW P1", "frmCWGasP1", "Colebrook - White [Upstream Pressure]", asce, true},
+            {"CW P2", "frmCWGasP2", "Colebrook - White [Downstream Pressure]", asce, true},
+            {"CW Q", "frmCWGasQ", "Colebrook - White [Flow Rate]", asce, true},
+            {"Panhandle AD", "frmPanhandleAD", "Panhandle - A [Internal Pipe Diameter]", agaBook, true},
+            {"Panhandle AP1", "frmPanhandleAP1", "Panhandle - A [Upstream Pressure]", agaBook, true},
+            {"Panhandle AP2", "frmPanhandleAP2", "Panhandle - A [Downstream Pressure]", agaBook, true},
+            {"Panhandle AQ", "frmPanhandleAQ", "Panhandle - A [Flow Rate]", agaBook, true},
+            {"Panhandle AQ before Calculate", "frmPanhandleAQ", "Panhandle - A [Flow Rate]", agaBook, false},
+            {"Panhandle BD", "frmPanhandleBD", "Panhandle - B [Internal Pipe Diameter]", agaBook, true},
+            {"Panhandle BP1", "frmPanhandleBP1", "Panhandle - B [Upstream Pressure]", agaBook, true},
+            {"Panhandle BP2", "frmPanhandleBP2", "Panhandle - B [Downstream Pressure]", agaBook, true},
+            {"Panhandle BQ", "frmPanhandleBQ", "Panhandle - B [Flow Rate]", agaBook, true},
+            {"Panhandle BQ before Calculate", "frmPanhandleBQ", "Panhandle - B [Flow Rate]", agaBook, false}};
+        for (const auto &[name, formId, title, reference, calculated] : transmission) {
+            ReportCase c;
+            c.name = QString::fromLatin1(name);
+            c.formId = QString::fromLatin1(formId);
+            c.calculated = calculated;
+            c.tag = "Vuzarizo Plexor - " + QString::fromLatin1(title) + revision;
+            c.texts = {{4017, title}, {4049, "Line 1"}, {4050, "Station 12"}, {4051, "12/5/2026"},
+                       {4052, "Notes: first line\nsecond line"}, {4053, reference}, {4054, "Ada Field"}};
+            c.descriptionRows = 15;
+            cases << c;
+        }
+    }
+    { // Fundamental equation: sixteen lines in window order, the efficiency sixth as Label50 and Field16.
+        const QList<std::tuple<const char *, const char *, const char *, int>> fundamental{
+            {"FM D", "frmFMD", "FM - Fundamental Equation [Internal Pipe Diameter]", 1170},
+            {"FM P1", "frmFMP1", "FM - Fundamental Equation [Upstream Pressure]", 1170},
+            {"FM P2", "frmFMP2", "FM - Fundamental Equation [Downstream Pressure]", 1080},
+            {"FM Q", "frmFMQ", "FM - Fundamental Equation [Flow Rate]", 1080}};
+        for (const auto &[name, formId, title, referencesHeight] : fundamental) {
+            ReportCase c;
+            c.name = QString::fromLatin1(name);
+            c.formId = QString::fromLatin1(formId);
+            c.typing = ReportCase::Typing::Given;
+            c.given = fundamentalCases::baseCase(c.formId, QStringLiteral("English"));
+            c.tag = "Vuzarizo Plexor - " + QString::fromLatin1(title) + revision;
+            c.texts = {{4017, title}, {4049, "Line 1"}, {4052, "Notes: first line\nsecond line"}, {4053, asce},
+                       {4054, "Ada Field"}};
+            const int height = referencesHeight;
+            c.ownFacts = [height](CalculatorWindow *w, const report::Report &r, TestProgram &) {
+                const ReportSpec &spec = CalculatorRegistry::instance().find(w->spec().formId)->spec->report;
+                const QList<int> windowOrder{0, 1, 2, 3, 4, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+                QCOMPARE(spec.rows.size(), 16);
+                const report::Layout layout = CalculatorLayout(spec);
+                const auto item = [&layout](const QString &name) {
+                    for (const report::Item &i : layout.items)
+                        if (i.name == name)
+                            return i;
+                    return report::Item();
+                };
+                const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 6120, 6480,
+                                      6840, 7200, 7560, 7920, 8280, 9540, 9900, 10260};
+                for (int i = 0; i < 16; ++i) {
+                    const ReportRow &row = spec.rows[i];
+                    QCOMPARE(row.box, windowOrder[i]);
+                    const QString captionName = row.box == 15 ? QStringLiteral("Label50")
+                                                              : QStringLiteral("Label%1").arg(35 + (i < 5 ? i : i - 1));
+                    const QString valueName = row.box == 15 ? QStringLiteral("Field16")
+                                                            : QStringLiteral("Field%1").arg(1 + (i < 5 ? i : i - 1));
+                    QCOMPARE(item(captionName).number, row.captionItem);
+                    QCOMPARE(item(valueName).number, row.valueItem);
+                    QCOMPARE(item(captionName).box.top(), tops[i]);
+                    QCOMPARE(item(valueName).box.top(), tops[i]);
+                    QCOMPARE(r.text(row.captionItem), w->caption(row.box)->text());
+                    QCOMPARE(r.text(row.valueItem), w->box(row.box)->text());
+                }
+                QCOMPARE(r.text(spec.rows[5].captionItem), QStringLiteral("Vuzarizo efficiency factor"));
+                QCOMPARE(r.text(spec.rows[5].valueItem), QStringLiteral("0.98"));
+                QCOMPARE(item(QStringLiteral("Label34")).box.top(), 9000);
+                QCOMPARE(item(QStringLiteral("Label51")).text, QStringLiteral("Revision: 10.0.0"));
+                QCOMPARE(item(QStringLiteral("References")).box.height(), height);
+                // The material list is not printed.
+                for (const report::Item &i : layout.items)
+                    QVERIFY(r.text(i.number) != QStringLiteral("Steel"));
+            };
+            cases << c;
+        }
+    }
+    { // Weymouth, untouched.
+        ReportCase c;
+        c.name = QStringLiteral("Weymouth Q");
+        c.formId = QStringLiteral("frmWeymouthQ");
+        c.typing = ReportCase::Typing::Nothing;
+        c.calculated = false;
+        c.header = false;
+        c.texts = {{4017, "Weymouth [Flow Rate]"}, {4053, agaBook}, {4031, "0.98"}};
+        c.pointSizes = {{4017, 14.5}};
+        c.names = {{4056, "Label51"}};
+        cases << c;
+    }
+    { // IGT: the places of the layout, a picture, and each pair printed on one line.
+        const QList<std::tuple<const char *, const char *, const char *, const char *>> igt{
+            {"IGT diameter", "English", "frmIGTD", "IGT [Internal Pipe Diameter]"},
+            {"IGT upstream", "English", "frmIGTP1", "IGT [Upstream Pressure]"},
+            {"IGT downstream metric", "Metric", "frmIGTP2", "IGT [Downstream Pressure]"},
+            {"IGT flow metric", "Metric", "frmIGTQ", "IGT [Flow Rate]"}};
+        const QString plastic = QStringLiteral("Reference: A.G.A Plastic Pipe Manual for Gas Service, 1989");
+        for (const auto &[name, units, formId, title] : igt) {
+            ReportCase c;
+            c.name = QString::fromLatin1(name);
+            c.units = QString::fromLatin1(units);
+            c.formId = QString::fromLatin1(formId);
+            const ShortExample e = shortExample(c.formId, c.units);
+            c.layoutName = "rpt" + c.formId.mid(3);
+            c.tag = "Vuzarizo Plexor - " + QString::fromLatin1(title) + revision;
+            c.texts = {{4017, title}, {4031, "Line 1"}, {4032, "Main St."}, {4033, "12/5/2026"},
+                       {4034, shortNotesPrinted}, {4035, plastic}, {4036, "Ada Field"}, {4038, "Revision: 10.0.0"},
+                       {4016, "PIPE AND OPERATIONAL DATA:"}, {4018, "RESULTS OF CALCULATION:"},
+                       {4030, e.result}, {4020, e.inputs[0]}};
+            c.pairs = shortPairs;
+            // Items 4001 to 4038 and the page footer; the places of the layout.
+            c.itemCount = 39;
+            c.names = {{4038, "Label41"}, {4024, "Label39"}, {4029, "Label40"}, {4030, "Field6"}};
+            // the project name and title as the layout left them (another equation widens or enlarges them)
+            c.places = {{4017, QRect(2160, 2340, 6750, 360)}, {4018, QRect(2160, 6480, 3600, 270)},
+                        {4028, QRect(5760, 5400, 1080, 270)}, {4030, QRect(5760, 7020, 1080, 270)},
+                        {4034, QRect(2160, 11520, 7920, 1260)}, {4031, QRect(1170, 810, 6570, 270)}};
+            c.pointSizes = {{4017, 12.0}};
+            c.picture = true;
+            c.pdfLineTexts = {title, plastic, "RESULTS OF CALCULATION:"};
+            // The printed page, as a viewer reads it: each pair on one line.
+            c.ownFacts = [e](CalculatorWindow *w, const report::Report &, TestProgram &program) {
+                const QString page = pdfText(program.path("report.pdf"), true);
+                const QStringList lines = page.split(QLatin1Char('\n'));
+                const auto printedOnOneLine = [&lines](const QString &a, const QString &b) {
+                    for (const QString &line : lines)
+                        if (line.contains(a) && line.contains(b))
+                            return true;
+                    return false;
+                };
+                // (the viewer reads "fi" as one ligature and may close up blanks: the captions' starts)
+                QVERIFY2(printedOnOneLine(w->caption(12)->text().left(9), e.result), qPrintable(page));
+                QVERIFY2(printedOnOneLine(w->caption(4)->text(), e.inputs[4]), qPrintable(page));
+            };
+            cases << c;
+        }
+    }
+    { // Mueller: the title at 14.5 pt, the reference line with its two blanks, and each layout's
+      // own notes, reference and project name places; no revision in the tag.
+        const QString reference = QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook");
+        const QRect name{1170, 810, 6570, 270};
+        const QRect notes{2070, 11520, 8010, 1260};
+        const QRect notesMoved{2160, 11520, 7920, 1260};
+        const QList<std::tuple<const char *, const char *, const char *, QRect, QRect, QRect>> mueller{
+            {"HPD", "English", "frmMuellerHPD", name, notes, QRect(2070, 12960, 8010, 1080)},
+            {"HP1", "Metric", "frmMuellerHP1", name, notes, QRect(2070, 12960, 8010, 1170)},
+            {"HP2", "English", "frmMuellerHP2", QRect(1170, 810, 6660, 270), notesMoved, QRect(2160, 12960, 7920, 1170)},
+            {"HPQ", "Metric", "frmMuellerHPQ", name, notes, QRect(2070, 12960, 8010, 1080)},
+            {"LPD", "English", "frmMuellerLPD", name, notes, QRect(2070, 12960, 8010, 1170)},
+            {"LP1", "English", "frmMuellerLP1", name, notes, QRect(2070, 12960, 8010, 1080)},
+            {"LP2", "Metric", "frmMuellerLP2", name, notesMoved, QRect(2160, 12960, 7920, 1080)},
+            {"LPQ", "English", "frmMuellerLPQ", name, notesMoved, QRect(2160, 12960, 7920, 1170)}};
+        const QHash<QString, QString> titles{
+            {"frmMuellerHPD", "Mueller - High Presure [Internal Pipe Diameter]"},
+            {"frmMuellerHP1", "Mueller - High Pressure [Upstream Pressure]"},
+            {"frmMuellerHP2", "Mueller - High Pressure [Downstream Pressure]"},
+            {"frmMuellerHPQ", "Mueller - High Pressure [Flow Rate]"},
+            {"frmMuellerLPD", "Mueller - Low Pressure [Internal Pipe Diameter]"},
+            {"frmMuellerLP1", "Mueller - Low Pressure [Upstream Pressure]"},
+            {"frmMuellerLP2", "Mueller - Low Pressure [Downstream Pressure]"},
+            {"frmMuellerLPQ", "Mueller - Low Pressure [Flow Rate]"}};
+        for (const auto &[rowName, units, formId, projectName, notesBox, references] : mueller) {
+            ReportCase c;
+            c.name = "Mueller " + QString::fromLatin1(rowName);
+            c.units = QString::fromLatin1(units);
+            c.formId = QString::fromLatin1(formId);
+            const QString title = titles.value(c.formId);
+            c.layoutName = "rpt" + c.formId.mid(3);
+            c.tag = "Vuzarizo Plexor - " + title;
+            c.texts = {{4017, title}, {4031, "Line 1"}, {4032, "Main St."}, {4033, "12/5/2026"},
+                       {4034, shortNotesPrinted}, {4035, reference}, {4036, "Ada Field"}, {4038, "Revision: 10.0.0"},
+                       {4030, shortExample(c.formId, c.units).result}};
+            c.pointSizes = {{4017, 14.5}};
+            c.pairs = shortPairs;
+            c.pairsShareTheirLine = true;
+            c.itemCount = 39;
+            c.places = {{4031, projectName}, {4034, notesBox}, {4035, references}, {4030, QRect(5760, 7020, 1080, 270)}};
+            c.pdfLineTexts = {"RESULTS OF CALCULATION:"};
+            // At 14.5 pt the longer titles wrap within their 6750 twips.
+            c.pdfSimplifiedLineTexts = {title};
+            c.ownFacts = [](CalculatorWindow *, const report::Report &r, TestProgram &) {
+                QCOMPARE(r.text(4035).size(), 51);
+            };
+            cases << c;
+        }
+    }
+    { // Pittsburgh and Spitzglass: six pairs, the gravity among them; each layout's notes and
+      // reference places, and the foot row's last rule.
+        const QList<std::tuple<const char *, const char *, const char *, const char *, QString>> pittsburgh{
+            {"Pittsburgh diameter", "English", "frmPittsburghD", "Pittsburgh [Internal Pipe Diameter]", dot},
+            {"Pittsburgh upstream", "Metric", "frmPittsburghP1", "Pittsburgh [Upstream Pressure]", dot},
+            {"Pittsburgh downstream", "English", "frmPittsburghP2", "Pittsburgh [Downstream Pressure]", dot + QLatin1Char(' ')},
+            {"Spitzglass upstream", "English", "frmSpitzglassP1", "Spitzglass [Upstream Pressure]", agaBook},
+            {"Spitzglass downstream", "English", "frmSpitzglassP2", "Spitzglass  [Downstream Pressure]", agaBook},
+            {"Spitzglass flow", "Metric", "frmSpitzglassQ", "Spitzglass [Flow Rate]", agaBook}};
+        for (const auto &[name, units, formId, title, reference] : pittsburgh) {
+            ReportCase c;
+            c.name = QString::fromLatin1(name);
+            c.units = QString::fromLatin1(units);
+            c.formId = QString::fromLatin1(formId);
+            c.layoutName = "rpt" + c.formId.mid(3);
+            c.tag = "Vuzarizo Plexor - " + QString::fromLatin1(title) + revision;
+            c.texts = {{4017, title}, {4031, "Line 1"}, {4034, shortNotesPrinted}, {4035, reference},
+                       {4036, "Ada Field"}, {4038, "Revision: 10.0.0"}, {4023, "Gas specific gravity"},
+                       {4030, shortExample(c.formId, c.units).result}};
+            c.pairs = shortPairs;
+            c.itemCount = 39;
+            const bool spitzglassUpstream = c.formId == QLatin1String("frmSpitzglassP1");
+            c.places = {{4034, spitzglassUpstream ? QRect(2070, 11520, 8010, 1260) : QRect(2160, 11520, 7920, 1260)},
+                        {4035, spitzglassUpstream ? QRect(2070, 12960, 8010, 1170) : QRect(2160, 12960, 7920, 1170)}};
+            // The foot row's last rule: down to 14850 on the Pittsburgh downstream page only.
+            const int ruleBottom = c.formId == QLatin1String("frmPittsburghP2") ? 14850 : 14760;
+            c.ownFacts = [ruleBottom](CalculatorWindow *, const report::Report &r, TestProgram &) {
+                const report::Item *line7 = r.layout().find(4037);
+                QCOMPARE(line7->name, QStringLiteral("Line7"));
+                QCOMPARE(line7->line, QLine(9720, 14310, 9720, ruleBottom));
+            };
+            cases << c;
+        }
+    }
+    return cases;
+}
+
+// What a window shows as it opens, fact by fact; a fact left empty is not looked at.
+struct OpeningCase {
+    QString name;
+    QString units = QStringLiteral("English");
+    QString formId;
+    QString title;        // the whole window title
+    QString titleEnding;  // or only how it ends
+    struct Texts {
+        int first;
+        int last;
+        QStringList texts;
+    };
+    QList<Texts> boxes;                         // the boxes' opening texts, from first to last
+    QList<std::pair<int, QString>> captions;    // the caption of a box
+    QList<int> captionRow;                      // the captions of these boxes, in turn ...
+    QStringList captionRowTexts;                // ... read as these
+    struct ReadOnly {
+        int first;
+        int last;
+        bool readOnly;
+    };
+    QList<ReadOnly> readOnly;
+    QString date;                               // the date box's text
+    bool dateReadOnly = false;
+    QString material;                           // the pipe-material list's pick
+    std::optional<bool> materialHidden;
+    std::optional<bool> materialSeen;
+    int materialCount = 0;
+    std::optional<bool> englishSeen;
+    std::optional<bool> metricSeen;
+    std::optional<bool> metricPicked;
+    bool calculationUnits = false;              // the window calculates in the program's units
+    std::optional<QString> resultsFrame;
+    std::optional<QList<int>> shown;            // the boxes and captions in sight, of 0 to 14
+    int helpTopic = 0;
+    bool belowTheTop = false;                   // the window opens 100 twips below the top
+    bool saysNothing = false;
+    // Facts of a window of its own.
+    std::function<void(CalculatorWindow *)> ownFacts;
+};
+
+QString degree(const char *unit) { return QString("[") + QChar(0xB0) + " " + unit + "]"; }
+
+QList<OpeningCase> openingCases()
+{
+    QList<OpeningCase> cases;
+    const QString revision = QStringLiteral(" (Revision: 10.0.0)");
+    const QString up = "Upstream pressure [", down = "Downstream pressure [", dia = "Internal pipe diameter [";
+    const QString flowE = "Flow rate [MCFD]", flowM = QString("Flow rate  [Sm ") + QChar(0xB3) + "/day]";
+    const auto transmissionDefaults = [](bool metric, const QString &roughness) {
+        return metric ? QStringList{"15", "101.325", "18", "0.60", "1.0", roughness, "", "", "", "", "0", "0", "", "", ""}
+                      : QStringList{"60", "14.71", "60", "0.60", "1.0", roughness, "", "", "", "", "0", "0", "", "", ""};
+    };
+
+    { // A.G.A.: the option pair starts on the program's units.
+        for (const bool metric : {false, true}) {
+            OpeningCase c;
+            c.name = metric ? QStringLiteral("AGA Metric") : QStringLiteral("AGA English");
+            c.units = metric ? QStringLiteral("Metric") : QStringLiteral("English");
+            c.formId = QStringLiteral("frmAGAD");
+            c.title = QStringLiteral("A.G.A. - Fully Turbulent Flow [Internal Pipe Diameter] (Revision: 10.0.0)");
+            c.boxes = {{0, 11, metric ? QStringList{"15", "101.325", "18", "0.60", "1.0", "0.0450", "", "", "", "", "0", "0"}
+                                      : QStringList{"60", "14.71", "60", "0.60", "1.0", "0.0018", "", "", "", "", "0", "0"}},
+                       {12, 14, {"", "", ""}}};
+            c.captions = {{7, metric ? QString("Flow rate  [Sm ") + QChar(0xB3) + "/day]" : QStringLiteral("Flow rate [MCFD]")},
+                          {0, QString("Temperature base [") + QChar(0xB0) + (metric ? " C]" : " F]")}};
+            c.date = QStringLiteral("12/5/2026");
+            c.dateReadOnly = true;
+            c.material = QStringLiteral("Steel");
+            c.metricPicked = metric;
+            cases << c;
+        }
+    }
+    { // Colebrook-White: results are ordinary boxes; the material list stands beside the
+      // roughness in both systems; the option pair is out of reach.
+        const QList<std::tuple<const char *, const char *, const char *, const char *, QStringList>> cw{
+            {"CW D English", "frmCWGasD", "English", "Colebrook - White [Internal Pipe Diameter]",
+             {up + "psig]", flowE, down + "psig]", dia + "inches]"}},
+            {"CW D Metric", "frmCWGasD", "Metric", "Colebrook - White [Internal Pipe Diameter]",
+             {up + "MPa]", flowM, down + "MPa]", dia + "mm]"}},
+            {"CW P1 English", "frmCWGasP1", "English", "Colebrook - White [Upstream Pressure]",
+             {down + "psig]", flowE, dia + "inches]", up + "psig]"}},
+            {"CW P2 Metric", "frmCWGasP2", "Metric", "Colebrook - White [Downstream Pressure]",
+             {up + "MPa]", flowM, dia + "mm]", down + "MPa]"}},
+            {"CW Q English", "frmCWGasQ", "English", "Colebrook - White [Flow Rate]",
+             {up + "psig]", down + "psig]", dia + "inches]", flowE}},
+            {"CW Q Metric", "frmCWGasQ", "Metric", "Colebrook - White [Flow Rate]",
+             {up + "MPa]", down + "MPa]", dia + "mm]", flowM}}};
+        for (const auto &[name, formId, units, title, lineCaptions] : cw) {
+            OpeningCase c;
+            c.name = QString::fromLatin1(name);
+            c.units = QString::fromLatin1(units);
+            c.formId = QString::fromLatin1(formId);
+            const bool metric = c.units == QLatin1String("Metric");
+            c.title = QString::fromLatin1(title) + revision;
+            c.boxes = {{0, 14, transmissionDefaults(metric, metric ? "0.0457" : "0.0018")}};
+            c.captions = {{0, "Temperature base " + degree(metric ? "C" : "F")},
+                          {1, metric ? "Pressure base [kPa]" : "Pressure base [psia]"},
+                          {5, metric ? "Pipe roughness [mm]" : "Pipe roughness [in.]"},
+                          {11, metric ? "Downstream elevation [m]" : "Downstream elevation [feet] "},
+                          {14, metric ? "Velocity [m/sec]" : "Velocity [ft/sec]"}};
+            c.captionRow = {6, 7, 8, 12};
+            c.captionRowTexts = lineCaptions;
+            c.readOnly = {{12, 14, false}};
+            c.dateReadOnly = true;
+            c.date = QStringLiteral("12/5/2026");
+            c.material = QStringLiteral("Steel");
+            c.materialHidden = false;
+            c.materialCount = 3;
+            c.englishSeen = false;
+            c.calculationUnits = true;
+            cases << c;
+        }
+    }
+    { // Fundamental equation: the efficiency sits in the inputs frame, between the
+      // compressibility and the roughness.
+        const QList<std::tuple<const char *, const char *, const char *>> fundamental{
+            {"D", "frmFMD", "FM - Fundamental Equation [Internal Pipe Diameter]"},
+            {"P1", "frmFMP1", "FM - Fundamental Equation [Upstream Pressure]"},
+            {"P2", "frmFMP2", "FM - Fundamental Equation [Downstream Pressure]"},
+            {"Q", "frmFMQ", "FM - Fundamental Equation [Flow Rate]"}};
+        for (const char *units : {"English", "Metric"})
+            for (const auto &[name, formId, title] : fundamental) {
+                OpeningCase c;
+                c.name = "FM " + QString::fromLatin1(name) + QLatin1Char(' ') + QString::fromLatin1(units);
+                c.units = QString::fromLatin1(units);
+                c.formId = QString::fromLatin1(formId);
+                const bool metric = c.units == QLatin1String("Metric");
+                c.title = QString::fromLatin1(title) + revision;
+                c.boxes = {{0, 14, transmissionDefaults(metric, metric ? "0.0457" : "0.0018")}};
+                c.resultsFrame = c.formId == QLatin1String("frmFMQ") ? QString("") : QStringLiteral("Results: ");
+                c.readOnly = {{12, 14, false}};
+                c.date = QStringLiteral("12/5/2026");
+                c.material = QStringLiteral("Steel");
+                c.materialHidden = false;
+                c.englishSeen = false;
+                c.calculationUnits = true;
+                c.ownFacts = [](CalculatorWindow *w) {
+                    QLineEdit *e = efficiencyBox(w);
+                    QVERIFY(e);
+                    QCOMPARE(e, w->box(15));
+                    QCOMPARE(e->text(), QStringLiteral("0.98"));
+                    auto *label = w->findChild<QLabel *>(QStringLiteral("Label4"));
+                    QVERIFY(label);
+                    QCOMPARE(label->text(), QStringLiteral("Vuzarizo efficiency factor"));
+                    QCOMPARE(label->buddy(), e);
+                    QCOMPARE(e->parentWidget()->objectName(), QStringLiteral("Frame1"));
+                    QVERIFY(e->mapTo(w, QPoint()).y() > w->box(4)->mapTo(w, QPoint()).y());
+                    QVERIFY(e->mapTo(w, QPoint()).y() < w->box(5)->mapTo(w, QPoint()).y());
+                };
+                cases << c;
+            }
+    }
+    { // Panhandle: the option pair out of sight; Panhandle B opens no elevation filled and only
+      // its diameter window's results take typing.
+        const QList<std::tuple<const char *, const char *, const char *, const char *, const char *, bool, QStringList>> panhandle{
+            {"AD English", "frmPanhandleAD", "English", "Panhandle - A [Internal Pipe Diameter]", "0", true,
+             {up + "psig]", flowE, down + "psig]", dia + "inches]"}},
+            {"AD Metric", "frmPanhandleAD", "Metric", "Panhandle - A [Internal Pipe Diameter]", "0", true,
+             {up + "MPa]", flowM, down + "MPa]", dia + "mm]"}},
+            {"AP1 English", "frmPanhandleAP1", "English", "Panhandle - A [Upstream Pressure]", "", true,
+             {down + "psig]", flowE, dia + "inches]", up + "psig]"}},
+            {"AP2 Metric", "frmPanhandleAP2", "Metric", "Panhandle - A [Downstream Pressure]", "", true,
+             {up + "MPa]", flowM, dia + "mm]", down + "MPa]"}},
+            {"AQ English", "frmPanhandleAQ", "English", "Panhandle - A [Flow Rate]", "", true,
+             {up + "psig]", down + "psig]", dia + "inches]", flowE}},
+            {"AQ Metric", "frmPanhandleAQ", "Metric", "Panhandle - A [Flow Rate]", "", true,
+             {up + "MPa]", down + "MPa]", dia + "mm]", flowM}},
+            {"BD English", "frmPanhandleBD", "English", "Panhandle - B [Internal Pipe Diameter]", "", false,
+             {up + "psig]", flowE, down + "psig]", dia + "inches]"}},
+            {"BD Metric", "frmPanhandleBD", "Metric", "Panhandle - B [Internal Pipe Diameter]", "", false,
+             {up + "MPa]", flowM, down + "MPa]", dia + "mm]"}},
+            {"BP1 Metric", "frmPanhandleBP1", "Metric", "Panhandle - B [Upstream Pressure]", "", true,
+             {down + "MPa]", flowM, dia + "mm]", up + "MPa]"}},
+            {"BP2 English", "frmPanhandleBP2", "English", "Panhandle - B [Downstream Pressure]", "", true,
+             {up + "psig]", flowE, dia + "inches]", down + "psig]"}},
+            {"BQ English", "frmPanhandleBQ", "English", "Panhandle - B [Flow Rate]", "", true,
+             {up + "psig]", down + "psig]", dia + "inches]", flowE}}};
+        for (const auto &[name, formId, units, title, elevation, resultsReadOnly, lineCaptions] : panhandle) {
+            OpeningCase c;
+            c.name = "Panhandle " + QString::fromLatin1(name);
+            c.units = QString::fromLatin1(units);
+            c.formId = QString::fromLatin1(formId);
+            const bool m = c.units == QLatin1String("Metric");
+            c.title = QString::fromLatin1(title) + revision;
+            QStringList texts = transmissionDefaults(m, "0.98");
+            texts[10] = texts[11] = QString::fromLatin1(elevation);
+            c.boxes = {{0, 14, texts}};
+            c.captions = {{0, "Temperature base " + degree(m ? "C" : "F")},
+                          {1, m ? "Pressure base [kPa]" : "Pressure base [psia]"},
+                          {2, "Gas flowing temperature " + degree(m ? "C" : "F")},
+                          {5, "Vuzarizo efficiency factor"},
+                          {9, m ? "Length of vuzarizo [km]" : "Length of vuzarizo [miles]"},
+                          {11, m ? "Downstream elevation [m]" : "Downstream elevation [feet] "},
+                          {13, "Transmission factor"},
+                          {14, m ? "Velocity [m/sec]" : "Velocity [ft/sec]"}};
+            c.captionRow = {6, 7, 8, 12};
+            c.captionRowTexts = lineCaptions;
+            c.readOnly = {{12, 14, resultsReadOnly}};
+            c.dateReadOnly = true;
+            c.date = QStringLiteral("12/5/2026");
+            c.englishSeen = false;
+            c.metricSeen = false;
+            c.calculationUnits = true;
+            cases << c;
+        }
+    }
+    { // Weymouth: the option pair and the material list are out of reach.
+        const QList<std::tuple<const char *, const char *, const char *, bool>> weymouth{
+            {"diameter", "frmWeymouthD", "0", false},
+            {"upstream", "frmWeymouthP1", "", true},
+            {"downstream", "frmWeymouthP2", "", true},
+            {"flow", "frmWeymouthQ", "", true}};
+        for (const auto &[name, formId, elevation, resultsReadOnly] : weymouth) {
+            OpeningCase c;
+            c.name = "Weymouth " + QString::fromLatin1(name);
+            c.formId = QString::fromLatin1(formId);
+            c.titleEnding = revision;
+            c.boxes = {{0, 5, {"60", "14.71", "60", "0.60", "1.0", "0.98"}},
+                       {10, 11, {QString::fromLatin1(elevation), QString::fromLatin1(elevation)}}};
+            c.readOnly = {{12, 12, resultsReadOnly}};
+            c.captions = {{5, "Vuzarizo efficiency factor"}, {9, "Length of vuzarizo [feet]"}};
+            c.englishSeen = false;
+            c.materialSeen = false;
+            cases << c;
+        }
+    }
+    { // The short windows (IGT, Mueller, Pittsburgh, Spitzglass): their captions in the units
+      // system, only the gravity filled, today's date read-only, only their own boxes shown, the
+      // option pair covered, and nothing said.
+        const QString flowMetric = QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]";
+        const QString gravity = QStringLiteral("Gas specific gravity");
+        const QString feet = QStringLiteral("Length of vuzarizo [feet]");
+        const QString metres = QStringLiteral("Length of vuzarizo [m]");
+        const QString results = QStringLiteral("Results: ");
+        const QList<int> five{0, 1, 2, 3, 4, 12};
+        struct Short {
+            const char *name;
+            const char *units;
+            const char *formId;
+            QString title;
+            QStringList captions; // Label1(0) to Label1(4), then Label1(12)
+            bool resultTypeable;
+            QString resultsFrame;
+            QList<int> shown;
+            int helpTopic;      // 0: the row names none
+            bool belowTheTop;
+        };
+        const QList<Short> shortWindows{
+            // IGT
+            {"IGT diameter", "English", "frmIGTD", "IGT [Internal Pipe Diameter]" + revision,
+             {"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
+              "Internal pipe diameter [inches]"},
+             true, results, five, 0, false},
+            {"IGT diameter metric", "Metric", "frmIGTD", "IGT [Internal Pipe Diameter]" + revision,
+             {"Upstream pressure [kPa]", flowMetric, "Downstream pressure [kPa]", gravity, metres,
+              "Internal pipe diameter [mm]"},
+             true, results, five, 0, false},
+            {"IGT upstream", "English", "frmIGTP1", "IGT [Upstream Pressure]" + revision,
+             {"Downstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
+              "Upstream pressure [psig]"},
+             false, results, five, 0, false},
+            {"IGT downstream metric", "Metric", "frmIGTP2", "IGT [Downstream Pressure]" + revision,
+             {"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+              "Downstream pressure [kPa]"},
+             true, results, five, 0, false},
+            {"IGT flow", "English", "frmIGTQ", "IGT [Flow Rate]" + revision,
+             {"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]", gravity, feet,
+              "Flow rate [MCFH]"},
+             false, results, five, 0, false},
+            {"IGT flow metric", "Metric", "frmIGTQ", "IGT [Flow Rate]" + revision,
+             {"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity, metres,
+              flowMetric},
+             false, results, five, 0, false},
+            // Mueller: no revision in the title; the low-pressure constant takes inches of water,
+            // so do the English boxes.
+            {"Mueller HPD", "English", "frmMuellerHPD", "Mueller - High Presure [Internal Pipe Diameter]",
+             {"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
+              "Internal pipe diameter [inches]"},
+             false, results, five, 260, true},
+            {"Mueller HP1 metric", "Metric", "frmMuellerHP1", "Mueller - High Pressure [Upstream Pressure]",
+             {"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+              "Upstream pressure [kPa]"},
+             false, results, five, 260, true},
+            {"Mueller HP2", "English", "frmMuellerHP2", "Mueller - High Pressure [Downstream Pressure]",
+             {"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
+              "Downstream pressure [psig]"},
+             true, results, five, 260, true},
+            {"Mueller HPQ metric", "Metric", "frmMuellerHPQ", "Mueller - High Pressure [Flow Rate]",
+             {"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity, metres,
+              flowMetric},
+             false, results, five, 260, true},
+            {"Mueller LPD", "English", "frmMuellerLPD", "Mueller - Low Pressure [Internal Pipe Diameter]",
+             {"Upstream pressure [in.H2O]", "Flow rate [MCFH]", "Downstream pressure [in.H2O]", gravity, feet,
+              "Internal pipe diameter [inches]"},
+             false, results, five, 270, true},
+            {"Mueller LP1", "English", "frmMuellerLP1", "Mueller - Low Pressure [Upstream Pressure]",
+             {"Downstream pressure [in.H2O]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
+              "Upstream pressure [in.H2O]"},
+             false, results, five, 270, true},
+            {"Mueller LP2 metric", "Metric", "frmMuellerLP2", "Mueller - Low Pressure [Downstream Pressure]",
+             {"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+              "Downstream pressure [kPa]"},
+             false, results, five, 270, true},
+            {"Mueller LPQ", "English", "frmMuellerLPQ", "Mueller - Low Pressure [Flow Rate]",
+             {"Upstream pressure [in.H2O]", "Downstream pressure [in.H2O]", "Internal pipe diameter [inches]", gravity,
+              feet, "Flow rate [MCFH]"},
+             false, results, five, 270, true},
+            {"Mueller LPQ metric", "Metric", "frmMuellerLPQ", "Mueller - Low Pressure [Flow Rate]",
+             {"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity, metres,
+              flowMetric},
+             false, results, five, 270, true},
+            // Pittsburgh and Spitzglass: every result box takes typing; the flow window of
+            // Pittsburgh keeps its gravity out of sight.
+            {"Pittsburgh diameter", "English", "frmPittsburghD", "Pittsburgh [Internal Pipe Diameter]" + revision,
+             {"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
+              "Internal pipe diameter [inches]"},
+             true, results, five, 0, false},
+            {"Pittsburgh upstream metric", "Metric", "frmPittsburghP1", "Pittsburgh [Upstream Pressure]" + revision,
+             {"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
+              "Upstream pressure [kPa]"},
+             true, results, five, 0, false},
+            {"Pittsburgh flow", "English", "frmPittsburghQ", "Pittsburgh [Flow Rate]" + revision,
+             {"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]", gravity, feet,
+              "Flow rate [MCFH]"},
+             true, results, QList<int>{0, 1, 2, 4, 12}, 0, false},
+            {"Spitzglass downstream", "English", "frmSpitzglassP2", "Spitzglass  [Downstream Pressure]" + revision,
+             {"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
+              "Downstream pressure [psig]"},
+             true, results, five, 0, false},
+            {"Spitzglass flow metric", "Metric", "frmSpitzglassQ", "Spitzglass [Flow Rate]" + revision,
+             {"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity, metres,
+              flowMetric},
+             true, "Results:", five, 0, false}};
+        for (const Short &s : shortWindows) {
+            OpeningCase c;
+            c.name = QString::fromLatin1(s.name);
+            c.units = QString::fromLatin1(s.units);
+            c.formId = QString::fromLatin1(s.formId);
+            c.title = s.title;
+            c.captionRow = five;
+            c.captionRowTexts = s.captions;
+            QStringList expected(15, QString());
+            expected[3] = QStringLiteral("0.60");
+            c.boxes = {{0, 14, expected}};
+            c.date = QStringLiteral("12/5/2026");
+            c.dateReadOnly = true;
+            c.shown = s.shown;
+            c.readOnly = {{12, 12, !s.resultTypeable}};
+            c.resultsFrame = s.resultsFrame;
+            // The option pair is covered: neither seen nor reachable.
+            c.englishSeen = false;
+            c.metricSeen = false;
+            c.helpTopic = s.helpTopic;
+            c.belowTheTop = s.belowTheTop;
+            c.saysNothing = true;
+            cases << c;
+        }
+    }
+    return cases;
 }
 
 } // namespace
@@ -822,7 +1519,8 @@ private slots:
         QTest::addColumn<QString>("efficiency");
         QTest::addColumn<QStringList>("columns");  // of boxes 6, 7, 8 and 12
         QTest::addColumn<QVariantMap>("alsoStored");
-        QTest::addColumn<QStringList>("restored"); // boxes 0 to 11
+        QTest::addColumn<QStringList>("restored"); // boxes 0 to 11, or from the row's own first box
+        QTest::addColumn<QVariantMap>("own");      // what the row sets its own way
         const QString up = QStringLiteral("upstream_pressure");
         const QString down = QStringLiteral("downstream_pressure");
         const QString q = QStringLiteral("flow_rate");
@@ -832,62 +1530,80 @@ private slots:
         const QVariantMap cwStored{{"compressibility_factor", 0.917}};
         QTest::newRow("CW D") << "English" << "frmCWGasD" << "cw_gas_d" << "" << solvingD << cwStored
                               << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
-                                             "800.0", "50.0", "0.0", "0.0"};
+                                             "800.0", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("CW P1") << "English" << "frmCWGasP1" << "cw_gas_p1" << "" << solvingP1 << cwStored
                                << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "800.0", "100,000.0",
-                                              "19.25", "50.0", "0.0", "0.0"};
+                                              "19.25", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("CW P2 Metric") << "Metric" << "frmCWGasP2" << "cw_gas_p2" << "" << solvingP2 << cwStored
                                       << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "7.0",
-                                                     "3,000,000.0", "490.00", "80.0", "0.0", "0.0"};
+                                                     "3,000,000.0", "490.00", "80.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("CW Q") << "English" << "frmCWGasQ" << "cw_gas_q" << "" << solvingQ << cwStored
                               << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "800.0",
-                                             "12.00", "50.0", "0.0", "0.0"};
+                                             "12.00", "50.0", "0.0", "0.0"} << QVariantMap();
         // Fundamental equation: the efficiency 0.9375 and the roughness as typed are stored.
         const auto fmStored = [](double roughness) {
             return QVariantMap{{"efficiency_factor", 0.9375}, {"pipe_roughness", roughness}};
         };
         QTest::newRow("FM D") << "English" << "frmFMD" << "fm_d" << "0.9375" << solvingD << fmStored(0.0018)
                               << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
-                                             "800.0", "50.0", "0.0", "0.0"};
+                                             "800.0", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("FM P1 Metric") << "Metric" << "frmFMP1" << "fm_p1" << "0.9375" << solvingP1 << fmStored(0.0457)
                                       << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "5.0",
-                                                     "3,000,000.0", "490.00", "80.0", "0.0", "0.0"};
+                                                     "3,000,000.0", "490.00", "80.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("FM P2") << "English" << "frmFMP2" << "fm_p2" << "0.9375" << solvingP2 << fmStored(0.0018)
                                << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.00180", "1,000.0", "100,000.0",
-                                              "19.25", "50.0", "0.0", "0.0"};
+                                              "19.25", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("FM Q Metric") << "Metric" << "frmFMQ" << "fm_q" << "0.9375" << solvingQ << fmStored(0.0457)
                                      << QStringList{"15.0", "101.325", "18.0", "0.60", "0.917", "0.04570", "6.9", "5.5",
-                                                    "300.00", "80.0", "0.0", "0.0"};
+                                                    "300.00", "80.0", "0.0", "0.0"} << QVariantMap();
         // Panhandle
         const QVariantMap panhandleStored{{"compressibility_factor", 0.917}, {"efficiency_factor", 0.98}};
         QTest::newRow("Panhandle AD") << "English" << "frmPanhandleAD" << "panhandle_a_d" << "" << solvingD << panhandleStored
                                       << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0",
-                                                     "50,000.0", "500.0", "50.0", "0.0", "0.0"};
+                                                     "50,000.0", "500.0", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("Panhandle AP1") << "English" << "frmPanhandleAP1" << "panhandle_a_p1" << "" << solvingP1
                                        << panhandleStored
                                        << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "500.0",
-                                                      "50,000.0", "12.00", "50.0", "0.0", "0.0"};
+                                                      "50,000.0", "12.00", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("Panhandle AP2 Metric") << "Metric" << "frmPanhandleAP2" << "panhandle_a_p2" << "" << solvingP2
                                               << panhandleStored
                                               << QStringList{"15.0", "101.325", "15.0", "0.60", "0.917", "0.98", "6.9",
-                                                             "1,400,000.0", "300.00", "80.0", "0.0", "0.0"};
+                                                             "1,400,000.0", "300.00", "80.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("Panhandle AQ") << "English" << "frmPanhandleAQ" << "panhandle_a_q" << "" << solvingQ << panhandleStored
                                       << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0", "800.0",
-                                                     "12.00", "50.0", "0.0", "0.0"};
+                                                     "12.00", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("Panhandle BD") << "English" << "frmPanhandleBD" << "panhandle_b_d" << "" << solvingD << panhandleStored
                                       << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0",
-                                                     "50,000.0", "500.0", "50.0", "0.0", "0.0"};
+                                                     "50,000.0", "500.0", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("Panhandle BP1 Metric") << "Metric" << "frmPanhandleBP1" << "panhandle_b_p1" << "" << solvingP1
                                               << panhandleStored
                                               << QStringList{"15.0", "101.325", "15.0", "0.60", "0.917", "0.98", "4.5",
-                                                             "1,400,000.0", "300.00", "80.0", "0.0", "0.0"};
+                                                             "1,400,000.0", "300.00", "80.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("Panhandle BP2") << "English" << "frmPanhandleBP2" << "panhandle_b_p2" << "" << solvingP2
                                        << panhandleStored
                                        << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0",
-                                                      "50,000.0", "12.00", "50.0", "0.0", "0.0"};
+                                                      "50,000.0", "12.00", "50.0", "0.0", "0.0"} << QVariantMap();
         QTest::newRow("Panhandle BQ") << "English" << "frmPanhandleBQ" << "panhandle_b_q" << "" << solvingQ << panhandleStored
                                       << QStringList{"60.0", "14.71", "60.0", "0.60", "0.917", "0.98", "1,000.0", "800.0",
-                                                     "12.00", "50.0", "0.0", "0.0"};
+                                                     "12.00", "50.0", "0.0", "0.0"} << QVariantMap();
+        // A.G.A.: the Metric store only; restoring shows the result as it was shown.
+        QTest::newRow("AGA Q Metric") << "Metric" << "frmAGAQ" << "agaq" << "" << solvingQ << QVariantMap()
+                                      << QStringList{"15.0", "101.325", "18.0", "0.60", "1.00", "0.04500", "6.95", "5.5",
+                                                     "300.00", "160.0", "0.0", "0.0"}
+                                      << QVariantMap{{"inputs", QStringList{"15", "101.325", "18", "0.6", "1.0", "0.045",
+                                                                            "6.95", "5.5", "300", "160", "0", "0"}},
+                                                     {"tableInOneStore", true},
+                                                     {"resultAsShown", true}};
+        // Weymouth: a name with quotes and no notes; inputs with one decimal, the diameter and
+        // results with two; a stored 0.9123 keeps its digits rather than coming back rounded.
+        QTest::newRow("Weymouth P1") << "English" << "frmWeymouthP1" << "weymouth_p1" << "" << solvingP1
+                                     << QVariantMap{{"downstream_pressure", 500.0}}
+                                     << QStringList{"0.9123", "0.95", "500.0", "32.9", "4.20", "900.0"}
+                                     << QVariantMap{{"inputs", QStringList{"60", "14.73", "60", "0.6", "0.9123", "0.95", "500",
+                                                                           "32.9", "4.2", "900", "0", "0"}},
+                                                    {"header", QStringList{"Main \"B\" line", "Yard", ""}},
+                                                    {"restoredFrom", 4},
+                                                    {"resultMask", "#,##0.00"}};
     }
     void transmissionSaveAndReopen()
     {
@@ -898,9 +1614,30 @@ private slots:
         QFETCH(QStringList, columns);
         QFETCH(QVariantMap, alsoStored);
         QFETCH(QStringList, restored);
+        QFETCH(QVariantMap, own);
         TestProgram program(units);
-        checkSaveAndReopen(program, {units, formId, table, transmissionSaveInputs(formId, units), efficiency, columns,
-                                     alsoStored, restored});
+        SavedTransmissionProject p;
+        p.units = units;
+        p.formId = formId;
+        p.table = table;
+        p.inputs = transmissionSaveInputs(formId, units);
+        p.efficiency = efficiency;
+        p.columns = columns;
+        p.alsoStored = alsoStored;
+        p.restored = restored;
+        if (own.contains("inputs"))
+            p.inputs = own.value("inputs").toStringList();
+        if (own.contains("header")) {
+            const QStringList header = own.value("header").toStringList();
+            p.name = header[0];
+            p.location = header[1];
+            p.notes = header[2];
+        }
+        p.restoredFrom = own.value("restoredFrom", 0).toInt();
+        p.tableInOneStore = own.value("tableInOneStore", false).toBool();
+        p.resultAsShown = own.value("resultAsShown", false).toBool();
+        p.resultMask = own.value("resultMask").toString();
+        checkSaveAndReopen(program, p);
     }
     // Tab from the project name runs through the header, the inputs, "Calculate", the date,
     // "Report", the result box and "Save" (each window's own order of the last ones); the
@@ -943,154 +1680,78 @@ private slots:
         QCOMPARE(tabStops(w->headerBox(0), int(order.size()), &unselected), order);
         QCOMPARE(unselected, QStringList());
     }
-    // A short window opens with its title, the captions of its five inputs and its result in
-    // the units system, every box empty but the gravity "0.60", today's date read-only, only
-    // its own boxes shown, the option pair covered, and nothing said.
-    void shortOpening_data()
+    // Each window as it opens, from its own table of facts: its title, the opening texts and
+    // captions of its boxes in the units system, which boxes take typing, the date, the
+    // material list and the option pair, and what a window of its own shows besides.
+    void opening_data()
     {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("captions"); // Label1(0) to Label1(4), then Label1(12)
-        QTest::addColumn<bool>("resultTypeable");
-        QTest::addColumn<QString>("resultsFrame");
-        QTest::addColumn<QList<int>>("shown"); // the boxes and captions in sight
-        QTest::addColumn<int>("helpTopic");    // 0: the row names none
-        QTest::addColumn<bool>("belowTheTop"); // the window opens 100 twips below the top
-        const QString flowMetric = QString("Flow rate  [Sm ") + QChar(0xB3) + "/h]";
-        const QString gravity = QStringLiteral("Gas specific gravity");
-        const QString feet = QStringLiteral("Length of vuzarizo [feet]");
-        const QString metres = QStringLiteral("Length of vuzarizo [m]");
-        const QString results = QStringLiteral("Results: ");
-        const QList<int> five{0, 1, 2, 3, 4, 12};
-        const QString revision = QStringLiteral(" (Revision: 10.0.0)");
-        // IGT
-        QTest::newRow("IGT diameter") << "English" << "frmIGTD" << "IGT [Internal Pipe Diameter]" + revision
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
-                           "Internal pipe diameter [inches]"}
-            << true << results << five << 0 << false;
-        QTest::newRow("IGT diameter metric") << "Metric" << "frmIGTD" << "IGT [Internal Pipe Diameter]" + revision
-            << QStringList{"Upstream pressure [kPa]", flowMetric, "Downstream pressure [kPa]", gravity, metres,
-                           "Internal pipe diameter [mm]"}
-            << true << results << five << 0 << false;
-        QTest::newRow("IGT upstream") << "English" << "frmIGTP1" << "IGT [Upstream Pressure]" + revision
-            << QStringList{"Downstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
-                           "Upstream pressure [psig]"}
-            << false << results << five << 0 << false;
-        QTest::newRow("IGT downstream metric") << "Metric" << "frmIGTP2" << "IGT [Downstream Pressure]" + revision
-            << QStringList{"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
-                           "Downstream pressure [kPa]"}
-            << true << results << five << 0 << false;
-        QTest::newRow("IGT flow") << "English" << "frmIGTQ" << "IGT [Flow Rate]" + revision
-            << QStringList{"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]",
-                           gravity, feet, "Flow rate [MCFH]"}
-            << false << results << five << 0 << false;
-        QTest::newRow("IGT flow metric") << "Metric" << "frmIGTQ" << "IGT [Flow Rate]" + revision
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
-                           metres, flowMetric}
-            << false << results << five << 0 << false;
-        // Mueller: no revision in the title; the low-pressure constant takes inches of water,
-        // so do the English boxes.
-        QTest::newRow("Mueller HPD") << "English" << "frmMuellerHPD" << "Mueller - High Presure [Internal Pipe Diameter]"
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
-                           "Internal pipe diameter [inches]"}
-            << false << results << five << 260 << true;
-        QTest::newRow("Mueller HP1 metric") << "Metric" << "frmMuellerHP1" << "Mueller - High Pressure [Upstream Pressure]"
-            << QStringList{"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
-                           "Upstream pressure [kPa]"}
-            << false << results << five << 260 << true;
-        QTest::newRow("Mueller HP2") << "English" << "frmMuellerHP2" << "Mueller - High Pressure [Downstream Pressure]"
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
-                           "Downstream pressure [psig]"}
-            << true << results << five << 260 << true;
-        QTest::newRow("Mueller HPQ metric") << "Metric" << "frmMuellerHPQ" << "Mueller - High Pressure [Flow Rate]"
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
-                           metres, flowMetric}
-            << false << results << five << 260 << true;
-        QTest::newRow("Mueller LPD") << "English" << "frmMuellerLPD" << "Mueller - Low Pressure [Internal Pipe Diameter]"
-            << QStringList{"Upstream pressure [in.H2O]", "Flow rate [MCFH]", "Downstream pressure [in.H2O]", gravity, feet,
-                           "Internal pipe diameter [inches]"}
-            << false << results << five << 270 << true;
-        QTest::newRow("Mueller LP1") << "English" << "frmMuellerLP1" << "Mueller - Low Pressure [Upstream Pressure]"
-            << QStringList{"Downstream pressure [in.H2O]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity,
-                           feet, "Upstream pressure [in.H2O]"}
-            << false << results << five << 270 << true;
-        QTest::newRow("Mueller LP2 metric") << "Metric" << "frmMuellerLP2" << "Mueller - Low Pressure [Downstream Pressure]"
-            << QStringList{"Upstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
-                           "Downstream pressure [kPa]"}
-            << false << results << five << 270 << true;
-        QTest::newRow("Mueller LPQ") << "English" << "frmMuellerLPQ" << "Mueller - Low Pressure [Flow Rate]"
-            << QStringList{"Upstream pressure [in.H2O]", "Downstream pressure [in.H2O]", "Internal pipe diameter [inches]",
-                           gravity, feet, "Flow rate [MCFH]"}
-            << false << results << five << 270 << true;
-        QTest::newRow("Mueller LPQ metric") << "Metric" << "frmMuellerLPQ" << "Mueller - Low Pressure [Flow Rate]"
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
-                           metres, flowMetric}
-            << false << results << five << 270 << true;
-        // Pittsburgh and Spitzglass: every result box takes typing; the flow window of
-        // Pittsburgh keeps its gravity out of sight.
-        QTest::newRow("Pittsburgh diameter") << "English" << "frmPittsburghD" << "Pittsburgh [Internal Pipe Diameter]" + revision
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Downstream pressure [psig]", gravity, feet,
-                           "Internal pipe diameter [inches]"}
-            << true << results << five << 0 << false;
-        QTest::newRow("Pittsburgh upstream metric") << "Metric" << "frmPittsburghP1" << "Pittsburgh [Upstream Pressure]" + revision
-            << QStringList{"Downstream pressure [kPa]", flowMetric, "Internal pipe diameter [mm]", gravity, metres,
-                           "Upstream pressure [kPa]"}
-            << true << results << five << 0 << false;
-        QTest::newRow("Pittsburgh flow") << "English" << "frmPittsburghQ" << "Pittsburgh [Flow Rate]" + revision
-            << QStringList{"Upstream pressure [psig]", "Downstream pressure [psig]", "Internal pipe diameter [inches]", gravity,
-                           feet, "Flow rate [MCFH]"}
-            << true << results << QList<int>{0, 1, 2, 4, 12} << 0 << false;
-        QTest::newRow("Spitzglass downstream") << "English" << "frmSpitzglassP2" << "Spitzglass  [Downstream Pressure]" + revision
-            << QStringList{"Upstream pressure [psig]", "Flow rate [MCFH]", "Internal pipe diameter [inches]", gravity, feet,
-                           "Downstream pressure [psig]"}
-            << true << results << five << 0 << false;
-        QTest::newRow("Spitzglass flow metric") << "Metric" << "frmSpitzglassQ" << "Spitzglass [Flow Rate]" + revision
-            << QStringList{"Upstream pressure [kPa]", "Downstream pressure [kPa]", "Internal pipe diameter [mm]", gravity,
-                           metres, flowMetric}
-            << true << "Results:" << five << 0 << false;
+        QTest::addColumn<int>("row");
+        const QList<OpeningCase> cases = openingCases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(qPrintable(cases[i].name)) << i;
     }
-    void shortOpening()
+    void opening()
     {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        QFETCH(QStringList, captions);
-        QFETCH(bool, resultTypeable);
-        QFETCH(QString, resultsFrame);
-        QFETCH(QList<int>, shown);
-        QFETCH(int, helpTopic);
-        QFETCH(bool, belowTheTop);
-        TestProgram program(units);
-        CalculatorWindow *w = open(formId);
+        QFETCH(int, row);
+        const OpeningCase c = openingCases().at(row);
+        TestProgram program(c.units);
+        CalculatorWindow *w = open(c.formId);
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), title);
-        QStringList shownCaptions;
-        for (int i : {0, 1, 2, 3, 4, 12})
-            shownCaptions << w->caption(i)->text();
-        QCOMPARE(shownCaptions, captions);
-        QStringList expected(15, QString());
-        expected[3] = QStringLiteral("0.60");
-        QCOMPARE(boxTexts(w, 0, 14), expected);
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QVERIFY(w->headerBox(2)->isReadOnly());
-        for (int i = 0; i < 15; ++i) {
-            QCOMPARE(w->box(i)->isVisibleTo(w), shown.contains(i));
-            QCOMPARE(w->caption(i)->isVisibleTo(w), shown.contains(i));
+        if (!c.title.isEmpty())
+            QCOMPARE(w->windowTitle(), c.title);
+        if (!c.titleEnding.isEmpty())
+            QVERIFY(w->windowTitle().endsWith(c.titleEnding));
+        for (const OpeningCase::Texts &b : c.boxes)
+            QCOMPARE(boxTexts(w, b.first, b.last), b.texts);
+        for (const auto &[box, caption] : c.captions)
+            QCOMPARE(w->caption(box)->text(), caption);
+        if (!c.captionRow.isEmpty()) {
+            QStringList captions;
+            for (int i : c.captionRow)
+                captions << w->caption(i)->text();
+            QCOMPARE(captions, c.captionRowTexts);
         }
-        QCOMPARE(w->box(12)->isReadOnly(), !resultTypeable);
-        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), resultsFrame);
-        // The option pair is covered: neither seen nor reachable.
-        QVERIFY(!englishOption(w)->isVisibleTo(w));
-        QVERIFY(!metricOption(w)->isVisibleTo(w));
-        if (helpTopic)
-            QCOMPARE(ContextIDs::windowHelpContext(formId), helpTopic);
-        if (belowTheTop) {
+        for (const OpeningCase::ReadOnly &r : c.readOnly)
+            for (int i = r.first; i <= r.last; ++i)
+                QCOMPARE(w->box(i)->isReadOnly(), r.readOnly);
+        if (c.dateReadOnly)
+            QVERIFY(w->headerBox(2)->isReadOnly());
+        if (!c.date.isEmpty())
+            QCOMPARE(w->headerBox(2)->text(), c.date);
+        if (!c.material.isEmpty())
+            QCOMPARE(materialList(w)->currentText(), c.material);
+        if (c.materialHidden)
+            QCOMPARE(materialList(w)->isHidden(), *c.materialHidden);
+        if (c.materialSeen)
+            QCOMPARE(materialList(w)->isVisibleTo(w), *c.materialSeen);
+        if (c.materialCount)
+            QCOMPARE(materialList(w)->count(), c.materialCount);
+        if (c.englishSeen)
+            QCOMPARE(englishOption(w)->isVisibleTo(w), *c.englishSeen);
+        if (c.metricSeen)
+            QCOMPARE(metricOption(w)->isVisibleTo(w), *c.metricSeen);
+        if (c.metricPicked)
+            QCOMPARE(metricOption(w)->isChecked(), *c.metricPicked);
+        if (c.calculationUnits)
+            QCOMPARE(w->calculationUnits(), c.units == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English);
+        if (c.resultsFrame)
+            QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame3"))->title(), *c.resultsFrame);
+        if (c.shown)
+            for (int i = 0; i < 15; ++i) {
+                QCOMPARE(w->box(i)->isVisibleTo(w), c.shown->contains(i));
+                QCOMPARE(w->caption(i)->isVisibleTo(w), c.shown->contains(i));
+            }
+        if (c.helpTopic)
+            QCOMPARE(ContextIDs::windowHelpContext(c.formId), c.helpTopic);
+        if (c.belowTheTop) {
             auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
             QVERIFY(sub);
             QCOMPARE(sub->y(), platform::twipsToPixels(100));
         }
-        QVERIFY(program.messages.messages.isEmpty());
+        if (c.ownFacts)
+            c.ownFacts(w);
+        if (c.saysNothing)
+            QVERIFY(program.messages.messages.isEmpty());
     }
     // A store that is missing, read-only, no database or without the window's table: Save
     // names the file under the program's title, writes nothing (not even the list row) and
@@ -1259,63 +1920,83 @@ private slots:
         QCOMPARE(w->box(12)->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
     }
-    // The report of a Colebrook-White or Panhandle window: its title, the project details as
-    // typed, the reference, and fifteen lines, each the window's caption and box of its row
-    // (the results empty before "Calculate").
-    void transmissionReport_data()
+    // The report of each window, from its own table of facts: the layout, tag and texts, each
+    // caption and value pair as the window shows it, the places and names of its items and
+    // the page as a viewer reads it (the results empty before "Calculate").
+    void report_data()
     {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("reference");
-        QTest::addColumn<bool>("calculated");
-        const QString asce = QStringLiteral("Reference: Vuzarizo Design for Hydrocarbon Gases and Liquids, American "
-                                            "Society  of Civil Engineers, 1975");
-        const QString aga = QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1");
-        QTest::newRow("CW D") << "frmCWGasD" << "Colebrook - White [Internal Pipe Diameter]" << asce << true;
-        QTest::newRow("CW P1") << "frmCWGasP1" << "Colebrook - White [Upstream Pressure]" << asce << true;
-        QTest::newRow("CW P2") << "frmCWGasP2" << "Colebrook - White [Downstream Pressure]" << asce << true;
-        QTest::newRow("CW Q") << "frmCWGasQ" << "Colebrook - White [Flow Rate]" << asce << true;
-        QTest::newRow("Panhandle AD") << "frmPanhandleAD" << "Panhandle - A [Internal Pipe Diameter]" << aga << true;
-        QTest::newRow("Panhandle AP1") << "frmPanhandleAP1" << "Panhandle - A [Upstream Pressure]" << aga << true;
-        QTest::newRow("Panhandle AP2") << "frmPanhandleAP2" << "Panhandle - A [Downstream Pressure]" << aga << true;
-        QTest::newRow("Panhandle AQ") << "frmPanhandleAQ" << "Panhandle - A [Flow Rate]" << aga << true;
-        QTest::newRow("Panhandle AQ before Calculate") << "frmPanhandleAQ" << "Panhandle - A [Flow Rate]" << aga << false;
-        QTest::newRow("Panhandle BD") << "frmPanhandleBD" << "Panhandle - B [Internal Pipe Diameter]" << aga << true;
-        QTest::newRow("Panhandle BP1") << "frmPanhandleBP1" << "Panhandle - B [Upstream Pressure]" << aga << true;
-        QTest::newRow("Panhandle BP2") << "frmPanhandleBP2" << "Panhandle - B [Downstream Pressure]" << aga << true;
-        QTest::newRow("Panhandle BQ") << "frmPanhandleBQ" << "Panhandle - B [Flow Rate]" << aga << true;
-        QTest::newRow("Panhandle BQ before Calculate") << "frmPanhandleBQ" << "Panhandle - B [Flow Rate]" << aga << false;
+        QTest::addColumn<int>("row");
+        const QList<ReportCase> cases = reportCases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(qPrintable(cases[i].name)) << i;
     }
-    void transmissionReport()
+    void report()
     {
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        QFETCH(QString, reference);
-        QFETCH(bool, calculated);
-        TestProgram program;
-        testState().UserFirstName = QStringLiteral("Ada");
-        testState().UserLastName = QStringLiteral("Field");
-        CalculatorWindow *w = showCalculator(formId);
-        typeSoundCase(w, soundCase(formId, QStringLiteral("English")));
-        if (calculated)
-            w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), transmissionLocation, transmissionNotes);
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.tag(), "Vuzarizo Plexor - " + title + " (Revision: 10.0.0)");
-        QCOMPARE(r.text(4017), title);
-        QCOMPARE(r.text(4049), QStringLiteral("Line 1"));
-        QCOMPARE(r.text(4050), QStringLiteral("Station 12"));
-        QCOMPARE(r.text(4051), QStringLiteral("12/5/2026"));
-        QCOMPARE(r.text(4052), QStringLiteral("Notes: first line\nsecond line"));
-        QCOMPARE(r.text(4053), reference);
-        QCOMPARE(r.text(4054), QStringLiteral("Ada Field"));
-        const auto &rows = CalculatorRegistry::instance().find(formId)->spec->report.rows;
-        QCOMPARE(rows.size(), 15);
-        for (const ReportRow &row : rows) {
-            QCOMPARE(r.text(row.captionItem), w->caption(row.box)->text());
-            QCOMPARE(r.text(row.valueItem), w->box(row.box)->text());
+        QFETCH(int, row);
+        const ReportCase c = reportCases().at(row);
+        TestProgram program(c.units);
+        if (c.header) {
+            testState().UserFirstName = QStringLiteral("Ada");
+            testState().UserLastName = QStringLiteral("Field");
         }
-        QCOMPARE(r.text(rows[12].valueItem).isEmpty(), !calculated);
+        CalculatorWindow *w = open(c.formId);
+        if (c.typing == ReportCase::Typing::Sound)
+            typeSoundCase(w, soundCase(c.formId, c.units));
+        else if (c.typing == ReportCase::Typing::Given)
+            typeInto(w, c.given);
+        if (c.calculated)
+            w->calculateButton()->click();
+        if (c.header)
+            fillHeaderOf(w);
+        const report::Report r = FillCalculatorReport(*w);
+        if (!c.layoutName.isEmpty())
+            QCOMPARE(r.layout().name, c.layoutName);
+        if (!c.tag.isEmpty())
+            QCOMPARE(r.tag(), c.tag);
+        for (const auto &[item, text] : c.texts)
+            QCOMPARE(r.text(item), text);
+        for (const auto &[item, name] : c.names)
+            QCOMPARE(r.layout().find(item)->name, name);
+        for (const auto &[item, place] : c.places)
+            QCOMPARE(r.layout().find(item)->box, place);
+        for (const auto &[item, size] : c.pointSizes)
+            QCOMPARE(r.layout().find(item)->pointSize, size);
+        for (const auto &[captionItem, valueItem, box] : c.pairs) {
+            QCOMPARE(r.text(captionItem), w->caption(box)->text());
+            QCOMPARE(r.text(valueItem), w->box(box)->text());
+            // caption and value share their line
+            if (c.pairsShareTheirLine)
+                QCOMPARE(r.layout().find(captionItem)->box.top(), r.layout().find(valueItem)->box.top());
+        }
+        if (c.descriptionRows) {
+            const auto &rows = CalculatorRegistry::instance().find(c.formId)->spec->report.rows;
+            QCOMPARE(rows.size(), c.descriptionRows);
+            for (const ReportRow &row : rows) {
+                QCOMPARE(r.text(row.captionItem), w->caption(row.box)->text());
+                QCOMPARE(r.text(row.valueItem), w->box(row.box)->text());
+            }
+            QCOMPARE(r.text(rows[12].valueItem).isEmpty(), !c.calculated);
+        }
+        if (c.itemCount)
+            QCOMPARE(r.layout().items.size(), c.itemCount);
+        if (c.lastItem)
+            QCOMPARE(r.layout().items.last().number, c.lastItem);
+        if (c.picture)
+            QVERIFY(r.hasPicture());
+        if (!c.pdfTexts.isEmpty() || !c.pdfLineTexts.isEmpty() || !c.pdfSimplifiedLineTexts.isEmpty()) {
+            const QString pdf = program.path("report.pdf");
+            QVERIFY(r.savePdf(pdf));
+            const QString content = c.pdfTexts.isEmpty() ? QString() : pdfText(pdf);
+            for (const QString &expected : c.pdfTexts)
+                QVERIFY2(content.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + content));
+            const QString page = pdfText(pdf, true);
+            for (const QString &expected : c.pdfLineTexts)
+                QVERIFY2(page.contains(expected), qPrintable(page));
+            for (const QString &expected : c.pdfSimplifiedLineTexts)
+                QVERIFY2(page.simplified().contains(expected), qPrintable(page));
+        }
+        if (c.ownFacts)
+            c.ownFacts(w, r, program);
     }
     // The result masks of each transmission window and units system: a diameter without
     // grouping, factor and velocity grouped, no leading zero.

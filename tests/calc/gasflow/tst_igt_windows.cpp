@@ -22,8 +22,8 @@
 #include "tests/support/window_driver.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
 
-// The four IGT windows as a user drives them: the report, and saving and reopening in both
-// stores (what they share with the other gas-flow windows is in tst_gasflow_windows).
+// The four IGT windows as a user drives them: saving and reopening in both stores (what they
+// share with the other gas-flow windows, the report among it, is in tst_gasflow_windows).
 namespace {
 
 using namespace igtCases;
@@ -45,87 +45,6 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
         QCOMPARE(w->caption(0)->text(), QStringLiteral("Upstream pressure [psig]"));
-    }
-
-    void report_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("diameter") << "English" << "frmIGTD" << "IGT [Internal Pipe Diameter]";
-        QTest::newRow("upstream") << "English" << "frmIGTP1" << "IGT [Upstream Pressure]";
-        QTest::newRow("downstream metric") << "Metric" << "frmIGTP2" << "IGT [Downstream Pressure]";
-        QTest::newRow("flow metric") << "Metric" << "frmIGTQ" << "IGT [Flow Rate]";
-    }
-    void report()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        TestProgram program(units);
-        testState().UserFirstName = QStringLiteral("Ada");
-        testState().UserLastName = QStringLiteral("Field");
-        CalculatorWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        typeInto(w, e.inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
-        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + title + QStringLiteral(" (Revision: 10.0.0)"));
-        QCOMPARE(r.text(4017), title);
-        QCOMPARE(r.text(4031), QStringLiteral("Line 1"));
-        QCOMPARE(r.text(4032), QStringLiteral("Main St."));
-        QCOMPARE(r.text(4033), QStringLiteral("12/5/2026"));
-        QCOMPARE(r.text(4034), QStringLiteral("Notes: service line\nsteel main"));
-        QCOMPARE(r.text(4035), QStringLiteral("Reference: A.G.A Plastic Pipe Manual for Gas Service, 1989"));
-        QCOMPARE(r.text(4036), QStringLiteral("Ada Field"));
-        QCOMPARE(r.text(4038), QStringLiteral("Revision: 10.0.0"));
-        QCOMPARE(r.layout().find(4038)->name, QStringLiteral("Label41"));
-        QCOMPARE(r.text(4016), QStringLiteral("PIPE AND OPERATIONAL DATA:"));
-        QCOMPARE(r.text(4018), QStringLiteral("RESULTS OF CALCULATION:"));
-        // Six caption and value pairs, as the window shows them.
-        const int boxes[6] = {0, 1, 2, 3, 4, 12};
-        const int captionItems[6] = {4019, 4021, 4022, 4023, 4024, 4029};
-        const int valueItems[6] = {4020, 4025, 4026, 4027, 4028, 4030};
-        for (int i = 0; i < 6; ++i) {
-            QCOMPARE(r.text(captionItems[i]), w->caption(boxes[i])->text());
-            QCOMPARE(r.text(valueItems[i]), w->box(boxes[i])->text());
-        }
-        QCOMPARE(r.text(4030), e.result);
-        QCOMPARE(r.text(4020), e.inputs[0]);
-        // Items 4001 to 4038 and the page footer; the places of the layout.
-        QCOMPARE(r.layout().items.size(), 39);
-        QCOMPARE(r.layout().find(4017)->box, QRect(2160, 2340, 6750, 360));
-        QCOMPARE(r.layout().find(4018)->box, QRect(2160, 6480, 3600, 270));
-        QCOMPARE(r.layout().find(4024)->name, QStringLiteral("Label39"));
-        QCOMPARE(r.layout().find(4028)->box, QRect(5760, 5400, 1080, 270));
-        QCOMPARE(r.layout().find(4029)->name, QStringLiteral("Label40"));
-        QCOMPARE(r.layout().find(4030)->name, QStringLiteral("Field6"));
-        QCOMPARE(r.layout().find(4030)->box, QRect(5760, 7020, 1080, 270));
-        QCOMPARE(r.layout().find(4034)->box, QRect(2160, 11520, 7920, 1260));
-        // the project name and title as the layout left them (another equation widens or enlarges them)
-        QCOMPARE(r.layout().find(4031)->box, QRect(1170, 810, 6570, 270));
-        QCOMPARE(r.layout().find(4017)->pointSize, 12.0);
-        QVERIFY(r.hasPicture());
-
-        // The printed page, as a viewer reads it: each pair on one line.
-        const QString pdf = program.path("report.pdf");
-        QVERIFY(r.savePdf(pdf));
-        const QString page = pdfText(pdf, true);
-        const QStringList lines = page.split(QLatin1Char('\n'));
-        const auto printedOnOneLine = [&lines](const QString &a, const QString &b) {
-            for (const QString &line : lines)
-                if (line.contains(a) && line.contains(b))
-                    return true;
-            return false;
-        };
-        QVERIFY2(page.contains(title), qPrintable(page));
-        QVERIFY(page.contains(QStringLiteral("Reference: A.G.A Plastic Pipe Manual for Gas Service, 1989")));
-        QVERIFY(page.contains(QStringLiteral("RESULTS OF CALCULATION:")));
-        // (the viewer reads "fi" as one ligature and may close up blanks: the captions' starts)
-        QVERIFY2(printedOnOneLine(w->caption(12)->text().left(9), e.result), qPrintable(page));
-        QVERIFY2(printedOnOneLine(w->caption(4)->text(), e.inputs[4]), qPrintable(page));
     }
 
     void saveRules()

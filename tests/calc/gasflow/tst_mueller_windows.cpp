@@ -25,102 +25,17 @@
 #include "tests/support/window_driver.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
 
-// The eight Mueller windows as a user drives them: the reports, and saving and reopening in
-// both stores (what they share with the other gas-flow windows is in tst_gasflow_windows).
+// The eight Mueller windows as a user drives them: saving and reopening in both stores (what
+// they share with the other gas-flow windows, the reports among it, is in tst_gasflow_windows).
 namespace {
 
 using namespace muellerCases;
-
-const QString reference = QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook");
 
 } // namespace
 
 class TestMuellerWindows : public QObject {
     Q_OBJECT
 private slots:
-
-    // Six caption and value pairs, the title at 14.5 pt, the reference line with its two
-    // blanks, and each layout's own notes, reference and project name places.
-    void report_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QRect>("projectName");
-        QTest::addColumn<QRect>("notes");
-        QTest::addColumn<QRect>("references");
-        const QRect name{1170, 810, 6570, 270};
-        const QRect notes{2070, 11520, 8010, 1260};
-        const QRect notesMoved{2160, 11520, 7920, 1260};
-        QTest::newRow("HPD") << "English" << "frmMuellerHPD" << "Mueller - High Presure [Internal Pipe Diameter]" << name
-                             << notes << QRect(2070, 12960, 8010, 1080);
-        QTest::newRow("HP1") << "Metric" << "frmMuellerHP1" << "Mueller - High Pressure [Upstream Pressure]" << name << notes
-                             << QRect(2070, 12960, 8010, 1170);
-        QTest::newRow("HP2") << "English" << "frmMuellerHP2" << "Mueller - High Pressure [Downstream Pressure]"
-                             << QRect(1170, 810, 6660, 270) << notesMoved << QRect(2160, 12960, 7920, 1170);
-        QTest::newRow("HPQ") << "Metric" << "frmMuellerHPQ" << "Mueller - High Pressure [Flow Rate]" << name << notes
-                             << QRect(2070, 12960, 8010, 1080);
-        QTest::newRow("LPD") << "English" << "frmMuellerLPD" << "Mueller - Low Pressure [Internal Pipe Diameter]" << name
-                             << notes << QRect(2070, 12960, 8010, 1170);
-        QTest::newRow("LP1") << "English" << "frmMuellerLP1" << "Mueller - Low Pressure [Upstream Pressure]" << name << notes
-                             << QRect(2070, 12960, 8010, 1080);
-        QTest::newRow("LP2") << "Metric" << "frmMuellerLP2" << "Mueller - Low Pressure [Downstream Pressure]" << name
-                             << notesMoved << QRect(2160, 12960, 7920, 1080);
-        QTest::newRow("LPQ") << "English" << "frmMuellerLPQ" << "Mueller - Low Pressure [Flow Rate]" << name << notesMoved
-                             << QRect(2160, 12960, 7920, 1170);
-    }
-    void report()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QString, title);
-        QFETCH(QRect, projectName);
-        QFETCH(QRect, notes);
-        QFETCH(QRect, references);
-        TestProgram program(units);
-        testState().UserFirstName = QStringLiteral("Ada");
-        testState().UserLastName = QStringLiteral("Field");
-        CalculatorWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        typeInto(w, e.inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        const report::Report r = FillCalculatorReport(*w);
-        QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
-        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + title);
-        QCOMPARE(r.text(4017), title);
-        QCOMPARE(r.layout().find(4017)->pointSize, 14.5);
-        QCOMPARE(r.text(4031), QStringLiteral("Line 1"));
-        QCOMPARE(r.text(4032), QStringLiteral("Main St."));
-        QCOMPARE(r.text(4033), QStringLiteral("12/5/2026"));
-        QCOMPARE(r.text(4034), QStringLiteral("Notes: service line\nsteel main"));
-        QCOMPARE(r.text(4035), reference);
-        QCOMPARE(r.text(4035).size(), 51);
-        QCOMPARE(r.text(4036), QStringLiteral("Ada Field"));
-        QCOMPARE(r.text(4038), QStringLiteral("Revision: 10.0.0"));
-        const int boxes[6] = {0, 1, 2, 3, 4, 12};
-        const int captionItems[6] = {4019, 4021, 4022, 4023, 4024, 4029};
-        const int valueItems[6] = {4020, 4025, 4026, 4027, 4028, 4030};
-        for (int i = 0; i < 6; ++i) {
-            QCOMPARE(r.text(captionItems[i]), w->caption(boxes[i])->text());
-            QCOMPARE(r.text(valueItems[i]), w->box(boxes[i])->text());
-            // caption and value share their line
-            QCOMPARE(r.layout().find(captionItems[i])->box.top(), r.layout().find(valueItems[i])->box.top());
-        }
-        QCOMPARE(r.text(4030), e.result);
-        QCOMPARE(r.layout().items.size(), 39);
-        QCOMPARE(r.layout().find(4031)->box, projectName);
-        QCOMPARE(r.layout().find(4034)->box, notes);
-        QCOMPARE(r.layout().find(4035)->box, references);
-        QCOMPARE(r.layout().find(4030)->box, QRect(5760, 7020, 1080, 270));
-
-        const QString pdf = program.path("report.pdf");
-        QVERIFY(r.savePdf(pdf));
-        const QString page = pdfText(pdf, true);
-        // At 14.5 pt the longer titles wrap within their 6750 twips.
-        QVERIFY2(page.simplified().contains(title), qPrintable(page));
-        QVERIFY(page.contains(QStringLiteral("RESULTS OF CALCULATION:")));
-    }
 
     // The save rules: header and result required, No keeps the row, Yes rewrites it, letter
     // case counts in saving and in reopening.

@@ -25,85 +25,11 @@ namespace {
 
 using namespace panhandleCases;
 
-QString degree(const char *unit) { return QString("[") + QChar(0xB0) + " " + unit + "]"; }
-
 } // namespace
 
 class TestPanhandleWindows : public QObject {
     Q_OBJECT
 private slots:
-    void opening_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("elevation"); // opening text of both elevation boxes
-        QTest::addColumn<bool>("resultsReadOnly");
-        QTest::addColumn<QStringList>("lineCaptions"); // boxes 6, 7, 8 and 12
-        const QString up = "Upstream pressure [", down = "Downstream pressure [", dia = "Internal pipe diameter [";
-        const QString flowE = "Flow rate [MCFD]", flowM = QString("Flow rate  [Sm ") + QChar(0xB3) + "/day]";
-        QTest::newRow("AD English") << "frmPanhandleAD" << "English" << "Panhandle - A [Internal Pipe Diameter]" << "0"
-                                    << true << QStringList{up + "psig]", flowE, down + "psig]", dia + "inches]"};
-        QTest::newRow("AD Metric") << "frmPanhandleAD" << "Metric" << "Panhandle - A [Internal Pipe Diameter]" << "0"
-                                   << true << QStringList{up + "MPa]", flowM, down + "MPa]", dia + "mm]"};
-        QTest::newRow("AP1 English") << "frmPanhandleAP1" << "English" << "Panhandle - A [Upstream Pressure]" << ""
-                                     << true << QStringList{down + "psig]", flowE, dia + "inches]", up + "psig]"};
-        QTest::newRow("AP2 Metric") << "frmPanhandleAP2" << "Metric" << "Panhandle - A [Downstream Pressure]" << ""
-                                    << true << QStringList{up + "MPa]", flowM, dia + "mm]", down + "MPa]"};
-        QTest::newRow("AQ English") << "frmPanhandleAQ" << "English" << "Panhandle - A [Flow Rate]" << "" << true
-                                    << QStringList{up + "psig]", down + "psig]", dia + "inches]", flowE};
-        QTest::newRow("AQ Metric") << "frmPanhandleAQ" << "Metric" << "Panhandle - A [Flow Rate]" << "" << true
-                                   << QStringList{up + "MPa]", down + "MPa]", dia + "mm]", flowM};
-        // Panhandle B: no elevation opens filled; only the diameter window's results take typing.
-        QTest::newRow("BD English") << "frmPanhandleBD" << "English" << "Panhandle - B [Internal Pipe Diameter]" << ""
-                                    << false << QStringList{up + "psig]", flowE, down + "psig]", dia + "inches]"};
-        QTest::newRow("BD Metric") << "frmPanhandleBD" << "Metric" << "Panhandle - B [Internal Pipe Diameter]" << ""
-                                   << false << QStringList{up + "MPa]", flowM, down + "MPa]", dia + "mm]"};
-        QTest::newRow("BP1 Metric") << "frmPanhandleBP1" << "Metric" << "Panhandle - B [Upstream Pressure]" << ""
-                                    << true << QStringList{down + "MPa]", flowM, dia + "mm]", up + "MPa]"};
-        QTest::newRow("BP2 English") << "frmPanhandleBP2" << "English" << "Panhandle - B [Downstream Pressure]" << ""
-                                     << true << QStringList{up + "psig]", flowE, dia + "inches]", down + "psig]"};
-        QTest::newRow("BQ English") << "frmPanhandleBQ" << "English" << "Panhandle - B [Flow Rate]" << "" << true
-                                    << QStringList{up + "psig]", down + "psig]", dia + "inches]", flowE};
-    }
-    void opening()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(QString, title);
-        QFETCH(QString, elevation);
-        QFETCH(bool, resultsReadOnly);
-        QFETCH(QStringList, lineCaptions);
-        TestProgram program(units);
-        CalculatorWindow *w = open(formId);
-        QVERIFY(w);
-        const bool m = units == "Metric";
-        QCOMPARE(w->windowTitle(), title + " (Revision: 10.0.0)");
-        QCOMPARE(boxTexts(w, 0, 14), m ? QStringList({"15", "101.325", "18", "0.60", "1.0", "0.98", "", "", "", "",
-                                                      elevation, elevation, "", "", ""})
-                                       : QStringList({"60", "14.71", "60", "0.60", "1.0", "0.98", "", "", "", "",
-                                                      elevation, elevation, "", "", ""}));
-        QCOMPARE(w->caption(0)->text(), "Temperature base " + degree(m ? "C" : "F"));
-        QCOMPARE(w->caption(1)->text(), m ? QStringLiteral("Pressure base [kPa]") : QStringLiteral("Pressure base [psia]"));
-        QCOMPARE(w->caption(2)->text(), "Gas flowing temperature " + degree(m ? "C" : "F"));
-        QCOMPARE(w->caption(5)->text(), QStringLiteral("Vuzarizo efficiency factor"));
-        QCOMPARE(w->caption(9)->text(),
-                 m ? QStringLiteral("Length of vuzarizo [km]") : QStringLiteral("Length of vuzarizo [miles]"));
-        QCOMPARE(w->caption(11)->text(),
-                 m ? QStringLiteral("Downstream elevation [m]") : QStringLiteral("Downstream elevation [feet] "));
-        QCOMPARE(w->caption(13)->text(), QStringLiteral("Transmission factor"));
-        QCOMPARE(w->caption(14)->text(), m ? QStringLiteral("Velocity [m/sec]") : QStringLiteral("Velocity [ft/sec]"));
-        QCOMPARE(QStringList({w->caption(6)->text(), w->caption(7)->text(), w->caption(8)->text(), w->caption(12)->text()}),
-                 lineCaptions);
-        for (int i = 12; i <= 14; ++i)
-            QCOMPARE(w->box(i)->isReadOnly(), resultsReadOnly);
-        QVERIFY(w->headerBox(2)->isReadOnly());
-        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
-        QVERIFY(!englishOption(w)->isVisibleTo(w));
-        QVERIFY(!metricOption(w)->isVisibleTo(w));
-        QCOMPARE(w->calculationUnits(), m ? UnitSystem::Metric : UnitSystem::English);
-    }
-
     // Tab walks the window's boxes and buttons but never reaches the hidden option pair: the
     // widgets Tab stops at are those of the focus chain that are shown, enabled and take Tab.
     void tabNeverReachesTheOptionPair_data()

@@ -24,23 +24,12 @@
 #include "tests/support/window_driver.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
 
-// The seven Pittsburgh and Spitzglass windows as a user drives them: the reports, and saving
-// and reopening (what they share with the other gas-flow windows is in tst_gasflow_windows).
+// The seven Pittsburgh and Spitzglass windows as a user drives them: the flow window's own
+// report, and saving and reopening (what they share with the other gas-flow windows, the
+// other reports among it, is in tst_gasflow_windows).
 namespace {
 
 using namespace pittsburghCases;
-
-QString titleOf(const QString &formId)
-{
-    static const QHash<QString, QString> titles{{"frmPittsburghD", "Pittsburgh [Internal Pipe Diameter]"},
-                                                {"frmPittsburghP1", "Pittsburgh [Upstream Pressure]"},
-                                                {"frmPittsburghP2", "Pittsburgh [Downstream Pressure]"},
-                                                {"frmPittsburghQ", "Pittsburgh [Flow Rate]"},
-                                                {"frmSpitzglassP1", "Spitzglass [Upstream Pressure]"},
-                                                {"frmSpitzglassP2", "Spitzglass  [Downstream Pressure]"},
-                                                {"frmSpitzglassQ", "Spitzglass [Flow Rate]"}};
-    return titles.value(formId);
-}
 
 } // namespace
 
@@ -113,63 +102,6 @@ private slots:
         QCOMPARE(w->box(3)->text(), QString());
         QCOMPARE(w->box(4)->text(), QStringLiteral("zz")); // never examined
         QTRY_COMPARE(QApplication::focusWidget(), w->box(3));
-    }
-
-    void report_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("reference");
-        const QString dot = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
-        const QString aga = QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1");
-        QTest::newRow("Pittsburgh diameter") << "English" << "frmPittsburghD" << dot;
-        QTest::newRow("Pittsburgh upstream") << "Metric" << "frmPittsburghP1" << dot;
-        QTest::newRow("Pittsburgh downstream") << "English" << "frmPittsburghP2" << dot + QLatin1Char(' ');
-        QTest::newRow("Spitzglass upstream") << "English" << "frmSpitzglassP1" << aga;
-        QTest::newRow("Spitzglass downstream") << "English" << "frmSpitzglassP2" << aga;
-        QTest::newRow("Spitzglass flow") << "Metric" << "frmSpitzglassQ" << aga;
-    }
-    void report()
-    {
-        QFETCH(QString, units);
-        QFETCH(QString, formId);
-        QFETCH(QString, reference);
-        TestProgram program(units);
-        testState().UserFirstName = QStringLiteral("Ada");
-        testState().UserLastName = QStringLiteral("Field");
-        CalculatorWindow *w = open(formId);
-        const Example e = workedExample(formId, units);
-        typeInto(w, e.inputs);
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        const report::Report r = FillCalculatorReport(*w);
-        const QString title = titleOf(formId);
-        QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
-        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + title + QStringLiteral(" (Revision: 10.0.0)"));
-        QCOMPARE(r.text(4017), title);
-        QCOMPARE(r.text(4031), QStringLiteral("Line 1"));
-        QCOMPARE(r.text(4034), QStringLiteral("Notes: service line\nsteel main"));
-        QCOMPARE(r.text(4035), reference);
-        QCOMPARE(r.text(4036), QStringLiteral("Ada Field"));
-        QCOMPARE(r.text(4038), QStringLiteral("Revision: 10.0.0"));
-        // Six pairs, the gravity among them.
-        const int boxes[6] = {0, 1, 2, 3, 4, 12};
-        const int captionItems[6] = {4019, 4021, 4022, 4023, 4024, 4029};
-        const int valueItems[6] = {4020, 4025, 4026, 4027, 4028, 4030};
-        for (int i = 0; i < 6; ++i) {
-            QCOMPARE(r.text(captionItems[i]), w->caption(boxes[i])->text());
-            QCOMPARE(r.text(valueItems[i]), w->box(boxes[i])->text());
-        }
-        QCOMPARE(r.text(4023), QStringLiteral("Gas specific gravity"));
-        QCOMPARE(r.text(4030), e.result);
-        QCOMPARE(r.layout().items.size(), 39);
-        const bool spitzglassUpstream = formId == QLatin1String("frmSpitzglassP1");
-        QCOMPARE(r.layout().find(4034)->box, spitzglassUpstream ? QRect(2070, 11520, 8010, 1260) : QRect(2160, 11520, 7920, 1260));
-        QCOMPARE(r.layout().find(4035)->box, spitzglassUpstream ? QRect(2070, 12960, 8010, 1170) : QRect(2160, 12960, 7920, 1170));
-        // The foot row's last rule: down to 14850 on the Pittsburgh downstream page only.
-        const report::Item *line7 = r.layout().find(4037);
-        QCOMPARE(line7->name, QStringLiteral("Line7"));
-        QCOMPARE(line7->line, QLine(9720, 14310, 9720, formId == QLatin1String("frmPittsburghP2") ? 14850 : 14760));
     }
 
     // Five pairs: no gravity line, the length on the fourth line, the items after it two
