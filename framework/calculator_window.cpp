@@ -1010,6 +1010,7 @@ void CalculatorWindow::runCalculation(int which)
         if (other) {
             results = shownResults(other->formula(inputs, units), units);
         } else {
+            emit inputsAccepted();
             results = compute(inputs);
             emit computed();
         }

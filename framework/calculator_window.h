@@ -141,6 +141,9 @@ signals:
     // follows the calculation (a reference list of the computed size) listens here.
     void calculating();
     void computed();
+    // Each press of Calculate whose inputs passed their checks, before the formula runs
+    // (what follows only the inputs, not what the formula gives).
+    void inputsAccepted();
 
 public slots:
     void calculate();

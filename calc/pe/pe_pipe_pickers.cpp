@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "store/pe_pipe_rows.h"
+#include "calc/common/standard_wall_reference.h"
 #include "framework/calculator_window.h"
 #include "description/project_storage.h"
 #include "framework/math/general_number.h"
@@ -216,39 +217,15 @@ void PePipePickers::factorPicked(int index)
         write(QStringLiteral("designFactor"), config_.factorTexts[index]);
 }
 
-PeStandardWalls::PeStandardWalls(const QString &sizeRow, CalculatorWindow *host)
-    : QGroupBox(QStringLiteral("Reference for Standard Pipe: "), host), sizeRow_(sizeRow), host_(host)
-{
-    setObjectName(QStringLiteral("Frame6"));
-    auto *layout = new QHBoxLayout(this);
-    caption_ = new QLabel(this);
-    caption_->setObjectName(QStringLiteral("Label10"));
-    list_ = makePickList(this, QStringLiteral("cboWT"), ListKind::PickOnly, [this](int i) { pick_->setText(list_->itemText(i)); });
-    caption_->setBuddy(list_);
-    pick_ = new QLineEdit(this);
-    pick_->setObjectName(QStringLiteral("Text2"));
-    layout->addWidget(caption_);
-    layout->addWidget(list_);
-    layout->addWidget(pick_);
-    hide();
-    // Named before the inputs are checked, so it follows the size box even when they fail.
-    connect(host, &CalculatorWindow::calculating, this, [this] {
-        if (QLineEdit *size = host_->rowBox(sizeRow_))
-            caption_->setText(QStringLiteral("For Nominal Size ") + size->text());
-    });
-    connect(host, &CalculatorWindow::computed, this, &PeStandardWalls::listWalls);
-}
-
 // Every standard wall of the size the caption names; the computed minimum selects none
 // of them.
-void PeStandardWalls::listWalls()
+static QStringList peStandardWalls(CalculatorWindow &window, const QString &sizeText)
 {
-    const UnitSystem units = host_->program().units();
+    const UnitSystem units = window.program().units();
     const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.000");
-    const QLineEdit *size = host_->rowBox(sizeRow_);
     QList<PeWallRow> rows;
     try {
-        rows = readPeWallRows(host_->program().folder(), size ? size->text() : QString());
+        rows = readPeWallRows(window.program().folder(), sizeText);
     } catch (const StoreError &e) {
         reportStoreFailure(QStringLiteral("The PE pipe tables could not be read; the standard walls are not listed."), e,
                            platform::Icon::Exclamation);
@@ -256,10 +233,7 @@ void PeStandardWalls::listWalls()
     QStringList walls;
     for (const PeWallRow &r : rows)
         walls << FormatMask(tableWall.shown(r.wallThicknessIn, units), mask);
-    fillList(list_, walls);
-    if (!walls.isEmpty())
-        list_->setCurrentIndex(0);
-    show();
+    return walls;
 }
 
 namespace {
@@ -288,18 +262,20 @@ private:
     PePipePickers *pickers_;
 };
 
-class PeStandardWallsComponent : public WindowComponent {
-public:
-    PeStandardWallsComponent(CalculatorWindow &window, const ComponentSpec &spec)
-        : walls_(new PeStandardWalls(spec.rowOf(QStringLiteral("size")), &window))
-    {
-    }
-    QWidget *widget() const override { return walls_; }
-    PeStandardWalls *walls() const { return walls_; }
-
-private:
-    PeStandardWalls *walls_;
-};
+StandardWallReferenceConfig peReference()
+{
+    StandardWallReferenceConfig c;
+    c.frameCaption = QStringLiteral("Reference for Standard Pipe: ");
+    c.frameName = QStringLiteral("Frame6");
+    c.captionName = QStringLiteral("Label10");
+    c.listName = QStringLiteral("cboWT");
+    c.pickName = QStringLiteral("Text2");
+    c.captionText = QStringLiteral("For Nominal Size ");
+    c.walls = peStandardWalls;
+    // Listed after the formula, the size named before the inputs are checked.
+    c.namedAtPress = true;
+    return c;
+}
 
 template <typename Component> Component *componentOf(const CalculatorWindow &window)
 {
@@ -318,7 +294,7 @@ void registerPeComponents()
         return std::make_unique<PePipePickersComponent>(w, s);
     });
     makers.add(PeStandardWallsKind, [](CalculatorWindow &w, const ComponentSpec &s) {
-        return std::make_unique<PeStandardWallsComponent>(w, s);
+        return makeStandardWallReference(w, s, peReference());
     });
 }
 
@@ -328,8 +304,4 @@ PePipePickers *pePipePickersOf(const CalculatorWindow &window)
     return c ? c->pickers() : nullptr;
 }
 
-PeStandardWalls *peStandardWallsOf(const CalculatorWindow &window)
-{
-    auto *c = componentOf<PeStandardWallsComponent>(window);
-    return c ? c->walls() : nullptr;
-}
+StandardWallReference *peStandardWallsOf(const CalculatorWindow &window) { return standardWallReferenceOf(window); }

@@ -10,8 +10,9 @@
 // restored project finds them as the opening leaves them.
 //
 // Kind "peStandardWalls": after each calculation, the standard walls of the nominal size
-// the row of role "size" names, for reference; the size is named at each press of
-// Calculate, before the inputs are checked.
+// the row of role "size" names, for reference (the standard reference frame of
+// calc/common); the size is named at each press of Calculate, before the inputs are
+// checked. The frame shows from the first calculation on.
 #include <QGroupBox>
 #include <QHash>
 #include <QStringList>
@@ -20,6 +21,7 @@ class CalculatorWindow;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class StandardWallReference;
 
 inline const QString PePipePickersKind = QStringLiteral("pePipePickers");
 inline const QString PeStandardWallsKind = QStringLiteral("peStandardWalls");
@@ -79,29 +81,9 @@ private:
     QLabel *temperatureCaption_ = nullptr;
 };
 
-// The standard walls of the computed size, in a frame shown after the first calculation.
-class PeStandardWalls : public QGroupBox {
-    Q_OBJECT
-public:
-    PeStandardWalls(const QString &sizeRow, CalculatorWindow *host);
-
-    QLabel *caption() const { return caption_; }
-    QComboBox *list() const { return list_; }
-    QLineEdit *pick() const { return pick_; }
-
-private:
-    void listWalls();
-
-    const QString sizeRow_;
-    CalculatorWindow *host_;
-    QLabel *caption_ = nullptr;
-    QComboBox *list_ = nullptr;
-    QLineEdit *pick_ = nullptr;
-};
-
 // Registers the makers of the PE components; once, before any window opens.
 void registerPeComponents();
 
 // The component of a window of that kind, or nullptr.
 PePipePickers *pePipePickersOf(const CalculatorWindow &window);
-PeStandardWalls *peStandardWallsOf(const CalculatorWindow &window);
+StandardWallReference *peStandardWallsOf(const CalculatorWindow &window);

@@ -2,7 +2,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/steel/design_formulas.h"
-#include "calc/steel/wall_thickness_window.h"
+#include "calc/steel/steel_standard_walls.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 
@@ -249,7 +249,13 @@ CalculatorSpec wallThicknessWindow()
     factors.designFactorCaption = QStringLiteral("Design Factor - F");
     factors.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
     factors.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
-    s.components = {pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, gradeRole, smysRole},
+    // The reference walls of the picked size, listed after the input checks; the side
+    // column stacks components upward, so listed first it stands below the selector.
+    ComponentSpec walls;
+    walls.kind = SteelStandardWallsKind;
+    walls.writes = {{QStringLiteral("size"), QStringLiteral("nominalSize")}};
+    s.components = {walls,
+                    pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, gradeRole, smysRole},
                                                       {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),
                                                        QStringLiteral("designPressure"), QStringLiteral("grade"),
                                                        QStringLiteral("smys")})
@@ -392,11 +398,8 @@ const CalculatorSpec *steelWindowSpec(const char *formId)
 
 void registerSteelCalculators()
 {
+    registerSteelComponents();
     for (const CalculatorSpec &s : specs())
-        CalculatorRegistry::instance().add({&s, [&s](ProgramState &program) -> CalculatorWindow * {
-                                                // The minimum wall window lists the table walls after Calculate.
-                                                if (s.formId == QLatin1String("frmWallThicknessSteel"))
-                                                    return new WallThicknessWindow(s, program);
-                                                return new CalculatorWindow(s, program);
-                                            }});
+        CalculatorRegistry::instance().add(
+            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
 }

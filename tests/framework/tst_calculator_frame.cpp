@@ -1570,6 +1570,35 @@ private slots:
         platform::setMessageSink(previous);
     }
 
+    // What follows only the inputs (a reference list of the entered size) hears of a press
+    // whose inputs passed their checks, before the formula runs.
+    void inputsAcceptedBeforeTheFormula()
+    {
+        ProgramState program(QDir::tempPath());
+        program.UnitsSystem = QStringLiteral("English");
+        MemoryStorage storage;
+        program.setProjects(&storage);
+        MessageRecorder messages;
+        platform::MessageSink *previous = platform::setMessageSink(&messages);
+        FaultWindow w(withComponent(), program);
+        w.open();
+        QSignalSpy accepted(&w, &CalculatorWindow::inputsAccepted);
+        QStringList order;
+        connect(&w, &CalculatorWindow::calculating, &w, [&] { order << QStringLiteral("calculating"); });
+        connect(&w, &CalculatorWindow::inputsAccepted, &w, [&] { order << QStringLiteral("accepted"); });
+        connect(&w, &CalculatorWindow::computed, &w, [&] { order << QStringLiteral("computed"); });
+        // An empty area fails its number check: not accepted.
+        w.box(1)->clear();
+        w.calculateButton()->click();
+        QCOMPARE(accepted.count(), 0);
+        // 100 / 4 = 25: accepted before the formula's results.
+        w.box(1)->setText(QStringLiteral("4"));
+        w.calculateButton()->click();
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(order, (QStringList{"calculating", "calculating", "accepted", "computed"}));
+        platform::setMessageSink(previous);
+    }
+
     // An order of two inputs (the outlet not above the inlet) is asked for again before a
     // later box is read: its message, no beep, the box emptied and focused; equal passes.
     void anOrderOfTwoInputsAsksAgainWithoutABeep_data()

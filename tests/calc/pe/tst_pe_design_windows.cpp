@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "calc/common/standard_wall_reference.h"
 #include "calc/pe/pe_pipe_pickers.h"
 #include "calc/pe/pe_windows.h"
 #include "framework/calculator_window.h"
@@ -28,7 +29,7 @@ const QString kWall = QStringLiteral("frmWallThicknessPE");
 CalculatorWindow *open(const QString &formId) { return showCalculator(formId); }
 
 PePipePickers *pickersOf(const CalculatorWindow *w) { return pePipePickersOf(*w); }
-PeStandardWalls *referenceOf(const CalculatorWindow *w) { return peStandardWallsOf(*w); }
+StandardWallReference *referenceOf(const CalculatorWindow *w) { return peStandardWallsOf(*w); }
 
 QComboBox *combo(QWidget *w, const char *name) { return w->findChild<QComboBox *>(QLatin1String(name)); }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "calc/common/standard_wall_reference.h"
 #include "calc/common/window_components.h"
 #include "framework/calculator_window.h"
 #include "tests/support/window_driver.h"
@@ -17,6 +18,8 @@ inline CalculatorWindow *openSteel(const QString &formId) { return showCalculato
 
 // The window's steel pipe selector and its design factor lists (nullptr where it has none).
 inline SteelPipeSelector *selectorOf(const CalculatorWindow *w) { return steelPipeSelectorOf(*w); }
+// The minimum wall window's reference walls (nullptr where it has none).
+inline StandardWallReference *referenceOf(const CalculatorWindow *w) { return standardWallReferenceOf(*w); }
 inline DesignFactorPickers *pickersOf(const CalculatorWindow *w) { return selectorOf(w)->pickers(); }
 
 inline QComboBox *list(QWidget *w, const QString &name) { return w->findChild<QComboBox *>(name); }

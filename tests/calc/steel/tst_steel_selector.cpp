@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "calc/steel/steel_windows.h"
-#include "calc/steel/wall_thickness_window.h"
 #include "framework/program_state.h"
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/test_main.h"
@@ -17,7 +16,14 @@
 namespace {
 
 // The selector as the window's description lists it, and its configuration.
-const ComponentSpec &pipeComponent(const QString &formId) { return steelWindowSpec(qPrintable(formId))->components.at(0); }
+const ComponentSpec &pipeComponent(const QString &formId)
+{
+    const QList<ComponentSpec> &components = steelWindowSpec(qPrintable(formId))->components;
+    for (const ComponentSpec &c : components)
+        if (c.kind == SteelPipeSelectorKind)
+            return c;
+    return components.at(0);
+}
 const SteelPipeComponent &pipeConfig(const QString &formId)
 {
     return std::any_cast<const SteelPipeComponent &>(pipeComponent(formId).config);

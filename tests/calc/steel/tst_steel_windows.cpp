@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include "calc/steel/steel_windows.h"
-#include "calc/steel/wall_thickness_window.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/steel/steel_test_helpers.h"
@@ -108,9 +107,9 @@ private slots:
         QCOMPARE(w->reportButton()->isVisibleTo(w), saving);
         QCOMPARE(w->calculateButton()->objectName(), QStringLiteral("cmdCalculate"));
         QCOMPARE(w->headerBox(2)->text(), saving ? QStringLiteral("12/5/2026") : QString());
-        if (auto *wt = qobject_cast<WallThicknessWindow *>(w)) {
-            QVERIFY(!wt->referenceFrame()->isVisibleTo(w));
-            QVERIFY(!wt->referencePick()->isVisibleTo(w));
+        if (StandardWallReference *reference = referenceOf(w)) {
+            QVERIFY(!reference->isVisibleTo(w));
+            QVERIFY(!reference->pick()->isVisibleTo(w));
         }
     }
 
@@ -425,37 +424,37 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QStringList, walls);
         TestProgram program(units);
-        auto *w = qobject_cast<WallThicknessWindow *>(openSteel("frmWallThicknessSteel"));
+        CalculatorWindow *w = openSteel("frmWallThicknessSteel");
         QVERIFY(w);
         if (standardPipe)
             QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, standardPipe ? "Combo1ASTM" : "APICombo1"), size));
         typePairs(w, {"2=1000", "4=35000"});
         w->calculateButton()->click();
-        QVERIFY(w->referenceFrame()->isVisibleTo(w));
-        QCOMPARE(entries(w->referenceList()), walls);
-        QCOMPARE(w->referenceList()->currentText(), walls.first());
-        QCOMPARE(w->referenceCaption()->text(), QStringLiteral("For Pipe Nominal Size ") + size);
-        QVERIFY(!w->referencePick()->isVisibleTo(w));
+        QVERIFY(referenceOf(w)->isVisibleTo(w));
+        QCOMPARE(entries(referenceOf(w)->list()), walls);
+        QCOMPARE(referenceOf(w)->list()->currentText(), walls.first());
+        QCOMPARE(referenceOf(w)->caption()->text(), QStringLiteral("For Pipe Nominal Size ") + size);
+        QVERIFY(!referenceOf(w)->pick()->isVisibleTo(w));
         // A pick shows the picked wall; the next calculation hides it again.
-        QVERIFY(userPick(w->referenceList(), walls.last()));
-        QVERIFY(w->referencePick()->isVisibleTo(w));
-        QCOMPARE(w->referencePick()->text(), walls.last());
+        QVERIFY(userPick(referenceOf(w)->list(), walls.last()));
+        QVERIFY(referenceOf(w)->pick()->isVisibleTo(w));
+        QCOMPARE(referenceOf(w)->pick()->text(), walls.last());
         // The caption quotes the size box, the list follows the size list.
         w->box(0)->setText(QStringLiteral("typed"));
         w->calculateButton()->click();
-        QVERIFY(!w->referencePick()->isVisibleTo(w));
-        QCOMPARE(w->referenceCaption()->text(), QStringLiteral("For Pipe Nominal Size typed"));
-        QCOMPARE(entries(w->referenceList()), walls);
+        QVERIFY(!referenceOf(w)->pick()->isVisibleTo(w));
+        QCOMPARE(referenceOf(w)->caption()->text(), QStringLiteral("For Pipe Nominal Size typed"));
+        QCOMPARE(entries(referenceOf(w)->list()), walls);
         // A failed input check and a size pick leave it; a switch hides it.
         w->box(1)->setText(QStringLiteral("abc"));
         w->calculateButton()->click();
-        QVERIFY(w->referenceFrame()->isVisibleTo(w));
+        QVERIFY(referenceOf(w)->isVisibleTo(w));
         QVERIFY(userPick(list(w, standardPipe ? "Combo1ASTM" : "APICombo1"), standardPipe ? "2" : " 2 3/8"));
-        QVERIFY(w->referenceFrame()->isVisibleTo(w));
-        QCOMPARE(entries(w->referenceList()), walls);
+        QVERIFY(referenceOf(w)->isVisibleTo(w));
+        QCOMPARE(entries(referenceOf(w)->list()), walls);
         QTest::mouseClick(standardPipe ? selectorOf(w)->lineOption() : selectorOf(w)->standardOption(), Qt::LeftButton);
-        QVERIFY(!w->referenceFrame()->isVisibleTo(w));
+        QVERIFY(!referenceOf(w)->isVisibleTo(w));
     }
 
     // The reference frame makes the window taller: its frame grows with it, so the
@@ -463,7 +462,7 @@ private slots:
     void referenceFrameInsideTheWindow()
     {
         TestProgram program;
-        auto *w = qobject_cast<WallThicknessWindow *>(openSteel("frmWallThicknessSteel"));
+        CalculatorWindow *w = openSteel("frmWallThicknessSteel");
         auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
         QVERIFY(sub);
         QCoreApplication::processEvents();
@@ -473,14 +472,14 @@ private slots:
         };
         typePairs(w, goodInputs("frmWallThicknessSteel"));
         w->calculateButton()->click();
-        QVERIFY(w->referenceFrame()->isVisibleTo(w));
-        QTRY_VERIFY(sub->height() >= opened.height() + w->referenceFrame()->height());
+        QVERIFY(referenceOf(w)->isVisibleTo(w));
+        QTRY_VERIFY(sub->height() >= opened.height() + referenceOf(w)->height());
         for (QWidget *part : std::initializer_list<QWidget *>{w->saveButton(), w->reportButton(), w->calculateButton(),
-                                                               w->box(8), w->referenceFrame(), w})
+                                                               w->box(8), referenceOf(w), w})
             QVERIFY2(inside(part), qPrintable(part->objectName()));
         QCOMPARE(w->box(8)->text(), QStringLiteral("0.1315"));
         QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
-        QVERIFY(!w->referenceFrame()->isVisibleTo(w));
+        QVERIFY(!referenceOf(w)->isVisibleTo(w));
         QTRY_COMPARE(sub->size(), opened);
         QVERIFY(inside(w));
     }
@@ -489,13 +488,13 @@ private slots:
     {
         TestProgram program;
         program.execute("Plexor.mdb", "DELETE FROM API WHERE Nominal_Size = ' 80'");
-        auto *w = qobject_cast<WallThicknessWindow *>(openSteel("frmWallThicknessSteel"));
+        CalculatorWindow *w = openSteel("frmWallThicknessSteel");
         QVERIFY(userPick(list(w, "APICombo1"), " 80"));
         typePairs(w, {"1=80", "2=1000", "4=35000"});
         w->calculateButton()->click();
-        QVERIFY(w->referenceFrame()->isVisibleTo(w));
-        QCOMPARE(w->referenceList()->count(), 0);
-        QCOMPARE(w->referenceCaption()->text(), QStringLiteral("For Pipe Nominal Size  80"));
+        QVERIFY(referenceOf(w)->isVisibleTo(w));
+        QCOMPARE(referenceOf(w)->list()->count(), 0);
+        QCOMPARE(referenceOf(w)->caption()->text(), QStringLiteral("For Pipe Nominal Size  80"));
         QCOMPARE(w->box(8)->text(), QStringLiteral("1.5873"));
     }
 
