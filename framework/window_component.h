@@ -30,6 +30,15 @@ public:
     virtual void restoreColumn(const QString & /*column*/, const QVariant & /*value*/) {}
 };
 
+// The window's first component of that kind, or nullptr.
+template <typename Component, typename Window> Component *componentOf(const Window &window)
+{
+    for (int i = 0; WindowComponent *c = window.component(i); ++i)
+        if (auto *found = dynamic_cast<Component *>(c))
+            return found;
+    return nullptr;
+}
+
 using ComponentMaker = std::function<std::unique_ptr<WindowComponent>(CalculatorWindow &window, const ComponentSpec &spec)>;
 
 // Makers of components by kind; each kind registers once, before a window needs it.

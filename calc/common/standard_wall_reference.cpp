@@ -110,8 +110,6 @@ std::unique_ptr<WindowComponent> makeStandardWallReference(CalculatorWindow &win
 
 StandardWallReference *standardWallReferenceOf(const CalculatorWindow &window)
 {
-    for (int i = 0; WindowComponent *c = window.component(i); ++i)
-        if (auto *found = dynamic_cast<StandardWallReferenceComponent *>(c))
-            return found->frame();
-    return nullptr;
+    auto *c = componentOf<StandardWallReferenceComponent>(window);
+    return c ? c->frame() : nullptr;
 }

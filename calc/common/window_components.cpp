@@ -16,15 +16,6 @@ QStringList rowsOf(const ComponentSpec &spec, const QString &role)
     return ids;
 }
 
-template <typename Component>
-Component *componentOf(const CalculatorWindow &window)
-{
-    for (int i = 0; WindowComponent *c = window.component(i); ++i)
-        if (auto *found = dynamic_cast<Component *>(c))
-            return found;
-    return nullptr;
-}
-
 // A role's first row, and every further row named for it.
 void writeRows(const ComponentSpec &spec, const QString &role, QString *first, QStringList *more)
 {

@@ -116,13 +116,7 @@ public:
     QRadioButton *metric() const { return metric_; }
 
 private:
-    PipeMaterialList *materialList() const
-    {
-        for (int i = 0; WindowComponent *c = window_.component(i); ++i)
-            if (auto *list = dynamic_cast<PipeMaterialList *>(c))
-                return list;
-        return nullptr;
-    }
+    PipeMaterialList *materialList() const { return componentOf<PipeMaterialList>(window_); }
     void showMaterialList(UnitSystem units)
     {
         if (PipeMaterialList *list = materialList())
@@ -161,13 +155,7 @@ private:
     QRadioButton *metric_ = nullptr;
 };
 
-UnitsPair *unitsPairOf(const CalculatorWindow &w)
-{
-    for (int i = 0; WindowComponent *c = w.component(i); ++i)
-        if (auto *pair = dynamic_cast<UnitsPair *>(c))
-            return pair;
-    return nullptr;
-}
+UnitsPair *unitsPairOf(const CalculatorWindow &w) { return componentOf<UnitsPair>(w); }
 
 } // namespace
 

@@ -277,14 +277,6 @@ StandardWallReferenceConfig peReference()
     return c;
 }
 
-template <typename Component> Component *componentOf(const CalculatorWindow &window)
-{
-    for (int i = 0; WindowComponent *c = window.component(i); ++i)
-        if (auto *found = dynamic_cast<Component *>(c))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 void registerPeComponents()
