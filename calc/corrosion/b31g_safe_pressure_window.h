@@ -1,5 +1,5 @@
 #pragma once
-// A subclass: the method works in inches and psi whatever the units system, and names its own error after the out-of-range message.
+// A subclass: its own error follows the out-of-range message for a negative diameter, and a switch of pipe standard leaves E empty.
 // The window is its description, with the steel pipe selector and the factor lists as a
 // component.
 #include "framework/calculator_window.h"
@@ -8,9 +8,6 @@ class B31gSafePressureWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     B31gSafePressureWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
-
-    // The method is written in inches and psi; its picks and boxes never convert.
-    UnitSystem calculationUnits() const override { return UnitSystem::English; }
 
 protected:
     void faultShown(checked::FaultKind kind) override;

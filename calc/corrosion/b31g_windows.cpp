@@ -57,6 +57,8 @@ CalculatorSpec safePressureWindow()
     s.topTwips = 100;
     s.table = QStringLiteral("b31g_p");
     s.alwaysEnglishStore = true;
+    // The method is written in inches and psi; its picks and boxes never convert.
+    s.workingUnits = UnitSystem::English;
     s.calculateButton = QStringLiteral("cmdCalculate");
     s.reportButton = QStringLiteral("Command1");
     s.saveButton = QStringLiteral("Command2");
