@@ -142,7 +142,12 @@ QString FormatKeepingDigits(double value, const QString &mask, const QLocale &lo
 QString ShortDate(const QDate &date, const QLocale &locale)
 {
     QString separator = QStringLiteral("/");
-    for (const QChar c : locale.dateFormat(QLocale::ShortFormat)) {
+    // A machine without regional settings (the C or POSIX locale) keeps the English (United
+    // States) conventions, as it does for numbers: its short format, "d MMM yyyy", would
+    // give "12 17 2026".
+    const QString format =
+        locale.language() == QLocale::C ? QStringLiteral("M/d/yy") : locale.dateFormat(QLocale::ShortFormat);
+    for (const QChar c : format) {
         if (!c.isLetter() && c != QLatin1Char('\'')) {
             separator = c;
             break;

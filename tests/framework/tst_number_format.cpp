@@ -124,6 +124,8 @@ private slots:
         QCOMPARE(ShortDate(QDate(2026, 12, 5), us), QStringLiteral("12/5/2026"));
         QCOMPARE(ShortDate(QDate(2026, 1, 15), us), QStringLiteral("1/15/2026"));
         QCOMPARE(ShortDate(QDate(2026, 12, 5), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("12.5.2026"));
+        // No regional settings: the United States separator, not the C locale's blank.
+        QCOMPARE(ShortDate(QDate(2026, 12, 17), QLocale::c()), QStringLiteral("12/17/2026"));
     }
 };
 
