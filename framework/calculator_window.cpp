@@ -448,7 +448,6 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     if (b.hidden) {
         label->hide();
         control->hide();
-        // ---- Out of reach ----
         if (b.outOfReach)
             control->setFocusPolicy(Qt::NoFocus);
     }
@@ -788,7 +787,7 @@ void CalculatorWindow::clearResultBoxes()
 
 void CalculatorWindow::open()
 {
-    // ---- Tab order ----
+    // The Tab order the description names, where it is not the order of building.
     // Set here, once every control (a subclass's own too) exists.
     QWidget *previous = nullptr;
     for (const QString &name : spec_.tabOrder) {
