@@ -67,6 +67,58 @@ void roundDigits(QString *intDigits, QString *fracDigits, int places)
     *fracDigits = QString::fromStdString(d.fraction);
 }
 
+// The mask's exponent part ("E+00", "E-0"), or -1 for a fixed-point mask.
+qsizetype exponentAt(const QString &mask)
+{
+    for (qsizetype i = 0; i + 1 < mask.size(); ++i)
+        if ((mask[i] == QLatin1Char('E') || mask[i] == QLatin1Char('e'))
+            && (mask[i + 1] == QLatin1Char('+') || mask[i + 1] == QLatin1Char('-')))
+            return i;
+    return -1;
+}
+
+// An exponent mask ("0.000E+00"): one digit before the point, the mantissa's decimals as the
+// part before "E" gives them, "E+" signing every exponent and "E-" only a negative one, at
+// least as many exponent digits as zeros follow the sign. Rounds as the fixed masks do.
+QString formatWithExponent(double value, const QString &mask, qsizetype at, const QLocale &locale)
+{
+    const MaskShape s = shapeOf(mask.left(at));
+    const QString tail = mask.mid(at + 2);
+    const int exponentDigits = std::max<int>(1, int(tail.count(QLatin1Char('0'))));
+    int exponent = 0;
+    QString intDigit = QStringLiteral("0"), frac;
+    QString intDigits, fracDigits;
+    decimalDigits(std::abs(value), &intDigits, &fracDigits);
+    const QString all = intDigits + fracDigits;
+    const qsizetype first = all.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    if (first >= 0) {
+        exponent = int(intDigits.size() - 1 - first);
+        QString whole = all.mid(first, 1), rest = all.mid(first + 1);
+        roundDigits(&whole, &rest, s.decPlaces);
+        // 9.9996 to three decimals carries into 10.000: one more power of ten.
+        const QString rounded = whole + rest;
+        exponent += int(whole.size() - 1);
+        intDigit = rounded.left(1);
+        frac = rounded.mid(1, s.decPlaces);
+    }
+    while (frac.size() < s.decPlaces)
+        frac += QLatin1Char('0');
+    while (frac.size() > s.decZeros && frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    QString out = intDigit;
+    if (s.hasPoint)
+        out += locale.decimalPoint() + frac;
+    out += mask[at];
+    if (exponent < 0)
+        out += QLatin1Char('-');
+    else if (mask[at + 1] == QLatin1Char('+'))
+        out += QLatin1Char('+');
+    out += QStringLiteral("%1").arg(std::abs(exponent), exponentDigits, 10, QLatin1Char('0'));
+    if (value < 0 && first >= 0)
+        out.prepend(locale.negativeSign());
+    return out;
+}
+
 } // namespace
 
 std::optional<double> ParseNumber(const QString &text, const QLocale &locale)
@@ -85,6 +137,8 @@ QString FormatMask(double value, const QString &mask, const QLocale &locale)
 {
     if (!std::isfinite(value))
         return QString();
+    if (const qsizetype at = exponentAt(mask); at >= 0)
+        return formatWithExponent(value, mask, at, locale);
     const MaskShape s = shapeOf(mask);
     QString intDigits, frac;
     decimalDigits(std::abs(value), &intDigits, &frac);

@@ -36,6 +36,16 @@ private slots:
         QTest::newRow("below one inch") << 0.5447 << "#######.00" << ".54";
         QTest::newRow("huge value prints every digit") << 1e20 << "#,###" << "100,000,000,000,000,000,000";
         QTest::newRow("tiny value") << 1e-20 << "0.00" << "0.00";
+        // Exponent masks: four significant digits, the exponent signed and of two digits.
+        QTest::newRow("exponent, trailing zero kept") << 6.09e-6 << "0.000E+00" << "6.090E-06";
+        QTest::newRow("exponent, rounded") << 9.0470193e-6 << "0.000E+00" << "9.047E-06";
+        QTest::newRow("exponent, positive") << 12345.0 << "0.000E+00" << "1.235E+04";
+        QTest::newRow("exponent, tie") << 1.0005 << "0.000E+00" << "1.001E+00";
+        QTest::newRow("exponent, carry into the next power") << 9999.6 << "0.000E+00" << "1.000E+04";
+        QTest::newRow("exponent, negative value") << -0.0025 << "0.00E+00" << "-2.50E-03";
+        QTest::newRow("exponent, zero") << 0.0 << "0.000E+00" << "0.000E+00";
+        QTest::newRow("exponent, wider than its placeholders") << 1e-300 << "0.000E+00" << "1.000E-300";
+        QTest::newRow("exponent sign only when negative") << 12345.0 << "0.0E-0" << "1.2E4";
     }
     void formatMask()
     {
