@@ -1076,8 +1076,7 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
         platform::beep();
     if (focus && m.emptyFocusBox)
         focus->clear();
-    for (int i = 0; i < m.times; ++i)
-        platform::showMessage(m.text, m.icon, m.title);
+    platform::showMessage(m.text, m.icon, m.title);
     if (pages_ && m.page >= 0) {
         pages_->setCurrentIndex(m.page);
         pages_->setFocus();

@@ -63,8 +63,6 @@ struct CalculatorMessage {
     bool beep = false;
     bool emptyFocusBox = false; // the box the message names is emptied before it takes the focus
     QList<ResultValue> results;
-    // Said this many times: once for each fault of the kind it names (each term that overflowed).
-    int times = 1;
     // A window with pages brings this page to the front after the message, the focus on
     // its tabs (-1: none).
     int page = -1;

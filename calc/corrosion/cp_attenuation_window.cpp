@@ -17,6 +17,8 @@ enum Box { Diameter, Wall, HalfDistance, Steel, Coating, DrainPotential, Distanc
 constexpr double OhmM2PerOhmFt2 = 0.092903;
 constexpr double FtPerM = 3.281;
 const QString defaultSteel = QStringLiteral("18.8"); // micro-ohm-cm of line pipe steel
+// A few millionths of an ohm per foot: four significant digits, in exponent form.
+const QString linearResistanceMask = QStringLiteral("0.000E+00");
 const QString coshMessage = QStringLiteral("Error: Unrealistic combination and/or numerical values of input variables. "
                                            "Please, check input variables. ");
 
@@ -32,11 +34,10 @@ constexpr Quantity attenuationConstant =
 
 const CalculatorSpec &spec();
 
-// The boxes as the window shows them: the method's numbers through each row's quantity.
-ResultValue shown(const QString &id, double value, UnitSystem units)
+// A result as its box would show it: the method's number through the row's quantity.
+double shownValue(const QString &id, double value, UnitSystem units)
 {
-    const BoxSpec *row = spec().row(id);
-    return ResultValue::number(row->index, row->quantity.shown(value, units), row->resultMask(units));
+    return spec().row(id)->quantity.shown(value, units);
 }
 
 FormulaResults attenuationFormula(const FormulaInputs &in, UnitSystem units)
@@ -67,25 +68,16 @@ FormulaResults attenuationFormula(const FormulaInputs &in, UnitSystem units)
         .set(QStringLiteral("constant"), r.attenuationConstant);
     if (r.overflows == 0)
         return out.set(QStringLiteral("potential"), r.potential);
-    // Either cosh overflowing leaves no potential to show; each says so, and the
-    // resistances and the constant computed before it are shown.
+    // A resistance too large to show is the fault of a step before the potential: the
+    // out-of-range message alone.
+    for (const FormulaResults::Entry &e : out.entries())
+        checked::showable(shownValue(e.id, e.value, units));
+    // A hyperbolic cosine beyond the largest number leaves no potential: the window's
+    // message once, and no result, as for any fault of the calculation.
     CalculatorMessage m;
     m.text = coshMessage;
     m.title = platform::applicationTitle();
-    m.times = r.overflows;
-    for (const FormulaResults::Entry &e : out.entries())
-        m.results << shown(e.id, e.value, units);
-    m.results << ResultValue::literal(Potential, QString());
-    try {
-        for (const ResultValue &v : m.results)
-            if (!v.isText)
-                checked::showable(v.value);
-    } catch (const checked::NumericFault &) {
-        // A resistance too large to show is a fault of the inputs, said after the overflows.
-        for (int i = 0; i < m.times; ++i)
-            platform::showMessage(m.text, m.icon, m.title);
-        throw;
-    }
+    m.clearResults = true;
     throw m;
 }
 
@@ -147,7 +139,7 @@ CalculatorSpec attenuationSpec()
         resultRow(Linear, QStringLiteral("linear"),
                   QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/ft.]"),
                   QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/m.]"), linearResistance,
-                  QStringLiteral("#,##0.0000")),
+                  linearResistanceMask),
         resultRow(Leakage, QStringLiteral("leakage"),
                   QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-ft.]"),
                   QStringLiteral("Leakage/Transverse Resistance") + section + QStringLiteral("[ohm-m]"), leakageResistance,

@@ -288,8 +288,8 @@ const CalculatorSpec &ranges() { return kept<rangesSpec>(); }
 // A cathodic protection drain as a stand-in for a window whose captions and messages
 // follow the description: the inputs frame titled, the length's report caption naming the
 // unit picked (boxes 0, 1), the steel's resistivity (2) that Clear puts back as "18.8",
-// the bold result drop = length x resistivity (3). A drop above 1000 is said once for each
-// of two terms and shows the 1000 computed before the message.
+// the bold result drop = length x resistivity (3). A drop above 1000 is said once and shows
+// the 1000 computed before the message.
 CalculatorSpec captionsSpec()
 {
     CalculatorSpec s;
@@ -319,7 +319,6 @@ CalculatorSpec captionsSpec()
         if (drop > 1000) {
             CalculatorMessage m;
             m.text = QStringLiteral("Too long.");
-            m.times = 2;
             m.results = {ResultValue::number(3, 1000, QStringLiteral("#,##0.0"))};
             throw m;
         }
@@ -1160,7 +1159,7 @@ private slots:
 
     // The captions the description gives: the inputs frame's title, a bold result, a report
     // caption naming the unit picked; Clear puts a value back in its own form; a message
-    // said once for each term it names, with the result computed before it.
+    // said once, with the result computed before it.
     void captionsAndMessagesAsRows()
     {
         Fixture f(QStringLiteral("English"), &captions());
@@ -1179,11 +1178,11 @@ private slots:
         w->box(0)->setText(QStringLiteral("10"));
         w->calculateButton()->click();
         QCOMPARE(w->box(3)->text(), QStringLiteral("188.0"));
-        // 100 x 18.8 = 1880, above 1000: said twice, 1000 shown.
+        // 100 x 18.8 = 1880, above 1000: said once, 1000 shown.
         w->box(0)->setText(QStringLiteral("100"));
         w->calculateButton()->click();
-        QCOMPARE(f.messages.messages.size(), 2);
-        QCOMPARE(f.messages.messages[1].text, QStringLiteral("Too long."));
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, QStringLiteral("Too long."));
         QCOMPARE(w->box(3)->text(), QStringLiteral("1,000.0"));
         w->box(2)->setText(QStringLiteral("20"));
         w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();

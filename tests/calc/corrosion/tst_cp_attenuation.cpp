@@ -29,7 +29,9 @@ const QList<int> results{7, 8, 9, 10, 11};
 // 10,000 ohm-ft2 coating, -1 V at the drain point, X = 2000 ft. By hand:
 // D = 1.0625 ft, ID = 1.020833 ft, D^2 - ID^2 = 0.0868056 ft2;
 // rho = 18.8e-8 x 3.280840 = 6.167979e-7 ohm-ft;
-// r_L = 4 rho / (3.14159265 x 0.0868056) = 9.047019e-6 ohm/ft -> 0.0000;
+// r_L, the resistivity over the steel's cross-section for one foot of pipe:
+// A = 3.14159265 / 4 x 0.0868056 = 0.0681769 ft2, 6.167979e-7 / 0.0681769 = 9.047019e-6
+// ohm/ft -> 9.047E-06 (four significant digits);
 // r_T = 10000 / (3.14159265 x 1.0625) = 2995.858 ohm-ft -> 2,995.86;
 // R_0 = sqrt(r_L r_T) = 0.164632 ohm -> 0.16; alpha = sqrt(r_L / r_T) = 5.495309e-5 /ft;
 // alpha L = 0.2747655, alpha (L - X) = 0.1648593, cosh 1.0379861 and 1.0136201;
@@ -106,11 +108,11 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("worked by hand") << "English" << line12
-            << QStringList{"7=0.0000", "8=2,995.86", "9=0.16", "10=0.00005495", "11=-0.977"};
-        // The same pipe typed in Metric: the same potential; r_L x 3.281 = 2.97e-5 ohm/m,
+            << QStringList{"7=9.047E-06", "8=2,995.86", "9=0.16", "10=0.00005495", "11=-0.977"};
+        // The same pipe typed in Metric: the same potential; r_L x 3.281 = 2.968327e-5 ohm/m,
         // r_T x 0.3048 = 913.14 ohm-m, alpha / 0.3048 = 1.802923e-4 /m.
         QTest::newRow("worked by hand, metric") << "Metric" << line12Metric
-            << QStringList{"7=0.0000", "8=913.14", "9=0.16", "10=0.00018029", "11=-0.977"};
+            << QStringList{"7=2.968E-05", "8=913.14", "9=0.16", "10=0.00018029", "11=-0.977"};
         // At the drain point the potential is E_A.
         QTest::newRow("X = 0") << "English" << QStringList(line12.mid(0, 6) + QStringList{"6=0"})
             << QStringList{"11=-1.000", "10=0.00005495"};
@@ -121,17 +123,19 @@ private slots:
         QTest::newRow("positive drain potential") << "English"
             << QStringList{"0=12.75", "1=0.25", "2=5000", "3=18.8", "4=10000", "5=0.85", "6=0"} << QStringList{"11=0.850"};
         // 24 in. x 0.5 in., L 20,000 ft, 1000 ohm-ft2, -0.85 V, X 10,000 ft: D = 2 ft,
-        // ID = 1.916667 ft, D^2 - ID^2 = 0.3263889; r_L = 2.467192e-6 / 1.025380 = 2.406122e-6;
+        // ID = 1.916667 ft, D^2 - ID^2 = 0.3263889, A = 3.14159265 / 4 x 0.3263889 = 0.2563452 ft2;
+        // r_L = 6.167979e-7 / 0.2563452 = 2.406122e-6 ohm/ft;
         // r_T = 1000 / 6.283185 = 159.1549; R_0 = 0.019569; alpha = 1.229557e-4;
         // cosh 1.2295572 = 1.8560686, cosh 2.4591145 = 5.8899810; E_x = -0.85 x 0.315123 = -0.267855.
         QTest::newRow("24 in. line") << "English"
             << QStringList{"0=24", "1=0.5", "2=20,000", "3=18.8", "4=1000", "5=-0.85", "6=10000"}
-            << QStringList{"7=0.0000", "8=159.15", "9=0.02", "10=0.00012296", "11=-0.268"};
+            << QStringList{"7=2.406E-06", "8=159.15", "9=0.02", "10=0.00012296", "11=-0.268"};
         // The same in Metric: 609.6 mm, 12.7 mm, 6096 m, 92.903 ohm-m2, 3048 m;
+        // r_L = 2.406122e-6 x 3.281 = 7.894486e-6 ohm/m,
         // r_T = 159.1549 x 0.3048 = 48.51 ohm-m, alpha = 1.229557e-4 / 0.3048 = 4.033980e-4 /m.
         QTest::newRow("24 in. line, metric") << "Metric"
             << QStringList{"0=609.6", "1=12.7", "2=6096", "3=18.8", "4=92.903", "5=-0.85", "6=3048"}
-            << QStringList{"7=0.0000", "8=48.51", "9=0.02", "10=0.00040340", "11=-0.268"};
+            << QStringList{"7=7.894E-06", "8=48.51", "9=0.02", "10=0.00040340", "11=-0.268"};
     }
     void calculate()
     {
@@ -149,39 +153,44 @@ private slots:
 
     // A coating of 0.001 ohm-ft2 on the 12.75 in. line: alpha = sqrt(9.047019e-6 x
     // 3.14159265 x 1.0625 / 0.001) = 0.1737769 /ft, r_T = 2.99586e-4 ohm-ft, R_0 = 5.206e-5.
-    // Each cosh beyond e^710 says so once; the potential stays empty, the rest is shown.
+    // A cosh beyond e^710, one or both, is said once and leaves no result: the resistances
+    // beside an empty potential would read as a finished calculation.
     void overflow_data()
     {
+        QTest::addColumn<QString>("units");
         QTest::addColumn<QString>("halfDistance");
         QTest::addColumn<QString>("x");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("alpha L 869 only") << "5000" << "4000" << 1;
-        QTest::newRow("both 869") << "5000" << "0" << 2;
+        QTest::newRow("alpha L 869 only") << "English" << "5000" << "4000";
+        QTest::newRow("both 869") << "English" << "5000" << "0";
         // alpha L = 521; behind the drain point alpha (L - X) = 869.
-        QTest::newRow("alpha (L - X) 869 only") << "3000" << "-2000" << 1;
+        QTest::newRow("alpha (L - X) 869 only") << "English" << "3000" << "-2000";
+        // The same line in metres: 0.001 ohm-ft2 is 9.2903e-5 ohm-m2, 1524 m is 5000 ft.
+        QTest::newRow("both 869, metric") << "Metric" << "1524" << "0";
     }
     void overflow()
     {
+        QFETCH(QString, units);
         QFETCH(QString, halfDistance);
         QFETCH(QString, x);
-        QFETCH(int, messages);
-        TestProgram program;
-        CalculatorWindow *w = calculated();
+        TestProgram program(units);
+        const bool metric = units == "Metric";
+        CalculatorWindow *w = calculated(metric ? line12Metric : line12);
         program.messages.clear();
-        typePairs(w, {"2=" + halfDistance, "4=0.001", "6=" + x});
+        typePairs(w, {"2=" + halfDistance, metric ? "4=0.000092903" : "4=0.001", "6=" + x});
         w->calculateButton()->click();
-        QCOMPARE(said(program.messages), QStringList(messages, coshMessage));
-        compareBoxes(w, {"7=0.0000", "8=0.00", "9=0.00", "10=0.17377694", "11="});
-        // The report prints the potential as the box shows it: empty.
+        QCOMPARE(said(program.messages), QStringList{coshMessage});
+        QCOMPARE(boxTexts(w, results), QStringList(5, QString()));
+        // The report prints the results as the boxes show them: empty.
         fillHeader(w, QStringLiteral("Line 9"));
         QCOMPARE(itemText(FillCalculatorReport(*w), "Field13"), QString());
-        QCOMPARE(itemText(FillCalculatorReport(*w), "Field12"), QStringLiteral("0.17377694"));
+        QCOMPARE(itemText(FillCalculatorReport(*w), "Field12"), QString());
     }
 
     // A steel of 1e22 micro-ohm-cm on the 12.75 in. line: rho = 1e14 x 3.280840 = 3.280840e14
     // ohm-ft, r_L = 4 rho / (3.14159265 x 0.0868056) = 4.812e15 ohm/ft, beyond what a box can
     // show (1e15); alpha = sqrt(4.812e15 / 2995.858) = 1.267e6 /ft, so alpha L and alpha (L - X)
-    // both overflow. Each cosh says so first, then the fault empties every result.
+    // both overflow as well. The result beyond display is the earlier fault: the out-of-range
+    // message alone, once, and every result empty.
     void overflowWithAResultBeyondDisplay()
     {
         TestProgram program;
@@ -189,8 +198,7 @@ private slots:
         program.messages.clear();
         typePairs(w, {"3=1e22"});
         w->calculateButton()->click();
-        QCOMPARE(said(program.messages),
-                 (QStringList{coshMessage, coshMessage, outOfRange + "|critical|Davezora Deduzavo'v Plexor"}));
+        QCOMPARE(said(program.messages), (QStringList{outOfRange + "|critical|Davezora Deduzavo'v Plexor"}));
         QCOMPARE(boxTexts(w, results), QStringList(5, QString()));
     }
 
@@ -237,6 +245,12 @@ private slots:
         QTest::newRow("negative diameter") << QStringList{"0=-12.75"};
         QTest::newRow("negative wall") << QStringList{"1=-0.25"};
         QTest::newRow("half distance and X 0") << QStringList{"2=0", "6=0"};
+        // A coating of 1e-300 ohm-ft2: r_T = 1e-300 / (3.14159265 x 1.0625) = 2.995858e-301
+        // ohm-ft, alpha = sqrt(9.047019e-6 / 2.995858e-301) = 1.738e148 /ft, a constant of 158
+        // characters with its mask, and both cosh overflow: one message, nothing shown.
+        QTest::newRow("coating 1e-300") << QStringList{"4=1e-300"};
+        // A coating of 1e300 ohm-ft2: r_T = 2.996e299 ohm-ft, 300 digits and their commas.
+        QTest::newRow("coating 1e300") << QStringList{"4=1e300"};
     }
     void numericFaults()
     {
@@ -463,11 +477,12 @@ private slots:
             "Field4=18.8", "Label39=Pipe-to-Electrolyte Insulation Resistance [ohm-ft\u00b2]", "Field5=10000",
             "Label40=Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]", "Field6=-1",
             "Label42=X - Distance from the Drain Point (Anode) [ft.]", "Field8=2000",
-            "Label43=Linear Electrical Resistance of the Vuzarizo Section [ohm/ft.]", "Field9=0.0000", "Field10=2,995.86",
+            "Label43=Linear Electrical Resistance of the Vuzarizo Section [ohm/ft.]", "Field9=9.047E-06", "Field10=2,995.86",
             "Field11=0.16", "Field12=0.00005495",
             "Label47=Pipe-to-Electrolyte Potential at the Distance of X from the Drain Point [V]", "Field13=-0.977"};
         QTest::newRow("Metric") << "Metric" << common + QStringList{
             "Label35=Pipe Outside Diameter [mm]", "Field1=323.85", "Label39=Pipe-to-Electrolyte Insulation Resistance [ohm-m\u00b2]",
+            "Label43=Linear Electrical Resistance of the Vuzarizo Section [ohm/m.]", "Field9=2.968E-05",
             "Label44=Leakage/Transverse Resistance of the Vuzarizo Section [ohm-m]", "Field10=913.14", "Field13=-0.977"};
     }
     void report()
