@@ -160,7 +160,7 @@ void SteelPipeSelector::buildLineFrame()
     const ListKind listsKind = config_.lineListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     const ListKind wallKind = config_.lineListsPickOnly || config_.lineWallPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineWall_ = makePickList(lineFrame_, named("APICombo2"), wallKind, reaction(&SteelPipeSelector::pickLineWall));
-    // The inside diameter list has no reaction and lies out of sight.
+    // The inside diameter list has no reaction.
     lineInside_ = makePickList(lineFrame_, named("APICombo3"), ListKind::PickOrType, [](int) {});
     lineGrade_ = makePickList(lineFrame_, named("APICombo4"), listsKind, reaction(&SteelPipeSelector::pickLineGrade));
     lineWallCaption_ = captionFor(lineFrame_, named("lblAPIWT"), QStringLiteral("Wall Thickness [in.]"), lineWall_);
@@ -169,7 +169,7 @@ void SteelPipeSelector::buildLineFrame()
     addRow(grid, captionFor(lineFrame_, named("lblAPIGrade"), QStringLiteral("Grade"), lineGrade_), lineGrade_,
            config_.gradeListsShown);
     addRow(grid, captionFor(lineFrame_, named("lblAPIID"), QStringLiteral("Internal Pipe Diameter"), lineInside_),
-           lineInside_, false);
+           lineInside_, config_.insideDiameterListShown);
 }
 
 void SteelPipeSelector::buildStandardFrame()
@@ -300,9 +300,15 @@ void SteelPipeSelector::switchTo(PipeStandard standard)
 {
     const int before = rows_.writeCount();
     showStandard(standard);
-    for (const QString &row : config_.switchEmpties)
-        rows_.write(row, QString());
+    const auto emptyRows = [this] {
+        for (const QString &row : config_.switchEmpties)
+            rows_.write(row, QString());
+    };
+    if (!config_.switchEmptiesAfterRefill)
+        emptyRows();
     emit standardSwitched(standard);
+    if (config_.switchEmptiesAfterRefill)
+        emptyRows();
     derive(before);
     if (config_.switchFocusesFirstBox)
         if (QLineEdit *e = rows_.find(config_.sizeRow))

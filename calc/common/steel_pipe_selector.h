@@ -78,6 +78,9 @@ struct SteelPipeSelectorConfig {
     bool inchesAsStored = false;
     // A line pipe wall pick lists the inside diameters of that size and wall.
     bool wallPickListsInsideDiameters = true;
+    // The inside diameter list and its caption show below the grade list (else they lie out
+    // of sight).
+    bool insideDiameterListShown = false;
     // A Metric line pipe above 406.4 mm is shown in whole millimetres (18 in as
     // 457, not 457.2).
     bool lineWholeMillimetres = true;
@@ -116,6 +119,9 @@ struct SteelPipeSelectorConfig {
 
     // The line pipe / standard pipe switch: the rows it empties.
     QStringList switchEmpties;
+    // The switch empties them after the joint factor list's refill, so that the refill's
+    // first factor, no choice of the engineer's for this pipe, is not left in its row.
+    bool switchEmptiesAfterRefill = false;
     bool switchFocusesFirstBox = false;   // the size box takes the focus
 
     PipeBoxMasks english{QStringLiteral("0.00"), QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("#,###")};

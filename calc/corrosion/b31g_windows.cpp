@@ -138,6 +138,11 @@ CalculatorSpec safePressureWindow()
     // Diameter, wall and SMYS as catalogued; neither the size nor the grade has a box.
     pipe.catalogueTexts = true;
     pipe.openingKeepsWrites = true;
+    // The bores of the wall picked, shown beside the other lists; no box reads them.
+    pipe.insideDiameterListShown = true;
+    // The joint factor the switch's refill picks is not the engineer's choice for this
+    // pipe: its box ends empty with the others.
+    pipe.switchEmptiesAfterRefill = true;
     pipe.english.smys = QStringLiteral("0");
     DesignFactorPickersConfig &factors = selector.pickers.emplace();
     factors.designFactorCaption = QStringLiteral("Design Factor - F");

@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "calc/common/window_components.h"
-#include "calc/corrosion/b31g_safe_pressure_window.h"
 #include "calc/corrosion/corrosion_windows.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
@@ -17,14 +16,14 @@
 
 namespace {
 
-B31gSafePressureWindow *openWindow() { return qobject_cast<B31gSafePressureWindow *>(showCalculator("frmB31GP")); }
+CalculatorWindow *openWindow() { return qobject_cast<CalculatorWindow *>(showCalculator("frmB31GP")); }
 
 // 16 in. x 0.312 in., 35,000 psi, class 1, at 700 psi with a 0.1 in. pit 6 in. long.
 const QStringList example{"0=0.1", "1=6", "2=16", "3=0.312", "4=35000", "5=0.72", "6=1.0", "7=1.0", "8=700"};
 
-B31gSafePressureWindow *calculated()
+CalculatorWindow *calculated()
 {
-    B31gSafePressureWindow *w = openWindow();
+    CalculatorWindow *w = openWindow();
     typePairs(w, example);
     w->calculateButton()->click();
     return w;
@@ -48,7 +47,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas (Revision: 10.0.0)"));
         QCOMPARE(boxTexts(w, indexes()), QStringList({"", "", "0.405", "", "", "0.72", "1.000", "1.0", "", "", "", ""}));
@@ -99,7 +98,7 @@ private slots:
         QFETCH(QString, firstGrade);
         QFETCH(int, grades);
         TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(list(w, "APICombo2"), "0.095"));
         QVERIFY(userPick(list(w, "APICombo4"), "X42"));
         QVERIFY(userPick(list(w, "APICombo1"), size));
@@ -118,7 +117,7 @@ private slots:
         TestProgram program;
         for (const char *table : {"API", "API6a", "API6b"})
             program.execute("Plexor.mdb", QStringLiteral("DELETE FROM %1 WHERE Nominal_Size = ' 80'").arg(table));
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(list(w, "APICombo1"), " 80"));
         QCOMPARE(list(w, "APICombo2")->count(), 0);
         QCOMPARE(w->box(2)->text(), QStringLiteral("0"));
@@ -153,7 +152,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         if (standardPipe)
             QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "APICombo1"), " 16"));
@@ -164,12 +163,25 @@ private slots:
         QCOMPARE(boxTexts(w, indexes()), before);
     }
 
-    // A wall pick lists the inside diameters of that size and wall, as the selector does;
-    // no box reads them. A size pick empties the list again.
+    // A wall pick lists the inside diameters of that size and wall, as the selector does,
+    // in the inches of this English-only window under either units system; no box reads
+    // them. A size pick empties the list again.
+    void insideDiameterList_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
     void insideDiameterList()
     {
-        TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = openWindow();
+        // Shown in the line pipe frame under its caption.
+        QVERIFY(list(w, "APICombo3")->isVisibleTo(w));
+        QVERIFY(w->findChild<QLabel *>("lblAPIID")->isVisibleTo(w));
+        QCOMPARE(w->findChild<QLabel *>("lblAPIID")->text(), QStringLiteral("Internal Pipe Diameter"));
+        QCOMPARE(list(w, "APICombo3")->parentWidget(), w->findChild<QGroupBox *>("frmAPI5L"));
         QVERIFY(userPick(list(w, "APICombo1"), " 6 5/8"));
         QVERIFY(userPick(list(w, "APICombo2"), "0.28"));
         // 6.625 - 2 x 0.280 = 6.065 in.
@@ -182,7 +194,7 @@ private slots:
     void standardSize()
     {
         TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, "Combo1ASTM"), "2 1/2"));
         QCOMPARE(entries(list(w, "Combo2ASTM")), QStringList({"0.203", "0.276", "0.375", "0.552"}));
@@ -194,7 +206,7 @@ private slots:
     void typingIntoAListWritesNothing()
     {
         TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         const QStringList before = boxTexts(w, indexes());
         for (const char *name : {"APICombo2", "APICombo4"}) {
             QComboBox *l = list(w, name);
@@ -210,7 +222,7 @@ private slots:
     void optionClickAfterCalculation()
     {
         TestProgram program;
-        B31gSafePressureWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         QCOMPARE(results(w), QStringList({"926.25", "982.8", "2.4"}));
         QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         QCOMPARE(boxTexts(w, indexes()), QStringList(12, QString()));
@@ -230,7 +242,7 @@ private slots:
     void editEmptiesEveryResult()
     {
         TestProgram program;
-        B31gSafePressureWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         w->box(8)->setFocus();
         w->box(8)->selectAll();
         QTest::keyClicks(w->box(8), "800");
@@ -255,7 +267,7 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(QStringList, expected);
         TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, example);
         typePairs(w, changes);
         w->calculateButton()->click();
@@ -282,7 +294,9 @@ private slots:
         QTest::newRow("depth equal to the wall") << QStringList{"0=0.312"} << QStringList{depth} << true;
         QTest::newRow("depth below 0.04") << QStringList{"0=0.039"} << QStringList{depth} << true;
         QTest::newRow("diameter 0") << QStringList{"2=0"} << QStringList{r1} << false;
-        QTest::newRow("negative diameter") << QStringList{"2=-16"} << QStringList{r1, "Error|critical|" + programTitle} << false;
+        // A negative diameter is outside its domain like a zero one: said once, no second box.
+        QTest::newRow("negative diameter") << QStringList{"2=-16"} << QStringList{r1} << false;
+        QTest::newRow("diameter -5") << QStringList{"2=-5"} << QStringList{r1} << false;
         QTest::newRow("SMYS 1e308") << QStringList{"4=1e308"} << QStringList{r1} << false;
         QTest::newRow("MOP 1.7e308") << QStringList{"8=1.7e308"} << QStringList{r1} << false;
         // Inputs outside their domains are refused before the method runs: a wall below zero
@@ -300,7 +314,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, resultsKept);
         TestProgram program;
-        B31gSafePressureWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         program.messages.clear();
         typePairs(w, changes);
         w->calculateButton()->click();
@@ -322,7 +336,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, example);
         w->box(box)->setText(text);
         w->calculateButton()->click();
@@ -342,7 +356,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, example);
         typePairs(w, {"6=0.967", "7=0.8"});
         w->calculateButton()->click();
@@ -365,7 +379,7 @@ private slots:
         QCOMPARE(testState().SelectedProjectName, QString());
         testState().UnitsSystem = QStringLiteral("English");
         openProject(QStringLiteral("frmB31GP"), QStringLiteral("Line 40 anomaly 7"));
-        w = qobject_cast<B31gSafePressureWindow *>(openCalculator("frmB31GP"));
+        w = qobject_cast<CalculatorWindow *>(openCalculator("frmB31GP"));
         QVERIFY(w);
         QCOMPARE(boxTexts(w, indexes()), QStringList({"0.100", "6.00", "16.00", "0.312", "35,000.0", "0.72", "0.967", "0.80",
                                                       "700.00", "716.55", "760.29", "2.40"}));
@@ -396,7 +410,7 @@ private slots:
     void saveRefusesJunkAndMissingResults()
     {
         TestProgram program;
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, example);
         fillHeader(w, QStringLiteral("Line 40"));
         w->saveButton()->click();
@@ -415,7 +429,7 @@ private slots:
         TestProgram program;
         testState().UserFirstName = QStringLiteral("Ada");
         testState().UserLastName = QStringLiteral("Field");
-        B31gSafePressureWindow *w = calculated();
+        CalculatorWindow *w = calculated();
         fillHeader(w, QStringLiteral("Line 40"));
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.layout().name, QStringLiteral("rptB31GP"));
@@ -437,7 +451,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QFile::remove(program.path("Plexor.mdb")));
-        B31gSafePressureWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(w);
         QVERIFY(userPick(list(w, "APICombo1"), " 16"));
         QCOMPARE(program.messages.messages.size(), 1);
