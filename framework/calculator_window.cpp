@@ -25,6 +25,7 @@
 #include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
+#include "platform/read_only_look.h"
 #include "framework/help.h"
 #include "framework/help_contexts.h"
 #include "framework/program_state.h"
@@ -821,6 +822,8 @@ void CalculatorWindow::open()
     notes_->clear();
     if (program_.SelectedProjectName.isEmpty() && spec_.hasProjectHeader)
         header_[2]->setText(ShortDate(today));
+    // Every box that takes no typing, the framework's and the window's own, shows so.
+    platform::followReadOnlyLook(static_cast<QWidget *>(this));
 }
 
 bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double> *typed)
