@@ -243,6 +243,27 @@ void CalculatorWindow::buildLayout()
             captions_.value(b.index)->hide();
             placeBesideBox(b.unitOfRow, list(b.index));
         }
+    // Frames within the inputs frame stand below its rows as one column: every frame's list
+    // or box column as wide as the widest, lists and boxes at its left edge, the spare width
+    // between captions and boxes, so captions and boxes of all of them line up.
+    QList<QGridLayout *> within;
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::WithinInputs) {
+            inputGrid_->addWidget(frames.value(f.name), inputGrid_->count() ? inputGrid_->rowCount() : 0, 0, 1, 3);
+            within << static_cast<QGridLayout *>(frames.value(f.name)->layout());
+        }
+    int controlsWidth = 0;
+    for (QGridLayout *grid : std::as_const(within))
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem *control = grid->itemAtPosition(r, 2)) {
+                controlsWidth = qMax(controlsWidth, control->sizeHint().width());
+                if (control->widget())
+                    grid->setAlignment(control->widget(), Qt::AlignLeft);
+            }
+    for (QGridLayout *grid : std::as_const(within)) {
+        grid->setColumnStretch(1, 1);
+        grid->setColumnMinimumWidth(2, controlsWidth);
+    }
     inputsColumn_ = new QVBoxLayout;
     inputsColumn_->addWidget(inputsFrame);
     for (const FrameSpec &f : spec_.frames)
