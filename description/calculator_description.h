@@ -396,9 +396,10 @@ class FormulaResults;
 using Formula = std::function<FormulaResults(const FormulaInputs &inputs, UnitSystem units)>;
 
 // A frame of rows besides the inputs and results frames: in the inputs column below the
-// inputs, or in the side column above the results.
+// inputs, in the side column above the results, or within the inputs frame below its own
+// rows (the frames within it line up their captions and boxes as one column).
 struct FrameSpec {
-    enum class Place { Inputs, Side };
+    enum class Place { Inputs, Side, WithinInputs };
     QString name;
     QString caption;
     Place place = Place::Inputs;

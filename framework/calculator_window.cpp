@@ -25,6 +25,7 @@
 #include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
+#include "platform/read_only_look.h"
 #include "framework/help.h"
 #include "framework/help_contexts.h"
 #include "framework/program_state.h"
@@ -242,6 +243,27 @@ void CalculatorWindow::buildLayout()
             captions_.value(b.index)->hide();
             placeBesideBox(b.unitOfRow, list(b.index));
         }
+    // Frames within the inputs frame stand below its rows as one column: every frame's list
+    // or box column as wide as the widest, lists and boxes at its left edge, the spare width
+    // between captions and boxes, so captions and boxes of all of them line up.
+    QList<QGridLayout *> within;
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::WithinInputs) {
+            inputGrid_->addWidget(frames.value(f.name), inputGrid_->count() ? inputGrid_->rowCount() : 0, 0, 1, 3);
+            within << static_cast<QGridLayout *>(frames.value(f.name)->layout());
+        }
+    int controlsWidth = 0;
+    for (QGridLayout *grid : std::as_const(within))
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem *control = grid->itemAtPosition(r, 2)) {
+                controlsWidth = qMax(controlsWidth, control->sizeHint().width());
+                if (control->widget())
+                    grid->setAlignment(control->widget(), Qt::AlignLeft);
+            }
+    for (QGridLayout *grid : std::as_const(within)) {
+        grid->setColumnStretch(1, 1);
+        grid->setColumnMinimumWidth(2, controlsWidth);
+    }
     inputsColumn_ = new QVBoxLayout;
     inputsColumn_->addWidget(inputsFrame);
     for (const FrameSpec &f : spec_.frames)
@@ -821,6 +843,8 @@ void CalculatorWindow::open()
     notes_->clear();
     if (program_.SelectedProjectName.isEmpty() && spec_.hasProjectHeader)
         header_[2]->setText(ShortDate(today));
+    // Every box that takes no typing, the framework's and the window's own, shows so.
+    platform::followReadOnlyLook(static_cast<QWidget *>(this));
 }
 
 bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double> *typed)

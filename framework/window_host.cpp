@@ -185,7 +185,16 @@ QWidget *show(const QString &name)
     return w;
 }
 
-void setArea(QMdiArea *a) { mdi = a; }
+void setArea(QMdiArea *a)
+{
+    mdi = a;
+    // A window taller or wider than the area (a small screen, a fixed-size window) is
+    // reached by scrolling the area: every part of it, its buttons too.
+    if (mdi) {
+        mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+}
 
 void setProgram(ProgramState *p) { state = p; }
 

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace WindowHost {
 
+// The area that holds the child windows; it scrolls where they reach beyond it.
 void setArea(QMdiArea *area);
 QMdiArea *area();
 

@@ -25,9 +25,6 @@ Plexor16Gas::Plexor16Gas(ProgramState &program, QWidget *parent) : QMainWindow(p
     setWindowIcon(programIcon());
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("mdiArea"));
-    // Tall calculator windows stay reachable on small screens.
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     WindowHost::setArea(area_);
     WindowHost::setProgram(&program_);

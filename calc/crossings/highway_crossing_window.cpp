@@ -26,6 +26,7 @@
 #include "framework/pick_list.h"
 #include "framework/program_state.h"
 #include "framework/shared_procedures.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 
 namespace crossings {
@@ -233,6 +234,10 @@ void HighwayCrossingWindow::arrangePages()
         criticalCase_->setParent(impact);
         grid->addWidget(criticalCase_, r, 2);
     }
+    // The line as wide as its longest text, so that a calculation moves no "Graph" button.
+    criticalCase_->setFixedWidth(qMax(platform::twipsToPixels(2775),
+                                      criticalCase_->fontMetrics().horizontalAdvance(
+                                          QStringLiteral("Critical Case: Tandem Axles w = 99,999.9"))));
     const int graphed[] = {2, 3, 4, 6, 7, 8, 10, 11};
     for (int b = 0; b < 8; ++b) {
         QLineEdit *target = box(resultRow(graphed[b]));
@@ -241,9 +246,12 @@ void HighwayCrossingWindow::arrangePages()
         int r = 0, c = 0, rs = 0, cs = 0;
         grid->getItemPosition(grid->indexOf(target), &r, &c, &rs, &cs);
         QPushButton *graph = button(frame, QStringLiteral("Command7(%1)").arg(b), QStringLiteral("Graph"));
-        grid->addWidget(graph, r, b == 3 ? 3 : 2);
+        graph->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->addWidget(graph, r, 3);
         connect(graph, &QPushButton::clicked, this, [b] { showHighwayFactorChart(b); });
     }
+    lineUpColumns({hoop, earth, impact, cyclic});
+    lineUpColumns({principal, fatigue});
     auto *resultsLeft = new QVBoxLayout;
     for (QGroupBox *f : {hoop, earth, impact, cyclic})
         resultsLeft->addWidget(f);
@@ -263,6 +271,48 @@ void HighwayCrossingWindow::arrangePages()
     pageGridAt(ResultsPage)->addLayout(resultsLeft, 0, 0);
     pageGridAt(ResultsPage)->addLayout(resultsRight, 0, 1);
     grid_->setFixedHeight(grid_->verticalHeader()->defaultSectionSize() * 5 + 4);
+}
+
+void HighwayCrossingWindow::lineUpColumns(const QList<QGroupBox *> &frames)
+{
+    // Frames one above the other read as one table: each column as wide in every frame as
+    // its widest cell (a caption in either units system), the boxes and buttons at the left
+    // of their columns, and every frame as wide as the others. Spacing is made part of the
+    // columns, as a column empty in one frame takes none.
+    QList<int> widths;
+    for (QGroupBox *frame : frames) {
+        auto *grid = static_cast<QGridLayout *>(frame->layout());
+        const int gap = grid->horizontalSpacing();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                QLayoutItem *item = grid->itemAtPosition(r, c);
+                if (!item || !item->widget())
+                    continue;
+                int width = item->sizeHint().width();
+                if (auto *label = qobject_cast<QLabel *>(item->widget()); label && c == 0)
+                    for (const BoxSpec &b : spec().boxes)
+                        if (caption(b.index) == label) {
+                            const QString shown = label->text();
+                            for (const QString &text : {b.englishCaption, b.metricCaption}) {
+                                label->setText(text);
+                                width = qMax(width, label->sizeHint().width());
+                            }
+                            label->setText(shown);
+                        }
+                if (widths.size() <= c)
+                    widths.resize(c + 1);
+                widths[c] = qMax(widths[c], width + gap);
+                if (c > 0)
+                    grid->setAlignment(item->widget(), Qt::AlignLeft | Qt::AlignVCenter);
+            }
+    }
+    for (QGroupBox *frame : frames) {
+        auto *grid = static_cast<QGridLayout *>(frame->layout());
+        grid->setHorizontalSpacing(0);
+        for (int c = 0; c < widths.size(); ++c)
+            grid->setColumnMinimumWidth(c, widths[c]);
+        frame->setSizePolicy(QSizePolicy::Fixed, frame->sizePolicy().verticalPolicy());
+    }
 }
 
 QRadioButton *HighwayCrossingWindow::methodOption(int number) const

@@ -66,6 +66,7 @@ protected:
 private:
     void arrangePages();
     QButtonGroup *options(QGroupBox *frame, int first, const QStringList &captions);
+    void lineUpColumns(const QList<QGroupBox *> &frames);
     void pickLocationClass(int index);
     void pickSoil(int index, bool focusUserDefined);
     void chooseImpactMethod(bool user, bool asChoice);

@@ -63,8 +63,9 @@ BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSke
                                        ProgramState &program, QWidget *parent)
     : CalculatorWindow(spec, program, parent)
 {
-    // Every input sits in a frame of its own kind; the common inputs frame stays empty.
-    if (auto *inputs = findChild<QGroupBox *>(QStringLiteral("Frame1")))
+    // Every input sits in a frame of its own kind: a common inputs frame that holds none
+    // of them stays out of sight.
+    if (auto *inputs = findChild<QGroupBox *>(spec.inputsFrameName); inputs && inputs->layout()->count() == 0)
         inputs->hide();
 
     auto *methodFrame = new QGroupBox(QStringLiteral("Select Earth/Dead Load Calculation Method: "), this);

@@ -96,10 +96,13 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.resultsFrameName = QStringLiteral("Frame9");
     s.storesInputsOnly = true;
+    // The soil, pipe and load frames stand within one frame of input data.
+    s.inputsFrameName = QStringLiteral("fraDeadLoad");
+    s.inputsFrameCaption = QStringLiteral("Input Data: ");
     s.frames = {{QStringLiteral("Frame2"), beneath ? QStringLiteral(" Pipe Soil Envelope Data: ") : QStringLiteral("Pipe Soil Envelope Data: "),
-                 FrameSpec::Place::Inputs},
-                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::Inputs},
-                {QStringLiteral("Frame11"), QStringLiteral("Distributed Static Surcharge Load Data: "), FrameSpec::Place::Inputs}};
+                 FrameSpec::Place::WithinInputs},
+                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs},
+                {QStringLiteral("Frame11"), QStringLiteral("Distributed Static Surcharge Load Data: "), FrameSpec::Place::WithinInputs}};
     const QString reaction = beneath ? QStringLiteral("Reaction") : QStringLiteral("Reactions");
     const QString psf = superscript("[lb/ft", "²");
     BoxSpec soil = makeBox(kSoilRow, QStringLiteral("For Soil:"), QStringLiteral("For Soil:"), QStringLiteral("cbo_soil_index"),
@@ -189,7 +192,6 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
             << result(29, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"), "S",
                       quantity::stressKpa, QStringLiteral("#,###"),
                       beneath ? QStringLiteral("#,###") : QStringLiteral("#,###.0"));
-    s.boxes[s.boxes.size() - 2].width = 50; // the deflection box is a narrow one
     for (int i = 0; i <= 17; ++i)
         if (i != 13)
             s.inputOrder << i;

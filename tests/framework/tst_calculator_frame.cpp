@@ -73,6 +73,18 @@ protected:
     }
 };
 
+// A window that adds a read-only box of its own beside the description's rows.
+class OwnReadOnlyBoxWindow : public FixtureWindow {
+public:
+    OwnReadOnlyBoxWindow(const CalculatorSpec &spec, ProgramState &program) : FixtureWindow(spec, program)
+    {
+        own = new QLineEdit(this);
+        own->setObjectName(QStringLiteral("Text7"));
+        own->setReadOnly(true);
+    }
+    QLineEdit *own;
+};
+
 // Keeps saved projects in memory; can be told to fail like a read-only store.
 class MemoryStorage : public ProjectStorage {
 public:
@@ -2001,6 +2013,41 @@ private slots:
         Fixture f(QStringLiteral("English"), &captioned);
         QCOMPARE(f.window->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(),
                  QStringLiteral("Pipe and Operational Data: "));
+    }
+
+    // A box that takes no typing shows the desktop's read-only background, as a disabled box
+    // does, yet stays enabled so its text can be selected and copied: a result made
+    // read-only by the description, the header's date and a window's own box alike. A box
+    // that takes typing keeps the look of a plain box; one whose state changes follows it.
+    void readOnlyBoxesLookReadOnly()
+    {
+        CalculatorSpec spec = fixtureSpec();
+        spec.boxes[2].readOnly = true; // the volume: a result no one types
+        ProgramState program(QDir::tempPath());
+        program.UnitsSystem = QStringLiteral("English");
+        OwnReadOnlyBoxWindow w(spec, program);
+        w.open();
+        const QLineEdit plain;
+        const QPalette desktop = QApplication::palette(&plain);
+        const auto base = [](const QLineEdit *box, QPalette::ColorGroup group) { return box->palette().color(group, QPalette::Base); };
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            QVERIFY(desktop.color(group, QPalette::Window) != desktop.color(group, QPalette::Base));
+            for (const QLineEdit *box : {w.box(2), w.headerBox(2), w.own}) {
+                QVERIFY2(box->isReadOnly() && box->isEnabled(), qPrintable(box->objectName()));
+                QCOMPARE(base(box, group), desktop.color(group, QPalette::Window));
+            }
+            for (const QLineEdit *box : {w.box(0), w.box(1), w.headerBox(0)})
+                QCOMPARE(base(box, group), desktop.color(group, QPalette::Base));
+        }
+        w.box(2)->setText(QStringLiteral("1,500.0"));
+        w.box(2)->selectAll();
+        QCOMPARE(w.box(2)->selectedText(), QStringLiteral("1,500.0"));
+        // An input made read-only later, and editable again.
+        w.box(0)->setReadOnly(true);
+        QCOMPARE(base(w.box(0), QPalette::Active), desktop.color(QPalette::Active, QPalette::Window));
+        w.box(0)->setReadOnly(false);
+        QCOMPARE(base(w.box(0), QPalette::Active), desktop.color(QPalette::Active, QPalette::Base));
+        QVERIFY(!w.box(0)->testAttribute(Qt::WA_SetPalette)); // the desktop's look again, not a copy of it
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -260,6 +261,44 @@ private slots:
         click(w, QStringLiteral("Command7(%1)").arg(button));
         QCOMPARE(WindowHost::find(chart), shown);
         QCOMPARE(program.messages.messages.size(), 0);
+    }
+
+    // The results page reads as a table: the eight "Graph" buttons stand in one column at
+    // one size, right of the critical-axle line, and the result boxes of each column of
+    // frames share a left edge; in either units system, with the line written by a
+    // calculation.
+    void resultsPageLinesUp_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    void resultsPageLinesUp()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        HighwayCrossingWindow *w = openHighway();
+        click(w, "Command2");
+        QCOMPARE(w->pages()->currentIndex(), 2);
+        QVERIFY(!w->criticalCase()->text().isEmpty());
+        QCoreApplication::processEvents();
+        QWidget *page = w->pages()->widget(2);
+        const auto left = [page](const QWidget *c) { return c->mapTo(page, QPoint(0, 0)).x(); };
+        const QWidget *first = w->findChild<QPushButton *>(QStringLiteral("Command7(0)"));
+        QVERIFY(first);
+        for (int b = 1; b < 8; ++b) {
+            const QWidget *graph = w->findChild<QPushButton *>(QStringLiteral("Command7(%1)").arg(b));
+            QVERIFY(graph);
+            QCOMPARE(left(graph), left(first));
+            QCOMPARE(graph->size(), first->size());
+        }
+        QVERIFY(left(first) >= left(w->criticalCase()) + w->criticalCase()->width());
+        // The left frames hold results 0 to 12, the right ones 13 to 19.
+        for (int i = 1; i <= 12; ++i)
+            QCOMPARE(left(named(w, QStringLiteral("Text9(%1)").arg(i))), left(named(w, "Text9(0)")));
+        for (int i = 14; i <= 19; ++i)
+            QCOMPARE(left(named(w, QStringLiteral("Text9(%1)").arg(i))), left(named(w, "Text9(13)")));
+        QVERIFY(left(named(w, "Text9(13)")) > left(first));
     }
 
     void metricBarlow()

@@ -154,6 +154,46 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // The inputs stand in the frame "Input Data: " as one column: the soil, pipe and load
+    // frames within it, their captions at one left edge, their boxes and the soil list at
+    // another. The result boxes, the deflection's too, share a left edge and a width.
+    void inputsAndResultsLineUp_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        for (const QString &formId : {kOver, kBeside})
+            for (const char *units : {"English", "Metric"})
+                QTest::newRow(qPrintable(formId + QLatin1String(", ") + QLatin1String(units))) << formId << units;
+    }
+    void inputsAndResultsLineUp()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        auto *inputs = child<QGroupBox>(w, "fraDeadLoad");
+        QVERIFY(inputs);
+        QCOMPARE(inputs->title(), QStringLiteral("Input Data: "));
+        QVERIFY(inputs->isVisible());
+        for (const char *frame : {"Frame2", "Frame5", "Frame11"})
+            QCOMPARE(child<QGroupBox>(w, frame)->parentWidget(), inputs);
+        const auto left = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, 0)).x(); };
+        QLabel *firstCaption = child<QLabel>(w, "Label2(0)");
+        // Box i is captioned by Label2(i) up to box 2, by Label2(i + 1) from box 3 on.
+        for (int i : kInputs) {
+            QCOMPARE(left(w->box(i)), left(w->box(0)));
+            QCOMPARE(left(child<QLabel>(w, QStringLiteral("Label2(%1)").arg(i <= 2 ? i : i + 1))), left(firstCaption));
+        }
+        QCOMPARE(left(combo(w, "cboSoil")), left(w->box(0)));
+        QCOMPARE(left(child<QLabel>(w, "Label2(3)")), left(firstCaption));
+        for (int i = 18; i <= 29; ++i) {
+            QCOMPARE(left(w->box(i)), left(w->box(18)));
+            QCOMPARE(w->box(i)->width(), w->box(18)->width());
+        }
+    }
+
     void workedExamples_data()
     {
         QTest::addColumn<QString>("formId");
