@@ -218,7 +218,9 @@ const CalculatorSpec &displayedTextsFixture() { return kept<displayedTextsSpec>(
 
 // Rows that measure something: a length, a temperature, a Poisson's ratio and a bend
 // angle in, the length and temperature back out, and the working values the formula read
-// shown as plain numbers, so both directions of each conversion can be seen.
+// shown as plain numbers, so both directions of each conversion can be seen. A water
+// temperature (row 9, opening at 60 F or 15 C) is held to liquid water: 32 to 212 F, 0 to
+// 100 C.
 CalculatorSpec quantitiesSpec()
 {
     CalculatorSpec s;
@@ -229,6 +231,10 @@ CalculatorSpec quantitiesSpec()
     BoxSpec unbounded = inputRow(4, QStringLiteral("offset"), QStringLiteral("Offset [ft]"), QStringLiteral("Offset [m]"),
                                  quantity::lengthM);
     unbounded.domain = Domain::any(); // a widened domain stands over the quantity's
+    BoxSpec water = withDefaults(inputRow(9, QStringLiteral("water"), QStringLiteral("Water [F]"), QStringLiteral("Water [C]"),
+                                          quantity::temperatureC),
+                                 DefaultValue::number(60, QStringLiteral("0")), DefaultValue::number(15, QStringLiteral("0")));
+    water.domain = Domain::between(32, 212, 0, 100);
     s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
                         quantity::lengthM),
                inputRow(1, QStringLiteral("temperature"), QStringLiteral("Temperature [F]"),
@@ -241,8 +247,9 @@ CalculatorSpec quantitiesSpec()
                resultRow(6, QStringLiteral("shownTemperature"), QStringLiteral("Temperature [F]"),
                          QStringLiteral("Temperature [C]"), quantity::temperatureC, two),
                resultRow(7, QStringLiteral("feet"), QStringLiteral("Working length"), {}, quantity::number, two),
-               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::number, two)};
-    s.inputOrder = {0, 1, 2, 3, 4};
+               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::number, two),
+               water};
+    s.inputOrder = {0, 1, 2, 3, 4, 9};
     s.resultBoxes = {5, 6, 7, 8};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults()
@@ -1040,6 +1047,16 @@ private slots:
         QTest::newRow("Metric -273.15 C") << "Metric" << 1 << "-273.15" << true;
         QTest::newRow("Metric -273 C") << "Metric" << 1 << "-273" << false;
         QTest::newRow("Metric -300 C") << "Metric" << 1 << "-300" << true;
+        // Limits of each units system's own, both included.
+        QTest::newRow("English water 31.9 F") << "English" << 9 << "31.9" << true;
+        QTest::newRow("English water 32 F") << "English" << 9 << "32" << false;
+        QTest::newRow("English water 212 F") << "English" << 9 << "212" << false;
+        QTest::newRow("English water 212.1 F") << "English" << 9 << "212.1" << true;
+        QTest::newRow("Metric water -0.1 C") << "Metric" << 9 << "-0.1" << true;
+        QTest::newRow("Metric water 0 C") << "Metric" << 9 << "0" << false;
+        QTest::newRow("Metric water 100 C") << "Metric" << 9 << "100" << false;
+        QTest::newRow("Metric water 100.1 C") << "Metric" << 9 << "100.1" << true;
+        QTest::newRow("Metric water 150 C") << "Metric" << 9 << "150" << true;
     }
     void quantityDomains()
     {
