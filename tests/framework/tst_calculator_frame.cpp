@@ -1770,20 +1770,23 @@ private slots:
     // A unit list beside its row: its entries per units system, the feet its pick stands for
     // read by the formula (2 mi x 5280 ft/mi x 3 ft2 = 31,680.0 ft3; 2 km x 3280.84 ft/km x 3
     // = 19,685.04, shown as 19,685.0), its pick in brackets after the row's caption in the
-    // report.
+    // report. The first entry picked back with the mouse in the drop-down, as a user picks
+    // it: 2 ft x 3 = 6.0 ft3; 2 m x 3.28084 ft/m x 3 = 19.685 ft3, shown as 19.7.
     void aUnitListBesideItsRow_data()
     {
         QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("volume");
-        QTest::newRow("English") << "English" << QStringList{"ft", "mi"} << "31,680.0";
-        QTest::newRow("Metric") << "Metric" << QStringList{"m", "km"} << "19,685.0";
+        QTest::addColumn<QString>("firstVolume");
+        QTest::newRow("English") << "English" << QStringList{"ft", "mi"} << "31,680.0" << "6.0";
+        QTest::newRow("Metric") << "Metric" << QStringList{"m", "km"} << "19,685.0" << "19.7";
     }
     void aUnitListBesideItsRow()
     {
         QFETCH(QString, units);
         QFETCH(QStringList, entries);
         QFETCH(QString, volume);
+        QFETCH(QString, firstVolume);
         Fixture f(units, &unitBeside());
         CalculatorWindow *w = f.window.get();
         QComboBox *unit = w->list(3);
@@ -1806,6 +1809,12 @@ private slots:
         QCOMPARE(w->box(2)->text(), volume);
         QCOMPARE(w->reportCaption(0), QStringLiteral("Length [") + entries[1] + QLatin1Char(']'));
         QCOMPARE(w->reportCaption(1), w->caption(1)->text());
+
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(mousePick(unit, entries[0]));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(2)->text(), firstVolume);
     }
 
     // A component below the inputs frame; header boxes and notes that keep their text
