@@ -40,12 +40,13 @@ struct Domain {
     Kind kind = Kind::FromQuantity;
     // Above: the value must exceed the floor of its units system, less the value of the
     // floor row where one is named (a gauge pressure above minus the base pressure).
-    // Between: from englishFloor to ceiling, both included, in either units system.
+    // Between: from the floor to the ceiling of its units system, both included.
     double englishFloor = 0;
     double metricFloor = 0;
     int englishFloorRow = -1;
     int metricFloorRow = -1;
     double ceiling = 0;
+    double metricCeiling = 0;
 
     static Domain any() { return {Kind::Any}; }
     static Domain positive() { return {Kind::Positive}; }
@@ -55,7 +56,12 @@ struct Domain {
     {
         return {Kind::Above, englishFloor, metricFloor, englishFloorRow, metricFloorRow};
     }
-    static Domain between(double floor, double ceiling) { return {Kind::Between, floor, floor, -1, -1, ceiling}; }
+    static Domain between(double floor, double ceiling) { return between(floor, ceiling, floor, ceiling); }
+    // Limits that differ by units system (liquid water: 32 to 212 °F, 0 to 100 °C).
+    static Domain between(double englishFloor, double englishCeiling, double metricFloor, double metricCeiling)
+    {
+        return {Kind::Between, englishFloor, metricFloor, -1, -1, englishCeiling, metricCeiling};
+    }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
 

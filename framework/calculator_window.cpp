@@ -959,7 +959,7 @@ bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem
                 return false;
             break;
         case Domain::Kind::Between:
-            if (!(v >= d.englishFloor && v <= d.ceiling))
+            if (!(v >= (metric ? d.metricFloor : d.englishFloor) && v <= (metric ? d.metricCeiling : d.ceiling)))
                 return false;
             break;
         case Domain::Kind::Above: {

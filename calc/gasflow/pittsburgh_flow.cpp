@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr double FrictionConstant = 0.0806; // MCFH, in, psia, ft
+constexpr double FrictionConstant = 0.0806; // MCFH, in, psia, ft, for a gas of gravity 0.6
+constexpr double HandbookGravity = 0.6;
 constexpr double DiameterExponent = 4.5;
 constexpr double ScfhPerMcfh = 1000;
 
@@ -13,11 +14,14 @@ double squared(double x) { return checked::finite(x * x); }
 // q = Q / 1000: the equation's flow in MCFH.
 double mcfh(const ShortFlowCase &c) { return c.flowScfh / ScfhPerMcfh; }
 
-// L x 0.0806 x q^2 / D^4.5, the pressure drop term of the pressure forms, psia^2.
+// k = 0.0806 x G / 0.6, the friction constant for the case's gas.
+double frictionConstant(const ShortFlowCase &c) { return forGasGravity(FrictionConstant, c); }
+
+// L x k x q^2 / D^4.5, the pressure drop term of the pressure forms, psia^2.
 double dropTerm(const ShortFlowCase &c)
 {
     const double q = mcfh(c);
-    const double k = checked::finite(checked::finite(c.lengthFt * FrictionConstant * q) * q);
+    const double k = checked::finite(checked::finite(c.lengthFt * frictionConstant(c) * q) * q);
     return checked::div(k, checked::pow(c.diameterIn, DiameterExponent));
 }
 
@@ -25,10 +29,15 @@ double squaresDifference(const ShortFlowCase &c) { return checked::finite(square
 
 } // namespace
 
+double forGasGravity(double constant, const ShortFlowCase &c)
+{
+    return checked::div(checked::finite(constant * c.gravity), HandbookGravity);
+}
+
 double PittsburghDiameter(const ShortFlowCase &c)
 {
     const double q = mcfh(c);
-    const double k = checked::finite(checked::finite(q * FrictionConstant * q) * c.lengthFt);
+    const double k = checked::finite(checked::finite(q * frictionConstant(c) * q) * c.lengthFt);
     return checked::pow(checked::div(k, squaresDifference(c)), 1 / DiameterExponent);
 }
 
@@ -45,7 +54,7 @@ double PittsburghDownstreamPressure(const ShortFlowCase &c)
 double PittsburghFlowRate(const ShortFlowCase &c)
 {
     const double a = checked::finite(checked::pow(c.diameterIn, DiameterExponent) * squaresDifference(c));
-    return checked::finite(ScfhPerMcfh * checked::sqrt(checked::div(a, checked::finite(c.lengthFt * FrictionConstant))));
+    return checked::finite(ScfhPerMcfh * checked::sqrt(checked::div(a, checked::finite(c.lengthFt * frictionConstant(c)))));
 }
 
 const ShortFlowForms &pittsburghForms()

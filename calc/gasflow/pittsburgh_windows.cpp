@@ -6,8 +6,8 @@
 namespace {
 
 // Every result box takes typing. A line of no length is no fault (no pressure drop); a
-// negative one is. The gravity takes no part and only the square of the flow enters, yet a
-// gravity of zero or less or a negative flow is no gas: refused, as everywhere.
+// negative one is. Only the square of the flow enters, yet a gravity of zero or less or a
+// negative flow is no gas: refused, as everywhere.
 CalculatorSpec pittsburghWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown,
                                 const char *englishMask, const char *metricMask,
                                 const QString &reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook"))
@@ -36,8 +36,8 @@ void registerPittsburghCalculators()
                                          QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook "));
     p2.report.line7Bottom = 14850;
     registerShortWindow(std::move(p2));
-    // The flow window neither shows nor prints the gravity, which the equation does not use:
-    // held at 0.60, stored and restored, out of reach; the length closes up in its place.
+    // The flow window neither shows nor prints the gravity: held at 0.60, the handbook's gas,
+    // stored and restored, out of reach; the length closes up in its place.
     CalculatorSpec q = pittsburghWindow("frmPittsburghQ", "pittsburgh_q", "Pittsburgh [Flow Rate]", U::FlowRate,
                                         "#,###,##0.0", "#,###,##0.0");
     q.report.referencesBox = {2160, 12960, 7920, 1080};

@@ -2,10 +2,11 @@
 // Spitzglass equation for low-pressure lines (A.G.A. GEOP Vuzarizos Planning and Economics,
 // Book T-1):
 //   Q^2 x 0.055 x (1 + 3.6 / D + 0.03 x D) x L = D^5 x (P1^2 - P2^2)
-// Q MCFH, P1 and P2 psia, D internal diameter in, L ft; no property of the gas enters.
+// Q MCFH, P1 and P2 psia, D internal diameter in, L ft. The published 0.055 is for a gas of
+// specific gravity 0.6; another gas G takes k = 0.055 x G / 0.6 in its place.
 // Constants 0.055, 3.6, 0.03 and the exponent 5 as published. With q = Q / 1000 and the
-// diameter term F = 3.6 / D + 1 + 0.03 x D, K = F x 0.055 x L x q^2.
-// Worked examples (English, D 4 in, L 1000 ft), derived by hand:
+// diameter term F = 3.6 / D + 1 + 0.03 x D, K = F x k x L x q^2.
+// Worked examples (English, D 4 in, L 1000 ft, G 0.6), derived by hand:
 //   F = 0.9 + 1 + 0.12 = 2.02; D^5 = 1024.
 //   P2 = 2 psig = 16.73 psia, 30 MCFH: K = 2.02 x 0.055 x 1000 x 900 = 99,990;
 //     P1 = sqrt(99,990 / 1024 + 279.8929) = sqrt(377.5394) = 19.4304 psia = 4.70 psig.
@@ -18,7 +19,7 @@
 double SpitzglassUpstreamPressure(const ShortFlowCase &c);
 // P2 = sqrt(P1^2 - K / D^5), psia; a flow too large for P1 is invalid.
 double SpitzglassDownstreamPressure(const ShortFlowCase &c);
-// Q = 1000 x sqrt(D^5 x (P1^2 - P2^2) / (F x 0.055 x L)), scf/h.
+// Q = 1000 x sqrt(D^5 x (P1^2 - P2^2) / (F x k x L)), scf/h.
 double SpitzglassFlowRate(const ShortFlowCase &c);
 
 // The equation as the short windows solve it.

@@ -18,6 +18,12 @@ int lookupTemperature(double fahrenheit)
     return int(std::clamp(whole, 35.0, 104.0));
 }
 
+namespace {
+
+constexpr double PsiPerBar = 14.5037738;
+
+} // namespace
+
 HydrotestResults hydrotest(const HydrotestInputs &in, double fwt)
 {
     using checked::finite;
@@ -39,8 +45,12 @@ HydrotestResults hydrotest(const HydrotestInputs &in, double fwt)
     const double tc = finite((T + 40) * 5 / 9 - 40);
     const double tc2 = finite(tc * tc), tc3 = finite(tc2 * tc), tc4 = finite(tc3 * tc), tc5 = finite(tc4 * tc);
     const double expansion = finite(17.0105 * tc - 64.268 - 0.20369 * tc2 + 0.0016048 * tc3) * 1e-6;
-    r.compressibility = finite(3.35 - 0.13277180607 * tc + 0.01878315855 * tc2 - 0.00087298621 * tc3 +
-                               0.000011311479 * tc4 - 0.0000000076 * tc5);
+    // Isothermal compressibility of water at atmospheric pressure, 0 to 100 °C: Kell (1975),
+    // J. Chem. Eng. Data 20, 97, in 1e-6 per bar, over 14.5037738 psi per bar.
+    const double perBar = checked::div(finite(50.88496 + 0.6163813 * tc + 1.459187e-3 * tc2 + 20.08438e-6 * tc3 -
+                                              58.47727e-9 * tc4 + 410.4110e-12 * tc5),
+                                       finite(1 + 19.67348e-3 * tc));
+    r.compressibility = perBar / PsiPerBar;
     const double steelExpansion = 1.116e-5;
     const double modulus = 30000000;
     const double hoopTerm = checked::div(finite((1 - 0.3 * 0.3) * D), finite(modulus * t));

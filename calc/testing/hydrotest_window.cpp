@@ -96,6 +96,11 @@ CalculatorSpec hydrotest()
     };
     const QString compressibility =
         QStringLiteral("Compressibility Factor for Water [in") + cube + QStringLiteral("/in") + cube + QStringLiteral("/psig] X 10-6");
+    BoxSpec temperature = inputRow(4, QStringLiteral("temperature"), QStringLiteral("Test Temperature [") + deg + QStringLiteral("F]"),
+                                   QStringLiteral("Test Temperature [") + deg + QStringLiteral("C]"), testTemperature,
+                                   QStringLiteral("test_temperature"), QStringLiteral("#,##0.00"));
+    // Test water is liquid: its compressibility formula holds from freezing to boiling.
+    temperature.domain = Domain::between(32, 212, 0, 100);
     s.boxes = {
         inputRow(0, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
                  QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
@@ -108,9 +113,7 @@ CalculatorSpec hydrotest()
                  QStringLiteral("#,##0.000")),
         inputRow(3, QStringLiteral("pressure"), QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]"),
                  quantity::gaugePressureMpa, QStringLiteral("test_pressure"), QStringLiteral("#,##0.0")),
-        inputRow(4, QStringLiteral("temperature"), QStringLiteral("Test Temperature [") + deg + QStringLiteral("F]"),
-                 QStringLiteral("Test Temperature [") + deg + QStringLiteral("C]"), testTemperature,
-                 QStringLiteral("test_temperature"), QStringLiteral("#,##0.00")),
+        temperature,
         unit,
         // In the unit picked beside it: the window turns it into feet.
         inputRow(5, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),

@@ -230,7 +230,9 @@ const CalculatorSpec &displayedTextsFixture() { return kept<displayedTextsSpec>(
 
 // Rows that measure something: a length, a temperature, a Poisson's ratio and a bend
 // angle in, the length and temperature back out, and the working values the formula read
-// shown as plain numbers, so both directions of each conversion can be seen.
+// shown as plain numbers, so both directions of each conversion can be seen. A water
+// temperature (row 9, opening at 60 F or 15 C) is held to liquid water: 32 to 212 F, 0 to
+// 100 C.
 CalculatorSpec quantitiesSpec()
 {
     CalculatorSpec s;
@@ -241,6 +243,10 @@ CalculatorSpec quantitiesSpec()
     BoxSpec unbounded = inputRow(4, QStringLiteral("offset"), QStringLiteral("Offset [ft]"), QStringLiteral("Offset [m]"),
                                  quantity::lengthM);
     unbounded.domain = Domain::any(); // a widened domain stands over the quantity's
+    BoxSpec water = withDefaults(inputRow(9, QStringLiteral("water"), QStringLiteral("Water [F]"), QStringLiteral("Water [C]"),
+                                          quantity::temperatureC),
+                                 DefaultValue::number(60, QStringLiteral("0")), DefaultValue::number(15, QStringLiteral("0")));
+    water.domain = Domain::between(32, 212, 0, 100);
     s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
                         quantity::lengthM),
                inputRow(1, QStringLiteral("temperature"), QStringLiteral("Temperature [F]"),
@@ -253,8 +259,9 @@ CalculatorSpec quantitiesSpec()
                resultRow(6, QStringLiteral("shownTemperature"), QStringLiteral("Temperature [F]"),
                          QStringLiteral("Temperature [C]"), quantity::temperatureC, two),
                resultRow(7, QStringLiteral("feet"), QStringLiteral("Working length"), {}, quantity::number, two),
-               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::number, two)};
-    s.inputOrder = {0, 1, 2, 3, 4};
+               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::number, two),
+               water};
+    s.inputOrder = {0, 1, 2, 3, 4, 9};
     s.resultBoxes = {5, 6, 7, 8};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults()
@@ -1051,6 +1058,16 @@ private slots:
         QTest::newRow("Metric -273.15 C") << "Metric" << 1 << "-273.15" << true;
         QTest::newRow("Metric -273 C") << "Metric" << 1 << "-273" << false;
         QTest::newRow("Metric -300 C") << "Metric" << 1 << "-300" << true;
+        // Limits of each units system's own, both included.
+        QTest::newRow("English water 31.9 F") << "English" << 9 << "31.9" << true;
+        QTest::newRow("English water 32 F") << "English" << 9 << "32" << false;
+        QTest::newRow("English water 212 F") << "English" << 9 << "212" << false;
+        QTest::newRow("English water 212.1 F") << "English" << 9 << "212.1" << true;
+        QTest::newRow("Metric water -0.1 C") << "Metric" << 9 << "-0.1" << true;
+        QTest::newRow("Metric water 0 C") << "Metric" << 9 << "0" << false;
+        QTest::newRow("Metric water 100 C") << "Metric" << 9 << "100" << false;
+        QTest::newRow("Metric water 100.1 C") << "Metric" << 9 << "100.1" << true;
+        QTest::newRow("Metric water 150 C") << "Metric" << 9 << "150" << true;
     }
     void quantityDomains()
     {
@@ -1764,20 +1781,23 @@ private slots:
     // A unit list beside its row: its entries per units system, the feet its pick stands for
     // read by the formula (2 mi x 5280 ft/mi x 3 ft2 = 31,680.0 ft3; 2 km x 3280.84 ft/km x 3
     // = 19,685.04, shown as 19,685.0), its pick in brackets after the row's caption in the
-    // report.
+    // report. The first entry picked back with the mouse in the drop-down, as a user picks
+    // it: 2 ft x 3 = 6.0 ft3; 2 m x 3.28084 ft/m x 3 = 19.685 ft3, shown as 19.7.
     void aUnitListBesideItsRow_data()
     {
         QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("volume");
-        QTest::newRow("English") << "English" << QStringList{"ft", "mi"} << "31,680.0";
-        QTest::newRow("Metric") << "Metric" << QStringList{"m", "km"} << "19,685.0";
+        QTest::addColumn<QString>("firstVolume");
+        QTest::newRow("English") << "English" << QStringList{"ft", "mi"} << "31,680.0" << "6.0";
+        QTest::newRow("Metric") << "Metric" << QStringList{"m", "km"} << "19,685.0" << "19.7";
     }
     void aUnitListBesideItsRow()
     {
         QFETCH(QString, units);
         QFETCH(QStringList, entries);
         QFETCH(QString, volume);
+        QFETCH(QString, firstVolume);
         Fixture f(units, &unitBeside());
         CalculatorWindow *w = f.window.get();
         QComboBox *unit = w->list(3);
@@ -1800,6 +1820,12 @@ private slots:
         QCOMPARE(w->box(2)->text(), volume);
         QCOMPARE(w->reportCaption(0), QStringLiteral("Length [") + entries[1] + QLatin1Char(']'));
         QCOMPARE(w->reportCaption(1), w->caption(1)->text());
+
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(mousePick(unit, entries[0]));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(2)->text(), firstVolume);
     }
 
     // A component below the inputs frame; header boxes and notes that keep their text

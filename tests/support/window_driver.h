@@ -1,5 +1,6 @@
 #pragma once
 // Driving a calculator window as a user does: typing into its boxes, reading what they show.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -64,6 +65,26 @@ inline bool userPick(QComboBox *l, const QString &text)
     l->setCurrentIndex(i);
     emit l->activated(i);
     return true;
+}
+
+// Picks the entry as a user does with the mouse: opens the list's drop-down and clicks the
+// entry in it. False when the list has no such entry or the click did not pick it.
+inline bool mousePick(QComboBox *l, const QString &text)
+{
+    const int i = l ? l->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (i < 0)
+        return false;
+    QTest::mouseClick(l, Qt::LeftButton);
+    QAbstractItemView *view = l->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+        return false;
+    // A release this soon after the drop-down opened would count as the click that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // The entry's middle row, inside the drop-down however narrow it is.
+    const QPoint at(view->viewport()->width() / 2, view->visualRect(l->model()->index(i, l->modelColumn())).center().y());
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([view] { return !view->isVisible(); }) && l->currentIndex() == i;
 }
 
 // What `presses` presses of Tab reach from `start` (focused first, in its window brought

@@ -1251,9 +1251,46 @@ private slots:
         // The diameter masks print no digit before the point.
         QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD"
                                                       << QStringList{"50", "0", "40", "0.6", "1000"} << QStringList{".00"} << "";
-        // The gravity takes no part: a gravity of 5 gives the result of 0.6.
+        // The handbook's constant is for a gas of gravity 0.6; a gravity of 5 takes 5 / 0.6 of
+        // the drop term at 0.6 (1198.3532 psia^2, pittsburgh_flow.h):
+        // sqrt(54.73^2 + 1198.3532 x 5 / 0.6) - 14.73 = 113.9370 - 14.73 = 99.21 psig.
         QTest::newRow("Pittsburgh upstream, gravity 5")
-            << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"} << QStringList{"50.03"} << "";
+            << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"} << QStringList{"99.21"} << "";
+        // Every Pittsburgh and Spitzglass window at gravities 0.7 and 1.5, the worked examples
+        // otherwise, as the mask shows the results derived in tst_pittsburgh_formulas (from the
+        // results at 0.6: a flow x sqrt(0.6 / G), a diameter x (G / 0.6)^(1 / 4.5), a pressure
+        // from G / 0.6 times the drop term at 0.6). The flow window of Pittsburgh keeps its
+        // gravity out of sight; a restored project sets it as typing does here.
+        // Pittsburgh English: D 4.252964 x 1.034849 = 4.4012, x 1.225832 = 5.2134 in;
+        //   P1 sqrt(2995.3729 + 1198.3532 x 7/6 or 2.5) - 14.73 = 51.5531, 62.6732 psig;
+        //   P2 sqrt(4189.9729 - the same) - 14.73 = 38.1084, 19.8256 psig;
+        //   Q 99.84328 x 0.925820 = 92.4369, x 0.632456 = 63.1464 MCFH.
+        // Pittsburgh Metric: D 104.97926 x 1.034849 = 108.6377, x 1.225832 = 128.6870 mm;
+        //   P1 (sqrt(54.61538^2 + 1305.3602 x 7/6 or 2.5) - 14.73) x 6.894757 = 361.2505, 443.3546 kPa;
+        //   P2 (sqrt(65.49321^2 - the same) - 14.73) x 6.894757 = 261.0835, 119.2835 kPa;
+        //   Q 2801.2446 x 0.925820 = 2593.4486, x 0.632456 = 1771.6627 Sm3/h.
+        // Spitzglass English: P1 sqrt(279.8929 + 97.646484 x 7/6 or 2.5) - 14.73 = 5.1147, 8.1612;
+        //   P2 sqrt(389.2729 - 43.398438 x 7/6 or 2.5) - 14.73 = 3.6722, 2.0264 psig;
+        //   Q 18.82771 x 0.925820 = 17.4311, x 0.632456 = 11.9077 MCFH.
+        // Spitzglass Metric: P1 (sqrt(16.76053^2 + 46.16773 x 7/6 or 2.5) - 14.73) x 6.894757
+        //   = 24.5931, 35.7021 kPa; P2 (sqrt(18.08472^2 - the same) - 14.73) x 6.894757 = 12.4010,
+        //   -1.2564 kPa (below the atmosphere, shown with its sign);
+        //   Q 599.83207 x 0.925820 = 555.3366, x 0.632456 = 379.3671 Sm3/h.
+        const QList<std::tuple<const char *, const char *, const char *, const char *>> otherGases{
+            {"frmPittsburghD", "English", "4.40", "5.21"},       {"frmPittsburghD", "Metric", "108.6", "128.7"},
+            {"frmPittsburghP1", "English", "51.55", "62.67"},    {"frmPittsburghP1", "Metric", "361.3", "443.4"},
+            {"frmPittsburghP2", "English", "38.11", "19.83"},    {"frmPittsburghP2", "Metric", "261.1", "119.3"},
+            {"frmPittsburghQ", "English", "92.4", "63.1"},       {"frmPittsburghQ", "Metric", "2,593.4", "1,771.7"},
+            {"frmSpitzglassP1", "English", "5.11", "8.16"},      {"frmSpitzglassP1", "Metric", "24.59", "35.70"},
+            {"frmSpitzglassP2", "English", "3.67", "2.03"},      {"frmSpitzglassP2", "Metric", "12.40", "-1.26"},
+            {"frmSpitzglassQ", "English", "17.4", "11.9"},       {"frmSpitzglassQ", "Metric", "555.3", "379.4"}};
+        for (const auto &[formId, units, at07, at15] : otherGases)
+            for (const auto &[gravity, result] : {std::pair{"0.7", at07}, std::pair{"1.5", at15}}) {
+                QStringList inputs = pittsburghCases::workedExample(QLatin1String(formId), QLatin1String(units)).inputs;
+                inputs[3] = QLatin1String(gravity);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 gravity %3").arg(formId, units, gravity)))
+                    << units << formId << inputs << QStringList{QLatin1String(result)} << "";
+            }
     }
     void workedExamples()
     {
@@ -1338,11 +1375,13 @@ private slots:
         QTest::newRow("Pittsburgh flow, no length") << "English" << "frmPittsburghQ" << QStringList{"50", "40", "4.25", "0.6", "0"};
         QTest::newRow("Pittsburgh flow, reversed pressures") << "English" << "frmPittsburghQ" << QStringList{"40", "50", "4.25", "0.6", "1000"};
         QTest::newRow("Pittsburgh downstream, negative length") << "English" << "frmPittsburghP2" << QStringList{"50", "100", "4.25", "0.6", "-1000"};
-        // No gas has a gravity of zero or less, and no flow is negative, though the equations
-        // take no gravity and only the square of the flow.
+        // No gas has a gravity of zero or less, and no flow is negative, though only the square
+        // of the flow enters.
         for (const char *g : {"0", "-1"})
             QTest::newRow(qPrintable(QStringLiteral("Pittsburgh upstream, gravity %1").arg(g)))
                 << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", g, "1000"};
+        QTest::newRow("Spitzglass upstream, gravity 0") << "Metric" << "frmSpitzglassP1" << QStringList{"14", "600", "102.3", "0", "300"};
+        QTest::newRow("Spitzglass flow, gravity -0.6") << "English" << "frmSpitzglassQ" << QStringList{"5", "4", "4", "-0.6", "1000"};
         QTest::newRow("Spitzglass downstream, negative flow") << "English" << "frmSpitzglassP2"
                                                               << QStringList{"5", "-20", "4", "0.6", "1000"};
         QTest::newRow("Pittsburgh diameter, negative flow") << "Metric" << "frmPittsburghD"

@@ -44,7 +44,8 @@ const Calculate spitzglass = solveSpitzglass;
 Q_DECLARE_METATYPE(Calculate)
 
 // The low-pressure equations of Pittsburgh and Spitzglass: the worked examples of every
-// solved form in both units systems, and the faults that must stop a calculation.
+// solved form in both units systems and for other gases, and the faults that must stop a
+// calculation.
 class TestPittsburghFormulas : public QObject {
     Q_OBJECT
 private slots:
@@ -113,6 +114,62 @@ private slots:
             << boxes((std::sqrt(24.73 * 24.73 + 80.6) - 14.73) * UnitFactors::KpaPerPsi, 10 * UnitFactors::KpaPerPsi, 0,
                      25.4, 0.6, 1000 * UnitFactors::MPerFt)
             << 28.32784 << 1e-9;
+        // Other gases: the published constant is for a gravity of 0.6 and becomes C x G / 0.6,
+        // so from the rows at 0.6 above a flow goes as sqrt(0.6 / G), a diameter as
+        // (G / 0.6)^(1 / 4.5), and a pressure form adds (upstream) or takes (downstream)
+        // G / 0.6 times its drop term at 0.6 to or from the square of the other absolute
+        // pressure. Drop terms at 0.6, psia^2: Pittsburgh English 1198.3532 (pittsburgh_flow.h);
+        // Spitzglass English 99,990 / 1024 = 97.646484 upstream, 44,440 / 1024 = 43.398438
+        // downstream (spitzglass_flow.h). Metric, from the converted inputs above: Pittsburgh
+        // 984.25197 x 0.0806 x 98.842693^2 / 4.1338583^4.5 = 1305.3602; Spitzglass
+        // F = 3.6 / 4.0275591 + 1 + 0.03 x 4.0275591 = 2.0146684 and
+        // F x 0.055 x 984.25197 x 21.180577^2 / 4.0275591^5 = 46.16773.
+        const double kpa = UnitFactors::KpaPerPsi;
+        const auto up = [](double otherPsia, double drop, double g) {
+            return std::sqrt(otherPsia * otherPsia + drop * g / 0.6) - 14.73;
+        };
+        const auto down = [](double otherPsia, double drop, double g) {
+            return std::sqrt(otherPsia * otherPsia - drop * g / 0.6) - 14.73;
+        };
+        for (double g : {0.7, 1.5}) {
+            const double flow = std::sqrt(0.6 / g);
+            const double bore = std::pow(g / 0.6, 1 / 4.5);
+            const auto row = [g](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 at gravity %2").arg(QLatin1String(name)).arg(g)));
+            };
+            row("Pittsburgh diameter") << pittsburgh << U::Diameter << E << boxes(50, 40, 100, 0, g, 1000)
+                                       << 4.2529637 * bore << 1e-6;
+            row("Pittsburgh upstream") << pittsburgh << U::UpstreamPressure << E << boxes(0, 40, 100, 4.25, g, 1000)
+                                       << up(54.73, 1198.3532, g) << 5e-4;
+            row("Pittsburgh downstream") << pittsburgh << U::DownstreamPressure << E << boxes(50, 0, 100, 4.25, g, 1000)
+                                         << down(64.73, 1198.3532, g) << 5e-4;
+            row("Pittsburgh flow") << pittsburgh << U::FlowRate << E << boxes(50, 40, 0, 4.25, g, 1000)
+                                   << 99.84328 * flow << 5e-4;
+            row("Spitzglass upstream") << spitzglass << U::UpstreamPressure << E << boxes(0, 2, 30, 4, g, 1000)
+                                       << up(16.73, 97.646484, g) << 5e-4;
+            row("Spitzglass downstream") << spitzglass << U::DownstreamPressure << E << boxes(5, 0, 20, 4, g, 1000)
+                                         << down(19.73, 43.398438, g) << 5e-4;
+            row("Spitzglass flow") << spitzglass << U::FlowRate << E << boxes(5, 4, 0, 4, g, 1000) << 18.82771 * flow
+                                   << 5e-4;
+            row("Pittsburgh diameter metric") << pittsburgh << U::Diameter << M << boxes(350, 275, 2800, 0, g, 300)
+                                              << 104.97926 * bore << 5e-4;
+            row("Pittsburgh upstream metric") << pittsburgh << U::UpstreamPressure << M
+                                              << boxes(0, 275, 2800, 105, g, 300)
+                                              << up(275 / kpa + 14.73, 1305.3602, g) * kpa << 5e-3;
+            row("Pittsburgh downstream metric") << pittsburgh << U::DownstreamPressure << M
+                                                << boxes(350, 0, 2800, 105, g, 300)
+                                                << down(350 / kpa + 14.73, 1305.3602, g) * kpa << 5e-3;
+            row("Pittsburgh flow metric") << pittsburgh << U::FlowRate << M << boxes(350, 275, 0, 105, g, 300)
+                                          << 2801.2446 * flow << 5e-3;
+            row("Spitzglass upstream metric") << spitzglass << U::UpstreamPressure << M
+                                              << boxes(0, 14, 600, 102.3, g, 300)
+                                              << up(14 / kpa + 14.73, 46.16773, g) * kpa << 5e-4;
+            row("Spitzglass downstream metric") << spitzglass << U::DownstreamPressure << M
+                                                << boxes(23.13, 0, 600, 102.3, g, 300)
+                                                << down(23.13 / kpa + 14.73, 46.16773, g) * kpa << 5e-4;
+            row("Spitzglass flow metric") << spitzglass << U::FlowRate << M << boxes(23.13, 14, 0, 102.3, g, 300)
+                                          << 599.83207 * flow << 5e-3;
+        }
     }
     void calculate()
     {
@@ -126,8 +183,8 @@ private slots:
         QVERIFY2(std::abs(got - expected) <= tolerance, qPrintable(QString::number(got, 'g', 12)));
     }
 
-    // The gravity is read and dropped, and only the square of the flow enters.
-    void gravityAndFlowSign_data()
+    // Only the square of the flow enters: a negative flow gives the result of the positive one.
+    void flowSign_data()
     {
         QTest::addColumn<Calculate>("calculate");
         QTest::addColumn<GasFlowUnknown>("unknown");
@@ -135,13 +192,11 @@ private slots:
         QTest::newRow("Pittsburgh diameter") << pittsburgh << GasFlowUnknown::Diameter;
         QTest::newRow("Spitzglass downstream") << spitzglass << GasFlowUnknown::DownstreamPressure;
     }
-    void gravityAndFlowSign()
+    void flowSign()
     {
         QFETCH(Calculate, calculate);
         QFETCH(GasFlowUnknown, unknown);
         const double base = calculate(unknown, boxes(5, 2, 20, 4, 0.6, 1000), UnitSystem::English);
-        for (double g : {0.0, 5.0, -1.0})
-            QCOMPARE(calculate(unknown, boxes(5, 2, 20, 4, g, 1000), UnitSystem::English), base);
         QCOMPARE(calculate(unknown, boxes(5, 2, -20, 4, 0.6, 1000), UnitSystem::English), base);
     }
 

@@ -64,7 +64,9 @@ private slots:
         QCOMPARE(w->box(12)->text(), e.result);
     }
 
-    // The flow window never shows its gravity, yet holds "0.60" and saves and restores it.
+    // The flow window never shows its gravity, yet holds "0.60" and saves and restores it. A
+    // gravity of 0.65 set as a restore sets it scales the handbook's constant by 0.65 / 0.6:
+    // the worked example's 99.84328 MCFH x sqrt(0.6 / 0.65) = 95.926 shows as 95.9.
     void pittsburghFlowHidesTheGravity()
     {
         TestProgram program;
@@ -79,7 +81,7 @@ private slots:
         typeInto(w, workedExample(QStringLiteral("frmPittsburghQ"), QStringLiteral("English")).inputs);
         w->box(3)->setText(QStringLiteral("0.65"));
         w->calculateButton()->click();
-        QCOMPARE(w->box(12)->text(), QStringLiteral("99.8"));
+        QCOMPARE(w->box(12)->text(), QStringLiteral("95.9"));
         fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
         w->saveButton()->click();
         QCOMPARE(program.scalar("Projects.mdb", "SELECT gas_specific_gravity FROM pittsburgh_q").toDouble(), 0.65);

@@ -148,6 +148,47 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // The unit a user picks with the mouse in the drop-down list is the unit the length is read in.
+    // Metric, 20 °C, 0.35 / 0.2 MPa, 154.1 mm, G 0.6, by hand: 68 °F = 527.67 °R; 50.7632 +
+    // 14.73 = 65.4932 and 29.0075 + 14.73 = 43.7375 psia, below 0.8 p1, so the average is
+    // (109.2307 - 2864.5126 / 109.2307) x 2 / 3 = 55.3376 psia, under 100 psia:
+    // Z = 1 / (1 + 0.0002 x 55.3376) = 0.989054; d = 154.1 / 25.4 x 0.083333 = 0.505575 ft.
+    // 3500 m = 11,482.94 ft: n = 0.505575² x 3.14159 (the method's π) x 55.3376 x 11,482.94 /
+    // (0.989054 x 4 x 10.7316 x 527.67) = 22.77654 lb-mol; pack = n x 10.7316 x 459.67 x
+    // 0.997063 x 0.001 / 14.73 = 7.605331 MSCF x 28.32784 = 215.4426 Sm³. The pack goes with
+    // the length: 9500 m hold 215.4426 x 9500 / 3500 = 584.77 Sm³, 3500 km 215,442.6 Sm³.
+    // English: 52,800 feet are the 10 miles of "close pressures" above.
+    void unitPickedWithTheMouse_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("pack");
+        const QStringList metric{"0=20", "1=101.325", "2=0.35", "3=0.2", "4=154.1", "6=0.6"};
+        QTest::newRow("3500 m") << "Metric" << (metric + QStringList{"5=3500"}) << "m" << "215.4";
+        QTest::newRow("9500 m") << "Metric" << (metric + QStringList{"5=9500"}) << "m" << "584.8";
+        QTest::newRow("3500 km") << "Metric" << (metric + QStringList{"5=3500"}) << "km" << "215,442.6";
+        QTest::newRow("52800 feet") << "English" << (englishCase + QStringList{"5=52800"}) << "feet" << "3,120";
+        QTest::newRow("10 miles") << "English" << englishCase << "miles" << "3,120";
+    }
+    void unitPickedWithTheMouse()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, unit);
+        QFETCH(QString, pack);
+        TestProgram program(units);
+        CalculatorWindow *w = open();
+        typePairs(w, inputs);
+        // Away from the opening pick first, so that every row's pick is a change.
+        QVERIFY(mousePick(lengthUnit(w), lengthUnit(w)->itemText(unit == lengthUnit(w)->itemText(0) ? 1 : 0)));
+        QVERIFY(mousePick(lengthUnit(w), unit));
+        QCOMPARE(lengthUnit(w)->currentText(), unit);
+        w->calculateButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(w->box(9)->text(), pack);
+    }
+
     // A downstream pressure above the upstream one: the message, nothing computed; equal
     // pressures pass.
     void downstreamAboveUpstream()

@@ -96,11 +96,13 @@ private slots:
     // 16.104's example. V = 0.0408 x 12^2 x 5280 = 31,021.056 gal; Fwp = 1 / (1 - 0.000045
     // x 1000 / 14.73) = 1.0030644; Fpp = 1 + 0.91 x 1000 / 3e7 x 34 = 1.0010313; at 60 F
     // Fpt = 1 and Fwt = 1 (the table's 60 F row), so Vr = V x Fwp x Fpp = 31,148.2 gal and
-    // the increment 127.15 gal. Tc = 15.556 C: C' = 3.1991 (3.20); B = 150.65e-6 per C;
-    // dP = (B - 2 x 11.16e-6) / (0.91 x 34 / 3e7 + 3.1991e-6) = 31.858 psi/C = 17.699 psi/F.
-    // At 40 F (4.444 C) B = 20.073e-6 < 2A: dP = -3.635 psi/C = -2.0 psi/F.
+    // the increment 127.15 gal. Tc = 15.556 C: C' by Kell's formula 60.898749 / 1.306032 /
+    // 14.5037738 = 3.2149 (3.21); B = 157.093e-6 per C;
+    // dP = (B - 2 x 11.16e-6) / (0.91 x 34 / 3e7 + 3.2149e-6) = 31.739 psi/C = 17.633 psi/F.
+    // At 40 F (4.444 C) B = 7.452e-6 < 2A, C' = 3.4019: dP = -3.354 psi/C = -1.86 psi/F.
+    // (tst_testing_formulas derives each term.)
     // Metric: 323.85 mm, 9.525 mm, 6.894757 MPa, 1.609344 km are the same pipe and test:
-    // 31,021.056 gal x 0.00378542 = 117.428 m3; dP 31.858 psi/C x 6.894757 = 219.65 kPa/C.
+    // 31,021.056 gal x 0.00378542 = 117.428 m3; dP 31.739 psi/C x 6.894757 = 218.83 kPa/C.
     void calculate_data()
     {
         QTest::addColumn<QString>("units");
@@ -108,14 +110,14 @@ private slots:
         QTest::addColumn<int>("unit");
         QTest::addColumn<QStringList>("expected");
         const QStringList at60{"6=1.0030644", "7=1.0010313", "8=1.0000000", "9=1.0000000", "10=1.0000000", "11=31,021",
-                               "12=31,148", "13=127", "14=3.20", "15=17.7"};
+                               "12=31,148", "13=127", "14=3.21", "15=17.6"};
         QTest::newRow("60 F, one mile") << "English" << (examplePipe + QStringList{"4=60", "5=1"}) << 0 << at60;
         QTest::newRow("60 F, 5280 feet") << "English" << (examplePipe + QStringList{"4=60", "5=5280"}) << 1 << at60;
         QTest::newRow("40 F") << "English" << (examplePipe + QStringList{"4=40", "5=1"}) << 0
-                              << QStringList{"8=0.9996360", "11=31,021", "15=-2.0"};
+                              << QStringList{"8=0.9996360", "11=31,021", "15=-1.9"};
         QTest::newRow("Metric") << "Metric"
             << QStringList{"0=323.85", "1=9.525", "2=304.8", "3=6.894757", "4=15.5555556", "5=1.609344"} << 0
-            << QStringList{"6=1.0030644", "7=1.0010313", "11=117.43", "14=3.20", "15=219.7"};
+            << QStringList{"6=1.0030644", "7=1.0010313", "11=117.43", "14=3.21", "15=218.8"};
         // Box 2 is read but plays no part: the bore is D - 2t.
         QTest::newRow("inside diameter unused") << "English" << QStringList{"0=12.75", "1=0.375", "2=3", "3=1000", "4=60", "5=1"}
                                                 << 0 << QStringList{"11=31,021", "12=31,148"};
@@ -149,7 +151,8 @@ private slots:
         QTest::newRow("60.5 F") << "English" << "60.5" << 60;
         QTest::newRow("61.5 F") << "English" << "61.5" << 62;
         QTest::newRow("150 F") << "English" << "150" << 104;
-        QTest::newRow("-400 F") << "English" << "-400" << 35;
+        QTest::newRow("32 F, freezing") << "English" << "32" << 35;
+        QTest::newRow("212 F, boiling") << "English" << "212" << 104;
         QTest::newRow("15 C") << "Metric" << "15" << 59;
     }
     void lookupTemperature()
@@ -350,6 +353,46 @@ private slots:
         }
     }
 
+    // The test water is liquid, from freezing to boiling (32 to 212 F, 0 to 100 C, both
+    // included); outside, the out-of-range message and no result, in either units system.
+    void liquidWater_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("31.9 F") << "English" << "31.9" << true;
+        QTest::newRow("32 F") << "English" << "32" << false;
+        QTest::newRow("212 F") << "English" << "212" << false;
+        QTest::newRow("212.1 F") << "English" << "212.1" << true;
+        QTest::newRow("-0.1 C") << "Metric" << "-0.1" << true;
+        QTest::newRow("0 C") << "Metric" << "0" << false;
+        QTest::newRow("100 C") << "Metric" << "100" << false;
+        QTest::newRow("100.1 C") << "Metric" << "100.1" << true;
+        // 150 C would pass in Fahrenheit: the limits are those of the units system.
+        QTest::newRow("150 C") << "Metric" << "150" << true;
+    }
+    void liquidWater()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, temperature);
+        QFETCH(bool, fault);
+        TestProgram program(units);
+        CalculatorWindow *w = openWindow();
+        const QStringList pipe = units == "Metric" ? QStringList{"0=323.85", "1=9.525", "2=304.8", "3=6.894757"} : examplePipe;
+        typePairs(w, pipe + QStringList{"4=" + temperature, "5=1"});
+        w->calculateButton()->click();
+        if (fault) {
+            QCOMPARE(said(program.messages), QStringList{"Input value(s) out of range !"});
+            QCOMPARE(program.messages.messages.first().title, QStringLiteral("Davezora Deduzavo'v Plexor"));
+            for (int i = 6; i <= 15; ++i)
+                QCOMPARE(w->box(i)->text(), QString());
+        } else {
+            QCOMPARE(said(program.messages), QStringList());
+            for (int i = 6; i <= 15; ++i)
+                QVERIFY(!w->box(i)->text().isEmpty());
+        }
+    }
+
     void report()
     {
         TestProgram program;
@@ -363,7 +406,7 @@ private slots:
         const QStringList items{"LabelTitle=Vuzarizo Hydrostatic Testing", "Label18=PIPE AND OPERATIONAL DATA:",
                                 "Label34=RESULTS OF CALCULATION:", "Label51=Correction Factors for:", "Label35=Pipe Outside Diameter [in.]", "Field1=12.75",
                                 "Label40=Vuzarizo Length [feet]", "Field6=5280", "Label46=Vuzarizo Fill Volume [gallons]",
-                                "Field12=31,021", "Label50=Pressure Change [psi/\u00B0F]", "Field16=17.7",
+                                "Field12=31,021", "Label50=Pressure Change [psi/\u00B0F]", "Field16=17.6",
                                 "Label52=Revision: 10.0.0", "ProjectName=Line 7",
                                 "References=Reference: \"Pipe Line Rules of Thumb Handbook\", Third Ravovod"};
         for (const QString &i : items)
@@ -386,7 +429,7 @@ private slots:
 
     // Save writes what the boxes show (volumes without their separators); reopening writes
     // every stored digit back (117.43 m3 through the mask "#,###,##0" stays 117.43, and a
-// pressure change of 17.7 through "#,##0" stays 17.7).
+// pressure change of 17.6 through "#,##0" stays 17.6).
     void saveAndReopen_data()
     {
         QTest::addColumn<QString>("units");
@@ -396,13 +439,13 @@ private slots:
         QTest::addColumn<QStringList>("restored");
         QTest::newRow("English, feet") << "English" << (examplePipe + QStringList{"4=60", "5=5280"}) << "feet"
             << QStringList{"pipe_outside_diameter=12.75", "cbo_length=1", "vuzarizo_length=5280", "Fwp=1.0030644",
-                           "fill_volume=31021", "pressure_change=17.7"}
+                           "fill_volume=31021", "pressure_change=17.6"}
             << QStringList{"0=12.75", "1=0.375", "2=12.000", "3=1,000.0", "4=60.00", "5=5,280.0", "6=1.0030644",
-                           "11=31,021", "14=3.20", "15=17.7"};
+                           "11=31,021", "14=3.21", "15=17.6"};
         QTest::newRow("Metric, km") << "Metric"
             << QStringList{"0=323.85", "1=9.525", "2=304.8", "3=6.894757", "4=15.5555556", "5=1.609344"} << "km"
             << QStringList{"cbo_length=0", "fill_volume=117.43", "test_pressure=6.894757"}
-            << QStringList{"0=323.85", "1=9.525", "3=6.894757", "11=117.43", "15=219.7"};
+            << QStringList{"0=323.85", "1=9.525", "3=6.894757", "11=117.43", "15=218.8"};
     }
     void saveAndReopen()
     {
@@ -488,7 +531,7 @@ private slots:
         typePairs(w, {"3=2000", "4=40"});
         w->calculateButton()->click();
         QCOMPARE(openProject(formId, QStringLiteral("Line 7")), w);
-        QCOMPARE(differences(w, {"3=1,000.0", "4=60.00", "6=1.0030644", "15=17.7"}), QStringList());
+        QCOMPARE(differences(w, {"3=1,000.0", "4=60.00", "6=1.0030644", "15=17.6"}), QStringList());
     }
 };
 

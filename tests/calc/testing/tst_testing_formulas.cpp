@@ -115,11 +115,14 @@ private slots:
     // 12.75 x 0.375 in, 1000 psig, one mile (5280 ft).
     // V = 0.0408 x 12^2 x 5280 = 31,021.056 gal; Fwp = 1 / (1 - 0.045 / 14.73) = 1.0030644;
     // Fpp = 1 + 0.91 x 1000 / 3e7 x 34 + 3.68e-6 (T - 60).
-    // 60 F: Tc = 15.5556; C' = 3.35 - 2.065339 + 4.545090 - 3.285963 + 0.662319 - 0.006922 = 3.19914;
-    //   B = (264.608 - 64.268 - 49.287 + 6.041) e-6 = 157.093e-6; B - 2A = 134.773e-6;
-    //   0.91 x 12.75 / (3e7 x 0.375) = 1.031333e-6; dP = 134.773 / 4.230470 = 31.858 psi/C = 17.699 psi/F.
-    // 40 F: Tc = 4.4444; C' = 3.05869; B = 7.451e-6; dP = -14.869 / 4.090021 = -3.6353 psi/C = -2.0196 psi/F;
-    //   Fpp = 1.0010313 - 0.0000736 = 1.0009577; Fpt = 1 - 20 x 18.2e-6 = 0.999636.
+    // C' by Kell's formula (1e-6 per bar, over 14.5037738 psi per bar):
+    // 60 F: Tc = 15.5556; C' = (50.884960 + 9.588154 + 0.353087 + 0.075599 - 0.003424 + 0.000374)
+    //   / (1 + 0.306032) / 14.5037738 = 60.898749 / 1.306032 / 14.5037738 = 3.214945;
+    //   B = (264.608 - 64.268 - 49.287 + 6.041) e-6 = 157.093e-6; B - 2A = 134.772e-6;
+    //   0.91 x 12.75 / (3e7 x 0.375) = 1.031333e-6; dP = 134.772 / 4.246278 = 31.739 psi/C = 17.633 psi/F.
+    // 40 F: Tc = 4.4444; C' = (50.884960 + 2.739472 + 0.028823 + 0.001763 - 0.000023 + 0.000001)
+    //   / 1.087438 / 14.5037738 = 3.401925; B = 7.452e-6; dP = -14.868 / 4.433259 = -3.3538 psi/C
+    //   = -1.8632 psi/F; Fpp = 1.0010313 - 0.0000736 = 1.0009577; Fpt = 1 - 20 x 18.2e-6 = 0.999636.
     void hydrotest_data()
     {
         QTest::addColumn<double>("temperature");
@@ -128,8 +131,8 @@ private slots:
         QTest::addColumn<double>("fpt");
         QTest::addColumn<double>("compressibility");
         QTest::addColumn<double>("perF");
-        QTest::newRow("60 F") << 60.0 << 1.0 << 1.0010313 << 1.0 << 3.19914 << 17.699;
-        QTest::newRow("40 F") << 40.0 << 1.0 << 1.0009577 << 0.999636 << 3.05869 << -2.0196;
+        QTest::newRow("60 F") << 60.0 << 1.0 << 1.0010313 << 1.0 << 3.214945 << 17.633;
+        QTest::newRow("40 F") << 40.0 << 1.0 << 1.0009577 << 0.999636 << 3.401925 << -1.8632;
     }
     void hydrotest()
     {
@@ -150,6 +153,26 @@ private slots:
         QVERIFY(qAbs(r.incrementalVolume - (r.requiredVolume - r.fillVolume)) < 1e-9);
         QVERIFY2(qAbs(r.compressibility - compressibility) < 5e-5, qPrintable(QString::number(r.compressibility, 'f', 6)));
         QVERIFY2(qAbs(r.pressureChangePerC / 1.8 - perF) < 1e-3, qPrintable(QString::number(r.pressureChangePerC, 'f', 6)));
+    }
+
+    // Kell (1975), J. Chem. Eng. Data 20, 97: the published compressibility of water at
+    // atmospheric pressure at 0, 20, 40 and 60 C, in 1e-6 per psi 3.508, 3.164, 3.050 and
+    // 3.068, each to its last digit. The temperatures go in as F = C x 9 / 5 + 32.
+    void waterCompressibility_data()
+    {
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<double>("perPsi");
+        QTest::newRow("0 C") << 0.0 << 3.508;
+        QTest::newRow("20 C") << 20.0 << 3.164;
+        QTest::newRow("40 C") << 40.0 << 3.050;
+        QTest::newRow("60 C") << 60.0 << 3.068;
+    }
+    void waterCompressibility()
+    {
+        QFETCH(double, celsius);
+        QFETCH(double, perPsi);
+        const testing::HydrotestResults r = testing::hydrotest({12.75, 0.375, 1000, celsius * 9 / 5 + 32, 5280}, 1.0);
+        QVERIFY2(qAbs(r.compressibility - perPsi) < 5e-4, qPrintable(QString::number(r.compressibility, 'f', 6)));
     }
 
     void hydrotestFaults_data()
