@@ -130,12 +130,12 @@ private slots:
             w->headerBox(0)->clear();
             w->save(); // the button's own reaction, wherever the window shows the button
         }
-        // Calculate with its inputs emptied, then all negative, then ones but for a negative
-        // first input (a negative diameter: out of range).
         // A window of one calculation lists its inputs in its input order.
         QList<Calculation> calculations = w->spec().calculations;
         if (calculations.isEmpty())
             calculations << Calculation{QString(), QString(), QString(), w->spec().inputOrder, {}, {}};
+        // Calculate with its inputs emptied, then all negative, then ones but for a negative
+        // first input (a negative diameter: out of range).
         for (const QString &typed : {QString(), QStringLiteral("-1"), QStringLiteral("1")}) {
             for (const Calculation &c : std::as_const(calculations)) {
                 if (!watcher.seen.isEmpty())
