@@ -47,8 +47,13 @@ void ResultsGrid::clearCells() { clearContents(); }
 
 void ResultsGrid::setHeading(int col, const QString &text)
 {
-    if (col >= 1 && col <= cols())
-        setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
+    if (col < 1 || col > cols())
+        return;
+    setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
+    // A column at least as wide as its heading, so the heading is never cut.
+    const int heading = horizontalHeader()->sectionSizeHint(col - 1);
+    if (columnWidth(col - 1) < heading)
+        setColumnWidth(col - 1, heading);
 }
 
 QString ResultsGrid::heading(int col) const

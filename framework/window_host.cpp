@@ -170,18 +170,41 @@ void registerWindow(const WindowEntry &e)
 
 bool isRegistered(const QString &name) { return entry(name) != nullptr; }
 
+// A dialog stands over the main window and keeps its input, as a dialog box does; it has no
+// minimise or maximise box.
+static void addDialog(QWidget *window, int topTwips, bool centred)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(programIcon());
+    window->setParent(mdi ? mdi->window() : nullptr,
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setWindowModality(Qt::WindowModal);
+    window->adjustSize();
+    const int widthPx = window->frameGeometry().width();
+    const int screenPx = platform::twipsToPixels(platform::screenSizeTwips().width());
+    window->move(centred ? qMax(0, (screenPx - widthPx) / 2) : 0, platform::twipsToPixels(topTwips));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QWidget *show(const QString &name)
 {
+    const WindowEntry *e = entry(name);
     if (QWidget *w = find(name)) {
         bringToFront(w);
+        if (e && e->shownAgain)
+            e->shownAgain(w);
         return w;
     }
-    const WindowEntry *e = entry(name);
     if (!e)
         return nullptr;
     QWidget *w = e->create(program());
     w->setObjectName(name);
-    addChild(w, e->topTwips, e->centred, e->frameless);
+    if (e->dialog)
+        addDialog(w, e->topTwips, e->centred);
+    else
+        addChild(w, e->topTwips, e->centred, e->frameless);
     return w;
 }
 
@@ -212,6 +235,10 @@ QWidget *find(const QString &name)
     for (QMdiSubWindow *sub : mdi->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == name)
             return sub->widget();
+    // A dialog open over the main window (one closed waits only for its deletion).
+    for (QWidget *w : mdi->window()->findChildren<QWidget *>(name, Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible())
+            return w;
     return nullptr;
 }
 

@@ -49,6 +49,11 @@ struct WindowEntry {
     int topTwips = 0;
     bool centred = true;
     bool frameless = false;
+    // A dialog: a window of its own over the main window, which takes no input while it is
+    // open. Shown again while open, it is brought forward and told through `shownAgain`,
+    // so that what it lists is read afresh.
+    bool dialog = false;
+    std::function<void(QWidget *)> shownAgain;
 };
 void registerWindow(const WindowEntry &entry);
 bool isRegistered(const QString &name);

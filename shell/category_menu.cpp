@@ -149,6 +149,8 @@ void CategoryMenu::pick(QListWidgetItem *item)
             return;
         }
         break;
+    case MenuEntry::Kind::Close:
+        break;
     }
     WindowHost::close(this);
 }

@@ -6,6 +6,7 @@ MenuEntry window(const char *text, const char *target) { return {text, MenuEntry
 MenuEntry english(const char *text, const char *target) { return {text, MenuEntry::Kind::Window, target, true}; }
 MenuEntry document(const char *text, const char *file) { return {text, MenuEntry::Kind::Document, file, false}; }
 MenuEntry workbook(const char *text, const char *file) { return {text, MenuEntry::Kind::Workbook, file, false}; }
+MenuEntry closing() { return {QString(), MenuEntry::Kind::Close, QString(), false}; }
 
 QList<CategoryMenuSpec> build()
 {
@@ -19,7 +20,8 @@ QList<CategoryMenuSpec> build()
                            window("Resistance to Earth of a Single Horizontal Anode", "frmSingleHorizontalAnode"),
                            window("Cathodic Protection Attenuation Calculation", "frmCPAttenuation"),
                            window("Required Number of Anodes and Total Current Requirement", "frmReqNrAnodes"),
-                           window("Power Consumption of Cathodic Protection Rectifier", "frmPowerConsumption")}};
+                           window("Power Consumption of Cathodic Protection Rectifier", "frmPowerConsumption"),
+                           closing()}};
     // The B31G methods take and give US customary units only.
     m << CategoryMenuSpec{"frmMenuCorrosion", "Label1", "Vuzarizo Corrosion",
                           {english("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas", "frmB31GP"),

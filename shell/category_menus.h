@@ -9,6 +9,7 @@ struct MenuEntry {
         Window,   // shown; the menu closes
         Document, // opened from the program folder; the menu stays open
         Workbook, // opened from the program folder; the menu closes unless it failed
+        Close,    // an empty row that only closes the menu
     };
     QString text; // compared exactly
     Kind kind = Kind::Window;

@@ -1,6 +1,7 @@
 #include "calc/testing/weld_window_parts.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,8 @@ PointReadingChart *graph(QWidget *parent, const char *name, QLabel **prompt)
     g->setMinimumSize(520, 280);
     *prompt = new QLabel(kChartPrompt, parent);
     (*prompt)->setObjectName(QLatin1String(name) + QStringLiteral("Prompt"));
+    // A point's readout names both axes: it wraps under its chart rather than being cut.
+    (*prompt)->setWordWrap(true);
     QLabel *shows = *prompt;
     QObject::connect(g, &PointReadingChart::pointRead, shows, &QLabel::setText);
     return g;
@@ -118,6 +121,11 @@ void setWeldCaptions(const WeldParts &p, UnitSystem units)
     p.grid->setHeading(1, QStringLiteral(" a ") + unit);
     p.grid->setHeading(2, QStringLiteral(" c ") + unit);
     p.grid->setHeading(3, QStringLiteral(" c - Corrected ") + unit);
+    // The grid shows its three columns whole beside the row numbers.
+    int columns = p.grid->verticalHeader()->sizeHint().width() + 2 * p.grid->frameWidth();
+    for (int c = 0; c < p.grid->columnCount(); ++c)
+        columns += p.grid->columnWidth(c);
+    p.grid->setMinimumWidth(qMax(platform::twipsToPixels(3732), columns));
 }
 
 void fillWeldResults(const WeldParts &p, const std::vector<WeldRow> &rows, bool metric)

@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <cmath>
@@ -50,9 +51,46 @@ std::pair<double, double> dataRange(const Plot &plot, bool xAxis)
         return axis.logarithmic ? std::pair{1.0, 10.0} : std::pair{0.0, 1.0};
     if (axis.logarithmic) // whole decades
         return {std::pow(10.0, std::floor(std::log10(lo))), std::pow(10.0, std::ceil(std::log10(hi)) + (lo == hi ? 1 : 0))};
+    if (lo == hi && lo == 0) // nothing but zeros: the axis from zero, not reaching below it
+        return {0.0, 1.0};
     if (lo == hi)
         return {lo - 1, hi + 1};
     return {lo, hi};
+}
+
+// Decimals of a fixed-point label format ("%.2f"), or -1 for any other format.
+int fixedDecimals(const QString &format)
+{
+    static const QRegularExpression fixed(QStringLiteral("^%\\.(\\d+)f$"));
+    const QRegularExpressionMatch m = fixed.match(format);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The value as fixed-point labels of these decimals show it: one they show as zero is
+// zero, so that an axis drawn from it starts at "0.00", not "-0.00".
+double zeroAsShown(double v, int decimals)
+{
+    return decimals >= 0 && std::abs(v) < std::pow(10.0, -decimals) / 2 ? 0.0 : v;
+}
+
+// A range its fixed-point labels can tell apart: an empty range at zero is 0 to 1, and a
+// range narrower than one label step between ticks is widened to one step each, from its
+// low end.
+void readableRange(QValueAxis *axis, int decimals)
+{
+    if (decimals < 0)
+        return;
+    const double step = std::pow(10.0, -decimals);
+    double lo = zeroAsShown(axis->min(), decimals), hi = zeroAsShown(axis->max(), decimals);
+    if (lo == hi && lo == 0)
+        hi = 1;
+    const int intervals = std::max(1, axis->tickCount() - 1);
+    if (hi - lo < step * intervals) {
+        lo = std::floor(lo / step + 0.5) * step;
+        const double span = step * std::ceil((hi - lo) / (step * intervals) - 1e-9) * intervals;
+        hi = lo + std::max(span, step * intervals);
+    }
+    axis->setRange(lo, hi);
 }
 
 QAbstractAxis *makeAxis(const Plot &plot, bool xAxis)
@@ -72,9 +110,17 @@ QAbstractAxis *makeAxis(const Plot &plot, bool xAxis)
     }
     auto *axis = new QValueAxis;
     axis->setLabelFormat(format);
-    axis->setRange(lo, hi);
-    if (!given)
+    if (given) {
+        axis->setRange(lo, hi);
+    } else {
+        const double low = zeroAsShown(lo, fixedDecimals(format));
+        const double high = zeroAsShown(hi, fixedDecimals(format));
+        axis->setRange(low, high > low ? high : low + 1); // values all shown as zero: from zero
+    }
+    if (!given) {
         axis->applyNiceNumbers();
+        readableRange(axis, fixedDecimals(format));
+    }
     axis->setTitleText(a.title);
     return axis;
 }
@@ -189,6 +235,35 @@ void ChartView::setPlot(const Plot &plot)
     QChart *old = chart();
     setChart(createChart(plot_));
     delete old; // a view does not delete the chart it is given
+    fitAxisTitles();
+}
+
+void ChartView::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    fitAxisTitles();
+}
+
+void ChartView::fitAxisTitles()
+{
+    QChart *c = chart();
+    if (!c || size().isEmpty())
+        return;
+    c->layout()->activate();
+    const QRectF area = c->plotArea();
+    int wider = 0, taller = 0;
+    for (QAbstractAxis *axis : c->axes()) {
+        if (axis->titleText().isEmpty())
+            continue;
+        const QFontMetrics fm(axis->titleFont());
+        const int length = fm.horizontalAdvance(axis->titleText()) + 2 * fm.averageCharWidth();
+        if (axis->orientation() == Qt::Vertical)
+            taller = qMax(taller, length - int(area.height()));
+        else
+            wider = qMax(wider, length - int(area.width()));
+    }
+    if (wider > 0 || taller > 0)
+        setMinimumSize(qMax(minimumWidth(), width() + qMax(wider, 0)), qMax(minimumHeight(), height() + qMax(taller, 0)));
 }
 
 } // namespace chart

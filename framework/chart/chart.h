@@ -67,7 +67,13 @@ public:
     void setPlot(const Plot &plot);
     const Plot &plot() const { return plot_; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Grows the view's least size until the plot area is as long as each axis title.
+    void fitAxisTitles();
+
     Plot plot_;
 };
 

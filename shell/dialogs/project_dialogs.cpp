@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/calculator_loader.h"
@@ -137,6 +138,29 @@ void ProjectListDialog::refill()
 {
     nameBox_->clear();
     FillProjectList(program_, model_);
+    fitListToNames();
+}
+
+void ProjectListDialog::readAfresh()
+{
+    picked_ = {};
+    refill();
+    picked(picked_);
+}
+
+// The list is as wide as its longest name, so that no project name is cut; a name wider
+// than the screen allows is reached by the scroll bar.
+void ProjectListDialog::fitListToNames()
+{
+    const QFontMetrics fm(list_->font());
+    int widest = 0;
+    for (int row = 0; row < model_.rowCount(); ++row)
+        widest = qMax(widest, fm.horizontalAdvance(model_.entry(row).name));
+    // The item's text margins, the list's frame and room for the vertical scroll bar.
+    const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+    const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    const int screen = platform::twipsToPixels(platform::screenSizeTwips().width());
+    list_->setMinimumWidth(qMin(widest + margins + 2 * list_->frameWidth() + bar + 4, screen * 9 / 10));
 }
 
 OpenProjectDialog::OpenProjectDialog(ProgramState &program, QWidget *parent)

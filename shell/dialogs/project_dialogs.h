@@ -40,6 +40,9 @@ public:
     QPushButton *actionButton() const { return action_; }
     QPushButton *cancelButton() const { return cancel_; }
 
+    // Lists the stores again; the pick, made in the old list, is dropped.
+    void readAfresh();
+
 protected:
     // The two checks before acting on the pick; false after showing their message.
     bool pickConfirmed(const QString &nothingPickedMessage);
@@ -51,6 +54,8 @@ protected:
     ProjectListEntry picked_;
 
 private:
+    void fitListToNames();
+
     QListView *list_ = nullptr;
     QLineEdit *nameBox_ = nullptr;
     QPushButton *action_ = nullptr;

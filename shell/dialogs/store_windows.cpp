@@ -9,8 +9,12 @@
 void registerStoreWindows()
 {
     forgetPickedFiles(); // the edit windows' picks live for one run
-    WindowHost::registerWindow({QStringLiteral("frmOpenProject"), [](ProgramState &p) { return new OpenProjectDialog(p); }, 400, true});
-    WindowHost::registerWindow({QStringLiteral("frmDeleteProject"), [](ProgramState &p) { return new DeleteProjectDialog(p); }, 400, true});
+    // The project dialogs list the stores as they are when brought forward, not as they were.
+    const auto readAfresh = [](QWidget *w) { static_cast<ProjectListDialog *>(w)->readAfresh(); };
+    WindowHost::registerWindow({QStringLiteral("frmOpenProject"), [](ProgramState &p) { return new OpenProjectDialog(p); },
+                                400, true, false, true, readAfresh});
+    WindowHost::registerWindow({QStringLiteral("frmDeleteProject"), [](ProgramState &p) { return new DeleteProjectDialog(p); },
+                                400, true, false, true, readAfresh});
     for (const ReferenceViewerSpec &viewer : referenceViewers())
         WindowHost::registerWindow({viewer.className, [&viewer](ProgramState &p) { return new ReferenceViewer(viewer, p); }, 800, true});
     WindowHost::registerWindow({QStringLiteral("frmCustom_Pipes"), [](ProgramState &p) { return new CustomPipesEditor(p); }, 400, true});

@@ -30,5 +30,9 @@ inline QStringList openWindows()
     for (QMdiSubWindow *sub : WindowHost::area()->subWindowList())
         if (sub->isVisible() && sub->widget())
             names << sub->widget()->objectName();
+    // Dialogs stand over the main window, outside its area.
+    for (QWidget *w : WindowHost::area()->window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible() && WindowHost::isRegistered(w->objectName()))
+            names << w->objectName();
     return names;
 }

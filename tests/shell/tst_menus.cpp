@@ -62,7 +62,8 @@ private slots:
                                    "Resistance to Earth of a Single Horizontal Anode",
                                    "Cathodic Protection Attenuation Calculation",
                                    "Required Number of Anodes and Total Current Requirement",
-                                   "Power Consumption of Cathodic Protection Rectifier"};
+                                   "Power Consumption of Cathodic Protection Rectifier",
+                                   ""}; // the empty last row closes the menu
         const QStringList corrosion{"Rate of Electrical Current Flow Through the Corrosion Cell",
                                     "Relationship between Resistance and Resistivity",
                                     "Electrolyte Resistance from Surface of an Electrode to any Distance",
@@ -277,6 +278,9 @@ private slots:
                 if (e.kind == MenuEntry::Kind::Window)
                     QTest::newRow(qPrintable(m.name + ": " + e.text))
                         << m.name << (e.englishOnly ? "English" : "Metric") << e.text << e.target << m.busy;
+        // The empty row shows nothing and closes the menu all the same.
+        QTest::newRow("frmMenuCathodicProtection: the empty row")
+            << "frmMenuCathodicProtection" << "English" << "" << "" << false;
     }
     void pickShowsTheWindow()
     {
@@ -288,7 +292,7 @@ private slots:
         TestProgram program(units);
         busyWhileOpening.remove(window);
         pick(openMenu(menu)->list(), entry);
-        QCOMPARE(openWindows(), QStringList{window});
+        QCOMPARE(openWindows(), window.isEmpty() ? QStringList() : QStringList{window});
         if (busyWhileOpening.contains(window))
             QCOMPARE(busyWhileOpening.value(window), busy);
         QVERIFY(!QGuiApplication::overrideCursor());

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 
 #include "framework/calculator_window.h"
@@ -83,6 +85,23 @@ QLabel *strip(const QString &name, const QString &text, const QColor &back, cons
     return l;
 }
 
+// A strip over a frame's caption reaches over the whole caption, so that no letter of it
+// shows beside the strip.
+void coverFrameCaption(QLabel *strip)
+{
+    auto *frame = qobject_cast<QGroupBox *>(strip->parentWidget());
+    if (!frame || frame->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = frame->alignment();
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    strip->setGeometry(strip->geometry().united(caption));
+}
+
 QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *f = new QGroupBox(caption, parent);
@@ -130,6 +149,29 @@ frmUnits::frmUnits(QWidget *parent) : QWidget(parent)
         group_->addButton(option, i);
         options_ << option;
     }
+    // Each column of options as wide as its longest caption, the room left shared out between
+    // the columns, so that no caption is cut; a desktop font too wide for the frame widens it.
+    QList<int> columnWidths;
+    int columnsWidth = 0;
+    for (int i = 0; i < 10; i += 2) {
+        columnWidths << qMax(options_[i]->sizeHint().width(), options_[i + 1]->sizeHint().width());
+        columnsWidth += columnWidths.last();
+    }
+    const int margin = platform::twipsToPixels(120);
+    const int leastGap = platform::twipsToPixels(30);
+    const int spare = chooser->width() - 2 * margin - columnsWidth;
+    const int gap = qMax(leastGap, spare / int(columnWidths.size() - 1));
+    if (spare < leastGap * int(columnWidths.size() - 1)) {
+        const int wider = leastGap * int(columnWidths.size() - 1) - spare;
+        chooser->resize(chooser->width() + wider, chooser->height());
+        setFixedSize(width() + wider, height());
+    }
+    int left = margin;
+    for (int column = 0; column < columnWidths.size(); ++column) {
+        for (QRadioButton *o : {options_[2 * column], options_[2 * column + 1]})
+            o->setGeometry(left, o->y(), columnWidths[column], qMax(o->height(), o->sizeHint().height()));
+        left += columnWidths[column] + gap;
+    }
 
     for (int i = 0; i < 12; ++i) {
         const ConverterSpec &s = converterSpecs[i];
@@ -162,9 +204,12 @@ frmUnits::frmUnits(QWidget *parent) : QWidget(parent)
     metric->setObjectName(QStringLiteral("Label4"));
     place(metric, 120, 1560, 4815, 255);
 
-    // Every title strip and caption lies over its frame's own caption.
+    // Every title strip and caption lies over its frame's own caption, and covers it whole.
     for (QLabel *l : findChildren<QLabel *>())
         l->raise();
+    for (QLabel *l : {converters_[oilConverter].frame->findChild<QLabel *>(QStringLiteral("Label5")),
+                      converters_[gasConverter].frame->findChild<QLabel *>(QStringLiteral("Label6"))})
+        coverFrameCaption(l);
 
     // The lists as the window fills them, each given its first pick; then every box empty.
     const int fillOrder[] = {oilConverter, gasConverter, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -292,6 +337,8 @@ void frmUnits::chosenColours(int category)
         const bool chosen = i == category;
         p.setColor(QPalette::Window, chosen ? blue : desktop.color(QPalette::Button));
         p.setColor(QPalette::WindowText, chosen ? desktop.color(QPalette::HighlightedText) : QColor(Qt::black));
+        // A button fills its background in the button colour: the same as the window colour.
+        p.setColor(QPalette::Button, p.color(QPalette::Window));
         p.setColor(QPalette::ButtonText, p.color(QPalette::WindowText));
         options_[i]->setPalette(p);
     }

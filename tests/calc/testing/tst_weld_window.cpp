@@ -6,7 +6,9 @@
 #include <cmath>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -64,6 +66,48 @@ const QStringList english60{"0= 12 3/4", "1=12.75", "2=0.375", "3=X52", "4=52,00
 // 30,070,000 psi = 207,325.34 MPa; the grid shows 0.1875 in = 4.7625 mm as 4.76,
 // 0.22 in = 5.588 mm as 5.59 and 0.14667 in = 3.7253 mm as 3.73.
 const QStringList metric60{"0= 12 3/4", "1=323.85", "2=9.525", "3=X52", "4=358.527364", "5=0.127", "6=413.68542"};
+
+// The labels a value axis shows: its ticks evenly from its least to its greatest value,
+// each written with the axis's printf-style format.
+QStringList axisLabels(const QValueAxis *axis)
+{
+    QStringList out;
+    const int ticks = axis->tickCount();
+    for (int i = 0; i < ticks; ++i) {
+        const double v = axis->min() + i * (axis->max() - axis->min()) / (ticks - 1);
+        out << QString::asprintf(axis->labelFormat().toLatin1().constData(), v);
+    }
+    return out;
+}
+
+// What of a chart, its grid headings and readouts does not show whole, in words.
+QStringList cutTexts(CalculatorWindow *w)
+{
+    QStringList out;
+    for (int n = 1; n <= 2; ++n) {
+        QChart *c = graph(w, n)->chart();
+        // Charts shorten an axis title to the length of the plot area along it.
+        for (QAbstractAxis *axis : c->axes()) {
+            const int length = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+            const qreal room = axis->orientation() == Qt::Vertical ? c->plotArea().height() : c->plotArea().width();
+            if (length > room)
+                out << QStringLiteral("Graph%1 axis title \"%2\": %3 of %4").arg(n).arg(axis->titleText()).arg(room).arg(length);
+        }
+        QLabel *prompt = w->findChild<QLabel *>(QStringLiteral("Graph%1Prompt").arg(n));
+        const QRect shown = prompt->contentsRect();
+        const QRect needed = prompt->fontMetrics().boundingRect(shown, Qt::TextWordWrap, prompt->text());
+        if (needed.width() > shown.width() || needed.height() > shown.height())
+            out << QStringLiteral("Graph%1 readout \"%2\"").arg(n).arg(prompt->text());
+    }
+    for (int c = 0; c < grid(w)->columnCount(); ++c)
+        if (grid(w)->columnWidth(c) < grid(w)->horizontalHeader()->sectionSizeHint(c))
+            out << QStringLiteral("heading \"%1\"").arg(grid(w)->heading(c + 1));
+    const int columns = grid(w)->columnViewportPosition(grid(w)->columnCount() - 1)
+                        + grid(w)->columnWidth(grid(w)->columnCount() - 1);
+    if (columns > grid(w)->viewport()->width())
+        out << QStringLiteral("grid columns beyond its width");
+    return out;
+}
 
 } // namespace
 
@@ -308,6 +352,64 @@ private slots:
         QVERIFY2(text.startsWith("Lr - Stress Ratio: 1.22999") && text.contains("Kr - Toughness Ratio: 0.297"), qPrintable(text));
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(w->findChild<QLabel *>("Graph2Prompt")->text(), text);
+    }
+
+    // Axis titles, grid headings and the point readouts shown whole, in both units systems,
+    // with the readout of the longest axis titles read off each chart.
+    void textsShownWhole_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("English") << "English" << english60;
+        QTest::newRow("Metric") << "Metric" << metric60;
+    }
+    void textsShownWhole()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, inputs);
+        TestProgram program(units);
+        CalculatorWindow *w = openWindow();
+        typePairs(w, inputs);
+        if (units == "Metric")
+            named(w, "Text3")->setText("207325.34");
+        w->calculateButton()->click();
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        for (int n = 1; n <= 2; ++n) {
+            PointReadingChart *g = graph(w, n);
+            QTRY_VERIFY(g->isVisible() && !g->chart()->plotArea().isEmpty());
+            const QPointF last = g->plot().curves[0].points.last();
+            const QPoint at = g->mapFromScene(g->chart()->mapToScene(g->chart()->mapToPosition(last)));
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(w->findChild<QLabel *>(QStringLiteral("Graph%1Prompt").arg(n))->text().contains(g->plot().y.title));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(cutTexts(w), QStringList());
+    }
+
+    // With no applied stress every point lies at Lr = 0: the axes still read as ratios from
+    // zero, each label once and none "-0.00".
+    void zeroStressAxes()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        QStringList inputs = english60;
+        inputs.last() = "6=0";
+        typePairs(w, inputs);
+        w->calculateButton()->click();
+        QVERIFY(!w->resultsPageLocked());
+        for (int n = 1; n <= 2; ++n) {
+            for (QAbstractAxis *a : graph(w, n)->chart()->axes()) {
+                const auto *axis = qobject_cast<QValueAxis *>(a);
+                QVERIFY(axis);
+                const QStringList labels = axisLabels(axis);
+                const QString where = QStringLiteral("Graph%1 %2: %3").arg(n).arg(axis->titleText(), labels.join(", "));
+                for (const QString &label : labels)
+                    QVERIFY2(!(label.startsWith('-') && label.toDouble() == 0), qPrintable(where));
+                QVERIFY2(QSet<QString>(labels.begin(), labels.end()).size() == labels.size(), qPrintable(where));
+                QVERIFY2(axis->min() < axis->max(), qPrintable(where));
+            }
+        }
+        QCOMPARE(cutTexts(w), QStringList());
     }
 
     // "Print Graphs": both charts on one page of the report window, ready to print.

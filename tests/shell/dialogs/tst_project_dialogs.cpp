@@ -1,7 +1,9 @@
 // "Open Project" and "Delete Project": every list row listed, each entry acting on its
 // own list row and calculator row, names compared exactly.
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -256,6 +258,83 @@ private slots:
         saveProject(p, kProjects, "projects", "Line 2", "agad", "frmAGAD", "x");
         d = show("frmOpenProject");
         QCOMPARE(listTexts(d.list).size(), kNamesakes.size() + 1);
+    }
+
+    // Left open while projects are saved elsewhere and brought forward again, a dialog lists
+    // the stores as they are now; the pick made in the old list is dropped with it.
+    void readsItsListAfreshWhenShownAgain_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("open") << "frmOpenProject";
+        QTest::newRow("delete") << "frmDeleteProject";
+    }
+    void readsItsListAfreshWhenShownAgain()
+    {
+        QFETCH(QString, dialog);
+        TestProgram p;
+        saveNamesakes(p);
+        const Dialog d = show(dialog);
+        QCOMPARE(listTexts(d.list), kNamesakes);
+        clickEntry(d.list, 2);
+        QCOMPARE(d.name->text(), kNamesakes[2]);
+        saveProject(p, kProjects, "projects", "Line 2", "agad", "frmAGAD", "second line");
+        saveProject(p, kReports, "projects_gas", "Line 3", kReportsTable, kReportsForm, "third line");
+        const Dialog again = show(dialog);
+        QCOMPARE(again.window, d.window);
+        // Store order: the Projects store's list first, then the Reports store's two lists.
+        QCOMPARE(listTexts(d.list), (QStringList{"Line 1", "line 1", "O'Hara \"North\" 50%", "Line 1", "Line 2",
+                                                 "Line 1", "Line 3"}));
+        QCOMPARE(d.name->text(), QString());
+        QCOMPARE(testState().SelectedProjectName, QString());
+        QVERIFY(p.messages.messages.isEmpty());
+    }
+
+    // A dialog as a dialog box is: a window of its own over the main window, which takes
+    // no input while it is open, with nothing to minimise or maximise.
+    void modalToTheMainWindow_data() { readsItsListAfreshWhenShownAgain_data(); }
+    void modalToTheMainWindow()
+    {
+        QFETCH(QString, dialog);
+        TestProgram p;
+        const Dialog d = show(dialog);
+        QVERIFY(d.window->isWindow());
+        QCOMPARE(d.window->parentWidget(), p.mainWindow());
+        QCOMPARE(d.window->windowModality(), Qt::WindowModal);
+        QCOMPARE(QApplication::activeModalWidget(), d.window);
+        QVERIFY(!d.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!d.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        // One such dialog: shown again, the same window comes forward.
+        QCOMPARE(show(dialog).window, d.window);
+        d.cancel->click();
+        QTRY_VERIFY(!isOpen(dialog));
+        QVERIFY(QApplication::activeModalWidget() != d.window);
+    }
+
+    // The list is wide enough for its longest name, also after a longer one is saved.
+    void listAsWideAsTheLongestName()
+    {
+        TestProgram p;
+        saveNamesakes(p);
+        const Dialog d = show("frmOpenProject");
+        const auto fitsWhole = [&d] {
+            QAbstractItemModel *m = d.list->model();
+            QStyleOptionViewItem option;
+            option.initFrom(d.list);
+            for (int row = 0; row < m->rowCount(); ++row) {
+                const int needed = d.list->itemDelegate()->sizeHint(option, m->index(row, 0)).width();
+                if (needed > d.list->viewport()->width())
+                    return m->index(row, 0).data().toString();
+            }
+            return QString();
+        };
+        QCOMPARE(fitsWhole(), QString());
+        const QString longName = QStringLiteral("Gathering line from the Westfield compressor station to the "
+                                                "Northern meter and regulator station, phase 2");
+        saveProject(p, kProjects, "projects", longName, "agad", "frmAGAD", "far");
+        show("frmOpenProject");
+        QCoreApplication::processEvents();
+        QVERIFY(listTexts(d.list).contains(longName));
+        QCOMPARE(fitsWhole(), QString());
     }
 
     void unreadableStoreIsReported()

@@ -11,7 +11,10 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
+#include <cmath>
 
 #include "framework/window_host.h"
 #include "platform/desktop.h"
@@ -697,6 +700,78 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Label2(10)")->buddy(), list(w, "Combo2"));
         QCOMPARE(box(w, "Text19")->accessibleName(), QStringLiteral("Temperature: value to convert"));
         QCOMPARE(box(w, "Text24")->accessibleName(), QStringLiteral("Oil volume: converted value"));
+    }
+
+    // Each category's caption shown whole: its radio mark, the gap and the whole text fit
+    // the option, and no option reaches over its neighbour or out of its frame.
+    void categoryCaptionsFit()
+    {
+        TestProgram program;
+        QWidget *w = openUnits(program);
+        QVERIFY(w);
+        QList<QRadioButton *> options;
+        for (int i = 1; i <= 10; ++i)
+            options << child<QRadioButton>(w, QStringLiteral("Option%1").arg(i));
+        for (QRadioButton *o : options) {
+            const QStyle *style = o->style();
+            const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, o)
+                               + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o)
+                               + o->fontMetrics().horizontalAdvance(o->text());
+            QVERIFY2(o->width() >= needed, qPrintable(o->text()));
+            QVERIFY2(o->parentWidget()->rect().contains(o->geometry()), qPrintable(o->text()));
+            for (QRadioButton *other : options)
+                if (other != o)
+                    QVERIFY2(!o->geometry().intersects(other->geometry()), qPrintable(o->text() + " / " + other->text()));
+        }
+    }
+
+    // The chosen category reads as plainly as the others: its text against the colour its
+    // background is filled with has at least the contrast of 4.5 to 1 that small text needs
+    // (relative luminance as sRGB defines it), whichever category is chosen.
+    void chosenCategoryReadable()
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const auto contrast = [&](const QColor &a, const QColor &b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        TestProgram program;
+        QWidget *w = openUnits(program);
+        QVERIFY(w);
+        for (int chosen = 1; chosen <= 10; ++chosen) {
+            chooseCategory(w, QStringLiteral("Option%1").arg(chosen));
+            for (int i = 1; i <= 10; ++i) {
+                QRadioButton *o = child<QRadioButton>(w, QStringLiteral("Option%1").arg(i));
+                const QColor text = o->palette().color(o->foregroundRole());
+                const QColor back = o->palette().color(o->backgroundRole());
+                QVERIFY2(contrast(text, back) >= 4.5,
+                         qPrintable(QStringLiteral("%1 with %2 chosen: %3 on %4")
+                                        .arg(o->text(), QString::number(chosen), text.name(), back.name())));
+                QCOMPARE(back == QColor(0, 0, 255), i == chosen);
+            }
+        }
+    }
+
+    // A title strip over a frame's caption hides all of it: no letter shows beside the strip.
+    void titleStripsCoverTheirCaptions()
+    {
+        TestProgram program;
+        QWidget *w = openUnits(program);
+        QVERIFY(w);
+        for (const auto &[frameName, stripName] : {std::pair{"Frame2", "Label5"}, std::pair{"Frame1", "Label6"}}) {
+            QGroupBox *f = child<QGroupBox>(w, frameName);
+            QStyleOptionGroupBox option;
+            option.initFrom(f);
+            option.text = f->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = f->alignment();
+            const QRect caption = f->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, f);
+            QVERIFY(!caption.isEmpty());
+            QVERIFY2(child<QLabel>(w, stripName)->geometry().contains(caption), frameName);
+        }
     }
 
     // Closing discards everything; opening again starts afresh on Length.
