@@ -152,10 +152,6 @@ TableGrid tableGrid(const Item &item)
     return g;
 }
 
-// A text stops this short of its box's right edge: a caption never runs into the value
-// printed in the next box.
-constexpr double kTextGap = 30;
-
 // Room for a cell's text: the cell less a margin either side, clear of its rules.
 constexpr double kCellPadding = 45;
 
@@ -233,7 +229,9 @@ TextPlacement placeText(const QString &text, const QRectF &box, double pointSize
     constexpr int step = 5; // a quarter point
     const auto attempt = [&](int size, bool wrap) {
         const QFontMetricsF fm(fontAt(size, bold));
-        std::optional<QStringList> lines = setLines(text, fm, box.width() - kTextGap, wrap);
+        // A blank's width short of the box's right edge: a caption never runs into the value
+        // printed in the next box.
+        std::optional<QStringList> lines = setLines(text, fm, box.width() - fm.horizontalAdvance(QLatin1Char(' ')), wrap);
         if (!lines || double(lines->size()) * fm.lineSpacing() > box.height() + 0.5)
             return false;
         placed.font = fontAt(size, bold);

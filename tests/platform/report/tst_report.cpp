@@ -219,9 +219,10 @@ private slots:
         QTest::newRow("floor, then two lines") << caption << 0.5 << 320 << 2 << 6.0 << 9.0;
         // 1260 twips hold six lines at 9 pt: notes wrap at their own size.
         QTest::newRow("running text wraps at its size") << caption << 0.75 << 1260 << 2 << 9.0 << 9.0;
-        // A number is one word: in the same tall box it is only drawn smaller (4.5 pt).
+        // A number is one word: in the same tall box it is only drawn smaller (under 4.5 pt
+        // with the blank it keeps before the next box).
         QTest::newRow("number shrinks, never wraps") << number << 0.5 << 1260 << 1 << 4.0 << 4.75;
-        // 0.9: 8.1 pt, a little less for the gap a text keeps before the next box.
+        // 0.9: 8.1 pt, a little less for the blank a text keeps before the next box.
         QTest::newRow("number shrinks a little") << number << 0.9 << 270 << 1 << 7.5 << 8.25;
         // Two lines of 6 pt (280 twips) do not fit 270: smaller than the floor rather than cut,
         // on two lines of 5.75 pt (2 x 134 twips), larger than one line of 4.5 pt.
@@ -263,10 +264,10 @@ private slots:
     void cellTextFitsItsCell()
     {
         report::Table t;
-        t.columnWidths = {1080, 1080};
-        t.rows = {{QStringLiteral("Allowable Stress"), QStringLiteral("0.00004510")}};
+        t.columnWidths = {1440, 1080};
+        t.rows = {{QStringLiteral("Hoop Stress [psi]"), QStringLiteral("0.00004510")}};
         report::Layout l;
-        l.items << item(1, ItemKind::Table, {1440, 1440, 2160, 270});
+        l.items << item(1, ItemKind::Table, {1440, 1440, 2520, 270});
         report::Report r(l);
         r.setTable(1, t);
         const QList<report::TextPlacement> cells = r.textPlacements();
@@ -274,8 +275,8 @@ private slots:
         for (const report::TextPlacement &c : cells) {
             QCOMPARE(c.lines, QStringList{c.text});
             QVERIFY(c.font.pixelSize() < 180);
-            // Clear of the cell's rules: the cell is 1080 wide, the text inside its margins.
-            QVERIFY(c.lineRect(0).width() <= 1080 - 2 * 45);
+            // Clear of the cell's rules: inside the cell less its margins.
+            QVERIFY(c.box.width() <= (c.box.left() < 2880 ? 1440 : 1080) - 2 * 45);
             QVERIFY(c.box.contains(c.lineRect(0).adjusted(0.5, 0.5, -0.5, -0.5)));
         }
     }
