@@ -252,7 +252,7 @@ TextPlacement placeText(const QString &text, const QRectF &box, double pointSize
     for (int size = floor - step; size >= step; size -= step)
         if (attempt(size, true))
             return placed;
-    // Not even a point high fits: the text as it is, at the floor.
+    // Not even a quarter point fits: the text as it is, at the floor.
     placed.font = fontAt(floor, bold);
     placed.lines = QStringList{text};
     placed.lineHeight = QFontMetricsF(placed.font).lineSpacing();

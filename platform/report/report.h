@@ -54,8 +54,10 @@ struct TextPlacement {
 };
 
 // No text is cut: one that does not fit its box on one line is drawn smaller down to this
-// size, then its words are set on two or more lines where the box is tall enough. A word,
-// and so a number, is never broken; a text that still does not fit is drawn smaller still.
+// size, then its words are set on two or more lines where the box is tall enough. A box tall
+// enough for two lines at the item's own size (notes, references) wraps its words first. A
+// word, and so a number, is never broken; a text that still does not fit is drawn smaller
+// still. Every text stops a blank's width short of its box's right edge.
 constexpr double kFloorPointSize = 6;
 TextPlacement placeText(const QString &text, const QRectF &box, double pointSize, bool bold, Qt::Alignment alignment);
 
