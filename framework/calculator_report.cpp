@@ -27,6 +27,16 @@ Item field(int n, const QString &name, QRect box) { return report::textItem(n, n
 
 Item line(int n, const QString &name, QLine l) { return report::lineItem(n, name, l); }
 
+const QRect kPreparedByBox{990, 14400, 1260, 270};
+
+// The user's name starts clear of the "Prepared By" caption's box, which the designed name
+// box overlaps: a name printed from the designed edge runs into the caption.
+QRect clearOfPreparedBy(QRect userName)
+{
+    userName.setLeft(qMax(userName.left(), kPreparedByBox.right() + 1 + 90));
+    return userName;
+}
+
 QHash<QString, QPointer<report::ReportWindow>> &reportWindows()
 {
     static QHash<QString, QPointer<report::ReportWindow>> windows;
@@ -56,7 +66,7 @@ report::Layout CalculatorLayout(const ReportSpec &s)
             << line(4009, QStringLiteral("Line4"), {6210, 1080, 6210, 1710})
             << label(4010, QStringLiteral("lblDate"), QStringLiteral("Date"), {6300, 1170, 540, 270}, true)
             << line(4011, QStringLiteral("Line5"), {900, 14310, 11430, 14310})
-            << label(4012, QStringLiteral("Label2"), s.preparedByCaption, {990, 14400, 1260, 270}, true)
+            << label(4012, QStringLiteral("Label2"), s.preparedByCaption, kPreparedByBox, true)
             << line(4013, QStringLiteral("Line6"), {6570, 14310, 6570, 14760});
     l.items << label(s.approvedItem, QStringLiteral("lblApproved"), QStringLiteral("Approved By"), {6660, 14400, 1710, 270}, true);
     Item image;
@@ -79,7 +89,7 @@ report::Layout CalculatorLayout(const ReportSpec &s)
             << field(s.dateItem, QStringLiteral("Date"), {6300, 1440, 1440, 270})
             << field(s.notesItem, QStringLiteral("Notes"), s.notesBox)
             << field(s.referencesItem, QStringLiteral("References"), s.referencesBox)
-            << field(s.userNameItem, QStringLiteral("UserName"), s.userNameBox)
+            << field(s.userNameItem, QStringLiteral("UserName"), clearOfPreparedBy(s.userNameBox))
             << line(s.line7Item, QStringLiteral("Line7"), {s.line7X, 14310, s.line7X, s.line7Bottom})
             << label(s.revisionItem, s.revisionName, s.revisionLabel, s.revisionBox);
     int labelNo = 35;

@@ -637,8 +637,10 @@ CalculatorSpec makeCylinderCapacity()
             .set(QStringLiteral("equivalentCapacity"), r.equivalentCapacity)
             .set(QStringLiteral("brakeHorsepower"), r.brakeHorsepower);
     };
+    // The acting type's line leads the inputs under "INPUT PARAMETERS:", a line below it as in
+    // the other compressor reports, not printed over it.
     reportLines(c.report, QStringLiteral("rptRCCylinderCapacity"), 8820,
-                {{3330,
+                {{3690,
                    {{.box = 25, .label = 59, .field = 22, .captionWidth = 8000},
                     {.box = 0, .label = 35, .field = 1, .captionWidth = 4140},
                     {.box = 1, .label = 36, .field = 2},
@@ -664,6 +666,8 @@ CalculatorSpec makeCylinderCapacity()
                     {.box = 19, .label = 61, .field = 21, .captionWidth = 4140, .valueLeft = 6300}}}});
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
+    // The longest title of the compressors: its line reaches to the frame's right rule.
+    c.report.titleWidth = 9180;
     // The rod diameter applies to a piston with a rod in its compression end: every acting
     // type but the first. The focus stays on the list.
     Reaction rodShown = Reaction::showRows(25, {1, 2, 3}, {6});

@@ -174,9 +174,11 @@ report::Layout highwayCrossingLayout()
     Item title = label(127, "Label58", at(1170, 1890, 7740, 360));
     title.bold = true;
     title.pointSize = 12;
+    // The user's name (133) starts clear of the "Prepared By" box (990 to 2250): from the
+    // designed edge at 1980 it printed into the caption.
     l.items << title << field(128, "ProjectName", at(1170, 810, 6570)) << field(129, "Location", at(1170, 1440, 4950))
             << field(130, "Date", at(6300, 1440, 1440)) << field(131, "Notes", at(1170, 13320, 8910, 450))
-            << field(132, "References", at(1170, 13950, 8910)) << field(133, "UserName", at(1980, 14400, 4500))
+            << field(132, "References", at(1170, 13950, 8910)) << field(133, "UserName", at(2340, 14400, 4140))
             << line(134, "Line7", {9720, 14310, 9720, 14760})
             << label(135, "Label59", at(9810, 14400, 1530), QStringLiteral("Revision: 13.0.1"));
     for (int n : {128, 129, 130, 131, 132, 133})

@@ -1,9 +1,12 @@
 #include "platform/report/report.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPageSize>
+
+#include <optional>
 
 namespace report {
 
@@ -46,34 +49,88 @@ Item *Layout::find(int number)
 
 namespace {
 
-// Text in a box given in twips, at a point size that keeps it proportional to the page
-// whatever the device's resolution.
-void drawText(QPainter &p, double k, const QRectF &box, const QString &text, double pointSize, bool bold,
-              int flags, bool clip = false)
+// A font whose pixel size is given in twips: its metrics then measure twips, whatever device
+// the page goes to, so a text measured to fit is drawn the same width on screen and paper.
+QFont fontAt(int twips, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(pointSize);
+    f.setPixelSize(qMax(1, twips));
     f.setBold(bold);
-    p.setFont(f);
-    const double scale = k * 1440.0 / p.device()->logicalDpiY();
+    return f;
+}
+
+// The text's own lines, each set as one line or, with wrap, its words set greedily on as many
+// lines as the width needs. Empty when a line (without wrap) or a word is wider than width.
+std::optional<QStringList> setLines(const QString &text, const QFontMetricsF &fm, double width, bool wrap)
+{
+    QStringList lines;
+    QString own = text;
+    own.remove(QLatin1Char('\r'));
+    for (const QString &paragraph : own.split(QLatin1Char('\n'))) {
+        if (fm.horizontalAdvance(paragraph) <= width) {
+            lines << paragraph;
+            continue;
+        }
+        if (!wrap)
+            return std::nullopt;
+        // Runs of blanks are kept inside a line; a break swallows the blanks at it.
+        const auto ended = [](QString line) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            return line;
+        };
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
+            if (line.isEmpty()) {
+                line = word;
+                continue;
+            }
+            const QString longer = line + QLatin1Char(' ') + word;
+            if (word.isEmpty() || fm.horizontalAdvance(ended(longer)) <= width) {
+                line = longer;
+                continue;
+            }
+            lines << ended(line);
+            line = word;
+        }
+        lines << ended(line);
+    }
+    for (const QString &l : std::as_const(lines))
+        if (fm.horizontalAdvance(l) > width)
+            return std::nullopt;
+    return lines;
+}
+
+void drawPlaced(QPainter &p, double k, const TextPlacement &t)
+{
     p.save();
-    p.translate(box.x() * k, box.y() * k);
-    p.scale(scale, scale);
-    const QRectF r(0, 0, box.width() * k / scale, box.height() * k / scale);
-    if (clip)
-        p.setClipRect(r, Qt::IntersectClip);
-    p.drawText(r, flags, text);
+    p.scale(k, k);
+    p.setFont(t.font);
+    const QFontMetricsF fm(t.font);
+    for (qsizetype i = 0; i < t.lines.size(); ++i)
+        p.drawText(QPointF(t.lineRect(i).left(), t.lineRect(i).top() + fm.ascent()), t.lines[i]);
     p.restore();
 }
 
-void paintTable(QPainter &p, double k, const Item &item)
+// A table's cells as drawn: the column widths and row height shrunk by one factor to the box.
+struct TableGrid {
+    QList<double> widths; // twips, after shrinking
+    double rowHeight = 0;
+    double fit = 1;
+    qsizetype rows = 0;
+
+    bool isEmpty() const { return widths.isEmpty() || rows == 0; }
+};
+
+TableGrid tableGrid(const Item &item)
 {
     const Table &t = item.table;
+    TableGrid g;
     qsizetype columns = t.columnWidths.size();
     for (const QStringList &row : t.rows)
         columns = qMax(columns, row.size());
     if (columns == 0 || t.rows.isEmpty() || item.box.width() <= 0 || item.box.height() <= 0)
-        return;
+        return g;
     QList<double> widths;
     for (qsizetype c = 0; c < columns; ++c)
         widths << (c < t.columnWidths.size() ? qMax(0, t.columnWidths[c]) : 0);
@@ -83,36 +140,124 @@ void paintTable(QPainter &p, double k, const Item &item)
     for (double w : widths)
         totalWidth += w;
     if (totalWidth <= 0)
-        return;
+        return g;
     const double natural = t.rowHeight > 0 ? t.rowHeight : item.pointSize * 30;
     // Shrink to the box: the narrower of the two fits sets the scale of cells and text.
-    const double fit = qMin(1.0, qMin(item.box.width() / totalWidth, item.box.height() / (natural * double(t.rows.size()))));
-    const double rowHeight = natural * fit;
-    const double padding = 45 * fit;
+    g.fit = qMin(1.0, qMin(item.box.width() / totalWidth, item.box.height() / (natural * double(t.rows.size()))));
+    for (double &w : widths)
+        w *= g.fit;
+    g.widths = widths;
+    g.rowHeight = natural * g.fit;
+    g.rows = t.rows.size();
+    return g;
+}
 
-    const double left = item.box.x(), top = item.box.y();
-    const double right = left + totalWidth * fit, bottom = top + rowHeight * double(t.rows.size());
-    p.drawRect(QRectF(left * k, top * k, (right - left) * k, (bottom - top) * k));
-    for (qsizetype r = 1; r < t.rows.size(); ++r)
-        p.drawLine(QLineF(left * k, (top + rowHeight * double(r)) * k, right * k, (top + rowHeight * double(r)) * k));
-    double x = left;
-    for (qsizetype c = 0; c < columns; ++c) {
-        if (c > 0)
-            p.drawLine(QLineF(x * k, top * k, x * k, bottom * k));
-        const double w = widths[c] * fit;
+// Room for a cell's text: the cell less a margin either side, clear of its rules.
+constexpr double kCellPadding = 45;
+
+QList<TextPlacement> cellPlacements(const Item &item)
+{
+    QList<TextPlacement> cells;
+    const TableGrid g = tableGrid(item);
+    if (g.isEmpty())
+        return cells;
+    const Table &t = item.table;
+    const double padding = kCellPadding * g.fit;
+    double x = item.box.x();
+    for (qsizetype c = 0; c < g.widths.size(); ++c) {
+        const double w = g.widths[c];
         const Qt::Alignment align = c < t.alignments.size() ? (t.alignments[c] & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
-        for (qsizetype r = 0; r < t.rows.size(); ++r) {
+        for (qsizetype r = 0; r < g.rows; ++r) {
             const QString text = t.rows[r].value(c);
             if (text.isEmpty() || w <= 2 * padding)
                 continue;
-            const QRectF cell(x + padding, top + rowHeight * double(r), w - 2 * padding, rowHeight);
-            drawText(p, k, cell, text, item.pointSize * fit, r < t.headingRows, int(align | Qt::AlignVCenter), true);
+            const QRectF cell(x + padding, item.box.y() + g.rowHeight * double(r), w - 2 * padding, g.rowHeight);
+            TextPlacement placed = placeText(text, cell, item.pointSize * g.fit, r < t.headingRows, align | Qt::AlignVCenter);
+            placed.number = item.number;
+            cells << placed;
         }
         x += w;
+    }
+    return cells;
+}
+
+void paintTableRules(QPainter &p, double k, const Item &item)
+{
+    const TableGrid g = tableGrid(item);
+    if (g.isEmpty())
+        return;
+    const double left = item.box.x(), top = item.box.y();
+    double right = left;
+    for (double w : g.widths)
+        right += w;
+    const double bottom = top + g.rowHeight * double(g.rows);
+    p.drawRect(QRectF(left * k, top * k, (right - left) * k, (bottom - top) * k));
+    for (qsizetype r = 1; r < g.rows; ++r)
+        p.drawLine(QLineF(left * k, (top + g.rowHeight * double(r)) * k, right * k, (top + g.rowHeight * double(r)) * k));
+    double x = left;
+    for (qsizetype c = 0; c + 1 < g.widths.size(); ++c) {
+        x += g.widths[c];
+        p.drawLine(QLineF(x * k, top * k, x * k, bottom * k));
     }
 }
 
 } // namespace
+
+QRectF TextPlacement::lineRect(qsizetype line) const
+{
+    const QFontMetricsF fm(font);
+    const double width = fm.horizontalAdvance(lines.value(line));
+    double x = box.left();
+    if (alignment & Qt::AlignRight)
+        x = box.right() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = box.center().x() - width / 2;
+    double top = box.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (box.height() - lineHeight * double(lines.size())) / 2;
+    return QRectF(x, top + lineHeight * double(line), width, fm.height());
+}
+
+TextPlacement placeText(const QString &text, const QRectF &box, double pointSize, bool bold, Qt::Alignment alignment)
+{
+    TextPlacement placed;
+    placed.text = text;
+    placed.box = box;
+    placed.alignment = alignment;
+    const int natural = qRound(pointSize * 20); // twips
+    const int floor = qMin(natural, qRound(kFloorPointSize * 20));
+    constexpr int step = 5; // a quarter point
+    const auto attempt = [&](int size, bool wrap) {
+        const QFontMetricsF fm(fontAt(size, bold));
+        // A blank's width short of the box's right edge: a caption never runs into the value
+        // printed in the next box.
+        std::optional<QStringList> lines = setLines(text, fm, box.width() - fm.horizontalAdvance(QLatin1Char(' ')), wrap);
+        if (!lines || double(lines->size()) * fm.lineSpacing() > box.height() + 0.5)
+            return false;
+        placed.font = fontAt(size, bold);
+        placed.lines = *lines;
+        placed.lineHeight = fm.lineSpacing();
+        return true;
+    };
+    // A box with room for two lines at the item's size holds running text: its words wrap
+    // first. A box of one line shrinks its text before it wraps.
+    const bool roomForTwo = 2 * QFontMetricsF(fontAt(natural, bold)).lineSpacing() <= box.height() + 0.5;
+    if (!roomForTwo)
+        for (int size = natural; size >= floor; size -= step)
+            if (attempt(size, false))
+                return placed;
+    for (int size = natural; size >= floor; size -= step)
+        if (attempt(size, true))
+            return placed;
+    for (int size = floor - step; size >= step; size -= step)
+        if (attempt(size, true))
+            return placed;
+    // Not even a quarter point fits: the text as it is, at the floor.
+    placed.font = fontAt(floor, bold);
+    placed.lines = QStringList{text};
+    placed.lineHeight = QFontMetricsF(placed.font).lineSpacing();
+    return placed;
+}
 
 Report::Report(Layout layout) : layout_(std::move(layout)) {}
 
@@ -167,15 +312,34 @@ void Report::paint(QPainter &p, double k) const
         case ItemKind::Field:
             if (i.border)
                 p.drawRect(px(i.box));
-            if (!i.text.isEmpty())
-                drawText(p, k, QRectF(i.box), i.text, i.pointSize, i.bold, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop);
             break;
         case ItemKind::Table:
-            paintTable(p, k, i);
+            paintTableRules(p, k, i);
             break;
         }
     }
+    for (const TextPlacement &t : textPlacements())
+        drawPlaced(p, k, t);
     p.restore();
+}
+
+QList<TextPlacement> Report::textPlacements() const
+{
+    QList<TextPlacement> placed;
+    for (const Item &i : layout_.items) {
+        if ((i.kind == ItemKind::Label || i.kind == ItemKind::Field) && !i.text.isEmpty()) {
+            // A ruled box holds its text clear of its rules, as a table's cell does.
+            if (i.border)
+                placed << placeText(i.text, QRectF(i.box).adjusted(kCellPadding, 0, -kCellPadding, 0), i.pointSize, i.bold,
+                                    Qt::AlignLeft | Qt::AlignVCenter);
+            else
+                placed << placeText(i.text, QRectF(i.box), i.pointSize, i.bold, Qt::AlignLeft | Qt::AlignTop);
+            placed.last().number = i.number;
+        } else if (i.kind == ItemKind::Table) {
+            placed << cellPlacements(i);
+        }
+    }
+    return placed;
 }
 
 bool Report::savePdf(const QString &path) const

@@ -1,6 +1,7 @@
 #pragma once
 // A one-page report: a layout of numbered items (labels, fields, lines, images, tables)
 // placed in twips, filled by item number, drawn at 1440 twips per inch.
+#include <QFont>
 #include <QImage>
 #include <QLine>
 #include <QList>
@@ -37,6 +38,29 @@ struct Item {
     QImage image; // an image item's own picture; without one it shows the report's picture
 };
 
+// How a text is set in its box: the font at the size it is drawn (its pixel size in twips,
+// so its metrics measure twips on any device) and its lines, top to bottom.
+struct TextPlacement {
+    int number = 0;          // the item
+    QString text;            // as the item holds it
+    QFont font;
+    QStringList lines;
+    QRectF box;              // twips: the room the text is set in
+    Qt::Alignment alignment; // horizontal and vertical
+    double lineHeight = 0;   // twips from one line's top to the next
+
+    // The rectangle the line's text covers, in twips.
+    QRectF lineRect(qsizetype line) const;
+};
+
+// No text is cut: one that does not fit its box on one line is drawn smaller down to this
+// size, then its words are set on two or more lines where the box is tall enough. A box tall
+// enough for two lines at the item's own size (notes, references) wraps its words first. A
+// word, and so a number, is never broken; a text that still does not fit is drawn smaller
+// still. Every text stops a blank's width short of its box's right edge.
+constexpr double kFloorPointSize = 6;
+TextPlacement placeText(const QString &text, const QRectF &box, double pointSize, bool bold, Qt::Alignment alignment);
+
 // A label or field as a layout lists it: number, name, kind, design text and place.
 Item textItem(int number, const QString &name, ItemKind kind, const QString &text, QRect box);
 Item lineItem(int number, const QString &name, QLine line);
@@ -70,6 +94,9 @@ public:
     void setImage(int number, const QImage &image);
     // Rows of a table item.
     void setTable(int number, const Table &table);
+
+    // Every label's, field's and table cell's text as the page draws it.
+    QList<TextPlacement> textPlacements() const;
 
     // Draws the page with (0,0) at the paper's corner; scale is device pixels per twip.
     void paint(QPainter &painter, double pixelsPerTwip) const;

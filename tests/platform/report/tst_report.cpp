@@ -67,6 +67,17 @@ report::Table stations()
 
 const QRect kTableBox(1440, 1440, 7200, 1440);
 
+// The report's face at a size in twips (1440 to the inch, 20 to the point): its metrics then
+// read in twips.
+QFontMetricsF metricsAt(double points)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qRound(points * 20));
+    return QFontMetricsF(f);
+}
+
+QStringList wordsOf(const QString &text) { return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+
 } // namespace
 
 class TestReport : public QObject {
@@ -182,6 +193,92 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("image.pdf"));
         QVERIFY(r.savePdf(pdf));
         QCOMPARE(pdfImageSizes(pdf), QList<QSize>{QSize(320, 160)});
+    }
+
+    // A text too wide for its box is drawn smaller; where even the smallest readable size
+    // does not fit one line it goes on two lines if the box is tall enough for them; a box
+    // tall enough for two lines at the item's size holds running text, wrapped at that size;
+    // a number (one word) is only ever drawn smaller. Widths are fractions of the text's own
+    // width at 9 points, so each case stands whatever the face measures.
+    void textFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("widthAt9");   // box width, as a fraction of the text's width at 9 pt
+        QTest::addColumn<int>("height");        // twips
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("minPoints");
+        QTest::addColumn<double>("maxPoints");
+        const QString caption = QStringLiteral("Maximum Allowable Operating Pressure [psig]");
+        const QString number = QStringLiteral("0.00004510");
+        // 1.1: room to spare, drawn as designed.
+        QTest::newRow("fits as is") << caption << 1.1 << 270 << 1 << 9.0 << 9.0;
+        // 0.8: it needs 7.2 pt, above the 6-point floor.
+        QTest::newRow("shrinks") << caption << 0.8 << 270 << 1 << 6.0 << 8.75;
+        // 0.5: one line needs 4.5 pt, under the floor; 320 twips hold two lines of 6 pt
+        // (each about 1.16 times the size: 140 twips) but not two of 9 pt (210 each).
+        QTest::newRow("floor, then two lines") << caption << 0.5 << 320 << 2 << 6.0 << 9.0;
+        // 1260 twips hold six lines at 9 pt: notes wrap at their own size.
+        QTest::newRow("running text wraps at its size") << caption << 0.75 << 1260 << 2 << 9.0 << 9.0;
+        // A number is one word: in the same tall box it is only drawn smaller (under 4.5 pt
+        // with the blank it keeps before the next box).
+        QTest::newRow("number shrinks, never wraps") << number << 0.5 << 1260 << 1 << 4.0 << 4.75;
+        // 0.9: 8.1 pt, a little less for the blank a text keeps before the next box.
+        QTest::newRow("number shrinks a little") << number << 0.9 << 270 << 1 << 7.5 << 8.25;
+        // Two lines of 6 pt (280 twips) do not fit 270: smaller than the floor rather than cut,
+        // on two lines of 5.75 pt (2 x 134 twips), larger than one line of 4.5 pt.
+        QTest::newRow("under the floor rather than cut") << caption << 0.5 << 270 << 2 << 5.5 << 5.75;
+    }
+    void textFitsItsBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, widthAt9);
+        QFETCH(int, height);
+        QFETCH(int, lines);
+        QFETCH(double, minPoints);
+        QFETCH(double, maxPoints);
+        const QRect box(1440, 1440, int(metricsAt(9).horizontalAdvance(text) * widthAt9), height);
+        report::Layout l;
+        Item label = item(1, ItemKind::Label, box);
+        label.text = text;
+        l.items << label;
+        report::Report r(l);
+        const QList<report::TextPlacement> placed = r.textPlacements();
+        QCOMPARE(placed.size(), 1);
+        const report::TextPlacement &t = placed.first();
+        const double points = t.font.pixelSize() / 20.0;
+        QVERIFY2(points >= minPoints && points <= maxPoints, qPrintable(QString::number(points)));
+        QCOMPARE(t.lines.size(), lines);
+        QCOMPARE(wordsOf(t.lines.join(QLatin1Char(' '))), wordsOf(text));
+        const QFontMetricsF fm(t.font);
+        for (const QString &line : t.lines)
+            QVERIFY2(fm.horizontalAdvance(line) <= box.width(), qPrintable(line));
+        QVERIFY(fm.lineSpacing() * double(t.lines.size()) <= box.height() + 0.5);
+        // Drawn, it leaves no ink right of or below its box.
+        const QImage page = rendered(r);
+        QVERIFY(inkIn(page, QRectF(box.left(), box.top(), box.width(), box.height())) > 0);
+        QCOMPARE(inkIn(page, QRectF(box.right() + 30, box.top() - 200, 3000, box.height() + 400)), 0);
+        QCOMPARE(inkIn(page, QRectF(box.left() - 200, box.bottom() + 30, box.width() + 400, 600)), 0);
+    }
+
+    // A cell's text too wide for its column is drawn smaller, inside the cell's rules.
+    void cellTextFitsItsCell()
+    {
+        report::Table t;
+        t.columnWidths = {1440, 1080};
+        t.rows = {{QStringLiteral("Hoop Stress [psi]"), QStringLiteral("0.00004510")}};
+        report::Layout l;
+        l.items << item(1, ItemKind::Table, {1440, 1440, 2520, 270});
+        report::Report r(l);
+        r.setTable(1, t);
+        const QList<report::TextPlacement> cells = r.textPlacements();
+        QCOMPARE(cells.size(), 2);
+        for (const report::TextPlacement &c : cells) {
+            QCOMPARE(c.lines, QStringList{c.text});
+            QVERIFY(c.font.pixelSize() < 180);
+            // Clear of the cell's rules: inside the cell less its margins.
+            QVERIFY(c.box.width() <= (c.box.left() < 2880 ? 1440 : 1080) - 2 * 45);
+            QVERIFY(c.box.contains(c.lineRect(0).adjusted(0.5, 0.5, -0.5, -0.5)));
+        }
     }
 
     // Like texts, tables and images go only to items the layout has.

@@ -1,0 +1,166 @@
+// Every report, filled as an engineer fills it, prints every word and digit whole: each
+// item's text, measured with its font at the size it is drawn, lies inside the item's box,
+// and no two items' texts cover one another.
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "calc/calculators.h"
+#include "calc/hdd/hdd_stress_report.h"
+#include "calc/hdd/hdd_window.h"
+#include "framework/calculator_window.h"
+#include "framework/registry.h"
+#include "platform/report/report.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+// Header texts as long as an engineer's project sheet gives them.
+const QString kProject = QStringLiteral("Transmission Line 7 North Loop Replacement, MP 12.4 to MP 31.9");
+const QString kLocation = QStringLiteral("Harris County, Segment B, Station 14+50 to Station 96+20");
+const QString kNotes = QStringLiteral(
+    "Checked against the operator's design basis; values to be confirmed by the field survey before the "
+    "hydrostatic test. Class location changes along the route are covered by the attached alignment sheets.");
+
+QStringList wordsOf(const QString &text) { return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+
+QString itemName(const report::Report &r, int number)
+{
+    const report::Item *i = r.layout().find(number);
+    return i ? i->name : QString::number(number);
+}
+
+// What does not fit in a filled report, one line per fault.
+QStringList fitFaults(const report::Report &r)
+{
+    QStringList faults;
+    const QList<report::TextPlacement> placed = r.textPlacements();
+    struct Ink {
+        qsizetype placement;
+        QRectF rect;
+        QString text;
+    };
+    QList<Ink> inks;
+    for (qsizetype p = 0; p < placed.size(); ++p) {
+        const report::TextPlacement &t = placed[p];
+        const QString where = itemName(r, t.number);
+        // Metrics of the drawn font: its pixel size is in twips, so they read in twips.
+        const QFontMetricsF fm(t.font);
+        if (wordsOf(t.lines.join(QLatin1Char(' '))) != wordsOf(t.text))
+            faults << QStringLiteral("%1: \"%2\" set as \"%3\"").arg(where, t.text, t.lines.join(QLatin1Char('|')));
+        for (qsizetype l = 0; l < t.lines.size(); ++l) {
+            const double width = fm.horizontalAdvance(t.lines[l]);
+            if (width > t.box.width() + 0.01)
+                faults << QStringLiteral("%1: \"%2\" is %3 twips wide in %4").arg(where, t.lines[l]).arg(width).arg(t.box.width());
+            if (!t.lines[l].trimmed().isEmpty())
+                inks << Ink{p, t.lineRect(l), t.lines[l]};
+        }
+        if (fm.lineSpacing() * double(t.lines.size()) > t.box.height() + 0.5)
+            faults << QStringLiteral("%1: %2 lines of \"%3\" in %4 twips").arg(where).arg(t.lines.size()).arg(t.text).arg(t.box.height());
+    }
+    // Texts may touch, never cover one another.
+    for (qsizetype a = 0; a < inks.size(); ++a)
+        for (qsizetype b = a + 1; b < inks.size(); ++b)
+            if (inks[a].placement != inks[b].placement
+                && inks[a].rect.adjusted(1, 1, -1, -1).intersects(inks[b].rect.adjusted(1, 1, -1, -1)))
+                faults << QStringLiteral("%1 \"%2\" covers %3 \"%4\"")
+                              .arg(itemName(r, placed[inks[a].placement].number), inks[a].text,
+                                   itemName(r, placed[inks[b].placement].number), inks[b].text);
+    return faults;
+}
+
+} // namespace
+
+class TestReportsFit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerAllCalculators(); }
+
+    // Every window with a report, in both units systems, with the values it opens with
+    // (results where those compute), a user name and long project texts.
+    void everyReportFits_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed"); // "box=text" pairs typed before Calculate
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs()) {
+            if (!s->hasSaveAndReport)
+                continue;
+            for (const char *units : {"English", "Metric"})
+                QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + QLatin1String(units)))
+                    << s->formId << QString::fromLatin1(units) << QStringList();
+        }
+        // Worked examples the windows' own tests compute, where the opening values leave the
+        // results empty: small and grouped numbers in the result fields.
+        const auto example = [](const char *name, const char *formId, const char *units, const QStringList &typed) {
+            QTest::newRow(name) << QString::fromLatin1(formId) << QString::fromLatin1(units) << typed;
+        };
+        // A 12.75 in. line 5000 ft long, drained 2000 ft from its end; in Metric the same line
+        // in millimetres, metres and ohm-m2.
+        example("attenuation worked by hand", "frmCPAttenuation", "English",
+                {"0=12.75", "1=0.25", "2=5000", "3=18.8", "4=10000", "5=-1", "6=2000"});
+        example("attenuation worked by hand, metric", "frmCPAttenuation", "Metric",
+                {"0=323.85", "1=6.35", "2=1524", "3=18.8", "4=929.03", "5=-1", "6=609.6"});
+        example("rate of current", "frmRateOfElectricalCurrent", "English", {"0=0.2", "1=0.5", "2=2"});
+        example("rate of current grouped", "frmRateOfElectricalCurrent", "Metric", {"0=0", "1=1500", "2=0.5"});
+        example("resistance and resistivity", "frmRelationshipRR", "English", {"0=5000", "1=30", "2=7"});
+        example("resistance and resistivity, metric", "frmRelationshipRR", "Metric", {"0=1000", "1=100", "2=10"});
+        example("electrolyte", "frmElectrolyteResistance", "Metric", {"0=5000", "1=300", "2=0.002"});
+        example("conductor", "frmElectricalResistanceOfConductor", "English", {"0=100", "1=2", "2=0.01"});
+        example("magnesium anode", "frmEstimatedLife", "English", {"0=12", "1=3", "2=-0.85", "3=-1.55", "4=2000"});
+        example("magnesium anode, metric", "frmEstimatedLife", "Metric", {"0=12", "1=3", "2=-0.85", "3=-1.55", "4=2000"});
+        // 500 psig through a 1 in. hole: choked flow.
+        example("small hole, sonic", "frmAccidentalSmallHole", "English", {"2=500", "3=1", "7=0.95", "8=60"});
+        example("crater", "frmVuzarizoRuptureAnalysis", "English", {"0=36", "1=1000", "2=3", "3=120"});
+        example("crater, metric", "frmVuzarizoRuptureAnalysis", "Metric", {"0=914.4", "1=6.895", "2=1", "3=18.85"});
+        // PE pipe beneath a 120 psf load: inputs 0 to 12 and 14 to 17.
+        example("surcharge beneath", "frmDistributedStaticLoad_OverPipe", "English",
+                {"0=120", "1=5", "2=2", "3=0.110", "4=1000", "5=1000", "6=1.0", "7=0.1", "8=12", "9=11", "10=28,200",
+                 "11=7.5", "12=800", "14=0", "15=1", "16=1", "17=1"});
+        example("cylinder capacity", "frmRCCylinderCapacity", "English",
+                {"0=14.73", "1=60", "2=10", "3=8", "4=300", "5=10", "6=2", "7=100", "8=80", "9=300", "22=0.65", "10=1.3",
+                 "11=0.95"});
+        // A 12.75 x 0.375 in. pipe of 35,000 psi SMYS pulled 1719 ft; in Metric each value times
+        // its factor.
+        example("HDD pull", "frmHDD", "English",
+                {"0=12.75", "1=0.375", "2=35,000", "3=29,000", "4=0.3", "5=90", "6=0.3", "7=0.05", "8=62.4", "9=400",
+                 "10=10", "11=300", "12=5", "13=1719", "14=1000", "15=300", "16=5", "17=1719", "18=400", "19=10"});
+        example("HDD pull, metric", "frmHDD", "Metric",
+                {"0=323.85", "1=9.525", "2=241.316495", "3=199947.953", "4=0.3", "5=14.13783", "6=0.3", "7=0.34473785",
+                 "8=9.81", "9=121.92", "10=10", "11=91.44", "12=5", "13=523.9512", "14=304.8", "15=91.44", "16=5",
+                 "17=523.9512", "18=121.92", "19=10"});
+    }
+    void everyReportFits()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        TestProgram program(units);
+        program.state().UserFirstName = QStringLiteral("Walk");
+        program.state().UserLastName = QStringLiteral("Tester");
+        CalculatorWindow *w = showCalculator(formId);
+        QVERIFY(w);
+        w->headerBox(0)->setText(kProject);
+        w->headerBox(1)->setText(kLocation);
+        if (w->notesBox())
+            w->notesBox()->setPlainText(kNotes);
+        typePairs(w, typed);
+        if (w->calculateButton())
+            w->calculateButton()->click();
+        QList<report::Report> reports{w->filledReport()};
+        if (auto *hdd = qobject_cast<HddWindow *>(w))
+            reports << FillHddStressReport(*hdd);
+        for (const report::Report &r : std::as_const(reports)) {
+            const QStringList faults = fitFaults(r);
+            QVERIFY2(faults.isEmpty(), qPrintable(r.layout().name + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
+        }
+    }
+};
+
+PLEXOR_TEST(TestReportsFit)
+#include "tst_reports_fit.moc"
