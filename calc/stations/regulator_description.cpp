@@ -344,13 +344,13 @@ CalculatorSpec makeSpec()
                                      QStringLiteral("c_gr"),
                                      QStringLiteral("#,##0.00")),
                         cgMask, cgMask);
-    // The flow condition is a caption in the window: a box that only the sizing writes.
+    // The flow condition is a caption in the window that only the sizing writes: a label,
+    // read but never typed into or stopped at by Tab.
     BoxSpec condition = row(FlowConditionRow, QStringLiteral("flowCondition"), QStringLiteral("Label3"),
                             QStringLiteral("Label2(8)"), site, QStringLiteral("Flow Conditions:"),
                             QStringLiteral("Flow Conditions:"), {}); // a text: no quantity
+    condition.rowKind = RowKind::Label;
     condition.result = true;
-    condition.readOnly = true;
-    condition.width = 200;
     s.boxes << condition;
     // Kept by the window itself: its restore is the last step, after which the run
     // copies are refilled.
