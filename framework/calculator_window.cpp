@@ -1,6 +1,9 @@
 #include "framework/calculator_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QPointer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +19,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "framework/calculator_report.h"
 #include "framework/math/checked.h"
@@ -53,13 +57,103 @@ bool keptByComponent(const CalculatorSpec &spec, const QString &column)
     return false;
 }
 
+// The program's own writes into a window's controls (building and opening it, a restore,
+// a calculation writing its results and emptying a bad box, a reaction's writes) are not
+// the engineer's edits; every other change of an input is, whatever its path (keys,
+// paste, an accessibility client, automation). Counted per window, so writes nest.
+QHash<const QObject *, int> &programWriteDepth()
+{
+    static QHash<const QObject *, int> depth;
+    return depth;
+}
+
+class ProgramWrite {
+public:
+    explicit ProgramWrite(const QObject *window) : window_(window) { ++programWriteDepth()[window_]; }
+    ~ProgramWrite() { end(window_); }
+    ProgramWrite(const ProgramWrite &) = delete;
+    ProgramWrite &operator=(const ProgramWrite &) = delete;
+    static bool active(const QObject *window) { return programWriteDepth().value(window) > 0; }
+    // Ends one level of writing (a window's building ends when its opening does).
+    static void end(const QObject *window)
+    {
+        auto it = programWriteDepth().find(window);
+        if (it != programWriteDepth().end() && --it.value() <= 0)
+            programWriteDepth().erase(it);
+    }
+
+private:
+    const QObject *window_;
+};
+
+// A control Tab stops at: it takes the focus by the key, is shown and can be used.
+bool isTabStop(const QWidget *w, const QWidget *window)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
+}
+
+// The first stop of the window's Tab chain.
+QWidget *firstTabStop(QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && isTabStop(w, window))
+            return w;
+    return nullptr;
+}
+
+// The window itself holds no text: the focus given to it (a menu that shows it, a click
+// on its frame) goes on to the control last in use, or to where the window opens typing.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QWidget *window) : QObject(window), window_(window)
+    {
+        setObjectName(QStringLiteral("plexorFocusKeeper"));
+        window->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && now != window_ && window_->isAncestorOf(now))
+                last_ = now;
+        });
+    }
+    static FocusKeeper *of(QWidget *window)
+    {
+        return static_cast<FocusKeeper *>(window->findChild<QObject *>(QStringLiteral("plexorFocusKeeper"),
+                                                                       Qt::FindDirectChildrenOnly));
+    }
+    void setOpening(QWidget *w) { last_ = w; }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::FocusIn) {
+            QWidget *to = last_ && isTabStop(last_, window_) ? last_.data() : firstTabStop(window_);
+            if (to)
+                to->setFocus(static_cast<QFocusEvent *>(event)->reason());
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QPointer<QWidget> last_;
+};
+
+// A box captioned by a list beside it (gravity or molecular weight) is named by the entry
+// the list shows, so that a screen reader says what the box holds.
+void nameByList(QWidget *box, const QComboBox *list)
+{
+    if (box && list)
+        box->setAccessibleName(list->currentText());
+}
+
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
     : QWidget(parent), spec_(spec), program_(program)
 {
+    // Building the window and what a window of its own adds are the program's writes,
+    // up to the end of the opening.
+    ++programWriteDepth()[this];
     setObjectName(spec.formId);
     setWindowTitle(spec.title);
+    new FocusKeeper(this);
     buildLayout();
     buildComponents();
     placeRows();
@@ -73,6 +167,11 @@ void CalculatorWindow::placeRows()
                 if (QLabel *l = caption(index))
                     l->hide();
             placeBesideBox(b.besideRow, picks_.value(b.index));
+            if (QComboBox *l = list(b.index)) {
+                QWidget *named = textBox(b.besideRow);
+                nameByList(named, l);
+                connect(l, &QComboBox::currentTextChanged, this, [named, l] { nameByList(named, l); });
+            }
         }
         QWidget *group = picks_.value(b.index);
         if (!b.acrossFrame || !group)
@@ -142,14 +241,17 @@ bool CalculatorWindow::writeRow(const QString &id, const QString &text, bool use
     QLineEdit *e = rowBox(id);
     if (!e)
         return false;
-    e->setText(text);
+    {
+        const ProgramWrite own(this);
+        e->setText(text);
+    }
     // The user's pick written into an input is the user's edit of it.
     if (usersPick)
         userEdited(e);
     return true;
 }
 
-CalculatorWindow::~CalculatorWindow() = default;
+CalculatorWindow::~CalculatorWindow() { programWriteDepth().remove(this); }
 
 void CalculatorWindow::buildLayout()
 {
@@ -315,6 +417,12 @@ void CalculatorWindow::buildLayout()
     body->addLayout(right);
     outer->addLayout(body);
 
+    // Tab runs through the header as the engineer fills it, project name, location, notes;
+    // the date, which only the opening and a restore write, waits until after "Calculate".
+    // A description's own Tab order, set at the opening, comes over this.
+    QWidget::setTabOrder(header_[1], notes_);
+    QWidget::setTabOrder(calculateButton_, header_[2]);
+
     saveButton_->setVisible(spec_.hasSaveAndReport);
     reportButton_->setVisible(spec_.hasSaveAndReport);
     connect(calculateButton_, &QPushButton::clicked, this, &CalculatorWindow::calculate);
@@ -385,7 +493,11 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
         edit->setFixedWidth(b.width);
         if (b.selectsAll)
             selectAllOnFocus(edit);
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { userEdited(edit); });
+        // A box out of the engineer's reach (its frame disabled) takes no edit.
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            if (!ProgramWrite::active(this) && edit->isEnabled())
+                userEdited(edit);
+        });
         boxes_.insert(b.index, edit);
         control = edit;
         break;
@@ -400,7 +512,10 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
                                            picked(index);
                                        });
         if (list->lineEdit())
-            connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list] { userEdited(list); });
+            connect(list->lineEdit(), &QLineEdit::textChanged, this, [this, list] {
+                if (!ProgramWrite::active(this))
+                    userEdited(list);
+            });
         {
             const QSignalBlocker quiet(list);
             list->addItems(b.items);
@@ -424,11 +539,25 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
         bool whenSet = false;
         for (const Reaction &r : spec_.reactions)
             whenSet = whenSet || (r.trigger == index && r.whenSetInCode);
-        connect(buttons, &QButtonGroup::idClicked, this, [this, index, whenSet](int) {
+        // An option set by any path but the program's is the user's pick; a click on the
+        // option already set changes nothing and is an edit only where it reacts to changes.
+        auto toggledNow = std::make_shared<bool>(false);
+        connect(buttons, &QButtonGroup::idClicked, this, [this, index, whenSet, toggledNow](int) {
+            if (!whenSet && std::exchange(*toggledNow, false))
+                return;
             userEdited(picks_.value(index));
             if (!whenSet)
                 picked(index);
         });
+        if (!whenSet)
+            connect(buttons, &QButtonGroup::idToggled, this, [this, index, buttons, toggledNow](int, bool on) {
+                if (!on || ProgramWrite::active(this))
+                    return;
+                *toggledNow = true;
+                QTimer::singleShot(0, buttons, [toggledNow] { *toggledNow = false; });
+                userEdited(picks_.value(index));
+                picked(index);
+            });
         // toggled, not clicked: an option set in code reacts as a click does, and the
         // option already set, clicked again, changes nothing.
         if (whenSet)
@@ -447,7 +576,9 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
         auto *check = new QCheckBox(b.englishCaption, frame);
         check->setObjectName(named("Check1"));
         const int index = b.index;
-        connect(check, &QCheckBox::clicked, this, [this, index] {
+        connect(check, &QCheckBox::toggled, this, [this, index] {
+            if (ProgramWrite::active(this))
+                return;
             userEdited(picks_.value(index));
             picked(index);
         });
@@ -508,8 +639,12 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
     case RowKind::List:
     case RowKind::PickOrTypeList: {
         QComboBox *l = list(row.index);
-        const QSignalBlocker quiet(l);
-        l->setCurrentIndex(pick);
+        {
+            const QSignalBlocker quiet(l);
+            l->setCurrentIndex(pick);
+        }
+        if (row.besideRow >= 0)
+            nameByList(textBox(row.besideRow), l);
         break;
     }
     case RowKind::OptionGroup: {
@@ -649,9 +784,13 @@ void CalculatorWindow::setCaptions(UnitSystem units)
             check->setText(text);
         if (QComboBox *l = list(b.index); l && !b.metricItems.isEmpty()) {
             const QStringList &items = units == UnitSystem::Metric ? b.metricItems : b.items;
-            const QSignalBlocker quiet(l);
-            for (int i = 0; i < items.size() && i < l->count(); ++i)
-                l->setItemText(i, items.at(i));
+            {
+                const QSignalBlocker quiet(l);
+                for (int i = 0; i < items.size() && i < l->count(); ++i)
+                    l->setItemText(i, items.at(i));
+            }
+            if (b.besideRow >= 0)
+                nameByList(textBox(b.besideRow), l);
         }
     }
 }
@@ -710,6 +849,8 @@ void CalculatorWindow::showApplyingRows()
 
 void CalculatorWindow::picked(int index)
 {
+    // What a pick writes follows from it: the pick itself was the edit.
+    const ProgramWrite own(this);
     const UnitSystem units = program_.units();
     for (const Reaction &r : spec_.reactions) {
         if (r.trigger != index)
@@ -757,6 +898,7 @@ void CalculatorWindow::picked(int index)
 
 void CalculatorWindow::clearRows(const Reaction &r)
 {
+    const ProgramWrite own(this);
     for (int row : r.rows)
         if (QLineEdit *e = textBox(row))
             e->clear();
@@ -809,6 +951,7 @@ void CalculatorWindow::clearResultBoxes()
 
 void CalculatorWindow::open()
 {
+    const ProgramWrite own(this);
     // The Tab order the description names, where it is not the order of building.
     // Set here, once every control (a subclass's own too) exists.
     QWidget *previous = nullptr;
@@ -845,6 +988,15 @@ void CalculatorWindow::open()
         header_[2]->setText(ShortDate(today));
     // Every box that takes no typing, the framework's and the window's own, shows so.
     platform::followReadOnlyLook(static_cast<QWidget *>(this));
+    // The caret opens in the project name, else at the first stop of the Tab chain,
+    // wherever the opening's picks and captions left it.
+    QWidget *first = spec_.hasProjectHeader && isTabStop(header_[0], this) ? header_[0] : firstTabStop(this);
+    if (first) {
+        first->setFocus(Qt::OtherFocusReason);
+        if (FocusKeeper *keeper = FocusKeeper::of(this))
+            keeper->setOpening(first);
+    }
+    ProgramWrite::end(this); // the window is built and open: from now on changes are edits
 }
 
 bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double> *typed)
@@ -855,6 +1007,7 @@ bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double>
 bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
                                          const QList<InputCheck> &checks)
 {
+    const ProgramWrite own(this); // a bad box emptied by the check is no edit
     const UnitSystem units = calculationUnits();
     QHash<int, double> working;
     // A method's own range refused: its message, then the box asked for again.
@@ -1012,6 +1165,7 @@ void CalculatorWindow::emptyResultsOf(int which)
 
 void CalculatorWindow::runCalculation(int which)
 {
+    const ProgramWrite own(this);
     const Calculation *other = which < 0 ? nullptr : &spec_.calculations.at(which);
     if (!other) {
         calculationStarting();
@@ -1281,6 +1435,7 @@ void CalculatorWindow::save()
 
 void CalculatorWindow::resetForRestore()
 {
+    const ProgramWrite own(this);
     clearValueBoxes();
     for (const BoxSpec &b : spec_.boxes) {
         if (b.rowKind == RowKind::Value)
@@ -1340,6 +1495,7 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
 
 void CalculatorWindow::restoreRecord(const StoredProject &record)
 {
+    const ProgramWrite own(this);
     header_[0]->setText(record.value(QStringLiteral("project_name_form")).toString());
     header_[1]->setText(record.value(QStringLiteral("project_location")).toString());
     header_[2]->setText(record.value(QStringLiteral("project_date")).toString());
@@ -1425,7 +1581,7 @@ QGroupBox *CalculatorWindow::frameOfRows(int page, const QString &name, const QS
     frame->setObjectName(name);
     auto *grid = new QGridLayout(frame);
     for (int row : rows) {
-        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : list(row);
+        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : picks_.value(row);
         rowsGrid->removeWidget(this->caption(row));
         rowsGrid->removeWidget(control);
         const int r = grid->rowCount();

@@ -198,6 +198,21 @@ Reaction clearInputs(QList<int> boxes)
     return Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), std::move(boxes), {}, 0);
 }
 
+// The header's stops in Tab order: project name, location, notes.
+QStringList headerTabOrder()
+{
+    return QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+}
+
+// Text1(first) to Text1(last) by object name.
+QStringList textBoxes(int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QStringLiteral("Text1(%1)").arg(i);
+    return names;
+}
+
 // What every compressor window shares: buttons, store, frames, the record of inputs only.
 void compressorWindow(CalculatorSpec &c, const char *formId, const QString &title, bool withFactors)
 {
@@ -524,6 +539,8 @@ CalculatorSpec makePolytropicHorsepower()
     c.report.notesBox = {2160, 12060, 7920, 810};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 19) << 22)};
+    // Tab runs through the header and the inputs to "Calculate"; the other controls follow.
+    c.tabOrder = headerTabOrder() << textBoxes(0, 9) << QStringLiteral("Text2") << c.calculateButton;
     return c;
 }
 
@@ -674,6 +691,10 @@ CalculatorSpec makeCylinderCapacity()
     rodShown.focusesShown = false;
     c.reactions = {gasBasisEmpties(GasListRow, 22), typedFactorsShown(21, {23, 24}), rodShown,
                    clearInputs(range(2, 19) << 22 << 23 << 24)};
+    // Tab runs through the header, the cylinder and the gas to "Calculate"; the other
+    // controls follow.
+    c.tabOrder = headerTabOrder() << textBoxes(0, 1) << acting.control << textBoxes(2, 9) << gas.control
+                                  << textBoxes(10, 11) << c.calculateButton;
     return c;
 }
 

@@ -27,14 +27,16 @@ TransmissionEquation colebrookWhiteEquation()
     return eq;
 }
 
-// The four layouts number and place their common items alike.
+// The four layouts number and place their common items alike; Tab reaches the results
+// after "Report", in the order they stand.
 TransmissionWindow colebrookWhiteWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown)
 {
     return {.formId = formId, .table = table, .title = title, .resultsCaption = "Results: ", .unknown = unknown,
             .elevationDefaults = true, .resultsReadOnly = false, .dateItem = 4051, .notesItem = 4052,
             .referencesItem = 4053, .userNameItem = 4054, .notesBox = {2160, 11520, 7920, 1260},
             .referencesBox = {2160, 12960, 7920, 1170}, .userNameBox = {2070, 14400, 4410, 270},
-            .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720, .revisionName = "Label50"};
+            .revisionBox = {9810, 14400, 1530, 270}, .line7X = 9720, .revisionName = "Label50",
+            .resultsTabOrder = {12, 13, 14}};
 }
 
 void registerColebrookWhiteCalculators()

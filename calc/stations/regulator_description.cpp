@@ -344,13 +344,13 @@ CalculatorSpec makeSpec()
                                      QStringLiteral("c_gr"),
                                      QStringLiteral("#,##0.00")),
                         cgMask, cgMask);
-    // The flow condition is a caption in the window: a box that only the sizing writes.
+    // The flow condition is a caption in the window that only the sizing writes: a label,
+    // read but never typed into or stopped at by Tab.
     BoxSpec condition = row(FlowConditionRow, QStringLiteral("flowCondition"), QStringLiteral("Label3"),
                             QStringLiteral("Label2(8)"), site, QStringLiteral("Flow Conditions:"),
                             QStringLiteral("Flow Conditions:"), {}); // a text: no quantity
+    condition.rowKind = RowKind::Label;
     condition.result = true;
-    condition.readOnly = true;
-    condition.width = 200;
     s.boxes << condition;
     // Kept by the window itself: its restore is the last step, after which the run
     // copies are refilled.
@@ -415,6 +415,14 @@ CalculatorSpec makeSpec()
         s.reactions << Reaction::fillRows(run == UpstreamRun ? UpstreamVelocityList : DownstreamVelocityList,
                                           {run + RunVelocity}, english, metric);
     }
+    // Tab runs down the first page as it reads: the header, the design factors and the gas on
+    // the left, then the regulator's data, "Size" and its results on the right.
+    s.tabOrder = QStringList{QStringLiteral("Text5(10)"), QStringLiteral("Text5(11)"), QStringLiteral("RichTextBox1"),
+                             QStringLiteral("cboFFactor"), QStringLiteral("cboTFactor"), QStringLiteral("Text2"),
+                             QStringLiteral("Text3"), QStringLiteral("cboGas")};
+    for (int i = InletPressure; i <= CapacityFactor; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << s.calculateButton << QStringLiteral("Text1(7)") << QStringLiteral("Text1(8)");
     // Save asks for the name and the location, not the date, with the first page in front
     // and the focus in the name.
     s.saveRules.requiredHeader = {0, 1};

@@ -2,6 +2,7 @@
 // own, the run copies refilled on reopening.
 #include "calc/stations/regulator_window.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "calc/stations/regulator_description.h"
@@ -12,7 +13,7 @@ namespace stations {
 QVariant RegulatorSizingWindow::extraColumnValue(const QString &column) const
 {
     if (column == QLatin1String("flow_conditions"))
-        return box(FlowConditionRow)->text();
+        return resultLabel(FlowConditionRow)->text();
     return {};
 }
 
@@ -22,7 +23,7 @@ void RegulatorSizingWindow::restoreExtraColumn(const QString &column, const QVar
 {
     if (column != QLatin1String("flow_conditions"))
         return;
-    box(FlowConditionRow)->setText(value.toString());
+    resultLabel(FlowConditionRow)->setText(value.toString());
     const auto mirror = [this](int from, int to, const char *mask) {
         const std::optional<double> v = ParseNumber(box(from)->text());
         box(to)->setText(v ? FormatKeepingDigits(*v, QLatin1String(mask)) : QString());

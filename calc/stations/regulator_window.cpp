@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "calc/stations/regulator_description.h"
+#include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/shared_procedures.h"
 
@@ -69,13 +70,16 @@ void RegulatorSizingWindow::openLists()
 }
 
 // The runs work at the regulator's inlet and outlet pressure and its flow: the texts are
-// copied as they stand (both places use the same units). A changed copy is an edit of
-// that run's inputs.
+// copied as they stand (both places use the same units), but only a number the regulator's
+// check accepts; text it refuses ("nan", "inf", a figure past any double) leaves the run
+// box empty, as the check leaves the regulator's. A changed copy is an edit of that run's
+// inputs.
 void RegulatorSizingWindow::copyRegulatorValues()
 {
     const auto copy = [this](int from, int to) {
         QLineEdit *copied = box(to);
-        const QString text = box(from)->text();
+        const QString typed = box(from)->text();
+        const QString text = ParseNumber(typed) ? typed : QString();
         if (copied->text() == text)
             return;
         copied->setText(text);

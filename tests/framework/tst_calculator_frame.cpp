@@ -1,6 +1,8 @@
 // The calculator frame on its own, with a store of the test's in place of SQLite: what
 // Save hands the store, what a restore writes back, and a store that fails.
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <limits>
 #include <QLineEdit>
 #include <QGridLayout>
@@ -818,9 +820,9 @@ private slots:
         f.fillHeader();
         f.window->box(0)->setText(QStringLiteral("10"));
         f.window->box(1)->setText(QStringLiteral("2"));
-        f.window->box(2)->setText(QStringLiteral("20.0"));
         f.window->box(3)->setText(remark);
         f.window->box(4)->setText(second);
+        f.window->box(2)->setText(QStringLiteral("20.0")); // the result, after its inputs
         if (!volume.isEmpty())
             f.window->box(2)->setText(volume);
         f.window->saveButton()->click();
@@ -1298,7 +1300,8 @@ private slots:
         QFETCH(bool, volumeKept);
         QFETCH(bool, flowKept);
         Fixture f(QStringLiteral("English"), &calculations());
-        for (auto [b, text] : {std::pair{0, "100"}, {1, "2"}, {3, "5"}, {5, "1.5"}})
+        // The width first: it is the input of "Area", whose result is the area.
+        for (auto [b, text] : {std::pair{5, "1.5"}, {0, "100"}, {1, "2"}, {3, "5"}})
             f.window->box(b)->setText(QLatin1String(text));
         f.window->calculateButton()->click();
         f.window->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
@@ -1872,16 +1875,16 @@ private slots:
         // 2 / 10 = 0.2: refused before the depth is read.
         QTest::newRow("wall refused, depth not read")
             << QStringList{"10", "2", "junk", "2"} << 1 << QStringLiteral("Wall too thick") << QStringLiteral("Casing") << 1
-            << 0 << QStringList{"10", "2", "junk", "2", "0.050"};
+            << 0 << QStringList{"10", "2", "junk", "2", ""};
         QTest::newRow("fault after the last row") << QStringList{"10", "0.5", "30", "2.5"} << 0 << outOfRange
                                                   << QStringLiteral("Davezora Deduzavo'v Plexor") << 0 << 0
                                                   << QStringList{"10", "0.5", "30", "2.5", ""};
         QTest::newRow("factor above its range") << QStringList{"10", "0.5", "5", "2.6"} << 0 << factor
                                                 << QStringLiteral("Casing") << 1 << 1
-                                                << QStringList{"10", "0.5", "5", "", "0.050"};
+                                                << QStringList{"10", "0.5", "5", "", ""};
         QTest::newRow("factor no number") << QStringList{"10", "0.5", "5", "steep"} << 0 << factor
                                           << QStringLiteral("Casing") << 1 << 1
-                                          << QStringList{"10", "0.5", "5", "", "0.050"};
+                                          << QStringList{"10", "0.5", "5", "", ""};
     }
     void checksAcrossRows()
     {
@@ -1894,7 +1897,8 @@ private slots:
         QFETCH(QStringList, after);
         Fixture f(QStringLiteral("English"), &crossChecks());
         CalculatorWindow *w = f.window.get();
-        // A first calculation, 0.5 / 10 = 0.050, whose result a refusal keeps.
+        // A first calculation, 0.5 / 10 = 0.050; the inputs typed next are edits that take
+        // it away, and a refusal writes none.
         for (auto [b, text] : {std::pair{0, "10"}, {1, "0.5"}, {2, "5"}, {3, "2"}})
             w->box(b)->setText(QLatin1String(text));
         w->calculateButton()->click();
@@ -2074,6 +2078,117 @@ private slots:
         w.box(0)->setReadOnly(false);
         QCOMPARE(base(w.box(0), QPalette::Active), desktop.color(QPalette::Active, QPalette::Base));
         QVERIFY(!w.box(0)->testAttribute(Qt::WA_SetPalette)); // the desktop's look again, not a copy of it
+    }
+
+    // An edit is an edit whatever its path: keys, paste, or a screen reader, voice control
+    // or automation writing through the box's accessibility interface. Each empties the
+    // result beside it, so a calculation that then stops at a bad box leaves no earlier
+    // result standing. Volume = length x area, area 2.5.
+    void everyInputPathIsAnEdit_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("typed") << "typed" << "1000" << "2,500.0";
+        QTest::newRow("pasted") << "pasted" << "60" << "150.0";
+        QTest::newRow("accessible value") << "value" << "40" << "100.0";
+        QTest::newRow("accessible text inserted") << "inserted" << "1000" << "2,500.0";
+        QTest::newRow("accessible text deleted") << "deleted" << "10" << "25.0";
+        QTest::newRow("accessible text replaced by words") << "replaced" << "twelve hundred" << "";
+    }
+    void everyInputPathIsAnEdit()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, length);
+        QFETCH(QString, volume);
+        Fixture f;
+        QLineEdit *box = f.window->box(0);
+        QCOMPARE(box->text(), QStringLiteral("100.0"));
+        box->setText(QStringLiteral("100"));
+        f.window->box(1)->setText(QStringLiteral("2.5"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), QStringLiteral("250.0"));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a && a->editableTextInterface());
+        if (path == QLatin1String("typed")) {
+            box->setCursorPosition(3);
+            QTest::keyClicks(box, QStringLiteral("0"));
+        } else if (path == QLatin1String("pasted")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("60"));
+            box->selectAll();
+            box->paste();
+        } else if (path == QLatin1String("value")) {
+            a->setText(QAccessible::Value, QStringLiteral("40"));
+        } else if (path == QLatin1String("inserted")) {
+            a->editableTextInterface()->insertText(3, QStringLiteral("0"));
+        } else if (path == QLatin1String("deleted")) {
+            a->editableTextInterface()->deleteText(2, 3);
+        } else {
+            a->editableTextInterface()->replaceText(0, 3, QStringLiteral("twelve hundred"));
+        }
+        QCOMPARE(box->text(), length);
+        QCOMPARE(f.window->box(2)->text(), QString());
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), volume);
+        QCOMPARE(f.messages.beeps, volume.isEmpty() ? 1 : 0);
+    }
+
+    // An option or a check box toggled through its accessibility action, or a list entry
+    // chosen in code, is the user's pick: the results go. Volume = length x (option + 1) x
+    // (class + 1) x (10 when buried, else 1); opening: 100 x 1 x 3 x 10 = 3,000.
+    void picksThroughAccessibilityAreEdits_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("check box toggled") << "Check1" << "300.0";   // 100 x 1 x 3 x 1
+        QTest::newRow("option toggled") << "Option1(1)" << "6,000.0"; // 100 x 2 x 3 x 10
+        QTest::newRow("list entry chosen") << "Combo1" << "1,000.0";  // 100 x 1 x 1 x 10
+    }
+    void picksThroughAccessibilityAreEdits()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, volume);
+        Fixture f(QStringLiteral("English"), &paged());
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("3,000.0"));
+        if (auto *list = f.window->findChild<QComboBox *>(control)) {
+            list->setCurrentIndex(0);
+        } else {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f.window->findChild<QWidget *>(control));
+            QVERIFY(a && a->actionInterface());
+            QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QCOMPARE(f.window->box(4)->text(), QString());
+        QVERIFY(f.window->resultsPageLocked());
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(4)->text(), volume);
+    }
+
+    // An option toggled through its accessibility action runs the reactions of a click:
+    // "User Supplied" shows the typed compressibility, emptied. Product = gas x modulus / 1e6
+    // while estimated: 0.6 x 30,000,000 / 1e6 = 18.
+    void optionToggledThroughAccessibilityReacts()
+    {
+        Fixture f(QStringLiteral("English"), &reactions());
+        f.window->box(1)->setText(QStringLiteral("0.6"));
+        f.window->box(3)->setText(QStringLiteral("0.9"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(6)->text(), QStringLiteral("18.000"));
+        QVERIFY(!f.window->box(3)->isVisibleTo(f.window.get()));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f.window->option(2, 1));
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(f.window->option(2, 1)->isChecked());
+        QVERIFY(f.window->box(3)->isVisibleTo(f.window.get()));
+        QCOMPARE(f.window->box(3)->text(), QString());
+        QCOMPARE(f.window->box(6)->text(), QString());
+        // The program's own writes are no edits: a restore leaves its results standing.
+        StoredProject row{{"project_name_form", "Main 4"}, {"gas_basis", 0},   {"gas", 0.6}, {"z_option", 0},
+                          {"z", QVariant()},                {"material", 0},   {"modulus", 30000000.0},
+                          {"product", 18.0}};
+        f.window->resetForRestore();
+        f.window->restoreRecord(row);
+        QCOMPARE(f.window->box(6)->text(), QStringLiteral("18.000"));
     }
 };
 

@@ -22,9 +22,10 @@ inline bool showsNoNumber(const QString &text)
 }
 
 // Sound inputs are typed by typeSound and calculated; then `junk` goes into `box` and the
-// calculation runs again. Allowed outcomes: the number check's beep (the box emptied, no
-// message, the earlier results standing), the out-of-range message alone (every result
-// emptied), or finite numbers in every result box; never "inf" or "nan" on screen.
+// calculation runs again. Writing the junk is an edit, which empties the earlier results.
+// Allowed outcomes: the number check's beep (the box emptied, no message, no result), the
+// out-of-range message alone (every result emptied), or finite numbers in every result
+// box; never "inf" or "nan" on screen.
 inline void checkJunkInBox(CalculatorWindow *w, MessageRecorder &messages, const std::function<void()> &typeSound,
                            int box, const QString &junk, const QList<int> &results)
 {
@@ -44,7 +45,8 @@ inline void checkJunkInBox(CalculatorWindow *w, MessageRecorder &messages, const
     if (messages.beeps > 0) {
         QVERIFY2(messages.messages.isEmpty(), qPrintable(where));
         QVERIFY2(w->box(box)->text().isEmpty(), qPrintable(where));
-        QVERIFY2(after == before, qPrintable(where + QStringLiteral(": the earlier results changed")));
+        QVERIFY2(after == QStringList(QList<QString>(after.size(), QString())),
+                 qPrintable(where + QStringLiteral(": earlier results beside the junk")));
     } else if (!messages.messages.isEmpty()) {
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("Input value(s) out of range !"));

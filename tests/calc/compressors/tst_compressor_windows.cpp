@@ -1,6 +1,7 @@
 // The compressor windows as a user drives them: the calculators' worked examples and
 // hand-worked cases as the boxes show them, the picks and options, bad input, Save,
 // the loaders and the reports.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -111,6 +112,31 @@ const QStringList allWindows{"frmCCAdiabaticHead", "frmCCAdiabaticHorsepower", "
 class TestCompressorWindows : public QObject {
     Q_OBJECT
 private slots:
+    // The list that captions the gas box says what the box holds: a screen reader names the
+    // box by the entry the list shows, and follows a pick and a reset.
+    void gasBoxNamedByItsList_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::newRow("polytropic horsepower") << "frmCCPolytropicHorsepower" << "English";
+        QTest::newRow("cylinder capacity, Metric") << "frmRCCylinderCapacity" << "Metric";
+    }
+    void gasBoxNamedByItsList()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        QLineEdit *gas = w->box(rowOf(w, "gas"));
+        QVERIFY(gas);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(gas);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Gas Specific Gravity (Relative to Air)"));
+        gasList(w)->setCurrentIndex(1);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Gas Molecular Weight"));
+        w->resetForRestore();
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Gas Specific Gravity (Relative to Air)"));
+    }
+
     void opening_data()
     {
         QTest::addColumn<QString>("formId");
@@ -346,7 +372,8 @@ private slots:
                  QStringLiteral("Suction pressure must be lower than discharge pressure!"));
         QCOMPARE(program.messages.messages[0].title, QStringLiteral("Vuzarizo Plexor"));
         QCOMPARE(program.messages.messages[0].icon, platform::Icon::Exclamation);
-        QCOMPARE(texts(w, resultsOf(formId)), before);
+        // The pressures typed were edits: the earlier results went with them.
+        QCOMPARE(texts(w, resultsOf(formId)), QStringList(before.size(), QString()));
     }
 
     // Inputs for which a formula has no value, inputs outside their physical domain and

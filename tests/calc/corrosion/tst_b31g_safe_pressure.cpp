@@ -278,7 +278,8 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
-    // Messages of the method: the earlier results stay; numeric faults empty all three.
+    // Messages of the method and numeric faults: the inputs changed were edits, so no
+    // earlier result stands beside them, and none is written.
     void stops_data()
     {
         QTest::addColumn<QStringList>("changes");
@@ -289,10 +290,10 @@ private slots:
                               + QStringLiteral("|exclamation|Vuzarizo Plexor");
         const QString depth = "Unrealictic value for  Maximum depth of corroded area!|critical|" + programTitle;
         const QString r1 = outOfRange + "|critical|Davezora Deduzavo'v Plexor";
-        QTest::newRow("10 % of the wall") << QStringList{"0=0.05", "3=0.5"} << QStringList{scope} << true;
-        QTest::newRow("80 % of the wall") << QStringList{"0=0.4", "3=0.5"} << QStringList{scope} << true;
-        QTest::newRow("depth equal to the wall") << QStringList{"0=0.312"} << QStringList{depth} << true;
-        QTest::newRow("depth below 0.04") << QStringList{"0=0.039"} << QStringList{depth} << true;
+        QTest::newRow("10 % of the wall") << QStringList{"0=0.05", "3=0.5"} << QStringList{scope} << false;
+        QTest::newRow("80 % of the wall") << QStringList{"0=0.4", "3=0.5"} << QStringList{scope} << false;
+        QTest::newRow("depth equal to the wall") << QStringList{"0=0.312"} << QStringList{depth} << false;
+        QTest::newRow("depth below 0.04") << QStringList{"0=0.039"} << QStringList{depth} << false;
         QTest::newRow("diameter 0") << QStringList{"2=0"} << QStringList{r1} << false;
         // A negative diameter is outside its domain like a zero one: said once, no second box.
         QTest::newRow("negative diameter") << QStringList{"2=-16"} << QStringList{r1} << false;
@@ -395,6 +396,7 @@ private slots:
         // Saving the name again asks first: No keeps the stored row, Yes replaces it.
         program.messages.clear();
         w->box(8)->setText(QStringLiteral("650"));
+        w->calculateButton()->click(); // the new pressure's results, as Save asks for them
         program.messages.answers = {platform::Answer::No};
         w->saveButton()->click();
         QCOMPARE(said(program.messages),

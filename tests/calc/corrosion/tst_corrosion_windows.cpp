@@ -249,11 +249,12 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(said(program.messages), QStringList{"Incorrect data for geometry factors!     |exclamation|" + programTitle});
         QCOMPARE(program.messages.beeps, 1);
-        QCOMPARE(w->box(5)->text(), QStringLiteral("700.00"));
+        // The factors typed were edits: the earlier 700.00 went with them.
+        QCOMPARE(w->box(5)->text(), QString());
     }
 
     // The first box that is not a number stops the press: beep, emptied, no message;
-    // the boxes after it are not looked at and the result stays.
+    // the boxes after it are not looked at and no result is written.
     void notANumber_data()
     {
         QTest::addColumn<QString>("formId");
@@ -268,7 +269,7 @@ private slots:
         QFETCH(int, box);
         TestProgram program;
         CalculatorWindow *w = calculated(formId);
-        const QString result = w->box(resultBox(formId))->text();
+        QVERIFY(!w->box(resultBox(formId))->text().isEmpty());
         program.messages.clear();
         w->box(box)->setText(QStringLiteral("abc"));
         w->box(box + 1)->setText(QStringLiteral("xyz"));
@@ -277,7 +278,8 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(w->box(box)->text(), QString());
         QCOMPARE(w->box(box + 1)->text(), QStringLiteral("xyz"));
-        QCOMPARE(w->box(resultBox(formId))->text(), result);
+        // The texts written were edits: no earlier result stands beside them.
+        QCOMPARE(w->box(resultBox(formId))->text(), QString());
     }
 
     // Every box takes anything: the press beeps, shows a message or writes a result,

@@ -223,7 +223,8 @@ private slots:
         typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(said(program.messages), QStringList{pastHalfPoint});
-        QCOMPARE(boxTexts(w, results), before);
+        // The inputs typed were edits: the earlier results went with them.
+        QCOMPARE(boxTexts(w, results), QStringList(before.size(), QString()));
         QCOMPARE(program.messages.beeps, 0);
     }
 

@@ -341,7 +341,8 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(w->box(box)->text(), QString());
         QCOMPARE(w->box(box + 1)->text(), QStringLiteral("xyz"));
-        QCOMPARE(boxTexts(w, window(formId).results), results);
+        // The texts written were edits: no earlier result stands beside them.
+        QCOMPARE(boxTexts(w, window(formId).results), QStringList(results.size(), QString()));
     }
 
     // Every box takes anything: the press beeps, shows a message or writes its results,

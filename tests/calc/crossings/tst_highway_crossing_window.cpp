@@ -464,18 +464,19 @@ private slots:
         QCOMPARE(text(w, "Text3(4)"), QString());
     }
 
-    // A failed check keeps the results and the design point of the last calculation.
+    // A failed check writes nothing: the design point of the last calculation stays, and
+    // the results went with the inputs changed (written by any path, an edit).
     void failedCheckKeepsResults()
     {
         TestProgram program;
         HighwayCrossingWindow *w = openHighway();
         click(w, "Command2");
-        named(w, "Text1(0)")->setText(QStringLiteral("6000")); // written, not typed: no edit
+        QCOMPARE(result(w, 0), QStringLiteral("25,500"));
+        named(w, "Text1(0)")->setText(QStringLiteral("6000"));
         named(w, "Text3(0)")->setText(QStringLiteral("8"));
         click(w, "Command2");
         QCOMPARE(program.messages.messages.size(), 1);
-        QCOMPARE(result(w, 0), QStringLiteral("25,500"));
-        QCOMPARE(w->grid()->cell(2, 4), QStringLiteral("PASS"));
+        QCOMPARE(result(w, 0), QString());
         QCOMPARE(crossingDesignPoint(program.state()).CrossingDepth, 6.0);
     }
 

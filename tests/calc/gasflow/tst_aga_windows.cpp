@@ -96,7 +96,8 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(w->box(2)->text(), QString());
         QCOMPARE(w->box(5)->text(), QStringLiteral(" "));
-        QCOMPARE(boxTexts(w, 12, 14), before);
+        // The texts written were edits: no earlier result stands beside them.
+        QCOMPARE(boxTexts(w, 12, 14), QStringList(before.size(), QString()));
         QTRY_COMPARE(QApplication::focusWidget(), w->box(2));
     }
 

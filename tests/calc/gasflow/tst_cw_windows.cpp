@@ -121,7 +121,8 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(w->box(box)->text(), QString());
-        QCOMPARE(w->box(12)->text(), QStringLiteral("1,588,689.4"));
+        // The "x" written was an edit: the earlier flow went with it.
+        QCOMPARE(w->box(12)->text(), QString());
     }
 
     void saveRefusedWithoutResults()

@@ -164,7 +164,8 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w->box(reported));
         const int kept = reported == 15 ? otherBox : 15;
         QCOMPARE(w->box(kept)->text(), kept == 15 ? QStringLiteral("x") : QStringLiteral("y"));
-        QCOMPARE(boxTexts(w, 12, 14), before);
+        // The texts written were edits: no earlier result stands beside them.
+        QCOMPARE(boxTexts(w, 12, 14), QStringList(before.size(), QString()));
     }
 
     // Save asks for every stored box as a number, the efficiency and the typed-over results included.
@@ -172,10 +173,12 @@ private slots:
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("focused"); // a text that is no number gets the focus; an empty box, as before, not
+        // A text that is no number gets the focus; an empty box, as before, not. An input
+        // written after the calculation took the results with it, which Save asks for first.
+        QTest::addColumn<bool>("focused");
         QTest::newRow("empty efficiency") << 15 << "" << false;
-        QTest::newRow("efficiency no number") << 15 << "n/a" << true;
-        QTest::newRow("efficiency blanks") << 15 << "   " << true;
+        QTest::newRow("efficiency no number") << 15 << "n/a" << false;
+        QTest::newRow("efficiency blanks") << 15 << "   " << false;
         QTest::newRow("junk in a result box") << 13 << "junk" << true;
         QTest::newRow("empty result box") << 14 << "" << false;
     }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -45,6 +46,37 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
         QCOMPARE(w->caption(0)->text(), QStringLiteral("Upstream pressure [psig]"));
+    }
+
+    // A length written through the accessibility interface (a screen reader, voice control)
+    // is the engineer's edit: the diameter computed for the earlier length goes at once, so a
+    // calculation that then stops at the words leaves no diameter beside them.
+    void lengthWrittenThroughAccessibility_data()
+    {
+        QTest::addColumn<bool>("asValue");
+        QTest::newRow("value set") << true;
+        QTest::newRow("text replaced") << false;
+    }
+    void lengthWrittenThroughAccessibility()
+    {
+        QFETCH(bool, asValue);
+        TestProgram program;
+        CalculatorWindow *w = open(QStringLiteral("frmIGTD"));
+        typeInto(w, workedExample(QStringLiteral("frmIGTD"), QStringLiteral("English")).inputs);
+        w->calculateButton()->click();
+        QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
+        QAccessibleInterface *length = QAccessible::queryAccessibleInterface(w->box(4));
+        if (asValue)
+            length->setText(QAccessible::Value, QStringLiteral("twelve hundred"));
+        else
+            length->editableTextInterface()->replaceText(0, int(w->box(4)->text().size()),
+                                                         QStringLiteral("twelve hundred"));
+        QCOMPARE(w->box(4)->text(), QStringLiteral("twelve hundred"));
+        QCOMPARE(w->box(12)->text(), QString());
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->box(4)->text(), QString());
+        QCOMPARE(w->box(12)->text(), QString());
     }
 
     void saveRules()

@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(r.layout().find(4036)->name, QStringLiteral("Label41"));
     }
 
-    // Junk in an input box at Save (set from outside, so the result stays beside it): the
-    // beep, the focus in that box and the required-box message; nothing written.
+    // Junk in an input box at Save: written after the calculation, it was an edit that took
+    // the result with it; the beep and the required-box message, nothing written.
     void inputThatIsNoNumberAtSave()
     {
         TestProgram program;
@@ -146,12 +146,12 @@ private slots:
         typeInto(w, workedExample(QStringLiteral("frmPittsburghD"), QStringLiteral("English")).inputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), shortLocation, shortNotes);
-        w->box(1)->setText(QStringLiteral("1OO"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("4.25"));
+        w->box(1)->setText(QStringLiteral("1OO"));
+        QCOMPARE(w->box(12)->text(), QString());
         w->saveButton()->click();
         QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
-        QTRY_COMPARE(QApplication::focusWidget(), w->box(1));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM pittsburgh_d").toInt(), 0);
     }

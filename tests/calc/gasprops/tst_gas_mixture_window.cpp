@@ -218,7 +218,8 @@ private slots:
             QCOMPARE(results(w), workedResults);
             QCOMPARE(FormatMask(testState().LastCompressibilityFactor, QStringLiteral("0.00000")), QStringLiteral("0.99635"));
         } else {
-            QCOMPARE(results(w), QStringList(7, QStringLiteral("old")));
+            // The text written was an edit: the results beside it went.
+            QCOMPARE(results(w), QStringList(7, QString()));
             QCOMPARE(testState().LastCompressibilityFactor, 0.5);
         }
     }

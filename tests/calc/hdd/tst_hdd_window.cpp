@@ -350,7 +350,7 @@ private slots:
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         const QStringList before = resultTexts(w);
-        const QString cell = w->grid(1)->cell(3, 2);
+        QVERIFY(!w->grid(1)->cell(3, 2).isEmpty());
         w->box(box)->setText(QStringLiteral("abc"));
         w->box(box + 3)->setText(QStringLiteral("xyz")); // later boxes are not looked at
         w->pages()->setCurrentIndex(2);
@@ -361,8 +361,9 @@ private slots:
         QCOMPARE(w->box(box)->text(), QString());
         QCOMPARE(w->focusWidget(), w->box(box));
         QCOMPARE(w->box(box + 3)->text(), QStringLiteral("xyz"));
-        QCOMPARE(resultTexts(w), before);
-        QCOMPARE(w->grid(1)->cell(3, 2), cell);
+        // The texts written were edits: no earlier result stands beside them.
+        QCOMPARE(resultTexts(w), QStringList(before.size(), QString()));
+        QCOMPARE(w->grid(1)->cell(3, 2), QString());
     }
 
     // Every input takes junk, blanks, zero, negatives, huge values and angles of any size:
@@ -567,8 +568,10 @@ private slots:
         QTest::newRow("location empty") << 1 << "" << -1 << "" << header << 0 << "Text5(1)";
         QTest::newRow("location of blanks") << 1 << "   " << -1 << "" << header << 0 << "Text5(1)";
         QTest::newRow("name empty") << 0 << "" << -1 << "" << header << 0 << "Text5(0)";
-        QTest::newRow("radius empty") << -1 << "" << 17 << "" << inputs << 3 << "";
-        QTest::newRow("drag not a number") << -1 << "" << 7 << "abc" << inputs << 0 << "Text1(7)";
+        // An input changed after the calculation takes the results and locks their page,
+        // where Save stands: nothing can be saved before the next calculation.
+        QTest::newRow("radius empty") << -1 << "" << 17 << "" << QString() << 0 << "";
+        QTest::newRow("drag not a number") << -1 << "" << 7 << "abc" << QString() << 0 << "";
     }
     void saveRefused()
     {
@@ -587,8 +590,13 @@ private slots:
         w->headerBox(1)->setText(QStringLiteral("River"));
         if (header >= 0)
             w->headerBox(header)->setText(headerText);
-        if (box >= 0)
+        if (box >= 0) {
             w->box(box)->setText(text);
+            QVERIFY(w->resultsPageLocked());
+            QVERIFY(!w->saveButton()->isEnabled());
+            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM pipe_hdd").toInt(), 0);
+            return;
+        }
         w->pages()->setCurrentIndex(3);
         w->saveButton()->setFocus();
         w->saveButton()->click();

@@ -233,7 +233,6 @@ private slots:
         CraterWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
-        const QStringList before = texts(w, 8, 14);
         w->box(box)->setText(text);
         w->calculateButton()->click();
         const QStringList after = texts(w, 8, 14);
@@ -242,7 +241,8 @@ private slots:
         if (beep) {
             QCOMPARE(program.messages.beeps, 1);
             QCOMPARE(w->box(box)->text(), QString());
-            QCOMPARE(after, before);
+            // The text written was an edit: no earlier result stands beside it.
+            QCOMPARE(after, QStringList(after.size(), QString()));
             QVERIFY(program.messages.messages.isEmpty());
         } else if (program.messages.lastText() == OutOfRangeMessage) {
             QCOMPARE(after, NoResults);

@@ -203,7 +203,8 @@ private slots:
         QCOMPARE(program.messages.messages.last().icon, platform::Icon::Critical);
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
         QCOMPARE(program.messages.beeps, 1);
-        QCOMPARE(texts(w, 7, 9), QStringList({"914.73", "0.7279", "3,120"}));
+        // The pressure typed was an edit: the earlier results went with it.
+        QCOMPARE(texts(w, 7, 9), QStringList({"", "", ""}));
         program.messages.clear();
         typePairs(w, {"3=1000"});
         w->calculateButton()->click();
@@ -306,7 +307,6 @@ private slots:
         CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
-        const QStringList before = texts(w, 7, 9);
         w->box(box)->setText(text);
         w->calculateButton()->click();
         const QStringList after = texts(w, 7, 9);
@@ -315,7 +315,8 @@ private slots:
         if (outcome == QLatin1String("beep")) {
             QCOMPARE(program.messages.beeps, 1);
             QCOMPARE(w->box(box)->text(), QString());
-            QCOMPARE(after, before);
+            // The text written was an edit: no earlier result stands beside it.
+            QCOMPARE(after, QStringList(after.size(), QString()));
         } else if (outcome == QLatin1String("out of range")) {
             QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
             QCOMPARE(after, QStringList({"", "", ""}));

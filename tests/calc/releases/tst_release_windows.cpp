@@ -346,7 +346,6 @@ private slots:
         typeInto(w, formId == SmallHole ? smallHoleCase : fullBoreCase);
         w->calculateButton()->click();
         const int firstResult = formId == SmallHole ? 9 : 8;
-        const QStringList before = texts(w, firstResult, 11);
         w->box(box)->setText(text);
         w->calculateButton()->click();
         const QStringList after = texts(w, firstResult, 11);
@@ -355,7 +354,8 @@ private slots:
         if (outcome == QLatin1String("beep")) {
             QCOMPARE(program.messages.beeps, 1);
             QCOMPARE(w->box(box)->text(), QString());
-            QCOMPARE(after, before);
+            // The text written was an edit: no earlier result stands beside it.
+            QCOMPARE(after, QStringList(after.size(), QString()));
         } else if (outcome == QLatin1String("out of range")) {
             QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
             QCOMPARE(after, QStringList(after.size(), QString()));

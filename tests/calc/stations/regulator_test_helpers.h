@@ -2,6 +2,7 @@
 // Driving the regulator station sizing window as the engineer does: boxes by their
 // control names, the three Size buttons, the lists.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -24,10 +25,13 @@ inline QLineEdit *named(QWidget *w, const QString &name)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// A box's text, or a label's where the window shows a result as a caption.
 inline QString text(QWidget *w, const QString &name)
 {
-    QLineEdit *e = named(w, name);
-    return e ? e->text() : QStringLiteral("<no single box %1>").arg(name);
+    if (QLineEdit *e = named(w, name))
+        return e->text();
+    const QList<QLabel *> labels = w->findChildren<QLabel *>(name);
+    return labels.size() == 1 ? labels.first()->text() : QStringLiteral("<no single box %1>").arg(name);
 }
 
 // "Text1(0)=100" pairs typed as they stand.

@@ -59,6 +59,9 @@ private slots:
         QCOMPARE(texts(w, {"Text5(0)", "Text5(2)", "Text5(10)", "Text5(12)"}), (QStringList{"", "", "", "12/5/2026"}));
         QVERIFY(named(w, "Text5(12)")->isReadOnly());
         QVERIFY(!named(w, "Text1(7)")->isReadOnly());
+        // The flow condition is a caption the sizing writes, not a box Tab stops at.
+        QVERIFY(!named(w, "Label3"));
+        QCOMPARE(w->findChild<QLabel *>("Label3")->text(), QString());
         QCOMPARE(w->findChild<QLabel *>("Label5(2)")->text(), QStringLiteral("Location:"));
         QCOMPARE(w->findChild<QLabel *>("Label5(1)")->text(), QStringLiteral("Gas:"));
         QCOMPARE(w->findChild<QComboBox *>("cboGas")->currentText(), QStringLiteral("Natural Gas ( Representative )"));
@@ -233,25 +236,44 @@ private slots:
         QCOMPARE(text(w, "Text1(7)"), QString());
     }
 
+    // The regulator's values reach the run's page when it comes to the front: a number as
+    // typed, and a text the regulator's check refuses as an empty box (the run then asks for
+    // the value where it is typed).
     void missingRunValues_data()
     {
         QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("regulator");
+        QTest::addColumn<QString>("copied");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("emptied");
         QTest::addColumn<int>("page");
-        QTest::newRow("upstream pressure") << "Command2" << QStringList{"", "1000", "100"}
-                                           << "Numerical Value for Regulator Inlet Pressure is missing!" << "Text1(0)" << 0;
-        QTest::newRow("downstream pressure") << "Command3" << QStringList{"junk", "1000", "100"}
-                                             << "Numerical Value for Regulator Outlet Pressure is missing!" << "Text1(1)" << 0;
-        QTest::newRow("upstream flow") << "Command2" << QStringList{"500", "", "100"}
+        const QStringList regulator{"100", "50", "10"};
+        const QString inletMissing = QStringLiteral("Numerical Value for Regulator Inlet Pressure is missing!");
+        const QString outletMissing = QStringLiteral("Numerical Value for Regulator Outlet Pressure is missing!");
+        QTest::newRow("upstream pressure") << "Command2" << regulator << "100" << QStringList{"", "1000", "100"}
+                                           << inletMissing << "Text1(0)" << 0;
+        QTest::newRow("downstream pressure") << "Command3" << regulator << "50" << QStringList{"junk", "1000", "100"}
+                                             << outletMissing << "Text1(1)" << 0;
+        QTest::newRow("upstream flow") << "Command2" << regulator << "100" << QStringList{"500", "", "100"}
                                        << "Numerical Value for Flow Rate is missing!" << "Text1(2)" << 0;
-        QTest::newRow("downstream velocity") << "Command3" << QStringList{"500", "1000", ""} << QString() << "Text5(2)" << 2;
-        QTest::newRow("upstream velocity") << "Command2" << QStringList{"500", "1000", "1e999"} << QString() << "Text4(2)" << 1;
+        QTest::newRow("downstream velocity") << "Command3" << regulator << "50" << QStringList{"500", "1000", ""}
+                                             << QString() << "Text5(2)" << 2;
+        QTest::newRow("upstream velocity") << "Command2" << regulator << "100" << QStringList{"500", "1000", "1e999"}
+                                           << QString() << "Text4(2)" << 1;
+        // Texts no double holds are refused by the regulator's check: no copy of them.
+        QTest::newRow("inlet nan") << "Command2" << QStringList{"nan", "50", "10"} << "" << QStringList{"", "1000", "100"}
+                                   << inletMissing << "Text1(0)" << 0;
+        QTest::newRow("outlet inf") << "Command3" << QStringList{"100", "inf", "10"} << ""
+                                    << QStringList{"", "1000", "100"} << outletMissing << "Text1(1)" << 0;
+        QTest::newRow("inlet of 5,000 nines") << "Command2" << QStringList{QString(5000, QLatin1Char('9')), "50", "10"}
+                                              << "" << QStringList{"", "1000", "100"} << inletMissing << "Text1(0)" << 0;
     }
     void missingRunValues()
     {
         QFETCH(QString, button);
+        QFETCH(QStringList, regulator);
+        QFETCH(QString, copied);
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         QFETCH(QString, emptied);
@@ -260,9 +282,10 @@ private slots:
         RegulatorSizingWindow *w = openRegulator();
         w->show();
         QApplication::setActiveWindow(w->window());
-        type(w, regulatorInputs({"100", "50", "10"}));
+        type(w, regulatorInputs(regulator));
         const char *array = button == "Command2" ? "Text4" : "Text5";
         w->pages()->setCurrentIndex(button == "Command2" ? 1 : 2);
+        QCOMPARE(text(w, QStringLiteral("%1(0)").arg(QLatin1String(array))), copied);
         type(w, runInputs(array, inputs));
         click(w, qPrintable(button));
         QCOMPARE(program.messages.beeps, 1);

@@ -323,7 +323,8 @@ private slots:
         QCOMPARE(program.messages.beeps, 1);
         QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(w->box(box)->text(), QString());
-        QCOMPARE(boxTexts(w, resultBoxes(formId)), before);
+        // The text written was an edit: no earlier result stands beside it.
+        QCOMPARE(boxTexts(w, resultBoxes(formId)), QStringList(before.size(), QString()));
         QTRY_COMPARE(QApplication::focusWidget(), w->box(box));
     }
 
