@@ -10,6 +10,7 @@
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 #include "shell/show_window.h"
+#include "tests/support/registry_rows.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -57,14 +58,7 @@ class TestWindowsFocus : public QObject {
 private slots:
     void initTestCase() { registerAllCalculators(); }
 
-    void opensInTheProjectName_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")})
-            for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
-                QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + units)) << s->formId << units;
-    }
+    void opensInTheProjectName_data() { addEveryCalculatorInBothUnits(); }
     void opensInTheProjectName()
     {
         QFETCH(QString, formId);

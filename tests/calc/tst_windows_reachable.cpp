@@ -19,6 +19,7 @@
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 #include "framework/window_host.h"
+#include "tests/support/registry_rows.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -104,14 +105,7 @@ class TestWindowsReachable : public QObject {
 private slots:
     void initTestCase() { registerAllCalculators(); }
 
-    void everyControlCanBeScrolledIntoView_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
-            for (const char *units : {"English", "Metric"})
-                QTest::newRow(qPrintable(s->formId + QLatin1String(", ") + QLatin1String(units))) << s->formId << units;
-    }
+    void everyControlCanBeScrolledIntoView_data() { addEveryCalculatorInBothUnits(); }
     void everyControlCanBeScrolledIntoView()
     {
         QFETCH(QString, formId);
