@@ -69,4 +69,15 @@ double TrackPressureAtDepth(double weightLb, double shoeWidthIn, double trackLen
 // of pipe, times the impact factor.
 double TotalTrackLoad(double impactFactor, double pressureAtDepth, double diameterIn);
 
+// An influence factor as the track calculation uses it: rounded to one decimal, an exact half
+// to the even digit (m = 0.25 becomes 0.2, n = 1.25 becomes 1.2).
+double RoundedInfluenceFactor(double factor);
+
+// The influence coefficient f(m, n) of one track's rectangle of contact at the depth of the
+// pipe, from the method's 13 × 14 table, without interpolation: m and n (rounded as above)
+// select the grid value they equal, or the band below it (1.1 reads 1.0, 1.9 reads 1.5); m of
+// 2.0 or more reads 2.0 and n of 5.0 or more reads 5.0; 0 or less reads 0.1. Worked example:
+// f(0.2, 1.2) = 0.229.
+double TrackInfluenceCoefficient(double m, double n);
+
 } // namespace crossings

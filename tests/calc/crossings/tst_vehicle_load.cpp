@@ -78,6 +78,45 @@ private slots:
                      qPrintable(QString("%1, expected %2").arg(got, 0, 'g', 12).arg(expected, 0, 'g', 12)));
     }
 
+
+    // The method's track crossing: b 24 in, L 10 ft, H 4 ft give m = 24 / 96 = 0.25 → 0.2 and
+    // n = 10 / 8 = 1.25 → 1.2 (an exact half to the even digit), f(0.2, 1.2) = 0.229; then the
+    // bands of the table read without interpolation.
+    void influence_data()
+    {
+        QTest::addColumn<double>("m");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("worked crossing") << RoundedInfluenceFactor(InfluenceFactorM(24, 4))
+                                         << RoundedInfluenceFactor(InfluenceFactorN(10, 4)) << 0.229;
+        QTest::newRow("0.75 rounds up to 0.8") << RoundedInfluenceFactor(0.75) << 1.0 << 0.639;
+        QTest::newRow("m 1.1 reads row 1.0") << 1.1 << 0.5 << 0.481;
+        QTest::newRow("m 1.9 reads row 1.5") << 1.9 << 0.5 << 0.525;
+        QTest::newRow("m 2.0 and above read row 2.0") << 7.0 << 0.5 << 0.540;
+        QTest::newRow("n 4.9 reads column 2.0") << 0.5 << 4.9 << 0.540;
+        QTest::newRow("n 7.3 reads column 5.0") << 0.5 << 7.3 << 0.548;
+        QTest::newRow("n 5.0 reads column 5.0") << 2.0 << 5.0 << 0.956;
+        QTest::newRow("m 0.04 rounds to 0.0 and reads row 0.1") << RoundedInfluenceFactor(0.04) << 0.1 << 0.019;
+        QTest::newRow("not symmetric in the last column") << 2.0 << 1.5 << 0.894;
+        QTest::newRow("huge m") << 1e300 << 1e300 << 0.956;
+    }
+    void influence()
+    {
+        QFETCH(double, m);
+        QFETCH(double, n);
+        QTEST(TrackInfluenceCoefficient(m, n), "expected");
+    }
+
+    // The method's track crossing worked by hand: W 50,000 lb, b 24 in, L 10 ft, f 0.229:
+    // p = 25,000 / 20 × 0.229 = 286.25 lb/ft²; IF 1.5, D 12.75 in: WL = 1.5 × 286.25 / 12 ×
+    // 1.0625 = 38.0176 lb/in.
+    void trackCrossing()
+    {
+        const double p = TrackPressureAtDepth(50000, 24, 10, 0.229);
+        QVERIFY(std::abs(p - 286.25) < 1e-9);
+        QVERIFY(std::abs(TotalTrackLoad(1.5, p, 12.75) - 38.0176) < 5e-5);
+    }
+
     // The faults the windows must turn into the numeric-fault message rather than show.
     void faults_data()
     {
