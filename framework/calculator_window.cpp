@@ -1356,6 +1356,12 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             continue;
         }
         const QString text = textBox(b.index)->text();
+        // An empty box that Save does not ask for under the picks made (a value only the
+        // other choice reads) is stored as no value and comes back empty.
+        if (text.isEmpty() && b.kind != ColumnKind::Text && !requiresBox(b.index)) {
+            record->values << qMakePair(b.column, QVariant());
+            continue;
+        }
         // A text column with a restore mask keeps a number as displayed: when filled, it
         // must be one.
         const bool number = b.kind != ColumnKind::Text || (!b.restoreMask.isEmpty() && !text.isEmpty());

@@ -2,9 +2,16 @@
 
 #include "calc/crossings/factor_charts.h"
 #include "calc/crossings/highway_crossing_windows.h"
+#include "calc/crossings/vehicle_load_description.h"
+#include "calc/crossings/vehicle_load_window.h"
+#include "framework/registry.h"
 
 void registerCrossingsCalculators()
 {
     registerFactorChartWindows();
     registerHighwayCrossingCalculator();
+    const CalculatorSpec &wheel = crossings::wheelLoadSpec();
+    CalculatorRegistry::instance().add({&wheel, [&wheel](ProgramState &program) -> CalculatorWindow * {
+                                            return new crossings::VehicleLoadWindow(wheel, program);
+                                        }});
 }

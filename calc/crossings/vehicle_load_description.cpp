@@ -1,0 +1,481 @@
+#include "calc/crossings/vehicle_load_description.h"
+
+#include "calc/common/window_components.h"
+#include "calc/crossings/vehicle_load.h"
+#include "description/formula.h"
+#include "framework/math/checked.h"
+#include "framework/number_format.h"
+
+namespace crossings {
+
+namespace {
+
+using K = Quantity::Kind;
+namespace U = UnitFactors;
+
+const QChar cubed(0x00B3);
+// Both windows compute with the steel modulus of the method, not a box.
+constexpr double SteelModulusPsi = 29000000;
+// A load per inch of pipe shown in kN/m: 0.0044482216 kN per lb over 0.0254 m per in.
+constexpr Quantity lineLoadKnM{K::Force, 0.175127};
+// A deflection of the span may be either way.
+constexpr Quantity deflectionMm{K::Elevation, U::MmPerIn};
+// Stress limits in percent of SMYS.
+constexpr Quantity percent{K::Factor};
+
+DefaultValue num(double v, const QString &mask) { return DefaultValue::number(v, mask); }
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+              const char *column, const char *mask)
+{
+    return inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(mask));
+}
+
+BoxSpec opening(BoxSpec b, const DefaultValue &english, const DefaultValue &metric)
+{
+    return withDefaults(std::move(b), english, metric);
+}
+
+BoxSpec opening(BoxSpec b, const DefaultValue &both) { return withDefaults(std::move(b), both, both); }
+
+BoxSpec within(BoxSpec b, const Domain &d)
+{
+    b.domain = d;
+    return b;
+}
+
+BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+               const char *column, const char *englishMask, const char *metricMask)
+{
+    BoxSpec b = resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(englishMask),
+                          QLatin1String(metricMask), QLatin1String(column), QLatin1String(englishMask));
+    b.readOnly = false; // the Part's result boxes are ordinary text boxes
+    return b;
+}
+
+BoxSpec pickList(int index, const char *id, const QString &control, const QString &captionControl,
+                 const QString &caption, const QStringList &items, const QString &frame)
+{
+    BoxSpec b = withDefaults(makeBox(index, caption, caption), num(0, {}), num(0, {}));
+    b.id = QLatin1String(id);
+    b.control = control;
+    b.captionControl = captionControl;
+    b.rowKind = RowKind::List;
+    b.items = items;
+    b.frame = frame;
+    return b;
+}
+
+// A number as a pick writes it, in the user's decimal mark.
+QString shown(double v, const char *mask) { return FormatMask(v, QLatin1String(mask)); }
+
+struct SoilType {
+    const char *name;
+    double friction;
+    double unitWeight;       // lb/ft³
+    double metricUnitWeight; // kN/m³, as the method holds it
+};
+const SoilType soilTypes[] = {
+    {"Granular Materials without Cohesion", 0.1924, 100, 15.7087},
+    {"Sand and Gravel", 0.165, 120, 18.85044},
+    {"Saturated Top Soil", 0.15, 120, 18.85044},
+    {"Clay", 0.13, 120, 18.85044},
+    {"Saturated Clay", 0.11, 130, 20.42131},
+};
+
+struct TopLayer {
+    const char *name;
+    double impact;
+    double modulus;       // psi
+    double metricModulus; // MPa, as the method holds it
+    double poisson;
+};
+const TopLayer topLayers[] = {
+    {"No Pavement", 1.5, 15000, 103.421355, 0.35},
+    {"Asphalt", 1.3, 100000, 689.4757, 0.4},
+    {"Timber Mats ( 2\" x 12\" Minimum )", 1.2, 1200000, 8273.7084, 0.25},
+    {"Concrete", 1.0, 2000000, 13789.514, 0.15},
+};
+
+struct CrossingType {
+    const char *name;
+    double bending;
+    double deflection;
+};
+const CrossingType crossingTypes[] = {
+    {"Open Cut-Rock", 0.294, 0.11},
+    {"Open Cut", 0.235, 0.108},
+    {"Bored", 0.157, 0.096},
+};
+
+// What both crossing windows share: the class location limits, the soil and crossing lists,
+// the pipe selector writing diameter, wall and SMYS, and the Yes/No bending pair.
+void commonRows(CalculatorSpec &s)
+{
+    s.calculateButton = QStringLiteral("cmdCalculate");
+    s.saveButton = QStringLiteral("Command2");
+    s.reportButton = QStringLiteral("Command4");
+    s.topTwips = 0;
+    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrameName = QStringLiteral("Frame2");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.frames = {FrameSpec{QStringLiteral("FrameClass"), QString(), FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type"), FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("Frame7"), QStringLiteral("Crossing Construction Type"), FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("Frame8"), QStringLiteral("Include Longitudinal Bending Stress in Calculation"),
+                          FrameSpec::Place::Side}};
+
+    QStringList designClasses, soils, crossings;
+    QList<QStringList> limits, soilTexts, metricSoilTexts, crossingTexts;
+    for (const ClassLocationLimit &c : ClassLocationLimits()) {
+        designClasses << QLatin1String(c.designClass);
+        limits << QStringList{shown(c.internalLimit, "#,###"), shown(c.combinedLimit, "#,###")};
+    }
+    for (const SoilType &t : soilTypes) {
+        soils << QLatin1String(t.name);
+        soilTexts << QStringList{shown(t.friction, "0.000"), shown(t.unitWeight, "#,###")};
+        metricSoilTexts << QStringList{shown(t.friction, "0.000"), shown(t.metricUnitWeight, "#,###.0")};
+    }
+    for (const CrossingType &t : crossingTypes) {
+        crossings << QLatin1String(t.name);
+        crossingTexts << QStringList{shown(t.bending, "0.000"), shown(t.deflection, "0.000")};
+    }
+    const QString classFrame = QStringLiteral("FrameClass");
+    s.boxes << pickList(DesignClassRow, "designClass", QStringLiteral("cboFFactor"), QStringLiteral("Label4"),
+                        QStringLiteral("Design Class Location:"), designClasses, classFrame)
+            << pickList(OperatingClassRow, "operatingClass", QStringLiteral("Combo1"), QStringLiteral("Label5(1)"),
+                        QStringLiteral("Operating Class:"),
+                        {QLatin1String(ClassLocationLimits().first().operatingClasses[0]),
+                         QLatin1String(ClassLocationLimits().first().operatingClasses[1])},
+                        classFrame)
+            << pickList(SoilTypeRow, "soilType", QStringLiteral("Combo2"), QStringLiteral("LabelSoil"),
+                        QStringLiteral("Soil Type:"), soils, QStringLiteral("Frame4"))
+            << pickList(CrossingTypeRow, "crossingType", QStringLiteral("Combo4"), QStringLiteral("LabelCrossing"),
+                        QStringLiteral("Construction Type:"), crossings, QStringLiteral("Frame7"));
+    BoxSpec bending = makeBox(BendingOptionRow, QStringLiteral("Include Longitudinal Bending Stress in Calculation"),
+                              QStringLiteral("Include Longitudinal Bending Stress in Calculation"));
+    bending.id = QStringLiteral("bendingIncluded");
+    bending.rowKind = RowKind::OptionGroup;
+    bending.control = QStringLiteral("Option%1");
+    bending.captionControl = QStringLiteral("LabelBending");
+    bending.items = {QStringLiteral("Yes"), QStringLiteral("No")};
+    bending.frame = QStringLiteral("Frame8");
+    bending.acrossFrame = true;
+    s.boxes << withDefaults(bending, num(1, {}), num(1, {})); // "No"
+
+    s.reactions << Reaction::fillRows(DesignClassRow, {3, 4}, limits)
+                << Reaction::fillRows(SoilTypeRow, {5, 6}, soilTexts, metricSoilTexts)
+                << Reaction::fillRows(CrossingTypeRow, {12, 13}, crossingTexts);
+
+    // The selector writes the pipe's diameter, wall and SMYS (no size or grade box); its
+    // switch of standard empties the pipe boxes and the limits, soil and top layer values
+    // that follow them on the screen.
+    SteelPipeComponent pipe;
+    pipe.selector.frameCaption = QString();
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    selector.writes = {{od, od}, {wall, wall}, {smys, smys}};
+    for (const char *id : {"outsideDiameter", "wallThickness", "smys", "internalLimit", "combinedLimit", "kuPrime",
+                           "unitWeight", "impactFactor", "topLayerModulus"})
+        selector.writes << qMakePair(empties, QLatin1String(id));
+    s.components = {selector};
+
+    // Kept by the window itself: the option pair as a flag, the verdict as its text.
+    s.extraColumns = {{BendingIncludedColumn, ColumnKind::Integer}};
+}
+
+// Pipe, limits, soil and top layer boxes Text1(0) to Text1(15) as both windows open them.
+QList<BoxSpec> wheelInputs()
+{
+    const QString lbFt3 = QStringLiteral("Weight per Unit of Backfill [lbs/ft") + cubed + QLatin1Char(']');
+    const QString knM3 = QStringLiteral("Weight per Unit of Backfill [kN/m") + cubed + QLatin1Char(']');
+    const DefaultValue none = DefaultValue::none();
+    return {
+        input(0, "outsideDiameter", "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", quantity::diameterMm,
+              "pipe_outside_diameter", "0.00"),
+        input(1, "wallThickness", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", quantity::wallMm,
+              "pipe_wall_thickness", "0.000"),
+        input(2, "smys", "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]",
+              quantity::strengthMpa, "pipe_smys", "#,###"),
+        opening(input(3, "internalLimit", "Maximum Allowable Internal Stress [%]", "Maximum Allowable Internal Stress [%]",
+                      percent, "max_internal_stress", "#,###"),
+                num(72, "#,###")),
+        opening(input(4, "combinedLimit", "Maximum Allowable Combined Stress [%]", "Maximum Allowable Combined Stress [%]",
+                      percent, "max_combined_stress", "#,###"),
+                num(80, "#,###")),
+        opening(input(5, "kuPrime", "Friction Force Coefficient", "Friction Force Coefficient", quantity::coefficient,
+                      "friction_force_coefficient", "0.000"),
+                num(0.192, "0.000")),
+        opening(inputRow(6, QStringLiteral("unitWeight"), lbFt3, knM3, quantity::unitWeightKnM3,
+                         QStringLiteral("unit_weight_of_backfill"), QStringLiteral("#,###")),
+                num(100, "#,###"), num(15.7087, "#,###.0")),
+        opening(input(7, "impactFactor", "Impact Factor", "Impact Factor", quantity::factor, "impact_factor", "0.0"),
+                num(1.5, "0.0")),
+        opening(input(8, "topLayerModulus", "Modulus of Elasticity of the Top Layer [psi]",
+                      "Modulus of Elasticity of the Top Layer [MPa]", quantity::modulusMpa, "modulus_top_layer", "#,###,###"),
+                num(15000, "#,###,###"), num(103.421355, "#,###,###.0")),
+        opening(input(9, "soilModulus", "Modulus of Elasticity of the Soil Cover [psi]",
+                      "Modulus of Elasticity of the Soil Cover [Mpa]", quantity::modulusMpa, "modulus_soil_cover", "#,###,###"),
+                num(15000, "#,###,###"), num(103.421355, "#,###,###.0")),
+        opening(input(10, "topLayerPoisson", "Poisson's Ratio of the Top Layer", "Poisson's Ratio of the Top Layer",
+                      quantity::poissonsRatio, "poissons_ratio_top_layer", "0.00"),
+                num(0.35, "0.00")),
+        opening(input(11, "soilPoisson", "Poisson's Ratio of the Soil Cover", "Poisson's Ratio of the Soil Cover",
+                      quantity::poissonsRatio, "poissons_ratio_soil_cover", "0.00"),
+                num(0.35, "0.00")),
+        opening(input(12, "kb", "Bending Coefficient", "Bending Coefficient", quantity::coefficient, "bending_coefficient",
+                      "0.000"),
+                num(0.294, "0.000")),
+        opening(input(13, "kz", "Deflection Coefficient", "Deflection Coefficient", quantity::coefficient,
+                      "deflection_coefficient", "0.000"),
+                num(0.11, "0.000")),
+        input(14, "pressure", "Pipe Internal Pressure [psi]", "Pipe Internal Pressure [Mpa]", quantity::gaugePressureMpa,
+              "pipe_internal_pressure", "#,###"),
+        input(15, "wheelLoad", "Concentrated Surface Load [lbs.]", "Concentrated Surface Load [kN]", quantity::forceKn,
+              "surface_load", "#,###"),
+        // A cover and a trench of no width carry no prism of earth: above zero. No pavement: zero.
+        within(input(28, "cover", "H - Vertical Depth of the Soil Cover [ft.]", "H - Vertical Depth of the Soil Cover [m]",
+                     quantity::depthM, "depth_of_soil_cover", "#,##0.0#"),
+               Domain::positive()),
+        input(29, "topLayerThickness", "Thickness of the Pavement Layer [in.]", "Thickness of the Pavement Layer [mm]",
+              quantity::depthMm, "thickness_of_pavement_layer", "#,##0.0#"),
+        within(input(30, "trenchWidth", "B - Trench Width [ft.]", "B - Trench Width [m]", quantity::lengthM, "trench_width",
+                     "#,##0.0#"),
+               Domain::positive()),
+    };
+}
+
+// The span and its deflection, in the bending frame.
+QList<BoxSpec> spanRows()
+{
+    BoxSpec x = opening(input(SpanRow, "span", "X - Longitudinal Distance [ft.]", "X - Longitudinal Distance [m]",
+                              quantity::lengthM, "longitudinal_distance", "0.0##"),
+                        num(0, "0.0"));
+    BoxSpec y = opening(input(DeflectionRow, "deflection", "Y - Vertical Deflection [in.]", "Y - Vertical Deflection [mm]",
+                              deflectionMm, "vertical_deflection", "0.0##"),
+                        num(0, "0.0"));
+    x.frame = y.frame = QStringLiteral("Frame8");
+    return {x, y};
+}
+
+QString verdict(double percentOfSmys, double limit) { return percentOfSmys > limit ? UnsafeVerdict : SafeVerdict; }
+
+// The stresses both windows end with, from the earth and live loads per inch of pipe.
+void addStresses(FormulaResults &r, const FormulaInputs &in, double earthLoad, double liveLoad)
+{
+    const double d = in["outsideDiameter"], t = in["wallThickness"], p = in["pressure"];
+    const bool bending = in.picked(QStringLiteral("bendingIncluded")) == 0;
+    const double sb = bending ? LongitudinalBendingStress(SteelModulusPsi, d, in["span"], in["deflection"]) : 0;
+    const double sc = SpanglerCircumferentialStress(d, SteelModulusPsi, in["kb"], in["kz"], p, t, earthLoad, liveLoad);
+    const double sh = HoopStress(p, d, t);
+    const double st = TotalCircumferentialStress(sh, sc);
+    const double s = CombinedStress(st, sb);
+    const double pct = checked::div(s, in["smys"]) * 100;
+    r.set(QStringLiteral("bendingStress"), sb)
+        .set(QStringLiteral("circumferentialStress"), sc)
+        .set(QStringLiteral("hoopStress"), sh)
+        .set(QStringLiteral("totalCircumferentialStress"), st)
+        .set(QStringLiteral("combinedStress"), s)
+        .set(QStringLiteral("percentOfSmys"), pct)
+        .setText(QStringLiteral("verdict"), verdict(pct, in["combinedLimit"]));
+}
+
+
+// One caption-and-value line of a report layout, at its own places.
+ReportRow reportLine(int box, int label, int field, const QRect &caption, const QRect &value)
+{
+    ReportRow r;
+    r.box = box;
+    r.top = caption.top();
+    r.captionName = QStringLiteral("Label%1").arg(label);
+    r.valueName = QStringLiteral("Field%1").arg(field);
+    r.captionBox = caption;
+    r.valueBox = value;
+    return r;
+}
+
+// A list's text printed in a label beside its own caption.
+ReportRow listLine(int box, const char *captionControl, const char *list, int label, const QRect &caption,
+                   const QRect &value)
+{
+    ReportRow r = reportLine(box, label, 0, caption, value);
+    r.valueName = QStringLiteral("Label%1").arg(label + 1);
+    r.valueIsLabel = true;
+    r.captionControl = QLatin1String(captionControl);
+    r.valueControl = QLatin1String(list);
+    return r;
+}
+
+// rptWheelLoad: inputs in two columns from 2880, 360 twips apart, the results below
+// "RESULTS OF CALCULATION:" from 9180, the verdict alone at 13050.
+void wheelReport(ReportSpec &r)
+{
+    r.layoutName = QStringLiteral("rptWheelLoad");
+    r.title = QStringLiteral("Wheel Load Analysis");
+    r.titleBox = {1440, 1890, 6750, 360};
+    r.sectionBox = {1440, 2430, 3600, 270};
+    r.resultsBox = {1440, 8640, 3600, 270};
+    r.notesBox = {7200, 9180, 3960, 3330};
+    r.referencesBox = {1440, 13500, 9810, 630};
+    r.userNameBox = {2070, 14400, 3600, 270};
+    r.reference = QStringLiteral(
+        "Reference: ASME B31.8 and \"Evaluation of Buried Pipe Encroachments\", Petroleum Technology \"");
+    const auto left = [](int top) { return QRect{1440, top, 4050, 270}; };
+    const auto leftValue = [](int top) { return QRect{5490, top, 900, 270}; };
+    const auto right = [](int top) { return QRect{6570, top, 3780, 270}; };
+    const auto rightValue = [](int top) { return QRect{10350, top, 900, 270}; };
+    QList<ReportRow> &rows = r.rows;
+    rows << reportLine(0, 35, 1, left(2880), leftValue(2880)) << reportLine(1, 36, 2, left(3240), leftValue(3240))
+         << reportLine(2, 37, 3, left(3600), leftValue(3600))
+         << reportLine(DesignClassRow, 75, 32, left(3960), leftValue(3960))
+         << reportLine(OperatingClassRow, 76, 33, left(4320), leftValue(4320))
+         << reportLine(3, 38, 4, left(4680), leftValue(4680)) << reportLine(4, 39, 5, left(5040), leftValue(5040))
+         << listLine(-1, "LabelSoil", "Combo2", 69, {1440, 5400, 2160, 270}, {2430, 5400, 3960, 270})
+         << listLine(-2, "LabelTopLayer", "Combo3", 71, {1440, 5760, 1710, 270}, {3060, 5760, 3330, 270})
+         << listLine(-3, "LabelCrossing", "Combo4", 73, {1440, 6120, 2160, 270}, {3150, 6120, 3240, 270});
+    int field = 6;
+    int label = 40;
+    for (int box = 5; box <= 9; ++box) {
+        const int top = 6480 + (box - 5) * 360;
+        rows << reportLine(box, label++, field++, left(top), leftValue(top));
+    }
+    label = 45;
+    field = 11;
+    int top = 2880;
+    for (int box : {10, 11, 12, 13, 14, 15, 28, 29, 30}) {
+        rows << reportLine(box, label++, field++, right(top), rightValue(top));
+        top += 360;
+    }
+    ReportRow bending = reportLine(BendingOptionRow, 67, 0, right(6120), rightValue(6120));
+    bending.valueName = QStringLiteral("Label68");
+    bending.valueIsLabel = true;
+    rows << bending << reportLine(SpanRow, 54, 20, right(6480), rightValue(6480))
+         << reportLine(DeflectionRow, 55, 21, right(6840), rightValue(6840));
+    label = 56;
+    field = 22;
+    for (int box = 18; box <= 27; ++box) {
+        const int t = 9180 + (box - 18) * 360;
+        rows << reportLine(box, label++, field++, left(t), leftValue(t));
+    }
+    ReportRow verdictLine = reportLine(VerdictRow, 66, 0, {1440, 13050, 4950, 270}, {});
+    verdictLine.captionOnly = true;
+    rows << verdictLine;
+    r.numberRows();
+}
+
+CalculatorSpec wheelLoad()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmWheelLoad");
+    s.title = QStringLiteral("Wheel Load Analysis");
+    s.table = QStringLiteral("wheel_load_analysis");
+    s.boxes = wheelInputs();
+    commonRows(s);
+
+    QStringList layers;
+    QList<QStringList> layerTexts, metricLayerTexts;
+    for (const TopLayer &t : topLayers) {
+        layers << QLatin1String(t.name);
+        layerTexts << QStringList{shown(t.impact, "0.0"), shown(t.modulus, "#,###,###"), shown(t.poisson, "0.00")};
+        metricLayerTexts << QStringList{shown(t.impact, "0.0"), shown(t.metricModulus, "#,###.0"), shown(t.poisson, "0.00")};
+    }
+    s.frames.insert(2, FrameSpec{QStringLiteral("Frame6"), QStringLiteral("Top Layer/Pavement Type && Material"),
+                                 FrameSpec::Place::Inputs});
+    s.boxes << pickList(TopLayerRow, "topLayer", QStringLiteral("Combo3"), QStringLiteral("LabelTopLayer"),
+                        QStringLiteral("Pavement Type:"), layers, QStringLiteral("Frame6"));
+    s.reactions << Reaction::fillRows(TopLayerRow, {7, 8, 10}, layerTexts, metricLayerTexts);
+    s.boxes << spanRows();
+
+    const Quantity stress = quantity::stressMpa;
+    s.boxes << result(18, "loadCoefficient", "Load Coefficient", "Load Coefficient", quantity::number, "load_coefficient",
+                      "##0.000", "##0.000")
+            << result(19, "earthLoad", "Load due to Overburden [lbs/in.]", "Load due to Overburden [kN/m]", lineLoadKnM,
+                      "load_due_to_overburden", "###,##0.00", "###,##0.00")
+            << result(20, "liveLoad", "Average Vehicular Load [lbs/in.]", "Average Vehicular Load [kN/m]", lineLoadKnM,
+                      "average_vehicular_load", "###,##0.00", "###,##0.00")
+            << result(21, "totalLoad", "Total Load [lbs/in.]", "Total Load [kN/m]", lineLoadKnM, "total_load", "###,##0.00",
+                      "###,##0.00")
+            << result(22, "bendingStress", "Longitudinal Bending Stress [psi]", "Longitudinal Bending Stress [MPa]", stress,
+                      "longitudinal_bending_stress", "###,##0", "###,##0.0")
+            << result(23, "circumferentialStress", "Circumferential Stress [psi]", "Circumferential Stress [MPa]", stress,
+                      "circumferential_stress", "###,##0", "###,##0.0")
+            << result(24, "hoopStress", "Hoop Stress [psi]", "Hoop Stress [MPa]", stress, "hoop_stress", "###,##0",
+                      "###,##0.0")
+            << result(25, "totalCircumferentialStress", "Total Circumferential Stress [psi]",
+                      "Total Circumferential Stress [MPa]", stress, "total_circumferential_stress", "###,##0", "###,##0.0")
+            << result(26, "combinedStress", "Total Combined Stress [psi]", "Total Combined Stress [MPa]", stress,
+                      "total_combined_stress", "###,##0", "###,##0.0");
+    // Captioned only by the picture of its formula.
+    BoxSpec pct = result(27, "percentOfSmys", "", "", quantity::number, "percent_of_smys", "##0.00", "##0.00");
+    pct.captionControl = QStringLiteral("Image14");
+    pct.englishCaption = pct.metricCaption =
+        QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td rowspan=2 valign=middle>Percent of SMYS =&nbsp;</td>"
+                       "<td align=center style='border-bottom:1px solid'>S</td><td rowspan=2 valign=middle>&nbsp;x 100</td></tr>"
+                       "<tr><td align=center>SMYS</td></tr></table>");
+    s.boxes << pct;
+    // No caption stands beside the verdict on screen; this one names it for the report's rows.
+    BoxSpec verdictRow = makeBox(VerdictRow, QStringLiteral("Verdict"), QStringLiteral("Verdict"));
+    verdictRow.id = QStringLiteral("verdict");
+    verdictRow.rowKind = RowKind::Label;
+    verdictRow.result = true;
+    verdictRow.control = QStringLiteral("Label1(27)");
+    verdictRow.captionControl = QStringLiteral("LabelVerdict");
+    s.boxes << verdictRow;
+    s.extraColumns << ExtraColumn{StatusColumn, ColumnKind::Text};
+
+    // Calculate reads boxes 0 to 15, the span only with the bending stress, then 28 to 30.
+    for (int i = 0; i <= 17; ++i)
+        s.inputOrder << i;
+    s.inputOrder << 28 << 29 << 30;
+    for (int i = 18; i <= 27; ++i)
+        s.resultBoxes << i;
+    s.resultBoxes << VerdictRow;
+    s.requiredBoxes = s.inputOrder;
+    for (int i = 18; i <= 27; ++i)
+        s.requiredBoxes << i;
+
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double b = in["trenchWidth"], h = in["cover"], ku = in["kuPrime"];
+        const double h1 = in["topLayerThickness"];
+        const double hs = h - h1 / 12;
+        const double cd = MarstonLoadCoefficient(b, h, ku);
+        const double wc = OverburdenLoad(b, h, in["unitWeight"], ku);
+        const double wv = AverageVehicularLoad(in["outsideDiameter"], in["topLayerModulus"], in["soilModulus"],
+                                               in["topLayerPoisson"], in["soilPoisson"], h, h1, hs, in["impactFactor"],
+                                               in["wheelLoad"]);
+        FormulaResults r;
+        r.set(QStringLiteral("loadCoefficient"), cd)
+            .set(QStringLiteral("earthLoad"), wc)
+            .set(QStringLiteral("liveLoad"), wv)
+            .set(QStringLiteral("totalLoad"), checked::finite(wv + wc));
+        addStresses(r, in, wc, wv);
+        return r;
+    };
+
+    wheelReport(s.report);
+    return s;
+}
+
+} // namespace
+
+const QList<ClassLocationLimit> &ClassLocationLimits()
+{
+    static const QList<ClassLocationLimit> limits{
+        {" 1", {" 1", " 2"}, 72, 80},
+        {" 2", {" 2", " 3"}, 60, 72},
+        {" 3", {" 3", " 4"}, 50, 62},
+    };
+    return limits;
+}
+
+const CalculatorSpec &wheelLoadSpec()
+{
+    static const CalculatorSpec spec = wheelLoad();
+    return spec;
+}
+
+} // namespace crossings

@@ -1,0 +1,182 @@
+#include "calc/crossings/vehicle_load_window.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "calc/crossings/vehicle_load_description.h"
+#include "framework/number_format.h"
+
+namespace crossings {
+
+namespace {
+
+// The symbols of the method beside the captions that name them, a letter with its subscript.
+struct Symbol {
+    int row;
+    const char *name;
+    const char *html;
+};
+const Symbol symbols[] = {
+    {5, "Image1", "K<sub>&mu;</sub>"},  {12, "Image2", "K<sub>b</sub>"}, {13, "Image3", "K<sub>z</sub>"},
+    {29, "Image13", "H<sub>1</sub>"},   {18, "Image4", "C<sub>d</sub>"}, {19, "Image5", "W<sub>c</sub>"},
+    {20, "Image6", "W<sub>v</sub>"},    {21, "Image7", "W<sub>T</sub>"}, {22, "Image8", "S<sub>b</sub>"},
+    {23, "Image9", "S<sub>c</sub>"},    {24, "Image10", "S<sub>h</sub>"}, {25, "Image11", "S<sub>t</sub>"},
+    {26, "Image12", "S"},
+};
+
+} // namespace
+
+VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
+{
+    // The verdict stands alone under the results, bold on light yellow.
+    if (QLabel *v = resultLabel(VerdictRow)) {
+        QFont bold = v->font();
+        bold.setBold(true);
+        v->setFont(bold);
+        v->setAutoFillBackground(true);
+        v->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);"));
+        v->setAccessibleName(QStringLiteral("Verdict"));
+    }
+    if (QLabel *c = caption(VerdictRow))
+        c->hide();
+    if (QLineEdit *pct = box(27))
+        pct->setAccessibleName(QStringLiteral("Percent of SMYS"));
+    if (QLabel *picture = caption(27))
+        picture->setTextFormat(Qt::RichText);
+    // Each symbol stands between its caption and its box, where the grid leaves room.
+    for (const Symbol &sym : symbols) {
+        QLabel *c = caption(sym.row);
+        auto *grid = c ? qobject_cast<QGridLayout *>(c->parentWidget()->layout()) : nullptr;
+        const int at = grid ? grid->indexOf(c) : -1;
+        if (at < 0)
+            continue;
+        int gridRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(at, &gridRow, &column, &rowSpan, &columnSpan);
+        auto *picture = new QLabel(QString::fromUtf8(sym.html), c->parentWidget());
+        picture->setObjectName(QLatin1String(sym.name));
+        picture->setTextFormat(Qt::RichText);
+        grid->addWidget(picture, gridRow, column + 1);
+    }
+}
+
+bool VehicleLoadWindow::bendingIncluded() const
+{
+    const QAbstractButton *yes = option(BendingOptionRow, 0);
+    return yes && yes->isChecked();
+}
+
+QList<int> VehicleLoadWindow::checkOrder() const
+{
+    QList<int> order = CalculatorWindow::checkOrder();
+    if (!bendingIncluded())
+        order.removeIf([](int i) { return i == SpanRow || i == DeflectionRow; });
+    return order;
+}
+
+bool VehicleLoadWindow::requiresBox(int index) const
+{
+    if (index == SpanRow || index == DeflectionRow)
+        return bendingIncluded();
+    return CalculatorWindow::requiresBox(index);
+}
+
+// The operating classes a design class allows, its first one shown.
+void VehicleLoadWindow::fillOperatingClasses()
+{
+    QComboBox *design = list(DesignClassRow);
+    QComboBox *operating = list(OperatingClassRow);
+    const int d = design ? design->currentIndex() : -1;
+    if (!operating || d < 0 || d >= ClassLocationLimits().size())
+        return;
+    const ClassLocationLimit &c = ClassLocationLimits().at(d);
+    const QSignalBlocker quiet(operating);
+    operating->clear();
+    operating->addItems({QLatin1String(c.operatingClasses[0]), QLatin1String(c.operatingClasses[1])});
+    operating->setCurrentIndex(0);
+}
+
+void VehicleLoadWindow::rowPicked(int index)
+{
+    if (index == DesignClassRow)
+        fillOperatingClasses();
+    if (index == DesignClassRow || index == OperatingClassRow) {
+        // Either operating class gives the design class's limits back, typed over or not.
+        const int d = list(DesignClassRow)->currentIndex();
+        if (d < 0 || d >= ClassLocationLimits().size())
+            return;
+        const ClassLocationLimit &c = ClassLocationLimits().at(d);
+        writeRow(QStringLiteral("internalLimit"), FormatMask(c.internalLimit, QStringLiteral("#,###")), true);
+        writeRow(QStringLiteral("combinedLimit"), FormatMask(c.combinedLimit, QStringLiteral("#,###")), true);
+    }
+}
+
+void VehicleLoadWindow::resetForRestore()
+{
+    CalculatorWindow::resetForRestore();
+    fillOperatingClasses();
+    if (QLabel *v = resultLabel(VerdictRow))
+        v->clear();
+}
+
+// The report names the percent box, the option pair and the verdict in words of its own.
+QString VehicleLoadWindow::reportCaption(int index) const
+{
+    if (index == 27)
+        return QStringLiteral("Percent of SMYS");
+    if (index == BendingOptionRow)
+        return QStringLiteral("Longitudinal Bending Stress Included: ");
+    if (index == VerdictRow)
+        return resultLabel(VerdictRow)->text();
+    return CalculatorWindow::reportCaption(index);
+}
+
+QString VehicleLoadWindow::reportValue(int index) const
+{
+    if (index == BendingOptionRow)
+        return bendingIncluded() ? QStringLiteral("Yes") : QStringLiteral("No");
+    if (const QComboBox *l = list(index))
+        return l->currentText();
+    return CalculatorWindow::reportValue(index);
+}
+
+QVariant VehicleLoadWindow::extraColumnValue(const QString &column) const
+{
+    if (column == BendingIncludedColumn)
+        return bendingIncluded() ? QVariant(qlonglong(1)) : QVariant();
+    if (column == StatusColumn) {
+        const QLabel *v = resultLabel(VerdictRow);
+        return v ? QVariant(v->text()) : QVariant();
+    }
+    return {};
+}
+
+void VehicleLoadWindow::restoreExtraColumn(const QString &column, const QVariant &value)
+{
+    if (column == BendingIncludedColumn) {
+        // Anything but 1 is "No".
+        bool ok = false;
+        const bool yes = !value.isNull() && value.toLongLong(&ok) == 1 && ok;
+        if (QAbstractButton *o = option(BendingOptionRow, yes ? 0 : 1))
+            o->setChecked(true);
+    } else if (column == StatusColumn) {
+        if (QLabel *v = resultLabel(VerdictRow))
+            v->setText(value.isNull() ? QString() : value.toString());
+    }
+}
+
+// A span of no length under a bending stress divides by zero: the engineer is sent to it.
+void VehicleLoadWindow::faultShown(checked::FaultKind)
+{
+    if (!bendingIncluded())
+        return;
+    QLineEdit *x = box(SpanRow);
+    const std::optional<double> span = x ? ParseNumber(x->text()) : std::nullopt;
+    if (span && *span <= 0)
+        x->setFocus();
+}
+
+} // namespace crossings
