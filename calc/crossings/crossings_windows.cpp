@@ -10,8 +10,8 @@ void registerCrossingsCalculators()
 {
     registerFactorChartWindows();
     registerHighwayCrossingCalculator();
-    const CalculatorSpec &wheel = crossings::wheelLoadSpec();
-    CalculatorRegistry::instance().add({&wheel, [&wheel](ProgramState &program) -> CalculatorWindow * {
-                                            return new crossings::VehicleLoadWindow(wheel, program);
-                                        }});
+    for (const CalculatorSpec *s : {&crossings::wheelLoadSpec(), &crossings::trackLoadSpec()})
+        CalculatorRegistry::instance().add({s, [s](ProgramState &program) -> CalculatorWindow * {
+                                                return new crossings::VehicleLoadWindow(*s, program);
+                                            }});
 }

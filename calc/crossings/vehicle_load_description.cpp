@@ -110,7 +110,7 @@ const CrossingType crossingTypes[] = {
 
 // What both crossing windows share: the class location limits, the soil and crossing lists,
 // the pipe selector writing diameter, wall and SMYS, and the Yes/No bending pair.
-void commonRows(CalculatorSpec &s)
+void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendingCaption)
 {
     s.calculateButton = QStringLiteral("cmdCalculate");
     s.saveButton = QStringLiteral("Command2");
@@ -123,8 +123,7 @@ void commonRows(CalculatorSpec &s)
     s.frames = {FrameSpec{QStringLiteral("FrameClass"), QString(), FrameSpec::Place::Inputs},
                 FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type"), FrameSpec::Place::Inputs},
                 FrameSpec{QStringLiteral("Frame7"), QStringLiteral("Crossing Construction Type"), FrameSpec::Place::Inputs},
-                FrameSpec{QStringLiteral("Frame8"), QStringLiteral("Include Longitudinal Bending Stress in Calculation"),
-                          FrameSpec::Place::Side}};
+                FrameSpec{QStringLiteral("Frame8"), bendingCaption, FrameSpec::Place::Side}};
 
     QStringList designClasses, soils, crossings;
     QList<QStringList> limits, soilTexts, metricSoilTexts, crossingTexts;
@@ -153,8 +152,7 @@ void commonRows(CalculatorSpec &s)
                         QStringLiteral("Soil Type:"), soils, QStringLiteral("Frame4"))
             << pickList(CrossingTypeRow, "crossingType", QStringLiteral("Combo4"), QStringLiteral("LabelCrossing"),
                         QStringLiteral("Construction Type:"), crossings, QStringLiteral("Frame7"));
-    BoxSpec bending = makeBox(BendingOptionRow, QStringLiteral("Include Longitudinal Bending Stress in Calculation"),
-                              QStringLiteral("Include Longitudinal Bending Stress in Calculation"));
+    BoxSpec bending = makeBox(BendingOptionRow, bendingCaption, bendingCaption);
     bending.id = QStringLiteral("bendingIncluded");
     bending.rowKind = RowKind::OptionGroup;
     bending.control = QStringLiteral("Option%1");
@@ -180,7 +178,7 @@ void commonRows(CalculatorSpec &s)
                   smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
     selector.writes = {{od, od}, {wall, wall}, {smys, smys}};
     for (const char *id : {"outsideDiameter", "wallThickness", "smys", "internalLimit", "combinedLimit", "kuPrime",
-                           "unitWeight", "impactFactor", "topLayerModulus"})
+                           "unitWeight", "impactFactor", ninthBoxId})
         selector.writes << qMakePair(empties, QLatin1String(id));
     s.components = {selector};
 
@@ -250,12 +248,12 @@ QList<BoxSpec> wheelInputs()
 }
 
 // The span and its deflection, in the bending frame.
-QList<BoxSpec> spanRows()
+QList<BoxSpec> spanRows(int spanRow = SpanRow)
 {
-    BoxSpec x = opening(input(SpanRow, "span", "X - Longitudinal Distance [ft.]", "X - Longitudinal Distance [m]",
+    BoxSpec x = opening(input(spanRow, "span", "X - Longitudinal Distance [ft.]", "X - Longitudinal Distance [m]",
                               quantity::lengthM, "longitudinal_distance", "0.0##"),
                         num(0, "0.0"));
-    BoxSpec y = opening(input(DeflectionRow, "deflection", "Y - Vertical Deflection [in.]", "Y - Vertical Deflection [mm]",
+    BoxSpec y = opening(input(spanRow + 1, "deflection", "Y - Vertical Deflection [in.]", "Y - Vertical Deflection [mm]",
                               deflectionMm, "vertical_deflection", "0.0##"),
                         num(0, "0.0"));
     x.frame = y.frame = QStringLiteral("Frame8");
@@ -284,6 +282,35 @@ void addStresses(FormulaResults &r, const FormulaInputs &in, double earthLoad, d
         .setText(QStringLiteral("verdict"), verdict(pct, in["combinedLimit"]));
 }
 
+
+// The verdict label under the results.
+BoxSpec verdictLabel(int percentRow)
+{
+    // No caption stands beside the verdict on screen; this one names it for the report's rows.
+    BoxSpec v = makeBox(VerdictRow, QStringLiteral("Verdict"), QStringLiteral("Verdict"));
+    v.id = QStringLiteral("verdict");
+    v.rowKind = RowKind::Label;
+    v.result = true;
+    v.control = QStringLiteral("Label1(%1)").arg(percentRow);
+    v.captionControl = QStringLiteral("LabelVerdict");
+    return v;
+}
+
+// The percent box, captioned only by the picture of its formula.
+BoxSpec percentBox(int index, const char *restoreMask)
+{
+    BoxSpec pct = result(index, "percentOfSmys", "", "", quantity::number, "percent_of_smys", "##0.00", "##0.00");
+    pct.restoreMask = QLatin1String(restoreMask);
+    pct.captionControl = QStringLiteral("Image14");
+    pct.englishCaption = pct.metricCaption =
+        QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td rowspan=2 valign=middle>Percent of SMYS =&nbsp;</td>"
+                       "<td align=center style='border-bottom:1px solid'>S</td><td rowspan=2 valign=middle>&nbsp;x 100</td></tr>"
+                       "<tr><td align=center>SMYS</td></tr></table>");
+    return pct;
+}
+
+// A pressure at the pipe in lb/ft² shown in kPa.
+constexpr Quantity pressureKpa{K::Stress, 0.04788};
 
 // One caption-and-value line of a report layout, at its own places.
 ReportRow reportLine(int box, int label, int field, const QRect &caption, const QRect &value)
@@ -374,7 +401,7 @@ CalculatorSpec wheelLoad()
     s.title = QStringLiteral("Wheel Load Analysis");
     s.table = QStringLiteral("wheel_load_analysis");
     s.boxes = wheelInputs();
-    commonRows(s);
+    commonRows(s, "topLayerModulus", QStringLiteral("Include Longitudinal Bending Stress in Calculation"));
 
     QStringList layers;
     QList<QStringList> layerTexts, metricLayerTexts;
@@ -409,23 +436,21 @@ CalculatorSpec wheelLoad()
                       "Total Circumferential Stress [MPa]", stress, "total_circumferential_stress", "###,##0", "###,##0.0")
             << result(26, "combinedStress", "Total Combined Stress [psi]", "Total Combined Stress [MPa]", stress,
                       "total_combined_stress", "###,##0", "###,##0.0");
-    // Captioned only by the picture of its formula.
-    BoxSpec pct = result(27, "percentOfSmys", "", "", quantity::number, "percent_of_smys", "##0.00", "##0.00");
-    pct.captionControl = QStringLiteral("Image14");
-    pct.englishCaption = pct.metricCaption =
-        QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td rowspan=2 valign=middle>Percent of SMYS =&nbsp;</td>"
-                       "<td align=center style='border-bottom:1px solid'>S</td><td rowspan=2 valign=middle>&nbsp;x 100</td></tr>"
-                       "<tr><td align=center>SMYS</td></tr></table>");
-    s.boxes << pct;
-    // No caption stands beside the verdict on screen; this one names it for the report's rows.
-    BoxSpec verdictRow = makeBox(VerdictRow, QStringLiteral("Verdict"), QStringLiteral("Verdict"));
-    verdictRow.id = QStringLiteral("verdict");
-    verdictRow.rowKind = RowKind::Label;
-    verdictRow.result = true;
-    verdictRow.control = QStringLiteral("Label1(27)");
-    verdictRow.captionControl = QStringLiteral("LabelVerdict");
-    s.boxes << verdictRow;
+    s.boxes << percentBox(27, "#,##0.00") << verdictLabel(27);
     s.extraColumns << ExtraColumn{StatusColumn, ColumnKind::Text};
+
+    // The masks the loader writes the stored values with (more digits where a value has them).
+    const QList<QPair<int, const char *>> restoreMasks{
+        {0, "##0.00"},     {1, "##0.000"},    {2, "#,##0"},      {3, "#,##0"},     {4, "#,##0"},     {5, "0.0000"},
+        {6, "#,##0.0"},    {7, "0.00"},       {8, "#,###,##0"},  {9, "#,###,##0"}, {10, "0.00"},     {11, "0.00"},
+        {12, "#,##0.000"}, {13, "#,##0.000"}, {14, "#,##0.0"},   {15, "#,##0"},    {28, "#,##0.0"},  {29, "#,##0.0"},
+        {30, "#,##0.0"},   {16, "#,##0.0"},   {17, "#,##0.0"},   {18, "#,##0.000"}, {19, "#,##0.00"}, {20, "#,##0.00"},
+        {21, "#,##0.00"},  {22, "#,##0"},     {23, "#,##0"},     {24, "#,##0"},    {25, "#,##0"},    {26, "#,##0"},
+        {27, "#,##0.00"}};
+    for (BoxSpec &b : s.boxes)
+        for (const auto &[index, mask] : restoreMasks)
+            if (b.index == index && b.rowKind == RowKind::Value)
+                b.restoreMask = QLatin1String(mask);
 
     // Calculate reads boxes 0 to 15, the span only with the bending stress, then 28 to 30.
     for (int i = 0; i <= 17; ++i)
@@ -460,6 +485,121 @@ CalculatorSpec wheelLoad()
     return s;
 }
 
+CalculatorSpec trackLoad()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmTrackLoad");
+    s.title = QStringLiteral("Track Load Analysis");
+    s.table = QStringLiteral("track_load_analysis");
+    const QList<BoxSpec> shared = wheelInputs();
+    for (const BoxSpec &b : shared)
+        if (b.index <= 7)
+            s.boxes << b;
+    BoxSpec unlabelled = opening(input(11, "unlabelled", "Unlabelled", "Unlabelled", quantity::number, "", ""), num(0, "0.0"));
+    s.boxes << input(8, "operatingWeight", "Operating Weight (Object  with Tracks)[lbs]",
+                     "Operating Weight (Object  with Tracks)[kN]", quantity::forceKn, "operating_weight", "#,###,##0")
+            << input(9, "shoeWidth", "Width of Standard Track Shoe [in.]", "Width of Standard Track Shoe [mm]",
+                     quantity::lengthMm, "width_of_track_shoe", "#,###,##0")
+            << input(10, "trackLength", "Length of the Track on the Ground [ft.]", "Length of the Track on the Ground [m]",
+                     quantity::lengthM, "length_of_track", "0.00")
+            << unlabelled;
+    for (const BoxSpec &b : shared)
+        if (b.index >= 12 && b.index <= 14)
+            s.boxes << b;
+    s.boxes << within(input(15, "cover", "H - Vertical Depth of the Soil Cover [ft.]", "H - Vertical Depth of the Soil Cover [m]",
+                            quantity::depthM, "depth_of_soil_cover", "#,##0.0"),
+                      Domain::positive())
+            << within(input(16, "trenchWidth", "B - Trench Width [ft.]", "B - Trench Width [m]", quantity::lengthM,
+                            "trench_width", "#,##0.00"),
+                      Domain::positive());
+    commonRows(s, "operatingWeight", QStringLiteral("Include Longitudinal Bending Stress "));
+    s.boxes << spanRows(17);
+
+    const QString ft2 = QStringLiteral("Max. Static Pressure [lbs/ft") + QChar(0x00B2) + QLatin1Char(']');
+    const Quantity stress = quantity::stressMpa;
+    s.boxes << result(19, "loadCoefficient", "Load Coefficient", "Load Coefficient", quantity::number, "load_coefficient",
+                      "##0.000", "##0.000")
+            << result(20, "earthLoad", "Load due to Overburden [lbs/in.]", "Load due to Overburden [kN/m]", lineLoadKnM,
+                      "load_due_to_overburden", "###,##0.00", "###,##0.00")
+            << result(21, "m", "m - Influence Factor", "m - Influence Factor", quantity::number, "m_influence_factor", "0.0",
+                      "0.0")
+            << result(22, "n", "n - Influence Factor", "n - Influence Factor", quantity::number, "n_influence_factor", "0.0",
+                      "0.0")
+            << result(23, "influence", "Influence Coefficient f(m,n)", "Influence Coefficient f(m,n)", quantity::number,
+                      "influence_coefficient", "0.000", "0.000")
+            << resultRow(24, QStringLiteral("staticPressure"), ft2, QStringLiteral("Max. Static Pressure [kPa]"), pressureKpa,
+                         QStringLiteral("###,##0.00"), QStringLiteral("###,##0.00"), QStringLiteral("max_static_pressure"),
+                         QStringLiteral("#,##0.00"))
+            << result(25, "trackLoad", "Total Track Load [lbs/in.]", "Total Track Load [kN/m]", lineLoadKnM,
+                      "total_track_load", "#,##0.00", "#,##0.00")
+            << result(26, "totalLoad", "Total Load [lbs/in.]", "Total Load [kN/m]", lineLoadKnM, "total_load", "#,##0.00",
+                      "#,##0.00")
+            << result(27, "bendingStress", "Longitudinal Bending Stress [psi]", "Longitudinal Bending Stress [MPa]", stress,
+                      "longitudinal_bending_stress", "###,##0", "###,##0.0")
+            << result(28, "circumferentialStress", "Circumferential Stress [psi]", "Circumferential Stress [MPa]", stress,
+                      "circumferential_stress", "###,###", "###,###.0")
+            << result(29, "hoopStress", "Hoop Stress [psi]", "Hoop Stress [MPa]", stress, "hoop_stress", "###,###",
+                      "###,###.0")
+            << result(30, "totalCircumferentialStress", "Total Circumferential Stress [psi]",
+                      "Total Circumferential Stress [MPa]", stress, "total_circumferential_stress", "###,###", "###,###.0")
+            << result(31, "combinedStress", "Total Combined Stress [psi]", "Total Combined Stress [MPa]", stress,
+                      "total_combined_stress", "###,###", "###,###.0")
+            << percentBox(32, "#,##0.00") << verdictLabel(32);
+    s.extraColumns << ExtraColumn{StatusColumn, ColumnKind::Text};
+
+    const QList<QPair<int, const char *>> restoreMasks{
+        {0, "##0.000"},    {1, "##0.000"},    {2, "#,##0"},      {3, "#,##0"},      {4, "#,##0"},     {5, "0.0000"},
+        {6, "#,##0.0"},    {7, "0.00"},       {12, "#,##0.000"}, {13, "#,##0.000"}, {14, "#,##0.0"},  {17, "#,##0.0"},
+        {18, "#,##0.0"},   {19, "#,##0.000"}, {20, "#,##0.00"},  {21, "#,##0.00"},  {22, "#,##0.00"}, {23, "#,##0.000"},
+        {25, "#,##0.000"}, {26, "#,##0.00"},  {27, "#,##0"},     {28, "#,##0"},     {29, "#,##0"},    {30, "#,##0"},
+        {31, "#,##0"}};
+    for (BoxSpec &b : s.boxes)
+        for (const auto &[index, mask] : restoreMasks)
+            if (b.index == index && b.rowKind == RowKind::Value)
+                b.restoreMask = QLatin1String(mask);
+
+    // Calculate reads boxes 0 to 16, the span only with the bending stress.
+    for (int i = 0; i <= 18; ++i)
+        s.inputOrder << i;
+    for (int i = 19; i <= 32; ++i)
+        s.resultBoxes << i;
+    s.resultBoxes << VerdictRow;
+    for (int i : s.inputOrder)
+        if (i != 11)
+            s.requiredBoxes << i;
+    for (int i = 19; i <= 32; ++i)
+        s.requiredBoxes << i;
+
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double b = in["trenchWidth"], h = in["cover"], ku = in["kuPrime"];
+        const double shoe = in["shoeWidth"], length = in["trackLength"];
+        const double cd = MarstonLoadCoefficient(b, h, ku);
+        const double wc = OverburdenLoad(b, h, in["unitWeight"], ku);
+        const double m = RoundedInfluenceFactor(InfluenceFactorM(shoe, h));
+        const double n = RoundedInfluenceFactor(InfluenceFactorN(length, h));
+        const double f = TrackInfluenceCoefficient(m, n);
+        const double p = TrackPressureAtDepth(in["operatingWeight"], shoe, length, f);
+        const double wl = TotalTrackLoad(in["impactFactor"], p, in["outsideDiameter"]);
+        FormulaResults r;
+        r.set(QStringLiteral("loadCoefficient"), cd)
+            .set(QStringLiteral("earthLoad"), wc)
+            .set(QStringLiteral("m"), m)
+            .set(QStringLiteral("n"), n)
+            .set(QStringLiteral("influence"), f)
+            .set(QStringLiteral("staticPressure"), p)
+            .set(QStringLiteral("trackLoad"), wl)
+            .set(QStringLiteral("totalLoad"), checked::finite(wl + wc));
+        addStresses(r, in, wc, wl);
+        return r;
+    };
+    s.report.layoutName = QStringLiteral("rptTrackLoad");
+    s.report.title = s.title;
+    s.report.reference = QStringLiteral(
+        "Reference: ASME B31.8 and \"Evaluation of Buried Pipe Encroachments\", Battelle Petroleum Technology ");
+    s.report.numberRows();
+    return s;
+}
+
 } // namespace
 
 const QList<ClassLocationLimit> &ClassLocationLimits()
@@ -470,6 +610,12 @@ const QList<ClassLocationLimit> &ClassLocationLimits()
         {" 3", {" 3", " 4"}, 50, 62},
     };
     return limits;
+}
+
+const CalculatorSpec &trackLoadSpec()
+{
+    static const CalculatorSpec spec = trackLoad();
+    return spec;
 }
 
 const CalculatorSpec &wheelLoadSpec()

@@ -43,5 +43,6 @@ struct ClassLocationLimit {
 const QList<ClassLocationLimit> &ClassLocationLimits();
 
 const CalculatorSpec &wheelLoadSpec();
+const CalculatorSpec &trackLoadSpec();
 
 } // namespace crossings

@@ -30,7 +30,11 @@ const Symbol symbols[] = {
 
 } // namespace
 
-VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
+VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &program)
+    : CalculatorWindow(spec, program),
+      spanRow_(spec.row(QStringLiteral("span"))->index),
+      deflectionRow_(spec.row(QStringLiteral("deflection"))->index),
+      percentRow_(spec.row(QStringLiteral("percentOfSmys"))->index)
 {
     // The verdict stands alone under the results, bold on light yellow.
     if (QLabel *v = resultLabel(VerdictRow)) {
@@ -43,10 +47,16 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
     }
     if (QLabel *c = caption(VerdictRow))
         c->hide();
-    if (QLineEdit *pct = box(27))
+    if (QLineEdit *pct = box(percentRow_))
         pct->setAccessibleName(QStringLiteral("Percent of SMYS"));
-    if (QLabel *picture = caption(27))
+    if (QLabel *picture = caption(percentRow_))
         picture->setTextFormat(Qt::RichText);
+    // The track window's box 11 stands without a caption.
+    if (const BoxSpec *unlabelled = spec.row(QStringLiteral("unlabelled")))
+        if (QLabel *c = caption(unlabelled->index))
+            c->setText(QString());
+    if (spec.formId != QLatin1String("frmWheelLoad"))
+        return;
     // Each symbol stands between its caption and its box, where the grid leaves room.
     for (const Symbol &sym : symbols) {
         QLabel *c = caption(sym.row);
@@ -73,13 +83,13 @@ QList<int> VehicleLoadWindow::checkOrder() const
 {
     QList<int> order = CalculatorWindow::checkOrder();
     if (!bendingIncluded())
-        order.removeIf([](int i) { return i == SpanRow || i == DeflectionRow; });
+        order.removeIf([this](int i) { return i == spanRow_ || i == deflectionRow_; });
     return order;
 }
 
 bool VehicleLoadWindow::requiresBox(int index) const
 {
-    if (index == SpanRow || index == DeflectionRow)
+    if (index == spanRow_ || index == deflectionRow_)
         return bendingIncluded();
     return CalculatorWindow::requiresBox(index);
 }
@@ -125,7 +135,7 @@ void VehicleLoadWindow::resetForRestore()
 // The report names the percent box, the option pair and the verdict in words of its own.
 QString VehicleLoadWindow::reportCaption(int index) const
 {
-    if (index == 27)
+    if (index == percentRow_)
         return QStringLiteral("Percent of SMYS");
     if (index == BendingOptionRow)
         return QStringLiteral("Longitudinal Bending Stress Included: ");
@@ -173,7 +183,7 @@ void VehicleLoadWindow::faultShown(checked::FaultKind)
 {
     if (!bendingIncluded())
         return;
-    QLineEdit *x = box(SpanRow);
+    QLineEdit *x = box(spanRow_);
     const std::optional<double> span = x ? ParseNumber(x->text()) : std::nullopt;
     if (span && *span <= 0)
         x->setFocus();

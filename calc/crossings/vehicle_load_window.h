@@ -1,5 +1,5 @@
 #pragma once
-// The wheel load window. A class of its own because no row says these: the operating class
+// The wheel and track load windows. A class of its own because no row says these: the operating class
 // list is refilled by the design class picked; the span and its deflection are read and
 // required only while the bending stress is included, and the pair is kept as a flag.
 #include "framework/calculator_window.h"
@@ -26,6 +26,11 @@ protected:
 private:
     bool bendingIncluded() const;
     void fillOperatingClasses();
+
+    // The span, its deflection and the percent box: their numbers differ between the windows.
+    int spanRow_ = -1;
+    int deflectionRow_ = -1;
+    int percentRow_ = -1;
 };
 
 } // namespace crossings

@@ -45,6 +45,12 @@ QStringList workedCrossing(const QString &units)
             "10=0.35", "11=0.35", "12=0.294", "13=0.110", "14=1000", "15=16000", "28=4", "29=0", "30=2"};
 }
 
+QStringList trackCase()
+{
+    return {"0=12.75", "1=0.25", "2=35000", "3=72", "4=80", "5=0.192", "6=100", "7=1.5", "8=50000", "9=24", "10=10",
+            "11=0.0", "12=0.294", "13=0.110", "14=500", "15=4", "16=3"};
+}
+
 QList<int> resultBoxes() { return {18, 19, 20, 21, 22, 23, 24, 25, 26, 27}; }
 
 } // namespace
@@ -337,6 +343,86 @@ private slots:
                                        "Pavement Type:", "No Pavement", "Construction Type:", "Open Cut",
                                        "Longitudinal Bending Stress Included: ", "Yes", "10", "Total Combined Stress [psi]",
                                        "53,890", "103.63", UnsafeVerdict}));
+    }
+
+
+    // The track window on the method's track crossing: D 12.75 in, t 0.25 in, SMYS 35,000 psi,
+    // Sa 80 %, Ku' 0.192, w 100 lb/ft³, IF 1.5, W 50,000 lb, b 24 in, L 10 ft, Kb 0.294,
+    // Kz 0.110, P 500 psi, H 4 ft, B 3 ft. Cd = (1 − e^(−0.512)) / 0.384 = 1.0435;
+    // Wc = 9 × 1.0435 × 100 × 0.0833 = 78.23; m = 0.25 → 0.2, n = 1.25 → 1.2, f = 0.229;
+    // p = 25,000 / 20 × 0.229 = 286.25; WL = 1.5 × 286.25 / 12 × 1.0625 = 38.02; Wt = 116.25;
+    // Sbw = 81,528,750 / 795,116 × 116.25 = 11,920; Sh = 500 × 12.75 / 0.5 = 12,750;
+    // Stc = 24,670 = Seff, 70.49 % of SMYS. "Yes", X 20, Y 0.5: SL = 184,875,000 / 19,200 =
+    // 9,629; Seff = sqrt(24,670² + 24,670 × 9,629 + 9,629²) = 30,641, 87.55 % > 80.
+    void trackCrossing_data()
+    {
+        QTest::addColumn<QStringList>("bending");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("no bending") << QStringList{}
+                                    << QStringList{"1.044", "78.23", "0.2", "1.2", "0.229", "286.25", "38.02", "116.25",
+                                                   "0", "11,920", "12,750", "24,670", "24,670", "70.49"}
+                                    << SafeVerdict;
+        QTest::newRow("bending") << QStringList{"17=20", "18=0.5"}
+                                 << QStringList{"1.044", "78.23", "0.2", "1.2", "0.229", "286.25", "38.02", "116.25",
+                                                "9,629", "11,920", "12,750", "24,670", "30,641", "87.55"}
+                                 << UnsafeVerdict;
+    }
+    void trackCrossing()
+    {
+        QFETCH(QStringList, bending);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
+        QVERIFY(w);
+        typePairs(w, trackCase());
+        chooseBending(w, !bending.isEmpty());
+        typePairs(w, bending);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QList<int> results;
+        for (int i = 19; i <= 32; ++i)
+            results << i;
+        QTEST(boxTexts(w, results), "expected");
+        QTEST(verdictOf(w), "verdict");
+    }
+
+    // No trench width or no cover: the message, and the results and verdict emptied.
+    void trackFaults_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("B = 0") << "16=0";
+        QTest::newRow("H = 0") << "15=0";
+    }
+    void trackFaults()
+    {
+        QFETCH(QString, typed);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
+        typePairs(w, trackCase());
+        w->calculateButton()->click();
+        QCOMPARE(verdictOf(w), SafeVerdict);
+        typePairs(w, {typed});
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(w->box(31)->text(), QString());
+        QCOMPARE(verdictOf(w), QString());
+    }
+
+    // A track project comes back with its results and verdict; box 11 is not kept.
+    void trackSaveAndReopen()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
+        typePairs(w, trackCase());
+        chooseBending(w, true);
+        typePairs(w, {"17=20", "18=0.5", "11=3"});
+        w->calculateButton()->click();
+        w = saveAndReopen(w, QStringLiteral("Dozer crossing"));
+        QVERIFY(w);
+        QVERIFY(w->option(BendingOptionRow, 0)->isChecked());
+        QCOMPARE(boxTexts(w, {8, 9, 10, 11, 16, 17, 27, 31, 32}),
+                 QStringList({"50,000", "24", "10.00", "0.0", "3.00", "20.0", "9,629", "30,641", "87.55"}));
+        QCOMPARE(verdictOf(w), UnsafeVerdict);
     }
 
     // A project kept with "Yes" comes back with its span and verdict; saved again with "No"
