@@ -513,6 +513,15 @@ CalculatorSpec trackLoad()
                             "trench_width", "#,##0.00"),
                       Domain::positive());
     commonRows(s, "operatingWeight", QStringLiteral("Include Longitudinal Bending Stress "));
+    // The track window's own captions: its class captions without a colon, its inputs frame
+    // without the trailing colon.
+    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data");
+    for (BoxSpec &b : s.boxes) {
+        if (b.index == DesignClassRow)
+            b.englishCaption = b.metricCaption = QStringLiteral("Design Class Location");
+        if (b.index == OperatingClassRow)
+            b.englishCaption = b.metricCaption = QStringLiteral("Operating Class");
+    }
     s.boxes << spanRows(17);
 
     const QString ft2 = QStringLiteral("Max. Static Pressure [lbs/ft") + QChar(0x00B2) + QLatin1Char(']');

@@ -51,10 +51,6 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
         pct->setAccessibleName(QStringLiteral("Percent of SMYS"));
     if (QLabel *picture = caption(percentRow_))
         picture->setTextFormat(Qt::RichText);
-    // The track window's box 11 stands without a caption.
-    if (const BoxSpec *unlabelled = spec.row(QStringLiteral("unlabelled")))
-        if (QLabel *c = caption(unlabelled->index))
-            c->setText(QString());
     if (spec.formId != QLatin1String("frmWheelLoad"))
         return;
     // Each symbol stands between its caption and its box, where the grid leaves room.
@@ -71,6 +67,14 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
         picture->setTextFormat(Qt::RichText);
         grid->addWidget(picture, gridRow, column + 1);
     }
+}
+
+// After the captions are set: the track window's box 11 stands without one.
+void VehicleLoadWindow::openLists()
+{
+    if (const BoxSpec *unlabelled = spec().row(QStringLiteral("unlabelled")))
+        if (QLabel *c = caption(unlabelled->index))
+            c->setText(QString());
 }
 
 bool VehicleLoadWindow::bendingIncluded() const

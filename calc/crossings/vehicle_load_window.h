@@ -19,6 +19,7 @@ protected:
     QList<int> checkOrder() const override;
     bool requiresBox(int index) const override;
     void rowPicked(int index) override;
+    void openLists() override;
     QVariant extraColumnValue(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
     void faultShown(checked::FaultKind kind) override;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 
 #include "calc/crossings/vehicle_load_description.h"
 #include "framework/calculator_window.h"
@@ -423,6 +424,30 @@ private slots:
         QCOMPARE(boxTexts(w, {8, 9, 10, 11, 16, 17, 27, 31, 32}),
                  QStringList({"50,000", "24", "10.00", "0.0", "3.00", "20.0", "9,629", "30,641", "87.55"}));
         QCOMPARE(verdictOf(w), UnsafeVerdict);
+    }
+
+
+    // The method's symbols stand on the rows they name, the track window's unlabelled box has
+    // no caption, and the verdict and percent boxes carry names for screen readers.
+    void symbolsAndNames()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWheel();
+        w->show();
+        for (const auto &[name, row] : QList<QPair<QString, int>>{{"Image1", 5}, {"Image4", 18}, {"Image12", 26},
+                                                                   {"Image13", 29}}) {
+            auto *picture = w->findChild<QLabel *>(name);
+            QVERIFY2(picture && picture->isVisibleTo(w), qPrintable(name));
+            const int pictureY = picture->mapTo(w, picture->rect().center()).y();
+            const int captionY = w->caption(row)->mapTo(w, w->caption(row)->rect().center()).y();
+            QVERIFY2(std::abs(pictureY - captionY) <= 4, qPrintable(name));
+        }
+        QCOMPARE(w->resultLabel(VerdictRow)->accessibleName(), QStringLiteral("Verdict"));
+        QCOMPARE(w->box(27)->accessibleName(), QStringLiteral("Percent of SMYS"));
+        CalculatorWindow *track = showCalculator(QStringLiteral("frmTrackLoad"));
+        QCOMPARE(track->caption(11)->text(), QString());
+        QCOMPARE(track->caption(DesignClassRow)->text(), QStringLiteral("Design Class Location"));
+        QCOMPARE(track->box(32)->accessibleName(), QStringLiteral("Percent of SMYS"));
     }
 
     // A project kept with "Yes" comes back with its span and verdict; saved again with "No"
