@@ -516,6 +516,8 @@ CalculatorSpec trackLoad()
     // The track window's own captions: its class captions without a colon, its inputs frame
     // without the trailing colon.
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data");
+    // Its Save sends the engineer to an empty header box.
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
     for (BoxSpec &b : s.boxes) {
         if (b.index == DesignClassRow)
             b.englishCaption = b.metricCaption = QStringLiteral("Design Class Location");

@@ -450,6 +450,23 @@ private slots:
         QCOMPARE(track->box(32)->accessibleName(), QStringLiteral("Percent of SMYS"));
     }
 
+
+    // The track Save sends the engineer to the empty location box after its message.
+    void trackSaveAsksForTheLocation()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
+        typePairs(w, trackCase());
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Dozer crossing"), QString());
+        w->activateWindow();
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->headerBox(1)));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM track_load_analysis").toInt(), 0);
+    }
+
     // A project kept with "Yes" comes back with its span and verdict; saved again with "No"
     // and an empty span it reopens "No" into a window showing "Yes", the span empty.
     void saveAndReopenBending()
