@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include "calc/releases/blowdown_time_description.h"
+#include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "tests/support/report_items.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -163,6 +165,43 @@ private slots:
         QCOMPARE(unitList(back)->currentText(), QStringLiteral("miles"));
         QCOMPARE(boxTexts(back, 0, 8), (QStringList{"1,000", "0.60", "12.00", "4.00", "10.0", "1", "2.50", "102.243",
                                                     "3,577.862"}));
+    }
+
+    // The length's caption names the unit picked ("Length of vuzarizo " ends in a blank, so two
+    // blanks stand before the bracket) and the factor's caption the valve picked.
+    void report()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typePairs(w, englishCase);
+        QVERIFY(userPick(valveList(w), QStringLiteral("Regular gate valve")));
+        w->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Gas Vuzarizo Blowdown - Time & Volume of Gas Lost"));
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: Natural Gas Measurement & Control"));
+        QCOMPARE(itemText(r, "Label39"), QStringLiteral("Length of vuzarizo  [miles]"));
+        QCOMPARE(itemText(r, "Field5"), QStringLiteral("10"));
+        QCOMPARE(itemText(r, "Label41"), QStringLiteral("Choke factor: Regular gate valve"));
+        QCOMPARE(itemText(r, "Field7"), QStringLiteral("1.80"));
+        QCOMPARE(itemText(r, "Label43"), QStringLiteral("Volume lost [MSCF]"));
+        QCOMPARE(itemText(r, "Field9"), QStringLiteral("3,577.862"));
+    }
+
+    // A Metric project goes to the Metric store and comes back in MPa, mm and km.
+    void metricSaveAndReopen()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = open();
+        typePairs(w, metricCase);
+        w->calculateButton()->click();
+        CalculatorWindow *back = saveAndReopen(w, QStringLiteral("Blowdown M"));
+        QVERIFY(back);
+        QCOMPARE(program.scalar(QStringLiteral("MProjects.mdb"),
+                                QStringLiteral("SELECT COUNT(*) FROM blowdown_time")).toInt(), 1);
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"),
+                                QStringLiteral("SELECT COUNT(*) FROM blowdown_time")).toInt(), 0);
+        QCOMPARE(boxTexts(back, 0, 8), (QStringList{"6.894757", "0.60", "304.80", "101.60", "16.09344", "1", "1.00",
+                                                    "40.897", "101,353.068"}));
     }
 
     void saveBeforeCalculating()

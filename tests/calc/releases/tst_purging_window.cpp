@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "calc/releases/purging_window.h"
+#include "framework/calculator_report.h"
+#include "tests/support/report_items.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -140,6 +142,36 @@ private slots:
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
         for (int i = 4; i <= 14; ++i)
             QCOMPARE(w->box(i)->text(), QString());
+    }
+
+    // The coefficient's line names the size picked and the coefficient's caption; the
+    // length's names its unit; the methods print under their headings.
+    void report_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("coefficientCaption");
+        QTest::addColumn<QString>("lengthCaption");
+        QTest::newRow("English") << "English"
+                                 << "For standard blow-off size [in.]: 1, Blow-off Coefficient  [MSCF/hr psia] is:"
+                                 << "Length of the pipe section [feet]";
+        QTest::newRow("Metric") << "Metric" << "For standard blow-off size [in.]: 1, Blow-off Coefficient is: "
+                                << "Length of the pipe section [m]";
+    }
+    void report()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, coefficientCaption);
+        QFETCH(QString, lengthCaption);
+        TestProgram program(units);
+        CalculatorWindow *w = open();
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Purging Calculations - Times & Volume of Gas Lost"));
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: Natural Gas Measurement & Control"));
+        QCOMPARE(itemText(r, "Label36"), coefficientCaption);
+        QCOMPARE(itemText(r, "Field2"), QStringLiteral("0.75"));
+        QCOMPARE(itemText(r, "Label38"), lengthCaption);
+        QCOMPARE(itemText(r, "Label50"), QStringLiteral("METHOD: A"));
+        QCOMPARE(itemText(r, "Label51"), QStringLiteral("METHOD: B"));
     }
 
     void cancelCloses()
