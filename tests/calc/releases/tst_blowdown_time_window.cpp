@@ -9,6 +9,7 @@
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "tests/support/report_items.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -122,6 +123,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("stack as wide as the pipe") << QStringList{"3=12"} << StackMessage;
         QTest::newRow("stack wider than the pipe") << QStringList{"3=14"} << StackMessage;
+        QTest::newRow("no pipe bore") << QStringList{"2=0"} << StackMessage;
+        QTest::newRow("pipe bore hugely negative") << QStringList{"2=-1e308"} << StackMessage;
+        QTest::newRow("pipe bore huge") << QStringList{"2=1e308"} << OutOfRangeMessage;
+        QTest::newRow("stack bore huge") << QStringList{"3=1e308"} << StackMessage;
+        QTest::newRow("stack bore negative") << QStringList{"3=-1"} << OutOfRangeMessage;
         QTest::newRow("negative pressure") << QStringList{"0=-5"} << OutOfRangeMessage;
         QTest::newRow("no stacks") << QStringList{"5=0"} << OutOfRangeMessage;
         QTest::newRow("no stack bore") << QStringList{"3=0"} << OutOfRangeMessage;
@@ -202,6 +208,24 @@ private slots:
                                 QStringLiteral("SELECT COUNT(*) FROM blowdown_time")).toInt(), 0);
         QCOMPARE(boxTexts(back, 0, 8), (QStringList{"6.894757", "0.60", "304.80", "101.60", "16.09344", "1", "1.00",
                                                     "40.897", "101,353.068"}));
+    }
+
+    // Junk, blanks, 0, negatives and the extremes in every input: a beep, the out-of-range
+    // message or a result; never "inf" or "nan". The two bores are left to refusedInputs: a
+    // stack not narrower than the pipe gives the stack message first.
+    void junkInEveryBox_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    void junkInEveryBox()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = open();
+        const QStringList sound = units == QLatin1String("Metric") ? metricCase : englishCase;
+        checkJunkInEveryBox(w, program.messages, [&] { typePairs(w, sound); }, {0, 1, 4, 5, 6}, {7, 8});
     }
 
     void saveBeforeCalculating()

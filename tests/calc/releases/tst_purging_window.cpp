@@ -10,6 +10,7 @@
 #include "calc/releases/purging_window.h"
 #include "framework/calculator_report.h"
 #include "tests/support/report_items.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -172,6 +173,20 @@ private slots:
         QCOMPARE(itemText(r, "Label38"), lengthCaption);
         QCOMPARE(itemText(r, "Label50"), QStringLiteral("METHOD: A"));
         QCOMPARE(itemText(r, "Label51"), QStringLiteral("METHOD: B"));
+    }
+
+    // Junk, blanks, 0, negatives and the extremes in every input: a beep, the out-of-range
+    // message or a result; never "inf" or "nan". The bore is left to valveCheck: below the
+    // size picked it gives the valve message first.
+    void junkInEveryBox()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QList<int> results;
+        for (int i = 4; i <= 14; ++i)
+            results << i;
+        checkJunkInEveryBox(w, program.messages, [&] { typePairs(w, {"0=18", "1=0.75", "2=12", "3=5280"}); },
+                            {0, 1, 3}, results);
     }
 
     void cancelCloses()
