@@ -3,6 +3,7 @@
 #include "calc/releases/blowdown_time_description.h"
 #include "calc/releases/crater_window.h"
 #include "calc/releases/line_pack_description.h"
+#include "calc/releases/ostrevo_window.h"
 #include "calc/releases/purging_window.h"
 #include "calc/releases/release_descriptions.h"
 #include "framework/registry.h"
@@ -21,6 +22,9 @@ void registerReleaseCalculators()
     const CalculatorSpec &purging = purgingSpec();
     registry.add(
         {&purging, [&purging](ProgramState &program) -> CalculatorWindow * { return new PurgingWindow(purging, program); }});
+    const CalculatorSpec &ostrevo = ostrevoSpec();
+    registry.add(
+        {&ostrevo, [&ostrevo](ProgramState &program) -> CalculatorWindow * { return new OstrevoWindow(ostrevo, program); }});
     const CalculatorSpec &crater = craterSpec();
     registry.add(
         {&crater, [&crater](ProgramState &program) -> CalculatorWindow * { return new CraterWindow(crater, program); }});
