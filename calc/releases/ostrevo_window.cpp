@@ -11,6 +11,7 @@
 
 #include "calc/releases/ostrevo_blowdown.h"
 #include "framework/math/checked.h"
+#include "calc/releases/release_descriptions.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/results_grid.h"
@@ -174,10 +175,41 @@ CalculatorSpec makeOstrevo()
             s.extraColumns << ExtraColumn{QString::fromLatin1(l.column), ColumnKind::Double};
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptBlowdownOstrevo");
-    rep.title = s.title;
-    rep.reference = QStringLiteral("Reference: SWRI Report No. 87-2");
-    rep.stepRows({0, 1, 2, 3, 4, 5, 6, 7}, 3960, 360);
-    rep.numberRows();
+    rep.title = QStringLiteral("Blowdown Calculations - SWRI Report No. 87-2");
+    rep.reference = QStringLiteral("Reference: SWRI - Technical Report No. 87-2");
+    rep.sectionCaption = QStringLiteral("BLOWDOWN PARAMETERS:");
+    rep.titleBox = {1440, 2340, 9270, 360};
+    rep.sectionBox = {1440, 3060, 3600, 270};
+    rep.resultsBox = {1440, 6750, 3600, 270};
+    rep.notesBox = {1440, 13140, 7920, 630};
+    rep.referencesBox = {1440, 13860, 7920, 360};
+    QList<ReportLine> lines;
+    const QList<int> labels{35, 36, 37, 38, 39, 40, 41, 67};
+    const QList<int> fields{1, 2, 3, 4, 5, 6, 7, 31};
+    for (int box = 0; box < 8; ++box) {
+        const int top = 3510 + 360 * box;
+        lines << ReportLine{box, labels[box], fields[box], {1440, top, 4140, 270}, {5580, top, 1170, 270}};
+    }
+    // The results sheet's rows print as they stand, by their row (a negative box): rows 1 to
+    // 16 down the left column, 17 to 25 down the right one, the totals a row apart.
+    int field = 8;
+    for (int row = 1; row <= ResultRows; ++row) {
+        const bool heading = row == 11 || row == 17;
+        const bool left = row <= 16;
+        const int top = left ? 7200 + 360 * (row - 1) : 7200 + 360 * (row - 17) + (row >= 23 ? 360 : 0);
+        const QRect caption = left ? QRect{1440, top, row <= 5 ? 3600 : 4140, 270} : QRect{6390, top, row == 22 ? 3870 : 3510, 270};
+        QRect value = left ? QRect{5040, top, row == 1 ? 1350 : 1170, 270} : QRect{9900, top, 1170, 270};
+        if (row == 16)
+            value = {5310, top, 1350, 270};
+        if (row == 22)
+            value = {10260, top, 1170, 270};
+        if (row >= 23)
+            value = {9720, top, 1530, 270};
+        lines << ReportLine{-row, 41 + row, heading ? 0 : field, caption, value};
+        if (!heading)
+            ++field;
+    }
+    numberReportLines(rep, lines);
     return s;
 }
 
@@ -243,6 +275,16 @@ OstrevoWindow::OstrevoWindow(const CalculatorSpec &spec, ProgramState &program, 
         setLengthHeading();
         clearResultBoxes();
     });
+}
+
+QString OstrevoWindow::reportCaption(int box) const
+{
+    return box < 0 ? results_->cell(-box, 1) : CalculatorWindow::reportCaption(box);
+}
+
+QString OstrevoWindow::reportValue(int box) const
+{
+    return box < 0 ? results_->cell(-box, 2) : CalculatorWindow::reportValue(box);
 }
 
 void OstrevoWindow::setLengthHeading()

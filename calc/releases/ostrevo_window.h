@@ -26,6 +26,9 @@ public:
     QRadioButton *feetOption() const { return feet_; }
     QRadioButton *milesOption() const { return miles_; }
 
+    QString reportCaption(int box) const override;
+    QString reportValue(int box) const override;
+
 protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
     void clearResultBoxes() override;

@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include "calc/releases/ostrevo_window.h"
+#include "framework/calculator_report.h"
 #include "framework/results_grid.h"
+#include "tests/support/report_items.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -185,6 +187,29 @@ private slots:
         QCOMPARE(back->results()->cell(25, 2), QStringLiteral("3,177.96"));
         // fL/D 0.225536 stored as shown keeps its six decimals under the loader's five.
         QCOMPARE(back->results()->cell(3, 2), QStringLiteral("0.225536"));
+    }
+
+    // The parameters with the unit picked in the main line's caption; the results sheet's
+    // captions and values as it shows them, headings without a value.
+    void report()
+    {
+        TestProgram program;
+        OstrevoWindow *w = open();
+        w->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Blowdown Calculations - SWRI Report No. 87-2"));
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: SWRI - Technical Report No. 87-2"));
+        QCOMPARE(itemText(r, "Label38"), QStringLiteral("Lo - Main Line Pipe Length [feet]"));
+        QCOMPARE(itemText(r, "Field4"), QStringLiteral("60"));
+        QCOMPARE(itemText(r, "Label67"), QStringLiteral("dr - Diameter at Choked Flow Point [in]"));
+        QCOMPARE(itemText(r, "Field31"), QStringLiteral("1.815"));
+        QCOMPARE(itemText(r, "Label42"), QStringLiteral("Vo - Volume of System [ft") + QChar(0xB3) + QLatin1Char(']'));
+        QCOMPARE(itemText(r, "Field8"), QStringLiteral("1.08"));
+        QCOMPARE(itemText(r, "Label52"), QStringLiteral("SONIC GAS PROPERTIES:"));
+        QCOMPARE(itemText(r, "Field18"), QStringLiteral("1.299"));
+        QCOMPARE(itemText(r, "Label58"), QStringLiteral("SUBSONIC GAS PROPERTIES:"));
+        QCOMPARE(itemText(r, "Label66"), QStringLiteral("GAS VOLUME LOST [MSCF]"));
+        QCOMPARE(itemText(r, "Field30"), QStringLiteral("0.07"));
     }
 
     void saveBeforeCalculating()
