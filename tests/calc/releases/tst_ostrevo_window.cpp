@@ -212,6 +212,32 @@ private slots:
         QCOMPARE(itemText(r, "Field30"), QStringLiteral("0.07"));
     }
 
+    // Results belong to their inputs: a box, a section cell or the sections' unit edited
+    // empties the results sheet's values, its captions staying.
+    void resultsFollowInputs_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("box") << 0;
+        QTest::newRow("section cell") << 1;
+        QTest::newRow("length option") << 2;
+    }
+    void resultsFollowInputs()
+    {
+        QFETCH(int, edit);
+        TestProgram program;
+        OstrevoWindow *w = open();
+        w->calculateButton()->click();
+        QCOMPARE(w->results()->cell(23, 2), QStringLiteral("0.01"));
+        if (edit == 0)
+            QTest::keyClicks(w->box(5), QStringLiteral("0"));
+        else if (edit == 1)
+            typeCell(w, 4, 2, QStringLiteral("12"));
+        else
+            w->milesOption()->click();
+        QCOMPARE(shownResults(w), QStringList(23, QString()));
+        QCOMPARE(w->results()->cell(23, 1), QStringLiteral("TOTAL BLOWDOWN TIME [min]"));
+    }
+
     void saveBeforeCalculating()
     {
         TestProgram program;
