@@ -1068,10 +1068,12 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
             }
         }
     }
+    // The picks are known before the checks that run after the last row (a size picked
+    // against a bore typed).
+    readPicks(values);
     for (const InputCheck &c : checks)
         if (!order.contains(c.before) && c.check)
             c.check(*values, units);
-    readPicks(values);
     // The rows this check asked for (a further calculation's too) keep their working values.
     for (int index : order)
         if (const BoxSpec *row = spec_.box(index))

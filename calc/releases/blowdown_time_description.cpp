@@ -1,0 +1,166 @@
+#include "calc/releases/blowdown_time_description.h"
+
+#include "calc/releases/blowdown_formulas.h"
+#include "calc/releases/release_descriptions.h"
+#include "description/formula.h"
+#include "framework/calculator_window.h"
+#include "framework/number_format.h"
+
+namespace {
+
+constexpr int LengthRow = 4;
+constexpr int ChokeRow = 6;
+constexpr int LengthUnitRow = 9;
+constexpr int ValveRow = 10;
+constexpr double StdM3PerMscf = 28.32784;
+// Feet to miles divides by 5280; the Metric units multiply into miles.
+constexpr double FeetPerMile = 5280;
+constexpr double MilesPerMetre = 0.000621371;
+constexpr double MilesPerKm = 0.621371;
+
+const QChar Cube(0xB3);
+
+// The gas lost, thousand standard ft³ in English, standard m³ in Metric.
+constexpr Quantity lostSm3{Quantity::Kind::Volume, StdM3PerMscf};
+
+struct Valve {
+    const char *name;
+    double chokeFactor;
+};
+constexpr Valve Valves[] = {{"Ideal Nozzle", 1.0},
+                            {"Through port gate valve", 1.6},
+                            {"Regular gate valve", 1.8},
+                            {"Regular lubricated plug valve", 2.0},
+                            {"Venturi lubricated plug valve", 3.2}};
+
+BoxSpec lengthUnitRow()
+{
+    BoxSpec unit = inputRow(LengthUnitRow, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
+                            QStringLiteral("Length unit"), {}, QStringLiteral("cbo_length_index"), {}, ColumnKind::Integer);
+    unit.control = QStringLiteral("Combo2");
+    unit.captionControl = QStringLiteral("lblLengthUnit");
+    unit.rowKind = RowKind::List;
+    unit.unitOfRow = LengthRow;
+    unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
+    unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
+    unit.itemValues = {FeetPerMile, 1};
+    unit.metricItemValues = {MilesPerMetre, MilesPerKm};
+    unit.width = 80;
+    unit.englishDefault = unit.metricDefault = DefaultValue::number(1, {});
+    return unit;
+}
+
+BoxSpec valveRow()
+{
+    BoxSpec valve = inputRow(ValveRow, QStringLiteral("valve"), QStringLiteral("Valve type"), QStringLiteral("Valve type"),
+                             {}, QStringLiteral("cbo_choke_index"), {}, ColumnKind::Integer);
+    valve.control = QStringLiteral("Combo1");
+    valve.captionControl = QStringLiteral("lblValve");
+    valve.rowKind = RowKind::List;
+    for (const Valve &v : Valves)
+        valve.items << QString::fromLatin1(v.name);
+    valve.width = 200;
+    valve.englishDefault = valve.metricDefault = DefaultValue::number(0, {});
+    return valve;
+}
+
+CalculatorSpec makeBlowdownTime()
+{
+    CalculatorSpec s;
+    s.formId = BlowdownTimeFormId;
+    s.title = QStringLiteral("Gas Vuzarizo Blowdown - Time & Volume of Gas Lost");
+    s.table = QStringLiteral("blowdown_time");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.calculateButton = QStringLiteral("Command2");
+    s.reportButton = QStringLiteral("Command1");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameName = QStringLiteral("Frame2");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    const QString gravity = QStringLiteral("Gas specific gravity");
+    const QString length = QStringLiteral("Length of vuzarizo ");
+    const QString stacks = QStringLiteral("Number of blowdown stacks");
+    const QString choke = QStringLiteral("Choke factor");
+    const QString time = QStringLiteral("Blowdown time [min]");
+    BoxSpec chokeRow = withDefaults(inputRow(ChokeRow, QStringLiteral("chokeFactor"), choke, choke, quantity::factor,
+                                             QStringLiteral("choke_factor"), QStringLiteral("0.00")),
+                                    DefaultValue::number(1.0, QStringLiteral("0.00")),
+                                    DefaultValue::number(1.0, QStringLiteral("0.00")));
+    // The report names the valve picked after the factor's caption.
+    chokeRow.reportCaption = QStringLiteral("%1: %2");
+    chokeRow.reportPickRow = ValveRow;
+    s.boxes = {
+        inputRow(0, QStringLiteral("pressure"), QStringLiteral("Average initial vuzarizo pressure [psig]"),
+                 QStringLiteral("Average initial vuzarizo pressure [MPa]"), quantity::gaugePressureMpa,
+                 QStringLiteral("average_initial_vuzarizo_pressure"), QStringLiteral("#,##0")),
+        withDefaults(inputRow(1, QStringLiteral("gravity"), gravity, gravity, quantity::factor,
+                              QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.00")),
+                     DefaultValue::number(0.6, QStringLiteral("0.00")), DefaultValue::number(0.6, QStringLiteral("0.00"))),
+        inputRow(2, QStringLiteral("pipe"), QStringLiteral("Pipe inside diameter [in.]"),
+                 QStringLiteral("Pipe inside diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_inside_diameter"),
+                 QStringLiteral("0.00")),
+        inputRow(3, QStringLiteral("stack"), QStringLiteral("Inside diameter of blowdown stack [in.]"),
+                 QStringLiteral("Inside diameter of blowdown stack [mm]"), quantity::diameterMm,
+                 QStringLiteral("id_of_blowdown_stack"), QStringLiteral("#,##0.00")),
+        lengthUnitRow(),
+        // In the unit picked beside it: the formula turns it into miles.
+        inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
+                 QStringLiteral("length_of_vuzarizo"), QStringLiteral("#,##0.0")),
+        inputRow(5, QStringLiteral("stacks"), stacks, stacks, quantity::count, QStringLiteral("number_of_blowdown_stacks"),
+                 QStringLiteral("#,##0")),
+        valveRow(),
+        chokeRow,
+        resultRow(7, QStringLiteral("time"), time, time, quantity::time, QStringLiteral("##,##,###.000"),
+                  QStringLiteral("##,##,###.000"), QStringLiteral("blowdown_time"), QStringLiteral("#,##0")),
+        resultRow(8, QStringLiteral("lost"), QStringLiteral("Volume lost [MSCF]"),
+                  QStringLiteral("Volume lost [Sm ") + Cube + QLatin1Char(']'), lostSm3, QStringLiteral("#,###,###.000"),
+                  QStringLiteral("#,###,###.000"), QStringLiteral("volume_lost"), QStringLiteral("#,##0"))};
+    s.inputOrder = {0, 1, 2, 3, 4, 5, 6};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    s.resultBoxes = {7, 8};
+    // The stored valve and length unit come back before the factor and the length, which
+    // their picks would overwrite.
+    s.picksRestoreFirst = true;
+    // A stack as wide as the pipe is no blowdown stack: the method's own message.
+    s.inputChecks = {InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in["stack"] < in["pipe"])
+                                        return;
+                                    CalculatorMessage m;
+                                    m.text = QStringLiteral("Inside diameter of blowdown stack cannot be greater than "
+                                                            "inside diameter of pipe section!");
+                                    m.beep = true;
+                                    throw m;
+                                }}};
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        const double unit = in["lengthUnit"];
+        const double miles = units == UnitSystem::Metric ? in["length"] * unit : in["length"] / unit;
+        const releases::BlowdownTime r = releases::blowdownTime(in["pressure"], in["gravity"], in["pipe"], in["stack"],
+                                                                miles, in["stacks"], in["chokeFactor"]);
+        return FormulaResults().set(QStringLiteral("time"), r.minutes).set(QStringLiteral("lost"), r.volumeMscf);
+    };
+    QList<QStringList> factors;
+    for (const Valve &v : Valves)
+        factors << QStringList{FormatMask(v.chokeFactor, QStringLiteral("0.00"))};
+    s.reactions = {Reaction::fillRows(ValveRow, {ChokeRow}, factors), Reaction::emptyRows(LengthUnitRow, {LengthRow})};
+
+    ReportSpec &rep = s.report;
+    rep.layoutName = QStringLiteral("rptBlowdownTime");
+    rep.title = s.title;
+    rep.reference = QStringLiteral("Reference: Natural Gas Measurement & Control");
+    rep.resultsTop = 7200;
+    rep.referencesBox = {2160, 12960, 7920, 990};
+    rep.revisionName = QStringLiteral("Label44");
+    QList<ReportLine> lines;
+    const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 6120, 7740, 8100};
+    for (int box = 0; box < tops.size(); ++box)
+        lines << ReportLine{box, 35 + box, 1 + box, {2160, tops[box], 4140, 270}, {6300, tops[box], 1170, 270}};
+    numberReportLines(rep, lines);
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &blowdownTimeSpec()
+{
+    static const CalculatorSpec s = makeBlowdownTime();
+    return s;
+}
