@@ -2,6 +2,7 @@
 
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_window.h"
+#include "calc/stations/relief_descriptions.h"
 #include "framework/registry.h"
 
 void registerStationsCalculators()
@@ -9,4 +10,7 @@ void registerStationsCalculators()
     CalculatorRegistry::instance().add({&stations::regulatorSizingSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::RegulatorSizingWindow(program);
                                         }});
+    for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
+        CalculatorRegistry::instance().add(
+            {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
 }
