@@ -3,12 +3,16 @@
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_window.h"
 #include "calc/stations/relief_descriptions.h"
+#include "calc/stations/relief_valve_window.h"
 #include "framework/registry.h"
 
 void registerStationsCalculators()
 {
     CalculatorRegistry::instance().add({&stations::regulatorSizingSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::RegulatorSizingWindow(program);
+                                        }});
+    CalculatorRegistry::instance().add({&stations::reliefValveSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new stations::ReliefValveWindow(program);
                                         }});
     for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
         CalculatorRegistry::instance().add(
