@@ -239,8 +239,22 @@ CalculatorSpec makeReliefValve()
     rep.sectionCaption = QStringLiteral("SIZING AND OPERATIONAL DATA:");
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     rep.resultsTop = 7560;
-    rep.stepRows({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3960, 360);
-    rep.stepRows({ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC}, 8100, 360);
+    // Label35/Field1 to Label47/Field13: the nine inputs from 3960, the four results from
+    // 8100, one every 360 twips.
+    const QList<int> lines{0, 1, 2, 3, 4, 5, 6, 7, 8, ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC};
+    for (int i = 0; i < lines.size(); ++i) {
+        ReportRow row;
+        row.box = lines[i];
+        row.top = i < 9 ? 3960 + 360 * i : 8100 + 360 * (i - 9);
+        row.captionName = QStringLiteral("Label%1").arg(35 + i);
+        row.valueName = QStringLiteral("Field%1").arg(1 + i);
+        const bool wideCaption = i == 3 || i == 10 || i == 11;
+        const int valueWidth = i == 3 || i == 11 ? 1350 : i == 10 ? 3420 : i == 12 ? 900 : 1080;
+        row.captionBox = QRect(2160, row.top, wideCaption ? 3960 : 3600, 270);
+        row.valueBox = QRect(6120, row.top, valueWidth, 270);
+        row.valueIsLabel = lines[i] == ReliefRegime;
+        rep.rows << row;
+    }
     rep.numberRows();
     return s;
 }
@@ -296,6 +310,17 @@ void ReliefValveWindow::rowPicked(int index)
 }
 
 void ReliefValveWindow::restored() { captionMode(); }
+
+// The flow's caption names its unit in brackets; the area's unit is in its caption.
+QString ReliefValveWindow::reportCaption(int box) const
+{
+    const bool givenFlow = box == ReliefGiven && areaMode();
+    const bool foundFlow = box == ReliefFound && !areaMode();
+    if (box == ReliefGiven || box == ReliefFound)
+        if (!givenFlow && !foundFlow)
+            return caption(box)->text();
+    return CalculatorWindow::reportCaption(box);
+}
 
 QVariant ReliefValveWindow::extraColumnValue(const QString &column) const
 {

@@ -38,6 +38,7 @@ public:
     explicit ReliefValveWindow(ProgramState &program, QWidget *parent = nullptr);
 
     bool areaMode() const;
+    QString reportCaption(int box) const override;
 
 protected:
     void rowPicked(int index) override;

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "calc/common/window_components.h"
+#include "framework/calculator_report.h"
+#include "tests/support/report_items.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -189,6 +191,47 @@ private slots:
         // The reopened project sizes to the flow it stored.
         w->calculateButton()->click();
         QCOMPARE(w->textBox(10)->text(), flow);
+    }
+
+    // The flow's line names the unit picked in brackets, under either option; the area's
+    // line carries its unit in its caption alone. A report before sizing prints empty results.
+    void report_data()
+    {
+        QTest::addColumn<bool>("flowMode");
+        QTest::addColumn<bool>("size");
+        QTest::addColumn<QString>("givenCaption");
+        QTest::addColumn<QString>("foundCaption");
+        QTest::addColumn<QString>("regime");
+        QTest::newRow("area option") << false << true << FlowCaption + " [SCF/min]" << AreaEnglish << "SONIC FLOW";
+        QTest::newRow("flow option") << true << true << AreaEnglish << FlowCaption + " [SCF/min]" << "SONIC FLOW";
+        QTest::newRow("before sizing") << false << false << FlowCaption + " [SCF/min]" << AreaEnglish << "";
+    }
+    void report()
+    {
+        QFETCH(bool, flowMode);
+        QFETCH(bool, size);
+        QFETCH(QString, givenCaption);
+        QFETCH(QString, foundCaption);
+        QFETCH(QString, regime);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        if (flowMode)
+            option(w, 2)->click();
+        QVERIFY(userPick(listNamed(w, flowMode ? QStringLiteral("cboUnits2") : QStringLiteral("cboUnits")),
+                         QStringLiteral("SCF/min")));
+        typePairs(w, {"0=100", flowMode ? "3=2.0" : "3=1000", "6=0.9"});
+        if (size)
+            w->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Relief Valve: Sizing for Gas or Vapor Service"));
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: API Recommended Practice 520"));
+        QCOMPARE(itemText(r, "Label35"), QStringLiteral("Relief Valve Set Pressure [psig]"));
+        QCOMPARE(itemText(r, "Field1"), QStringLiteral("100"));
+        QCOMPARE(itemText(r, "Label38"), givenCaption);
+        QCOMPARE(itemText(r, "Label46"), foundCaption);
+        QCOMPARE(itemText(r, "Label45"), QStringLiteral("Flowing Conditions:"));
+        QCOMPARE(itemText(r, "Field11"), regime);
+        QCOMPARE(itemText(r, "Field13"), size ? QStringLiteral("344.127") : QString());
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "calc/common/window_components.h"
+#include "framework/calculator_report.h"
+#include "tests/support/report_items.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -231,6 +233,36 @@ private slots:
         QCOMPARE(texts(w, 0, 4), QStringList({"100.0", "50.0", "0.75", "0.60", "107.56"}));
         w->calculateButton()->click();
         QCOMPARE(w->textBox(4)->text(), QStringLiteral("107.56"));
+    }
+
+    // The reaction force's report: the flow's caption names the unit picked, the outlet
+    // area has no line; the thrust's report prints its four inputs and the thrust.
+    void reports()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReactionForm);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboUnits")), QStringLiteral("SCF/min")));
+        typePairs(w, {"0=1666.67", "3=1"});
+        w->calculateButton()->click();
+        report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Relief Valve: Reaction Force in an Open Discharge System"));
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: API Recommended Practice 520 - Part 2"));
+        QCOMPARE(itemText(r, "Label35"), QStringLiteral("Flow of Gas or Vapor [SCF/min]"));
+        QCOMPARE(itemText(r, "Field1"), QStringLiteral("1666.67"));
+        QCOMPARE(itemText(r, "Label39"), QStringLiteral("Molecular Weight of Gas or Vapor"));
+        QCOMPARE(itemText(r, "Field8"), QStringLiteral("51.3"));
+        QVERIFY(itemText(r, "Label38").startsWith(QLatin1String("<no item")));
+        QVERIFY(itemText(r, "Field4").startsWith(QLatin1String("<no item")));
+
+        CalculatorWindow *t = showCalculator(ThrustForm);
+        typePairs(t, {"0=100", "1=50", "2=2", "3=0.6"});
+        t->calculateButton()->click();
+        r = FillCalculatorReport(*t);
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Thrust at Blow-Off"));
+        QCOMPARE(itemText(r, "References"), QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook"));
+        QCOMPARE(itemText(r, "Label38"), QStringLiteral("Gas Specific Gravity"));
+        QCOMPARE(itemText(r, "Label39"), QStringLiteral("Thrust Force [lbs]"));
+        QCOMPARE(itemText(r, "Field5"), QStringLiteral("15.13"));
     }
 };
 
