@@ -233,6 +233,74 @@ private slots:
         QCOMPARE(itemText(r, "Field11"), regime);
         QCOMPARE(itemText(r, "Field13"), size ? QStringLiteral("344.127") : QString());
     }
+
+    // The Kb list writes its factor with two decimals; an option click puts "1.0" back and
+    // leaves the list's pick. The gravity option empties the weight box, and a gas other
+    // than natural gas leaves it empty when the weight option comes back; a pick under
+    // the gravity option still copies k and r.
+    void listAndOptionReactions()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        QComboBox *kb = listNamed(w, QStringLiteral("Combo1"));
+        QVERIFY(userPick(kb, QStringLiteral("0.90")));
+        QCOMPARE(w->textBox(5)->text(), QStringLiteral("0.90"));
+        QVERIFY(userPick(kb, QStringLiteral("1.0")));
+        QCOMPARE(w->textBox(5)->text(), QStringLiteral("1.00"));
+        QVERIFY(userPick(kb, QStringLiteral("0.75")));
+        option(w, 2)->click();
+        QCOMPARE(w->textBox(5)->text(), QStringLiteral("1.0"));
+        QCOMPARE(kb->currentText(), QStringLiteral("0.75"));
+
+        GasPicker *picker = gasPickerOf(*w);
+        picker->gravityOption()->click();
+        QCOMPARE(w->caption(7)->text(), QStringLiteral("Specific Gravity of Gas or Vapor"));
+        QCOMPARE(w->textBox(7)->text(), QString());
+        picker->molecularWeightOption()->click();
+        QCOMPARE(w->textBox(7)->text(), QStringLiteral("17.4"));
+        picker->gravityOption()->click();
+        QVERIFY(userPick(picker->gasList(), QStringLiteral("Air")));
+        QCOMPARE(w->textBox(7)->text(), QString());
+        QCOMPARE(w->textBox(8)->text(), picker->heatRatioText()->text());
+        QCOMPARE(w->textBox(9)->text(), picker->criticalRatioText()->text());
+        picker->molecularWeightOption()->click();
+        QCOMPARE(w->textBox(7)->text(), QString());
+        // Either sizing option puts k back to 1.27 whatever the gas.
+        option(w, 1)->click();
+        QCOMPARE(w->textBox(8)->text(), QStringLiteral("1.27"));
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // A project saved under the area and weight options, then overwritten under the flow
+    // and gravity options, reopens under the second pair with its values in their boxes.
+    void overwriteChangesOptions()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        typePairs(w, {"0=100", "3=1000", "6=0.9"});
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("PRV 5"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        option(w, 2)->click();
+        gasPickerOf(*w)->gravityOption()->click();
+        typePairs(w, {"0=100", "3=2.0", "6=0.9", "7=0.6"});
+        w->calculateButton()->click();
+        const QString flow = w->textBox(10)->text();
+        program.messages.answers = {platform::Answer::Yes};
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM relief_valves").toInt(), 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM projects").toInt(), 1);
+        closeWindow(ReliefForm);
+        w = openProject(ReliefForm, QStringLiteral("PRV 5"));
+        QVERIFY(option(w, 2)->isChecked());
+        QVERIFY(option(w, 4)->isChecked());
+        QCOMPARE(w->textBox(3)->text(), QStringLiteral("2.0"));
+        QCOMPARE(w->textBox(7)->text(), QStringLiteral("0.60"));
+        QVERIFY(!w->textBox(10)->text().isEmpty());
+        w->calculateButton()->click();
+        QCOMPARE(w->textBox(10)->text(), flow);
+    }
 };
 
 PLEXOR_TEST(TestReliefValveWindow)
