@@ -1,6 +1,7 @@
 // The relief valve sizing window as a user drives it: the worked examples of the sizing
 // in either option and units system, the option reactions, and save and reopen.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -300,6 +301,56 @@ private slots:
         QVERIFY(!w->textBox(10)->text().isEmpty());
         w->calculateButton()->click();
         QCOMPARE(w->textBox(10)->text(), flow);
+    }
+
+    // A Metric project lies in MProjects.mdb; reopened into the window while it shows a
+    // flow sizing of other inputs, nothing of that sizing stays: the area option's
+    // captions and unit list, the stored results, the stored regime.
+    void metricReopenIntoOpenWindow()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        // The unit first: its pick empties the flow box.
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboUnits")), listNamed(w, QStringLiteral("cboUnits"))->itemText(1)));
+        typePairs(w, {"0=700", "1=15", "3=100", "6=0.9"});
+        w->calculateButton()->click();
+        const QString area = w->textBox(10)->text();
+        fillHeader(w, QStringLiteral("PRV 9"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QCOMPARE(program.scalar("MProjects.mdb", "SELECT set_pressure FROM relief_valves").toDouble(), 700.0);
+        QCOMPARE(program.scalar("MProjects.mdb", "SELECT cbo_units_1 FROM relief_valves").toInt(), 1);
+
+        option(w, 2)->click();
+        typePairs(w, {"0=500", "3=900", "6=0.8"});
+        w->calculateButton()->click();
+        QCOMPARE(openProject(ReliefForm, QStringLiteral("PRV 9")), w);
+        QVERIFY(option(w, 1)->isChecked());
+        QCOMPARE(w->caption(3)->text(), FlowCaption);
+        QVERIFY(listNamed(w, QStringLiteral("cboUnits"))->isVisible());
+        QVERIFY(!listNamed(w, QStringLiteral("cboUnits2"))->isVisible());
+        QCOMPARE(listNamed(w, QStringLiteral("cboUnits"))->currentIndex(), 1);
+        QCOMPARE(w->textBox(0)->text(), QStringLiteral("700.0"));
+        QCOMPARE(w->textBox(3)->text(), QStringLiteral("100.0"));
+        // Sized as 766.0 mm² (the hand derivation beside the formulas' test), stored as shown
+        // and restored through the loader's "#,##0.00".
+        QCOMPARE(area, QStringLiteral("766.0"));
+        QCOMPARE(w->textBox(10)->text(), QStringLiteral("766.00"));
+        QCOMPARE(regime(w), QStringLiteral("SONIC FLOW"));
+    }
+
+    // A gas pick that cannot read the reference database: one message naming the file,
+    // the weight and k boxes as they were.
+    void gasPickWithoutReferenceDatabase()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        QFile::remove(program.path(QStringLiteral("Plexor.mdb")));
+        QVERIFY(userPick(gasPickerOf(*w)->gasList(), QStringLiteral("Air")));
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Plexor.mdb")));
+        QCOMPARE(w->textBox(7)->text(), QStringLiteral("17.4"));
+        QCOMPARE(w->textBox(8)->text(), QStringLiteral("1.27"));
     }
 };
 
