@@ -10,6 +10,7 @@
 #include "description/formula.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "platform/messages.h"
 
 namespace stations {
 
@@ -310,6 +311,21 @@ void ReliefValveWindow::rowPicked(int index)
 }
 
 void ReliefValveWindow::restored() { captionMode(); }
+
+// Every box is stored as a number, those whose column follows the options too: one that
+// holds no number is asked for as an empty one, in index order, before anything is written.
+QString ReliefValveWindow::saveRefusal() const
+{
+    for (int row = 0; row <= ReliefC; ++row) {
+        QLineEdit *box = textBox(row);
+        if (!ParseNumber(box->text())) {
+            platform::beep();
+            box->setFocus();
+            return QStringLiteral("Please first complete calculation procedure. ");
+        }
+    }
+    return {};
+}
 
 // The flow's caption names its unit in brackets; the area's unit is in its caption.
 QString ReliefValveWindow::reportCaption(int box) const

@@ -42,6 +42,7 @@ public:
 
 protected:
     void rowPicked(int index) override;
+    QString saveRefusal() const override;
     void restored() override;
     QVariant extraColumnValue(const QString &column) const override;
     bool savesExtraColumn(const QString &column) const override;

@@ -352,6 +352,32 @@ private slots:
         QCOMPARE(w->textBox(7)->text(), QStringLiteral("17.4"));
         QCOMPARE(w->textBox(8)->text(), QStringLiteral("1.27"));
     }
+
+    // A box typed into after the sizing that holds no number is asked for before anything
+    // is written, the flow and the gravity (whose columns follow the options) included.
+    void saveRefusesText_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("flow") << 3;
+        QTest::newRow("weight") << 7;
+        QTest::newRow("area found") << 10;
+        QTest::newRow("set pressure") << 0;
+    }
+    void saveRefusesText()
+    {
+        QFETCH(int, box);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        typePairs(w, {"0=100", "3=1000", "6=0.9"});
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("PRV 7"));
+        w->textBox(box)->setText(QStringLiteral("abc"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM relief_valves").toInt(), 0);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM projects").toInt(), 0);
+    }
 };
 
 PLEXOR_TEST(TestReliefValveWindow)
