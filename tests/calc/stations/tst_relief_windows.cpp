@@ -176,7 +176,7 @@ private slots:
 
     // F = 0.5042 Q² G / (D² P): 0.5042 × 100² × 0.6 / (2² × 50) = 15.126; 0.5042 / 100 =
     // 0.005042, shown without its leading zero. A pressure or diameter outside its domain
-    // is R1's fault: the message and an empty result, never the earlier thrust.
+    // is a numeric fault: the message and an empty result, never the earlier thrust.
     void thrust_data()
     {
         QTest::addColumn<QString>("units");
