@@ -49,6 +49,9 @@ struct GasPickerConfig {
     QString molecularWeightCaption;
     // The release windows: a pick under the molecular-weight option captions the box so.
     bool pickRecaptions = false;
+    // A kept column that holds 1 for the gravity option (a table keeping one column per
+    // option); every other kept column holds 1 for the molecular-weight option.
+    QString gravityOptionColumn;
 };
 
 class GasPicker : public QWidget {

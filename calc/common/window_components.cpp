@@ -98,6 +98,7 @@ public:
         c.heatRatioRow = spec.rowOf(QStringLiteral("heatRatio"));
         c.criticalRatioRow = spec.rowOf(QStringLiteral("criticalRatio"));
         c.gravityRow = spec.rowOf(QStringLiteral("gravity"));
+        gravityColumn_ = c.gravityOptionColumn;
         picker_ = new GasPicker(c, &window);
     }
     QWidget *widget() const override { return picker_; }
@@ -107,12 +108,19 @@ public:
         picker_->open();
         picker_->restoreOption(true);
     }
-    QVariant columnValue(const QString &) const override { return picker_->molecularWeightChosen() ? 1 : 0; }
-    void restoreColumn(const QString &, const QVariant &value) override { picker_->restoreOption(value.toInt() == 1); }
+    QVariant columnValue(const QString &column) const override
+    {
+        return picker_->molecularWeightChosen() != (column == gravityColumn_) ? 1 : 0;
+    }
+    void restoreColumn(const QString &column, const QVariant &value) override
+    {
+        picker_->restoreOption((value.toInt() == 1) != (column == gravityColumn_));
+    }
     GasPicker *picker() const { return picker_; }
 
 private:
     GasPicker *picker_ = nullptr;
+    QString gravityColumn_;
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_window.h"
+#include "calc/stations/relief_descriptions.h"
+#include "calc/stations/relief_valve_window.h"
 #include "framework/registry.h"
 
 void registerStationsCalculators()
@@ -9,4 +11,10 @@ void registerStationsCalculators()
     CalculatorRegistry::instance().add({&stations::regulatorSizingSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::RegulatorSizingWindow(program);
                                         }});
+    CalculatorRegistry::instance().add({&stations::reliefValveSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new stations::ReliefValveWindow(program);
+                                        }});
+    for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
+        CalculatorRegistry::instance().add(
+            {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
 }

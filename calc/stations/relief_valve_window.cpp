@@ -1,0 +1,394 @@
+#include "calc/stations/relief_valve_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "calc/common/window_components.h"
+#include "calc/stations/relief_formulas.h"
+#include "description/formula.h"
+#include "framework/number_format.h"
+#include "framework/program_state.h"
+#include "platform/messages.h"
+
+namespace stations {
+
+namespace {
+
+const QChar Degree(0xB0);
+const QChar Squared(0xB2);
+const QChar Cubed(0xB3);
+using K = Quantity::Kind;
+
+const QString OptionWeight = QStringLiteral("option_molecular_weight");
+const QString OptionGravity = QStringLiteral("option_specific_gravity");
+const QString RequiredFlow = QStringLiteral("required_flow");
+const QString RequiredArea = QStringLiteral("required_area");
+const QString GasWeight = QStringLiteral("gas_molecular_weight");
+const QString GasGravity = QStringLiteral("gas_specific_gravity");
+const QString FlowCaption = QStringLiteral("Required Flow through the Valve");
+
+QString areaCaption(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? QStringLiteral("Required Effective Discharge Area [mm") + Squared + QLatin1Char(']')
+                                       : QStringLiteral("Required Effective Discharge Area [in.") + Squared + QLatin1Char(']');
+}
+
+// The method converts its Metric entries itself: no row converts.
+Quantity same(K kind) { return quantity::sameIn(kind); }
+
+BoxSpec text4(BoxSpec b, const char *opening = nullptr, bool englishOnly = false)
+{
+    b.control = QStringLiteral("Text4(%1)").arg(b.index);
+    b.captionControl = QStringLiteral("Label4(%1)").arg(b.index);
+    if (opening) {
+        b.englishDefault = DefaultValue::literal(QLatin1String(opening));
+        if (!englishOnly)
+            b.metricDefault = b.englishDefault;
+    }
+    return b;
+}
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, Quantity q,
+              const char *column = "", const char *mask = "")
+{
+    return inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(mask));
+}
+
+BoxSpec unitList(int index, const char *id, const char *control, int ofRow, const char *column)
+{
+    BoxSpec b = inputRow(index, QLatin1String(id), QStringLiteral("Flow unit"), QStringLiteral("Flow unit"), {},
+                         QLatin1String(column), {}, ColumnKind::Integer);
+    b.control = QLatin1String(control);
+    b.captionControl = QStringLiteral("lbl") + QLatin1String(control);
+    b.rowKind = RowKind::List;
+    b.unitOfRow = ofRow;
+    b.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min"), QStringLiteral("lbs/hr.")};
+    b.metricItems = {QStringLiteral("Sm") + Cubed + QStringLiteral("/h"), QStringLiteral("Sm") + Cubed + QStringLiteral("/Min"),
+                     QStringLiteral("kg/h")};
+    // The formula reads the position of the unit picked.
+    b.itemValues = {0, 1, 2};
+    b.width = 80;
+    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    return b;
+}
+
+ComponentSpec gasPicker()
+{
+    GasPickerConfig c;
+    c.frameCaption = QStringLiteral("Select Gas or Vapor: ");
+    c.molecularWeightOption = QStringLiteral("Molecular Weight of Gas or Vapor");
+    c.gravityOption = QStringLiteral("Specific Gravity of Gas or Vapor");
+    c.molecularWeightCaption = QStringLiteral("Label4(7)");
+    c.gravityOptionColumn = OptionGravity;
+    ComponentSpec picker;
+    picker.kind = GasPickerKind;
+    picker.config = c;
+    picker.writes = {{QStringLiteral("molecularWeight"), QStringLiteral("weight")},
+                     {QStringLiteral("heatRatio"), QStringLiteral("heatRatio")},
+                     {QStringLiteral("criticalRatio"), QStringLiteral("criticalRatio")}};
+    picker.inputsColumn = ComponentSpec::InputsColumn::Above;
+    picker.columns = {ExtraColumn{OptionWeight, ColumnKind::Integer}, ExtraColumn{OptionGravity, ColumnKind::Integer}};
+    return picker;
+}
+
+CalculatorSpec makeReliefValve()
+{
+    CalculatorSpec s;
+    s.formId = ReliefValveFormId;
+    s.title = QStringLiteral("Relief Valve: Sizing for Gas or Vapor Service");
+    s.table = QStringLiteral("relief_valves");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.inputsFrameName = QStringLiteral("Frame2");
+    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
+    s.resultsFrameCaption = QStringLiteral("Sizing Results: ");
+    s.components = {gasPicker()};
+    s.picksRestoreFirst = true;
+
+    BoxSpec mode = makeBox(ReliefModeRow, QStringLiteral("Sizing Options: "), QStringLiteral("Sizing Options: "),
+                           QStringLiteral("option_required_flow"), {}, ColumnKind::Integer);
+    // Kept as the flow option's column (1 for the flow); the area option's column is the window's own.
+    mode.id = QStringLiteral("mode");
+    mode.rowKind = RowKind::OptionGroup;
+    mode.control = QStringLiteral("Option%1");
+    mode.captionControl = QStringLiteral("Frame4");
+    mode.items = {QStringLiteral("Required Effective Discharge Area"), FlowCaption};
+    mode = withDefaults(mode, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
+
+    BoxSpec regime = text4(resultRow(ReliefRegime, QStringLiteral("regime"), QStringLiteral("Flowing Conditions:"),
+                                     QStringLiteral("Flowing Conditions:"), {}, {}));
+    regime.rowKind = RowKind::Label;
+    regime.control = QStringLiteral("Label5(1)");
+    regime.captionControl = QStringLiteral("Label4(10)");
+
+    BoxSpec kbList = inputRow(ReliefKbList, QStringLiteral("kbList"), QStringLiteral("Kb"), QStringLiteral("Kb"), {});
+    kbList.rowKind = RowKind::List;
+    kbList.control = QStringLiteral("Combo1");
+    kbList.captionControl = QStringLiteral("lblCombo1");
+    kbList.items = {QStringLiteral("1.0"),  QStringLiteral("0.95"), QStringLiteral("0.90"),
+                    QStringLiteral("0.85"), QStringLiteral("0.80"), QStringLiteral("0.75"),
+                    QStringLiteral("0.70"), QStringLiteral("0.65"), QStringLiteral("0.60")};
+    kbList.width = 60;
+    kbList.englishDefault = kbList.metricDefault = DefaultValue::number(0, {});
+
+    const QString kd = QStringLiteral("Kd - Effective Coefficient of Discharge");
+    const QString kb = QStringLiteral("Kb - Capacity Correction Factor");
+    const QString z = QStringLiteral("Compressibility Factor of Gas or Vapor");
+    const QString m = QStringLiteral("Molecular Weight of Gas or Vapor");
+    const QString k = QStringLiteral("Specific Heat Ratio");
+    const QString r = QStringLiteral("Critical Flow Ratio");
+    const QString c = QStringLiteral("C - Coefficient ");
+    // A gauge pressure above minus the atmosphere, in psig or kPa.
+    const Domain gauge = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::KpaPerPsi);
+    BoxSpec setPressure = text4(input(ReliefSetPressure, "setPressure", QStringLiteral("Relief Valve Set Pressure [psig]"),
+                                      QStringLiteral("Relief Valve Set Pressure [kPa]"), same(K::GaugePressure),
+                                      "set_pressure", "#,##0.0"));
+    setPressure.domain = gauge;
+    BoxSpec backPressure = text4(input(ReliefBackPressure, "backPressure", QStringLiteral("Back Pressure [psig]"),
+                                       QStringLiteral("Back Pressure [kPa]"), same(K::GaugePressure), "back_pressure",
+                                       "#,##0.0"),
+                                 "0.0");
+    backPressure.domain = gauge;
+    // Rows 3 and 10 hold the flow or the area as the sizing option says: their columns are
+    // the window's own.
+    BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, same(K::FlowRate)));
+    BoxSpec found = text4(resultRow(ReliefFound, QStringLiteral("found"), areaCaption(UnitSystem::English),
+                                    areaCaption(UnitSystem::Metric), same(K::FlowRate), QStringLiteral("##,###,##0.00")));
+    found.captionControl = QStringLiteral("Label4(11)");
+    BoxSpec cRow = text4(resultRow(ReliefC, QStringLiteral("c"), c, c, quantity::factor, QStringLiteral("##0.000"), {},
+                                   QStringLiteral("c_coefficient"), QStringLiteral("#,##0.00")));
+    cRow.captionControl = QStringLiteral("Label4(12)");
+
+    s.boxes = {
+        mode,
+        setPressure,
+        text4(input(ReliefTemperature, "temperature", QStringLiteral("Gas Or Vapor Flowing Temperature [") + Degree + "F]",
+                    QStringLiteral("Gas Or Vapor Flowing Temperature [") + Degree + "C]", same(K::Temperature),
+                    "flowing_temperature", "##0.0"),
+              "60", true),
+        backPressure,
+        given,
+        unitList(ReliefFlowUnitList, "flowUnit", "cboUnits", ReliefGiven, "cbo_units_1"),
+        text4(input(ReliefKd, "kd", kd, kd, quantity::factor, "k_d", "#,##0.00"), "0.975"),
+        text4(input(ReliefKb, "kb", kb, kb, quantity::factor, "k_b", "0.00"), "1.00"),
+        kbList,
+        text4(input(ReliefZ, "z", z, z, quantity::factor, "compressibility_factor", "0.00")),
+        // The molecular weight or the gravity: its column is the window's own.
+        text4(input(ReliefWeight, "weight", m, m, quantity::factor), "17.4"),
+        text4(input(ReliefHeatRatio, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "#,##0.00"), "1.27"),
+        // The opening's gas pick writes the ratio here; the opening empties it again.
+        text4(resultRow(ReliefCriticalRatio, QStringLiteral("criticalRatio"), r, r, quantity::factor,
+                        QStringLiteral("##0.000"), {}, QStringLiteral("critical_flow_ratio"), QStringLiteral("#,##0.00")),
+              ""),
+        regime,
+        found,
+        unitList(ReliefResultUnitList, "resultUnit", "cboUnits2", ReliefFound, "cbo_units_2"),
+        cRow,
+    };
+    s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    s.resultBoxes = {ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    s.extraColumns = {ExtraColumn{OptionWeight, ColumnKind::Integer}, ExtraColumn{OptionGravity, ColumnKind::Integer},
+                      ExtraColumn{QStringLiteral("option_required_area"), ColumnKind::Integer},
+                      ExtraColumn{QStringLiteral("flowing_conditions"), ColumnKind::Text},
+                      ExtraColumn{RequiredFlow, ColumnKind::Double}, ExtraColumn{RequiredArea, ColumnKind::Double},
+                      ExtraColumn{GasWeight, ColumnKind::Double}, ExtraColumn{GasGravity, ColumnKind::Double}};
+    // Each unit list stands beside the quantity it names while the option gives that
+    // quantity in a flow; a pick in it empties that quantity.
+    s.reactions = {Reaction::showRows(ReliefModeRow, {0}, {ReliefFlowUnitList}),
+                   Reaction::showRows(ReliefModeRow, {1}, {ReliefResultUnitList}),
+                   Reaction::emptyRows(ReliefFlowUnitList, {ReliefGiven}),
+                   Reaction::emptyRows(ReliefResultUnitList, {ReliefFound}),
+                   Reaction::fillRows(ReliefKbList, {ReliefKb},
+                                      {{"1.00"}, {"0.95"}, {"0.90"}, {"0.85"}, {"0.80"}, {"0.75"}, {"0.70"}, {"0.65"}, {"0.60"}})};
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        ReliefInput r;
+        r.units = units;
+        r.mode = in[QStringLiteral("mode")] == 0 ? ReliefMode::Area : ReliefMode::Flow;
+        r.known = in[OptionWeight] == 1 ? KnownVariable::MolecularWeight : KnownVariable::SpecificGravity;
+        r.setPressure = in[QStringLiteral("setPressure")];
+        r.temperature = in[QStringLiteral("temperature")];
+        r.backPressure = in[QStringLiteral("backPressure")];
+        r.flowOrArea = in[QStringLiteral("given")];
+        r.flowUnit = ReliefFlowUnit(int(in[QStringLiteral("flowUnit")]));
+        r.kd = in[QStringLiteral("kd")];
+        r.kb = in[QStringLiteral("kb")];
+        r.z = in[QStringLiteral("z")];
+        r.weightOrGravity = in[QStringLiteral("weight")];
+        r.k = in[QStringLiteral("heatRatio")];
+        r.resultUnit = ReliefFlowUnit(int(in[QStringLiteral("resultUnit")]));
+        const ReliefResult out = sizeReliefValve(r);
+        const bool area = r.mode == ReliefMode::Area;
+        const QString mask = !area ? QStringLiteral("##,###,##0.0#")
+                                   : units == UnitSystem::Metric ? QStringLiteral("##,###,##0.0")
+                                                                 : QStringLiteral("##,###,##0.00");
+        return FormulaResults()
+            .setText(QStringLiteral("regime"), QLatin1String(reliefRegimeText(out.sonic)))
+            .set(QStringLiteral("criticalRatio"), out.criticalRatio)
+            .setText(QStringLiteral("found"), FormatMask(out.areaOrFlow, mask))
+            .set(QStringLiteral("c"), out.coefficientC);
+    };
+
+    ReportSpec &rep = s.report;
+    rep.layoutName = QStringLiteral("rptReliefValveGas");
+    rep.title = s.title;
+    rep.reference = QStringLiteral("Reference: API Recommended Practice 520");
+    rep.sectionCaption = QStringLiteral("SIZING AND OPERATIONAL DATA:");
+    rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
+    rep.resultsTop = 7560;
+    // Label35/Field1 to Label47/Field13: the nine inputs from 3960, the four results from
+    // 8100, one every 360 twips.
+    const QList<int> lines{0, 1, 2, 3, 4, 5, 6, 7, 8, ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC};
+    for (int i = 0; i < lines.size(); ++i) {
+        ReportRow row;
+        row.box = lines[i];
+        row.top = i < 9 ? 3960 + 360 * i : 8100 + 360 * (i - 9);
+        row.captionName = QStringLiteral("Label%1").arg(35 + i);
+        row.valueName = QStringLiteral("Field%1").arg(1 + i);
+        const bool wideCaption = i == 3 || i == 10 || i == 11;
+        const int valueWidth = i == 3 || i == 11 ? 1350 : i == 10 ? 3420 : i == 12 ? 900 : 1080;
+        row.captionBox = QRect(2160, row.top, wideCaption ? 3960 : 3600, 270);
+        row.valueBox = QRect(6120, row.top, valueWidth, 270);
+        row.valueIsLabel = lines[i] == ReliefRegime;
+        rep.rows << row;
+    }
+    rep.numberRows();
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &reliefValveSpec()
+{
+    static const CalculatorSpec s = makeReliefValve();
+    return s;
+}
+
+ReliefValveWindow::ReliefValveWindow(ProgramState &program, QWidget *parent)
+    : CalculatorWindow(reliefValveSpec(), program, parent)
+{
+}
+
+bool ReliefValveWindow::areaMode() const
+{
+    const QRadioButton *flow = findChild<QRadioButton *>(QStringLiteral("Option2"));
+    return !flow || !flow->isChecked();
+}
+
+void ReliefValveWindow::captionMode()
+{
+    const QString area = areaCaption(program().UnitsSystem == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English);
+    caption(ReliefGiven)->setText(areaMode() ? FlowCaption : area);
+    caption(ReliefFound)->setText(areaMode() ? area : FlowCaption);
+}
+
+// Either option starts the sizing over: the given and found quantities trade places, and
+// the inputs go back to the values a new sizing starts from.
+void ReliefValveWindow::resetForMode()
+{
+    captionMode();
+    for (int row : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        textBox(row)->clear();
+    resultLabel(ReliefRegime)->clear();
+    GasPicker *picker = gasPickerOf(*this);
+    if (picker && picker->gasList()->currentText() == QLatin1String("Natural Gas") && picker->molecularWeightChosen())
+        writeRow(QStringLiteral("weight"), QStringLiteral("17.4"), false);
+    writeRow(QStringLiteral("heatRatio"), QStringLiteral("1.27"), false);
+    if (areaMode())
+        writeRow(QStringLiteral("backPressure"), QStringLiteral("0.0"), false);
+    writeRow(QStringLiteral("kd"), QStringLiteral("0.975"), false);
+    writeRow(QStringLiteral("kb"), QStringLiteral("1.0"), false);
+}
+
+void ReliefValveWindow::rowPicked(int index)
+{
+    if (index == ReliefModeRow)
+        resetForMode();
+}
+
+void ReliefValveWindow::restored() { captionMode(); }
+
+// Every box is stored as a number, those whose column follows the options too: one that
+// holds no number is asked for as an empty one, in index order, before anything is written.
+QString ReliefValveWindow::saveRefusal() const
+{
+    for (int row = 0; row <= ReliefC; ++row) {
+        QLineEdit *box = textBox(row);
+        if (!ParseNumber(box->text())) {
+            platform::beep();
+            box->setFocus();
+            return QStringLiteral("Please first complete calculation procedure. ");
+        }
+    }
+    return {};
+}
+
+// The flow's caption names its unit in brackets; the area's unit is in its caption.
+QString ReliefValveWindow::reportCaption(int box) const
+{
+    const bool givenFlow = box == ReliefGiven && areaMode();
+    const bool foundFlow = box == ReliefFound && !areaMode();
+    if (box == ReliefGiven || box == ReliefFound)
+        if (!givenFlow && !foundFlow)
+            return caption(box)->text();
+    return CalculatorWindow::reportCaption(box);
+}
+
+QVariant ReliefValveWindow::extraColumnValue(const QString &column) const
+{
+    const bool area = areaMode();
+    const auto number = [this](int row) -> QVariant {
+        const std::optional<double> v = ParseNumber(textBox(row)->text());
+        return v ? QVariant(*v) : QVariant();
+    };
+    if (column == QLatin1String("option_required_area"))
+        return area ? 1 : 0;
+    if (column == QLatin1String("flowing_conditions"))
+        return resultLabel(ReliefRegime)->text();
+    if (column == RequiredFlow)
+        return number(area ? ReliefGiven : ReliefFound);
+    if (column == RequiredArea)
+        return number(area ? ReliefFound : ReliefGiven);
+    if (column == GasWeight || column == GasGravity)
+        return number(ReliefWeight);
+    return {};
+}
+
+// The molecular weight and the gravity share one box: only the one the option names is written.
+bool ReliefValveWindow::savesExtraColumn(const QString &column) const
+{
+    const GasPicker *picker = gasPickerOf(*this);
+    const bool weight = !picker || picker->molecularWeightChosen();
+    if (column == GasWeight)
+        return weight;
+    if (column == GasGravity)
+        return !weight;
+    return true;
+}
+
+void ReliefValveWindow::restoreExtraColumn(const QString &column, const QVariant &value)
+{
+    const bool area = areaMode();
+    const GasPicker *picker = gasPickerOf(*this);
+    const bool weight = !picker || picker->molecularWeightChosen();
+    const auto write = [this, &value](int row, const char *mask) {
+        if (!value.isNull())
+            textBox(row)->setText(FormatKeepingDigits(value.toDouble(), QLatin1String(mask)));
+    };
+    if (column == QLatin1String("flowing_conditions"))
+        resultLabel(ReliefRegime)->setText(value.toString());
+    else if (column == RequiredFlow)
+        area ? write(ReliefGiven, "#,##0.0") : write(ReliefFound, "#,##0.00");
+    else if (column == RequiredArea)
+        area ? write(ReliefFound, "#,##0.00") : write(ReliefGiven, "#,##0.0");
+    else if (column == GasWeight && weight)
+        write(ReliefWeight, "0.000");
+    else if (column == GasGravity && !weight)
+        write(ReliefWeight, "0.00");
+}
+
+} // namespace stations
