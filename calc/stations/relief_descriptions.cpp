@@ -60,25 +60,6 @@ ReportRow reportLine(int box, int label, int field, int top)
 const QString OptionWeight = QStringLiteral("option_weight");
 const QString OptionGravity = QStringLiteral("option_gravity");
 
-ComponentSpec reactionGasPicker()
-{
-    GasPickerConfig c;
-    c.frameCaption = QStringLiteral("Select Gas or Vapor: ");
-    c.molecularWeightOption = QStringLiteral("Molecular Weight of Gas or Vapor");
-    c.gravityOption = QStringLiteral("Specific Gravity of Gas or Vapor");
-    c.molecularWeightCaption = QStringLiteral("Label4(4)");
-    c.gravityOptionColumn = OptionGravity;
-    ComponentSpec picker;
-    picker.kind = GasPickerKind;
-    picker.config = c;
-    picker.writes = {{QStringLiteral("molecularWeight"), QStringLiteral("weight")},
-                     {QStringLiteral("heatRatio"), QStringLiteral("heatRatio")},
-                     {QStringLiteral("criticalRatio"), QStringLiteral("criticalRatio")}};
-    picker.inputsColumn = ComponentSpec::InputsColumn::Above;
-    picker.columns = {ExtraColumn{OptionWeight, ColumnKind::Integer}, ExtraColumn{OptionGravity, ColumnKind::Integer}};
-    return picker;
-}
-
 CalculatorSpec makeReactionForce()
 {
     CalculatorSpec s;
@@ -95,7 +76,7 @@ CalculatorSpec makeReactionForce()
     s.inputsFrameName = QStringLiteral("Frame2");
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrameCaption = QStringLiteral("Result: ");
-    s.components = {reactionGasPicker()};
+    s.components = {reliefGasPicker(QStringLiteral("Label4(4)"), OptionWeight, OptionGravity)};
     // The table keeps the picker's option pair with the inputs.
     s.extraColumns = {ExtraColumn{OptionWeight, ColumnKind::Integer}, ExtraColumn{OptionGravity, ColumnKind::Integer}};
     // The option pair first, then the unit, then the boxes the option reaction writes.
@@ -260,6 +241,29 @@ const CalculatorSpec &thrustSpec()
 {
     static const CalculatorSpec s = makeThrust();
     return s;
+}
+
+// The gas list of the relief valve windows: molecular weight or gravity by option, both
+// options kept in columns of their own, the picked gas's M, k and critical ratio written
+// into the rows of those roles.
+ComponentSpec reliefGasPicker(const QString &weightCaption, const QString &weightColumn,
+                              const QString &gravityColumn)
+{
+    GasPickerConfig c;
+    c.frameCaption = QStringLiteral("Select Gas or Vapor: ");
+    c.molecularWeightOption = QStringLiteral("Molecular Weight of Gas or Vapor");
+    c.gravityOption = QStringLiteral("Specific Gravity of Gas or Vapor");
+    c.molecularWeightCaption = weightCaption;
+    c.gravityOptionColumn = gravityColumn;
+    ComponentSpec picker;
+    picker.kind = GasPickerKind;
+    picker.config = c;
+    picker.writes = {{QStringLiteral("molecularWeight"), QStringLiteral("weight")},
+                     {QStringLiteral("heatRatio"), QStringLiteral("heatRatio")},
+                     {QStringLiteral("criticalRatio"), QStringLiteral("criticalRatio")}};
+    picker.inputsColumn = ComponentSpec::InputsColumn::Above;
+    picker.columns = {ExtraColumn{weightColumn, ColumnKind::Integer}, ExtraColumn{gravityColumn, ColumnKind::Integer}};
+    return picker;
 }
 
 } // namespace stations

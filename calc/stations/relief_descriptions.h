@@ -22,6 +22,11 @@ enum ReactionRow {
 };
 
 const CalculatorSpec &reactionForceSpec();
+
+// The gas list both gas windows configure: the caption of the weight box and the columns
+// that keep the two options.
+ComponentSpec reliefGasPicker(const QString &weightCaption, const QString &weightColumn,
+                              const QString &gravityColumn);
 const CalculatorSpec &thrustSpec();
 
 } // namespace stations

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "calc/common/window_components.h"
+#include "calc/stations/relief_descriptions.h"
 #include "calc/stations/relief_formulas.h"
 #include "description/formula.h"
 #include "framework/number_format.h"
@@ -74,25 +75,6 @@ BoxSpec unitList(int index, const char *id, const char *control, int ofRow, cons
     return b;
 }
 
-ComponentSpec gasPicker()
-{
-    GasPickerConfig c;
-    c.frameCaption = QStringLiteral("Select Gas or Vapor: ");
-    c.molecularWeightOption = QStringLiteral("Molecular Weight of Gas or Vapor");
-    c.gravityOption = QStringLiteral("Specific Gravity of Gas or Vapor");
-    c.molecularWeightCaption = QStringLiteral("Label4(7)");
-    c.gravityOptionColumn = OptionGravity;
-    ComponentSpec picker;
-    picker.kind = GasPickerKind;
-    picker.config = c;
-    picker.writes = {{QStringLiteral("molecularWeight"), QStringLiteral("weight")},
-                     {QStringLiteral("heatRatio"), QStringLiteral("heatRatio")},
-                     {QStringLiteral("criticalRatio"), QStringLiteral("criticalRatio")}};
-    picker.inputsColumn = ComponentSpec::InputsColumn::Above;
-    picker.columns = {ExtraColumn{OptionWeight, ColumnKind::Integer}, ExtraColumn{OptionGravity, ColumnKind::Integer}};
-    return picker;
-}
-
 CalculatorSpec makeReliefValve()
 {
     CalculatorSpec s;
@@ -106,7 +88,7 @@ CalculatorSpec makeReliefValve()
     s.inputsFrameName = QStringLiteral("Frame2");
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrameCaption = QStringLiteral("Sizing Results: ");
-    s.components = {gasPicker()};
+    s.components = {reliefGasPicker(QStringLiteral("Label4(7)"), OptionWeight, OptionGravity)};
     s.picksRestoreFirst = true;
 
     BoxSpec mode = makeBox(ReliefModeRow, QStringLiteral("Sizing Options: "), QStringLiteral("Sizing Options: "),
