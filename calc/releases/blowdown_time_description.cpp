@@ -13,10 +13,6 @@ constexpr int ChokeRow = 6;
 constexpr int LengthUnitRow = 9;
 constexpr int ValveRow = 10;
 constexpr double StdM3PerMscf = 28.32784;
-// Feet to miles divides by 5280; the Metric units multiply into miles.
-constexpr double FeetPerMile = 5280;
-constexpr double MilesPerMetre = 0.000621371;
-constexpr double MilesPerKm = 0.621371;
 
 const QChar Cube(0xB3);
 
@@ -32,23 +28,6 @@ constexpr Valve Valves[] = {{"Ideal Nozzle", 1.0},
                             {"Regular gate valve", 1.8},
                             {"Regular lubricated plug valve", 2.0},
                             {"Venturi lubricated plug valve", 3.2}};
-
-BoxSpec lengthUnitRow()
-{
-    BoxSpec unit = inputRow(LengthUnitRow, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
-                            QStringLiteral("Length unit"), {}, QStringLiteral("cbo_length_index"), {}, ColumnKind::Integer);
-    unit.control = QStringLiteral("Combo2");
-    unit.captionControl = QStringLiteral("lblLengthUnit");
-    unit.rowKind = RowKind::List;
-    unit.unitOfRow = LengthRow;
-    unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
-    unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
-    unit.itemValues = {FeetPerMile, 1};
-    unit.metricItemValues = {MilesPerMetre, MilesPerKm};
-    unit.width = 80;
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(1, {});
-    return unit;
-}
 
 BoxSpec valveRow()
 {
@@ -101,7 +80,7 @@ CalculatorSpec makeBlowdownTime()
         inputRow(3, QStringLiteral("stack"), QStringLiteral("Inside diameter of blowdown stack [in.]"),
                  QStringLiteral("Inside diameter of blowdown stack [mm]"), quantity::diameterMm,
                  QStringLiteral("id_of_blowdown_stack"), QStringLiteral("#,##0.00")),
-        lengthUnitRow(),
+        milesUnitList(LengthUnitRow, LengthRow, QStringLiteral("cbo_length_index"), 1),
         // In the unit picked beside it: the formula turns it into miles.
         inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
                  QStringLiteral("length_of_vuzarizo"), QStringLiteral("#,##0.0")),

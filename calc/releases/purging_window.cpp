@@ -15,9 +15,6 @@ constexpr int DiameterRow = 2;
 constexpr int LengthRow = 3;
 constexpr int SizeRow = 15;
 constexpr int LengthUnitRow = 16;
-constexpr double FeetPerMile = 5280;
-constexpr double MilesPerMetre = 0.000621371;
-constexpr double MilesPerKm = 0.621371;
 
 const QChar Cube(0xB3);
 
@@ -99,18 +96,7 @@ CalculatorSpec makePurging()
         DefaultValue::number(0.75, QStringLiteral("0.00")), DefaultValue::number(0.75, QStringLiteral("0.00")));
     coefficient.captionControl = QStringLiteral("Label3");
 
-    BoxSpec unit = inputRow(LengthUnitRow, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
-                            QStringLiteral("Length unit"), {}, QStringLiteral("cbo_2_index"), {}, ColumnKind::Integer);
-    unit.control = QStringLiteral("Combo2");
-    unit.captionControl = QStringLiteral("lblLengthUnit");
-    unit.rowKind = RowKind::List;
-    unit.unitOfRow = LengthRow;
-    unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
-    unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
-    unit.itemValues = {FeetPerMile, 1};
-    unit.metricItemValues = {MilesPerMetre, MilesPerKm};
-    unit.width = 80;
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    const BoxSpec unit = milesUnitList(LengthUnitRow, LengthRow, QStringLiteral("cbo_2_index"), 0);
 
     const QString length = QStringLiteral("Length of the pipe section");
     s.boxes = {

@@ -270,6 +270,27 @@ BoxSpec arrayBox(const char *array, const char *captions, BoxSpec b)
     return b;
 }
 
+BoxSpec milesUnitList(int index, int lengthRow, const QString &column, int defaultPick)
+{
+    // Feet to miles divides by 5280; the Metric units multiply into miles.
+    constexpr double FeetPerMile = 5280;
+    constexpr double MilesPerMetre = 0.000621371;
+    constexpr double MilesPerKm = 0.621371;
+    BoxSpec unit = inputRow(index, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
+                            QStringLiteral("Length unit"), {}, column, {}, ColumnKind::Integer);
+    unit.control = QStringLiteral("Combo2");
+    unit.captionControl = QStringLiteral("lblLengthUnit");
+    unit.rowKind = RowKind::List;
+    unit.unitOfRow = lengthRow;
+    unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
+    unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
+    unit.itemValues = {FeetPerMile, 1};
+    unit.metricItemValues = {MilesPerMetre, MilesPerKm};
+    unit.width = 80;
+    unit.englishDefault = unit.metricDefault = DefaultValue::number(defaultPick, {});
+    return unit;
+}
+
 BoxSpec withDomain(BoxSpec b, const Domain &domain)
 {
     b.domain = domain;
