@@ -235,6 +235,26 @@ private slots:
         QCOMPARE(w->textBox(4)->text(), QStringLiteral("107.56"));
     }
 
+    // The thrust window selects nothing on entry: typing into a box, the project name or
+    // the location adds to the text already there.
+    void thrustSelectsNothingOnEntry()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ThrustForm);
+        QVERIFY(w);
+        QList<QLineEdit *> boxes{w->headerBox(0), w->headerBox(1)};
+        for (int i = 0; i <= 3; ++i)
+            boxes << w->textBox(i);
+        for (QLineEdit *e : boxes) {
+            e->setText(QStringLiteral("0.85"));
+            e->deselect();
+            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason); // a Tab selects in any line edit
+            QCoreApplication::sendEvent(e, &focus);
+            QCoreApplication::processEvents();
+            QVERIFY2(!e->hasSelectedText(), qPrintable(e->objectName()));
+        }
+    }
+
     // The reaction force's report: the flow's caption names the unit picked, the outlet
     // area has no line; the thrust's report prints its four inputs and the thrust.
     void reports()
