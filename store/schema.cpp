@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 
 #include "store/store.h"
@@ -114,6 +115,12 @@ QList<QPair<QString, ColumnKind>> calculatorColumns(const CalculatorSpec &spec)
             columns << qMakePair(b.column, b.kind);
     for (const ExtraColumn &e : spec.extraColumns)
         columns << qMakePair(e.name, e.kind);
+    // A component's kept columns (a gas picker's option pair) belong to the table too; a
+    // window that also lists them among its own gets each once.
+    for (const ComponentSpec &c : spec.components)
+        for (const ExtraColumn &e : c.columns)
+            if (std::none_of(columns.cbegin(), columns.cend(), [&e](const auto &col) { return col.first == e.name; }))
+                columns << qMakePair(e.name, e.kind);
     return columns;
 }
 

@@ -77,8 +77,6 @@ CalculatorSpec makeReactionForce()
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrameCaption = QStringLiteral("Result: ");
     s.components = {reliefGasPicker(QStringLiteral("Label4(4)"), OptionWeight, OptionGravity)};
-    // The table keeps the picker's option pair with the inputs.
-    s.extraColumns = {ExtraColumn{OptionWeight, ColumnKind::Integer}, ExtraColumn{OptionGravity, ColumnKind::Integer}};
     // The option pair first, then the unit, then the boxes the option reaction writes.
     s.picksRestoreFirst = true;
 
