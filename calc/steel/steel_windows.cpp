@@ -2,6 +2,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/steel/design_formulas.h"
+#include "calc/steel/pipe_stress_windows.h"
 #include "calc/steel/steel_standard_walls.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
@@ -402,4 +403,5 @@ void registerSteelCalculators()
     for (const CalculatorSpec &s : specs())
         CalculatorRegistry::instance().add(
             {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+    registerPipeStressCalculators();
 }
