@@ -80,6 +80,22 @@ QStringList numbered(const QString &stem, int first, int count, const QList<int>
     return names;
 }
 
+QStringList textBoxes(int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << QStringLiteral("Text1(%1)").arg(i);
+    return names;
+}
+
+QStringList named(std::initializer_list<const char *> names)
+{
+    QStringList out;
+    for (const char *n : names)
+        out << QLatin1String(n);
+    return out;
+}
+
 ComponentSpec pipeSelector(bool stressWindow, const QStringList &switchEmpties)
 {
     SteelPipeComponent pipe;
@@ -287,6 +303,11 @@ CalculatorSpec unrestrainedWindow()
             << stressResult(10, QStringLiteral("netStress"), QStringLiteral("Net Longitudinal Stress"), false)
             << stressResult(11, QStringLiteral("permittedStress"), QStringLiteral("Maximum Permitted Longitudinal Stress"), false);
     s.boxes += stressProperties(QStringLiteral("Thermal Expansion Cofficient "));
+    s.tabOrder = named({"Text5(0)", "Text5(1)", "RichTextBox1"}) << textBoxes(0, 7)
+                 << named({"cmdCalculate", "Text5(2)", "OptionAPI", "OptionASTM", "Combo3ASTM", "Combo2ASTM", "Combo1ASTM",
+                           "APICombo3", "APICombo2", "APICombo1", "APICombo4", "Command4", "cboTFactor", "Command1", "Text4",
+                           "Text3", "Text2"})
+                 << textBoxes(8, 11);
     s.inputOrder = {0, 1, 2, 4, 5, 6, 7, PoissonRow, ModulusRow, ExpansionRow};
     s.resultBoxes = range(8, 11);
     s.requiredBoxes = range(0, 7);
@@ -466,6 +487,10 @@ CalculatorSpec anchorForceWindow()
                            perF, perC, expansionPerCelsius, DefaultValue::number(0.0000065, QStringLiteral("0.0000000")),
                            DefaultValue::number(0.0000117, QStringLiteral("0.0000000")),
                            QStringLiteral("thermal_expansion_coefficient"), QStringLiteral("0.00000000"));
+    s.tabOrder = named({"Text5(0)", "Text5(1)", "RichTextBox1"}) << textBoxes(0, 4)
+                 << named({"cmdCalculate", "Text5(2)", "Text2", "Text3", "Text4"}) << textBoxes(5, 13)
+                 << named({"Command1", "OptionAPI", "OptionASTM", "APICombo1", "APICombo2", "APICombo3", "APICombo4",
+                           "Combo1ASTM", "Combo2ASTM", "Combo3ASTM", "Command2"});
     s.inputOrder = {0, 1, 2, 3, 4, PoissonRow, ModulusRow, ExpansionRow};
     s.resultBoxes = range(5, 13);
     s.requiredBoxes = range(0, 13);

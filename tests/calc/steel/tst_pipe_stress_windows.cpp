@@ -407,6 +407,70 @@ private slots:
         }
     }
 
+    // Tab runs through the boxes in the windows' own order.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("unrestrained") << Unrestrained
+            << QStringList{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)",
+                           "Text1(6)", "Text1(7)", "cmdCalculate", "Text5(2)", "OptionAPI"};
+        QTest::newRow("anchor") << Anchor
+            << QStringList{"Text5(1)", "RichTextBox1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
+                           "cmdCalculate", "Text5(2)", "Text2", "Text3", "Text4", "Text1(5)"};
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, stops);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        QCOMPARE(tabStops(w->headerBox(0), int(stops.size())), stops);
+    }
+
+    // The selector as each window opens it: the stress windows' editable wall list shows the
+    // opening wall and the derating list its first entry; the anchor window's pick-only wall
+    // list has the first size's first wall picked, and none of its boxes keeps a pick.
+    void selectorOpening_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("frameCaption");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QStringList>("temperatures");
+        const QStringList english{"250 or less", "300", "350", "400", "450"};
+        const QStringList metric{"121 or less", "149", "176", "204", "232"};
+        QTest::newRow("restrained") << Restrained << "English" << "Select Pipe Data: " << "0.068" << english;
+        QTest::newRow("restrained metric") << Restrained << "Metric" << "Select Pipe Data: " << "1.7" << metric;
+        QTest::newRow("unrestrained") << Unrestrained << "English" << "Select Pipe Data: " << "0.068" << english;
+        QTest::newRow("anchor") << Anchor << "English" << "Select Pipe Properties: " << "0.068" << QStringList();
+        QTest::newRow("anchor metric") << Anchor << "Metric" << "Select Pipe Properties: " << "1.7" << QStringList();
+    }
+    void selectorOpening()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, frameCaption);
+        QFETCH(QString, wall);
+        QFETCH(QStringList, temperatures);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        QCOMPARE(w->findChild<QGroupBox *>("frmSelectPipe")->title(), frameCaption);
+        QVERIFY(selectorOf(w)->lineOption()->isChecked());
+        QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
+        QCOMPARE(list(w, "APICombo2")->currentText(), wall);
+        QCOMPARE(list(w, "APICombo2")->isEditable(), formId != Anchor);
+        QCOMPARE(list(w, "APICombo4")->currentText(), QStringLiteral("A25"));
+        QCOMPARE(list(w, "Combo3ASTM")->currentText(), QStringLiteral("ASTM A53 Type F"));
+        QCOMPARE(boxTexts(w, {1, 2}), QStringList({"", ""}));
+        if (temperatures.isEmpty()) {
+            QVERIFY(!list(w, "cboTFactor"));
+        } else {
+            QCOMPARE(entries(list(w, "cboTFactor")), temperatures);
+            QCOMPARE(list(w, "cboTFactor")->currentText(), temperatures.first());
+        }
+    }
+
     // The anchor window's wall list takes picks only: a size pick shows its first wall and
     // the inside diameters at once; no grade pick writes a box.
     void anchorSizePick()
