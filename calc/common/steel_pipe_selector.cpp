@@ -304,10 +304,11 @@ void SteelPipeSelector::switchTo(PipeStandard standard)
         for (const QString &row : config_.switchEmpties)
             rows_.write(row, QString());
     };
-    if (!config_.switchEmptiesAfterRefill)
+    const bool empties = !config_.onlyLineSwitchEmpties || standard == PipeStandard::Api5L;
+    if (empties && !config_.switchEmptiesAfterRefill)
         emptyRows();
     emit standardSwitched(standard);
-    if (config_.switchEmptiesAfterRefill)
+    if (empties && config_.switchEmptiesAfterRefill)
         emptyRows();
     derive(before);
     if (config_.switchFocusesFirstBox)
@@ -383,7 +384,8 @@ void SteelPipeSelector::pickLineWall(int index)
             fillList(lineInside_, entriesShown);
         }
     }
-    wallPicked(lineWall_->itemText(index), false);
+    const bool listed = config_.insideDiameterFromTable && lineInside_->count() > 0;
+    wallPicked(lineWall_->itemText(index), false, listed ? lineInside_->itemText(0) : QString());
 }
 
 void SteelPipeSelector::pickStandardSize(int index)
@@ -412,13 +414,15 @@ void SteelPipeSelector::pickStandardWall(int index) { wallPicked(standardWall_->
 
 // Either frame's wall: the wall box, and the bore of the size last picked in either frame.
 // masked: the wall box takes the wall mask even where the lists hold catalogue texts.
-void SteelPipeSelector::wallPicked(const QString &entry, bool masked)
+void SteelPipeSelector::wallPicked(const QString &entry, bool masked, const QString &listedBore)
 {
     const std::optional<double> wall = ParseNumber(entry);
     if (!wall)
         return;
     rows_.write(config_.wallThicknessRow, masked ? FormatMask(*wall, masks().wallThickness) : wallText(*wall));
-    if (!config_.insideDiameterRow.isEmpty()) {
+    if (const std::optional<double> listed = ParseNumber(listedBore); listed && !config_.insideDiameterRow.isEmpty()) {
+        rows_.write(config_.insideDiameterRow, FormatMask(*listed, masks().wallThickness));
+    } else if (!config_.insideDiameterRow.isEmpty()) {
         QString bore;
         const QLineEdit *shown = config_.insideDiameterFromBox ? rows_.find(config_.outsideDiameterRow) : nullptr;
         const std::optional<double> outside = shown ? ParseNumber(shown->text()) : std::optional<double>(outsideDiameter_);

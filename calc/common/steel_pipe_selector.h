@@ -27,7 +27,9 @@
 // diameter, wall, grade and SMYS); the regulator station's two runs (calc/stations:
 // editable lists, walls as stored in inches, picks write only SMYS and, through the
 // joint factor list, E; the switch empties nothing); the HDD window (calc/hdd: pick-only
-// line pipe lists, a size pick applies its first grade and wall, no E list).
+// line pipe lists, a size pick applies its first grade and wall, no E list); the pipe stress
+// and span windows of calc/steel (a pick-only wall list, a bore from the listed inside
+// diameters, a switch that empties only on the way back to line pipe).
 //
 // Host glue: open() from the host's openLists(); resetForRestore() from the
 // host's resetForRestore(), after CalculatorWindow::resetForRestore(). Neither
@@ -116,9 +118,15 @@ struct SteelPipeSelectorConfig {
     // The bore from the number the outside diameter row shows (it may be typed over since
     // the size pick), not from the picked size's.
     bool insideDiameterFromBox = false;
+    // A line pipe wall pick writes the first inside diameter the tables list for the size and
+    // wall, in the wall's mask; the bore from the walls only where none is listed.
+    bool insideDiameterFromTable = false;
 
     // The line pipe / standard pipe switch: the rows it empties.
     QStringList switchEmpties;
+    // Only the switch back to line pipe empties them; a switch to standard pipe keeps the
+    // values typed or picked.
+    bool onlyLineSwitchEmpties = false;
     // The switch empties them after the joint factor list's refill, so that the refill's
     // first factor, no choice of the engineer's for this pipe, is not left in its row.
     bool switchEmptiesAfterRefill = false;
@@ -203,7 +211,7 @@ private:
     void pickStandardGrade(int index);
     void pickGrade(QComboBox *list, int index);
     void pickFirst(QComboBox *list, void (SteelPipeSelector::*pick)(int));
-    void wallPicked(const QString &entry, bool masked);
+    void wallPicked(const QString &entry, bool masked, const QString &listedBore = {});
     const PipeBoxMasks &masks() const;
     QString wallText(double wall) const;
     QString diameterText(double tableInches, double shown, const QString &mask) const;

@@ -3,6 +3,7 @@
 #include "calc/common/window_components.h"
 #include "calc/steel/design_formulas.h"
 #include "calc/steel/pipe_stress_windows.h"
+#include "calc/steel/span_windows.h"
 #include "calc/steel/steel_standard_walls.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
@@ -404,4 +405,5 @@ void registerSteelCalculators()
         CalculatorRegistry::instance().add(
             {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
     registerPipeStressCalculators();
+    registerSpanCalculators();
 }

@@ -1,0 +1,259 @@
+#include "calc/steel/span_windows.h"
+
+#include "calc/common/window_components.h"
+#include "calc/steel/span_formulas.h"
+#include "framework/calculator_window.h"
+#include "framework/registry.h"
+
+namespace {
+
+using K = Quantity::Kind;
+
+const QString Cube = QString(QChar(0x00B3));
+
+// Deflections worked in ft and shown in mm.
+constexpr Quantity deflectionFtToMm{K::Length, UnitFactors::MPerFt * 1000};
+
+BoxSpec anySign(BoxSpec b)
+{
+    b.domain = Domain::any();
+    return b;
+}
+
+// A line of the report: caption and value items by name, 360 twips high rows.
+ReportRow reportLine(int box, const QString &captionName, const QString &valueName, int top, int captionWidth, int valueLeft,
+                     int valueWidth)
+{
+    ReportRow r;
+    r.box = box;
+    r.top = top;
+    r.captionName = captionName;
+    r.valueName = valueName;
+    r.captionBox = {2160, top, captionWidth, 270};
+    r.valueBox = {valueLeft, top, valueWidth, 270};
+    return r;
+}
+
+ComponentSpec pipeSelector(const SteelPipeSelectorConfig &config, const QList<QPair<QString, QString>> &writes)
+{
+    SteelPipeComponent pipe;
+    pipe.selector = config;
+    ComponentSpec c;
+    c.kind = SteelPipeSelectorKind;
+    c.config = pipe;
+    c.writes = writes;
+    return c;
+}
+
+void commonFrame(CalculatorSpec *spec, const QString &formId, const QString &title, int top)
+{
+    spec->formId = formId;
+    spec->title = title;
+    spec->topTwips = top;
+    spec->resultsFrameName = QStringLiteral("Frame2");
+    spec->report.layoutName = QStringLiteral("rpt") + formId.mid(3);
+    spec->report.reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
+}
+
+CalculatorSpec bendingWindow()
+{
+    CalculatorSpec s;
+    commonFrame(&s, QStringLiteral("frmBendingStressAndDeflection"), QStringLiteral("Bending Stress & Deflection"), 100);
+    s.table = QStringLiteral("bending_stress_and_deflection");
+    s.calculateButton = QStringLiteral("cmdCalculate");
+    s.reportButton = QStringLiteral("Command4");
+    s.saveButton = QStringLiteral("Command1");
+    s.inputsFrameCaption = QStringLiteral("Selected and Input Data: ");
+    s.resultsFrameCaption = QStringLiteral("Results:");
+    const auto caption = [](BoxSpec b, int label) {
+        b.captionControl = QStringLiteral("Label1(%1)").arg(label);
+        return b;
+    };
+    // The unit weights are kept for a restore only: out of sight, never read or stored.
+    const auto unitWeight = [](int index, const QString &id, const QString &english, const QString &metric) {
+        BoxSpec b = inputRow(index, id, english, metric, quantity::number);
+        b.hidden = true;
+        b.outOfReach = true;
+        return b;
+    };
+    const auto stress = [&caption](int index, const QString &id, int label) {
+        return caption(resultRow(index, id, QStringLiteral("Maximum Bending Stress [psi]"),
+                                 QStringLiteral("Maximum Bending Stress [MPa]"), quantity::stressMpa,
+                                 QStringLiteral("#,###,###.0"), QStringLiteral("#,###,###.0"),
+                                 QStringLiteral("max_bending_stress_%1").arg(index / 2 - 2), QStringLiteral("#,##0")),
+                       label);
+    };
+    const auto deflection = [&caption](int index, const QString &id, int label) {
+        return caption(resultRow(index, id, QStringLiteral("Maximum Deflection [ft.]"), QStringLiteral("Maximum Deflection [mm]"),
+                                 deflectionFtToMm, QStringLiteral("###,##0.00"), QStringLiteral("###,##0.00"),
+                                 QStringLiteral("max_deflection_%1").arg(index / 2 - 2), QStringLiteral("#,##0.00")),
+                       label);
+    };
+    s.boxes = {inputRow(0, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
+                        QStringLiteral("Pipe Outside Diameter[mm]"), quantity::diameterMm,
+                        QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
+               inputRow(1, QStringLiteral("wallThickness"), QStringLiteral("Pipe Wall Thickness [in.]"),
+                        QStringLiteral("Pipe Wall Thickness [mm]"), quantity::wallMm, QStringLiteral("pipe_wall_thickness"),
+                        QStringLiteral("#,##0.000")),
+               // A span of no length has no stress: zero computes.
+               anySign(inputRow(2, QStringLiteral("length"), QStringLiteral("Pipe Length [ ft.]"), QStringLiteral("Pipe Length [m]"),
+                                quantity::lengthM, QStringLiteral("pipe_length"), QStringLiteral("0.00"))),
+               unitWeight(3, QStringLiteral("steelUnitWeight"), QStringLiteral("Unit Weight of Steel [lbs./in") + Cube + "]",
+                          QStringLiteral("Unit Weight of Steel [kN/in") + Cube + "]"),
+               unitWeight(4, QStringLiteral("nglUnitWeight"), QStringLiteral("Unit Weight of NGL [lbs./in") + Cube + "]",
+                          QStringLiteral("Unit Weight of NGL [lbs./in") + Cube + "]"),
+               caption(withDefaults(anySign(inputRow(5, QStringLiteral("modulus"), QStringLiteral("Modulus of Elasticity [psi]"),
+                                                     QStringLiteral("Modulus of Elasticity [MPa]"), quantity::modulusMpa,
+                                                     QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0"))),
+                                    DefaultValue::number(29000000, QStringLiteral("#,###,###")),
+                                    DefaultValue::number(200000, QStringLiteral("#,###,###"))),
+                       11),
+               stress(6, QStringLiteral("fixedStress"), 5),
+               deflection(7, QStringLiteral("fixedDeflection"), 6),
+               stress(8, QStringLiteral("simpleStress"), 7),
+               deflection(9, QStringLiteral("simpleDeflection"), 9),
+               stress(10, QStringLiteral("cantileverStress"), 8),
+               deflection(11, QStringLiteral("cantileverDeflection"), 10)};
+    // The store keeps two unit-weight columns that Save leaves unwritten.
+    s.extraColumns = {{QStringLiteral("unit_weight_of_steel"), ColumnKind::Double},
+                      {QStringLiteral("unit_weight_of_ngl"), ColumnKind::Double}};
+    s.inputOrder = {0, 1, 2, 5};
+    s.resultBoxes = {6, 7, 8, 9, 10, 11};
+    s.requiredBoxes = {0, 1, 2, 5, 6, 7, 8, 9, 10, 11};
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1"), QStringLiteral("Text5(2)"),
+                  QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"), QStringLiteral("Text1(5)"),
+                  QStringLiteral("cmdCalculate")};
+    s.resultsFollowReadRowsOnly = true;
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const steel::SpanBendingResult r =
+            steel::spanBending({in["outsideDiameter"], in["wallThickness"], in["length"], in["modulus"]});
+        // The method's limit on the fixed-ends stress, in psi whatever the units shown.
+        if (r.fixedStress > steel::BendingStressLimit) {
+            CalculatorMessage m;
+            m.text = QStringLiteral("Input data values out of range! Please check input data.");
+            m.title = QStringLiteral("Vuzarizo Plexor - Ravovod for Gas ");
+            throw m;
+        }
+        return FormulaResults()
+            .set(QStringLiteral("fixedStress"), r.fixedStress)
+            .set(QStringLiteral("fixedDeflection"), r.fixedDeflection)
+            .set(QStringLiteral("simpleStress"), r.simpleStress)
+            .set(QStringLiteral("simpleDeflection"), r.simpleDeflection)
+            .set(QStringLiteral("cantileverStress"), r.cantileverStress)
+            .set(QStringLiteral("cantileverDeflection"), r.cantileverDeflection);
+    };
+    // A pick-only wall list: a size pick writes its first wall too. Only the switch back to
+    // line pipe empties the pipe.
+    SteelPipeSelectorConfig p;
+    p.frameCaption = QStringLiteral("Pipe Properties: ");
+    p.lineWallPickOnly = true;
+    p.gradeListsShown = false;
+    p.standardWallCaptionEnglish = QStringLiteral("Wall Thickness [in]");
+    p.onlyLineSwitchEmpties = true;
+    s.components = {pipeSelector(p, {{QStringLiteral("outsideDiameter"), QStringLiteral("outsideDiameter")},
+                                     {QStringLiteral("wallThickness"), QStringLiteral("wallThickness")},
+                                     {QStringLiteral("switchEmpties"), QStringLiteral("outsideDiameter")},
+                                     {QStringLiteral("switchEmpties"), QStringLiteral("wallThickness")}})};
+    ReportSpec &r = s.report;
+    r.title = QStringLiteral("Bending Stress and Deflection");
+    r.titleWidth = 7920;
+    r.resultsTop = 6030;
+    r.rows = {reportLine(0, QStringLiteral("Label35"), QStringLiteral("Field1"), 3960, 3600, 5760, 1080),
+              reportLine(1, QStringLiteral("Label36"), QStringLiteral("Field2"), 4320, 3600, 5760, 1080),
+              reportLine(2, QStringLiteral("Label37"), QStringLiteral("Field3"), 4680, 3600, 5760, 1080),
+              reportLine(5, QStringLiteral("Label40"), QStringLiteral("Field6"), 5040, 3600, 5760, 1080),
+              reportLine(6, QStringLiteral("Label41"), QStringLiteral("Field7"), 7290, 3600, 5760, 1080),
+              reportLine(7, QStringLiteral("Label42"), QStringLiteral("Field8"), 7650, 3600, 5760, 1080),
+              reportLine(8, QStringLiteral("Label43"), QStringLiteral("Field9"), 8640, 3600, 5760, 1080),
+              reportLine(9, QStringLiteral("Label44"), QStringLiteral("Field10"), 9000, 3600, 5760, 1080),
+              reportLine(10, QStringLiteral("Label45"), QStringLiteral("Field11"), 9990, 3600, 5760, 1080),
+              reportLine(11, QStringLiteral("Label46"), QStringLiteral("Field12"), 10350, 3600, 5760, 1080)};
+    r.referencesBox = {2160, 12960, 7920, 1080};
+    const int next = r.numberRows();
+    r.captions = {{next, QStringLiteral("Label47"), QStringLiteral("FIXED ENDS SUPPORT:"), {2160, 6930, 3600, 270}},
+                  {next + 1, QStringLiteral("Label48"), QStringLiteral("SIMPLE SUPPORT:"), {2160, 8280, 3600, 270}},
+                  {next + 2, QStringLiteral("Label49"), QStringLiteral("CANTILEVER SUPPORT:"), {2160, 9630, 3600, 270}}};
+    return s;
+}
+
+CalculatorSpec fluidFlowWindow()
+{
+    CalculatorSpec s;
+    commonFrame(&s, QStringLiteral("frmBendingStress2"), QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe"),
+                200);
+    s.table = QStringLiteral("bending_stress_2");
+    s.resultsFrameCaption = QStringLiteral("Result: ");
+    BoxSpec result = resultRow(5, QStringLiteral("bendingStress"), QStringLiteral("Bending Stress [psi]"),
+                               QStringLiteral("Bending Stress [MPa]"), quantity::stressMpa, QStringLiteral("#,###,###"),
+                               QStringLiteral("#,###,###"), QStringLiteral("bending_stress"), QStringLiteral("#,##0"));
+    result.readOnly = true;
+    s.boxes = {withDefaults(anySign(inputRow(0, QStringLiteral("fluidUnitWeight"),
+                                             QStringLiteral("Unit Weight of Fluid ( Default Water ) [lb/ft") + Cube + "]",
+                                             QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m") + Cube + "]",
+                                             quantity::unitWeightKnM3, QStringLiteral("unit_weight_of_fluid"),
+                                             QStringLiteral("#,##0.00"))),
+                            DefaultValue::number(62.4, QStringLiteral("#,##0.0")),
+                            DefaultValue::number(9.81, QStringLiteral("#,##0.00"))),
+               inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
+                        QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm,
+                        QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
+               inputRow(2, QStringLiteral("insideDiameter"), QStringLiteral("Pipe Inside Diameter [in.]"),
+                        QStringLiteral("Pipe Inside Diameter [mm]"), quantity::diameterMm,
+                        QStringLiteral("pipe_inside_diameter"), QStringLiteral("0.000")),
+               anySign(inputRow(3, QStringLiteral("velocity"), QStringLiteral("Velocity of Fluid [ft./sec.]"),
+                                QStringLiteral("Velocity of Fluid [m/sec.]"), quantity::velocityMs, QStringLiteral("velocity_of_fluid"),
+                                QStringLiteral("#,##0.00"))),
+               anySign(inputRow(4, QStringLiteral("length"), QStringLiteral("Length of Pipe [ft.]"), QStringLiteral("Length of Pipe [m]"),
+                                quantity::lengthM, QStringLiteral("length_of_pipe"), QStringLiteral("#,##0.0"))),
+               result};
+    s.inputOrder = {0, 1, 2, 3, 4};
+    s.resultBoxes = {5};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5};
+    s.resultsFollowReadRowsOnly = true;
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("bendingStress"),
+                                    steel::fluidFlowBendingStress({in["fluidUnitWeight"], in["outsideDiameter"],
+                                                                   in["insideDiameter"], in["velocity"], in["length"]}));
+    };
+    // Every line pipe list takes picks only; a wall pick writes the bore: the first inside
+    // diameter the tables list, else the outside diameter shown less twice the wall. The
+    // switch changes no box.
+    SteelPipeSelectorConfig p;
+    p.frameCaption = QStringLiteral("Pipe Properties: ");
+    p.lineListsPickOnly = true;
+    p.lineWallPickOnly = true;
+    p.gradeListsShown = false;
+    p.insideDiameterFromTable = true;
+    p.insideDiameterFromBox = true;
+    s.components = {pipeSelector(p, {{QStringLiteral("outsideDiameter"), QStringLiteral("outsideDiameter")},
+                                     {QStringLiteral("insideDiameter"), QStringLiteral("insideDiameter")}})};
+    ReportSpec &r = s.report;
+    r.title = s.title;
+    r.titleWidth = 9000;
+    r.resultsCaption = QStringLiteral("RESULT OF CALCULATION:");
+    r.resultsTop = 6300;
+    r.revisionName = QStringLiteral("Label41");
+    r.notesBox = {2160, 11520, 7920, 1350};
+    r.referencesBox = {2160, 12960, 7920, 1080};
+    for (int i = 0; i < 5; ++i)
+        r.rows << reportLine(i, QStringLiteral("Label%1").arg(35 + i), QStringLiteral("Field%1").arg(1 + i), 3960 + 360 * i, 3960,
+                             6120, 900);
+    r.rows << reportLine(5, QStringLiteral("Label40"), QStringLiteral("Field6"), 6840, 3870, 6030, 1170);
+    r.numberRows();
+    return s;
+}
+
+const QList<CalculatorSpec> &specs()
+{
+    static const QList<CalculatorSpec> list{bendingWindow(), fluidFlowWindow()};
+    return list;
+}
+
+} // namespace
+
+void registerSpanCalculators()
+{
+    for (const CalculatorSpec &s : specs())
+        CalculatorRegistry::instance().add(
+            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+}

@@ -1,0 +1,364 @@
+// The bending stress and deflection window and the fluid-flow bending window driven as the
+// engineer drives them: worked examples, the stress limit, faults, the pipe selector as each
+// configures it, Save and reopen, and the reports.
+#include <QRadioButton>
+#include <QtTest>
+
+#include "framework/calculator_report.h"
+#include "framework/program_state.h"
+#include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/junk_input.h"
+#include "tests/support/project_round.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+const QString Bending = QStringLiteral("frmBendingStressAndDeflection");
+const QString Fluid = QStringLiteral("frmBendingStress2");
+
+QStringList shownPairs(CalculatorWindow *w, const QStringList &pairs)
+{
+    QStringList out;
+    for (const QString &p : pairs)
+        out << p.section('=', 0, 0) + "=" + w->box(p.section('=', 0, 0).toInt())->text();
+    return out;
+}
+
+QString itemText(const report::Report &r, const QString &name)
+{
+    for (const report::Item &i : r.layout().items)
+        if (i.name == name)
+            return r.text(i.number);
+    return QStringLiteral("<no item %1>").arg(name);
+}
+
+QList<int> resultsOf(const QString &formId) { return formId == Bending ? QList<int>{6, 7, 8, 9, 10, 11} : QList<int>{5}; }
+
+QStringList soundInputs(const QString &formId)
+{
+    return formId == Bending ? QStringList{"0=8.625", "1=0.322", "2=40", "5=29,000,000"}
+                             : QStringList{"0=62.4", "1=12.75", "2=12", "3=10", "4=100"};
+}
+
+} // namespace
+
+class TestSpanWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("bending") << Bending << "English" << "Bending Stress & Deflection (Revision: 10.0.0)"
+                                 << QStringList{"0=", "1=", "2=", "5=29,000,000", "6=", "11="};
+        QTest::newRow("bending metric") << Bending << "Metric" << "Bending Stress & Deflection (Revision: 10.0.0)"
+                                        << QStringList{"5=200,000"};
+        QTest::newRow("fluid") << Fluid << "English" << "Bending Stress in Pipe Caused by Fluid Flow Around Pipe (Revision: 10.0.0)"
+                               << QStringList{"0=62.4", "1=", "2=", "5="};
+        QTest::newRow("fluid metric") << Fluid << "Metric"
+                                      << "Bending Stress in Pipe Caused by Fluid Flow Around Pipe (Revision: 10.0.0)"
+                                      << QStringList{"0=9.81"};
+    }
+    void opening()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, title);
+        QFETCH(QStringList, shown);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(shownPairs(w, shown), shown);
+        if (formId == Bending) {
+            QVERIFY(!w->box(3)->isVisibleTo(w));
+            QVERIFY(!w->box(4)->isVisibleTo(w));
+        } else {
+            QVERIFY(w->box(5)->isReadOnly());
+        }
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("bending") << Bending << "English" << soundInputs(Bending)
+            << QStringList{"6=2,721.7", "7=0.01", "8=4,082.5", "9=0.06", "10=16,330.1", "11=0.62"};
+        // The cantilever may pass 80,000 psi: only the fixed-ends stress is limited.
+        QTest::newRow("bending 100 ft") << Bending << "English" << QStringList{"0=8.625", "1=0.25", "2=100", "5=29,000,000"}
+            << QStringList{"6=16,729.5", "7=0.50", "8=25,094.3", "9=2.49", "10=100,377.3", "11=23.92"};
+        QTest::newRow("bending 218 ft") << Bending << "English" << QStringList{"0=8.625", "1=0.25", "2=218", "5=29,000,000"}
+            << QStringList{"6=79,505.5"};
+        QTest::newRow("bending no length") << Bending << "English" << QStringList{"0=8.625", "1=0.25", "2=0", "5=29,000,000"}
+            << QStringList{"6=.0", "7=0.00", "10=.0", "11=0.00"};
+        QTest::newRow("bending metric") << Bending << "Metric" << QStringList{"0=219.1", "1=6.35", "2=30", "5=200,000"}
+            << QStringList{"6=111.7", "7=142.48", "8=167.6", "9=712.42", "10=670.4", "11=6,839.22"};
+        QTest::newRow("fluid") << Fluid << "English" << soundInputs(Fluid) << QStringList{"5=30,524"};
+        // 32,162.91 psi × 0.006894757 = 221.76 MPa.
+        QTest::newRow("fluid metric") << Fluid << "Metric" << QStringList{"0=9.81", "1=323.9", "2=307.1", "3=3", "4=30"}
+            << QStringList{"5=222"};
+        QTest::newRow("fluid still") << Fluid << "English" << QStringList{"0=62.4", "1=12.75", "2=12", "3=0", "4=100"}
+            << QStringList{"5="};
+    }
+    void workedExamples()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, inputs);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(shownPairs(w, results), results);
+    }
+
+    // Above 80,000 psi with fixed ends: the method's message, and the boxes as they were.
+    void stressLimit()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Bending);
+        typePairs(w, {"0=8.625", "1=0.25", "2=218", "5=29,000,000"});
+        w->calculateButton()->click();
+        const QStringList shown = boxTexts(w, resultsOf(Bending));
+        QCOMPARE(shown.first(), QStringLiteral("79,505.5"));
+        // Typed into a result box, a value is the engineer's: the limit leaves it too.
+        w->box(2)->setText(QStringLiteral("219"));
+        w->box(6)->setText(QStringLiteral("typed"));
+        const QStringList before = boxTexts(w, resultsOf(Bending));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input data values out of range! Please check input data."));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor - Ravovod for Gas "));
+        QCOMPARE(boxTexts(w, resultsOf(Bending)), before);
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("bending: no wall") << Bending << "1=0";
+        QTest::newRow("bending: no diameter") << Bending << "0=0";
+        QTest::newRow("bending: no modulus") << Bending << "5=0";
+        QTest::newRow("bending: wall equal to the diameter") << Bending << "1=8.625";
+        QTest::newRow("fluid: equal diameters") << Fluid << "2=12.75";
+        QTest::newRow("fluid: negative outside diameter") << Fluid << "1=-12.75";
+        QTest::newRow("fluid: overflow") << Fluid << "3=1e200";
+    }
+    void faults()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, changed);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, soundInputs(formId));
+        w->calculateButton()->click();
+        typePairs(w, {changed});
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(program.messages.messages.size(), 1);
+        for (const QString &t : boxTexts(w, resultsOf(formId)))
+            QVERIFY(t.isEmpty());
+    }
+
+    void junkInEveryBox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QList<int>>("inputs");
+        QTest::addColumn<QList<int>>("results");
+        // "#,###,###" shows a zero stress as an empty box: the deflections stand for the
+        // bending results.
+        QTest::newRow("bending") << Bending << QList<int>{0, 1, 2, 5} << QList<int>{7, 9, 11};
+    }
+    void junkInEveryBox()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QList<int>, inputs);
+        QFETCH(QList<int>, results);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        const QStringList sound = soundInputs(formId);
+        checkJunkInEveryBox(w, program.messages, [w, &sound] { typePairs(w, sound); }, inputs, results);
+    }
+
+    // The fluid window's one result shows a stress too small to round, and any zero, as an
+    // empty box: junk must end in the beep, the out-of-range message or a number or nothing,
+    // never in "inf" or "nan".
+    void fluidJunk()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Fluid);
+        for (int box = 0; box <= 4; ++box)
+            for (const QString &junk : junkTexts) {
+                typePairs(w, soundInputs(Fluid));
+                w->calculateButton()->click();
+                program.messages.clear();
+                w->box(box)->setText(junk);
+                w->calculateButton()->click();
+                const QString shown = w->box(5)->text();
+                const QString where = QStringLiteral("Text1(%1) = \"%2\" shows %3").arg(box).arg(junk, shown);
+                QVERIFY2(!showsNoNumber(shown), qPrintable(where));
+                if (!program.messages.messages.isEmpty()) {
+                    QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+                    QVERIFY2(shown.isEmpty(), qPrintable(where));
+                } else if (!shown.isEmpty()) {
+                    QVERIFY2(ParseNumber(shown).has_value(), qPrintable(where));
+                }
+            }
+    }
+
+    // The selector as each window configures it.
+    void picks_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("picks"); // list=entry, "ASTM" or "API" for the switch
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("bending: a size writes its first wall") << Bending << "English" << QStringList{"APICombo1= 6 5/8"}
+                                                               << QStringList{"0=6.63", "1=0.188"};
+        QTest::newRow("bending: to standard pipe keeps the pipe") << Bending << "English"
+            << QStringList{"APICombo1= 6 5/8", "ASTM"} << QStringList{"0=6.63", "1=0.188"};
+        QTest::newRow("bending: back to line pipe empties it") << Bending << "English"
+            << QStringList{"APICombo1= 6 5/8", "ASTM", "API"} << QStringList{"0=", "1="};
+        QTest::newRow("bending: standard size") << Bending << "Metric" << QStringList{"ASTM", "Combo1ASTM=18"}
+                                                << QStringList{"0=457.2"};
+        QTest::newRow("bending: metric 16 in") << Bending << "Metric" << QStringList{"APICombo1= 16"} << QStringList{"0=406.4"};
+        QTest::newRow("bending: metric 18 in") << Bending << "Metric" << QStringList{"APICombo1= 18"} << QStringList{"0=457.0"};
+        QTest::newRow("fluid: switch changes no box") << Fluid << "English" << QStringList{"APICombo1= 12 3/4", "ASTM", "API"}
+                                                      << QStringList{"1=12.75"};
+        QTest::newRow("fluid: standard size") << Fluid << "English" << QStringList{"ASTM", "Combo1ASTM=2"}
+                                              << QStringList{"1=2.375"};
+    }
+    void picks()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, picks);
+        QFETCH(QStringList, shown);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        for (const QString &p : picks) {
+            if (p == "ASTM")
+                selectorOf(w)->standardOption()->click();
+            else if (p == "API")
+                selectorOf(w)->lineOption()->click();
+            else
+                QVERIFY2(userPick(list(w, p.section('=', 0, 0)), p.section('=', 1)), qPrintable(p));
+        }
+        QCOMPARE(shownPairs(w, shown), shown);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The fluid window's bore: a line pipe wall gives the first listed inside diameter; a
+    // standard pipe wall, the outside diameter shown less twice the wall.
+    void fluidBore()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Fluid);
+        QVERIFY(userPick(list(w, "APICombo1"), " 12 3/4"));
+        QVERIFY(list(w, "APICombo3")->count() > 0);
+        QCOMPARE(w->box(2)->text(), list(w, "APICombo3")->itemText(0));
+        QVERIFY(!w->box(2)->text().isEmpty());
+        selectorOf(w)->standardOption()->click();
+        QVERIFY(userPick(list(w, "Combo1ASTM"), "2"));
+        w->box(1)->setText(QStringLiteral("2.375"));
+        QVERIFY(userPick(list(w, "Combo2ASTM"), "0.154"));
+        // 2.375 − 2 × 0.154 = 2.067 in.
+        QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
+    }
+
+    void saveAndReopenProject_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("restored");
+        QTest::newRow("bending") << Bending << "English" << soundInputs(Bending) << "bending_stress_and_deflection"
+            << QStringList{"0=8.625", "1=0.322", "2=40.00", "3=", "4=", "5=29,000,000", "6=2,721.7", "7=0.01", "11=0.62"};
+        QTest::newRow("bending metric") << Bending << "Metric" << QStringList{"0=219.1", "1=6.35", "2=30", "5=200,000"}
+            << "bending_stress_and_deflection" << QStringList{"0=219.10", "1=6.350", "2=30.00", "5=200,000", "7=142.48"};
+        QTest::newRow("fluid") << Fluid << "English" << soundInputs(Fluid) << "bending_stress_2"
+            << QStringList{"0=62.40", "1=12.75", "2=12.000", "3=10.00", "4=100.0", "5=30,524"};
+        QTest::newRow("fluid metric") << Fluid << "Metric" << QStringList{"0=9.81", "1=323.9", "2=307.1", "3=3", "4=30"}
+            << "bending_stress_2" << QStringList{"0=9.81", "1=323.90", "2=307.100", "5=222"};
+    }
+    void saveAndReopenProject()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, table);
+        QFETCH(QStringList, restored);
+        TestProgram program(units);
+        const QString store = units == "Metric" ? "MProjects.mdb" : "Projects.mdb";
+        const QString other = units == "Metric" ? "Projects.mdb" : "MProjects.mdb";
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, inputs);
+        w->calculateButton()->click();
+        CalculatorWindow *again = saveAndReopen(w, QStringLiteral("O'Neil \"Lateral\""));
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar(store, "SELECT table_name || '|' || form_id FROM projects").toString(), table + "|" + formId);
+        QCOMPARE(program.scalar(other, "SELECT count(*) FROM " + table).toInt(), 0);
+        if (formId == Bending)
+            QVERIFY(program.scalar(store, "SELECT unit_weight_of_steel FROM " + table).isNull());
+        QVERIFY(again);
+        QCOMPARE(shownPairs(again, restored), restored);
+    }
+
+    // Save asks for the results: inputs alone are no calculation.
+    void saveBeforeCalculating_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::newRow("bending") << Bending;
+        QTest::newRow("fluid") << Fluid;
+    }
+    void saveBeforeCalculating()
+    {
+        QFETCH(QString, formId);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, soundInputs(formId));
+        fillHeader(w, QStringLiteral("Line 3"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("bending") << Bending << QStringList{
+            "LabelTitle=Bending Stress and Deflection", "References=Reference: DOT Office of Vuzarizo Safety, Handbook",
+            "Label35=Pipe Outside Diameter [in.]", "Field1=8.625", "Label40=Modulus of Elasticity [psi]", "Field6=29,000,000",
+            "Label47=FIXED ENDS SUPPORT:", "Label41=Maximum Bending Stress [psi]", "Field7=2,721.7", "Label46=Maximum Deflection [ft.]",
+            "Field12=0.62", "Label49=CANTILEVER SUPPORT:", "Label50=Revision: 10.0.0"};
+        QTest::newRow("fluid") << Fluid << QStringList{
+            "LabelTitle=Bending Stress in Pipe Caused by Fluid Flow Around Pipe", "Label34=RESULT OF CALCULATION:",
+            "Label40=Bending Stress [psi]", "Field6=30,524", "Field1=62.4", "Label41=Revision: 10.0.0"};
+    }
+    void report()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, items);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, soundInputs(formId));
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Line 7"));
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(r.layout().name, QStringLiteral("rpt") + formId.mid(3));
+        for (const QString &i : items)
+            QCOMPARE(itemText(r, i.section('=', 0, 0)), i.section('=', 1));
+        QVERIFY(CalculatorReport(*w));
+    }
+};
+
+PLEXOR_TEST(TestSpanWindows)
+#include "tst_span_windows.moc"
