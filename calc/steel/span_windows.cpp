@@ -76,6 +76,19 @@ CalculatorSpec bendingWindow()
         b.outOfReach = true;
         return b;
     };
+    // The support each pair of results belongs to, a heading above the pair: a label row that
+    // no calculation writes.
+    const auto heading = [](int index, const QString &id, const QString &text) {
+        BoxSpec b;
+        b.index = index;
+        b.id = id;
+        b.rowKind = RowKind::Label;
+        b.result = true;
+        b.englishCaption = b.metricCaption = text;
+        b.captionControl = QStringLiteral("Label2(%1)").arg(index - 12);
+        b.control = QStringLiteral("lblSupport(%1)").arg(index - 12);
+        return b;
+    };
     const auto stress = [&caption](int index, const QString &id, int label) {
         return caption(resultRow(index, id, QStringLiteral("Maximum Bending Stress [psi]"),
                                  QStringLiteral("Maximum Bending Stress [MPa]"), quantity::stressMpa,
@@ -108,10 +121,13 @@ CalculatorSpec bendingWindow()
                                     DefaultValue::number(29000000, QStringLiteral("#,###,###")),
                                     DefaultValue::number(200000, QStringLiteral("#,###,###"))),
                        11),
+               heading(12, QStringLiteral("fixedEnds"), QStringLiteral("FIXED ENDS SUPPORT:")),
                stress(6, QStringLiteral("fixedStress"), 5),
                deflection(7, QStringLiteral("fixedDeflection"), 6),
+               heading(13, QStringLiteral("simpleSupport"), QStringLiteral("SIMPLE SUPPORT:")),
                stress(8, QStringLiteral("simpleStress"), 7),
                deflection(9, QStringLiteral("simpleDeflection"), 9),
+               heading(14, QStringLiteral("cantilever"), QStringLiteral("CANTILEVER SUPPORT:")),
                stress(10, QStringLiteral("cantileverStress"), 8),
                deflection(11, QStringLiteral("cantileverDeflection"), 10)};
     // The store keeps two unit-weight columns that Save leaves unwritten.

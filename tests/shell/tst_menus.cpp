@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
@@ -241,7 +242,16 @@ private slots:
         QCOMPARE(visited, offered + QStringList{offered.last()}); // stops at the last offered one
         QTest::keyClick(list, Qt::Key_Home);
         QCOMPARE(list->currentItem()->text(), offered.first());
-        QTest::keyClicks(list, "Restr"); // only "Restrained Vuzarizo Stress Analysis" begins so
+        // Typing the start of an entry not offered moves nowhere.
+        QString unavailablePrefix;
+        for (int row = 0; row < list->count() && unavailablePrefix.isEmpty(); ++row) {
+            const QString prefix = list->item(row)->text().left(5);
+            if (!offered.contains(list->item(row)->text())
+                && std::none_of(offered.begin(), offered.end(), [&](const QString &o) { return o.startsWith(prefix); }))
+                unavailablePrefix = prefix;
+        }
+        QVERIFY(!unavailablePrefix.isEmpty());
+        QTest::keyClicks(list, unavailablePrefix);
         QCOMPARE(list->currentItem()->text(), offered.first());
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(list->currentItem()->text(), offered.last());

@@ -1,6 +1,7 @@
 // The bending stress and deflection window and the fluid-flow bending window driven as the
 // engineer drives them: worked examples, the stress limit, faults, the pipe selector as each
 // configures it, Save and reopen, and the reports.
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -73,6 +74,7 @@ private slots:
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(shownPairs(w, shown), shown);
         if (formId == Bending) {
+            QCOMPARE(w->findChild<QLabel *>("Label2(1)")->text(), QStringLiteral("SIMPLE SUPPORT:"));
             QVERIFY(!w->box(3)->isVisibleTo(w));
             QVERIFY(!w->box(4)->isVisibleTo(w));
         } else {
