@@ -177,11 +177,12 @@ void SteelPipeSelector::buildStandardFrame()
     standardFrame_ = new QGroupBox(QStringLiteral("Standard Pipe "), this);
     standardFrame_->setObjectName(frameNamed("frmASTM"));
     auto *grid = new QGridLayout(standardFrame_);
-    standardSize_ = makePickList(standardFrame_, named("Combo1ASTM"), ListKind::PickOrType,
+    const ListKind standardKind = config_.standardListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
+    standardSize_ = makePickList(standardFrame_, named("Combo1ASTM"), standardKind,
                                  reaction(&SteelPipeSelector::pickStandardSize));
-    standardWall_ = makePickList(standardFrame_, named("Combo2ASTM"), ListKind::PickOrType,
+    standardWall_ = makePickList(standardFrame_, named("Combo2ASTM"), standardKind,
                                  reaction(&SteelPipeSelector::pickStandardWall));
-    standardGrade_ = makePickList(standardFrame_, named("Combo3ASTM"), ListKind::PickOrType,
+    standardGrade_ = makePickList(standardFrame_, named("Combo3ASTM"), standardKind,
                                   reaction(&SteelPipeSelector::pickStandardGrade));
     standardWallCaption_ = captionFor(standardFrame_, named("lblASTMWT"), QStringLiteral("Wall Thickness [in.]"),
                                       standardWall_);
@@ -263,11 +264,17 @@ void SteelPipeSelector::fillLists()
         showListText(lineGrade_, lineGrade_->itemText(0));
 
     fillList(standardSize_, entries(steel::astmSizes()));
-    QStringList walls;
-    for (double w : openingWalls)
-        walls << standardWallText(w, units);
-    fillList(standardWall_, walls);
+    if (listKind(standardSize_) == ListKind::PickOnly) {
+        standardSize_->setCurrentIndex(0); // a pick: the first size's walls from the table
+    } else {
+        QStringList walls;
+        for (double w : openingWalls)
+            walls << standardWallText(w, units);
+        fillList(standardWall_, walls);
+    }
     fillList(standardGrade_, gradeNames(steel::astmGrades()));
+    if (listKind(standardGrade_) == ListKind::PickOnly)
+        showListText(standardGrade_, standardGrade_->itemText(0));
 
     const bool millimetres = metric && !config_.inchesAsStored;
     lineWallCaption_->setText(millimetres ? QStringLiteral("Wall Thickness [mm]") : QStringLiteral("Wall Thickness [in.]"));
@@ -408,6 +415,9 @@ void SteelPipeSelector::pickStandardSize(int index)
         diameterText(diameterIn, steel::astmShownOutsideDiameter(diameterIn, units), masks().standardOutsideDiameter);
     outsideDiameter_ = ParseNumber(diameter).value_or(0);
     rows_.write(config_.outsideDiameterRow, diameter);
+    // After the diameter, so that a bore the wall gives is of this size.
+    if (listKind(standardWall_) == ListKind::PickOnly && !walls.isEmpty())
+        standardWall_->setCurrentIndex(0);
 }
 
 void SteelPipeSelector::pickStandardWall(int index) { wallPicked(standardWall_->itemText(index), false); }

@@ -95,6 +95,9 @@ struct SteelPipeSelectorConfig {
     bool openingKeepsWrites = false;
     // The line pipe wall and grade lists accept only their entries.
     bool lineListsPickOnly = false;
+    // The standard pipe lists accept only their entries: the opening picks the first size,
+    // and a size pick then picks its first wall once the diameter is written.
+    bool standardListsPickOnly = false;
     // A line pipe size pick applies the size's first grade and first wall (SMYS and wall
     // written, in that order) before the diameter: the boxes always describe one pipe.
     bool sizePickAppliesFirstEntries = false;

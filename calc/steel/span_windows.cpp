@@ -231,13 +231,14 @@ CalculatorSpec fluidFlowWindow()
                                     steel::fluidFlowBendingStress({in["fluidUnitWeight"], in["outsideDiameter"],
                                                                    in["insideDiameter"], in["velocity"], in["length"]}));
     };
-    // Every line pipe list takes picks only; a wall pick writes the bore: the first inside
+    // Every list takes picks only; a wall pick writes the bore: the first inside
     // diameter the tables list, else the outside diameter shown less twice the wall. The
     // switch changes no box.
     SteelPipeSelectorConfig p;
     p.frameCaption = QStringLiteral("Pipe Properties: ");
     p.lineListsPickOnly = true;
     p.lineWallPickOnly = true;
+    p.standardListsPickOnly = true;
     p.gradeListsShown = false;
     p.insideDiameterFromTable = true;
     p.insideDiameterFromBox = true;

@@ -267,11 +267,21 @@ private slots:
         QCOMPARE(w->box(2)->text(), list(w, "APICombo3")->itemText(0));
         QVERIFY(!w->box(2)->text().isEmpty());
         selectorOf(w)->standardOption()->click();
+        QVERIFY(!list(w, "Combo1ASTM")->isEditable());
+        QVERIFY(!list(w, "Combo2ASTM")->isEditable());
+        // A size pick picks its first wall: the bore follows at once.
         QVERIFY(userPick(list(w, "Combo1ASTM"), "2"));
-        w->box(1)->setText(QStringLiteral("2.375"));
+        QCOMPARE(w->box(1)->text(), QStringLiteral("2.375"));
+        QVERIFY(!w->box(2)->text().isEmpty());
         QVERIFY(userPick(list(w, "Combo2ASTM"), "0.154"));
         // 2.375 − 2 × 0.154 = 2.067 in.
         QCOMPARE(w->box(2)->text(), QStringLiteral("2.067"));
+        // The diameter typed over: the bore is taken from the box.
+        w->box(1)->setText(QStringLiteral("2.5"));
+        QVERIFY(userPick(list(w, "Combo2ASTM"), list(w, "Combo2ASTM")->itemText(0)));
+        QVERIFY(userPick(list(w, "Combo2ASTM"), "0.154"));
+        // 2.5 − 0.308 = 2.192 in.
+        QCOMPARE(w->box(2)->text(), QStringLiteral("2.192"));
     }
 
     void saveAndReopenProject_data()
