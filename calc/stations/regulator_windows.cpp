@@ -1,5 +1,6 @@
 #include "calc/stations/regulator_windows.h"
 
+#include "calc/stations/hot_tap_window.h"
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/regulator_window.h"
 #include "calc/stations/relief_descriptions.h"
@@ -13,6 +14,9 @@ void registerStationsCalculators()
                                         }});
     CalculatorRegistry::instance().add({&stations::reliefValveSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::ReliefValveWindow(program);
+                                        }});
+    CalculatorRegistry::instance().add({&stations::hotTapSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new stations::HotTapWindow(program);
                                         }});
     for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
         CalculatorRegistry::instance().add(
