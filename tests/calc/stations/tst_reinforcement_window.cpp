@@ -3,6 +3,7 @@
 // example through "Calculate" with its checks, Save and reopen, and the report.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,58 @@ private slots:
         QCOMPARE(w->textBox(21)->text(), QStringLiteral("1.953"));
         QCOMPARE(verdict(w), QStringLiteral("ACCEPTABLE"));
         QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Results belong to their inputs: an edit empties them and the verdict.
+    void editEmptiesResults()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        QCOMPARE(verdict(w), QStringLiteral("UNACCEPTABLE"));
+        w->textBox(ReinPressure)->setText(QStringLiteral("900"));
+        QCOMPARE(results(w), QStringList(11, QString()));
+        QCOMPARE(verdict(w), QString());
+    }
+
+    // Junk, blanks, zeros, negatives and extremes in every box: a beep, a message or a
+    // result, never "inf" or "nan".
+    void badInput()
+    {
+        const QList<int> boxes{1, 2, 3, 4, 5, 6, 7, ReinPadThickness, 8, 9, 10, 11, ReinPadDiameter, ReinPadSmys};
+        for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
+            TestProgram program(units);
+            CalculatorWindow *w = showCalculator(Form);
+            for (int box : boxes) {
+                for (const QString &junk : {QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("0"),
+                                            QStringLiteral("-1"), QStringLiteral("1e308"), QStringLiteral("-1e308")}) {
+                    typePairs(w, WorkedExample);
+                    w->textBox(box)->setText(junk);
+                    w->pages()->setCurrentIndex(ResultsPage);
+                    w->calculateButton()->click();
+                    for (int i : boxes + QList<int>{12, 13, 14, 15, 16, 17, 18, 19, 20, 21, ReinZoneHeight}) {
+                        const QString text = w->textBox(i)->text().toLower();
+                        QVERIFY2(!text.contains(QLatin1String("inf")) && !text.contains(QLatin1String("nan")),
+                                 qPrintable(QStringLiteral("%1 %2 in box %3: %4").arg(units, junk).arg(box).arg(text)));
+                    }
+                }
+            }
+        }
+    }
+
+    // Without the reference database the window opens; a pipe pick says once what is missing.
+    void withoutReferenceDatabase()
+    {
+        TestProgram program;
+        QFile::remove(program.path(QStringLiteral("Plexor.mdb")));
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(w);
+        QVERIFY(program.messages.messages.size() <= 1);
+        userPick(listNamed(w, QStringLiteral("APICombo1(0)")), QStringLiteral(" 12 3/4"));
+        userPick(listNamed(w, QStringLiteral("APICombo1B(1)")), QStringLiteral(" 8 5/8"));
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Plexor.mdb")));
     }
 
     // The method's own checks: the thinnest pad, and a branch no narrower than its header.
@@ -225,6 +278,14 @@ private slots:
         // The switch empties nothing; the header's list is the header's own.
         QCOMPARE(boxTexts(w, {8, 9, 10}), QStringList({"8.625", "0.188", "35000"}));
         QCOMPARE(listNamed(w, QStringLiteral("cboEFactor(0)"))->count(), 5);
+        // The header's switch back to line pipe lists its five entries again and writes 1.0.
+        w->findChild<QAbstractButton *>(QStringLiteral("OptionASTM(0)"))->click();
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboEFactor(0)")), QStringLiteral("ASTM A53  Furnace Butt Welded")));
+        QCOMPARE(w->textBox(ReinHeaderJoint)->text(), QStringLiteral("0.6"));
+        w->findChild<QAbstractButton *>(QStringLiteral("OptionAPI(0)"))->click();
+        QCOMPARE(listNamed(w, QStringLiteral("cboEFactor(0)"))->count(), 5);
+        QCOMPARE(w->textBox(ReinHeaderJoint)->text(), QStringLiteral("1.0"));
+        QCOMPARE(branchJoint->count(), 17);
         // An entry without a factor of its own empties the box; Calculate then asks for it.
         QVERIFY(userPick(branchJoint, QStringLiteral("ASTM A671  Electric Fusion Welded")));
         QCOMPARE(w->textBox(ReinBranchJoint)->text(), QString());
