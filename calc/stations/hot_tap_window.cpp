@@ -287,7 +287,10 @@ HotTapWindow::HotTapWindow(ProgramState &program, QWidget *parent) : CalculatorW
 // compressibility the restored boxes bring finds a temperature and a gravity to follow.
 void HotTapWindow::resetForRestore()
 {
+    // Emptying the boxes asks nothing: the compressibility waits for the restored line.
+    following_ = true;
     CalculatorWindow::resetForRestore();
+    following_ = false;
     writeDefaults(program().units());
 }
 

@@ -318,6 +318,46 @@ private slots:
         QCOMPARE(program.messages.beeps, 0);
     }
 
+    // Reopened into the window while it shows other work: nothing of that work stays, and
+    // the typed factor comes back over the estimate of the restored line.
+    void reopenIntoOpenWindow()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        typePairs(w, {"0=500", "2=100", "3=1000", "6=0.9"});
+        w->calculateButton()->click();
+        const QStringList results = boxes(w, 9, 11);
+        fillHeader(w, QStringLiteral("Tap 2"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboUnits")), QStringLiteral("SCF/min")));
+        typePairs(w, {"0=50", "1=70", "2=10", "3=10", "7=18"});
+        w->calculateButton()->click();
+        QCOMPARE(openProject(HotTapForm, QStringLiteral("Tap 2")), w);
+        QCOMPARE(boxes(w, 0, 8),
+                 QStringList({"500.0", "60.0", "100.0", "1,000.0", "0.75", "0.60", "0.9000", "17.400", "1.27"}));
+        QCOMPARE(listNamed(w, QStringLiteral("cboUnits"))->currentText(), QStringLiteral("MCFH"));
+        // The stored results, each through the loader's mask ("656.1" comes back "656.10").
+        const auto value = [](const QString &t) { return QLocale(QLocale::English).toDouble(QString(t).remove(u',')); };
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(value(w->textBox(9 + i)->text()), value(results.at(i)));
+        QCOMPARE(program.messages.beeps, 0);
+    }
+
+    // A sized window whose pressure was emptied afterwards is not saved.
+    void saveAsksForEmptiedBox()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        typePairs(w, {"0=500", "2=100", "3=1000", "6=0.884"});
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Tap 3"));
+        w->textBox(0)->clear();
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM hot_tap").toInt(), 0);
+    }
+
     // The flow's caption names the English unit picked in brackets; the Metric caption
     // names its unit itself.
     void report_data()
