@@ -141,6 +141,27 @@ private slots:
         QCOMPARE(w->textBox(7)->text(), QStringLiteral("17.40"));
     }
 
+    // A factor the estimate could not form is asked for by "Size"; an edit of the line
+    // empties the results it gave.
+    void sizeAsksForMissingFactor()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        typePairs(w, {"0=500", "2=100", "3=1000", "6=0.884"});
+        w->calculateButton()->click();
+        QCOMPARE(regime(w), QStringLiteral("SUBSONIC FLOW"));
+        w->textBox(1)->setText(QStringLiteral("-600"));
+        QCOMPARE(w->textBox(6)->text(), QString());
+        QCOMPARE(boxes(w, 9, 11), QStringList({"", "", ""}));
+        QCOMPARE(regime(w), QString());
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QTRY_VERIFY(w->textBox(6)->hasFocus());
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
     void compressibilityMetric()
     {
         TestProgram program(QStringLiteral("Metric"));
