@@ -1,6 +1,7 @@
 #include "calc/stations/reinforcement_window.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -388,11 +389,31 @@ const CalculatorSpec &reinforcementSpec()
 ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(reinforcementSpec(), program, parent)
 {
-    // The sketch of the zone stands at the right of every tab.
-    for (int page = DesignPage; page <= ResultsPage; ++page)
-        if (QGridLayout *grid = pageGridAt(page))
-            grid->addWidget(new ReinforcementZoneSketch(QStringLiteral("Picture%1").arg(page + 1), grid->parentWidget()), 0,
-                            3, qMax(1, grid->rowCount()), 1, Qt::AlignTop);
+    // Each tab's values in the frames that name them.
+    const auto framed = [this](int page, const char *name, const QString &caption, const QList<int> &rows) {
+        QGridLayout *grid = pageGridAt(page);
+        grid->addWidget(frameOfRows(page, QLatin1String(name), caption, rows), grid->rowCount(), 0, 1, 3);
+    };
+    const QString selected = QStringLiteral("Selected Values");
+    framed(DesignPage, "Frame1(0)", selected, {ReinPressure, ReinDesignFactor, ReinTemperatureFactor});
+    framed(HeaderPage, "Frame1(1)", selected, {ReinHeaderDiameter, ReinHeaderWall, ReinHeaderSmys, ReinHeaderJoint});
+    framed(HeaderPage, "Frame10", QString(), {ReinPadThickness});
+    framed(BranchPage, "Frame1(2)", selected, {ReinBranchDiameter, ReinBranchWall, ReinBranchSmys, ReinBranchJoint});
+    framed(ResultsPage, "Frame11", QStringLiteral("Reinforcement Pad Data:  "), {ReinPadDiameter, ReinPadSmys});
+    framed(ResultsPage, "Frame12", QStringLiteral("Results: "), {12, 13, 14, 15, 16, 17, ReinZoneHeight, 18, 19, 20, 21});
+    // The verdict beside its caption, under the results.
+    if (QGridLayout *grid = pageGridAt(ResultsPage)) {
+        QLabel *verdictCaption = caption(ReinVerdict);
+        QLabel *verdict = resultLabel(ReinVerdict);
+        grid->removeWidget(verdictCaption);
+        grid->removeWidget(verdict);
+        const int r = grid->rowCount();
+        grid->addWidget(verdictCaption, r, 0);
+        grid->addWidget(verdict, r, 1, 1, 2);
+        QFont bold = verdict->font();
+        bold.setBold(true);
+        verdict->setFont(bold);
+    }
     // The code's least pad thickness, under the pad thickness on the header's tab.
     if (QGridLayout *grid = pageGridAt(HeaderPage)) {
         auto *note = new QLabel(grid->parentWidget());
@@ -403,6 +424,13 @@ ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
                           : QStringLiteral("In accordance with ASME B31.8 value of M >= 0.25 [in.]"));
         grid->addWidget(note, grid->rowCount(), 0, 1, 3);
     }
+    // The sketch of the zone stands at the right of every tab.
+    for (int page = DesignPage; page <= ResultsPage; ++page)
+        if (QGridLayout *grid = pageGridAt(page)) {
+            grid->addWidget(new ReinforcementZoneSketch(QStringLiteral("Picture%1").arg(page + 1), grid->parentWidget()), 0,
+                            3, qMax(1, grid->rowCount()), 1, Qt::AlignTop);
+            grid->setRowStretch(grid->rowCount(), 1);
+        }
     // The window opens on the last step, where the buttons are.
     pages()->setCurrentIndex(ResultsPage);
     connect(pages(), &QTabWidget::currentChanged, this, [this] { padDiameterOnTabChange(); });
