@@ -1,6 +1,8 @@
 #include "calc/stations/regulator_windows.h"
 
+#include "calc/stations/hot_tap_window.h"
 #include "calc/stations/regulator_description.h"
+#include "calc/stations/reinforcement_window.h"
 #include "calc/stations/regulator_window.h"
 #include "calc/stations/relief_descriptions.h"
 #include "calc/stations/relief_valve_window.h"
@@ -13,6 +15,12 @@ void registerStationsCalculators()
                                         }});
     CalculatorRegistry::instance().add({&stations::reliefValveSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::ReliefValveWindow(program);
+                                        }});
+    CalculatorRegistry::instance().add({&stations::hotTapSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new stations::HotTapWindow(program);
+                                        }});
+    CalculatorRegistry::instance().add({&stations::reinforcementSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new stations::ReinforcementWindow(program);
                                         }});
     for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
         CalculatorRegistry::instance().add(

@@ -174,8 +174,8 @@ CalculatorSpec makeReliefValve()
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     s.resultBoxes = {ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    s.extraColumns = {ExtraColumn{OptionWeight, ColumnKind::Integer}, ExtraColumn{OptionGravity, ColumnKind::Integer},
-                      ExtraColumn{QStringLiteral("option_required_area"), ColumnKind::Integer},
+    // The gas picker keeps its option pair in the table itself.
+    s.extraColumns = {ExtraColumn{QStringLiteral("option_required_area"), ColumnKind::Integer},
                       ExtraColumn{QStringLiteral("flowing_conditions"), ColumnKind::Text},
                       ExtraColumn{RequiredFlow, ColumnKind::Double}, ExtraColumn{RequiredArea, ColumnKind::Double},
                       ExtraColumn{GasWeight, ColumnKind::Double}, ExtraColumn{GasGravity, ColumnKind::Double}};
@@ -253,6 +253,7 @@ const CalculatorSpec &reliefValveSpec()
 ReliefValveWindow::ReliefValveWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(reliefValveSpec(), program, parent)
 {
+    calculateButton()->setText(QStringLiteral("Size"));
 }
 
 bool ReliefValveWindow::areaMode() const

@@ -69,6 +69,7 @@ private slots:
         QVERIFY(!listNamed(w, QStringLiteral("cboUnits2"))->isVisible());
         QCOMPARE(w->caption(3)->text(), FlowCaption);
         QCOMPARE(regime(w), QString());
+        QCOMPARE(w->calculateButton()->text(), QStringLiteral("Size"));
         QVERIFY(program.messages.messages.isEmpty());
     }
 

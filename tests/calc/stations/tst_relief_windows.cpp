@@ -174,6 +174,51 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // A name already in the store asks before anything is written: No leaves the row and
+    // the list as they were; Yes rewrites the row (51.3 lbf at 0 psig on 1 in², then 71.3
+    // at 10 psig on 2 in², worked above) and adds no list row.
+    void reactionOverwriteAsks()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReactionForm);
+        typePairs(w, {"0=100", "3=1"});
+        w->calculateButton()->click();
+        QCOMPARE(w->textBox(7)->text(), QStringLiteral("51.3"));
+        fillHeader(w, QStringLiteral("Relief 4"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+
+        typePairs(w, {"2=10", "3=2"});
+        w->calculateButton()->click();
+        QCOMPARE(w->textBox(7)->text(), QStringLiteral("71.3"));
+        const QString question = QStringLiteral(
+            "Project with same name already exists in the database. Would you like to save changes? ");
+        const auto stored = [&program](const char *column) {
+            return program.scalar("Reports.mdb", QStringLiteral("SELECT %1 FROM reaction_force_gas").arg(QLatin1String(column)))
+                .toDouble();
+        };
+        const auto rows = [&program](const char *table) {
+            return program.scalar("Reports.mdb", QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+        };
+        program.messages.answers = {platform::Answer::No};
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), question);
+        QCOMPARE(stored("reaction_force"), 51.3);
+        QCOMPARE(stored("static_pressure"), 0.0);
+        QCOMPARE(stored("outlet_area"), 1.0);
+        QCOMPARE(rows("reaction_force_gas"), 1);
+        QCOMPARE(rows("projects_gas"), 1);
+
+        program.messages.answers = {platform::Answer::Yes};
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), question);
+        QCOMPARE(stored("reaction_force"), 71.3);
+        QCOMPARE(stored("static_pressure"), 10.0);
+        QCOMPARE(stored("outlet_area"), 2.0);
+        QCOMPARE(rows("reaction_force_gas"), 1);
+        QCOMPARE(rows("projects_gas"), 1);
+    }
+
     // F = 0.5042 Q² G / (D² P): 0.5042 × 100² × 0.6 / (2² × 50) = 15.126; 0.5042 / 100 =
     // 0.005042, shown without its leading zero. A pressure or diameter outside its domain
     // is a numeric fault: the message and an empty result, never the earlier thrust.
@@ -273,6 +318,18 @@ private slots:
         QCOMPARE(itemText(r, "Field8"), QStringLiteral("51.3"));
         QVERIFY(itemText(r, "Label38").startsWith(QLatin1String("<no item")));
         QVERIFY(itemText(r, "Field4").startsWith(QLatin1String("<no item")));
+
+        // Under the gravity option the weight line names the gravity and prints it as typed;
+        // 0.6 is M 17.3784, 51.2 lbf (worked above).
+        gasPickerOf(*w)->gravityOption()->click();
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboUnits")), QStringLiteral("MSCFH")));
+        typePairs(w, {"0=100", "4=0.6"});
+        w->calculateButton()->click();
+        r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "Label35"), QStringLiteral("Flow of Gas or Vapor [MSCFH]"));
+        QCOMPARE(itemText(r, "Label39"), QStringLiteral("Specific Gravity of Gas or Vapor"));
+        QCOMPARE(itemText(r, "Field5"), QStringLiteral("0.6"));
+        QCOMPARE(itemText(r, "Field8"), QStringLiteral("51.2"));
 
         CalculatorWindow *t = showCalculator(ThrustForm);
         typePairs(t, {"0=100", "1=50", "2=2", "3=0.6"});

@@ -1,0 +1,384 @@
+#include "calc/stations/hot_tap_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include "calc/common/gas_picker.h"
+#include "calc/common/window_components.h"
+#include "calc/stations/hot_tap_formulas.h"
+#include "description/formula.h"
+#include "framework/math/checked.h"
+#include "framework/number_format.h"
+#include "framework/program_state.h"
+#include "framework/shared_procedures.h"
+#include "platform/messages.h"
+
+namespace stations {
+
+namespace {
+
+const QChar Degree(0xB0);
+const QChar Squared(0xB2);
+const QChar Cubed(0xB3);
+using K = Quantity::Kind;
+
+const QString FlowUnitColumn = QStringLiteral("cbo_flow_rate_index");
+const QString RegimeColumn = QStringLiteral("flowing_conditions");
+
+// Nominal branch sizes and the hole-cutter diameters that tap them, in inches.
+const QList<QPair<const char *, double>> &holeCutters()
+{
+    static const QList<QPair<const char *, double>> table{
+        {"2", 1.4375},  {"3", 2.4375},   {"4", 3.4375},    {"6", 5.46875}, {"8", 7.3125},
+        {"10", 9.3215}, {"12", 11.3125}, {"16", 13.0625},  {"20", 17},     {"24", 21},
+    };
+    return table;
+}
+
+// The method converts its Metric entries itself: no row converts.
+Quantity same(K kind) { return quantity::sameIn(kind); }
+
+BoxSpec text4(BoxSpec b, const char *opening = nullptr, const char *metricOpening = nullptr)
+{
+    b.control = QStringLiteral("Text4(%1)").arg(b.index);
+    b.captionControl = QStringLiteral("Label4(%1)").arg(b.index);
+    if (opening)
+        b.englishDefault = DefaultValue::literal(QLatin1String(opening));
+    if (metricOpening || opening)
+        b.metricDefault = DefaultValue::literal(QLatin1String(metricOpening ? metricOpening : opening));
+    return b;
+}
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, Quantity q, const char *column,
+              const char *mask)
+{
+    return inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(mask));
+}
+
+// Results sit one row below their captions' index from the flowing conditions on.
+BoxSpec result(int index, int captionIndex, const char *id, const QString &english, const QString &metric, Quantity q,
+               const char *englishMask, const char *metricMask, const char *column)
+{
+    BoxSpec b = text4(resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(englishMask),
+                                QLatin1String(metricMask), QLatin1String(column), QStringLiteral("#,##0.00")));
+    b.captionControl = QStringLiteral("Label4(%1)").arg(captionIndex);
+    return b;
+}
+
+ComponentSpec hotTapGasPicker()
+{
+    GasPickerConfig c;
+    c.frameCaption = QStringLiteral("Select Gas or Vapor: ");
+    c.naturalGasFirst = true;
+    c.hasOptionPair = false;
+    ComponentSpec picker;
+    picker.kind = GasPickerKind;
+    picker.config = c;
+    // The gravity M / 29 first (the compressibility follows it), then M and k.
+    picker.writes = {{QStringLiteral("gravity"), QStringLiteral("gravity")},
+                     {QStringLiteral("molecularWeight"), QStringLiteral("weight")},
+                     {QStringLiteral("heatRatio"), QStringLiteral("heatRatio")}};
+    picker.inputsColumn = ComponentSpec::InputsColumn::Above;
+    return picker;
+}
+
+CalculatorSpec makeHotTap()
+{
+    CalculatorSpec s;
+    s.formId = HotTapFormId;
+    s.title = QStringLiteral("Hot Tap Sizing");
+    s.table = QStringLiteral("hot_tap");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.inputsFrameName = QStringLiteral("Frame2");
+    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
+    s.resultsFrameCaption = QStringLiteral("Results:");
+    s.components = {hotTapGasPicker()};
+
+    BoxSpec pressure = text4(input(HotTapPressure, "pressure", QStringLiteral("Pressure [psig]"),
+                                   QStringLiteral("Pressure [MPa]"), same(K::GaugePressure), "pressure", "#,##0.0"));
+    // A gauge pressure above minus the atmosphere, in psig or MPa.
+    pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
+    BoxSpec flow = text4(input(HotTapFlow, "flow", QStringLiteral("Flow Rate"),
+                               QStringLiteral("Flow Rate [Sm") + Cubed + QStringLiteral("/h]"), same(K::FlowRate),
+                               "flow_rate", "#,##0.0"));
+
+    BoxSpec regime = text4(resultRow(HotTapRegime, QStringLiteral("regime"), QStringLiteral("Flowing Conditions:"),
+                                     QStringLiteral("Flowing Conditions:"), {}, {}));
+    regime.rowKind = RowKind::Label;
+    regime.control = QStringLiteral("Label5(1)");
+    regime.captionControl = QStringLiteral("Label4(10)");
+
+    BoxSpec unit = inputRow(HotTapUnitList, QStringLiteral("flowUnit"), QStringLiteral("Flow unit"),
+                            QStringLiteral("Flow unit"), {});
+    unit.control = QStringLiteral("cboUnits");
+    unit.captionControl = QStringLiteral("lblUnits");
+    unit.rowKind = RowKind::List;
+    unit.unitOfRow = HotTapFlow;
+    unit.items = {QStringLiteral("MCFH"), QStringLiteral("MMCFD"), QStringLiteral("MCFD"), QStringLiteral("SCF/min")};
+    // The formula reads the position of the unit picked.
+    unit.itemValues = {0, 1, 2, 3};
+    unit.width = 80;
+    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+
+    BoxSpec cdList = inputRow(HotTapCdList, QStringLiteral("cdList"), QStringLiteral("Orifice Coefficient"),
+                              QStringLiteral("Orifice Coefficient"), {});
+    cdList.rowKind = RowKind::List;
+    cdList.control = QStringLiteral("Combo1");
+    cdList.captionControl = QStringLiteral("lblCombo1");
+    cdList.items = {QStringLiteral("1.0"),  QStringLiteral("0.95"), QStringLiteral("0.90"),
+                    QStringLiteral("0.85"), QStringLiteral("0.80"), QStringLiteral("0.75"),
+                    QStringLiteral("0.70"), QStringLiteral("0.65"), QStringLiteral("0.60")};
+    cdList.width = 60;
+    cdList.englishDefault = cdList.metricDefault = DefaultValue::number(5, {});
+
+    const QString gravity = QStringLiteral("Gas Specific Gravity");
+    const QString z = QStringLiteral("Gas Compressibility Factor");
+    const QString m = QStringLiteral("Molecular Weight of Gas");
+    const QString k = QStringLiteral("Specific Heat Ratio");
+    const QString cd = QStringLiteral("Orifice Coefficient");
+    s.boxes = {
+        pressure,
+        text4(input(HotTapTemperature, "temperature", QStringLiteral("Flowing Temperature [") + Degree + "F]",
+                    QStringLiteral("Flowing Temperature [") + Degree + "C]", same(K::Temperature),
+                    "flowing_temperature", "##0.0"),
+              "60", "18"),
+        text4(input(HotTapPressureLoss, "pressureLoss", QStringLiteral("Pressure Loss through Orifice [psi]"),
+                    QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference),
+                    "pressure_loss_through_orifice", "#,##0.0")),
+        flow,
+        text4(input(HotTapCd, "cd", cd, cd, quantity::factor, "orifice_coefficient", "#,##0.00"), "0.75"),
+        text4(input(HotTapGravity, "gravity", gravity, gravity, quantity::factor, "gas_specific_gravity", "0.00"),
+              "0.60"),
+        // Written last by a restore, so a factor the engineer typed comes back over the
+        // estimate the restored pressure, temperature and gravity give.
+        text4(input(HotTapZ, "z", z, z, quantity::factor, "gas_compressibility_factor", "0.0000")),
+        text4(input(HotTapWeight, "weight", m, m, quantity::factor, "molecular_weight_of_gas", "0.000"), "17.40"),
+        text4(input(HotTapHeatRatio, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "#,##0.00"), "1.27"),
+        result(HotTapVelocity, 9, "velocity", QStringLiteral("Branch Gas Velocity [ft/sec]"),
+               QStringLiteral("Branch Gas Velocity [m/sec]"), same(K::Velocity), "##0.0", "##0.0", "branch_gas_velocity"),
+        regime,
+        result(HotTapArea, 11, "area", QStringLiteral("Calculated Orifice Area [in.") + Squared + QLatin1Char(']'),
+               QStringLiteral("Calculated Orifice Area [mm") + Squared + QLatin1Char(']'), same(K::Area),
+               "##,###,###.00", "##,###,###.0", "calculated_orifice_area"),
+        result(HotTapDiameter, 12, "diameter", QStringLiteral("Calculated Tap Diameter [in.]"),
+               QStringLiteral("Calculated Tap Diameter [mm]"), same(K::Diameter), "##.000", "##.0",
+               "calculated_tap_diameter"),
+        unit,
+        cdList,
+    };
+    s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    s.resultBoxes = {HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    s.extraColumns = {ExtraColumn{FlowUnitColumn, ColumnKind::Integer}, ExtraColumn{RegimeColumn, ColumnKind::Text}};
+    // The orifice coefficient list writes the coefficient it spells.
+    s.reactions = {Reaction::fillRows(HotTapCdList, {HotTapCd},
+                                      {{"1.00"}, {"0.95"}, {"0.90"}, {"0.85"}, {"0.80"}, {"0.75"}, {"0.70"}, {"0.65"}, {"0.60"}})};
+    // The pressure loss is asked for before the flow: none at all leaves nothing to size.
+    s.inputChecks = {InputCheck{HotTapFlow, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in[QStringLiteral("pressureLoss")] > 0)
+                                        return;
+                                    CalculatorMessage m;
+                                    m.text = QStringLiteral("Pressure Loss can not be zero !");
+                                    m.icon = platform::Icon::Critical;
+                                    m.title = QStringLiteral("Pressure Loss");
+                                    m.focusBox = HotTapPressureLoss;
+                                    m.beep = true;
+                                    m.emptyFocusBox = true;
+                                    throw m;
+                                }}};
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        HotTapInput h;
+        h.units = units;
+        h.pressure = in[QStringLiteral("pressure")];
+        h.temperature = in[QStringLiteral("temperature")];
+        h.pressureLoss = in[QStringLiteral("pressureLoss")];
+        h.flow = in[QStringLiteral("flow")];
+        h.flowUnit = HotTapFlowUnit(int(in[QStringLiteral("flowUnit")]));
+        h.cd = in[QStringLiteral("cd")];
+        h.z = in[QStringLiteral("z")];
+        h.m = in[QStringLiteral("weight")];
+        h.k = in[QStringLiteral("heatRatio")];
+        const HotTapResult out = sizeHotTap(h);
+        return FormulaResults()
+            .setText(QStringLiteral("regime"), out.sonic ? QStringLiteral("SONIC FLOW") : QStringLiteral("SUBSONIC FLOW"))
+            .set(QStringLiteral("velocity"), out.velocity)
+            .set(QStringLiteral("area"), out.area)
+            .set(QStringLiteral("diameter"), out.diameter);
+    };
+
+    ReportSpec &rep = s.report;
+    rep.layoutName = QStringLiteral("rptHotTap");
+    rep.title = s.title;
+    rep.reference = QStringLiteral("Reference: API RP 520, ASME B31.8 and Gas Engineers Handbook, Industrial Press, 1965");
+    rep.sectionCaption = QStringLiteral("SIZING AND OPERATIONAL DATA:");
+    rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
+    rep.revisionName = QStringLiteral("Label48");
+    rep.resultsTop = 7560;
+    // Label35/Field1 to Label47/Field13: the nine inputs from 3960, the four results from
+    // 8100, one every 360 twips.
+    const QList<int> lines{0, 1, 2, 3, 4, 5, 6, 7, 8, HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter};
+    for (int i = 0; i < lines.size(); ++i) {
+        ReportRow row;
+        row.box = lines[i];
+        row.top = i < 9 ? 3960 + 360 * i : 8100 + 360 * (i - 9);
+        row.captionName = QStringLiteral("Label%1").arg(35 + i);
+        row.valueName = QStringLiteral("Field%1").arg(1 + i);
+        row.captionBox = QRect(2160, row.top, 3960, 270);
+        row.valueBox = QRect(6120, row.top, lines[i] == HotTapRegime ? 3420 : 1350, 270);
+        row.valueIsLabel = lines[i] == HotTapRegime;
+        rep.rows << row;
+    }
+    rep.numberRows();
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &hotTapSpec()
+{
+    static const CalculatorSpec s = makeHotTap();
+    return s;
+}
+
+HotTapWindow::HotTapWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(hotTapSpec(), program, parent)
+{
+    calculateButton()->setText(QStringLiteral("Size"));
+
+    // The hole-cutter reference: the diameter a nominal branch size is tapped with, in
+    // inches in both units systems. It stands apart from the sizing: not read, not stored.
+    auto *frame = new QGroupBox(QStringLiteral("Reference for Hole Cutter Sizes: "), this);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    auto *grid = new QGridLayout(frame);
+    auto *sizeCaption = new QLabel(QStringLiteral("Nominal Branch Size"), frame);
+    branchSizes_ = new QComboBox(frame);
+    branchSizes_->setObjectName(QStringLiteral("cboNBS"));
+    for (const auto &[size, cutter] : holeCutters())
+        branchSizes_->addItem(QLatin1String(size));
+    auto *cutterCaption = new QLabel(QStringLiteral("Hole Cutter Diameter [in.]"), frame);
+    cutter_ = new QLineEdit(frame);
+    cutter_->setObjectName(QStringLiteral("Text5(3)"));
+    SelectAllText(cutter_);
+    sizeCaption->setBuddy(branchSizes_);
+    cutterCaption->setBuddy(cutter_);
+    grid->addWidget(sizeCaption, 0, 0);
+    grid->addWidget(branchSizes_, 0, 1);
+    grid->addWidget(cutterCaption, 1, 0);
+    grid->addWidget(cutter_, 1, 1);
+    auto *note = new QLabel(QStringLiteral("Note: Pre 1970 ERW pipe cannot be tapped."), this);
+    note->setObjectName(QStringLiteral("Label8"));
+    note->setStyleSheet(QStringLiteral("color: red"));
+    inputsColumn()->addWidget(frame);
+    inputsColumn()->addWidget(note);
+    connect(branchSizes_, &QComboBox::currentIndexChanged, this, [this](int) { showHoleCutter(); });
+
+    for (int row : {HotTapPressure, HotTapTemperature, HotTapGravity})
+        connect(box(row), &QLineEdit::textChanged, this, [this] { followCompressibility(); });
+}
+
+// A project reopened into the open window starts from the opening values, so that the
+// compressibility the restored boxes bring finds a temperature and a gravity to follow.
+void HotTapWindow::resetForRestore()
+{
+    // Emptying the boxes asks nothing: the compressibility waits for the restored line.
+    following_ = true;
+    CalculatorWindow::resetForRestore();
+    following_ = false;
+    writeDefaults(program().units());
+}
+
+void HotTapWindow::openLists()
+{
+    // The Metric flow is in standard m³/h: its caption names the unit, no list stands beside it.
+    if (program().units() == UnitSystem::Metric) {
+        list(HotTapUnitList)->clear();
+        list(HotTapUnitList)->hide();
+    }
+    branchSizes_->setCurrentIndex(0);
+    showHoleCutter();
+}
+
+void HotTapWindow::showHoleCutter()
+{
+    const int pick = branchSizes_->currentIndex();
+    cutter_->setText(pick < 0 ? QString() : FormatMask(holeCutters().at(pick).second, QStringLiteral("0.000")));
+}
+
+// The compressibility follows the pressure, temperature and gravity as they are typed: a
+// pressure that is no number is emptied silently (it is being typed), a temperature or
+// gravity that is none is refused with a beep; an estimate that cannot be formed leaves
+// the factor empty, and "Size" then asks for it.
+void HotTapWindow::followCompressibility()
+{
+    if (following_)
+        return;
+    following_ = true;
+    const auto done = qScopeGuard([this] { following_ = false; });
+    QLineEdit *p = box(HotTapPressure);
+    QLineEdit *t = box(HotTapTemperature);
+    QLineEdit *g = box(HotTapGravity);
+    const std::optional<double> pressure = ParseNumber(p->text());
+    if (!pressure) {
+        p->clear();
+        return;
+    }
+    const std::optional<double> temperature = ParseNumber(t->text());
+    if (!temperature) {
+        platform::beep();
+        t->clear();
+        return;
+    }
+    const std::optional<double> gravity = ParseNumber(g->text());
+    if (!gravity) {
+        platform::beep();
+        g->clear();
+        g->setFocus();
+        return;
+    }
+    QString z;
+    try {
+        z = FormatMask(hotTapCompressibility(program().units(), *pressure, *temperature, *gravity),
+                       QStringLiteral("0.0000"));
+    } catch (const checked::NumericFault &) {
+    }
+    box(HotTapZ)->setText(z);
+}
+
+// Under Metric the flow's caption names its unit; under English the unit picked follows it.
+QString HotTapWindow::reportCaption(int row) const
+{
+    if (row == HotTapFlow && program().units() == UnitSystem::Metric)
+        return caption(HotTapFlow)->text();
+    return CalculatorWindow::reportCaption(row);
+}
+
+QVariant HotTapWindow::extraColumnValue(const QString &column) const
+{
+    if (column == FlowUnitColumn)
+        return list(HotTapUnitList)->currentIndex();
+    if (column == RegimeColumn)
+        return resultLabel(HotTapRegime)->text();
+    return {};
+}
+
+void HotTapWindow::restoreExtraColumn(const QString &column, const QVariant &value)
+{
+    if (column == FlowUnitColumn) {
+        QComboBox *units = list(HotTapUnitList);
+        const QSignalBlocker quiet(units);
+        units->setCurrentIndex(value.isNull() ? -1 : value.toInt());
+    } else if (column == RegimeColumn) {
+        resultLabel(HotTapRegime)->setText(value.toString());
+    }
+}
+
+void HotTapWindow::restored() { showHoleCutter(); }
+
+} // namespace stations

@@ -1,0 +1,369 @@
+// The branch reinforcement window as a user drives it: the opening on the last tab, the
+// pad diameter at every change of tab, the factor lists and pipe pickers, the worked
+// example through "Calculate" with its checks, Save and reopen, and the report.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "calc/stations/reinforcement_window.h"
+#include "framework/calculator_report.h"
+#include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+using namespace stations;
+
+namespace {
+
+const QString Form = QStringLiteral("frmReinforcement");
+const QString OutOfRange = QStringLiteral("Input value(s) out of range !");
+
+QString verdict(const CalculatorWindow *w) { return w->findChild<QLabel *>(QStringLiteral("Label8"))->text(); }
+
+// The worked example: a 8 5/8 branch on a 12 3/4 header at 1000 psig.
+const QStringList WorkedExample{"1=1000", "2=0.72", "3=1.000", "4=12.75", "5=0.25", "6=42000", "7=1.0", "22=0.25",
+                                "8=8.625", "9=0.188", "10=35000", "11=1.0", "24=10", "25=35000"};
+
+QStringList results(const CalculatorWindow *w)
+{
+    QStringList out;
+    for (int i : {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, int(ReinZoneHeight)})
+        out << w->textBox(i)->text();
+    return out;
+}
+
+} // namespace
+
+class TestReinforcementWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("pressureCaption");
+        QTest::newRow("English") << "English" << "250 or less" << "Operating  Pressure [psig]";
+        QTest::newRow("Metric") << "Metric" << "121 or less" << "Operating  Pressure [MPa]";
+    }
+    void opening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, temperature);
+        QFETCH(QString, pressureCaption);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.8 (Revision: 10.0.0)"));
+        QCOMPARE(w->pages()->count(), 4);
+        QCOMPARE(w->pages()->currentIndex(), int(ResultsPage));
+        QCOMPARE(boxTexts(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+                 QStringList({"", "0.72", "1.000", "", "", "", "1.0", "0", "0", "", "1.0"}));
+        QCOMPARE(w->textBox(ReinPadDiameter)->text(), QString());
+        QCOMPARE(verdict(w), QString());
+        QCOMPARE(w->caption(ReinPressure)->text(), pressureCaption);
+        QCOMPARE(listNamed(w, QStringLiteral("cboTFactor"))->currentText(), temperature);
+        QCOMPARE(listNamed(w, QStringLiteral("cboFFactor"))->currentText(), QStringLiteral("Location Class 1"));
+        QCOMPARE(listNamed(w, QStringLiteral("cboEFactor(0)"))->count(), 5);
+        QCOMPARE(listNamed(w, QStringLiteral("cboEFactorB(1)"))->count(), 5);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Hand derivation beside the formulas' table test: t 0.211, H − t 0.039, tb 0.171,
+    // B − tb 0.017, AR 1.739, A1 0.323, A2 0.021, A´2 0.018, A3 1.398, AP 0.286, L 0.625.
+    void workedExample()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        QCOMPARE(results(w), QStringList({"0.211", "0.039", "0.171", "0.017", "1.739", "0.323", "0.021", "0.018", "1.398",
+                                          "0.286", "0.625"}));
+        QCOMPARE(verdict(w), QStringLiteral("UNACCEPTABLE"));
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Provided area is smaller then required area, reinforcement is not acceptable!  "));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Reinforcement of Welded Branch Connection"));
+        // A wider pad: (18 − 8.625) × 0.25 × 35/42 = 1.953, above A3 1.398: acceptable, with
+        // no message.
+        program.messages.clear();
+        w->textBox(ReinPadDiameter)->setText(QStringLiteral("18"));
+        w->calculateButton()->click();
+        QCOMPARE(w->textBox(21)->text(), QStringLiteral("1.953"));
+        QCOMPARE(verdict(w), QStringLiteral("ACCEPTABLE"));
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Results belong to their inputs: an edit empties them and the verdict.
+    void editEmptiesResults()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        QCOMPARE(verdict(w), QStringLiteral("UNACCEPTABLE"));
+        w->textBox(ReinPressure)->setText(QStringLiteral("900"));
+        QCOMPARE(results(w), QStringList(11, QString()));
+        QCOMPARE(verdict(w), QString());
+    }
+
+    // Junk, blanks, zeros, negatives and extremes in every box: a beep, a message or a
+    // result, never "inf" or "nan".
+    void badInput()
+    {
+        const QList<int> boxes{1, 2, 3, 4, 5, 6, 7, ReinPadThickness, 8, 9, 10, 11, ReinPadDiameter, ReinPadSmys};
+        for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
+            TestProgram program(units);
+            CalculatorWindow *w = showCalculator(Form);
+            for (int box : boxes) {
+                for (const QString &junk : {QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("0"),
+                                            QStringLiteral("-1"), QStringLiteral("1e308"), QStringLiteral("-1e308")}) {
+                    typePairs(w, WorkedExample);
+                    w->textBox(box)->setText(junk);
+                    w->pages()->setCurrentIndex(ResultsPage);
+                    w->calculateButton()->click();
+                    for (int i : boxes + QList<int>{12, 13, 14, 15, 16, 17, 18, 19, 20, 21, ReinZoneHeight}) {
+                        const QString text = w->textBox(i)->text().toLower();
+                        QVERIFY2(!text.contains(QLatin1String("inf")) && !text.contains(QLatin1String("nan")),
+                                 qPrintable(QStringLiteral("%1 %2 in box %3: %4").arg(units, junk).arg(box).arg(text)));
+                    }
+                }
+            }
+        }
+    }
+
+    // Without the reference database the window opens; a pipe pick says once what is missing.
+    void withoutReferenceDatabase()
+    {
+        TestProgram program;
+        QFile::remove(program.path(QStringLiteral("Plexor.mdb")));
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(w);
+        QVERIFY(program.messages.messages.size() <= 1);
+        userPick(listNamed(w, QStringLiteral("APICombo1(0)")), QStringLiteral(" 12 3/4"));
+        userPick(listNamed(w, QStringLiteral("APICombo1B(1)")), QStringLiteral(" 8 5/8"));
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Plexor.mdb")));
+    }
+
+    // The method's own checks: the thinnest pad, and a branch no narrower than its header.
+    void checks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("page");
+        const QString thin = QStringLiteral("In accordance with ASME B31.8 Thickness of Added Reinforcement must be M > ");
+        QTest::newRow("M 0.249") << "English" << QStringList{"22=0.249"} << thin + "0.25 [in.]." << int(ReinPadThickness)
+                                 << int(HeaderPage);
+        QTest::newRow("Db = D") << "English" << QStringList{"8=12.75"}
+                                << "Branch pipe diameter cannot be equal or greater than header-run pipe diameter!"
+                                << int(ReinBranchDiameter) << int(BranchPage);
+        QTest::newRow("M 0.25 passes") << "English" << QStringList{"22=0.25"} << QString() << -1 << -1;
+    }
+    void checks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, change);
+        QFETCH(QString, message);
+        QFETCH(int, box);
+        QFETCH(int, page);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        typePairs(w, change);
+        w->calculateButton()->click();
+        if (message.isEmpty()) {
+            QCOMPARE(verdict(w), QStringLiteral("UNACCEPTABLE"));
+            return;
+        }
+        QCOMPARE(program.messages.messages.first().text, message);
+        QCOMPARE(w->textBox(box)->text(), QString());
+        QCOMPARE(w->pages()->currentIndex(), page);
+        QCOMPARE(verdict(w), QString());
+    }
+
+    // A factor or strength with nothing to divide by: the fault message, the results, the
+    // zone height and the verdict emptied.
+    void numericFaults_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("header SMYS 0") << "6=0";
+        QTest::newRow("F 0") << "2=0";
+        QTest::newRow("T 0") << "3=0";
+        QTest::newRow("E 0") << "7=0";
+        QTest::newRow("Eb 0") << "11=0";
+    }
+    void numericFaults()
+    {
+        QFETCH(QString, change);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        QCOMPARE(verdict(w), QStringLiteral("UNACCEPTABLE"));
+        typePairs(w, {change});
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), OutOfRange);
+        QCOMPARE(results(w), QStringList(11, QString()));
+        QCOMPARE(verdict(w), QString());
+    }
+
+    // Every change of tab writes 2 (Db − 2 B) into the pad diameter.
+    void padDiameterOnTabChange_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("db");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("pad");
+        QTest::newRow("6.625, 0.280") << "English" << "6.625" << "0.280" << "12.130";
+        QTest::newRow("48, 0.5") << "English" << "48" << "0.5" << "94.000";
+        QTest::newRow("Metric 1219.0, 25.4") << "Metric" << "1219.0" << "25.4" << "2,336.4";
+        QTest::newRow("B above half of Db") << "English" << "1" << "0.625" << "-0.500";
+    }
+    void padDiameterOnTabChange()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, db);
+        QFETCH(QString, b);
+        QFETCH(QString, pad);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        w->pages()->setCurrentIndex(DesignPage);
+        QCOMPARE(w->textBox(ReinPadDiameter)->text(), units == "Metric" ? QStringLiteral("0.0") : QStringLiteral("0.000"));
+        w->textBox(ReinBranchDiameter)->setText(db);
+        w->textBox(ReinBranchWall)->setText(b);
+        w->pages()->setCurrentIndex(ResultsPage);
+        QCOMPARE(w->textBox(ReinPadDiameter)->text(), pad);
+        QCOMPARE(program.messages.beeps, 0);
+    }
+
+    // Letters in Db: the change of tab beeps, brings the branch's tab forward (a change of
+    // tab that beeps again) and empties the box.
+    void padDiameterAsksForBranch()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        w->textBox(ReinBranchDiameter)->setText(QStringLiteral("abc"));
+        w->pages()->setCurrentIndex(DesignPage);
+        QCOMPARE(program.messages.beeps, 2);
+        QCOMPARE(w->pages()->currentIndex(), int(BranchPage));
+        QCOMPARE(w->textBox(ReinBranchDiameter)->text(), QString());
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The factor lists and the branch picker's switch.
+    void pickers()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboFFactor")), QStringLiteral("Location Class 3")));
+        QCOMPARE(w->textBox(ReinDesignFactor)->text(), QStringLiteral("0.50"));
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboTFactor")), QStringLiteral("350")));
+        QCOMPARE(w->textBox(ReinTemperatureFactor)->text(), QStringLiteral("0.933"));
+
+        typePairs(w, {"8=8.625", "9=0.188", "10=35000"});
+        auto *astm = w->findChild<QAbstractButton *>(QStringLiteral("OptionASTMB(1)"));
+        QVERIFY(astm);
+        astm->click();
+        QComboBox *branchJoint = listNamed(w, QStringLiteral("cboEFactorB(1)"));
+        QCOMPARE(branchJoint->count(), 17);
+        QCOMPARE(w->textBox(ReinBranchJoint)->text(), QStringLiteral("1.0"));
+        // The switch empties nothing; the header's list is the header's own.
+        QCOMPARE(boxTexts(w, {8, 9, 10}), QStringList({"8.625", "0.188", "35000"}));
+        QCOMPARE(listNamed(w, QStringLiteral("cboEFactor(0)"))->count(), 5);
+        // The header's switch back to line pipe lists its five entries again and writes 1.0.
+        w->findChild<QAbstractButton *>(QStringLiteral("OptionASTM(0)"))->click();
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboEFactor(0)")), QStringLiteral("ASTM A53  Furnace Butt Welded")));
+        QCOMPARE(w->textBox(ReinHeaderJoint)->text(), QStringLiteral("0.6"));
+        w->findChild<QAbstractButton *>(QStringLiteral("OptionAPI(0)"))->click();
+        QCOMPARE(listNamed(w, QStringLiteral("cboEFactor(0)"))->count(), 5);
+        QCOMPARE(w->textBox(ReinHeaderJoint)->text(), QStringLiteral("1.0"));
+        QCOMPARE(branchJoint->count(), 17);
+        // An entry without a factor of its own empties the box; Calculate then asks for it.
+        QVERIFY(userPick(branchJoint, QStringLiteral("ASTM A671  Electric Fusion Welded")));
+        QCOMPARE(w->textBox(ReinBranchJoint)->text(), QString());
+        typePairs(w, {"1=1000", "4=12.75", "5=0.25", "6=42000", "22=0.25", "25=35000"});
+        w->pages()->setCurrentIndex(ResultsPage);
+        program.messages.clear();
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->pages()->currentIndex(), int(BranchPage));
+        QCOMPARE(verdict(w), QString());
+    }
+
+    // Saved and reopened: an SMYS shown with its thousands separator is stored as the
+    // number; a Metric SMYS keeps its decimal; the verdict comes back.
+    void saveAndReopen_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("headerSmys");
+        QTest::newRow("English") << "English" << "Projects.mdb" << (WorkedExample + QStringList{"6=52,000"}) << "52,000";
+        QTest::newRow("Metric") << "Metric" << "MProjects.mdb"
+                                << QStringList{"1=6.9", "4=323.9", "5=6.35", "6=241.3", "22=6.35", "8=219.1", "9=4.78",
+                                               "10=241.3", "24=254", "25=241.3"}
+                                << "241.3";
+    }
+    void saveAndReopen()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, store);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, headerSmys);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, inputs);
+        w->calculateButton()->click();
+        const QStringList shown = results(w);
+        const QString judged = verdict(w);
+        QVERIFY(!judged.isEmpty());
+        fillHeader(w, QStringLiteral("Branch 1"));
+        program.messages.clear();
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QCOMPARE(program.scalar(store, "SELECT form_id FROM projects").toString(), Form);
+        QCOMPARE(program.scalar(store, "SELECT reinforcement_design FROM reinforcement").toString(), judged);
+        QCOMPARE(program.scalar(store, "SELECT smys_header FROM reinforcement").toString(),
+                 QString(headerSmys).remove(QLatin1Char(',')));
+        QCOMPARE(program.scalar(store, "SELECT reinfocement_height FROM reinforcement").toDouble(),
+                 QLocale(QLocale::English).toDouble(shown.last()));
+        closeWindow(Form);
+
+        w = openProject(Form, QStringLiteral("Branch 1"));
+        QVERIFY(w);
+        QCOMPARE(w->textBox(ReinHeaderSmys)->text(), headerSmys);
+        QCOMPARE(verdict(w), judged);
+        QCOMPARE(w->textBox(ReinZoneHeight)->text(), shown.last());
+    }
+
+    // The report: data on the left, results on the right, the verdict in a label of its own.
+    void report()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        const report::Report r = w->filledReport();
+        QCOMPARE(itemText(r, "LabelTitle"), QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.8"));
+        QCOMPARE(itemText(r, "References"),
+                 QStringLiteral("Reference: ASME B31.8 and A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1"));
+        QCOMPARE(itemText(r, "Label36"), QStringLiteral("F - Design Factor"));
+        QCOMPARE(itemText(r, "Field2"), QStringLiteral("0.72"));
+        QCOMPARE(itemText(r, "Label55"), QStringLiteral("L - Height [in.]"));
+        QCOMPARE(itemText(r, "Field21"), QStringLiteral("0.625"));
+        QCOMPARE(itemText(r, "Field25"), QStringLiteral("0.286"));
+        QCOMPARE(itemText(r, "Label61"), QStringLiteral("UNACCEPTABLE"));
+        QCOMPARE(itemText(r, "Label62"), QStringLiteral("HEADER DATA:"));
+    }
+};
+
+PLEXOR_TEST(TestReinforcementWindow)
+#include "tst_reinforcement_window.moc"
