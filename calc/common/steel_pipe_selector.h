@@ -93,6 +93,11 @@ struct SteelPipeSelectorConfig {
     bool openingKeepsWrites = false;
     // The line pipe wall and grade lists accept only their entries.
     bool lineListsPickOnly = false;
+    // Both grade lists accept only their entries: a line pipe size pick, which refills its
+    // grade list, then picks the first grade (its SMYS written) and leaves the wall alone.
+    bool gradeListsPickOnly = false;
+    // The standard pipe size list accepts only its entries; the opening picks its first size.
+    bool standardSizePickOnly = false;
     // A line pipe size pick applies the size's first grade and first wall (SMYS and wall
     // written, in that order) before the diameter: the boxes always describe one pipe.
     bool sizePickAppliesFirstEntries = false;

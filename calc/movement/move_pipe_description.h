@@ -1,0 +1,6 @@
+#pragma once
+// The description of the window that moves unpressured pipe: rows, pipe selector, formula,
+// table and report. It works in US customary units whatever the units system.
+#include "description/calculator_description.h"
+
+const CalculatorSpec &movePipeSpec();

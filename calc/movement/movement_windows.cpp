@@ -1,0 +1,15 @@
+#include "calc/movement/movement_windows.h"
+
+#include "calc/movement/lowering_description.h"
+#include "calc/movement/lowering_window.h"
+#include "calc/movement/move_pipe_description.h"
+#include "framework/registry.h"
+
+void registerMovementCalculators()
+{
+    CalculatorRegistry::instance().add(
+        {&loweringSpec(), [](ProgramState &program) -> CalculatorWindow * { return new LoweringWindow(program); }});
+    CalculatorRegistry::instance().add({&movePipeSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new CalculatorWindow(movePipeSpec(), program);
+                                        }});
+}
