@@ -356,6 +356,68 @@ private slots:
         QCOMPARE(chartPoints(w), placeholder());
         QVERIFY(w->resultsPageLocked());
     }
+
+    // A Metric project comes back from "MProjects.mdb" with every digit it was saved with.
+    void metricProjectKeepsDigits()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        LoweringWindow *w = openWindow();
+        typePairs(w, english);
+        w->box(0)->setText(QStringLiteral(" 12 3/4"));
+        w->box(4)->setText(QStringLiteral("358.5"));
+        w->box(2)->setText(QStringLiteral("9.525"));
+        CalculatorWindow *again = saveAndReopen(w, QStringLiteral("Metric 1"));
+        QVERIFY(again);
+        QCOMPARE(program.scalar("MProjects.mdb", "SELECT COUNT(*) FROM api_1117").toInt(), 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM api_1117").toInt(), 0);
+        QCOMPARE(again->box(4)->text(), QStringLiteral("358.5"));
+        QCOMPARE(again->box(2)->text(), QStringLiteral("9.525"));
+    }
+
+    // Names are told apart by letter case when a project is opened.
+    void namesCountLetterCase()
+    {
+        TestProgram program;
+        LoweringWindow *w = openWindow();
+        typePairs(w, english);
+        w->box(0)->setText(QStringLiteral(" 12 3/4"));
+        fillHeader(w, QStringLiteral("Line 1"));
+        w->save();
+        closeWindow(formId);
+        QVERIFY(!openProject(formId, QStringLiteral("line 1")));
+        QVERIFY(openProject(formId, QStringLiteral("Line 1")));
+    }
+
+    // A box that holds no number is refused before anything is written.
+    void saveRefusesTextThatIsNoNumber()
+    {
+        TestProgram program;
+        LoweringWindow *w = openWindow();
+        typePairs(w, english);
+        w->box(0)->setText(QStringLiteral(" 12 3/4"));
+        w->box(8)->setText(QStringLiteral("eight hundred"));
+        fillHeader(w, QStringLiteral("Refused"));
+        w->save();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.beeps > 0);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM projects").toInt(), 0);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT COUNT(*) FROM api_1117").toInt(), 0);
+    }
+
+    // Without the reference database the window says so once and still calculates.
+    void missingReferenceDatabase()
+    {
+        TestProgram program;
+        QVERIFY(program.damageStore(QStringLiteral("Plexor.mdb"), QStringLiteral("remove")));
+        LoweringWindow *w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));
+        QCOMPARE(program.messages.messages.size(), 1);
+        typePairs(w, english);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 13, 19), englishResults);
+    }
 };
 
 PLEXOR_TEST(TestLoweringWindow)

@@ -148,6 +148,19 @@ private slots:
             QCOMPARE(modulusBox(again)->text(), QStringLiteral("30,000,000"));
         }
     }
+
+    // Without the reference database the window says so once and still calculates.
+    void missingReferenceDatabase()
+    {
+        TestProgram program;
+        QVERIFY(program.damageStore(QStringLiteral("Plexor.mdb"), QStringLiteral("remove")));
+        CalculatorWindow *w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(program.messages.messages.size(), 1);
+        typeInto(w, worked);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 5, 10), workedResults);
+    }
 };
 
 PLEXOR_TEST(TestMovePipeWindow)
