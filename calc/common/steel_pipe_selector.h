@@ -27,7 +27,10 @@
 // diameter, wall, grade and SMYS); the regulator station's two runs (calc/stations:
 // editable lists, walls as stored in inches, picks write only SMYS and, through the
 // joint factor list, E; the switch empties nothing); the HDD window (calc/hdd: pick-only
-// line pipe lists, a size pick applies its first grade and wall, no E list).
+// line pipe lists, a size pick applies its first grade and wall, no E list); the lowering of
+// a line in service (calc/movement: pick-only grade lists, so a size pick writes its first
+// grade's SMYS, and the bore from the diameter shown); the move of unpressured pipe
+// (calc/movement: the catalogue's own figures in US units, editable lists).
 //
 // Host glue: open() from the host's openLists(); resetForRestore() from the
 // host's resetForRestore(), after CalculatorWindow::resetForRestore(). Neither

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <cmath>
 
 #include "calc/common/window_components.h"
 #include "calc/movement/lowering_description.h"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
@@ -241,7 +242,18 @@ private slots:
         QCOMPARE(visited, offered + QStringList{offered.last()}); // stops at the last offered one
         QTest::keyClick(list, Qt::Key_Home);
         QCOMPARE(list->currentItem()->text(), offered.first());
-        QTest::keyClicks(list, "Restr"); // only "Restrained Vuzarizo Stress Analysis" begins so
+        // Typing the start of an entry that is not offered, whose first letter begins no
+        // offered entry, moves nothing.
+        QString unofferedStart;
+        for (int row = 0; row < list->count() && unofferedStart.isEmpty(); ++row) {
+            const QString text = list->item(row)->text();
+            const bool shared = std::any_of(offered.begin(), offered.end(),
+                                            [&](const QString &o) { return o.startsWith(text.left(1)); });
+            if (!offered.contains(text) && !shared)
+                unofferedStart = text.left(5);
+        }
+        QVERIFY(!unofferedStart.isEmpty());
+        QTest::keyClicks(list, unofferedStart);
         QCOMPARE(list->currentItem()->text(), offered.first());
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(list->currentItem()->text(), offered.last());

@@ -154,20 +154,37 @@ private slots:
         QVERIFY(qAbs(points.last().x() - 3.72) < 0.01);
     }
 
-    // F 0.10 leaves 5,200 − 5,965 for the trench: no length exists.
-    void allowanceUsedUp()
+    // Steps the method leaves undefined end in the out-of-range message, with no result,
+    // no table and the chart back to its flat line.
+    void undefinedSteps_data()
     {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        // F 0.10 leaves 5,200 − 5,965 for the trench: no length exists.
+        QTest::newRow("allowance below zero") << 11 << "0.10";
+        // Sc 35,634 leaves 1 psi: L = √1.29645e9 = 36,006 ft, more than 5,001 stations.
+        QTest::newRow("more than 5,001 stations") << 12 << "35634";
+        // A bore of 14 in in a 12.75 in pipe: D³ − 0.8724 D d² < 0.
+        QTest::newRow("Ls denominator below zero") << 3 << "14";
+    }
+    void undefinedSteps()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
         TestProgram program;
         LoweringWindow *w = openWindow();
         typePairs(w, english);
         w->calculateButton()->click();
+        QCOMPARE(w->table()->rows(), 40);
         w->pages()->setCurrentIndex(0);
-        w->box(11)->setText(QStringLiteral("0.10"));
+        w->box(box)->setText(text);
         w->calculateButton()->click();
+        QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
         QCOMPARE(boxTexts(w, 13, 19), QStringList(7, QString()));
         QCOMPARE(w->table()->rows(), 0);
         QCOMPARE(chartPoints(w), placeholder());
+        QCOMPARE(w->pages()->currentIndex(), 0);
     }
 
     void designFactorPick()
