@@ -245,6 +245,26 @@ private slots:
         QCOMPARE(w->box(3)->text(), QString());
     }
 
+    // Standard pipe: the size writes its name and diameter to three decimals and leaves the
+    // SMYS; the wall writes the wall and bore; the grade, a pick-only list, writes the SMYS.
+    void standardPipe()
+    {
+        TestProgram program;
+        LoweringWindow *w = openWindow();
+        w->findChild<QRadioButton *>("OptionASTM")->click();
+        QComboBox *sizes = listNamed(w, "Combo1ASTM");
+        QComboBox *grades = listNamed(w, "Combo3ASTM");
+        QVERIFY(!sizes->isEditable() && !grades->isEditable());
+        QVERIFY(listNamed(w, "Combo2ASTM")->isEditable());
+        QCOMPARE(grades->currentText(), QStringLiteral("ASTM A53 Type F"));
+        QVERIFY(userPick(sizes, "12"));
+        QCOMPARE(boxTexts(w, 0, 4), (QStringList{"12", "12.750", "", "", ""}));
+        QVERIFY(userPick(listNamed(w, "Combo2ASTM"), "0.375"));
+        QCOMPARE(boxTexts(w, 2, 3), (QStringList{"0.375", "12.000"}));
+        QVERIFY(userPick(grades, "ASTM A333 Grade 8"));
+        QCOMPARE(w->box(4)->text(), QStringLiteral("75,000"));
+    }
+
     void optionEmptiesPipeAndResults()
     {
         TestProgram program;
