@@ -149,6 +149,25 @@ private slots:
         }
     }
 
+    // Reopened into the open window: nothing of the earlier work stays, and the modulus, which
+    // the project does not keep, is back at its opening value.
+    void reopenIntoOpenWindow()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        typeInto(w, worked);
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Kept"));
+        w->save();
+        w->box(0)->setText(QStringLiteral("6"));
+        modulusBox(w)->setText(QStringLiteral("29,000,000"));
+        w->calculateButton()->click();
+        QCOMPARE(openProject(formId, QStringLiteral("Kept")), w);
+        QCOMPARE(w->box(0)->text(), QStringLiteral("12.0"));
+        QCOMPARE(boxTexts(w, 5, 10), (QStringList{"17,500.0", "52.27", "839.5", "30.1", "191.8", "43,881.4"}));
+        QCOMPARE(modulusBox(w)->text(), QStringLiteral("30,000,000"));
+    }
+
     // Without the reference database the window says so once and still calculates.
     void missingReferenceDatabase()
     {
