@@ -7,7 +7,6 @@
 namespace {
 
 using K = Quantity::Kind;
-constexpr int kModulusRow = 11;
 
 BoxSpec input(int index, const char *id, const char *caption, Quantity q, const char *column, const char *restoreMask)
 {

@@ -2,6 +2,7 @@
 // check, the picker's catalogue figures, bad input, the report, Save and reopen in the
 // English store under either units system.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -48,6 +49,9 @@ private slots:
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("Requirements to Move Unpressured Pipe ( DOT Alert Notice 1/7/1992) (Revision: 10.0.0)"));
         QCOMPARE(modulusBox(w)->text(), QStringLiteral("30,000,000"));
+        // The modulus stands in the pipe's frame, under its caption.
+        QCOMPARE(modulusBox(w)->parentWidget()->objectName(), QStringLiteral("frmSelectPipe"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Young's Modulus of Elasticity [psi]"));
         QCOMPARE(w->caption(0)->text(), QStringLiteral("Maximum Deflection at the Pipe End [in.]"));
         typeInto(w, worked);
         w->calculateButton()->click();
