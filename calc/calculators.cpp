@@ -20,6 +20,7 @@
 #include "calc/gasflow/weymouth_windows.h"
 #include "calc/testing/pressure_test_windows.h"
 #include "calc/pe/pe_windows.h"
+#include "calc/movement/movement_windows.h"
 
 void registerAllCalculators()
 {
@@ -47,4 +48,5 @@ void registerAllCalculators()
     registerHddCalculators();
     registerReleaseCalculators();
     registerPeCalculators();
+    registerMovementCalculators();
 }

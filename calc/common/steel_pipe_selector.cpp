@@ -158,11 +158,12 @@ void SteelPipeSelector::buildLineFrame()
     const ListKind sizeKind = config_.lineSizePickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineSize_ = makePickList(lineFrame_, named("APICombo1"), sizeKind, reaction(&SteelPipeSelector::pickLineSize));
     const ListKind listsKind = config_.lineListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
+    const ListKind gradeKind = config_.lineListsPickOnly || config_.gradeListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     const ListKind wallKind = config_.lineListsPickOnly || config_.lineWallPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineWall_ = makePickList(lineFrame_, named("APICombo2"), wallKind, reaction(&SteelPipeSelector::pickLineWall));
     // The inside diameter list has no reaction.
     lineInside_ = makePickList(lineFrame_, named("APICombo3"), ListKind::PickOrType, [](int) {});
-    lineGrade_ = makePickList(lineFrame_, named("APICombo4"), listsKind, reaction(&SteelPipeSelector::pickLineGrade));
+    lineGrade_ = makePickList(lineFrame_, named("APICombo4"), gradeKind, reaction(&SteelPipeSelector::pickLineGrade));
     lineWallCaption_ = captionFor(lineFrame_, named("lblAPIWT"), QStringLiteral("Wall Thickness [in.]"), lineWall_);
     addRow(grid, captionFor(lineFrame_, named("lblAPINPS"), QStringLiteral("Nominal Pipe Size"), lineSize_), lineSize_, true);
     addRow(grid, lineWallCaption_, lineWall_, config_.wallListsShown);
@@ -178,11 +179,13 @@ void SteelPipeSelector::buildStandardFrame()
     standardFrame_->setObjectName(frameNamed("frmASTM"));
     auto *grid = new QGridLayout(standardFrame_);
     const ListKind standardKind = config_.standardListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
-    standardSize_ = makePickList(standardFrame_, named("Combo1ASTM"), standardKind,
+    standardSize_ = makePickList(standardFrame_, named("Combo1ASTM"),
+                                 config_.standardSizePickOnly ? ListKind::PickOnly : standardKind,
                                  reaction(&SteelPipeSelector::pickStandardSize));
     standardWall_ = makePickList(standardFrame_, named("Combo2ASTM"), standardKind,
                                  reaction(&SteelPipeSelector::pickStandardWall));
-    standardGrade_ = makePickList(standardFrame_, named("Combo3ASTM"), standardKind,
+    standardGrade_ = makePickList(standardFrame_, named("Combo3ASTM"),
+                                  config_.gradeListsPickOnly ? ListKind::PickOnly : standardKind,
                                   reaction(&SteelPipeSelector::pickStandardGrade));
     standardWallCaption_ = captionFor(standardFrame_, named("lblASTMWT"), QStringLiteral("Wall Thickness [in.]"),
                                       standardWall_);
@@ -264,10 +267,14 @@ void SteelPipeSelector::fillLists()
         showListText(lineGrade_, lineGrade_->itemText(0));
 
     fillList(standardSize_, entries(steel::astmSizes()));
-    if (listKind(standardSize_) == ListKind::PickOnly) {
+    if (listKind(standardSize_) == ListKind::PickOnly)
         standardSize_->setCurrentIndex(0); // a pick: the first size's walls from the table
-    } else {
+    if (!config_.standardListsPickOnly) {
+        // Typed walls are allowed: the opening's walls follow whatever the pick listed.
         QStringList walls;
+        if (listKind(standardSize_) == ListKind::PickOnly)
+            for (int i = 0; i < standardWall_->count(); ++i)
+                walls << standardWall_->itemText(i);
         for (double w : openingWalls)
             walls << standardWallText(w, units);
         fillList(standardWall_, walls);
@@ -356,6 +363,8 @@ void SteelPipeSelector::pickLineSize(int index)
     if (config_.sizePickAppliesFirstEntries) {
         pickFirst(lineGrade_, &SteelPipeSelector::pickLineGrade);
         pickFirst(lineWall_, &SteelPipeSelector::pickLineWall);
+    } else if (config_.gradeListsPickOnly) {
+        pickFirst(lineGrade_, &SteelPipeSelector::pickLineGrade);
     } else if (listKind(lineWall_) == ListKind::PickOnly && !walls.isEmpty()) {
         lineWall_->setCurrentIndex(0); // a pick: the first wall's reaction runs
     }

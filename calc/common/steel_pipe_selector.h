@@ -29,7 +29,10 @@
 // joint factor list, E; the switch empties nothing); the HDD window (calc/hdd: pick-only
 // line pipe lists, a size pick applies its first grade and wall, no E list); the pipe stress
 // and span windows of calc/steel (a pick-only wall list, a bore from the listed inside
-// diameters, a switch that empties only on the way back to line pipe).
+// diameters, a switch that empties only on the way back to line pipe); the lowering of
+// a line in service (calc/movement: pick-only grade lists, so a size pick writes its first
+// grade's SMYS, and the bore from the diameter shown); the move of unpressured pipe
+// (calc/movement: the catalogue's own figures in US units, editable lists).
 //
 // Host glue: open() from the host's openLists(); resetForRestore() from the
 // host's resetForRestore(), after CalculatorWindow::resetForRestore(). Neither
@@ -98,6 +101,11 @@ struct SteelPipeSelectorConfig {
     // The standard pipe lists accept only their entries: the opening picks the first size,
     // and a size pick then picks its first wall once the diameter is written.
     bool standardListsPickOnly = false;
+    // Both grade lists accept only their entries: a line pipe size pick, which refills its
+    // grade list, then picks the first grade (its SMYS written) and leaves the wall alone.
+    bool gradeListsPickOnly = false;
+    // The standard pipe size list accepts only its entries; the opening picks its first size.
+    bool standardSizePickOnly = false;
     // A line pipe size pick applies the size's first grade and first wall (SMYS and wall
     // written, in that order) before the diameter: the boxes always describe one pipe.
     bool sizePickAppliesFirstEntries = false;

@@ -242,16 +242,18 @@ private slots:
         QCOMPARE(visited, offered + QStringList{offered.last()}); // stops at the last offered one
         QTest::keyClick(list, Qt::Key_Home);
         QCOMPARE(list->currentItem()->text(), offered.first());
-        // Typing the start of an entry not offered moves nowhere.
-        QString unavailablePrefix;
-        for (int row = 0; row < list->count() && unavailablePrefix.isEmpty(); ++row) {
-            const QString prefix = list->item(row)->text().left(5);
-            if (!offered.contains(list->item(row)->text())
-                && std::none_of(offered.begin(), offered.end(), [&](const QString &o) { return o.startsWith(prefix); }))
-                unavailablePrefix = prefix;
+        // Typing the start of an entry that is not offered, whose first letter begins no
+        // offered entry, moves nothing.
+        QString unofferedStart;
+        for (int row = 0; row < list->count() && unofferedStart.isEmpty(); ++row) {
+            const QString text = list->item(row)->text();
+            const bool shared = std::any_of(offered.begin(), offered.end(),
+                                            [&](const QString &o) { return o.startsWith(text.left(1)); });
+            if (!offered.contains(text) && !shared)
+                unofferedStart = text.left(5);
         }
-        QVERIFY(!unavailablePrefix.isEmpty());
-        QTest::keyClicks(list, unavailablePrefix);
+        QVERIFY(!unofferedStart.isEmpty());
+        QTest::keyClicks(list, unofferedStart);
         QCOMPARE(list->currentItem()->text(), offered.first());
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(list->currentItem()->text(), offered.last());

@@ -302,9 +302,11 @@ private slots:
     void helpTopicsOfTheCalculators()
     {
         TestProgram program(QStringLiteral("English"), false);
-        // Every calculator has its topic in the one table; the percent-of-SMYS window has none.
+        // Every calculator has its topic in the one table; the percent-of-SMYS and the
+        // unpressured pipe move windows have none.
+        const QStringList withoutTopic{"frmPercentSMYS", "frmMovePipe"};
         for (const CalculatorEntry &e : CalculatorRegistry::instance().entries())
-            QVERIFY2((ContextIDs::windowHelpContext(e.spec->formId) != 0) == (e.spec->formId != "frmPercentSMYS"),
+            QVERIFY2((ContextIDs::windowHelpContext(e.spec->formId) != 0) != withoutTopic.contains(e.spec->formId),
                      qPrintable(e.spec->formId));
         QCOMPARE(ContextIDs::windowHelpContext("frmAGAD"), 230);
         QCOMPARE(ContextIDs::windowHelpContext("frmWeymouthQ"), 300);

@@ -1,0 +1,222 @@
+#include "calc/movement/lowering_description.h"
+
+#include <QChar>
+
+#include "calc/common/window_components.h"
+#include "calc/movement/pipe_lowering.h"
+
+namespace {
+
+namespace U = UnitFactors;
+
+const QString deg = QString(QChar(0xB0));
+
+double smysShownMpa(double psi) { return psi * U::MpaPerPsi; }
+// A Metric yield strength is read as whole MPa before it becomes psi.
+constexpr Quantity smysWholeMpa = convertedBy(Quantity{Quantity::Kind::Strength}, loweringSmysFromMpa, smysShownMpa,
+                                              "nearest whole MPa, then the stored 0.006894757 MPa per psi");
+
+DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
+
+BoxSpec onPage(BoxSpec b, int page)
+{
+    static const QStringList pages{
+        QString(21, QLatin1Char(' ')) + QStringLiteral("Design && Operational Parameters") + QString(46, QLatin1Char(' ')),
+        QString(7, QLatin1Char(' ')) + QStringLiteral("Results,  Preferred Trench Profile for Lowering  && Table")
+            + QString(8, QLatin1Char(' '))};
+    b.page = pages.at(page);
+    return b;
+}
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+              const char *column, const char *restoreMask)
+{
+    return onPage(inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column),
+                           QLatin1String(restoreMask)),
+                  0);
+}
+
+BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+               const char *englishMask = "#,###,##0", const char *metricMask = "#,###,##0.0")
+{
+    return onPage(resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(englishMask),
+                            QLatin1String(metricMask)),
+                  1);
+}
+
+ReportRow reportRow(int box, int captionItem, const char *captionName, int valueItem, const char *valueName,
+                    QRect caption, QRect value)
+{
+    ReportRow r;
+    r.box = box;
+    r.captionItem = captionItem;
+    r.valueItem = valueItem;
+    r.top = caption.top();
+    r.captionName = QLatin1String(captionName);
+    r.valueName = QLatin1String(valueName);
+    r.captionBox = caption;
+    r.valueBox = value;
+    return r;
+}
+
+ReportSpec loweringReport(const QString &title)
+{
+    ReportSpec r;
+    r.layoutName = QStringLiteral("rptAPI1117");
+    r.title = title;
+    r.reference = QStringLiteral("Reference: API RP 1117 Movement of In-Service Vuzarizos");
+    r.titleBox = {1440, 2340, 7380, 360};
+    r.sectionBox = {1440, 3510, 3600, 270};
+    r.resultsBox = {1530, 7110, 3600, 270};
+    r.projectNameItem = 4059;
+    r.locationItem = 4060;
+    r.dateItem = 4061;
+    r.notesItem = 4062;
+    r.referencesItem = 4063;
+    r.userNameItem = 4064;
+    r.line7Item = 4065;
+    r.revisionItem = 4066;
+    r.revisionName = QStringLiteral("Label55");
+    r.notesBox = {1440, 11520, 8640, 1080};
+    r.referencesBox = {1440, 12780, 8550, 1080};
+    // Inputs 0 to 6 in the left column, 7 to 12 in the right, results below; 360 twips apart.
+    struct Pair {
+        int box, captionItem;
+        const char *captionName;
+        int valueItem;
+        const char *valueName;
+        int captionLeft, captionWidth, valueLeft, valueWidth, top;
+    };
+    const Pair pairs[] = {
+        {0, 4019, "Label35", 4020, "Field1", 1440, 3510, 4950, 900, 4230},
+        {1, 4021, "Label36", 4025, "Field2", 1440, 3600, 5040, 900, 4590},
+        {2, 4022, "Label37", 4026, "Field3", 1440, 3600, 5040, 900, 4950},
+        {3, 4023, "Label38", 4027, "Field4", 1440, 3600, 5040, 900, 5310},
+        {4, 4024, "Label39", 4028, "Field5", 1440, 3600, 5040, 900, 5670},
+        {5, 4029, "Label40", 4031, "Field6", 1440, 3600, 5040, 1260, 6030},
+        {6, 4030, "Label41", 4032, "Field7", 1440, 3600, 5040, 900, 6390},
+        {7, 4033, "Label42", 4035, "Field8", 6480, 3780, 10260, 990, 4230},
+        {8, 4034, "Label43", 4036, "Field9", 6480, 3780, 10260, 990, 4590},
+        {9, 4037, "Label44", 4041, "Field10", 6480, 3780, 10260, 990, 4950},
+        {10, 4038, "Label45", 4042, "Field11", 6480, 3780, 10260, 990, 5310},
+        {11, 4039, "Label46", 4043, "Field12", 6480, 3780, 10260, 990, 5670},
+        {12, 4040, "Label47", 4044, "Field13", 6480, 3870, 10350, 990, 6030},
+        {13, 4045, "Label48", 4052, "Field14", 1440, 4950, 6390, 1260, 7740},
+        {14, 4046, "Label49", 4053, "Field15", 1440, 4950, 6390, 1260, 8100},
+        {15, 4047, "Label50", 4054, "Field16", 1440, 4950, 6390, 1260, 8460},
+        {16, 4048, "Label51", 4055, "Field17", 1440, 4950, 6390, 1260, 8820},
+        {17, 4049, "Label52", 4056, "Field18", 1440, 4950, 6390, 1260, 9180},
+        {18, 4050, "Label53", 4057, "Field19", 1440, 4950, 6390, 1260, 9540},
+        {19, 4051, "Label54", 4058, "Field20", 1440, 4950, 6390, 1260, 9900},
+    };
+    for (const Pair &p : pairs)
+        r.rows << reportRow(p.box, p.captionItem, p.captionName, p.valueItem, p.valueName,
+                            {p.captionLeft, p.top, p.captionWidth, 270}, {p.valueLeft, p.top, p.valueWidth, 270});
+    return r;
+}
+
+CalculatorSpec makeSpec()
+{
+    using namespace quantity;
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmAPI1117");
+    s.title = QStringLiteral("API RP 1117 - Movement of In-Service Vuzarizos");
+    s.topTwips = 0;
+    s.table = QStringLiteral("api_1117");
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameName = QStringLiteral("Frame9");
+    s.inputsFrameName = QStringLiteral("Frame0");
+    s.boxes = {
+        onPage(inputRow(0, QStringLiteral("size"), QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size"),
+                        {}, QStringLiteral("nominal_pipe_size"), {}, ColumnKind::Text),
+               0),
+        input(1, "outsideDiameter", "Outside Pipe Diameter [in]", "Outside Pipe Diameter [mm]", diameterMm,
+              "pipe_outside_diameter", "##0.00"),
+        input(2, "wallThickness", "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", wallMm, "pipe_wall_thickness",
+              "0.000"),
+        input(3, "insideDiameter", "Inside Pipe Diameter [in]", "Inside Pipe Diameter [mm]", diameterMm,
+              "pipe_inside_diameter", "##0.00"),
+        input(4, "smys", "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", smysWholeMpa,
+              "pipe_smys", "#,###,##0"),
+        withDefaults(input(5, "modulus", "Modulus of Elasticity of Steel [psi]", "Modulus of Elasticity of Steel [MPa]",
+                           modulusMpa, "modulus_of_elasticity", "#,###,##0"),
+                     num(29000000, "###,###,###"), num(29000000 * U::MpaPerPsi, "###,###,###.0")),
+        withDefaults(input(6, "poissonsRatio", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", poissonsRatio,
+                           "poissons_ratio", "0.00"),
+                     num(0.3, "##0.0"), num(0.3, "##0.0")),
+        input(7, "deflection", "Desired Vertical Deflection of the Pipe [ft]", "Desired Vertical Deflection of the Pipe [m]",
+              lengthM, "vertical_deflection", "#,##0.0"),
+        input(8, "pressure", "Maximum Operating Pressure [psi]", "Maximum Operating Pressure [MPa]", gaugePressureMpa,
+              "maximum_operating_pressure", "#,##0.0"),
+        input(9, "installationTemperature", "Installation Temperature of the Pipe [" + deg + "F]",
+              "Installation Temperature of the Pipe [" + deg + "C]", temperatureC, "installation_temperature", "#,##0.0"),
+        input(10, "operatingTemperature", "Operating Temperature of the Pipe [" + deg + "F]",
+              "Operating Temperature of the Pipe [" + deg + "C]", temperatureC, "operating_temperature", "#,##0.0"),
+        input(11, "designFactor", "Pipe Design Factor", "Pipe Design Factor", factor, "pipe_design_factor", "#,##0.00"),
+        withDefaults(input(12, "curvatureStress", "Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]",
+                           "Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]", stressMpa, "Sc", "#,##0.0"),
+                     num(0, "##0.0"), num(0, "##0.0")),
+        result(13, "pressureStress", "Sp - Longitudinal Stress due to Internal Pressure [psi]",
+               "Sp - Longitudinal Stress due to Internal Pressure [MPa]", stressMpa),
+        result(14, "temperatureStress", "St - Longitudinal Stress due to Temperature [psi]",
+               "St - Longitudinal Stress due to Temperature [MPa]", stressMpa),
+        result(15, "existingStress", "Se - Existing Longitudinal Stress [psi]", "Se - Existing Longitudinal Stress [Mpa]",
+               stressMpa),
+        result(16, "trenchLength", "L - Minimum Required Trench Length [ft]", "L - Minimum Required Trench Length [m]",
+               lengthM),
+        result(17, "elongationStress", "Ss - Longitudinal Stress due to its Elongation [psi]",
+               "Ss - Longitudinal Stress due to its Elongation [MPa]", stressMpa),
+        result(18, "availableStress", "Sa - Longitudinal Stress Available for the Bending [psi]",
+               "Sa - Longitudinal Stress Available for the Bending [MPa]", stressMpa),
+        result(19, "supportSpacing", "Ls - Maximum Allowable Support Spacing [ft]",
+               "Ls - Maximum Allowable Support Spacing [m]", lengthM, "#,###.0", "#,###.0"),
+    };
+    for (const BoxSpec &b : s.boxes)
+        if (!s.pages.contains(b.page))
+            s.pages << b.page;
+    s.resultsPage = lowering::kResultsPage;
+    // Only the inputs are stored: a project reopened into the window shows no results,
+    // table or profile until it is calculated again.
+    s.storesInputsOnly = true;
+    s.inputOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    s.resultBoxes = {13, 14, 15, 16, 17, 18, 19};
+    // Save sends the engineer back to the inputs page, the focus on its tabs.
+    s.saveRules.headerPage = 0;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
+    s.headerSelectsAll = false;
+
+    // The pipe picker: a size pick writes the size, the diameter and its first grade's SMYS,
+    // a wall pick the wall and the bore from the diameter shown; the line pipe / standard
+    // pipe switch empties the pipe and the results.
+    SteelPipeComponent pipe;
+    SteelPipeSelectorConfig &c = pipe.selector;
+    c.frameCaption = QStringLiteral("Pipe Properties: ");
+    c.gradeListsPickOnly = true;
+    c.standardSizePickOnly = true;
+    c.gradeRuleInInches = true;
+    c.insideDiameterListShown = true;
+    c.insideDiameterFromBox = true;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.page = s.pages.at(0);
+    for (const char *role : {"size", "outsideDiameter", "wallThickness", "insideDiameter", "smys"})
+        selector.writes << QPair<QString, QString>{QLatin1String(role), QLatin1String(role)};
+    for (const BoxSpec &b : s.boxes)
+        if (b.index <= 4 || b.result)
+            selector.writes << QPair<QString, QString>{QStringLiteral("switchEmpties"), b.id};
+    s.components = {selector};
+    s.report = loweringReport(s.title);
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &loweringSpec()
+{
+    static const CalculatorSpec spec = makeSpec();
+    return spec;
+}

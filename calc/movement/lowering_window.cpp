@@ -1,0 +1,336 @@
+#include "calc/movement/lowering_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <cmath>
+
+#include "calc/common/window_components.h"
+#include "calc/movement/lowering_description.h"
+#include "framework/calculator_report.h"
+#include "framework/math/general_number.h"
+#include "framework/number_format.h"
+#include "framework/pick_list.h"
+#include "framework/program_state.h"
+#include "framework/results_grid.h"
+#include "platform/desktop.h"
+#include "platform/report/report.h"
+
+namespace {
+
+const QString tableTitle = QStringLiteral("Lowering Profile Table");
+
+// Takes a widget out of whichever layout below this one holds it.
+bool detach(QLayout *layout, QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w) {
+            delete layout->takeAt(i);
+            return true;
+        }
+        if (item->layout() && detach(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption)
+{
+    auto *b = new QPushButton(QLatin1String(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+// The design factors offered, 0.90 down to 0.60 by 0.01.
+QStringList designFactorEntries()
+{
+    QStringList entries;
+    for (int hundredths = 90; hundredths >= 60; --hundredths)
+        entries << FormatMask(hundredths / 100.0, QStringLiteral("0.00"));
+    return entries;
+}
+
+double metresIf(bool metric, double feet) { return metric ? feet * UnitFactors::MPerFt : feet; }
+
+} // namespace
+
+void ProfileChart::markPoint(double x, double y)
+{
+    chart::Plot p = plot();
+    p.horizontalLine = chart::ReferenceLine{y, Qt::red};
+    p.verticalLine = chart::ReferenceLine{x, Qt::red};
+    setPlot(p);
+}
+
+void ProfileChart::mousePressEvent(QMouseEvent *event)
+{
+    chart::ChartView::mousePressEvent(event);
+    if (!chart() || event->button() != Qt::LeftButton)
+        return;
+    const QPointF value = chart()->mapToValue(chart()->mapFromScene(mapToScene(event->pos())));
+    if (!std::isfinite(value.x()) || !std::isfinite(value.y()))
+        return;
+    markPoint(value.x(), value.y());
+    emit pointClicked(value.x(), value.y());
+}
+
+LoweringWindow::LoweringWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(loweringSpec(), program, parent)
+{
+    designFactors_ = makePickList(this, QStringLiteral("cboDF"), ListKind::PickOnly, [this](int index) {
+        const std::optional<double> factor = ParseNumber(designFactors_->itemText(index));
+        if (factor)
+            writeRow(QStringLiteral("designFactor"), FormatMask(*factor, QStringLiteral("#,##0.00")), true);
+    });
+    table_ = new ResultsGrid(0, 2, this);
+    table_->setObjectName(QStringLiteral("F1Book1"));
+    for (int c = 1; c <= 2; ++c)
+        table_->setColumnAlignment(c, Qt::AlignRight);
+    graph_ = new ProfileChart(this);
+    graph_->setObjectName(QStringLiteral("Graph1"));
+    graph_->setMinimumSize(640, 220);
+    arrangePages();
+}
+
+void LoweringWindow::arrangePages()
+{
+    QWidget *inputs = pages()->widget(0);
+    QGridLayout *inputsGrid = pageGridAt(0);
+    QGroupBox *pipe = frameOfRows(0, QStringLiteral("Frame1"), QStringLiteral("Input and Selected Pipe Properties:"),
+                                  {0, 1, 2, 3, 4, 5, 6}, 2);
+    QGroupBox *design = frameOfRows(0, QStringLiteral("Frame2"), QStringLiteral("Design and Operational Data: "),
+                                    {7, 8, 9, 10, 11, 12}, 2);
+    // The design factor list stands between its box's caption and the box.
+    auto *designGrid = static_cast<QGridLayout *>(design->layout());
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    designGrid->getItemPosition(designGrid->indexOf(box(lowering::kDesignFactorRow)), &row, &column, &rowSpan, &columnSpan);
+    designFactors_->setParent(design);
+    designGrid->addWidget(designFactors_, row, 1);
+
+    QWidget *selector = steelPipeSelectorOf(*this);
+    detach(inputsGrid, selector);
+    detach(layout(), calculateButton());
+    calculateButton()->setParent(inputs);
+    inputsGrid->addWidget(selector, 0, 0, 2, 1, Qt::AlignTop);
+    inputsGrid->addWidget(pipe, 0, 1);
+    inputsGrid->addWidget(design, 1, 1);
+    inputsGrid->addWidget(calculateButton(), 2, 1, Qt::AlignRight);
+
+    QWidget *results = pages()->widget(lowering::kResultsPage);
+    QGridLayout *resultsGrid = pageGridAt(lowering::kResultsPage);
+    QGroupBox *frame = frameOfRows(lowering::kResultsPage, QStringLiteral("Frame3"), QStringLiteral("Results: "),
+                                   {13, 14, 15, 16, 17, 18, 19}, 1);
+    table_->setParent(results);
+    graph_->setParent(results);
+    QPushButton *graphButton = button(results, "Command4", "Print Graph");
+    QPushButton *tableButton = button(results, "Command5", "Print Table");
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(graphButton);
+    buttons->addWidget(tableButton);
+    for (QPushButton *b : {saveButton(), reportButton()}) {
+        detach(layout(), b);
+        b->setParent(results);
+        buttons->addWidget(b);
+    }
+    resultsGrid->addWidget(frame, 0, 0);
+    resultsGrid->addWidget(table_, 0, 1);
+    resultsGrid->addWidget(graph_, 1, 0, 1, 2);
+    resultsGrid->addLayout(buttons, 2, 0, 1, 2);
+    table_->setMaximumHeight(frame->sizeHint().height());
+    connect(graphButton, &QPushButton::clicked, this, [this] { printGraph(); });
+    connect(tableButton, &QPushButton::clicked, this, [this] { printTable(); });
+
+    // Keyboard order on the inputs page: the header, the boxes, Calculate, then the picker.
+    QList<QWidget *> order{headerBox(0), headerBox(1), static_cast<QWidget *>(notesBox())};
+    for (int i = 0; i <= 12; ++i)
+        order << box(i);
+    order << calculateButton();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void LoweringWindow::openLists()
+{
+    fillList(designFactors_, designFactorEntries());
+    showListText(designFactors_, FormatMask(0.80, QStringLiteral("0.00")));
+    const bool metric = program().units() == UnitSystem::Metric;
+    const QString unit = metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
+    table_->setHeading(1, QStringLiteral("Station-x ") + unit);
+    table_->setHeading(2, QStringLiteral("Deflection ") + unit);
+    table_->setRows(0);
+    showPlaceholder();
+}
+
+chart::Plot LoweringWindow::profilePlot(const QList<QPointF> &points) const
+{
+    const QString unit = program().units() == UnitSystem::Metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
+    chart::Plot p;
+    p.title = QStringLiteral("Preferred Trench Profile of the Lowering");
+    p.x.title = QStringLiteral("Trench Length ") + unit;
+    p.y.title = QStringLiteral("Deflection ") + unit;
+    chart::Curve c;
+    c.points = points;
+    c.color = Qt::black;
+    p.curves << c;
+    return p;
+}
+
+// A flat line along the axis until the first calculation.
+void LoweringWindow::showPlaceholder()
+{
+    graph_->setPlot(profilePlot({{float(-0.01), 0}, {50, 0}, {150, 0}, {350, 0}}));
+}
+
+QList<ResultValue> LoweringWindow::compute(const InputValues &in)
+{
+    LoweringInputs li;
+    li.outsideDiameter = in[QStringLiteral("outsideDiameter")];
+    li.wallThickness = in[QStringLiteral("wallThickness")];
+    li.insideDiameter = in[QStringLiteral("insideDiameter")];
+    li.smys = in[QStringLiteral("smys")];
+    li.modulus = in[QStringLiteral("modulus")];
+    li.poissonsRatio = in[QStringLiteral("poissonsRatio")];
+    li.deflection = in[QStringLiteral("deflection")];
+    li.pressure = in[QStringLiteral("pressure")];
+    li.installationTemperature = in[QStringLiteral("installationTemperature")];
+    li.operatingTemperature = in[QStringLiteral("operatingTemperature")];
+    li.designFactor = in[QStringLiteral("designFactor")];
+    li.curvatureStress = in[QStringLiteral("curvatureStress")];
+    const LoweringResult r = ComputeLowering(li);
+    std::vector<ProfileStation> stations = LoweringProfile(r.trenchLength, li.deflection);
+
+    const UnitSystem units = calculationUnits();
+    QList<ResultValue> results;
+    const std::pair<const char *, double> values[] = {
+        {"pressureStress", r.pressureStress},     {"temperatureStress", r.temperatureStress},
+        {"existingStress", r.existingStress},     {"trenchLength", r.trenchLength},
+        {"elongationStress", r.elongationStress}, {"availableStress", r.availableStress},
+        {"supportSpacing", r.supportSpacing}};
+    for (const auto &[id, value] : values) {
+        const BoxSpec *row = spec().row(QLatin1String(id));
+        results << ResultValue::number(row->index, checked::finite(row->quantity.shown(value, units)),
+                                       row->resultMask(units));
+    }
+    pending_.emplace(std::move(stations), r.trenchLength);
+    return results;
+}
+
+void LoweringWindow::calculationEnded()
+{
+    const bool succeeded = pending_ && !resultsPageLocked();
+    if (!succeeded) {
+        pending_.reset();
+        return;
+    }
+    showProfile(pending_->first, pending_->second);
+    pending_.reset();
+    pages()->setCurrentIndex(lowering::kResultsPage);
+    pages()->setFocus();
+}
+
+void LoweringWindow::showProfile(const std::vector<ProfileStation> &stations, double trenchLengthFt)
+{
+    const bool metric = calculationUnits() == UnitSystem::Metric;
+    const QString stationMask = metric ? QStringLiteral("###,##0.00") : QStringLiteral("###,##0.0");
+    const int n = int(stations.size());
+    table_->setUpdatesEnabled(false);
+    table_->clearCells();
+    table_->setRows(n + 1);
+    for (int i = 0; i < n; ++i) {
+        table_->setCell(i + 1, 1, FormatMask(metresIf(metric, stations[size_t(i)].x), stationMask));
+        table_->setCell(i + 1, 2, FormatMask(metresIf(metric, stations[size_t(i)].y), QStringLiteral("#,##0.00")));
+    }
+    // The trench's end: its length as computed, in the general number text, at no depth.
+    const QString separator = QLocale::system().decimalPoint();
+    table_->setCell(n + 1, 1,
+                    QString::fromStdString(generalNumberText(metresIf(metric, trenchLengthFt),
+                                                             separator.isEmpty() ? '.' : separator.at(0).toLatin1())));
+    table_->setCell(n + 1, 2, QStringLiteral("0"));
+    table_->setUpdatesEnabled(true);
+
+    // Point 0 stands in for station 0; the curve hangs below the axis and ends at L.
+    QList<QPointF> points;
+    points.reserve(n + 1);
+    points << QPointF(float(-0.01), float(0.01));
+    for (int i = 1; i < n; ++i)
+        points << QPointF(float(metresIf(metric, stations[size_t(i)].x)), float(-metresIf(metric, stations[size_t(i)].y)));
+    points << QPointF(float(metresIf(metric, trenchLengthFt)), 0);
+    graph_->setPlot(profilePlot(points));
+}
+
+void LoweringWindow::clearResultBoxes()
+{
+    CalculatorWindow::clearResultBoxes();
+    pending_.reset();
+    table_->setRows(0);
+    showPlaceholder();
+}
+
+void LoweringWindow::resetForRestore()
+{
+    CalculatorWindow::resetForRestore();
+    showListText(designFactors_, FormatMask(0.80, QStringLiteral("0.00")));
+    clearResultBoxes();
+    writeDefaults(program().units());
+}
+
+report::Report LoweringWindow::tablePage() const
+{
+    report::Layout layout;
+    layout.name = tableTitle;
+    const QRect titleBox{900, 450, 10530, 360};
+    const QRect tableBox{900, 1080, 10530, 13680};
+    report::Item title = report::textItem(1, QStringLiteral("LabelTitle"), report::ItemKind::Label, tableTitle, titleBox);
+    title.bold = true;
+    title.pointSize = 12;
+    report::Item rows;
+    rows.number = 2;
+    rows.name = QStringLiteral("F1Book1");
+    rows.kind = report::ItemKind::Table;
+    rows.box = tableBox;
+    layout.items << title << rows;
+    report::Report page(layout);
+    page.setTag(QStringLiteral("Vuzarizo Plexor - ") + windowTitle());
+    page.setTable(2, GridReportTable(*table_, tableBox.width()));
+    return page;
+}
+
+report::Report LoweringWindow::graphPage() const
+{
+    report::Layout layout;
+    layout.name = QStringLiteral("Graph1");
+    const QRect box{900, 900, 10530, 6300};
+    report::Item image;
+    image.number = 1;
+    image.name = QStringLiteral("Graph1");
+    image.kind = report::ItemKind::Image;
+    image.box = box;
+    layout.items << image;
+    report::Report page(layout);
+    page.setTag(QStringLiteral("Vuzarizo Plexor - ") + windowTitle());
+    page.setImage(1, chart::renderPlotForBox(graph_->plot(), box));
+    return page;
+}
+
+report::ReportWindow *LoweringWindow::printTable()
+{
+    platform::BusyPointer busy;
+    return ShowReportWindow(spec().formId + QStringLiteral("/table"), tableTitle, tablePage(), headerBox(0)->text(),
+                            tableTitle);
+}
+
+report::ReportWindow *LoweringWindow::printGraph()
+{
+    platform::BusyPointer busy;
+    return ShowReportWindow(spec().formId + QStringLiteral("/graph"), QStringLiteral("Graph1"), graphPage(),
+                            headerBox(0)->text(), graph_->plot().title);
+}
