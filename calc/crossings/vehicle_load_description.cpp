@@ -569,7 +569,10 @@ CalculatorSpec trackLoad()
     for (const BoxSpec &b : shared)
         if (b.index <= 7)
             s.boxes << b;
+    // Box 11 lies unseen under box 12: Calculate asks it for a number, nothing else reads it.
     BoxSpec unlabelled = opening(input(11, "unlabelled", "Unlabelled", "Unlabelled", quantity::number, "", ""), num(0, "0.0"));
+    unlabelled.hidden = true;
+    unlabelled.outOfReach = true;
     s.boxes << input(8, "operatingWeight", "Operating Weight (Object  with Tracks)[lbs]",
                      "Operating Weight (Object  with Tracks)[kN]", quantity::forceKn, "operating_weight", "#,###,##0")
             << input(9, "shoeWidth", "Width of Standard Track Shoe [in.]", "Width of Standard Track Shoe [mm]",

@@ -453,7 +453,7 @@ private slots:
     }
 
     // The layout: symbols left of their captions, the header's captions and the operating
-    // class caption under their own names, box 11 without a caption, the Yes/No pair side by
+    // class caption under their own names, box 11 unseen, the Yes/No pair side by
     // side, the percent box captioned by its formula, and F1 opening the help.
     void layout()
     {
@@ -467,6 +467,8 @@ private slots:
             captions << w->findChild<QLabel *>(QStringLiteral("Label5(%1)").arg(i))->text();
         QCOMPARE(captions, QStringList({"Operating Class", "Project:", "Location:", "Date:", "Notes:"}));
         QCOMPARE(w->caption(11)->text(), QString());
+        QVERIFY(!w->box(11)->isVisibleTo(w));
+        QCOMPARE(w->box(11)->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->caption(DesignClassRow)->text(), QStringLiteral("Design Class Location"));
         QCOMPARE(w->box(32)->accessibleName(), QStringLiteral("Percent of SMYS"));
         QVERIFY(!w->caption(32)->pixmap().isNull());
