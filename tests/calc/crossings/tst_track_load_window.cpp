@@ -454,7 +454,8 @@ private slots:
 
     // The layout: symbols left of their captions, the header's captions and the operating
     // class caption under their own names, box 11 unseen, the Yes/No pair side by
-    // side, the percent box captioned by its formula, and F1 opening the help.
+    // side, the percent box captioned by its formula, the buttons "Close", "Save", "Report" and
+    // "Calculate" left to right, F1 opening the help, and "Close" closing the window.
     void layout()
     {
         TestProgram program;
@@ -475,12 +476,27 @@ private slots:
         QCOMPARE(w->resultLabel(VerdictRow)->accessibleName(), QStringLiteral("Verdict"));
         QCOMPARE(w->option(BendingOptionRow, 0)->mapTo(w, QPoint()).y(), w->option(BendingOptionRow, 1)->mapTo(w, QPoint()).y());
 
+        QStringList buttons;
+        int left = -1;
+        for (const char *name : {"Command1", "Command2", "Command4", "cmdCalculate"}) {
+            const QPushButton *b = w->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(b && b->mapTo(w, QPoint()).x() > left, name);
+            left = b->mapTo(w, QPoint()).x();
+            buttons << b->text();
+        }
+        QCOMPARE(buttons, QStringList({"Close", "Save", "Report", "Calculate"}));
+
         QCOMPARE(ContextIDs::windowHelpContext(TrackForm), 1120);
         QFile pdf(program.path(QStringLiteral("QZMR_Gas_Help_2017.pdf")));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         pdf.close();
         QTest::keyClick(w->box(0), Qt::Key_F1);
         QCOMPARE(program.shell.documents, QStringList{pdf.fileName()});
+
+        // "Close" discards the window with its values, asking nothing.
+        w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QTRY_VERIFY(!openCalculator(TrackForm));
+        QVERIFY(program.messages.messages.isEmpty());
     }
 };
 
