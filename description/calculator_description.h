@@ -219,6 +219,7 @@ struct BoxSpec {
     QString reportCaptionUnpicked; // the report's caption while that list has no pick
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
     bool acrossFrame = false;      // an option group across its frame, without its caption
+    bool optionsSideBySide = false; // an option group's options in one line
     // A hidden row that no pick ever shows (a value the method holds for Save and the
     // report only): it takes no focus either.
     bool outOfReach = false;
@@ -557,6 +558,10 @@ struct SaveRules {
     // PageTabs: the focus on the page tabs, the engineer sent back to the inputs to start over.
     enum class HeaderFocus { None, EmptyBox, ProjectName, PageTabs };
     HeaderFocus headerFocus = HeaderFocus::None;
+    // Required boxes that take the focus when found empty, before or after the message; any
+    // other empty required box leaves the focus where it is.
+    QList<int> focusBeforeMessage;
+    QList<int> focusAfterMessage;
 };
 
 struct CalculatorSpec {

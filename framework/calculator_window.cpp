@@ -527,7 +527,8 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     case RowKind::OptionGroup: {
         auto *group = new QGroupBox(frame);
         group->setObjectName(QString(named("Option1")).remove(QLatin1String("%1")) + QStringLiteral("Frame"));
-        auto *column = new QVBoxLayout(group);
+        QBoxLayout *column = b.optionsSideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(group))
+                                                 : new QVBoxLayout(group);
         auto *buttons = new QButtonGroup(group);
         for (int i = 0; i < b.items.size(); ++i) {
             auto *option = new QRadioButton(b.items[i], group);
@@ -1413,7 +1414,15 @@ void CalculatorWindow::save()
     for (int index : spec_.requiredBoxes) {
         if (requiresBox(index) && textBox(index)->text().isEmpty()) {
             platform::beep();
+            const auto focusEmptyBox = [this, index] {
+                revealBox(index);
+                textBox(index)->setFocus();
+            };
+            if (rules.focusBeforeMessage.contains(index))
+                focusEmptyBox();
             platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            if (rules.focusAfterMessage.contains(index))
+                focusEmptyBox();
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "store/pipe_rows.h"
 
+#include <QSet>
+#include <QStringList>
 #include <cmath>
 
 #include "store/store.h"
@@ -34,7 +36,55 @@ QList<PipeRow> rowsOf(StoreConnection &store, const QString &table, const QStrin
     return rows;
 }
 
+// The distinct sizes of a table in the order of their first rows; rows `usableRow` refuses
+// offer none.
+QStringList sizesOf(StoreConnection &store, const QString &table, const QString &sizeColumn, bool wholePipesOnly)
+{
+    store.requireTable(table);
+    QSqlQuery q = store.exec(QStringLiteral("SELECT %1, Wall_Thickness, Outside_Diameter FROM %2 ORDER BY rowid")
+                                 .arg(quotedName(sizeColumn), quotedName(table)));
+    QStringList sizes;
+    QSet<QString> seen;
+    while (store.next(q)) {
+        if (q.value(0).isNull())
+            continue;
+        const QString size = q.value(0).toString();
+        double wall = 0, diameter = 0;
+        if (wholePipesOnly && (size.trimmed().isEmpty() || !usable(q.value(1), &wall) || !usable(q.value(2), &diameter)))
+            continue;
+        if (!seen.contains(size)) {
+            seen.insert(size);
+            sizes << size;
+        }
+    }
+    return sizes;
+}
+
+const QString kCustomTable = QStringLiteral("Custom_Pipes");
+const QString kCustomSize = QStringLiteral("Nominal_Pipe_Size");
+
 } // namespace
+
+QStringList readLinePipeSizes(const QString &folder)
+{
+    StoreConnection store(folder, kFile);
+    QStringList sizes;
+    for (const char *table : {"API6a", "API6b", "API"})
+        sizes << sizesOf(store, QLatin1String(table), QStringLiteral("Nominal_Size"), false);
+    return sizes;
+}
+
+QStringList readCustomPipeSizes(const QString &folder)
+{
+    StoreConnection store(folder, kFile);
+    return sizesOf(store, kCustomTable, kCustomSize, true);
+}
+
+QList<PipeRow> readCustomPipeRows(const QString &folder, const QString &size)
+{
+    StoreConnection store(folder, kFile);
+    return rowsOf(store, kCustomTable, kCustomSize, size);
+}
 
 QList<PipeRow> readLinePipeRows(const QString &folder, const QString &size)
 {

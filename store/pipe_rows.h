@@ -17,4 +17,13 @@ QList<PipeRow> readLinePipeRows(const QString &folder, const QString &size);
 QList<double> readLineInsideDiameters(const QString &folder, const QString &size, double wallThicknessIn);
 // The rows of a standard pipe NPS.
 QList<PipeRow> readStandardPipeRows(const QString &folder, const QString &nps);
-// All three throw StoreError when the file or a table cannot be read.
+// Line pipe sizes as a picker built from the tables lists them: the distinct sizes of
+// `API6a`, `API6b` and `API`, in that order, each table's in the order of their first rows;
+// a size in several tables is listed once for each.
+QStringList readLinePipeSizes(const QString &folder);
+// The user's own pipe sizes in `Custom_Pipes`, distinct, in the order of their first rows; a
+// pipe with an empty size, wall or diameter offers nothing.
+QStringList readCustomPipeSizes(const QString &folder);
+// The user's own pipes of that size.
+QList<PipeRow> readCustomPipeRows(const QString &folder, const QString &size);
+// All of these throw StoreError when the file or a table cannot be read.

@@ -4,6 +4,7 @@
 
 #include "calc/crossings/api_1102.h"
 #include "calc/crossings/crossing_checks.h"
+#include "calc/crossings/crossing_stresses.h"
 #include "framework/math/checked.h"
 #include "framework/math/rounding.h"
 
@@ -12,11 +13,6 @@ namespace crossings {
 namespace {
 
 double round(double value, int decimals) { return roundHalfEven(checked::finite(value), decimals); }
-
-// The burial term at Ku' 0.165 and H/Bd 4, and (Bd/D)² at Bd/D 1.1: the reference
-// installation of the charts, where Be and Ee are 1. 1.21 is the product 1.1 × 1.1.
-const double burialReference = (1 - std::exp(-1.32)) / 0.33;
-const double excavationReference = 1.1 * 1.1;
 
 struct AxleFactors {
     double rt, lt, rs, ls;
@@ -57,24 +53,20 @@ HighwayCrossingStresses analyseHighwayCrossing(const HighwayCrossingInput &in, P
     const double d = in.diameter;
     const double tw = in.wall;
 
-    s.barlow = round(checked::div(in.pressure * d, 2 * tw), stress);
+    s.barlow = barlowHoopStress(in.pressure, d, tw, units);
     s.allowableHoop = checked::finite(in.designFactor * in.jointFactor * in.deratingFactor * in.smys);
 
     // Earth load: stiffness, burial and excavation factors, with the typed steel modulus.
-    s.twOverD = checked::div(tw, d);
-    const double dOverT = checked::div(d, tw);
-    const double es = in.youngsModulus * 1000;
-    const double n = in.soilReaction * 0.006 * 1000 * dOverT * dOverT + in.youngsModulus * 0.507 * 1000 * s.twOverD;
-    const double m = es * s.twOverD * s.twOverD * s.twOverD + in.soilReaction * 0.0915 * 1000;
-    s.kHe = round(checked::div(checked::finite(n), checked::finite(m)) * burialReference * excavationReference, 0);
-
-    const double kuPrime = soilType == "A" ? 0.165 : 0.192;
-    s.hOverBd = checked::div(in.depth * 12, in.boredDiameter);
-    s.be = round(((1 - checked::exp(-2 * kuPrime * s.hOverBd)) / (kuPrime + kuPrime)) / burialReference, 2);
-    s.bdOverD = checked::div(in.boredDiameter, d);
-    s.ee = round(s.bdOverD * s.bdOverD / excavationReference, 2);
-    s.soilUnitWeight = round(in.soilWeight / 1728, 3);
-    s.earthLoad = round(s.kHe * s.be * s.ee * s.soilUnitWeight * d, stress);
+    const EarthLoadStress earth = earthLoadStress(in.youngsModulus, in.soilReaction, d, tw, in.depth, in.boredDiameter,
+                                                  in.soilWeight, soilType, units);
+    s.twOverD = earth.twOverD;
+    s.hOverBd = earth.hOverBd;
+    s.bdOverD = earth.bdOverD;
+    s.kHe = earth.kHe;
+    s.be = earth.be;
+    s.ee = earth.ee;
+    s.soilUnitWeight = earth.soilUnitWeight;
+    s.earthLoad = earth.stress;
 
     s.impactFactor = round(userImpactFactor ? *userImpactFactor : recommendedHighwayImpactFactor(in.depth), 2);
 
@@ -94,16 +86,15 @@ HighwayCrossingStresses analyseHighwayCrossing(const HighwayCrossingInput &in, P
     s.gLh = round(GeometryFactorGLh(in.depth, d), 2);
     s.cyclicLongitudinal = round(s.kLh * s.gLh * wheel, stress);
 
-    // Principal stresses; the internal pressure's hoop stress in its mean-diameter form.
-    s.hoopForPrincipal = round(checked::div(in.pressure * (d - tw), 2 * tw), 0);
-    s.s1 = round(s.earthLoad + s.cyclicCircumferential + s.hoopForPrincipal, stress);
-    s.s2 = round(s.cyclicLongitudinal
-                     - es * in.thermalExpansion * (in.operatingTemperature - in.installationTemperature)
-                     + in.poissonsRatio * (s.earthLoad + s.hoopForPrincipal),
-                 stress);
-    s.s3 = round(-in.pressure, stress);
-    const double a = s.s1 - s.s2, b = s.s2 - s.s3, c = s.s3 - s.s1;
-    s.effective = round(checked::sqrt(checked::finite((a * a + b * b + c * c) / 2)), stress);
+    const PrincipalStresses p = principalStresses(in.pressure, d, tw, s.earthLoad, s.cyclicCircumferential,
+                                                  s.cyclicLongitudinal, in.youngsModulus, in.thermalExpansion,
+                                                  in.operatingTemperature, in.installationTemperature,
+                                                  in.poissonsRatio, units);
+    s.hoopForPrincipal = p.hoop;
+    s.s1 = p.s1;
+    s.s2 = p.s2;
+    s.s3 = p.s3;
+    s.effective = p.effective;
     return s;
 }
 

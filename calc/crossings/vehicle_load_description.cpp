@@ -108,9 +108,21 @@ const CrossingType crossingTypes[] = {
     {"Bored", 0.157, 0.096},
 };
 
+// The crossing list also takes a typed text, which writes nothing; only a pick fills the
+// coefficients.
+BoxSpec crossingList(const QStringList &crossings)
+{
+    BoxSpec b = pickList(CrossingTypeRow, "crossingType", QStringLiteral("Combo4"), QStringLiteral("LabelCrossing"),
+                         QStringLiteral("Construction Type:"), crossings, QStringLiteral("Frame7"));
+    b.rowKind = RowKind::PickOrTypeList;
+    b.kind = ColumnKind::Text;
+    b.domain = Domain::any(); // a name that no calculation reads, kept by no project
+    return withDefaults(b, DefaultValue::literal(crossings.first()), DefaultValue::literal(crossings.first()));
+}
+
 // What both crossing windows share: the class location limits, the soil and crossing lists,
 // the pipe selector writing diameter, wall and SMYS, and the Yes/No bending pair.
-void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendingCaption)
+void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendingCaption, int operatingCaption)
 {
     s.calculateButton = QStringLiteral("cmdCalculate");
     s.saveButton = QStringLiteral("Command2");
@@ -119,7 +131,9 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.resultsFrameName = QStringLiteral("Frame2");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    // The header's captions are Label5(0) to Label5(4) less the one naming the operating class.
+    s.headerCaptionNames = operatingCaption == 0 ? indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4})
+                                                 : indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.frames = {FrameSpec{QStringLiteral("FrameClass"), QString(), FrameSpec::Place::Inputs},
                 FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type"), FrameSpec::Place::Inputs},
                 FrameSpec{QStringLiteral("Frame7"), QStringLiteral("Crossing Construction Type"), FrameSpec::Place::Inputs},
@@ -143,15 +157,15 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
     const QString classFrame = QStringLiteral("FrameClass");
     s.boxes << pickList(DesignClassRow, "designClass", QStringLiteral("cboFFactor"), QStringLiteral("Label4"),
                         QStringLiteral("Design Class Location:"), designClasses, classFrame)
-            << pickList(OperatingClassRow, "operatingClass", QStringLiteral("Combo1"), QStringLiteral("Label5(1)"),
+            << pickList(OperatingClassRow, "operatingClass", QStringLiteral("Combo1"),
+                        QStringLiteral("Label5(%1)").arg(operatingCaption),
                         QStringLiteral("Operating Class:"),
                         {QLatin1String(ClassLocationLimits().first().operatingClasses[0]),
                          QLatin1String(ClassLocationLimits().first().operatingClasses[1])},
                         classFrame)
             << pickList(SoilTypeRow, "soilType", QStringLiteral("Combo2"), QStringLiteral("LabelSoil"),
                         QStringLiteral("Soil Type:"), soils, QStringLiteral("Frame4"))
-            << pickList(CrossingTypeRow, "crossingType", QStringLiteral("Combo4"), QStringLiteral("LabelCrossing"),
-                        QStringLiteral("Construction Type:"), crossings, QStringLiteral("Frame7"));
+            << crossingList(crossings);
     BoxSpec bending = makeBox(BendingOptionRow, bendingCaption, bendingCaption);
     bending.id = QStringLiteral("bendingIncluded");
     bending.rowKind = RowKind::OptionGroup;
@@ -160,6 +174,7 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
     bending.items = {QStringLiteral("Yes"), QStringLiteral("No")};
     bending.frame = QStringLiteral("Frame8");
     bending.acrossFrame = true;
+    bending.optionsSideBySide = true;
     s.boxes << withDefaults(bending, num(1, {}), num(1, {})); // "No"
 
     s.reactions << Reaction::fillRows(DesignClassRow, {3, 4}, limits)
@@ -302,10 +317,8 @@ BoxSpec percentBox(int index, const char *restoreMask)
     BoxSpec pct = result(index, "percentOfSmys", "", "", quantity::number, "percent_of_smys", "##0.00", "##0.00");
     pct.restoreMask = QLatin1String(restoreMask);
     pct.captionControl = QStringLiteral("Image14");
-    pct.englishCaption = pct.metricCaption =
-        QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td rowspan=2 valign=middle>Percent of SMYS =&nbsp;</td>"
-                       "<td align=center style='border-bottom:1px solid'>S</td><td rowspan=2 valign=middle>&nbsp;x 100</td></tr>"
-                       "<tr><td align=center>SMYS</td></tr></table>");
+    // The window shows the picture of the formula in its place.
+    pct.englishCaption = pct.metricCaption = QStringLiteral("Percent of SMYS");
     return pct;
 }
 
@@ -394,6 +407,67 @@ void wheelReport(ReportSpec &r)
     r.numberRows();
 }
 
+// rptTrackLoad: twelve input lines and ten result lines, 360 twips apart, each a left and a
+// right pair; box 11 is not printed, the verdict follows the percent of SMYS.
+void trackReport(ReportSpec &r)
+{
+    r.layoutName = QStringLiteral("rptTrackLoad");
+    r.title = QStringLiteral("Track Load Analysis");
+    r.titleBox = {1440, 1890, 6750, 360};
+    r.sectionBox = {1440, 2430, 3600, 270};
+    r.resultsBox = {1440, 7290, 3600, 270};
+    r.notesBox = {1440, 11520, 9810, 1080};
+    r.referencesBox = {1440, 12780, 9810, 630};
+    r.userNameBox = {2070, 14400, 3600, 270};
+    r.reference = QStringLiteral(
+        "Reference: ASME B31.8 and \"Evaluation of Buried Pipe Encroachments\", Battelle Petroleum Technology ");
+    const auto line = [](int row, int first) { return first + (row - 1) * 360; };
+    const auto left = [](int top) { return QRect{1440, top, 4050, 270}; };
+    const auto leftValue = [](int top) { return QRect{5490, top, 900, 270}; };
+    const auto right = [](int top) { return QRect{6570, top, 3780, 270}; };
+    const auto rightValue = [](int top) { return QRect{10350, top, 900, 270}; };
+    const auto pair = [&](int box, int label, int field, int top, bool onRight) {
+        return onRight ? reportLine(box, label, field, right(top), rightValue(top))
+                       : reportLine(box, label, field, left(top), leftValue(top));
+    };
+    const int inputs = 2880;
+    QList<ReportRow> &rows = r.rows;
+    // Left column of the inputs: the pipe, the classes, the limits, soil and crossing, then
+    // the soil and impact values.
+    rows << pair(0, 35, 1, line(1, inputs), false) << pair(1, 36, 2, line(2, inputs), false)
+         << pair(2, 37, 3, line(3, inputs), false) << pair(DesignClassRow, 74, 33, line(4, inputs), false)
+         << pair(OperatingClassRow, 75, 34, line(5, inputs), false) << pair(3, 38, 4, line(6, inputs), false)
+         << pair(4, 39, 5, line(7, inputs), false)
+         << listLine(-1, "LabelSoil", "Combo2", 70, {1440, line(8, inputs), 2160, 270},
+                     {2430, line(8, inputs), 3960, 270})
+         << listLine(-3, "LabelCrossing", "Combo4", 72, {1440, line(9, inputs), 2160, 270},
+                     {3150, line(9, inputs), 3240, 270})
+         << pair(5, 40, 6, line(10, inputs), false) << pair(6, 41, 7, line(11, inputs), false)
+         << pair(7, 42, 8, line(12, inputs), false);
+    // Right column: the machine, the coefficients, pressure, cover and trench, the option and
+    // the span.
+    int label = 43, field = 9, row = 1;
+    for (int box : {8, 9, 10, 12, 13, 14, 15, 16})
+        rows << pair(box, label++, field++, line(row++, inputs), true);
+    ReportRow bending = pair(BendingOptionRow, 67, 0, line(9, inputs), true);
+    bending.valueName = QStringLiteral("Label68");
+    bending.valueIsLabel = true;
+    rows << bending << pair(17, 51, 17, line(10, inputs), true) << pair(18, 52, 18, line(11, inputs), true);
+    const int results = 7740;
+    label = 53;
+    field = 19;
+    for (int box = 19; box <= 28; ++box)
+        rows << pair(box, label++, field++, line(box - 18, results), false);
+    for (int box = 29; box <= 31; ++box)
+        rows << pair(box, label++, field++, line(box - 28, results), true);
+    rows << pair(32, 66, 32, line(4, results), true);
+    ReportRow verdictLine = pair(VerdictRow, 69, 0, line(5, results), true);
+    verdictLine.captionBox.setWidth(4680);
+    verdictLine.captionOnly = true;
+    rows << verdictLine;
+    r.numberRows();
+}
+
 CalculatorSpec wheelLoad()
 {
     CalculatorSpec s;
@@ -401,7 +475,7 @@ CalculatorSpec wheelLoad()
     s.title = QStringLiteral("Wheel Load Analysis");
     s.table = QStringLiteral("wheel_load_analysis");
     s.boxes = wheelInputs();
-    commonRows(s, "topLayerModulus", QStringLiteral("Include Longitudinal Bending Stress in Calculation"));
+    commonRows(s, "topLayerModulus", QStringLiteral("Include Longitudinal Bending Stress in Calculation"), 1);
 
     QStringList layers;
     QList<QStringList> layerTexts, metricLayerTexts;
@@ -495,7 +569,10 @@ CalculatorSpec trackLoad()
     for (const BoxSpec &b : shared)
         if (b.index <= 7)
             s.boxes << b;
+    // Box 11 lies unseen under box 12: Calculate asks it for a number, nothing else reads it.
     BoxSpec unlabelled = opening(input(11, "unlabelled", "Unlabelled", "Unlabelled", quantity::number, "", ""), num(0, "0.0"));
+    unlabelled.hidden = true;
+    unlabelled.outOfReach = true;
     s.boxes << input(8, "operatingWeight", "Operating Weight (Object  with Tracks)[lbs]",
                      "Operating Weight (Object  with Tracks)[kN]", quantity::forceKn, "operating_weight", "#,###,##0")
             << input(9, "shoeWidth", "Width of Standard Track Shoe [in.]", "Width of Standard Track Shoe [mm]",
@@ -512,12 +589,18 @@ CalculatorSpec trackLoad()
             << within(input(16, "trenchWidth", "B - Trench Width [ft.]", "B - Trench Width [m]", quantity::lengthM,
                             "trench_width", "#,##0.00"),
                       Domain::positive());
-    commonRows(s, "operatingWeight", QStringLiteral("Include Longitudinal Bending Stress "));
+    commonRows(s, "operatingWeight", QStringLiteral("Include Longitudinal Bending Stress "), 0);
     // The track window's own captions: its class captions without a colon, its inputs frame
     // without the trailing colon.
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data");
-    // Its Save sends the engineer to an empty header box.
+    // Its Save sends the engineer to an empty header box and to an empty pipe, load, soil or
+    // trench box (the first group after its message, the second before it); an empty span or
+    // result leaves the focus where it is.
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    for (int i = 0; i <= 10; ++i)
+        s.saveRules.focusAfterMessage << i;
+    for (int i = 12; i <= 16; ++i)
+        s.saveRules.focusBeforeMessage << i;
     for (BoxSpec &b : s.boxes) {
         if (b.index == DesignClassRow)
             b.englishCaption = b.metricCaption = QStringLiteral("Design Class Location");
@@ -603,11 +686,7 @@ CalculatorSpec trackLoad()
         addStresses(r, in, wc, wl);
         return r;
     };
-    s.report.layoutName = QStringLiteral("rptTrackLoad");
-    s.report.title = s.title;
-    s.report.reference = QStringLiteral(
-        "Reference: ASME B31.8 and \"Evaluation of Buried Pipe Encroachments\", Battelle Petroleum Technology ");
-    s.report.numberRows();
+    trackReport(s.report);
     return s;
 }
 

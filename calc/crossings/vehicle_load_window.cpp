@@ -1,32 +1,85 @@
 #include "calc/crossings/vehicle_load_window.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "calc/crossings/vehicle_load_description.h"
 #include "framework/number_format.h"
+#include "framework/program_state.h"
 
 namespace crossings {
 
 namespace {
 
-// The symbols of the method beside the captions that name them, a letter with its subscript.
+// The symbols of the method left of the captions that name them, a letter with its subscript.
 struct Symbol {
     int row;
     const char *name;
     const char *html;
 };
-const Symbol symbols[] = {
+const Symbol wheelSymbols[] = {
     {5, "Image1", "K<sub>&mu;</sub>"},  {12, "Image2", "K<sub>b</sub>"}, {13, "Image3", "K<sub>z</sub>"},
     {29, "Image13", "H<sub>1</sub>"},   {18, "Image4", "C<sub>d</sub>"}, {19, "Image5", "W<sub>c</sub>"},
     {20, "Image6", "W<sub>v</sub>"},    {21, "Image7", "W<sub>T</sub>"}, {22, "Image8", "S<sub>b</sub>"},
     {23, "Image9", "S<sub>c</sub>"},    {24, "Image10", "S<sub>h</sub>"}, {25, "Image11", "S<sub>t</sub>"},
     {26, "Image12", "S"},
 };
+const Symbol trackSymbols[] = {
+    {5, "Image1", "K<sub>&mu;</sub>"},  {12, "Image2", "K<sub>b</sub>"},  {13, "Image3", "K<sub>z</sub>"},
+    {19, "Image4", "C<sub>d</sub>"},    {20, "Image5", "W<sub>c</sub>"},  {23, "Image15", "I<sub>c</sub>"},
+    {24, "Image16", "Q<sub>d</sub>"},   {25, "Image17", "W<sub>t</sub>"}, {26, "Image7", "W<sub>T</sub>"},
+    {27, "Image8", "S<sub>b</sub>"},    {28, "Image9", "S<sub>c</sub>"},  {29, "Image10", "S<sub>h</sub>"},
+    {30, "Image11", "S<sub>t</sub>"},   {31, "Image12", "S"},
+};
+
+// The box layout that holds the widget, searched from `in` down.
+QBoxLayout *layoutHolding(QLayout *in, QWidget *widget)
+{
+    if (!in)
+        return nullptr;
+    if (in->indexOf(widget) >= 0)
+        return qobject_cast<QBoxLayout *>(in);
+    for (int i = 0; i < in->count(); ++i)
+        if (QBoxLayout *found = layoutHolding(in->itemAt(i)->layout(), widget))
+            return found;
+    return nullptr;
+}
+
+// Room left of the captions for a symbol, in pixels.
+constexpr int symbolWidth = 30;
+
+// The percent of SMYS as the method writes it: S over SMYS as a fraction, times 100.
+QPixmap percentFormula(const QFont &font, qreal ratio)
+{
+    const QFontMetrics m(font);
+    const QString lead = QStringLiteral("Percent of SMYS = ");
+    const QString tail = QStringLiteral(" x 100");
+    const int fraction = m.horizontalAdvance(QStringLiteral("SMYS")) + 6;
+    const int width = m.horizontalAdvance(lead) + fraction + m.horizontalAdvance(tail) + 2;
+    const int height = 2 * m.height() + 3;
+    QPixmap picture(QSize(width, height) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.setPen(QPen(Qt::black));
+    const int middle = height / 2;
+    const int baseline = middle + m.ascent() / 2 - 1;
+    p.drawText(0, baseline, lead);
+    const int x = m.horizontalAdvance(lead);
+    p.drawText(QRect(x, 0, fraction, m.height()), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("S"));
+    p.drawLine(x, middle, x + fraction, middle);
+    p.drawText(QRect(x, middle + 2, fraction, m.height()), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("SMYS"));
+    p.drawText(x + fraction, baseline, tail);
+    return picture;
+}
 
 } // namespace
 
@@ -49,32 +102,53 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
         c->hide();
     if (QLineEdit *pct = box(percentRow_))
         pct->setAccessibleName(QStringLiteral("Percent of SMYS"));
-    if (QLabel *picture = caption(percentRow_))
-        picture->setTextFormat(Qt::RichText);
-    if (spec.formId != QLatin1String("frmWheelLoad"))
-        return;
-    // Each symbol stands between its caption and its box, where the grid leaves room.
-    for (const Symbol &sym : symbols) {
+    // "Close" stands first in the row of buttons and discards the window's values.
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    if (QBoxLayout *row = layoutHolding(layout(), saveButton()))
+        row->insertWidget(row->indexOf(saveButton()), close);
+    connect(close, &QPushButton::clicked, this, [this] { (parentWidget() ? parentWidget() : this)->close(); });
+    // Each symbol stands left of its caption; the captions of its frame make room for it.
+    const bool wheel = spec.formId == QLatin1String("frmWheelLoad");
+    const auto placeSymbol = [this](const Symbol &sym) {
         QLabel *c = caption(sym.row);
         auto *grid = c ? qobject_cast<QGridLayout *>(c->parentWidget()->layout()) : nullptr;
         const int at = grid ? grid->indexOf(c) : -1;
         if (at < 0)
-            continue;
+            return;
+        for (int i = 0; i < grid->count(); ++i) {
+            int r = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &r, &column, &rowSpan, &columnSpan);
+            auto *l = qobject_cast<QLabel *>(grid->itemAt(i)->widget());
+            if (l && column == 0 && columnSpan == 1 && !l->objectName().startsWith(QLatin1String("Image")))
+                l->setIndent(symbolWidth);
+        }
         int gridRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(at, &gridRow, &column, &rowSpan, &columnSpan);
         auto *picture = new QLabel(QString::fromUtf8(sym.html), c->parentWidget());
         picture->setObjectName(QLatin1String(sym.name));
         picture->setTextFormat(Qt::RichText);
-        grid->addWidget(picture, gridRow, column + 1);
-    }
+        grid->addWidget(picture, gridRow, column, Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    if (wheel)
+        for (const Symbol &sym : wheelSymbols)
+            placeSymbol(sym);
+    else
+        for (const Symbol &sym : trackSymbols)
+            placeSymbol(sym);
 }
 
-// After the captions are set: the track window's box 11 stands without one.
+// After the captions are set: the track window's box 11 stands without one, and the
+// percent box is captioned by the picture of its formula.
 void VehicleLoadWindow::openLists()
 {
     if (const BoxSpec *unlabelled = spec().row(QStringLiteral("unlabelled")))
         if (QLabel *c = caption(unlabelled->index))
             c->setText(QString());
+    if (QLabel *picture = caption(percentRow_)) {
+        picture->setPixmap(percentFormula(picture->font(), devicePixelRatioF()));
+        picture->setAccessibleName(QStringLiteral("Percent of SMYS"));
+    }
 }
 
 bool VehicleLoadWindow::bendingIncluded() const
@@ -132,6 +206,11 @@ void VehicleLoadWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
     fillOperatingClasses();
+    // Back to the opening's crossing type and, in the track window, its box 11, which Calculate
+    // reads but no project holds.
+    for (const char *id : {"crossingType", "unlabelled"})
+        if (const BoxSpec *row = spec().row(QLatin1String(id)))
+            writeDefault(*row, program().units());
     if (QLabel *v = resultLabel(VerdictRow))
         v->clear();
 }

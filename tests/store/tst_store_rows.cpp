@@ -186,6 +186,43 @@ private slots:
         QCOMPARE(standard.size(), 1);
         QCOMPARE(standard[0].wallThicknessIn, 0.5);
     }
+
+    // The sizes a picker built from the tables lists: API6a's, API6b's, then API's, each
+    // table's distinct sizes in the order of their first rows, a size of two tables twice;
+    // then the user's own sizes, once each, a pipe without size, wall or diameter left out.
+    void lineAndCustomPipeSizes()
+    {
+        Folder folder;
+        const QStringList before = readLinePipeSizes(folder.path());
+        const QStringList customBefore = readCustomPipeSizes(folder.path());
+        const QString insert = "INSERT INTO %1 (Nominal_Size, Outside_Diameter, Wall_Thickness, Inside_Diameter) VALUES (?, 97.0, 0.5, 96.0)";
+        folder.execute(kPlexor, insert.arg("API6b"), {" 97"});
+        folder.execute(kPlexor, insert.arg("API6b"), {" 98"});
+        folder.execute(kPlexor, insert.arg("API6b"), {" 97"});
+        folder.execute(kPlexor, insert.arg("API"), {" 97"});
+        const QStringList sizes = readLinePipeSizes(folder.path());
+        QCOMPARE(sizes.size(), before.size() + 3);
+        QCOMPARE(sizes.count(" 97"), before.count(" 97") + 2);
+        const int inApi6b = sizes.indexOf(" 97");
+        QCOMPARE(sizes.at(inApi6b + 1), QStringLiteral(" 98"));
+        QCOMPARE(sizes.last(), QStringLiteral(" 97"));
+
+        const QString custom = "INSERT INTO Custom_Pipes (ID, Nominal_Pipe_Size, Outside_Diameter, Wall_Thickness) VALUES (?, ?, ?, ?)";
+        folder.execute(kPlexor, custom, {9001, "C 1", 10.0, 0.25});
+        folder.execute(kPlexor, custom, {9002, "", 10.0, 0.25});
+        folder.execute(kPlexor, custom, {9003, "C 2", QVariant(), 0.25});
+        folder.execute(kPlexor, custom, {9004, "C 3", 10.0, QVariant()});
+        folder.execute(kPlexor, custom, {9005, "C 1", 10.5, 0.375});
+        QCOMPARE(readCustomPipeSizes(folder.path()), customBefore + QStringList{"C 1"});
+        const QList<PipeRow> rows = readCustomPipeRows(folder.path(), "C 1");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1].outsideDiameterIn, 10.5);
+        QCOMPARE(rows[1].wallThicknessIn, 0.375);
+
+        folder.execute(kPlexor, "DROP TABLE Custom_Pipes");
+        expectStoreError([&] { readCustomPipeSizes(folder.path()); }, kPlexor, "Custom_Pipes");
+        QCOMPARE(readLinePipeSizes(folder.path()), sizes);
+    }
 };
 
 QTEST_MAIN(TestStoreRows)

@@ -19,6 +19,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "vehicle_load_test_helpers.h"
 
 using namespace crossings;
 
@@ -27,10 +28,6 @@ namespace {
 const QString WheelForm = QStringLiteral("frmWheelLoad");
 
 CalculatorWindow *openWheel() { return showCalculator(WheelForm); }
-
-QString verdictOf(const CalculatorWindow *w) { return w->resultLabel(VerdictRow)->text(); }
-
-void chooseBending(CalculatorWindow *w, bool yes) { w->option(BendingOptionRow, yes ? 0 : 1)->click(); }
 
 // The method's worked crossing: D 12.75 in, t 0.375 in, SMYS 52,000 psi, limits 72 and 80 %,
 // Ku' 0.192, w 100 lb/ft³, If 1.5, E1 = E2 = 15,000 psi, nu 0.35 and 0.35, Kb 0.294,
@@ -44,12 +41,6 @@ QStringList workedCrossing(const QString &units)
                 "28=1.2192", "29=0", "30=0.6096"};
     return {"0=12.75", "1=0.375", "2=52000", "3=72", "4=80", "5=0.192", "6=100", "7=1.5", "8=15000", "9=15000",
             "10=0.35", "11=0.35", "12=0.294", "13=0.110", "14=1000", "15=16000", "28=4", "29=0", "30=2"};
-}
-
-QStringList trackCase()
-{
-    return {"0=12.75", "1=0.25", "2=35000", "3=72", "4=80", "5=0.192", "6=100", "7=1.5", "8=50000", "9=24", "10=10",
-            "11=0.0", "12=0.294", "13=0.110", "14=500", "15=4", "16=3"};
 }
 
 QList<int> resultBoxes() { return {18, 19, 20, 21, 22, 23, 24, 25, 26, 27}; }
@@ -347,125 +338,22 @@ private slots:
     }
 
 
-    // The track window on the method's track crossing: D 12.75 in, t 0.25 in, SMYS 35,000 psi,
-    // Sa 80 %, Ku' 0.192, w 100 lb/ft³, IF 1.5, W 50,000 lb, b 24 in, L 10 ft, Kb 0.294,
-    // Kz 0.110, P 500 psi, H 4 ft, B 3 ft. Cd = (1 − e^(−0.512)) / 0.384 = 1.0435;
-    // Wc = 9 × 1.0435 × 100 × 0.0833 = 78.23; m = 0.25 → 0.2, n = 1.25 → 1.2, f = 0.229;
-    // p = 25,000 / 20 × 0.229 = 286.25; WL = 1.5 × 286.25 / 12 × 1.0625 = 38.02; Wt = 116.25;
-    // Sbw = 81,528,750 / 795,116 × 116.25 = 11,920; Sh = 500 × 12.75 / 0.5 = 12,750;
-    // Stc = 24,670 = Seff, 70.49 % of SMYS. "Yes", X 20, Y 0.5: SL = 184,875,000 / 19,200 =
-    // 9,629; Seff = sqrt(24,670² + 24,670 × 9,629 + 9,629²) = 30,641, 87.55 % > 80.
-    void trackCrossing_data()
-    {
-        QTest::addColumn<QStringList>("bending");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QString>("verdict");
-        QTest::newRow("no bending") << QStringList{}
-                                    << QStringList{"1.044", "78.23", "0.2", "1.2", "0.229", "286.25", "38.02", "116.25",
-                                                   "0", "11,920", "12,750", "24,670", "24,670", "70.49"}
-                                    << SafeVerdict;
-        QTest::newRow("bending") << QStringList{"17=20", "18=0.5"}
-                                 << QStringList{"1.044", "78.23", "0.2", "1.2", "0.229", "286.25", "38.02", "116.25",
-                                                "9,629", "11,920", "12,750", "24,670", "30,641", "87.55"}
-                                 << UnsafeVerdict;
-    }
-    void trackCrossing()
-    {
-        QFETCH(QStringList, bending);
-        TestProgram program;
-        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
-        QVERIFY(w);
-        typePairs(w, trackCase());
-        chooseBending(w, !bending.isEmpty());
-        typePairs(w, bending);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QList<int> results;
-        for (int i = 19; i <= 32; ++i)
-            results << i;
-        QTEST(boxTexts(w, results), "expected");
-        QTEST(verdictOf(w), "verdict");
-    }
-
-    // No trench width or no cover: the message, and the results and verdict emptied.
-    void trackFaults_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("B = 0") << "16=0";
-        QTest::newRow("H = 0") << "15=0";
-    }
-    void trackFaults()
-    {
-        QFETCH(QString, typed);
-        TestProgram program;
-        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
-        typePairs(w, trackCase());
-        w->calculateButton()->click();
-        QCOMPARE(verdictOf(w), SafeVerdict);
-        typePairs(w, {typed});
-        w->calculateButton()->click();
-        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
-        QCOMPARE(w->box(31)->text(), QString());
-        QCOMPARE(verdictOf(w), QString());
-    }
-
-    // A track project comes back with its results and verdict; box 11 is not kept.
-    void trackSaveAndReopen()
-    {
-        TestProgram program;
-        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
-        typePairs(w, trackCase());
-        chooseBending(w, true);
-        typePairs(w, {"17=20", "18=0.5", "11=3"});
-        w->calculateButton()->click();
-        w = saveAndReopen(w, QStringLiteral("Dozer crossing"));
-        QVERIFY(w);
-        QVERIFY(w->option(BendingOptionRow, 0)->isChecked());
-        QCOMPARE(boxTexts(w, {8, 9, 10, 11, 16, 17, 27, 31, 32}),
-                 QStringList({"50,000", "24", "10.00", "0.0", "3.00", "20.0", "9,629", "30,641", "87.55"}));
-        QCOMPARE(verdictOf(w), UnsafeVerdict);
-    }
-
-
-    // The method's symbols stand on the rows they name, the track window's unlabelled box has
-    // no caption, and the verdict and percent boxes carry names for screen readers.
+    // The method's symbols stand left of the captions they name, the percent box is captioned
+    // by its formula, the Yes/No pair stands side by side, and the verdict and percent boxes
+    // carry names for screen readers.
     void symbolsAndNames()
     {
         TestProgram program;
         CalculatorWindow *w = openWheel();
         w->show();
-        for (const auto &[name, row] : QList<QPair<QString, int>>{{"Image1", 5}, {"Image4", 18}, {"Image12", 26},
-                                                                   {"Image13", 29}}) {
-            auto *picture = w->findChild<QLabel *>(name);
-            QVERIFY2(picture && picture->isVisibleTo(w), qPrintable(name));
-            const int pictureY = picture->mapTo(w, picture->rect().center()).y();
-            const int captionY = w->caption(row)->mapTo(w, w->caption(row)->rect().center()).y();
-            QVERIFY2(std::abs(pictureY - captionY) <= 4, qPrintable(name));
-        }
+        checkSymbolsLeftOfCaptions(w, {{"Image1", 5}, {"Image4", 18}, {"Image12", 26}, {"Image13", 29}});
         QCOMPARE(w->resultLabel(VerdictRow)->accessibleName(), QStringLiteral("Verdict"));
         QCOMPARE(w->box(27)->accessibleName(), QStringLiteral("Percent of SMYS"));
-        CalculatorWindow *track = showCalculator(QStringLiteral("frmTrackLoad"));
-        QCOMPARE(track->caption(11)->text(), QString());
-        QCOMPARE(track->caption(DesignClassRow)->text(), QStringLiteral("Design Class Location"));
-        QCOMPARE(track->box(32)->accessibleName(), QStringLiteral("Percent of SMYS"));
+        QVERIFY(!w->caption(27)->pixmap().isNull());
+        QCOMPARE(w->option(BendingOptionRow, 0)->mapTo(w, QPoint()).y(), w->option(BendingOptionRow, 1)->mapTo(w, QPoint()).y());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label5(1)"))->text(), QStringLiteral("Operating Class:"));
     }
 
-
-    // The track Save sends the engineer to the empty location box after its message.
-    void trackSaveAsksForTheLocation()
-    {
-        TestProgram program;
-        CalculatorWindow *w = showCalculator(QStringLiteral("frmTrackLoad"));
-        typePairs(w, trackCase());
-        w->calculateButton()->click();
-        fillHeader(w, QStringLiteral("Dozer crossing"), QString());
-        w->activateWindow();
-        w->saveButton()->click();
-        QCOMPARE(program.messages.lastText(),
-                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->headerBox(1)));
-        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM track_load_analysis").toInt(), 0);
-    }
 
     // A project kept with "Yes" comes back with its span and verdict; saved again with "No"
     // and an empty span it reopens "No" into a window showing "Yes", the span empty.

@@ -1,0 +1,93 @@
+#include "calc/crossings/railroad_crossing_analysis.h"
+
+#include "calc/crossings/api_1102.h"
+#include "calc/crossings/crossing_stresses.h"
+#include "framework/math/checked.h"
+#include "framework/math/rounding.h"
+
+namespace crossings {
+
+namespace {
+
+double round(double value, int decimals) { return roundHalfEven(checked::finite(value), decimals); }
+
+// A girth weld this close to the track centerline [ft] takes the full cyclic stress.
+constexpr double girthWeldNearTrack = 5;
+
+} // namespace
+
+double railroadImpactFactorRounded(double depthFt) { return round(RailroadImpactFactor(depthFt), 2); }
+
+double doubleTrackFactorNH(int tracks, double diameter, double depthFt)
+{
+    if (tracks == 1)
+        return 1.0;
+    return round(0.2 * diameter / 42 + 0.0375 * depthFt + 0.825, 2);
+}
+
+RailroadCrossingResults analyseRailroadCrossing(const RailroadCrossingInput &in, StressCheck check,
+                                                const std::string &weldKind, const std::string &soilType,
+                                                UnitSystem units)
+{
+    const int stress = stressDecimals(units);
+    RailroadCrossingResults r;
+    const double d = in.diameter;
+    const double tw = in.wall;
+
+    r.barlow = barlowHoopStress(in.pressure, d, tw, units);
+    r.allowableHoop = checked::finite(in.designFactor * in.jointFactor * in.deratingFactor * in.smys);
+    r.hoopCheck = {r.barlow, r.allowableHoop};
+
+    const EarthLoadStress earth = earthLoadStress(in.youngsModulus, in.soilReaction, d, tw, in.depth, in.boredDiameter,
+                                                  in.soilWeight, soilType, units);
+    r.twOverD = earth.twOverD;
+    r.hOverBd = earth.hOverBd;
+    r.bdOverD = earth.bdOverD;
+    r.kHe = earth.kHe;
+    r.be = earth.be;
+    r.ee = earth.ee;
+    r.soilUnitWeight = earth.soilUnitWeight;
+    r.earthLoad = earth.stress;
+
+    r.impactFactor = railroadImpactFactorRounded(in.depth);
+    r.nH = doubleTrackFactorNH(in.tracks, d, in.depth);
+    r.nL = in.tracks == 1 ? 1.0 : round(DoubleTrackFactorNL(in.depth, d), 2);
+
+    r.kHr = round(StiffnessFactorKHr(in.resilientModulus, r.twOverD), 0);
+    r.gHr = round(GeometryFactorGHr(in.depth, d), 2);
+    r.cyclicCircumferential = round(r.gHr * r.kHr * r.nH * r.impactFactor * in.surfacePressure, stress);
+    r.kLr = round(StiffnessFactorKLr(in.resilientModulus, r.twOverD), 0);
+    r.gLr = round(GeometryFactorGLr(in.depth, d), 2);
+    r.cyclicLongitudinal = round(r.kLr * r.gLr * r.nL * r.impactFactor * in.surfacePressure, stress);
+
+    const PrincipalStresses p = principalStresses(in.pressure, d, tw, r.earthLoad, r.cyclicCircumferential,
+                                                  r.cyclicLongitudinal, in.youngsModulus, in.thermalExpansion,
+                                                  in.operatingTemperature, in.installationTemperature,
+                                                  in.poissonsRatio, units);
+    r.hoopForPrincipal = p.hoop;
+    r.s1 = p.s1;
+    r.s2 = p.s2;
+    r.s3 = p.s3;
+    r.effective = p.effective;
+
+    const CrossingAllowables a = crossingAllowables(check, in.smys, in.designFactor,
+                                                    FatigueEnduranceLimit(in.smys, weldKind), in.sfEffective,
+                                                    in.sfGirth, in.sfLongitudinal, units);
+    // GRI/Cornell's allowable effective stress is kept to a whole psi in both units systems.
+    r.allowableEffective =
+        check == StressCheck::GriCornell ? round(checked::div(in.smys, in.sfEffective), 0) : a.effective;
+    r.effectiveCheck = {r.effective, r.allowableEffective};
+
+    r.girthWeldFactor = GirthWeldDistanceFactor(in.depth, in.girthWeldDistance, d);
+    r.girthWeldResistance = a.girth;
+    r.girthWeldStress = in.girthWeldDistance < girthWeldNearTrack
+                            ? checked::div(r.cyclicLongitudinal, r.nL)
+                            : checked::div(checked::finite(r.girthWeldFactor * r.cyclicLongitudinal), r.nL);
+    r.girthCheck = {r.girthWeldStress, r.girthWeldResistance};
+
+    r.longitudinalWeldResistance = a.longitudinal;
+    r.longitudinalCheck = {r.cyclicCircumferential, r.longitudinalWeldResistance};
+    return r;
+}
+
+} // namespace crossings
