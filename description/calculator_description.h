@@ -218,6 +218,8 @@ struct BoxSpec {
     int reportPickRow = -1;        // entry picked in this list ("Length of pipe section [miles]")
     QString reportCaptionUnpicked; // the report's caption while that list has no pick
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
+    bool besideKeepsCaption = false; // with besideRow: a list that fills that row's box, which keeps
+                                     // its own caption (the list takes none)
     bool acrossFrame = false;      // an option group across its frame, without its caption
     // A hidden row that no pick ever shows (a value the method holds for Save and the
     // report only): it takes no focus either.
@@ -347,6 +349,8 @@ struct ReportSpec {
     QRect referencesBox{2160, 12960, 7920, 1170};
     QRect userNameBox{2070, 14400, 4410, 270};
     QRect revisionBox{9810, 14400, 1530, 270};
+    // False: the layout has no revision label, nor the line that stands beside it.
+    bool hasRevision = true;
     int line7X = 9720;
     int line7Bottom = 14760;
     // A layout that places its title and column captions its own way; empty boxes keep

@@ -164,10 +164,10 @@ void CalculatorWindow::placeRows()
     for (const BoxSpec &b : spec_.boxes) {
         if (b.besideRow >= 0 && picks_.value(b.index)) {
             for (int index : {b.index, b.besideRow})
-                if (QLabel *l = caption(index))
+                if (QLabel *l = caption(index); l && (index == b.index || !b.besideKeepsCaption))
                     l->hide();
             placeBesideBox(b.besideRow, picks_.value(b.index));
-            if (QComboBox *l = list(b.index)) {
+            if (QComboBox *l = list(b.index); l && !b.besideKeepsCaption) {
                 QWidget *named = textBox(b.besideRow);
                 nameByList(named, l);
                 connect(l, &QComboBox::currentTextChanged, this, [named, l] { nameByList(named, l); });
@@ -643,7 +643,7 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
             const QSignalBlocker quiet(l);
             l->setCurrentIndex(pick);
         }
-        if (row.besideRow >= 0)
+        if (row.besideRow >= 0 && !row.besideKeepsCaption)
             nameByList(textBox(row.besideRow), l);
         break;
     }
@@ -789,7 +789,7 @@ void CalculatorWindow::setCaptions(UnitSystem units)
                 for (int i = 0; i < items.size() && i < l->count(); ++i)
                     l->setItemText(i, items.at(i));
             }
-            if (b.besideRow >= 0)
+            if (b.besideRow >= 0 && !b.besideKeepsCaption)
                 nameByList(textBox(b.besideRow), l);
         }
     }
@@ -1180,6 +1180,8 @@ void CalculatorWindow::runCalculation(int which)
         // Calculate's input checks throw as the formula does.
         if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed,
                                other ? QList<InputCheck>{} : spec_.inputChecks))
+            return;
+        if (!other && !otherInputsCheck())
             return;
         const UnitSystem units = calculationUnits();
         if (!insideDomains(typed, units))

@@ -36,6 +36,9 @@ BoxSpec valveRow()
     valve.control = QStringLiteral("Combo1");
     valve.captionControl = QStringLiteral("lblValve");
     valve.rowKind = RowKind::List;
+    // It stands between the choke factor's caption and box, with no caption of its own.
+    valve.besideRow = ChokeRow;
+    valve.besideKeepsCaption = true;
     for (const Valve &v : Valves)
         valve.items << QString::fromLatin1(v.name);
     valve.width = 200;
@@ -128,6 +131,8 @@ CalculatorSpec makeBlowdownTime()
     rep.resultsTop = 7200;
     rep.referencesBox = {2160, 12960, 7920, 990};
     rep.revisionName = QStringLiteral("Label44");
+    rep.revisionBox = {9720, 14400, 1620, 270};
+    rep.line7X = 9630;
     QList<ReportLine> lines;
     const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 6120, 7740, 8100};
     for (int box = 0; box < tops.size(); ++box)

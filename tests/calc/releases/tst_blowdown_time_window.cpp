@@ -58,6 +58,18 @@ private slots:
         QCOMPARE(unitList(w)->currentIndex(), 1);
         QCOMPARE(valveList(w)->currentText(), QStringLiteral("Ideal Nozzle"));
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label1(8)"))->text(), lostCaption);
+        // The valve list has no caption: it stands in the choke factor's line, between the
+        // caption "Choke factor" and its box.
+        QLabel *factorCaption = w->findChild<QLabel *>(QStringLiteral("Label1(6)"));
+        QLineEdit *factor = w->box(6);
+        QVERIFY(factorCaption->isVisible());
+        QCOMPARE(factorCaption->text(), QStringLiteral("Choke factor"));
+        const auto at = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, c->height() / 2)); };
+        QVERIFY(qAbs(at(valveList(w)).y() - at(factor).y()) <= 4);
+        QVERIFY(at(factorCaption).x() < at(valveList(w)).x());
+        QVERIFY(at(valveList(w)).x() < at(factor).x());
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            QVERIFY2(!l->isVisible() || l->buddy() != valveList(w), qPrintable(l->text()));
     }
 
     // The method's worked examples: the volume follows neither the stacks nor the valve;
@@ -191,6 +203,15 @@ private slots:
         QCOMPARE(itemText(r, "Field7"), QStringLiteral("1.80"));
         QCOMPARE(itemText(r, "Label43"), QStringLiteral("Volume lost [MSCF]"));
         QCOMPARE(itemText(r, "Field9"), QStringLiteral("3,577.862"));
+        // This layout's revision label and the line beside it stand 90 twips left of the
+        // common place.
+        QCOMPARE(itemText(r, "Label44"), QStringLiteral("Revision: 10.0.0"));
+        for (const report::Item &i : r.layout().items) {
+            if (i.name == QLatin1String("Label44"))
+                QCOMPARE(i.box, QRect(9720, 14400, 1620, 270));
+            if (i.name == QLatin1String("Line7"))
+                QCOMPARE(i.line, QLine(9630, 14310, 9630, 14760));
+        }
     }
 
     // A Metric project goes to the Metric store and comes back in MPa, mm and km.
