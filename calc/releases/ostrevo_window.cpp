@@ -165,6 +165,8 @@ CalculatorSpec makeOstrevo()
                parameter(7, "chokeBore", QStringLiteral("dr - Diameter at Choked Flow Point [in]"), diameter, "DR",
                          1.815, "#,##0.000", "0.000")};
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};
+    // The main line's length is typed again in the unit picked, the same one included.
+    s.reactions = {Reaction::emptyRows(LengthUnitRow, {3})};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7};
     s.extraColumns << ExtraColumn{QStringLiteral("feet_miles"), ColumnKind::Integer};
     for (const char *prefix : {"ls_", "ds_", "wt_"})

@@ -100,6 +100,15 @@ private slots:
         QCOMPARE(w->results()->cell(25, 1), QStringLiteral("GAS VOLUME LOST [MSCF]"));
         w->milesOption()->click();
         QCOMPARE(w->sections()->horizontalHeaderItem(0)->text(), QStringLiteral("Length [miles]"));
+        QCOMPARE(w->list(8)->currentText(), QStringLiteral("feet"));
+        // A pick of the main line's unit, the one shown included, empties its length alone.
+        for (const char *unit : {"miles", "miles", "feet"}) {
+            w->box(3)->setText(QStringLiteral("60"));
+            QVERIFY(userPick(w->list(8), QLatin1String(unit)));
+            QCOMPARE(w->box(3)->text(), QString());
+            QCOMPARE(boxTexts(w, 4, 7), (QStringList{"1.815", "1", "1.815", "1.815"}));
+        }
+        QVERIFY(w->milesOption()->isChecked());
     }
 
     void workedExamples()
