@@ -413,6 +413,10 @@ struct FrameSpec {
     QString name;
     QString caption;
     Place place = Place::Inputs;
+    // Fixed lines it shows for the user to read (a reference list), each a label's object
+    // name and text, top to bottom; and the frame's tool tip.
+    QList<std::pair<QString, QString>> texts;
+    QString toolTip;
 };
 
 // Object names of members of a control array: indexedNames("Label5", {0, 2, 3, 4}).

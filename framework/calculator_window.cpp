@@ -322,7 +322,14 @@ void CalculatorWindow::buildLayout()
     for (const FrameSpec &f : spec_.frames) {
         auto *frame = new QGroupBox(f.caption, this);
         frame->setObjectName(f.name);
-        new QGridLayout(frame);
+        auto *grid = new QGridLayout(frame);
+        for (const auto &[name, text] : f.texts) {
+            auto *line = new QLabel(text, frame);
+            line->setObjectName(name);
+            grid->addWidget(line, grid->count(), 0, 1, 3);
+        }
+        if (!f.toolTip.isEmpty())
+            frame->setToolTip(f.toolTip);
         frames.insert(f.name, frame);
     }
     frames.insert(inputsFrame->objectName(), inputsFrame);

@@ -58,6 +58,15 @@ CalculatorSpec makeBlowdownTime()
     s.saveButton = QStringLiteral("Command3");
     s.resultsFrameName = QStringLiteral("Frame2");
     s.resultsFrameCaption = QStringLiteral("Results: ");
+    // The valves' choke factors for the engineer to read beside the list.
+    FrameSpec reference{QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"), FrameSpec::Place::Side};
+    reference.texts = {{QStringLiteral("Label3"), QStringLiteral("Ideal nozzle - 1.0")},
+                       {QStringLiteral("Label4"), QStringLiteral("Through port gate valve - 1.6")},
+                       {QStringLiteral("Label5(1)"), QStringLiteral("Regular gate valve - 1.8")},
+                       {QStringLiteral("Label6"), QStringLiteral("Regular lubricated plug valve - 2.0")},
+                       {QStringLiteral("Label7"), QStringLiteral("Venturi lubricated plug valve - 3.2")}};
+    reference.toolTip = QStringLiteral("Click to select Choke Factor!");
+    s.frames = {reference};
     const QString gravity = QStringLiteral("Gas specific gravity");
     const QString length = QStringLiteral("Length of vuzarizo ");
     const QString stacks = QStringLiteral("Number of blowdown stacks");

@@ -1,6 +1,7 @@
 // The blowdown time window as a user drives it: the method's worked examples in both units
 // systems, the valve list and its factor, the stack check, Save and reopen.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -70,6 +71,21 @@ private slots:
         QVERIFY(at(valveList(w)).x() < at(factor).x());
         for (const QLabel *l : w->findChildren<QLabel *>())
             QVERIFY2(!l->isVisible() || l->buddy() != valveList(w), qPrintable(l->text()));
+        // The reference frame lists the valves' factors, top to bottom.
+        QGroupBox *reference = w->findChild<QGroupBox *>(QStringLiteral("Frame3"));
+        QVERIFY(reference && reference->isVisible());
+        QCOMPARE(reference->title(), QStringLiteral("Choke Factor - Reference"));
+        QCOMPARE(reference->toolTip(), QStringLiteral("Click to select Choke Factor!"));
+        QStringList lines;
+        int top = -1;
+        for (const char *name : {"Label3", "Label4", "Label5(1)", "Label6", "Label7"}) {
+            QLabel *l = reference->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(l && l->y() > top, name);
+            top = l->y();
+            lines << l->text();
+        }
+        QCOMPARE(lines, (QStringList{"Ideal nozzle - 1.0", "Through port gate valve - 1.6", "Regular gate valve - 1.8",
+                                     "Regular lubricated plug valve - 2.0", "Venturi lubricated plug valve - 3.2"}));
     }
 
     // The method's worked examples: the volume follows neither the stacks nor the valve;
