@@ -753,14 +753,16 @@ void CalculatorWindow::revealBox(int index)
 
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget)
 {
-    for (int r = 0; r < inputGrid_->rowCount(); ++r) {
-        QLayoutItem *item = inputGrid_->itemAtPosition(r, 2);
-        if (item && item->widget() == boxes_.value(index)) {
-            widget->setParent(boxes_.value(index)->parentWidget());
-            inputGrid_->addWidget(widget, r, 1);
-            return;
+    // The box's line is in the inputs frame, or on its page in a window with pages.
+    for (QGridLayout *grid : QList<QGridLayout *>{inputGrid_} + pageGrids_)
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QLayoutItem *item = grid->itemAtPosition(r, 2);
+            if (item && item->widget() == boxes_.value(index)) {
+                widget->setParent(boxes_.value(index)->parentWidget());
+                grid->addWidget(widget, r, 1);
+                return;
+            }
         }
-    }
 }
 
 void CalculatorWindow::selectAllOnFocus(QWidget *w) { SelectAllText(w); }

@@ -1,6 +1,9 @@
 #include "calc/drainage/flume_formulas.h"
 
+#include <cstdlib>
+
 #include "framework/math/checked.h"
+#include "framework/math/general_number.h"
 #include "framework/math/single.h"
 
 namespace drainage {
@@ -48,6 +51,21 @@ Trapezoid trapezoid(double bottomFt, double leftSlope, double rightSlope, double
 float runoffProduct(double coefficient, double acres)
 {
     return single::mul(toSingle(coefficient), toSingle(acres));
+}
+
+RunoffGrid runoffGrid(const std::array<double, LandAreas> &coefficients, const std::array<double, LandAreas> &acres)
+{
+    RunoffGrid g;
+    for (int i = 0; i < LandAreas; ++i) {
+        const size_t n = size_t(i);
+        g.products[n] = runoffProduct(coefficients[n], acres[n]);
+        g.totalCoefficient = checked::finite(g.totalCoefficient + coefficients[n]);
+        g.totalAcres = checked::finite(g.totalAcres + acres[n]);
+        // The sheet sums what its product cells hold: the single's text read back.
+        g.totalProduct =
+            checked::finite(g.totalProduct + std::strtod(generalSingleText(g.products[n]).c_str(), nullptr));
+    }
+    return g;
 }
 
 Runoff rationalRunoff(double totalAcres, double totalProduct, double twoYearInHr, double tenYearInHr)

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 // Sizing a drainage flume: Manning's n of the natural channel by a basic value and
 // modifiers, the full channel as a trapezoid, the peak runoff of the watershed by the
 // rational method, and the lining depth by Manning's equation with the HEC 15 tractive
@@ -39,6 +41,19 @@ Trapezoid trapezoid(double bottomFt, double leftSlope, double rightSlope, double
 // One land area's C × A as the method holds it: both in single precision, their product
 // rounded once to a single. Worked example: 0.123 × 456.789 = 56.18505 (56.185047 in double).
 float runoffProduct(double coefficient, double acres);
+
+// The runoff grid of up to ten land areas: each C × A as above, shown as its single's
+// shortest text; the totals as the sheet sums its cells: ΣC and ΣA of the values typed, and
+// Σ(C A) of the products as their cells show them. Worked example: C 0.5 on 10 acres and
+// 0.9 on 2.5 acres give 5 and 2.25, ΣA 12.5 and Σ(C A) 7.25.
+constexpr int LandAreas = 10;
+struct RunoffGrid {
+    std::array<float, LandAreas> products{};
+    double totalCoefficient = 0;
+    double totalAcres = 0;
+    double totalProduct = 0;
+};
+RunoffGrid runoffGrid(const std::array<double, LandAreas> &coefficients, const std::array<double, LandAreas> &acres);
 
 struct Runoff {
     double coefficient = 0;  // Cw of the watershed

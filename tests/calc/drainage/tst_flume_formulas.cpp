@@ -113,6 +113,38 @@ private slots:
         QCOMPARE(QString::fromStdString(generalSingleText(runoffProduct(coefficient, acres))), product);
     }
 
+    // The totals as the grid's sum cells give them: the products' texts summed, so
+    // 0.123 × 456.789 totals 56.18505 and not the single's 56.18504715; rows left at zero add
+    // nothing.
+    void runoffTotals_data()
+    {
+        QTest::addColumn<QList<double>>("coefficients");
+        QTest::addColumn<QList<double>>("acres");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("two areas") << QList<double>{0.5, 0.9} << QList<double>{10, 2.5} << QStringList{"1.4", "12.5", "7.25"};
+        QTest::newRow("single product") << QList<double>{0.123} << QList<double>{456.789}
+                                        << QStringList{"0.123", "456.789", "56.18505"};
+        QTest::newRow("all at zero") << QList<double>{} << QList<double>{} << QStringList{"0", "0", "0"};
+    }
+    void runoffTotals()
+    {
+        QFETCH(QList<double>, coefficients);
+        QFETCH(QList<double>, acres);
+        QFETCH(QStringList, totals);
+        std::array<double, LandAreas> c{};
+        std::array<double, LandAreas> a{};
+        for (int i = 0; i < coefficients.size(); ++i) {
+            c[size_t(i)] = coefficients[i];
+            a[size_t(i)] = acres[i];
+        }
+        const RunoffGrid g = runoffGrid(c, a);
+        QCOMPARE((QStringList{QString::fromStdString(generalNumberText(g.totalCoefficient)),
+                              QString::fromStdString(generalNumberText(g.totalAcres)),
+                              QString::fromStdString(generalNumberText(g.totalProduct))}),
+                 totals);
+        QCOMPARE(QString::fromStdString(generalSingleText(g.products[9])), QStringLiteral("0"));
+    }
+
     // ΣA 12.5, Σ(C A) 5 + 2.25 = 7.25: Cw 0.58, Q2 = 12.5 × 3.1 × 0.58 = 22.475,
     // Q10 = 12.5 × 4.7 × 0.58 = 34.075 (shown to one decimal as the method rounds).
     void rationalMethod()

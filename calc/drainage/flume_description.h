@@ -1,0 +1,21 @@
+#pragma once
+// The drainage flume design window: Manning's n and the geometry of the natural channel,
+// the rational-method runoff of the watershed and the lining design, on three pages, in US
+// customary units whatever the units system.
+#include "description/calculator_description.h"
+
+inline const QString FlumeFormId = QStringLiteral("frmFlumeDesign");
+
+const CalculatorSpec &flumeSpec();
+
+namespace flume {
+// Rows of the first page by the window's control arrays: the channel geometry Text1(0) to
+// Text1(5); the roughness lists and boxes.
+enum Row {
+    Bottom = 0, LeftSide, RightSide, FullDepth, Area, Perimeter,
+    MaterialList = 20, Basic, IrregularityList, Irregularity, VariationList, Variation, ObstructionList,
+    Obstruction, VegetationList, Vegetation, Subtotal, Straight, Meandering, MeanderText, Total,
+    // The lining page's flow conditions that the first page hands its results to.
+    FullBankArea = 40, FullBankPerimeter, Slope, Roughness,
+};
+} // namespace flume

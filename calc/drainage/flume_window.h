@@ -1,0 +1,10 @@
+#pragma once
+#include "framework/calculator_window.h"
+
+// A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
+// the date, since Text5(0) is the obstruction modifier of the roughness frame.
+class FlumeWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
+};

@@ -1,0 +1,202 @@
+// The flume design window's first page as a user drives it: the roughness lists and
+// Manning's n, the channel running full, and what both hand to the lining page.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "calc/drainage/flume_description.h"
+#include "calc/drainage/flume_window.h"
+#include "framework/registry.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+CalculatorWindow *open()
+{
+    // Not on a menu yet: the test puts it in the registry so the program can show it.
+    if (!CalculatorRegistry::instance().find(FlumeFormId))
+        CalculatorRegistry::instance().add({&flumeSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                                return new FlumeWindow(flumeSpec(), program);
+                                            }});
+    return showCalculator(FlumeFormId);
+}
+
+QLineEdit *named(CalculatorWindow *w, const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); }
+QPushButton *button(CalculatorWindow *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
+
+void typeNamed(CalculatorWindow *w, const QStringList &pairs)
+{
+    for (const QString &p : pairs) {
+        const qsizetype eq = p.indexOf(QLatin1Char('='));
+        QLineEdit *e = named(w, qPrintable(p.left(eq)));
+        QVERIFY2(e, qPrintable(p));
+        e->setText(p.mid(eq + 1));
+    }
+}
+
+QStringList texts(CalculatorWindow *w, const QStringList &names)
+{
+    QStringList t;
+    for (const QString &n : names)
+        t << (named(w, qPrintable(n)) ? named(w, qPrintable(n))->text() : QStringLiteral("<none>"));
+    return t;
+}
+
+} // namespace
+
+class TestFlumeWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opening()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Flume Design (Revision: 10.0.0)"));
+        QCOMPARE(w->pages()->count(), 3);
+        QCOMPARE(w->pages()->tabText(2), QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design"));
+        QCOMPARE(texts(w, {"Text2", "Text3", "Text4", "Text5(0)", "Text6", "Text7", "Text10"}),
+                 (QStringList{"0.02", "0.000", "0.000", "0.000", "0.000", "", ""}));
+        QVERIFY(named(w, "Text5(1)") && named(w, "Text5(3)"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label5(2)"))->text(), QStringLiteral("Project:"));
+        // Each roughness list stands in its modifier's line, between the caption and the box.
+        const auto at = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, c->height() / 2)); };
+        QComboBox *irregularity = listNamed(w, QStringLiteral("Combo2"));
+        QVERIFY(qAbs(at(irregularity).y() - at(named(w, "Text3")).y()) <= 4);
+        QVERIFY(at(irregularity).x() < at(named(w, "Text3")).x());
+    }
+
+    // Each list writes its value as its table gives it ("0.02" with two decimals); an
+    // obstruction or vegetation pick empties the box for the value the engineer types.
+    void listPicks_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fine gravel") << "Combo1" << "Channels in fine gravel" << "Text2" << "0.024";
+        QTest::newRow("earth") << "Combo1" << "Channels in earth" << "Text2" << "0.02";
+        QTest::newRow("severe irregularity") << "Combo2" << "Severe - Badly sloughed banks of natural channels" << "Text3"
+                                             << "0.020";
+        QTest::newRow("negligible obstruction") << "Combo5" << "Negligible" << "Text5(0)" << "";
+        QTest::newRow("high vegetation") << "Combo4" << "High Effect - Select and enter value from 0.025 - 0.050"
+                                         << "Text6" << "";
+    }
+    void listPicks()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QVERIFY(userPick(listNamed(w, list), item));
+        QCOMPARE(named(w, qPrintable(box))->text(), text);
+    }
+
+    // ns is the sum of the modifiers; the meander adds 0.15 ns from a ratio of 1.2 up to and
+    // with 1.5 and 0.30 ns above: 0.040 × 1.15 = 0.046, 0.040 × 1.30 = 0.052. The lining
+    // page receives n as the total's box shows it.
+    void roughness_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("meander");
+        QTest::newRow("defaults") << QStringList{"Text8=100", "Text9=110"} << QStringList{"0.020", "0.020", "0.020"}
+                                  << "Meander Ratio 1.100 ; Degree of Meandering: Minor; Modifying Value = 0.000";
+        const QStringList rough{"Text3=0.005", "Text4=0.005", "Text5(0)=0.010", "Text8=100"};
+        QTest::newRow("ratio 1.2") << (rough + QStringList{"Text9=120"}) << QStringList{"0.040", "0.046", "0.046"}
+                                   << "Meander Ratio 1.200 ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns";
+        QTest::newRow("ratio 1.5") << (rough + QStringList{"Text9=150"}) << QStringList{"0.040", "0.046", "0.046"}
+                                   << "Meander Ratio 1.500 ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns";
+        QTest::newRow("ratio 1.6") << (rough + QStringList{"Text9=160"}) << QStringList{"0.040", "0.052", "0.052"}
+                                   << "Meander Ratio 1.600 ; Degree of Meandering: Severe; Modifying Value = 0.30ns";
+    }
+    void roughness()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(QString, meander);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, inputs);
+        button(w, "Command1")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text7", "Text10", "Text12(3)"}), results);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label7"))->text(), meander);
+    }
+
+    // The channel as a trapezoid with rise-over-run sides; the lining page receives the area
+    // and perimeter as their boxes show them. B 4, sides 0.5, y 2.5: A = 2 × 5 × 1.25 + 10 =
+    // 22.5, P = 4 + 2 √31.25 = 15.18. B 3, 1 and 0.5, y 1.5: A = 1.125 + 2.25 + 4.5 = 7.875,
+    // P = 3 + √4.5 + √11.25 = 8.475. B 100, sides 0.25, y 10.3: A = 424.36 + 1030 = 1,454.36,
+    // P = 100 + 2 √1803.53 = 184.94.
+    void geometry_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("even sides") << QStringList{"Text1(0)=4", "Text1(1)=0.5", "Text1(2)=0.5", "Text1(3)=2.5"}
+                                    << QStringList{"22.5", "15.2", "22.5", "15.2"};
+        QTest::newRow("uneven sides") << QStringList{"Text1(0)=3", "Text1(1)=1", "Text1(2)=0.5", "Text1(3)=1.5"}
+                                      << QStringList{"7.9", "8.5", "7.9", "8.5"};
+        QTest::newRow("wide channel") << QStringList{"Text1(0)=100", "Text1(1)=0.25", "Text1(2)=0.25", "Text1(3)=10.3"}
+                                      << QStringList{"1,454.4", "184.9", "1,454.4", "184.9"};
+    }
+    void geometry()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, inputs);
+        button(w, "Command2")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text1(4)", "Text1(5)", "Text12(0)", "Text12(1)"}), results);
+    }
+
+    // No straight distance or a level side has no result: the out-of-range message, and
+    // nothing written into the lining page either.
+    void noResult_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("no straight distance") << "Command1" << QStringList{"Text8=0", "Text9=110"}
+                                              << QStringList{"Text7", "Text10", "Text12(3)"};
+        QTest::newRow("level side") << "Command2" << QStringList{"Text1(0)=4", "Text1(1)=0", "Text1(2)=0.5", "Text1(3)=2.5"}
+                                    << QStringList{"Text1(4)", "Text1(5)", "Text12(0)", "Text12(1)"};
+    }
+    void noResult()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, inputs);
+        ::button(w, qPrintable(button))->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+    }
+
+    // "Negligible" leaves the obstruction box empty: Manning's n stops there with a beep.
+    void negligibleObstructionAsked()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text8=100", "Text9=110"});
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo5")), QStringLiteral("Negligible")));
+        button(w, "Command1")->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text7", "Text10"}), (QStringList{"", ""}));
+    }
+};
+
+PLEXOR_TEST(TestFlumeWindow)
+#include "tst_flume_window.moc"
