@@ -2,6 +2,7 @@
 
 #include "calc/drainage/flume_formulas.h"
 #include "description/formula.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
 
 namespace {
@@ -166,13 +167,139 @@ CalculatorSpec makeFlume()
             << flow(Roughness, "roughness", QStringLiteral("Manning's Roughness Coefficient"), quantity::coefficient,
                     positive);
 
+    // The lining page's own rows.
+    const QString cube = QString(QChar(0xB3));
+    s.boxes << asResult(flow(FullBankFlow, "fullBankFlow", QStringLiteral("Full Bank Flow [ft") + cube +
+                                                                 QStringLiteral("/sec]"),
+                             quantity::sameIn(K::FlowRate), nonNegative),
+                        QStringLiteral("#,##0.##"));
+    BoxSpec storm = flow(StormFlow, "stormFlow", QStringLiteral("10 Year Storm Flow [ft") + cube + QStringLiteral("/sec]"),
+                         quantity::sameIn(K::FlowRate), nonNegative);
+    // Filled from the runoff page by the storm picked; read when it holds a number.
+    BoxSpec option = row(StormOption, QStringLiteral("storm"), QStringLiteral("Option%1"), QStringLiteral("Frame14Caption"),
+                         QStringLiteral("Select the Storm Flow from Rational Method:"), LiningPage, {}, {});
+    option.rowKind = RowKind::OptionGroup;
+    option.items = {QStringLiteral("10 Year Storm Flow"), QStringLiteral("2 Year Storm Flow")};
+    option.englishDefault = option.metricDefault = DefaultValue::number(0, {});
+    BoxSpec basis = row(Basis, QStringLiteral("basis"), QStringLiteral("Label14(6)"), QStringLiteral("Label14(6)Caption"),
+                        QString(), LiningPage, {}, {});
+    basis.rowKind = RowKind::Label;
+    basis.result = true;
+    s.boxes << option << storm << basis;
+    const auto lining = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
+        return row(i, QLatin1String(id), QStringLiteral("Text13(%1)").arg(i - AssumedVelocity),
+                   QStringLiteral("Label16(%1)").arg(i - AssumedVelocity), caption, LiningPage, {}, q, d);
+    };
+    const auto liningResult = [&](int i, const char *id, const QString &caption, const Quantity &q) {
+        return asResult(lining(i, id, caption, q, Domain::any()), QStringLiteral("#,##0.##"));
+    };
+    const QString area = QStringLiteral(" [ft") + Squared + QLatin1Char(']');
+    s.boxes << lining(AssumedVelocity, "assumedVelocity", QStringLiteral("Assumed Velocity [ft./sec]"),
+                      quantity::sameIn(K::Velocity), positive)
+            << liningResult(ContinuityArea, "continuityArea", QStringLiteral("Flow Area Based on Continuity Equation") + area,
+                            quantity::sameIn(K::Area))
+            << lining(LiningBottom, "liningBottom", QStringLiteral("Bottom Width - Proposed [ft.]"),
+                      quantity::sameIn(K::Length), nonNegative)
+            << lining(LiningLeft, "liningLeft", QStringLiteral("South (Left) Side Slope - Proposed [ft.-rise/ft.-run]"),
+                      quantity::factor, positive)
+            << lining(LiningRight, "liningRight", QStringLiteral("North (Right) Side Slope - Proposed [ft.-rise/ft.-run]"),
+                      quantity::factor, positive)
+            << lining(Depth, "depth", QStringLiteral("Depth of Flow [ft.]"), quantity::sameIn(K::Depth), nonNegative)
+            << liningResult(DepthArea, "depthArea", QStringLiteral("Area Based on Calculated Depth of Flow") + area,
+                            quantity::sameIn(K::Area))
+            << liningResult(DepthPerimeter, "depthPerimeter", QStringLiteral("Wetted Perimeter [ft.]"),
+                            quantity::sameIn(K::Length))
+            << liningResult(Radius, "radius", QStringLiteral("Hydraulic Radius [ft.]"), quantity::sameIn(K::Length))
+            << liningResult(SlopeShown, "slopeShown", QStringLiteral("Channel Slope [ft./ft.]"), quantity::number);
+    BoxSpec liningList = row(LiningList, QStringLiteral("liningList"), QStringLiteral("Combo6"),
+                             QStringLiteral("Combo6Caption"), QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
+                             LiningPage, {}, {});
+    liningList.rowKind = RowKind::List;
+    liningList.items = {QStringLiteral("Asphaltic concrete, machine placed"), QStringLiteral("Asphalt, exposed prefabricated"),
+                        QStringLiteral("Concrete"), QStringLiteral("Metal, corrugated"), QStringLiteral("Plastic"),
+                        QStringLiteral("Shotcrete"), QStringLiteral("Gabion"), QStringLiteral("Earth"),
+                        QStringLiteral("Erosion Control Blankets")};
+    liningList.besideRow = LiningRoughness;
+    liningList.besideKeepsCaption = true;
+    liningList.width = 260;
+    liningList.englishDefault = liningList.metricDefault = DefaultValue::number(0, {});
+    s.boxes << liningList
+            << lining(LiningRoughness, "liningRoughness", QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
+                      quantity::coefficient, positive)
+            << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
+                            quantity::sameIn(K::Velocity))
+            << liningResult(RequiredArea, "requiredArea", QStringLiteral("Required Area for Flume Pipe") + area,
+                            quantity::sameIn(K::Area));
+    // The runoff page's peak runoffs (their calculation comes with the runoff grid).
+    const auto runoff = [&](int i, const char *id, const QString &caption) {
+        return asResult(row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - TwoYearRunoff + 6),
+                            QStringLiteral("Label10(%1)").arg(i - TwoYearRunoff + 6), caption, RunoffPage, {},
+                            quantity::sameIn(K::FlowRate), Domain::any()),
+                        QStringLiteral("#,##0.#"));
+    };
+    s.boxes << runoff(TwoYearRunoff, "twoYear", QStringLiteral("Peak Runoff - 2 Year [ft") + cube + QStringLiteral("/sec]"))
+            << runoff(TenYearRunoff, "tenYear", QStringLiteral("Peak Runoff - 10 Year [ft") + cube + QStringLiteral("/sec]"));
+
+    // The lining design: "Calculate" of the lining page, the window's first calculation. A
+    // storm with no runoff yet stops it with the full-bank flow written.
+    s.inputOrder = {FullBankArea, FullBankPerimeter, Slope, Roughness,
+                    AssumedVelocity, LiningBottom, LiningLeft, LiningRight, Depth, LiningRoughness};
+    s.resultBoxes = {FullBankFlow, Basis, ContinuityArea, DepthArea, DepthPerimeter, Radius, SlopeShown,
+                     Velocity, RequiredArea};
+    s.inputChecks = {InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+        const double full = drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"],
+                                                   in["roughness"]);
+        if (in.has(QStringLiteral("stormFlow")))
+            return;
+        CalculatorMessage m;
+        m.text = QStringLiteral("To proceed Storm Flows must be determined!") + QChar(13) +
+                 QStringLiteral("Select Tab 2. - Rational Method to determine Storm Flows.");
+        m.beep = true;
+        m.results = {ResultValue::number(FullBankFlow, full, QStringLiteral("#,##0.##"))};
+        throw m;
+    }}};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const bool tenYear = in.picked(QStringLiteral("storm")) == 0;
+        const double full = drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"],
+                                                   in["roughness"]);
+        const double storm = in["stormFlow"];
+        drainage::LiningInputs l;
+        // The smaller of the full channel's flow and the storm's is the design flow.
+        const bool byStorm = full > storm;
+        l.designFlow = byStorm ? storm : full;
+        l.assumedVelocity = in["assumedVelocity"];
+        l.bottomFt = in["liningBottom"];
+        l.leftSlope = in["liningLeft"];
+        l.rightSlope = in["liningRight"];
+        l.startDepthFt = in["depth"];
+        l.roughness = in["liningRoughness"];
+        l.slope = in["slope"];
+        const drainage::Lining r = drainage::liningDepth(l);
+        const QString basis = !byStorm ? QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.")
+                              : tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
+                                        : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.");
+        const QString mask = QStringLiteral("#,##0.##");
+        return FormulaResults()
+            .set(QStringLiteral("fullBankFlow"), full)
+            .setText(QStringLiteral("basis"), basis)
+            .set(QStringLiteral("continuityArea"), r.continuityArea)
+            .setText(QStringLiteral("depth"), FormatMask(r.depthFt, mask))
+            .set(QStringLiteral("depthArea"), r.areaFt2)
+            .set(QStringLiteral("depthPerimeter"), r.perimeterFt)
+            .set(QStringLiteral("radius"), r.radiusFt)
+            .set(QStringLiteral("slopeShown"), l.slope)
+            .set(QStringLiteral("velocity"), r.velocity)
+            .set(QStringLiteral("requiredArea"), r.requiredArea);
+    };
+
     // Manning's n: the first page's "Calculate" in its roughness frame.
     Calculation n;
     n.button = QStringLiteral("Command1");
     n.caption = QStringLiteral("Calculate");
     n.page = RoughnessPage;
     n.inputs = {Basic, Irregularity, Variation, Obstruction, Vegetation, Straight, Meandering};
-    n.results = {Subtotal, MeanderText, Total, Roughness};
+    // Its copy into the lining page is that page's input: an edit here leaves it.
+    n.results = {Subtotal, MeanderText, Total};
     n.formula = [](const FormulaInputs &in, UnitSystem) {
         const drainage::Roughness r = drainage::manningRoughness(in["basic"], in["irregularity"], in["variation"],
                                                                  in["obstruction"], in["vegetation"], in["straight"],
@@ -191,7 +318,7 @@ CalculatorSpec makeFlume()
     full.caption = QStringLiteral("Calculate");
     full.page = RoughnessPage;
     full.inputs = {Bottom, LeftSide, RightSide, FullDepth};
-    full.results = {Area, Perimeter, FullBankArea, FullBankPerimeter};
+    full.results = {Area, Perimeter};
     full.formula = [](const FormulaInputs &in, UnitSystem) {
         const drainage::Trapezoid t = drainage::trapezoid(in["bottom"], in["leftSide"], in["rightSide"], in["fullDepth"]);
         const QString mask = QStringLiteral("###,###.#");
@@ -208,7 +335,11 @@ CalculatorSpec makeFlume()
                                       {QStringLiteral("0.020")}};
     s.reactions = {Reaction::fillRows(MaterialList, {Basic}, basics),
                    Reaction::fillRows(IrregularityList, {Irregularity}, irregularities),
-                   Reaction::emptyRows(ObstructionList, {Obstruction}), Reaction::emptyRows(VegetationList, {Vegetation})};
+                   Reaction::emptyRows(ObstructionList, {Obstruction}), Reaction::emptyRows(VegetationList, {Vegetation}),
+                   Reaction::fillRows(LiningList, {LiningRoughness},
+                                      {{QStringLiteral("0.014")}, {QStringLiteral("0.015")}, {QStringLiteral("0.015")},
+                                       {QStringLiteral("0.024")}, {QStringLiteral("0.013")}, {QStringLiteral("0.017")},
+                                       {QStringLiteral("0.030")}, {QStringLiteral("0.020")}, {QStringLiteral("0.30")}})};
     return s;
 }
 

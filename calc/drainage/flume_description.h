@@ -16,6 +16,11 @@ enum Row {
     MaterialList = 20, Basic, IrregularityList, Irregularity, VariationList, Variation, ObstructionList,
     Obstruction, VegetationList, Vegetation, Subtotal, Straight, Meandering, MeanderText, Total,
     // The lining page's flow conditions that the first page hands its results to.
-    FullBankArea = 40, FullBankPerimeter, Slope, Roughness,
+    FullBankArea = 40, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormFlow, StormOption, Basis,
+    // The lining: Text13(0) to Text13(12), its lining list, and the tractive force.
+    AssumedVelocity = 50, ContinuityArea, LiningBottom, LiningLeft, LiningRight, Depth, DepthArea, DepthPerimeter,
+    Radius, SlopeShown, LiningRoughness, Velocity, RequiredArea, LiningList,
+    // The runoff page's peak runoffs, which the storm options copy.
+    TwoYearRunoff = 76, TenYearRunoff,
 };
 } // namespace flume

@@ -2,9 +2,16 @@
 #include "framework/calculator_window.h"
 
 // A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
-// the date, since Text5(0) is the obstruction modifier of the roughness frame.
+// the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
+// options and the lining's "Calculate" copy a peak runoff's text as it stands.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
+
+protected:
+    void calculationStarting() override;
+
+private:
+    void copyStormFlow();
 };

@@ -1,5 +1,6 @@
 // The flume design window's first page as a user drives it: the roughness lists and
 // Manning's n, the channel running full, and what both hand to the lining page.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,107 @@ private slots:
         ::button(w, qPrintable(button))->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
         QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+    }
+
+    // The lining from the worked example: a full channel of 10 ft², 10 ft, slope 0.01 and n
+    // 0.03 carries (1.489 / 0.03) × 10 × 0.1 = 49.63 ft³/sec, more than the storm's 20, so the
+    // storm's flow is the design flow. From 0.1 ft the depth rises 41 times to 0.51 ft: there
+    // A = 1.02 × 0.51 + 2 × 0.51 = 1.5402, P = 2 √1.3005 + 2 = 4.2808, R = 0.3598, V =
+    // 99.2667 × 0.3598^0.667 × 0.1 = 5.0197, Qd / V = 3.984; Qd / Va = 4 shows as "4.". A
+    // storm of 60 exceeds the full channel: the full-bank flow 49.633 is the design flow, the
+    // depth search (which the flow does not enter) the same, Qd / Va = 9.93 and Qd / V = 9.89.
+    void lining_data()
+    {
+        QTest::addColumn<QString>("storm");
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("by the storm") << "20" << "Channel Lining Design Will Be Based on 10 Year Flow."
+                                      << QStringList{"49.63", "20", "4.", "0.51", "1.54", "4.28", "0.36", "0.01", "0.015",
+                                                     "5.02", "3.98"};
+        QTest::newRow("by the full bank") << "60" << "Channel Lining Design Will Be Based Full Bank Flow."
+                                          << QStringList{"49.63", "60", "9.93", "0.51", "1.54", "4.28", "0.36", "0.01",
+                                                         "0.015", "5.02", "9.89"};
+    }
+    void lining()
+    {
+        QFETCH(QString, storm);
+        QFETCH(QString, basis);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {QStringLiteral("Text11(7)=") + storm, "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
+                      "Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1"});
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo6")), QStringLiteral("Concrete")));
+        button(w, "Command4")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), basis);
+        QCOMPARE(texts(w, {"Text12(4)", "Text12(5)", "Text13(1)", "Text13(5)", "Text13(6)", "Text13(7)", "Text13(8)",
+                           "Text13(9)", "Text13(10)", "Text13(11)", "Text13(12)"}),
+                 results);
+    }
+
+    // A new n from the first page is an edit of the lining's inputs: its results go. An edit
+    // of the first page's inputs leaves the n already handed to the lining page.
+    void newRoughnessEmptiesLining()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5",
+                      "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015",
+                      "Text8=100", "Text9=110"});
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QCOMPARE(program.messages.beeps, 0);
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        QTest::keyClicks(named(w, "Text9"), QStringLiteral("0"));
+        QCOMPARE(named(w, "Text12(3)")->text(), QStringLiteral("0.03"));
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        named(w, "Text9")->setText(QStringLiteral("110"));
+        button(w, "Command1")->click();
+        QCOMPARE(named(w, "Text12(3)")->text(), QStringLiteral("0.020"));
+        QCOMPARE(texts(w, {"Text12(4)", "Text13(1)", "Text13(6)", "Text13(11)", "Text13(12)"}), QStringList(5, QString()));
+    }
+
+    // A level channel never carries the flow: the search ends at its bound with the
+    // out-of-range message and no lining result; the typed depth stays.
+    void levelChannel()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0", "Text12(3)=0.03", "Text13(0)=5",
+                      "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, {"Text13(5)", "Text13(6)", "Text13(11)", "Text13(12)"}), (QStringList{"0.1", "", "", ""}));
+    }
+
+    // No storm flow yet for the storm picked: the message, the full-bank flow written.
+    void stormFlowMissing()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5", "Text13(2)=2",
+                      "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("To proceed Storm Flows must be determined!\rSelect Tab 2. - "
+                                                             "Rational Method to determine Storm Flows."));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(texts(w, {"Text12(4)", "Text12(5)"}), (QStringList{"49.63", ""}));
+    }
+
+    // The storm options name the flow box and copy their peak runoff, an empty one too.
+    void stormOptions()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(6)=22.5", "Text11(7)=34.1"});
+        w->findChild<QAbstractButton *>(QStringLiteral("Option2"))->click();
+        QCOMPARE(named(w, "Text12(5)")->text(), QStringLiteral("22.5"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(5)"))->text(),
+                 QStringLiteral("2 Year Storm Flow [ft") + QChar(0xB3) + QStringLiteral("/sec]"));
+        named(w, "Text11(7)")->clear();
+        w->findChild<QAbstractButton *>(QStringLiteral("Option1"))->click();
+        QCOMPARE(named(w, "Text12(5)")->text(), QString());
     }
 
     // "Negligible" leaves the obstruction box empty: Manning's n stops there with a beep.
