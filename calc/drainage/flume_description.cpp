@@ -230,6 +230,13 @@ CalculatorSpec makeFlume()
                             quantity::sameIn(K::Velocity))
             << liningResult(RequiredArea, "requiredArea", QStringLiteral("Required Area for Flume Pipe") + area,
                             quantity::sameIn(K::Area));
+    // The HEC 15 tractive force of a design depth the engineer types.
+    s.boxes << row(DesignDepth, QStringLiteral("designDepth"), QStringLiteral("Text14"), QStringLiteral("Label21"),
+                   QStringLiteral("Design Depth of Flow [ft.]"), LiningPage, {}, quantity::sameIn(K::Depth), nonNegative)
+            << asResult(row(Tractive, QStringLiteral("tractive"), QStringLiteral("Text15"), QStringLiteral("Label22"),
+                            QStringLiteral("Tractive Shear Stress [lb/ft") + Squared + QLatin1Char(']'), LiningPage, {},
+                            quantity::number, Domain::any()),
+                        QStringLiteral("#,###.##"));
     // The runoff page's peak runoffs (their calculation comes with the runoff grid).
     const auto runoff = [&](int i, const char *id, const QString &caption) {
         return asResult(row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - TwoYearRunoff + 6),
@@ -329,12 +336,18 @@ CalculatorSpec makeFlume()
             .setText(QStringLiteral("fullBankPerimeter"), FormatMask(t.perimeter, mask));
     };
     s.calculations = {n, full};
+    // The design depth of the tractive force and the runoff boxes are read by no
+    // calculation here: typing them leaves every result.
+    s.resultsFollowReadRowsOnly = true;
     QList<QStringList> basics{{QStringLiteral("0.02")}, {QStringLiteral("0.024")}, {QStringLiteral("0.025")},
                               {QStringLiteral("0.028")}};
+    // The third variation has no single value: the window asks for one (its own reaction).
+    QList<QStringList> variations{{QStringLiteral("0.000")}, {QStringLiteral("0.005")}, {QString()}};
     QList<QStringList> irregularities{{QStringLiteral("0.000")}, {QStringLiteral("0.005")}, {QStringLiteral("0.010")},
                                       {QStringLiteral("0.020")}};
     s.reactions = {Reaction::fillRows(MaterialList, {Basic}, basics),
                    Reaction::fillRows(IrregularityList, {Irregularity}, irregularities),
+                   Reaction::fillRows(VariationList, {Variation}, variations),
                    Reaction::emptyRows(ObstructionList, {Obstruction}), Reaction::emptyRows(VegetationList, {Vegetation}),
                    Reaction::fillRows(LiningList, {LiningRoughness},
                                       {{QStringLiteral("0.014")}, {QStringLiteral("0.015")}, {QStringLiteral("0.015")},

@@ -19,7 +19,7 @@ enum Row {
     FullBankArea = 40, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormFlow, StormOption, Basis,
     // The lining: Text13(0) to Text13(12), its lining list, and the tractive force.
     AssumedVelocity = 50, ContinuityArea, LiningBottom, LiningLeft, LiningRight, Depth, DepthArea, DepthPerimeter,
-    Radius, SlopeShown, LiningRoughness, Velocity, RequiredArea, LiningList,
+    Radius, SlopeShown, LiningRoughness, Velocity, RequiredArea, LiningList, DesignDepth, Tractive,
     // The runoff page's peak runoffs, which the storm options copy.
     TwoYearRunoff = 76, TenYearRunoff,
 };

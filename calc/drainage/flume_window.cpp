@@ -1,10 +1,15 @@
 #include "calc/drainage/flume_window.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "calc/drainage/flume_description.h"
+#include "calc/drainage/flume_formulas.h"
+#include "framework/math/checked.h"
+#include "framework/number_format.h"
+#include "platform/messages.h"
 
 using namespace flume;
 
@@ -18,6 +23,54 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     // The storm picked names the flow box and fills it with its peak runoff, empty or not.
     for (int o : {0, 1})
         connect(option(StormOption, o), &QAbstractButton::clicked, this, [this] { copyStormFlow(); });
+    connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { tractiveForce(); });
+}
+
+void FlumeWindow::rowPicked(int index)
+{
+    if (index == VariationList && list(VariationList)->currentIndex() == 2) {
+        platform::showMessage(QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
+                              platform::Icon::Information, QStringLiteral("Vuzarizo Plexor"));
+        textBox(Variation)->clear();
+        textBox(Variation)->setFocus();
+        // The range stays at hand for the life of the window.
+        textBox(Variation)->setToolTip(QStringLiteral("0.010 - 0.015"));
+    }
+    if (index == VegetationList)
+        textBox(Vegetation)->setFocus();
+}
+
+void FlumeWindow::tractiveForce()
+{
+    // Emptying the depth box below is a change of it too.
+    if (inTractiveForce_)
+        return;
+    inTractiveForce_ = true;
+    textBox(Tractive)->clear();
+    const std::optional<double> slope = ParseNumber(textBox(Slope)->text());
+    const std::optional<double> depth = ParseNumber(textBox(DesignDepth)->text());
+    if (!slope) {
+        platform::beep();
+        textBox(Slope)->clear();
+        platform::showMessage(QStringLiteral("Data for Channel Slope is missing!"), platform::Icon::Exclamation,
+                              QStringLiteral("Vuzarizo Plexor"));
+        textBox(Slope)->setFocus();
+    } else if (!depth) {
+        platform::beep();
+        textBox(DesignDepth)->clear();
+        textBox(DesignDepth)->setFocus();
+    } else {
+        try {
+            // A depth below the channel's bottom has no stress.
+            if (*depth < 0)
+                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+            const double stress = checked::showable(drainage::tractiveStress(*depth, *slope));
+            textBox(Tractive)->setText(FormatMask(stress, QStringLiteral("#,###.##")));
+        } catch (const checked::NumericFault &) {
+            showOutOfRangeMessage();
+        }
+    }
+    inTractiveForce_ = false;
 }
 
 void FlumeWindow::copyStormFlow()

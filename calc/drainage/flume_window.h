@@ -3,7 +3,8 @@
 
 // A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
 // the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
-// options and the lining's "Calculate" copy a peak runoff's text as it stands.
+// options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
+// for a value; and the tractive force that follows every change of its depth.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -11,7 +12,12 @@ public:
 
 protected:
     void calculationStarting() override;
+    void rowPicked(int index) override;
 
 private:
     void copyStormFlow();
+    // The tractive shear stress, on every change of the design depth.
+    void tractiveForce();
+
+    bool inTractiveForce_ = false;
 };

@@ -235,6 +235,8 @@ private slots:
         QCOMPARE(program.messages.lastText(), QString());
         QCOMPARE(program.messages.beeps, 0);
         QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
+        QCOMPARE(named(w, "Text15")->text(), QStringLiteral("1.25"));
         QTest::keyClicks(named(w, "Text9"), QStringLiteral("0"));
         QCOMPARE(named(w, "Text12(3)")->text(), QStringLiteral("0.03"));
         QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
@@ -284,6 +286,39 @@ private slots:
         named(w, "Text11(7)")->clear();
         w->findChild<QAbstractButton *>(QStringLiteral("Option1"))->click();
         QCOMPARE(named(w, "Text12(5)")->text(), QString());
+    }
+
+    // The tractive stress follows every change of the design depth: 2 × 62.4 × 0.01 = 1.248.
+    // Clearing the depth beeps; no slope yet gives its message.
+    void tractiveForce()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
+        QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
+        QCOMPARE(named(w, "Text15")->text(), QStringLiteral("1.25"));
+        named(w, "Text14")->clear();
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(texts(w, {"Text14", "Text15"}), (QStringList{"", ""}));
+        named(w, "Text12(2)")->clear();
+        QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Data for Channel Slope is missing!"));
+        QCOMPARE(named(w, "Text15")->text(), QString());
+    }
+
+    // The third variation asks for its value and leaves its range as the box's tool tip,
+    // which stays after another pick.
+    void variationPrompt()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo3")), QStringLiteral("Large or small sections alternating frequently")));
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."));
+        QCOMPARE(named(w, "Text4")->text(), QString());
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo3")), QStringLiteral("Changes in size or shape occuring gradually")));
+        QCOMPARE(named(w, "Text4")->text(), QStringLiteral("0.000"));
+        QCOMPARE(named(w, "Text4")->toolTip(), QStringLiteral("0.010 - 0.015"));
     }
 
     // "Negligible" leaves the obstruction box empty: Manning's n stops there with a beep.
