@@ -1,5 +1,7 @@
 #include "calc/drainage/flume_description.h"
 
+#include <limits>
+
 #include "calc/drainage/flume_formulas.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
@@ -244,6 +246,37 @@ CalculatorSpec makeFlume()
                             quantity::sameIn(K::FlowRate), Domain::any()),
                         QStringLiteral("#,##0.#"));
     };
+    // The grid's totals, written by the grid alone; zero or none is no watershed yet.
+    const auto total = [&](int i, const char *id, const QString &control, const QString &captionControl,
+                           const QString &caption, const QString &message) {
+        BoxSpec b = row(i, QLatin1String(id), control, captionControl, caption, RunoffPage, {}, quantity::number,
+                        Domain::any());
+        b.readOnly = true;
+        b.range.low = std::numeric_limits<double>::min();
+        b.range.high = std::numeric_limits<double>::max();
+        b.range.englishMessage = message;
+        b.range.refusesNonNumber = true;
+        return b;
+    };
+    s.boxes << total(TotalAcres, "totalAcres", QStringLiteral("Txt2"), QStringLiteral("Label9"), QStringLiteral("Totals:"),
+                     QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"))
+            << total(TotalProduct, "totalProduct", QStringLiteral("Txt3"), QStringLiteral("Label9(1)"), QString(),
+                     QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"));
+    const auto runoffInput = [&](int i, const char *id, const QString &caption, const Domain &d) {
+        return row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - Composite),
+                   QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, {}, quantity::number, d);
+    };
+    s.boxes << asResult(runoffInput(Composite, "composite", QStringLiteral("Composite Runoff Coefficient for the Watershed"),
+                              Domain::any()),
+                        QStringLiteral("##0.###"))
+            << runoffInput(TravelLength, "travelLength", QStringLiteral("Maximum Length of Travel [ft.]"), nonNegative)
+            << runoffInput(RemoteHeight, "remoteHeight", QStringLiteral("Height of Most Remote Point in Watershed [ft.]"),
+                     Domain::any())
+            << runoffInput(Concentration, "concentration", QStringLiteral("Time of Concentration Tc [minutes]"), nonNegative)
+            << runoffInput(TwoYearIntensity, "twoYearIntensity", QStringLiteral("Rainfall Intensity - 2 Year [in./hr]"),
+                     nonNegative)
+            << runoffInput(TenYearIntensity, "tenYearIntensity", QStringLiteral("Rainfall Intensity - 10 Year [in./hr]"),
+                     nonNegative);
     s.boxes << runoff(TwoYearRunoff, "twoYear", QStringLiteral("Peak Runoff - 2 Year [ft") + cube + QStringLiteral("/sec]"))
             << runoff(TenYearRunoff, "tenYear", QStringLiteral("Peak Runoff - 10 Year [ft") + cube + QStringLiteral("/sec]"));
 
@@ -335,7 +368,25 @@ CalculatorSpec makeFlume()
             .setText(QStringLiteral("fullBankArea"), FormatMask(t.area, mask))
             .setText(QStringLiteral("fullBankPerimeter"), FormatMask(t.perimeter, mask));
     };
-    s.calculations = {n, full};
+    // The rational method: the runoff page's "Calculate"; the 10-year runoff goes to the
+    // lining page whichever storm is picked there.
+    Calculation rational;
+    rational.button = QStringLiteral("Command3");
+    rational.caption = QStringLiteral("Calculate");
+    rational.page = RunoffPage;
+    rational.inputs = {TotalAcres, TotalProduct, TravelLength, RemoteHeight, Concentration, TwoYearIntensity,
+                       TenYearIntensity};
+    rational.results = {Composite, TwoYearRunoff, TenYearRunoff};
+    rational.formula = [](const FormulaInputs &in, UnitSystem) {
+        const drainage::Runoff r = drainage::rationalRunoff(in["totalAcres"], in["totalProduct"], in["twoYearIntensity"],
+                                                            in["tenYearIntensity"]);
+        return FormulaResults()
+            .set(QStringLiteral("composite"), r.coefficient)
+            .set(QStringLiteral("twoYear"), r.twoYear)
+            .set(QStringLiteral("tenYear"), r.tenYear)
+            .setText(QStringLiteral("stormFlow"), FormatMask(r.tenYear, QStringLiteral("#,##0.#")));
+    };
+    s.calculations = {n, full, rational};
     // The design depth of the tractive force and the runoff boxes are read by no
     // calculation here: typing them leaves every result.
     s.resultsFollowReadRowsOnly = true;

@@ -22,5 +22,8 @@ enum Row {
     Radius, SlopeShown, LiningRoughness, Velocity, RequiredArea, LiningList, DesignDepth, Tractive,
     // The runoff page's peak runoffs, which the storm options copy.
     TwoYearRunoff = 76, TenYearRunoff,
+    // The runoff page: the grid's totals, the composite coefficient and the storm inputs.
+    TotalAcres = 80, TotalProduct, Composite = 70, TravelLength, RemoteHeight, Concentration, TwoYearIntensity,
+    TenYearIntensity,
 };
 } // namespace flume

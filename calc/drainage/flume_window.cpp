@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "calc/drainage/flume_description.h"
 #include "calc/drainage/flume_formulas.h"
 #include "framework/math/checked.h"
+#include "framework/math/general_number.h"
 #include "framework/number_format.h"
 #include "platform/messages.h"
 
@@ -24,6 +29,61 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     for (int o : {0, 1})
         connect(option(StormOption, o), &QAbstractButton::clicked, this, [this] { copyStormFlow(); });
     connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { tractiveForce(); });
+
+    // Up to ten land areas: conditions as typed, C and A typed, C × A kept by the window.
+    runoff_ = new QTableWidget(drainage::LandAreas, 4, this);
+    runoff_->setObjectName(QStringLiteral("F1Book1"));
+    runoff_->setHorizontalHeaderLabels({QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
+                                        QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")});
+    runoff_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int r = 0; r < drainage::LandAreas; ++r)
+        for (int c = 1; c < 4; ++c) {
+            auto *item = new QTableWidgetItem(QStringLiteral("0.00"));
+            if (c == 3)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            runoff_->setItem(r, c, item);
+        }
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
+        grid->addWidget(runoff_, grid->rowCount(), 0, 1, 3);
+    connect(runoff_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == 1 || item->column() == 2)
+            recalculateRunoff();
+    });
+}
+
+void FlumeWindow::recalculateRunoff()
+{
+    // Writing the products is a change of the grid too.
+    if (recalculating_)
+        return;
+    recalculating_ = true;
+    std::array<double, drainage::LandAreas> coefficients{};
+    std::array<double, drainage::LandAreas> acres{};
+    for (int r = 0; r < drainage::LandAreas; ++r)
+        for (int c : {1, 2}) {
+            const QTableWidgetItem *item = runoff_->item(r, c);
+            const std::optional<double> v = item ? ParseNumber(item->text()) : std::nullopt;
+            if (!v) {
+                platform::showMessage(QStringLiteral("Invalid entry values. - Must be numeric!"), platform::Icon::Critical,
+                                      QStringLiteral("Vuzarizo Plexor"));
+                runoff_->setFocus();
+                runoff_->setCurrentCell(r, c);
+                runoff_->scrollToItem(runoff_->item(r, c));
+                recalculating_ = false;
+                return;
+            }
+            (c == 1 ? coefficients : acres)[size_t(r)] = *v;
+        }
+    try {
+        const drainage::RunoffGrid g = drainage::runoffGrid(coefficients, acres);
+        for (int r = 0; r < drainage::LandAreas; ++r)
+            runoff_->item(r, 3)->setText(QString::fromStdString(generalSingleText(g.products[size_t(r)])));
+        textBox(TotalAcres)->setText(QString::fromStdString(generalNumberText(g.totalAcres)));
+        textBox(TotalProduct)->setText(QString::fromStdString(generalNumberText(g.totalProduct)));
+    } catch (const checked::NumericFault &) {
+        showOutOfRangeMessage();
+    }
+    recalculating_ = false;
 }
 
 void FlumeWindow::rowPicked(int index)

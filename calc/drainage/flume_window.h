@@ -1,14 +1,18 @@
 #pragma once
 #include "framework/calculator_window.h"
 
+class QTableWidget;
+
 // A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
 // the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
 // options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
-// for a value; and the tractive force that follows every change of its depth.
+// for a value; the tractive force that follows every change of its depth; and the runoff grid.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
+
+    QTableWidget *runoffGrid() const { return runoff_; }
 
 protected:
     void calculationStarting() override;
@@ -19,5 +23,10 @@ private:
     // The tractive shear stress, on every change of the design depth.
     void tractiveForce();
 
+    // The runoff grid's products and totals, on every change of a cell.
+    void recalculateRunoff();
+
     bool inTractiveForce_ = false;
+    bool recalculating_ = false;
+    QTableWidget *runoff_ = nullptr;
 };

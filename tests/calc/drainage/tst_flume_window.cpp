@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "calc/drainage/flume_description.h"
@@ -319,6 +320,47 @@ private slots:
         QVERIFY(userPick(listNamed(w, QStringLiteral("Combo3")), QStringLiteral("Changes in size or shape occuring gradually")));
         QCOMPARE(named(w, "Text4")->text(), QStringLiteral("0.000"));
         QCOMPARE(named(w, "Text4")->toolTip(), QStringLiteral("0.010 - 0.015"));
+    }
+
+    // Area 1: C 0.5 on 10 acres, area 2: C 0.9 on 2.5 acres: C × A 5 and 2.25, ΣA 12.5,
+    // Σ(C A) 7.25, Cw = 0.58, Q2 = 12.5 × 3.1 × 0.58 = 22.475, Q10 = 12.5 × 4.7 × 0.58 =
+    // 34.075; the lining page receives the 10-year runoff.
+    void runoff()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        QVERIFY(w);
+        QTableWidget *grid = w->runoffGrid();
+        grid->item(0, 1)->setText(QStringLiteral("0.5"));
+        grid->item(0, 2)->setText(QStringLiteral("10"));
+        grid->item(1, 1)->setText(QStringLiteral("0.9"));
+        grid->item(1, 2)->setText(QStringLiteral("2.5"));
+        QCOMPARE((QStringList{grid->item(0, 3)->text(), grid->item(1, 3)->text(), grid->item(2, 3)->text()}),
+                 (QStringList{"5", "2.25", "0"}));
+        QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
+        typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
+        button(w, "Command3")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text11(0)", "Text11(6)", "Text11(7)", "Text12(5)"}),
+                 (QStringList{"0.58", "22.5", "34.1", "34.1"}));
+        // A C cell emptied is refused with the cell made current; the totals stay.
+        grid->item(3, 1)->setText(QString());
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Invalid entry values. - Must be numeric!"));
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
+    }
+
+    // No land area yet: the area message, nothing computed.
+    void runoffWithoutAreas()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
+        button(w, "Command3")->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"));
+        QCOMPARE(texts(w, {"Text11(0)", "Text11(7)"}), (QStringList{"", ""}));
     }
 
     // "Negligible" leaves the obstruction box empty: Manning's n stops there with a beep.
