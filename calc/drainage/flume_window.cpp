@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QPainter>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -14,9 +17,60 @@
 #include "framework/math/checked.h"
 #include "framework/math/general_number.h"
 #include "framework/number_format.h"
+#include "framework/results_grid.h"
 #include "platform/messages.h"
 
 using namespace flume;
+
+namespace {
+
+// The channel's cross-section as the geometry frame shows it: ground, sloping sides, the
+// water surface and the two dimension arrows, with the labels that name them.
+class ChannelSketch : public QWidget {
+public:
+    explicit ChannelSketch(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Image1"));
+        setFixedSize(336, 173);
+        bottom_ = new QLabel(this);
+        bottom_->setObjectName(QStringLiteral("Label17"));
+        bottom_->setGeometry(130, 150, 110, 18);
+        depth_ = new QLabel(this);
+        depth_->setObjectName(QStringLiteral("Label18"));
+        depth_->setGeometry(250, 75, 80, 18);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().windowText().color(), 1.5));
+        // Ground, the sides down to the bottom, the bottom.
+        p.drawLine(10, 30, 60, 30);
+        p.drawLine(276, 30, 326, 30);
+        p.drawPolyline(QPolygon{{60, 30}, {120, 130}, {216, 130}, {276, 30}});
+        // The water surface with its level mark.
+        p.setPen(QPen(Qt::blue, 1.2));
+        p.drawLine(78, 60, 258, 60);
+        p.drawPolygon(QPolygon{{168, 60}, {162, 52}, {174, 52}});
+        p.setPen(QPen(palette().windowText().color(), 1));
+        // Depth of flow: from the surface down to the bottom.
+        p.drawLine(240, 60, 240, 130);
+        p.drawPolygon(QPolygon{{240, 60}, {236, 68}, {244, 68}});
+        p.drawPolygon(QPolygon{{240, 130}, {236, 122}, {244, 122}});
+        // Bottom width, under the bottom.
+        p.drawLine(120, 142, 216, 142);
+        p.drawPolygon(QPolygon{{120, 142}, {128, 138}, {128, 146}});
+        p.drawPolygon(QPolygon{{216, 142}, {208, 138}, {208, 146}});
+    }
+
+private:
+    QLabel *bottom_ = nullptr;
+    QLabel *depth_ = nullptr;
+};
+
+} // namespace
 
 FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
     : CalculatorWindow(spec, program, parent)
@@ -49,6 +103,56 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         if (item->column() == 1 || item->column() == 2)
             recalculateRunoff();
     });
+
+    // Runoff coefficients by land use, for the engineer to read beside the grid.
+    static const char *const reference[][3] = {
+        {"1", "BUSINESS:", ""}, {"2", "Downtown areas", "0.70 - 0.95"}, {"3", "Neighborhood areas", "0.50 - 0.70"},
+        {"5", "RESIDENTIAL:", ""}, {"6", "Single-family areas", "0.30 - 0.50"},
+        {"7", "Multi units, detached", "0.40 - 0.60"}, {"8", "Multi units, attached", "0.60 - 0.75"},
+        {"9", "Suburban", "0.25 - 0.40"}, {"11", "INDUSTRIAL:", ""}, {"12", "Light areas", "0.50 - 0.80"},
+        {"13", "Heavy areas", "0.60 - 0.90"}, {"15", "Park, cemeteries", "0.10 - 0.25"},
+        {"17", "Playgrounds", "0.20 - 0.35"}, {"19", "Railroads yard areas", "0.20 - 0.40"},
+        {"21", "Unimproved Areas", "0.10 - 0.30"}, {"23", "STREETS:", ""}, {"24", "Asphalt", "0.70 - 0.95"},
+        {"25", "Concrete", "0.80 -0.95"}, {"26", "Brick", "0.70 - 0.85"}, {"28", "Drives and walks", "0.75 - 0.85"},
+        {"30", "Roofs", "0.75 - 0.85"}, {"32", "LAWNS:", ""}, {"33", "Sandy soil, flat, 2%", "0.05 - 0.10"},
+        {"34", "Sandy soil, ave.,  2 - 7%", "0.10 - 0.15"}, {"35", "Sandy soil, steep, 7%", "0.15 - 0.20"},
+        {"36", "Heavy soil, flat, 2%", "0.13 - 0.17"}, {"37", "Heavy soil, ave., 2 - 7%", "0.18 - 0.22"},
+        {"38", "Heavy soil, steep, 7%", "0.25 - 0.35"}, {"40", "AGRICULTURAL LAND:", ""}, {"41", "Bare packed soil:", ""},
+        {"42", "Smooth", "0.30 - 0.60"}, {"43", "Rough", "0.20 - 0.50"}, {"44", "Cultivated rows:", ""},
+        {"45", "Heavy soil no crop", "0.30 - 0.60"}, {"46", "Heavy soil with crop", "0.20 - 0.50"},
+        {"47", "Sandy soil no crop", "0.20 - 0.40"}, {"48", "Sandy soil with crop", "0.10 - 0.25"},
+        {"49", "Pasture:", ""}, {"50", "Heavy soil", "0.15 - 0.45"}, {"51", "Sandy soil", "0.05 - 0.25"},
+        {"52", "Woodlands", ""}};
+    auto *frame = new QGroupBox(QStringLiteral("Reference for C- Runoff Coefficient for Rational Formula:"), this);
+    frame->setObjectName(QStringLiteral("Frame11"));
+    auto *referenceGrid = new ResultsGrid(52, 2, frame);
+    referenceGrid->setObjectName(QStringLiteral("F1Book2"));
+    referenceGrid->setHeading(1, QStringLiteral("Land Conditions"));
+    referenceGrid->setHeading(2, QStringLiteral("C"));
+    for (const auto &line : reference) {
+        referenceGrid->setCell(QString::fromLatin1(line[0]).toInt(), 1, QString::fromLatin1(line[1]));
+        referenceGrid->setCell(QString::fromLatin1(line[0]).toInt(), 2, QString::fromLatin1(line[2]));
+    }
+    referenceGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    (new QVBoxLayout(frame))->addWidget(referenceGrid);
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
+        grid->addWidget(frame, 0, 3, grid->rowCount(), 1);
+
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(0)->layout()))
+        grid->addWidget(new ChannelSketch(pages()->widget(0)), grid->rowCount(), 0, 1, 3);
+    // The channel sketch's labels name the bottom width and the depth as typed.
+    for (int i = Bottom; i <= Perimeter; ++i)
+        connect(box(i), &QLineEdit::textChanged, this, [this] { nameSketch(); });
+    nameSketch();
+}
+
+void FlumeWindow::nameSketch()
+{
+    const QString feet = QStringLiteral(" ft.");
+    if (auto *bottom = findChild<QLabel *>(QStringLiteral("Label17")))
+        bottom->setText(box(Bottom)->text() + feet);
+    if (auto *depth = findChild<QLabel *>(QStringLiteral("Label18")))
+        depth->setText(box(FullDepth)->text() + feet);
 }
 
 void FlumeWindow::recalculateRunoff()

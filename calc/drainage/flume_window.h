@@ -25,6 +25,7 @@ private:
 
     // The runoff grid's products and totals, on every change of a cell.
     void recalculateRunoff();
+    void nameSketch();
 
     bool inTractiveForce_ = false;
     bool recalculating_ = false;

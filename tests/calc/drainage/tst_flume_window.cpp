@@ -73,6 +73,37 @@ private slots:
         QVERIFY(at(irregularity).x() < at(named(w, "Text3")).x());
     }
 
+    // The sketch's labels follow the bottom width and the depth as typed.
+    void sketchLabels()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QLabel *bottom = w->findChild<QLabel *>(QStringLiteral("Label17"));
+        QLabel *depth = w->findChild<QLabel *>(QStringLiteral("Label18"));
+        QVERIFY(bottom && depth);
+        QCOMPARE(bottom->text(), QStringLiteral(" ft."));
+        QTest::keyClicks(named(w, "Text1(0)"), QStringLiteral("12.5"));
+        named(w, "Text1(3)")->setText(QStringLiteral("2.5"));
+        QCOMPARE(bottom->text(), QStringLiteral("12.5 ft."));
+        QCOMPARE(depth->text(), QStringLiteral("2.5 ft."));
+        named(w, "Text1(0)")->clear();
+        QCOMPARE(bottom->text(), QStringLiteral(" ft."));
+    }
+
+    // The reference table of runoff coefficients, read only.
+    void referenceTable()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        auto *grid = w->findChild<QTableWidget *>(QStringLiteral("F1Book2"));
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 52);
+        QCOMPARE(grid->item(25 - 1, 0)->text() + QLatin1Char('|') + grid->item(25 - 1, 1)->text(),
+                 QStringLiteral("Concrete|0.80 -0.95"));
+        QCOMPARE(grid->item(52 - 1, 0)->text(), QStringLiteral("Woodlands"));
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
     // Each list writes its value as its table gives it ("0.02" with two decimals); an
     // obstruction or vegetation pick empties the box for the value the engineer types.
     void listPicks_data()
