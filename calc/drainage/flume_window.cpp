@@ -140,6 +140,13 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
 
     if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(0)->layout()))
         grid->addWidget(new ChannelSketch(pages()->widget(0)), grid->rowCount(), 0, 1, 3);
+    // A page brought to the front takes the focus at its first input.
+    connect(pages(), &QTabWidget::currentChanged, this, [this](int page) {
+        QWidget *first = page == 0 ? static_cast<QWidget *>(box(Bottom))
+                         : page == 1 ? static_cast<QWidget *>(runoff_)
+                                     : static_cast<QWidget *>(box(FullBankArea));
+        first->setFocus();
+    });
     // The channel sketch's labels name the bottom width and the depth as typed.
     for (int i = Bottom; i <= Perimeter; ++i)
         connect(box(i), &QLineEdit::textChanged, this, [this] { nameSketch(); });

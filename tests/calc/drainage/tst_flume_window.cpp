@@ -73,6 +73,27 @@ private slots:
         QVERIFY(at(irregularity).x() < at(named(w, "Text3")).x());
     }
 
+    // A page brought to the front puts the focus in its first input.
+    void pageFocus_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("runoff") << 1 << "F1Book1";
+        QTest::newRow("lining") << 2 << "Text12(0)";
+        QTest::newRow("roughness") << 0 << "Text1(0)";
+    }
+    void pageFocus()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        w->activateWindow();
+        w->pages()->setCurrentIndex(page == 0 ? 2 : 0);
+        w->pages()->setCurrentIndex(page);
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), first);
+    }
+
     // The sketch's labels follow the bottom width and the depth as typed.
     void sketchLabels()
     {
