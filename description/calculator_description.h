@@ -218,6 +218,8 @@ struct BoxSpec {
     int reportPickRow = -1;        // entry picked in this list ("Length of pipe section [miles]")
     QString reportCaptionUnpicked; // the report's caption while that list has no pick
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
+    bool besideKeepsCaption = false; // with besideRow: a list that fills that row's box, which keeps
+                                     // its own caption (the list takes none)
     bool acrossFrame = false;      // an option group across its frame, without its caption
     bool optionsSideBySide = false; // an option group's options in one line
     // A hidden row that no pick ever shows (a value the method holds for Save and the
@@ -348,6 +350,8 @@ struct ReportSpec {
     QRect referencesBox{2160, 12960, 7920, 1170};
     QRect userNameBox{2070, 14400, 4410, 270};
     QRect revisionBox{9810, 14400, 1530, 270};
+    // False: the layout has no revision label, nor the line that stands beside it.
+    bool hasRevision = true;
     int line7X = 9720;
     int line7Bottom = 14760;
     // A layout that places its title and column captions its own way; empty boxes keep
@@ -410,6 +414,10 @@ struct FrameSpec {
     QString name;
     QString caption;
     Place place = Place::Inputs;
+    // Fixed lines it shows for the user to read (a reference list), each a label's object
+    // name and text, top to bottom; and the frame's tool tip.
+    QList<std::pair<QString, QString>> texts;
+    QString toolTip;
 };
 
 // Object names of members of a control array: indexedNames("Label5", {0, 2, 3, 4}).

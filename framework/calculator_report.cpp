@@ -89,9 +89,10 @@ report::Layout CalculatorLayout(const ReportSpec &s)
             << field(s.dateItem, QStringLiteral("Date"), {6300, 1440, 1440, 270})
             << field(s.notesItem, QStringLiteral("Notes"), s.notesBox)
             << field(s.referencesItem, QStringLiteral("References"), s.referencesBox)
-            << field(s.userNameItem, QStringLiteral("UserName"), clearOfPreparedBy(s.userNameBox))
-            << line(s.line7Item, QStringLiteral("Line7"), {s.line7X, 14310, s.line7X, s.line7Bottom})
-            << label(s.revisionItem, s.revisionName, s.revisionLabel, s.revisionBox);
+            << field(s.userNameItem, QStringLiteral("UserName"), clearOfPreparedBy(s.userNameBox));
+    if (s.hasRevision)
+        l.items << line(s.line7Item, QStringLiteral("Line7"), {s.line7X, 14310, s.line7X, s.line7Bottom})
+                << label(s.revisionItem, s.revisionName, s.revisionLabel, s.revisionBox);
     int labelNo = 35;
     int fieldNo = 1;
     for (const ReportRow &r : s.rows) {

@@ -164,10 +164,10 @@ void CalculatorWindow::placeRows()
     for (const BoxSpec &b : spec_.boxes) {
         if (b.besideRow >= 0 && picks_.value(b.index)) {
             for (int index : {b.index, b.besideRow})
-                if (QLabel *l = caption(index))
+                if (QLabel *l = caption(index); l && (index == b.index || !b.besideKeepsCaption))
                     l->hide();
             placeBesideBox(b.besideRow, picks_.value(b.index));
-            if (QComboBox *l = list(b.index)) {
+            if (QComboBox *l = list(b.index); l && !b.besideKeepsCaption) {
                 QWidget *named = textBox(b.besideRow);
                 nameByList(named, l);
                 connect(l, &QComboBox::currentTextChanged, this, [named, l] { nameByList(named, l); });
@@ -322,7 +322,14 @@ void CalculatorWindow::buildLayout()
     for (const FrameSpec &f : spec_.frames) {
         auto *frame = new QGroupBox(f.caption, this);
         frame->setObjectName(f.name);
-        new QGridLayout(frame);
+        auto *grid = new QGridLayout(frame);
+        for (const auto &[name, text] : f.texts) {
+            auto *line = new QLabel(text, frame);
+            line->setObjectName(name);
+            grid->addWidget(line, grid->count(), 0, 1, 3);
+        }
+        if (!f.toolTip.isEmpty())
+            frame->setToolTip(f.toolTip);
         frames.insert(f.name, frame);
     }
     frames.insert(inputsFrame->objectName(), inputsFrame);
@@ -644,7 +651,7 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
             const QSignalBlocker quiet(l);
             l->setCurrentIndex(pick);
         }
-        if (row.besideRow >= 0)
+        if (row.besideRow >= 0 && !row.besideKeepsCaption)
             nameByList(textBox(row.besideRow), l);
         break;
     }
@@ -747,14 +754,16 @@ void CalculatorWindow::revealBox(int index)
 
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget)
 {
-    for (int r = 0; r < inputGrid_->rowCount(); ++r) {
-        QLayoutItem *item = inputGrid_->itemAtPosition(r, 2);
-        if (item && item->widget() == boxes_.value(index)) {
-            widget->setParent(boxes_.value(index)->parentWidget());
-            inputGrid_->addWidget(widget, r, 1);
-            return;
+    // The box's line is in the inputs frame, or on its page in a window with pages.
+    for (QGridLayout *grid : QList<QGridLayout *>{inputGrid_} + pageGrids_)
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QLayoutItem *item = grid->itemAtPosition(r, 2);
+            if (item && item->widget() == boxes_.value(index)) {
+                widget->setParent(boxes_.value(index)->parentWidget());
+                grid->addWidget(widget, r, 1);
+                return;
+            }
         }
-    }
 }
 
 void CalculatorWindow::selectAllOnFocus(QWidget *w) { SelectAllText(w); }
@@ -790,7 +799,7 @@ void CalculatorWindow::setCaptions(UnitSystem units)
                 for (int i = 0; i < items.size() && i < l->count(); ++i)
                     l->setItemText(i, items.at(i));
             }
-            if (b.besideRow >= 0)
+            if (b.besideRow >= 0 && !b.besideKeepsCaption)
                 nameByList(textBox(b.besideRow), l);
         }
     }
@@ -1181,6 +1190,8 @@ void CalculatorWindow::runCalculation(int which)
         // Calculate's input checks throw as the formula does.
         if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed,
                                other ? QList<InputCheck>{} : spec_.inputChecks))
+            return;
+        if (!other && !otherInputsCheck())
             return;
         const UnitSystem units = calculationUnits();
         if (!insideDomains(typed, units))

@@ -161,6 +161,9 @@ protected:
     virtual QList<ResultValue> compute(const InputValues &inputs);
     // At each press of Calculate, before the inputs are checked.
     virtual void calculationStarting() {}
+    // Calculate's number check of inputs that are no rows (a sheet's cells), after the
+    // boxes': false ends the press, the window having beeped and selected the bad input.
+    virtual bool otherInputsCheck() { return true; }
     // Fill the lists and show their opening picks (opening step 6).
     virtual void openLists() {}
     // A reason to refuse Save with a message (shown here), or an empty text.

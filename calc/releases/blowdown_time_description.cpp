@@ -36,6 +36,9 @@ BoxSpec valveRow()
     valve.control = QStringLiteral("Combo1");
     valve.captionControl = QStringLiteral("lblValve");
     valve.rowKind = RowKind::List;
+    // It stands between the choke factor's caption and box, with no caption of its own.
+    valve.besideRow = ChokeRow;
+    valve.besideKeepsCaption = true;
     for (const Valve &v : Valves)
         valve.items << QString::fromLatin1(v.name);
     valve.width = 200;
@@ -55,6 +58,15 @@ CalculatorSpec makeBlowdownTime()
     s.saveButton = QStringLiteral("Command3");
     s.resultsFrameName = QStringLiteral("Frame2");
     s.resultsFrameCaption = QStringLiteral("Results: ");
+    // The valves' choke factors for the engineer to read beside the list.
+    FrameSpec reference{QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"), FrameSpec::Place::Side};
+    reference.texts = {{QStringLiteral("Label3"), QStringLiteral("Ideal nozzle - 1.0")},
+                       {QStringLiteral("Label4"), QStringLiteral("Through port gate valve - 1.6")},
+                       {QStringLiteral("Label5(1)"), QStringLiteral("Regular gate valve - 1.8")},
+                       {QStringLiteral("Label6"), QStringLiteral("Regular lubricated plug valve - 2.0")},
+                       {QStringLiteral("Label7"), QStringLiteral("Venturi lubricated plug valve - 3.2")}};
+    reference.toolTip = QStringLiteral("Click to select Choke Factor!");
+    s.frames = {reference};
     const QString gravity = QStringLiteral("Gas specific gravity");
     const QString length = QStringLiteral("Length of vuzarizo ");
     const QString stacks = QStringLiteral("Number of blowdown stacks");
@@ -128,6 +140,8 @@ CalculatorSpec makeBlowdownTime()
     rep.resultsTop = 7200;
     rep.referencesBox = {2160, 12960, 7920, 990};
     rep.revisionName = QStringLiteral("Label44");
+    rep.revisionBox = {9720, 14400, 1620, 270};
+    rep.line7X = 9630;
     QList<ReportLine> lines;
     const QList<int> tops{3960, 4320, 4680, 5040, 5400, 5760, 6120, 7740, 8100};
     for (int box = 0; box < tops.size(); ++box)

@@ -165,6 +165,8 @@ CalculatorSpec makeOstrevo()
                parameter(7, "chokeBore", QStringLiteral("dr - Diameter at Choked Flow Point [in]"), diameter, "DR",
                          1.815, "#,##0.000", "0.000")};
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};
+    // The main line's length is typed again in the unit picked, the same one included.
+    s.reactions = {Reaction::emptyRows(LengthUnitRow, {3})};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7};
     s.extraColumns << ExtraColumn{QStringLiteral("feet_miles"), ColumnKind::Integer};
     for (const char *prefix : {"ls_", "ds_", "wt_"})
@@ -183,6 +185,7 @@ CalculatorSpec makeOstrevo()
     rep.resultsBox = {1440, 6750, 3600, 270};
     rep.notesBox = {1440, 13140, 7920, 630};
     rep.referencesBox = {1440, 13860, 7920, 360};
+    rep.hasRevision = false;
     QList<ReportLine> lines;
     const QList<int> labels{35, 36, 37, 38, 39, 40, 41, 67};
     const QList<int> fields{1, 2, 3, 4, 5, 6, 7, 31};
@@ -266,9 +269,6 @@ OstrevoWindow::OstrevoWindow(const CalculatorSpec &spec, ProgramState &program, 
         }
     connect(document, &QPushButton::clicked, this, &OstrevoWindow::openReportDocument);
 
-    // The section cells are read after the boxes' check: the cells first, refused like a box.
-    disconnect(calculateButton(), &QPushButton::clicked, this, nullptr);
-    connect(calculateButton(), &QPushButton::clicked, this, &OstrevoWindow::calculateWithSections);
     // The results belong to the sections and their unit too.
     connect(sections_, &QTableWidget::itemChanged, this, [this] { clearResultBoxes(); });
     connect(feet_, &QRadioButton::toggled, this, [this] {
@@ -293,12 +293,17 @@ void OstrevoWindow::setLengthHeading()
                                                                     : QStringLiteral("Length [ft]"));
 }
 
-void OstrevoWindow::calculateWithSections()
+void OstrevoWindow::calculationStarting()
 {
     // An open cell editor holds what the user typed: commit it before the cells are read.
     const QModelIndex current = sections_->currentIndex();
     sections_->setCurrentIndex(QModelIndex());
     sections_->setCurrentIndex(current);
+}
+
+bool OstrevoWindow::otherInputsCheck()
+{
+    // The cells of a filled section row are refused as a box is.
     for (int r = 0; r < SectionRows; ++r) {
         QStringList texts;
         for (int c = 0; c < 3; ++c)
@@ -310,10 +315,10 @@ void OstrevoWindow::calculateWithSections()
                 platform::beep();
                 sections_->setCurrentCell(r, c);
                 sections_->setFocus();
-                return;
+                return false;
             }
     }
-    calculate();
+    return true;
 }
 
 QList<ResultValue> OstrevoWindow::compute(const InputValues &in)
@@ -339,8 +344,9 @@ QList<ResultValue> OstrevoWindow::compute(const InputValues &in)
         }
         if (!filled)
             continue;
-        // A section's length, diameter and wall are above zero, like the boxes'.
-        if (!(v[0] > 0 && v[1] > 0 && v[2] > 0))
+        // A section's length, diameter and wall are above zero, like the boxes', and a wall
+        // of half the outside diameter or more leaves no bore to hold gas.
+        if (!(v[0] > 0 && v[1] > 0 && v[2] > 0 && 2 * v[2] < v[1]))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         o.sections.push_back({checked::finite(v[0] * sectionUnit), v[1], v[2]});
     }

@@ -31,6 +31,8 @@ public:
 
 protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
+    void calculationStarting() override;
+    bool otherInputsCheck() override;
     void clearResultBoxes() override;
     QString saveRefusal() const override;
     QVariant extraColumnValue(const QString &column) const override;
@@ -38,7 +40,6 @@ protected:
     void resetForRestore() override;
 
 private:
-    void calculateWithSections();
     void openReportDocument();
     void setLengthHeading();
 

@@ -138,8 +138,6 @@ CalculatorSpec releaseWindow(const QString &formId, const QString &title, const 
     s.inputsFrameName = QStringLiteral("Frame2");
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.components = {gasPicker()};
-    // The table keeps the picker's option pair with the inputs.
-    s.extraColumns = {ExtraColumn{OptionColumn, ColumnKind::Integer}};
     s.report.layoutName = QStringLiteral("rpt") + formId.mid(3);
     s.report.title = title;
     s.report.reference = reference;

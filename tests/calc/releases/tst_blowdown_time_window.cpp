@@ -1,6 +1,7 @@
 // The blowdown time window as a user drives it: the method's worked examples in both units
 // systems, the valve list and its factor, the stack check, Save and reopen.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -58,6 +59,33 @@ private slots:
         QCOMPARE(unitList(w)->currentIndex(), 1);
         QCOMPARE(valveList(w)->currentText(), QStringLiteral("Ideal Nozzle"));
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label1(8)"))->text(), lostCaption);
+        // The valve list has no caption: it stands in the choke factor's line, between the
+        // caption "Choke factor" and its box.
+        QLabel *factorCaption = w->findChild<QLabel *>(QStringLiteral("Label1(6)"));
+        QLineEdit *factor = w->box(6);
+        QVERIFY(factorCaption->isVisible());
+        QCOMPARE(factorCaption->text(), QStringLiteral("Choke factor"));
+        const auto at = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, c->height() / 2)); };
+        QVERIFY(qAbs(at(valveList(w)).y() - at(factor).y()) <= 4);
+        QVERIFY(at(factorCaption).x() < at(valveList(w)).x());
+        QVERIFY(at(valveList(w)).x() < at(factor).x());
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            QVERIFY2(!l->isVisible() || l->buddy() != valveList(w), qPrintable(l->text()));
+        // The reference frame lists the valves' factors, top to bottom.
+        QGroupBox *reference = w->findChild<QGroupBox *>(QStringLiteral("Frame3"));
+        QVERIFY(reference && reference->isVisible());
+        QCOMPARE(reference->title(), QStringLiteral("Choke Factor - Reference"));
+        QCOMPARE(reference->toolTip(), QStringLiteral("Click to select Choke Factor!"));
+        QStringList lines;
+        int top = -1;
+        for (const char *name : {"Label3", "Label4", "Label5(1)", "Label6", "Label7"}) {
+            QLabel *l = reference->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(l && l->y() > top, name);
+            top = l->y();
+            lines << l->text();
+        }
+        QCOMPARE(lines, (QStringList{"Ideal nozzle - 1.0", "Through port gate valve - 1.6", "Regular gate valve - 1.8",
+                                     "Regular lubricated plug valve - 2.0", "Venturi lubricated plug valve - 3.2"}));
     }
 
     // The method's worked examples: the volume follows neither the stacks nor the valve;
@@ -191,6 +219,15 @@ private slots:
         QCOMPARE(itemText(r, "Field7"), QStringLiteral("1.80"));
         QCOMPARE(itemText(r, "Label43"), QStringLiteral("Volume lost [MSCF]"));
         QCOMPARE(itemText(r, "Field9"), QStringLiteral("3,577.862"));
+        // This layout's revision label and the line beside it stand 90 twips left of the
+        // common place.
+        QCOMPARE(itemText(r, "Label44"), QStringLiteral("Revision: 10.0.0"));
+        for (const report::Item &i : r.layout().items) {
+            if (i.name == QLatin1String("Label44"))
+                QCOMPARE(i.box, QRect(9720, 14400, 1620, 270));
+            if (i.name == QLatin1String("Line7"))
+                QCOMPARE(i.line, QLine(9630, 14310, 9630, 14760));
+        }
     }
 
     // A Metric project goes to the Metric store and comes back in MPa, mm and km.

@@ -8,6 +8,7 @@
 #include "calc/releases/ostrevo_window.h"
 #include "framework/calculator_report.h"
 #include "framework/results_grid.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/report_items.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
@@ -49,6 +50,29 @@ void typeTwoSections(OstrevoWindow *w)
     typeCell(w, 2, 3, QStringLiteral("0.25"));
 }
 
+// After junk in one input: the number check's beep (no message, no result), the
+// out-of-range message alone (no result), or finite numbers in every result row; never
+// "inf" or "nan" in the sheet.
+void checkJunkOutcome(const OstrevoWindow *w, const MessageRecorder &m, const QString &where)
+{
+    const QStringList after = shownResults(w);
+    for (const QString &t : after)
+        QVERIFY2(!showsNoNumber(t), qPrintable(where + QStringLiteral(" shows ") + t));
+    if (m.beeps > 0) {
+        QVERIFY2(m.messages.isEmpty(), qPrintable(where));
+        QVERIFY2(after == QStringList(23, QString()), qPrintable(where + QStringLiteral(": results beside the junk")));
+    } else if (!m.messages.isEmpty()) {
+        QCOMPARE(m.messages.size(), 1);
+        QCOMPARE(m.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QVERIFY2(after == QStringList(23, QString()), qPrintable(where));
+    } else {
+        for (const QString &t : after) {
+            const std::optional<double> v = ParseNumber(t);
+            QVERIFY2(v && std::isfinite(*v), qPrintable(where + QStringLiteral(" shows ") + t));
+        }
+    }
+}
+
 const QStringList defaultsResults{"1.08", "0.0205", "0.135537", "2.587278", "2.587278", "1.00", "1.28", "85.36",
                                   "483.00", "57.68", "1.299", "1355", "0.114997", "11.439848", "0.32", "1.286",
                                   "1394", "0.111198", "11.930151", "0.08", "0.01", "3.06", "0.07"};
@@ -76,6 +100,15 @@ private slots:
         QCOMPARE(w->results()->cell(25, 1), QStringLiteral("GAS VOLUME LOST [MSCF]"));
         w->milesOption()->click();
         QCOMPARE(w->sections()->horizontalHeaderItem(0)->text(), QStringLiteral("Length [miles]"));
+        QCOMPARE(w->list(8)->currentText(), QStringLiteral("feet"));
+        // A pick of the main line's unit, the one shown included, empties its length alone.
+        for (const char *unit : {"miles", "miles", "feet"}) {
+            w->box(3)->setText(QStringLiteral("60"));
+            QVERIFY(userPick(w->list(8), QLatin1String(unit)));
+            QCOMPARE(w->box(3)->text(), QString());
+            QCOMPARE(boxTexts(w, 4, 7), (QStringList{"1.815", "1", "1.815", "1.815"}));
+        }
+        QVERIFY(w->milesOption()->isChecked());
     }
 
     void workedExamples()
@@ -115,14 +148,160 @@ private slots:
         QCOMPARE(w->results()->cell(1, 2), QStringLiteral("54,484.79"));
     }
 
+    // The boxes are checked before the section cells: a box and a cell both wrong, the box
+    // is emptied and the cell stays; the box mended, the cell is refused.
+    void boxesBeforeSectionCells()
+    {
+        TestProgram program;
+        OstrevoWindow *w = open();
+        typeTwoSections(w);
+        typeCell(w, 2, 2, QStringLiteral("1b"));
+        w->sections()->setCurrentCell(0, 0);
+        w->box(4)->setText(QStringLiteral("x"));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(program.messages.messages.isEmpty());
+        QVERIFY(w->box(4)->text().isEmpty());
+        QCOMPARE(w->sections()->currentRow(), 0);
+        QCOMPARE(w->sections()->item(1, 1)->text(), QStringLiteral("1b"));
+        w->box(4)->setText(QStringLiteral("23.25"));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 2);
+        QCOMPARE(w->sections()->currentRow(), 1);
+        QCOMPARE(w->sections()->currentColumn(), 1);
+        QCOMPARE(shownResults(w), QStringList(23, QString()));
+    }
+
+    // The friction factor steps with the blowdown pipe's bore, a bore on a bound taking the
+    // factor that begins there (the choke of 1.815 in stays within every bore).
+    void frictionBounds_data()
+    {
+        QTest::addColumn<QString>("bore");
+        QTest::addColumn<QString>("friction");
+        QTest::newRow("1.999") << "1.999" << "0.0205";
+        QTest::newRow("2") << "2" << "0.0190";
+        QTest::newRow("2.999") << "2.999" << "0.0190";
+        QTest::newRow("3") << "3" << "0.0173";
+        QTest::newRow("4") << "4" << "0.0162";
+        QTest::newRow("6") << "6" << "0.0150";
+        QTest::newRow("8") << "8" << "0.0140";
+        QTest::newRow("10") << "10" << "0.0135";
+        QTest::newRow("11.999") << "11.999" << "0.0135";
+        QTest::newRow("12") << "12" << "0.0130";
+    }
+    void frictionBounds()
+    {
+        QFETCH(QString, bore);
+        QFETCH(QString, friction);
+        TestProgram program;
+        OstrevoWindow *w = open();
+        w->box(6)->setText(bore);
+        w->calculateButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(w->results()->cell(2, 2), friction);
+    }
+
+    // The loss coefficient around the reduced-bore curve's ratio. A 10 in pipe 1 ft long has
+    // f 0.0135 and fL/D = 0.0135 × 1 / (10/12) = 0.0162, below both curves' thresholds, so
+    // Cf1 = Cf066 = 1. A choke of 8.12403840463596 in makes (dr/d)² exactly 0.66 in double
+    // arithmetic: Cf = Cf066 = 1.00 and Psi = 5 + 25 + 45 = 75. Just below, Ra × Cf066 / 0.66
+    // rounds to the same 1.00; just above, Ra × Cf1 gives 0.66 and Psi = 5 × 0.66² + 25 × 0.66
+    // + 45 = 63.68. A choke as wide as the pipe gives Ra 1 and Cf = Cf1 = 1.00.
+    void areaRatios_data()
+    {
+        QTest::addColumn<QString>("choke");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("subsonic");
+        QTest::newRow("exactly 0.66") << "8.12403840463596" << "0.66" << "1.00" << "75.00";
+        QTest::newRow("just below 0.66") << "8.1240384046359" << "0.66" << "1.00" << "75.00";
+        QTest::newRow("just above 0.66") << "8.124038404636" << "0.66" << "0.66" << "63.68";
+        QTest::newRow("1") << "10" << "1.00" << "1.00" << "75.00";
+    }
+    void areaRatios()
+    {
+        QFETCH(QString, choke);
+        QFETCH(QString, ratio);
+        QFETCH(QString, loss);
+        QFETCH(QString, subsonic);
+        TestProgram program;
+        OstrevoWindow *w = open();
+        typePairs(w, {"6=10", QStringLiteral("7=") + choke});
+        w->calculateButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(w->results()->cell(3, 2), QStringLiteral("0.016200"));
+        QCOMPARE(w->results()->cell(6, 2), ratio);
+        QCOMPARE(w->results()->cell(7, 2), loss);
+        QCOMPARE(w->results()->cell(8, 2), subsonic);
+    }
+
+    // Junk, blanks, 0, negatives and the extremes in every box and in each cell of a filled
+    // section row: a beep, the out-of-range message or finite results, never "inf" or "nan".
+    void junkInEveryInput()
+    {
+        TestProgram program;
+        OstrevoWindow *w = open();
+        for (int input = 0; input < 11; ++input)
+            for (const QString &junk : junkTexts) {
+                const bool box = input < 8;
+                const QString where = box ? QStringLiteral("Text1(%1) = \"%2\"").arg(input).arg(junk)
+                                          : QStringLiteral("cell (1, %1) = \"%2\"").arg(input - 7).arg(junk);
+                closeWindow(OstrevoFormId);
+                w = open();
+                typeTwoSections(w);
+                program.messages.clear();
+                w->calculateButton()->click();
+                QCOMPARE(shownResults(w), twoSectionsResults);
+                if (box)
+                    w->box(input)->setText(junk);
+                else
+                    typeCell(w, 1, input - 7, junk);
+                w->calculateButton()->click();
+                checkJunkOutcome(w, program.messages, where);
+                if (program.messages.beeps > 0 && box)
+                    QVERIFY2(w->box(input)->text().isEmpty(), qPrintable(where));
+                if (program.messages.beeps > 0 && !box)
+                    QVERIFY2(w->sections()->currentRow() == 0 && w->sections()->currentColumn() == input - 8,
+                             qPrintable(where));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+    }
+
     // What the method has no rule for empties the results with the out-of-range message.
     void outOfRange_data()
     {
         QTest::addColumn<QStringList>("inputs");
         QTest::newRow("choke wider than the pipe") << QStringList{"7=2"};
         QTest::newRow("no choke") << QStringList{"7=0"};
+        QTest::newRow("no blowdown pipe bore") << QStringList{"6=0"};
         QTest::newRow("above the tables") << QStringList{"1=3000"};
+        QTest::newRow("far above the tables") << QStringList{"1=10000"};
+        QTest::newRow("no base pressure") << QStringList{"0=0"};
         QTest::newRow("below the base pressure") << QStringList{"2=-14.73"};
+    }
+    void outOfRangeSection_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("no length") << QStringList{"0", "24", "0.375"};
+        QTest::newRow("no outside diameter") << QStringList{"1.5", "0", "0.375"};
+        QTest::newRow("negative wall") << QStringList{"1.5", "24", "-0.375"};
+        QTest::newRow("wall of half the diameter") << QStringList{"1.5", "24", "12"};
+        QTest::newRow("wall beyond the axis") << QStringList{"1.5", "24", "13"};
+        QTest::newRow("length overflowing in feet") << QStringList{"1e308", "24", "0.375"};
+    }
+    // A section cell outside its domain is out of range as a box is.
+    void outOfRangeSection()
+    {
+        QFETCH(QStringList, cells);
+        TestProgram program;
+        OstrevoWindow *w = open();
+        typeTwoSections(w);
+        for (int c = 0; c < 3; ++c)
+            typeCell(w, 1, c + 1, cells[c]);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(shownResults(w), QStringList(23, QString()));
     }
     void outOfRange()
     {
@@ -210,6 +389,14 @@ private slots:
         QCOMPARE(itemText(r, "Label58"), QStringLiteral("SUBSONIC GAS PROPERTIES:"));
         QCOMPARE(itemText(r, "Label66"), QStringLiteral("GAS VOLUME LOST [MSCF]"));
         QCOMPARE(itemText(r, "Field30"), QStringLiteral("0.07"));
+        // The layout has no revision label, nor the line beside one: 86 items in its detail.
+        for (const report::Item &i : r.layout().items)
+            QVERIFY2(!r.text(i.number).contains(QLatin1String("Revision")), qPrintable(i.name));
+        QCOMPARE(itemText(r, "Line7"), QStringLiteral("<no item Line7>"));
+        int detailItems = 0;
+        for (const report::Item &i : r.layout().items)
+            detailItems += i.kind != report::ItemKind::Section;
+        QCOMPARE(detailItems, 86);
     }
 
     // Results belong to their inputs: a box, a section cell or the sections' unit edited
@@ -236,6 +423,33 @@ private slots:
             w->milesOption()->click();
         QCOMPARE(shownResults(w), QStringList(23, QString()));
         QCOMPARE(w->results()->cell(23, 1), QStringLiteral("TOTAL BLOWDOWN TIME [min]"));
+    }
+
+    // A stored length unit that is neither 1 nor 0 chooses neither option; Calculate then
+    // reads the section lengths in miles (in feet only while "Length in Feet" is chosen),
+    // and a second Save stores the 0 of that reading.
+    void storedLengthOptionNeither()
+    {
+        TestProgram program;
+        OstrevoWindow *w = open();
+        typeTwoSections(w);
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("System N"));
+        w->save();
+        closeWindow(OstrevoFormId);
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("UPDATE blowdown_ostrevo SET feet_miles = 2"));
+        auto *back = qobject_cast<OstrevoWindow *>(openProject(OstrevoFormId, QStringLiteral("System N")));
+        QVERIFY(back);
+        QVERIFY(!back->feetOption()->isChecked());
+        QVERIFY(!back->milesOption()->isChecked());
+        QCOMPARE(back->results()->cell(1, 2), QStringLiteral("57,944.14"));
+        back->calculateButton()->click();
+        QCOMPARE(shownResults(back), twoSectionsResults);
+        program.messages.clear();
+        back->save();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Project with same name already exists in the database. Would you like to save changes? "));
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT feet_miles FROM blowdown_ostrevo")).toInt(), 0);
     }
 
     void saveBeforeCalculating()

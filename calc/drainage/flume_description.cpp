@@ -1,0 +1,416 @@
+#include "calc/drainage/flume_description.h"
+
+#include <limits>
+
+#include "calc/drainage/flume_formulas.h"
+#include "description/formula.h"
+#include "framework/calculator_window.h"
+#include "framework/number_format.h"
+
+namespace {
+
+using namespace flume;
+
+const QString RoughnessPage = QStringLiteral("1. Estimation of Roughness Coefficient - n");
+const QString RunoffPage = QStringLiteral("2. Rational Method for Runoff Calculation");
+const QString LiningPage = QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design");
+const QChar Squared(0xB2);
+
+// A row of this window: its control and caption by name, on its page and in its frame.
+BoxSpec row(int index, const QString &id, const QString &control, const QString &captionControl, const QString &caption,
+            const QString &page, const QString &frame, const Quantity &q, const Domain &domain = {})
+{
+    BoxSpec b = inputRow(index, id, caption, caption, q);
+    b.control = control;
+    b.captionControl = captionControl;
+    b.page = page;
+    b.frame = frame;
+    b.domain = domain;
+    return b;
+}
+
+// A roughness list: it stands between its modifier box and that box's caption (its frame's
+// title), with none of its own, and fills or empties the box.
+BoxSpec list(int index, const QString &id, const QString &control, const QString &caption, const QStringList &items,
+             const QString &frame)
+{
+    BoxSpec b = row(index, id, control, control + QStringLiteral("Caption"), caption, RoughnessPage, frame, {});
+    b.rowKind = RowKind::List;
+    b.items = items;
+    b.besideRow = index + 1;
+    b.besideKeepsCaption = true;
+    b.width = 330;
+    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    return b;
+}
+
+// A modifier box of the roughness frame and the text it opens with.
+BoxSpec modifier(int index, const QString &id, const QString &control, const QString &caption, const char *opening)
+{
+    BoxSpec b = row(index, id, control, control + QStringLiteral("Caption"), caption, RoughnessPage, QStringLiteral("Frame2"),
+                    quantity::coefficient, Domain::nonNegative());
+    b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
+    return b;
+}
+
+QString meanderText(const drainage::Roughness &r)
+{
+    static const char *const tails[] = {" ; Degree of Meandering: Minor; Modifying Value = 0.000",
+                                        " ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns",
+                                        " ; Degree of Meandering: Severe; Modifying Value = 0.30ns"};
+    return QStringLiteral("Meander Ratio ") + FormatMask(r.ratio, QStringLiteral("0.000")) +
+           QLatin1String(tails[int(r.meander)]);
+}
+
+CalculatorSpec makeFlume()
+{
+    CalculatorSpec s;
+    s.formId = FlumeFormId;
+    s.title = QStringLiteral("Flume Design");
+    s.topTwips = 0;
+    s.table = QStringLiteral("flume_design");
+    s.alwaysEnglishStore = true;
+    s.workingUnits = UnitSystem::English;
+    s.pages = {RoughnessPage, RunoffPage, LiningPage};
+    s.calculateButton = QStringLiteral("Command4");
+    s.reportButton = QStringLiteral("cmdReport");
+    s.saveButton = QStringLiteral("Command5");
+    // Text5(0) is the obstruction modifier and Label5(0) a distance's caption here: the
+    // header's captions are Label5(2) to Label5(4), with none for the date.
+    s.headerCaptionNames = {QStringLiteral("Label5(2)"), QStringLiteral("Label5(3)"), QStringLiteral("lblDate"),
+                            QStringLiteral("Label5(4)")};
+    s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:")},
+                {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient:")}};
+    using K = Quantity::Kind;
+    const QString geometry = QStringLiteral("Frame1");
+    const QString roughness = QStringLiteral("Frame2");
+    const auto channel = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
+        return row(i, QLatin1String(id), QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label3(%1)").arg(i), caption,
+                   RoughnessPage, geometry, q, d);
+    };
+    const Domain positive = Domain::positive();
+    const Domain nonNegative = Domain::nonNegative();
+    s.boxes << channel(Bottom, "bottom", QStringLiteral("Bottom Width [ft.]"), quantity::sameIn(K::Length), nonNegative)
+            << channel(LeftSide, "leftSide", QStringLiteral("South - Left Side Slope [ft.-rise/ft.-run]"),
+                       quantity::factor, positive)
+            << channel(RightSide, "rightSide", QStringLiteral("North - Right Side Slope [ft.-rise/ft.-run]"),
+                       quantity::factor, positive)
+            << channel(FullDepth, "fullDepth", QStringLiteral("Full Channel Depth of Flow [ft.]"),
+                       quantity::sameIn(K::Depth), nonNegative)
+            << asResult(channel(Area, "area", QStringLiteral("Area [ft") + Squared + QLatin1Char(']'),
+                                quantity::sameIn(K::Area), nonNegative),
+                        QStringLiteral("###,###.#"))
+            << asResult(channel(Perimeter, "perimeter", QStringLiteral("Wetted Perimeter [ft.]"),
+                                quantity::sameIn(K::Length), nonNegative),
+                        QStringLiteral("###,###.#"));
+    s.boxes << list(MaterialList, "material", QStringLiteral("Combo1"),
+                    QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"),
+                    {QStringLiteral("Channels in earth"), QStringLiteral("Channels in fine gravel"),
+                     QStringLiteral("Channels cut into rock"), QStringLiteral("Channels in coarse gravel")},
+                    roughness)
+            << modifier(Basic, "basic", QStringLiteral("Text2"), QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"), "0.02")
+            << list(IrregularityList, "irregularityList", QStringLiteral("Combo2"),
+                    QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
+                    {QStringLiteral("Smooth - The best obtainable for the materials"),
+                     QStringLiteral("Minor - Well dredged channels; slightly eroded"),
+                     QStringLiteral("Moderate - Fair to poorly dredged channels"),
+                     QStringLiteral("Severe - Badly sloughed banks of natural channels")},
+                    roughness)
+            << modifier(Irregularity, "irregularity", QStringLiteral("Text3"), QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"), "0.000")
+            << list(VariationList, "variationList", QStringLiteral("Combo3"),
+                    QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"),
+                    {QStringLiteral("Changes in size or shape occuring gradually"),
+                     QStringLiteral("Large or small sections alternating ocassionally"),
+                     QStringLiteral("Large or small sections alternating frequently")},
+                    roughness)
+            << modifier(Variation, "variation", QStringLiteral("Text4"), QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"), "0.000")
+            << list(ObstructionList, "obstructionList", QStringLiteral("Combo5"),
+                    QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
+                    {QStringLiteral("Negligible"), QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
+                     QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
+                     QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")},
+                    roughness)
+            << modifier(Obstruction, "obstruction", QStringLiteral("Text5(0)"), QStringLiteral("Modifier  Due to Obstructions in the Channel:"), "0.000")
+            << list(VegetationList, "vegetationList", QStringLiteral("Combo4"),
+                    QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
+                    {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
+                     QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
+                     QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
+                     QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")},
+                    roughness)
+            << modifier(Vegetation, "vegetation", QStringLiteral("Text6"), QStringLiteral("Modifier  Due to Vegetation in the Channel:"), "0.000")
+            << asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"), QStringLiteral("Label4(0)"),
+                            QStringLiteral("Straight Channel Subtotal - ns"), RoughnessPage, roughness, quantity::coefficient),
+                        QStringLiteral("0.000"))
+            << row(Straight, QStringLiteral("straight"), QStringLiteral("Text8"), QStringLiteral("Label5(0)"),
+                   QStringLiteral("Straight Line Distance [ft.]"), RoughnessPage, roughness, quantity::sameIn(K::Length),
+                   positive)
+            << row(Meandering, QStringLiteral("meandering"), QStringLiteral("Text9"), QStringLiteral("Label6"),
+                   QStringLiteral("Meandering Distance [ft.]"), RoughnessPage, roughness, quantity::sameIn(K::Length),
+                   nonNegative);
+    BoxSpec meander = row(MeanderText, QStringLiteral("meander"), QStringLiteral("Label7"), QStringLiteral("Label7Caption"),
+                          QString(), RoughnessPage, roughness, {});
+    meander.rowKind = RowKind::Label;
+    meander.result = true;
+    s.boxes << meander
+            << asResult(row(Total, QStringLiteral("total"), QStringLiteral("Text10"), QStringLiteral("Label8"),
+                            QStringLiteral("Total Roughness Coefficient - n"), RoughnessPage, roughness, quantity::coefficient),
+                        QStringLiteral("0.000"));
+    // The lining page's flow conditions, which the first page's steps fill.
+    const auto flow = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
+        return row(i, QLatin1String(id), QStringLiteral("Text12(%1)").arg(i - FullBankArea),
+                   QStringLiteral("Label14(%1)").arg(i - FullBankArea), caption, LiningPage, {}, q, d);
+    };
+    s.boxes << flow(FullBankArea, "fullBankArea", QStringLiteral("Flow Area [ft") + Squared + QLatin1Char(']'),
+                    quantity::sameIn(K::Area), positive)
+            << flow(FullBankPerimeter, "fullBankPerimeter", QStringLiteral("Wetted Perimeter [ft.]"),
+                    quantity::sameIn(K::Length), positive)
+            << flow(Slope, "slope", QStringLiteral("Channel Slope [ft/ft]"), quantity::number, Domain::any())
+            << flow(Roughness, "roughness", QStringLiteral("Manning's Roughness Coefficient"), quantity::coefficient,
+                    positive);
+
+    // The lining page's own rows.
+    const QString cube = QString(QChar(0xB3));
+    s.boxes << asResult(flow(FullBankFlow, "fullBankFlow", QStringLiteral("Full Bank Flow [ft") + cube +
+                                                                 QStringLiteral("/sec]"),
+                             quantity::sameIn(K::FlowRate), nonNegative),
+                        QStringLiteral("#,##0.##"));
+    BoxSpec storm = flow(StormFlow, "stormFlow", QStringLiteral("10 Year Storm Flow [ft") + cube + QStringLiteral("/sec]"),
+                         quantity::sameIn(K::FlowRate), nonNegative);
+    // Filled from the runoff page by the storm picked; read when it holds a number.
+    BoxSpec option = row(StormOption, QStringLiteral("storm"), QStringLiteral("Option%1"), QStringLiteral("Frame14Caption"),
+                         QStringLiteral("Select the Storm Flow from Rational Method:"), LiningPage, {}, {});
+    option.rowKind = RowKind::OptionGroup;
+    option.items = {QStringLiteral("10 Year Storm Flow"), QStringLiteral("2 Year Storm Flow")};
+    option.englishDefault = option.metricDefault = DefaultValue::number(0, {});
+    BoxSpec basis = row(Basis, QStringLiteral("basis"), QStringLiteral("Label14(6)"), QStringLiteral("Label14(6)Caption"),
+                        QString(), LiningPage, {}, {});
+    basis.rowKind = RowKind::Label;
+    basis.result = true;
+    s.boxes << option << storm << basis;
+    const auto lining = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
+        return row(i, QLatin1String(id), QStringLiteral("Text13(%1)").arg(i - AssumedVelocity),
+                   QStringLiteral("Label16(%1)").arg(i - AssumedVelocity), caption, LiningPage, {}, q, d);
+    };
+    const auto liningResult = [&](int i, const char *id, const QString &caption, const Quantity &q) {
+        return asResult(lining(i, id, caption, q, Domain::any()), QStringLiteral("#,##0.##"));
+    };
+    const QString area = QStringLiteral(" [ft") + Squared + QLatin1Char(']');
+    s.boxes << lining(AssumedVelocity, "assumedVelocity", QStringLiteral("Assumed Velocity [ft./sec]"),
+                      quantity::sameIn(K::Velocity), positive)
+            << liningResult(ContinuityArea, "continuityArea", QStringLiteral("Flow Area Based on Continuity Equation") + area,
+                            quantity::sameIn(K::Area))
+            << lining(LiningBottom, "liningBottom", QStringLiteral("Bottom Width - Proposed [ft.]"),
+                      quantity::sameIn(K::Length), nonNegative)
+            << lining(LiningLeft, "liningLeft", QStringLiteral("South (Left) Side Slope - Proposed [ft.-rise/ft.-run]"),
+                      quantity::factor, positive)
+            << lining(LiningRight, "liningRight", QStringLiteral("North (Right) Side Slope - Proposed [ft.-rise/ft.-run]"),
+                      quantity::factor, positive)
+            << lining(Depth, "depth", QStringLiteral("Depth of Flow [ft.]"), quantity::sameIn(K::Depth), nonNegative)
+            << liningResult(DepthArea, "depthArea", QStringLiteral("Area Based on Calculated Depth of Flow") + area,
+                            quantity::sameIn(K::Area))
+            << liningResult(DepthPerimeter, "depthPerimeter", QStringLiteral("Wetted Perimeter [ft.]"),
+                            quantity::sameIn(K::Length))
+            << liningResult(Radius, "radius", QStringLiteral("Hydraulic Radius [ft.]"), quantity::sameIn(K::Length))
+            << liningResult(SlopeShown, "slopeShown", QStringLiteral("Channel Slope [ft./ft.]"), quantity::number);
+    BoxSpec liningList = row(LiningList, QStringLiteral("liningList"), QStringLiteral("Combo6"),
+                             QStringLiteral("Combo6Caption"), QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
+                             LiningPage, {}, {});
+    liningList.rowKind = RowKind::List;
+    liningList.items = {QStringLiteral("Asphaltic concrete, machine placed"), QStringLiteral("Asphalt, exposed prefabricated"),
+                        QStringLiteral("Concrete"), QStringLiteral("Metal, corrugated"), QStringLiteral("Plastic"),
+                        QStringLiteral("Shotcrete"), QStringLiteral("Gabion"), QStringLiteral("Earth"),
+                        QStringLiteral("Erosion Control Blankets")};
+    liningList.besideRow = LiningRoughness;
+    liningList.besideKeepsCaption = true;
+    liningList.width = 260;
+    liningList.englishDefault = liningList.metricDefault = DefaultValue::number(0, {});
+    s.boxes << liningList
+            << lining(LiningRoughness, "liningRoughness", QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
+                      quantity::coefficient, positive)
+            << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
+                            quantity::sameIn(K::Velocity))
+            << liningResult(RequiredArea, "requiredArea", QStringLiteral("Required Area for Flume Pipe") + area,
+                            quantity::sameIn(K::Area));
+    // The HEC 15 tractive force of a design depth the engineer types.
+    s.boxes << row(DesignDepth, QStringLiteral("designDepth"), QStringLiteral("Text14"), QStringLiteral("Label21"),
+                   QStringLiteral("Design Depth of Flow [ft.]"), LiningPage, {}, quantity::sameIn(K::Depth), nonNegative)
+            << asResult(row(Tractive, QStringLiteral("tractive"), QStringLiteral("Text15"), QStringLiteral("Label22"),
+                            QStringLiteral("Tractive Shear Stress [lb/ft") + Squared + QLatin1Char(']'), LiningPage, {},
+                            quantity::number, Domain::any()),
+                        QStringLiteral("#,###.##"));
+    // The runoff page's peak runoffs (their calculation comes with the runoff grid).
+    const auto runoff = [&](int i, const char *id, const QString &caption) {
+        return asResult(row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - TwoYearRunoff + 6),
+                            QStringLiteral("Label10(%1)").arg(i - TwoYearRunoff + 6), caption, RunoffPage, {},
+                            quantity::sameIn(K::FlowRate), Domain::any()),
+                        QStringLiteral("#,##0.#"));
+    };
+    // The grid's totals, written by the grid alone; zero or none is no watershed yet.
+    const auto total = [&](int i, const char *id, const QString &control, const QString &captionControl,
+                           const QString &caption, const QString &message) {
+        BoxSpec b = row(i, QLatin1String(id), control, captionControl, caption, RunoffPage, {}, quantity::number,
+                        Domain::any());
+        b.readOnly = true;
+        b.range.low = std::numeric_limits<double>::min();
+        b.range.high = std::numeric_limits<double>::max();
+        b.range.englishMessage = message;
+        b.range.refusesNonNumber = true;
+        return b;
+    };
+    s.boxes << total(TotalAcres, "totalAcres", QStringLiteral("Txt2"), QStringLiteral("Label9"), QStringLiteral("Totals:"),
+                     QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"))
+            << total(TotalProduct, "totalProduct", QStringLiteral("Txt3"), QStringLiteral("Label9(1)"), QString(),
+                     QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"));
+    const auto runoffInput = [&](int i, const char *id, const QString &caption, const Domain &d) {
+        return row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - Composite),
+                   QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, {}, quantity::number, d);
+    };
+    s.boxes << asResult(runoffInput(Composite, "composite", QStringLiteral("Composite Runoff Coefficient for the Watershed"),
+                              Domain::any()),
+                        QStringLiteral("##0.###"))
+            << runoffInput(TravelLength, "travelLength", QStringLiteral("Maximum Length of Travel [ft.]"), nonNegative)
+            << runoffInput(RemoteHeight, "remoteHeight", QStringLiteral("Height of Most Remote Point in Watershed [ft.]"),
+                     Domain::any())
+            << runoffInput(Concentration, "concentration", QStringLiteral("Time of Concentration Tc [minutes]"), nonNegative)
+            << runoffInput(TwoYearIntensity, "twoYearIntensity", QStringLiteral("Rainfall Intensity - 2 Year [in./hr]"),
+                     nonNegative)
+            << runoffInput(TenYearIntensity, "tenYearIntensity", QStringLiteral("Rainfall Intensity - 10 Year [in./hr]"),
+                     nonNegative);
+    s.boxes << runoff(TwoYearRunoff, "twoYear", QStringLiteral("Peak Runoff - 2 Year [ft") + cube + QStringLiteral("/sec]"))
+            << runoff(TenYearRunoff, "tenYear", QStringLiteral("Peak Runoff - 10 Year [ft") + cube + QStringLiteral("/sec]"));
+
+    // The lining design: "Calculate" of the lining page, the window's first calculation. A
+    // storm with no runoff yet stops it with the full-bank flow written.
+    s.inputOrder = {FullBankArea, FullBankPerimeter, Slope, Roughness,
+                    AssumedVelocity, LiningBottom, LiningLeft, LiningRight, Depth, LiningRoughness};
+    s.resultBoxes = {FullBankFlow, Basis, ContinuityArea, DepthArea, DepthPerimeter, Radius, SlopeShown,
+                     Velocity, RequiredArea};
+    s.inputChecks = {InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+        const double full = drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"],
+                                                   in["roughness"]);
+        if (in.has(QStringLiteral("stormFlow")))
+            return;
+        CalculatorMessage m;
+        m.text = QStringLiteral("To proceed Storm Flows must be determined!") + QChar(13) +
+                 QStringLiteral("Select Tab 2. - Rational Method to determine Storm Flows.");
+        m.beep = true;
+        m.results = {ResultValue::number(FullBankFlow, full, QStringLiteral("#,##0.##"))};
+        throw m;
+    }}};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const bool tenYear = in.picked(QStringLiteral("storm")) == 0;
+        const double full = drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"],
+                                                   in["roughness"]);
+        const double storm = in["stormFlow"];
+        drainage::LiningInputs l;
+        // The smaller of the full channel's flow and the storm's is the design flow.
+        const bool byStorm = full > storm;
+        l.designFlow = byStorm ? storm : full;
+        l.assumedVelocity = in["assumedVelocity"];
+        l.bottomFt = in["liningBottom"];
+        l.leftSlope = in["liningLeft"];
+        l.rightSlope = in["liningRight"];
+        l.startDepthFt = in["depth"];
+        l.roughness = in["liningRoughness"];
+        l.slope = in["slope"];
+        const drainage::Lining r = drainage::liningDepth(l);
+        const QString basis = !byStorm ? QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.")
+                              : tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
+                                        : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.");
+        const QString mask = QStringLiteral("#,##0.##");
+        return FormulaResults()
+            .set(QStringLiteral("fullBankFlow"), full)
+            .setText(QStringLiteral("basis"), basis)
+            .set(QStringLiteral("continuityArea"), r.continuityArea)
+            .setText(QStringLiteral("depth"), FormatMask(r.depthFt, mask))
+            .set(QStringLiteral("depthArea"), r.areaFt2)
+            .set(QStringLiteral("depthPerimeter"), r.perimeterFt)
+            .set(QStringLiteral("radius"), r.radiusFt)
+            .set(QStringLiteral("slopeShown"), l.slope)
+            .set(QStringLiteral("velocity"), r.velocity)
+            .set(QStringLiteral("requiredArea"), r.requiredArea);
+    };
+
+    // Manning's n: the first page's "Calculate" in its roughness frame.
+    Calculation n;
+    n.button = QStringLiteral("Command1");
+    n.caption = QStringLiteral("Calculate");
+    n.page = RoughnessPage;
+    n.inputs = {Basic, Irregularity, Variation, Obstruction, Vegetation, Straight, Meandering};
+    // Its copy into the lining page is that page's input: an edit here leaves it.
+    n.results = {Subtotal, MeanderText, Total};
+    n.formula = [](const FormulaInputs &in, UnitSystem) {
+        const drainage::Roughness r = drainage::manningRoughness(in["basic"], in["irregularity"], in["variation"],
+                                                                 in["obstruction"], in["vegetation"], in["straight"],
+                                                                 in["meandering"]);
+        // The lining receives n as the total's box shows it.
+        const QString total = FormatMask(r.total, QStringLiteral("0.000"));
+        return FormulaResults()
+            .set(QStringLiteral("subtotal"), r.subtotal)
+            .setText(QStringLiteral("meander"), meanderText(r))
+            .set(QStringLiteral("total"), r.total)
+            .setText(QStringLiteral("roughness"), total);
+    };
+    // The channel running full: the geometry frame's "Calculate".
+    Calculation full;
+    full.button = QStringLiteral("Command2");
+    full.caption = QStringLiteral("Calculate");
+    full.page = RoughnessPage;
+    full.inputs = {Bottom, LeftSide, RightSide, FullDepth};
+    full.results = {Area, Perimeter};
+    full.formula = [](const FormulaInputs &in, UnitSystem) {
+        const drainage::Trapezoid t = drainage::trapezoid(in["bottom"], in["leftSide"], in["rightSide"], in["fullDepth"]);
+        const QString mask = QStringLiteral("###,###.#");
+        return FormulaResults()
+            .set(QStringLiteral("area"), t.area)
+            .set(QStringLiteral("perimeter"), t.perimeter)
+            .setText(QStringLiteral("fullBankArea"), FormatMask(t.area, mask))
+            .setText(QStringLiteral("fullBankPerimeter"), FormatMask(t.perimeter, mask));
+    };
+    // The rational method: the runoff page's "Calculate"; the 10-year runoff goes to the
+    // lining page whichever storm is picked there.
+    Calculation rational;
+    rational.button = QStringLiteral("Command3");
+    rational.caption = QStringLiteral("Calculate");
+    rational.page = RunoffPage;
+    rational.inputs = {TotalAcres, TotalProduct, TravelLength, RemoteHeight, Concentration, TwoYearIntensity,
+                       TenYearIntensity};
+    rational.results = {Composite, TwoYearRunoff, TenYearRunoff};
+    rational.formula = [](const FormulaInputs &in, UnitSystem) {
+        const drainage::Runoff r = drainage::rationalRunoff(in["totalAcres"], in["totalProduct"], in["twoYearIntensity"],
+                                                            in["tenYearIntensity"]);
+        return FormulaResults()
+            .set(QStringLiteral("composite"), r.coefficient)
+            .set(QStringLiteral("twoYear"), r.twoYear)
+            .set(QStringLiteral("tenYear"), r.tenYear)
+            .setText(QStringLiteral("stormFlow"), FormatMask(r.tenYear, QStringLiteral("#,##0.#")));
+    };
+    s.calculations = {n, full, rational};
+    // The design depth of the tractive force and the runoff boxes are read by no
+    // calculation here: typing them leaves every result.
+    s.resultsFollowReadRowsOnly = true;
+    QList<QStringList> basics{{QStringLiteral("0.02")}, {QStringLiteral("0.024")}, {QStringLiteral("0.025")},
+                              {QStringLiteral("0.028")}};
+    // The third variation has no single value: the window asks for one (its own reaction).
+    QList<QStringList> variations{{QStringLiteral("0.000")}, {QStringLiteral("0.005")}, {QString()}};
+    QList<QStringList> irregularities{{QStringLiteral("0.000")}, {QStringLiteral("0.005")}, {QStringLiteral("0.010")},
+                                      {QStringLiteral("0.020")}};
+    s.reactions = {Reaction::fillRows(MaterialList, {Basic}, basics),
+                   Reaction::fillRows(IrregularityList, {Irregularity}, irregularities),
+                   Reaction::fillRows(VariationList, {Variation}, variations),
+                   Reaction::emptyRows(ObstructionList, {Obstruction}), Reaction::emptyRows(VegetationList, {Vegetation}),
+                   Reaction::fillRows(LiningList, {LiningRoughness},
+                                      {{QStringLiteral("0.014")}, {QStringLiteral("0.015")}, {QStringLiteral("0.015")},
+                                       {QStringLiteral("0.024")}, {QStringLiteral("0.013")}, {QStringLiteral("0.017")},
+                                       {QStringLiteral("0.030")}, {QStringLiteral("0.020")}, {QStringLiteral("0.30")}})};
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &flumeSpec()
+{
+    static const CalculatorSpec s = makeFlume();
+    return s;
+}

@@ -1,0 +1,260 @@
+#include "calc/drainage/flume_window.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPainter>
+#include <QGroupBox>
+#include <QVBoxLayout>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "calc/drainage/flume_description.h"
+#include "calc/drainage/flume_formulas.h"
+#include "framework/math/checked.h"
+#include "framework/math/general_number.h"
+#include "framework/number_format.h"
+#include "framework/results_grid.h"
+#include "platform/messages.h"
+
+using namespace flume;
+
+namespace {
+
+// The channel's cross-section as the geometry frame shows it: ground, sloping sides, the
+// water surface and the two dimension arrows, with the labels that name them.
+class ChannelSketch : public QWidget {
+public:
+    explicit ChannelSketch(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Image1"));
+        setFixedSize(336, 173);
+        bottom_ = new QLabel(this);
+        bottom_->setObjectName(QStringLiteral("Label17"));
+        bottom_->setGeometry(130, 150, 110, 18);
+        depth_ = new QLabel(this);
+        depth_->setObjectName(QStringLiteral("Label18"));
+        depth_->setGeometry(250, 75, 80, 18);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().windowText().color(), 1.5));
+        // Ground, the sides down to the bottom, the bottom.
+        p.drawLine(10, 30, 60, 30);
+        p.drawLine(276, 30, 326, 30);
+        p.drawPolyline(QPolygon{{60, 30}, {120, 130}, {216, 130}, {276, 30}});
+        // The water surface with its level mark.
+        p.setPen(QPen(Qt::blue, 1.2));
+        p.drawLine(78, 60, 258, 60);
+        p.drawPolygon(QPolygon{{168, 60}, {162, 52}, {174, 52}});
+        p.setPen(QPen(palette().windowText().color(), 1));
+        // Depth of flow: from the surface down to the bottom.
+        p.drawLine(240, 60, 240, 130);
+        p.drawPolygon(QPolygon{{240, 60}, {236, 68}, {244, 68}});
+        p.drawPolygon(QPolygon{{240, 130}, {236, 122}, {244, 122}});
+        // Bottom width, under the bottom.
+        p.drawLine(120, 142, 216, 142);
+        p.drawPolygon(QPolygon{{120, 142}, {128, 138}, {128, 146}});
+        p.drawPolygon(QPolygon{{216, 142}, {208, 138}, {208, 146}});
+    }
+
+private:
+    QLabel *bottom_ = nullptr;
+    QLabel *depth_ = nullptr;
+};
+
+} // namespace
+
+FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
+    : CalculatorWindow(spec, program, parent)
+{
+    for (int i = 0; i < 3; ++i)
+        headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
+    if (auto *date = findChild<QLabel *>(QStringLiteral("lblDate")))
+        date->hide();
+    // The storm picked names the flow box and fills it with its peak runoff, empty or not.
+    for (int o : {0, 1})
+        connect(option(StormOption, o), &QAbstractButton::clicked, this, [this] { copyStormFlow(); });
+    connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { tractiveForce(); });
+
+    // Up to ten land areas: conditions as typed, C and A typed, C × A kept by the window.
+    runoff_ = new QTableWidget(drainage::LandAreas, 4, this);
+    runoff_->setObjectName(QStringLiteral("F1Book1"));
+    runoff_->setHorizontalHeaderLabels({QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
+                                        QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")});
+    runoff_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int r = 0; r < drainage::LandAreas; ++r)
+        for (int c = 1; c < 4; ++c) {
+            auto *item = new QTableWidgetItem(QStringLiteral("0.00"));
+            if (c == 3)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            runoff_->setItem(r, c, item);
+        }
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
+        grid->addWidget(runoff_, grid->rowCount(), 0, 1, 3);
+    connect(runoff_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == 1 || item->column() == 2)
+            recalculateRunoff();
+    });
+
+    // Runoff coefficients by land use, for the engineer to read beside the grid.
+    static const char *const reference[][3] = {
+        {"1", "BUSINESS:", ""}, {"2", "Downtown areas", "0.70 - 0.95"}, {"3", "Neighborhood areas", "0.50 - 0.70"},
+        {"5", "RESIDENTIAL:", ""}, {"6", "Single-family areas", "0.30 - 0.50"},
+        {"7", "Multi units, detached", "0.40 - 0.60"}, {"8", "Multi units, attached", "0.60 - 0.75"},
+        {"9", "Suburban", "0.25 - 0.40"}, {"11", "INDUSTRIAL:", ""}, {"12", "Light areas", "0.50 - 0.80"},
+        {"13", "Heavy areas", "0.60 - 0.90"}, {"15", "Park, cemeteries", "0.10 - 0.25"},
+        {"17", "Playgrounds", "0.20 - 0.35"}, {"19", "Railroads yard areas", "0.20 - 0.40"},
+        {"21", "Unimproved Areas", "0.10 - 0.30"}, {"23", "STREETS:", ""}, {"24", "Asphalt", "0.70 - 0.95"},
+        {"25", "Concrete", "0.80 -0.95"}, {"26", "Brick", "0.70 - 0.85"}, {"28", "Drives and walks", "0.75 - 0.85"},
+        {"30", "Roofs", "0.75 - 0.85"}, {"32", "LAWNS:", ""}, {"33", "Sandy soil, flat, 2%", "0.05 - 0.10"},
+        {"34", "Sandy soil, ave.,  2 - 7%", "0.10 - 0.15"}, {"35", "Sandy soil, steep, 7%", "0.15 - 0.20"},
+        {"36", "Heavy soil, flat, 2%", "0.13 - 0.17"}, {"37", "Heavy soil, ave., 2 - 7%", "0.18 - 0.22"},
+        {"38", "Heavy soil, steep, 7%", "0.25 - 0.35"}, {"40", "AGRICULTURAL LAND:", ""}, {"41", "Bare packed soil:", ""},
+        {"42", "Smooth", "0.30 - 0.60"}, {"43", "Rough", "0.20 - 0.50"}, {"44", "Cultivated rows:", ""},
+        {"45", "Heavy soil no crop", "0.30 - 0.60"}, {"46", "Heavy soil with crop", "0.20 - 0.50"},
+        {"47", "Sandy soil no crop", "0.20 - 0.40"}, {"48", "Sandy soil with crop", "0.10 - 0.25"},
+        {"49", "Pasture:", ""}, {"50", "Heavy soil", "0.15 - 0.45"}, {"51", "Sandy soil", "0.05 - 0.25"},
+        {"52", "Woodlands", ""}};
+    auto *frame = new QGroupBox(QStringLiteral("Reference for C- Runoff Coefficient for Rational Formula:"), this);
+    frame->setObjectName(QStringLiteral("Frame11"));
+    auto *referenceGrid = new ResultsGrid(52, 2, frame);
+    referenceGrid->setObjectName(QStringLiteral("F1Book2"));
+    referenceGrid->setHeading(1, QStringLiteral("Land Conditions"));
+    referenceGrid->setHeading(2, QStringLiteral("C"));
+    for (const auto &line : reference) {
+        referenceGrid->setCell(QString::fromLatin1(line[0]).toInt(), 1, QString::fromLatin1(line[1]));
+        referenceGrid->setCell(QString::fromLatin1(line[0]).toInt(), 2, QString::fromLatin1(line[2]));
+    }
+    referenceGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    (new QVBoxLayout(frame))->addWidget(referenceGrid);
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
+        grid->addWidget(frame, 0, 3, grid->rowCount(), 1);
+
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(0)->layout()))
+        grid->addWidget(new ChannelSketch(pages()->widget(0)), grid->rowCount(), 0, 1, 3);
+    // A page brought to the front takes the focus at its first input.
+    connect(pages(), &QTabWidget::currentChanged, this, [this](int page) {
+        QWidget *first = page == 0 ? static_cast<QWidget *>(box(Bottom))
+                         : page == 1 ? static_cast<QWidget *>(runoff_)
+                                     : static_cast<QWidget *>(box(FullBankArea));
+        first->setFocus();
+    });
+    // The channel sketch's labels name the bottom width and the depth as typed.
+    for (int i = Bottom; i <= Perimeter; ++i)
+        connect(box(i), &QLineEdit::textChanged, this, [this] { nameSketch(); });
+    nameSketch();
+}
+
+void FlumeWindow::nameSketch()
+{
+    const QString feet = QStringLiteral(" ft.");
+    if (auto *bottom = findChild<QLabel *>(QStringLiteral("Label17")))
+        bottom->setText(box(Bottom)->text() + feet);
+    if (auto *depth = findChild<QLabel *>(QStringLiteral("Label18")))
+        depth->setText(box(FullDepth)->text() + feet);
+}
+
+void FlumeWindow::recalculateRunoff()
+{
+    // Writing the products is a change of the grid too.
+    if (recalculating_)
+        return;
+    recalculating_ = true;
+    std::array<double, drainage::LandAreas> coefficients{};
+    std::array<double, drainage::LandAreas> acres{};
+    for (int r = 0; r < drainage::LandAreas; ++r)
+        for (int c : {1, 2}) {
+            const QTableWidgetItem *item = runoff_->item(r, c);
+            const std::optional<double> v = item ? ParseNumber(item->text()) : std::nullopt;
+            if (!v) {
+                platform::showMessage(QStringLiteral("Invalid entry values. - Must be numeric!"), platform::Icon::Critical,
+                                      QStringLiteral("Vuzarizo Plexor"));
+                runoff_->setFocus();
+                runoff_->setCurrentCell(r, c);
+                runoff_->scrollToItem(runoff_->item(r, c));
+                recalculating_ = false;
+                return;
+            }
+            (c == 1 ? coefficients : acres)[size_t(r)] = *v;
+        }
+    try {
+        const drainage::RunoffGrid g = drainage::runoffGrid(coefficients, acres);
+        for (int r = 0; r < drainage::LandAreas; ++r)
+            runoff_->item(r, 3)->setText(QString::fromStdString(generalSingleText(g.products[size_t(r)])));
+        textBox(TotalAcres)->setText(QString::fromStdString(generalNumberText(g.totalAcres)));
+        textBox(TotalProduct)->setText(QString::fromStdString(generalNumberText(g.totalProduct)));
+    } catch (const checked::NumericFault &) {
+        showOutOfRangeMessage();
+    }
+    recalculating_ = false;
+}
+
+void FlumeWindow::rowPicked(int index)
+{
+    if (index == VariationList && list(VariationList)->currentIndex() == 2) {
+        platform::showMessage(QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
+                              platform::Icon::Information, QStringLiteral("Vuzarizo Plexor"));
+        textBox(Variation)->clear();
+        textBox(Variation)->setFocus();
+        // The range stays at hand for the life of the window.
+        textBox(Variation)->setToolTip(QStringLiteral("0.010 - 0.015"));
+    }
+    if (index == VegetationList)
+        textBox(Vegetation)->setFocus();
+}
+
+void FlumeWindow::tractiveForce()
+{
+    // Emptying the depth box below is a change of it too.
+    if (inTractiveForce_)
+        return;
+    inTractiveForce_ = true;
+    textBox(Tractive)->clear();
+    const std::optional<double> slope = ParseNumber(textBox(Slope)->text());
+    const std::optional<double> depth = ParseNumber(textBox(DesignDepth)->text());
+    if (!slope) {
+        platform::beep();
+        textBox(Slope)->clear();
+        platform::showMessage(QStringLiteral("Data for Channel Slope is missing!"), platform::Icon::Exclamation,
+                              QStringLiteral("Vuzarizo Plexor"));
+        textBox(Slope)->setFocus();
+    } else if (!depth) {
+        platform::beep();
+        textBox(DesignDepth)->clear();
+        textBox(DesignDepth)->setFocus();
+    } else {
+        try {
+            // A depth below the channel's bottom has no stress.
+            if (*depth < 0)
+                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+            const double stress = checked::showable(drainage::tractiveStress(*depth, *slope));
+            textBox(Tractive)->setText(FormatMask(stress, QStringLiteral("#,###.##")));
+        } catch (const checked::NumericFault &) {
+            showOutOfRangeMessage();
+        }
+    }
+    inTractiveForce_ = false;
+}
+
+void FlumeWindow::copyStormFlow()
+{
+    const bool tenYear = option(StormOption, 0)->isChecked();
+    caption(StormFlow)->setText((tenYear ? QStringLiteral("10 Year Storm Flow [ft") : QStringLiteral("2 Year Storm Flow [ft")) +
+                                QChar(0xB3) + QStringLiteral("/sec]"));
+    textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+}
+
+void FlumeWindow::calculationStarting()
+{
+    // The lining designs for the storm picked: its runoff as the runoff page shows it.
+    const bool tenYear = option(StormOption, 0)->isChecked();
+    textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+}

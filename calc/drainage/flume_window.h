@@ -1,0 +1,33 @@
+#pragma once
+#include "framework/calculator_window.h"
+
+class QTableWidget;
+
+// A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
+// the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
+// options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
+// for a value; the tractive force that follows every change of its depth; and the runoff grid.
+class FlumeWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
+
+    QTableWidget *runoffGrid() const { return runoff_; }
+
+protected:
+    void calculationStarting() override;
+    void rowPicked(int index) override;
+
+private:
+    void copyStormFlow();
+    // The tractive shear stress, on every change of the design depth.
+    void tractiveForce();
+
+    // The runoff grid's products and totals, on every change of a cell.
+    void recalculateRunoff();
+    void nameSketch();
+
+    bool inTractiveForce_ = false;
+    bool recalculating_ = false;
+    QTableWidget *runoff_ = nullptr;
+};

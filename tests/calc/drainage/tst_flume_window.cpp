@@ -1,0 +1,433 @@
+// The flume design window's first page as a user drives it: the roughness lists and
+// Manning's n, the channel running full, and what both hand to the lining page.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "calc/drainage/flume_description.h"
+#include "calc/drainage/flume_window.h"
+#include "framework/registry.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+CalculatorWindow *open()
+{
+    // Not on a menu yet: the test puts it in the registry so the program can show it.
+    if (!CalculatorRegistry::instance().find(FlumeFormId))
+        CalculatorRegistry::instance().add({&flumeSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                                return new FlumeWindow(flumeSpec(), program);
+                                            }});
+    return showCalculator(FlumeFormId);
+}
+
+QLineEdit *named(CalculatorWindow *w, const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); }
+QPushButton *button(CalculatorWindow *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
+
+void typeNamed(CalculatorWindow *w, const QStringList &pairs)
+{
+    for (const QString &p : pairs) {
+        const qsizetype eq = p.indexOf(QLatin1Char('='));
+        QLineEdit *e = named(w, qPrintable(p.left(eq)));
+        QVERIFY2(e, qPrintable(p));
+        e->setText(p.mid(eq + 1));
+    }
+}
+
+QStringList texts(CalculatorWindow *w, const QStringList &names)
+{
+    QStringList t;
+    for (const QString &n : names)
+        t << (named(w, qPrintable(n)) ? named(w, qPrintable(n))->text() : QStringLiteral("<none>"));
+    return t;
+}
+
+} // namespace
+
+class TestFlumeWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opening()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Flume Design (Revision: 10.0.0)"));
+        QCOMPARE(w->pages()->count(), 3);
+        QCOMPARE(w->pages()->tabText(2), QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design"));
+        QCOMPARE(texts(w, {"Text2", "Text3", "Text4", "Text5(0)", "Text6", "Text7", "Text10"}),
+                 (QStringList{"0.02", "0.000", "0.000", "0.000", "0.000", "", ""}));
+        QVERIFY(named(w, "Text5(1)") && named(w, "Text5(3)"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label5(2)"))->text(), QStringLiteral("Project:"));
+        // Each roughness list stands in its modifier's line, between the caption and the box.
+        const auto at = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, c->height() / 2)); };
+        QComboBox *irregularity = listNamed(w, QStringLiteral("Combo2"));
+        QVERIFY(qAbs(at(irregularity).y() - at(named(w, "Text3")).y()) <= 4);
+        QVERIFY(at(irregularity).x() < at(named(w, "Text3")).x());
+    }
+
+    // A page brought to the front puts the focus in its first input.
+    void pageFocus_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("runoff") << 1 << "F1Book1";
+        QTest::newRow("lining") << 2 << "Text12(0)";
+        QTest::newRow("roughness") << 0 << "Text1(0)";
+    }
+    void pageFocus()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        w->activateWindow();
+        w->pages()->setCurrentIndex(page == 0 ? 2 : 0);
+        w->pages()->setCurrentIndex(page);
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), first);
+    }
+
+    // The sketch's labels follow the bottom width and the depth as typed.
+    void sketchLabels()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QLabel *bottom = w->findChild<QLabel *>(QStringLiteral("Label17"));
+        QLabel *depth = w->findChild<QLabel *>(QStringLiteral("Label18"));
+        QVERIFY(bottom && depth);
+        QCOMPARE(bottom->text(), QStringLiteral(" ft."));
+        QTest::keyClicks(named(w, "Text1(0)"), QStringLiteral("12.5"));
+        named(w, "Text1(3)")->setText(QStringLiteral("2.5"));
+        QCOMPARE(bottom->text(), QStringLiteral("12.5 ft."));
+        QCOMPARE(depth->text(), QStringLiteral("2.5 ft."));
+        named(w, "Text1(0)")->clear();
+        QCOMPARE(bottom->text(), QStringLiteral(" ft."));
+    }
+
+    // The reference table of runoff coefficients, read only.
+    void referenceTable()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        auto *grid = w->findChild<QTableWidget *>(QStringLiteral("F1Book2"));
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 52);
+        QCOMPARE(grid->item(25 - 1, 0)->text() + QLatin1Char('|') + grid->item(25 - 1, 1)->text(),
+                 QStringLiteral("Concrete|0.80 -0.95"));
+        QCOMPARE(grid->item(52 - 1, 0)->text(), QStringLiteral("Woodlands"));
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // Each list writes its value as its table gives it ("0.02" with two decimals); an
+    // obstruction or vegetation pick empties the box for the value the engineer types.
+    void listPicks_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fine gravel") << "Combo1" << "Channels in fine gravel" << "Text2" << "0.024";
+        QTest::newRow("earth") << "Combo1" << "Channels in earth" << "Text2" << "0.02";
+        QTest::newRow("severe irregularity") << "Combo2" << "Severe - Badly sloughed banks of natural channels" << "Text3"
+                                             << "0.020";
+        QTest::newRow("negligible obstruction") << "Combo5" << "Negligible" << "Text5(0)" << "";
+        QTest::newRow("high vegetation") << "Combo4" << "High Effect - Select and enter value from 0.025 - 0.050"
+                                         << "Text6" << "";
+    }
+    void listPicks()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QVERIFY(userPick(listNamed(w, list), item));
+        QCOMPARE(named(w, qPrintable(box))->text(), text);
+    }
+
+    // ns is the sum of the modifiers; the meander adds 0.15 ns from a ratio of 1.2 up to and
+    // with 1.5 and 0.30 ns above: 0.040 × 1.15 = 0.046, 0.040 × 1.30 = 0.052. The lining
+    // page receives n as the total's box shows it.
+    void roughness_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("meander");
+        QTest::newRow("defaults") << QStringList{"Text8=100", "Text9=110"} << QStringList{"0.020", "0.020", "0.020"}
+                                  << "Meander Ratio 1.100 ; Degree of Meandering: Minor; Modifying Value = 0.000";
+        const QStringList rough{"Text3=0.005", "Text4=0.005", "Text5(0)=0.010", "Text8=100"};
+        QTest::newRow("ratio 1.2") << (rough + QStringList{"Text9=120"}) << QStringList{"0.040", "0.046", "0.046"}
+                                   << "Meander Ratio 1.200 ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns";
+        QTest::newRow("ratio 1.5") << (rough + QStringList{"Text9=150"}) << QStringList{"0.040", "0.046", "0.046"}
+                                   << "Meander Ratio 1.500 ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns";
+        QTest::newRow("ratio 1.6") << (rough + QStringList{"Text9=160"}) << QStringList{"0.040", "0.052", "0.052"}
+                                   << "Meander Ratio 1.600 ; Degree of Meandering: Severe; Modifying Value = 0.30ns";
+    }
+    void roughness()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(QString, meander);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, inputs);
+        button(w, "Command1")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text7", "Text10", "Text12(3)"}), results);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label7"))->text(), meander);
+    }
+
+    // The channel as a trapezoid with rise-over-run sides; the lining page receives the area
+    // and perimeter as their boxes show them. B 4, sides 0.5, y 2.5: A = 2 × 5 × 1.25 + 10 =
+    // 22.5, P = 4 + 2 √31.25 = 15.18. B 3, 1 and 0.5, y 1.5: A = 1.125 + 2.25 + 4.5 = 7.875,
+    // P = 3 + √4.5 + √11.25 = 8.475. B 100, sides 0.25, y 10.3: A = 424.36 + 1030 = 1,454.36,
+    // P = 100 + 2 √1803.53 = 184.94.
+    void geometry_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("even sides") << QStringList{"Text1(0)=4", "Text1(1)=0.5", "Text1(2)=0.5", "Text1(3)=2.5"}
+                                    << QStringList{"22.5", "15.2", "22.5", "15.2"};
+        QTest::newRow("uneven sides") << QStringList{"Text1(0)=3", "Text1(1)=1", "Text1(2)=0.5", "Text1(3)=1.5"}
+                                      << QStringList{"7.9", "8.5", "7.9", "8.5"};
+        QTest::newRow("wide channel") << QStringList{"Text1(0)=100", "Text1(1)=0.25", "Text1(2)=0.25", "Text1(3)=10.3"}
+                                      << QStringList{"1,454.4", "184.9", "1,454.4", "184.9"};
+    }
+    void geometry()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, inputs);
+        button(w, "Command2")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text1(4)", "Text1(5)", "Text12(0)", "Text12(1)"}), results);
+    }
+
+    // No straight distance or a level side has no result: the out-of-range message, and
+    // nothing written into the lining page either.
+    void noResult_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("no straight distance") << "Command1" << QStringList{"Text8=0", "Text9=110"}
+                                              << QStringList{"Text7", "Text10", "Text12(3)"};
+        QTest::newRow("level side") << "Command2" << QStringList{"Text1(0)=4", "Text1(1)=0", "Text1(2)=0.5", "Text1(3)=2.5"}
+                                    << QStringList{"Text1(4)", "Text1(5)", "Text12(0)", "Text12(1)"};
+    }
+    void noResult()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, inputs);
+        ::button(w, qPrintable(button))->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+    }
+
+    // The lining from the worked example: a full channel of 10 ft², 10 ft, slope 0.01 and n
+    // 0.03 carries (1.489 / 0.03) × 10 × 0.1 = 49.63 ft³/sec, more than the storm's 20, so the
+    // storm's flow is the design flow. From 0.1 ft the depth rises 41 times to 0.51 ft: there
+    // A = 1.02 × 0.51 + 2 × 0.51 = 1.5402, P = 2 √1.3005 + 2 = 4.2808, R = 0.3598, V =
+    // 99.2667 × 0.3598^0.667 × 0.1 = 5.0197, Qd / V = 3.984; Qd / Va = 4 shows as "4.". A
+    // storm of 60 exceeds the full channel: the full-bank flow 49.633 is the design flow, the
+    // depth search (which the flow does not enter) the same, Qd / Va = 9.93 and Qd / V = 9.89.
+    void lining_data()
+    {
+        QTest::addColumn<QString>("storm");
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("by the storm") << "20" << "Channel Lining Design Will Be Based on 10 Year Flow."
+                                      << QStringList{"49.63", "20", "4.", "0.51", "1.54", "4.28", "0.36", "0.01", "0.015",
+                                                     "5.02", "3.98"};
+        QTest::newRow("by the full bank") << "60" << "Channel Lining Design Will Be Based Full Bank Flow."
+                                          << QStringList{"49.63", "60", "9.93", "0.51", "1.54", "4.28", "0.36", "0.01",
+                                                         "0.015", "5.02", "9.89"};
+    }
+    void lining()
+    {
+        QFETCH(QString, storm);
+        QFETCH(QString, basis);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {QStringLiteral("Text11(7)=") + storm, "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
+                      "Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1"});
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo6")), QStringLiteral("Concrete")));
+        button(w, "Command4")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), basis);
+        QCOMPARE(texts(w, {"Text12(4)", "Text12(5)", "Text13(1)", "Text13(5)", "Text13(6)", "Text13(7)", "Text13(8)",
+                           "Text13(9)", "Text13(10)", "Text13(11)", "Text13(12)"}),
+                 results);
+    }
+
+    // A new n from the first page is an edit of the lining's inputs: its results go. An edit
+    // of the first page's inputs leaves the n already handed to the lining page.
+    void newRoughnessEmptiesLining()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5",
+                      "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015",
+                      "Text8=100", "Text9=110"});
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QCOMPARE(program.messages.beeps, 0);
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
+        QCOMPARE(named(w, "Text15")->text(), QStringLiteral("1.25"));
+        QTest::keyClicks(named(w, "Text9"), QStringLiteral("0"));
+        QCOMPARE(named(w, "Text12(3)")->text(), QStringLiteral("0.03"));
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        named(w, "Text9")->setText(QStringLiteral("110"));
+        button(w, "Command1")->click();
+        QCOMPARE(named(w, "Text12(3)")->text(), QStringLiteral("0.020"));
+        QCOMPARE(texts(w, {"Text12(4)", "Text13(1)", "Text13(6)", "Text13(11)", "Text13(12)"}), QStringList(5, QString()));
+    }
+
+    // A level channel never carries the flow: the search ends at its bound with the
+    // out-of-range message and no lining result; the typed depth stays.
+    void levelChannel()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0", "Text12(3)=0.03", "Text13(0)=5",
+                      "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, {"Text13(5)", "Text13(6)", "Text13(11)", "Text13(12)"}), (QStringList{"0.1", "", "", ""}));
+    }
+
+    // No storm flow yet for the storm picked: the message, the full-bank flow written.
+    void stormFlowMissing()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5", "Text13(2)=2",
+                      "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("To proceed Storm Flows must be determined!\rSelect Tab 2. - "
+                                                             "Rational Method to determine Storm Flows."));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(texts(w, {"Text12(4)", "Text12(5)"}), (QStringList{"49.63", ""}));
+    }
+
+    // The storm options name the flow box and copy their peak runoff, an empty one too.
+    void stormOptions()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(6)=22.5", "Text11(7)=34.1"});
+        w->findChild<QAbstractButton *>(QStringLiteral("Option2"))->click();
+        QCOMPARE(named(w, "Text12(5)")->text(), QStringLiteral("22.5"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(5)"))->text(),
+                 QStringLiteral("2 Year Storm Flow [ft") + QChar(0xB3) + QStringLiteral("/sec]"));
+        named(w, "Text11(7)")->clear();
+        w->findChild<QAbstractButton *>(QStringLiteral("Option1"))->click();
+        QCOMPARE(named(w, "Text12(5)")->text(), QString());
+    }
+
+    // The tractive stress follows every change of the design depth: 2 × 62.4 × 0.01 = 1.248.
+    // Clearing the depth beeps; no slope yet gives its message.
+    void tractiveForce()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
+        QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
+        QCOMPARE(named(w, "Text15")->text(), QStringLiteral("1.25"));
+        named(w, "Text14")->clear();
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(texts(w, {"Text14", "Text15"}), (QStringList{"", ""}));
+        named(w, "Text12(2)")->clear();
+        QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Data for Channel Slope is missing!"));
+        QCOMPARE(named(w, "Text15")->text(), QString());
+    }
+
+    // The third variation asks for its value and leaves its range as the box's tool tip,
+    // which stays after another pick.
+    void variationPrompt()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo3")), QStringLiteral("Large or small sections alternating frequently")));
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."));
+        QCOMPARE(named(w, "Text4")->text(), QString());
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo3")), QStringLiteral("Changes in size or shape occuring gradually")));
+        QCOMPARE(named(w, "Text4")->text(), QStringLiteral("0.000"));
+        QCOMPARE(named(w, "Text4")->toolTip(), QStringLiteral("0.010 - 0.015"));
+    }
+
+    // Area 1: C 0.5 on 10 acres, area 2: C 0.9 on 2.5 acres: C × A 5 and 2.25, ΣA 12.5,
+    // Σ(C A) 7.25, Cw = 0.58, Q2 = 12.5 × 3.1 × 0.58 = 22.475, Q10 = 12.5 × 4.7 × 0.58 =
+    // 34.075; the lining page receives the 10-year runoff.
+    void runoff()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        QVERIFY(w);
+        QTableWidget *grid = w->runoffGrid();
+        grid->item(0, 1)->setText(QStringLiteral("0.5"));
+        grid->item(0, 2)->setText(QStringLiteral("10"));
+        grid->item(1, 1)->setText(QStringLiteral("0.9"));
+        grid->item(1, 2)->setText(QStringLiteral("2.5"));
+        QCOMPARE((QStringList{grid->item(0, 3)->text(), grid->item(1, 3)->text(), grid->item(2, 3)->text()}),
+                 (QStringList{"5", "2.25", "0"}));
+        QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
+        typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
+        button(w, "Command3")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text11(0)", "Text11(6)", "Text11(7)", "Text12(5)"}),
+                 (QStringList{"0.58", "22.5", "34.1", "34.1"}));
+        // A C cell emptied is refused with the cell made current; the totals stay.
+        grid->item(3, 1)->setText(QString());
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Invalid entry values. - Must be numeric!"));
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
+    }
+
+    // No land area yet: the area message, nothing computed.
+    void runoffWithoutAreas()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
+        button(w, "Command3")->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"));
+        QCOMPARE(texts(w, {"Text11(0)", "Text11(7)"}), (QStringList{"", ""}));
+    }
+
+    // "Negligible" leaves the obstruction box empty: Manning's n stops there with a beep.
+    void negligibleObstructionAsked()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text8=100", "Text9=110"});
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo5")), QStringLiteral("Negligible")));
+        button(w, "Command1")->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(texts(w, {"Text7", "Text10"}), (QStringList{"", ""}));
+    }
+};
+
+PLEXOR_TEST(TestFlumeWindow)
+#include "tst_flume_window.moc"
