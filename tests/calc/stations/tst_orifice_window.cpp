@@ -1,0 +1,149 @@
+// The two orifice meter windows as a user drives them: the results page locked until a
+// calculation succeeds, the published worked examples of both methods through the boxes,
+// the plate material list, the faults and "Clear".
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "framework/calculator_window.h"
+#include "tests/support/project_round.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+const QString Method1 = QStringLiteral("frmOrificeMethod1");
+const QString Method2 = QStringLiteral("frmOrificeMethod2");
+const QString OutOfRange = QStringLiteral("Input value(s) out of range !");
+constexpr int FirstResult = 20;
+
+QStringList results(const CalculatorWindow *w)
+{
+    QStringList t;
+    for (int i = 0;; ++i) {
+        const QLineEdit *e = w->findChild<QLineEdit *>(QStringLiteral("Text2(%1)").arg(i));
+        if (!e)
+            return t;
+        t << e->text();
+    }
+}
+
+QStringList emptied(const CalculatorWindow *w) { return QStringList(results(w).size(), QString()); }
+
+void chooseTap(CalculatorWindow *w, bool upstream)
+{
+    w->findChild<QRadioButton *>(upstream ? QStringLiteral("Option1") : QStringLiteral("Option2"))->click();
+}
+
+} // namespace
+
+class TestOrificeWindow : public QObject {
+    Q_OBJECT
+private slots:
+    // The published examples with the opening values. Method II shows the factors of the
+    // entered base conditions: 14.73 / 14.65 = 1.00546, 509.67 / 519.67 = 0.98076.
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("upstream");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("I, upstream") << Method1 << true
+                                     << QStringList{"3.999889", "8.070850", "0.495597", "1.03160", "0.99838",
+                                                    "2,051,364", "0.602944", "14,809,107.3", "14,601,517.1"};
+        QTest::newRow("I, downstream") << Method1 << false
+                                       << QStringList{"3.999889", "8.070850", "0.495597", "1.03160", "0.99839",
+                                                      "2,056,372", "0.602943", "14,845,265.5", "14,637,168.3"};
+        QTest::newRow("II, upstream")
+            << Method2 << true
+            << QStringList{"3.999889", "8.070850", "0.495597", "1.031601", "5581.82", "0.602944", "0.998383",
+                           "1.00546", "0.98076", "0.99522", "1.32453", "1.02423", "2,051,363.2", "617,046.0",
+                           "608,396.4"};
+        QTest::newRow("II, downstream")
+            << Method2 << false
+            << QStringList{"3.999889", "8.070850", "0.495597", "1.031601", "5581.82", "0.602943", "0.99839",
+                           "1.00546", "0.98076", "0.99522", "1.32453", "1.02423", "2,056,371.8", "618,552.6",
+                           "609,881.8"};
+    }
+    void workedExamples()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, upstream);
+        QFETCH(QStringList, expected);
+        for (const QString units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
+            TestProgram program(units);
+            CalculatorWindow *w = showCalculator(form);
+            QVERIFY(w);
+            QVERIFY(w->resultsPageLocked());
+            QCOMPARE(results(w), emptied(w));
+            chooseTap(w, upstream);
+            w->calculateButton()->click();
+            QVERIFY(program.messages.messages.isEmpty());
+            QCOMPARE(results(w), expected);
+            QVERIFY(!w->resultsPageLocked());
+        }
+    }
+
+    // The pick writes its plate's coefficient and leaves the tube's as it is.
+    void materialList()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Method1);
+        QComboBox *list = listNamed(w, QStringLiteral("Combo1"));
+        QCOMPARE(entries(list), QStringList({"Type 304 and 316 Stainless Steel", "Monel", "Carbon Steel"}));
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(w->textBox(15)->text(), QStringLiteral("0.00000925"));
+        QVERIFY(userPick(list, QStringLiteral("Monel")));
+        QCOMPARE(w->textBox(15)->text(), QStringLiteral("0.00000795"));
+        QCOMPARE(w->textBox(16)->text(), QStringLiteral("0.00000620"));
+    }
+
+    // A fault after a success: the message, every result emptied.
+    void faults_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        for (const QString &form : {Method1, Method2}) {
+            QTest::addRow("%s, no differential", qPrintable(form)) << form << 3 << "0";
+            QTest::addRow("%s, bore as the tube", qPrintable(form)) << form << 0 << "8.071";
+            QTest::addRow("%s, static pressure negative", qPrintable(form)) << form << 5 << "-370";
+            QTest::addRow("%s, nitrogen over 100", qPrintable(form)) << form << 9 << "100.5";
+            QTest::addRow("%s, k 0", qPrintable(form)) << form << 11 << "0";
+            QTest::addRow("%s, bore 1e308", qPrintable(form)) << form << 0 << "1e308";
+            QTest::addRow("%s, reference -1e308", qPrintable(form)) << form << 17 << "-1e308";
+        }
+    }
+    void faults()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(form);
+        w->calculateButton()->click();
+        QVERIFY(!results(w).first().isEmpty());
+        w->textBox(box)->setText(text);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), OutOfRange);
+        QCOMPARE(results(w), emptied(w));
+    }
+
+    // "Clear" empties the inputs and results, not the coefficients or the reference.
+    void clearKeepsCoefficients()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Method2);
+        w->calculateButton()->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        QCOMPARE(boxTexts(w, 0, 14), QStringList(15, QString()));
+        QCOMPARE(results(w), emptied(w));
+        QCOMPARE(boxTexts(w, {15, 16, 17}), QStringList({"0.00000925", "0.00000620", "68"}));
+    }
+};
+
+PLEXOR_TEST(TestOrificeWindow)
+#include "tst_orifice_window.moc"
