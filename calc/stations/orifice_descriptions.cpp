@@ -212,6 +212,8 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
                     ZStandard, PlateExpansion, TubeExpansion, ReferenceTemperature};
     s.resultBoxes = resultRows;
     s.requiredBoxes = s.inputOrder;
+    // The tap pair as one flag per option, kept by the window.
+    s.extraColumns = {{QStringLiteral("option_1"), ColumnKind::Integer}, {QStringLiteral("option_2"), ColumnKind::Integer}};
 
     QList<QStringList> coefficients{{QStringLiteral("0.00000925")}, {QStringLiteral("0.00000795")},
                                     {QStringLiteral("0.00000620")}};

@@ -2,6 +2,7 @@
 
 #include "calc/stations/hot_tap_window.h"
 #include "calc/stations/orifice_descriptions.h"
+#include "calc/stations/orifice_window.h"
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/reinforcement_window.h"
 #include "calc/stations/regulator_window.h"
@@ -23,8 +24,10 @@ void registerStationsCalculators()
     CalculatorRegistry::instance().add({&stations::reinforcementSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::ReinforcementWindow(program);
                                         }});
-    for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec(),
-                                    &stations::orificeMethod1Spec(), &stations::orificeMethod2Spec()})
+    for (const CalculatorSpec *s : {&stations::orificeMethod1Spec(), &stations::orificeMethod2Spec()})
+        CalculatorRegistry::instance().add(
+            {s, [s](ProgramState &program) -> CalculatorWindow * { return new stations::OrificeWindow(*s, program); }});
+    for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
         CalculatorRegistry::instance().add(
             {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
 }

@@ -143,6 +143,52 @@ private slots:
         QCOMPARE(results(w), emptied(w));
         QCOMPARE(boxTexts(w, {15, 16, 17}), QStringList({"0.00000925", "0.00000620", "68"}));
     }
+
+    // Every input comes back with every digit (a bore of 4.0026 is not cut to the mask's
+    // three decimals; 370 and 68 come back as the masks pad them), the tap and the material
+    // with a coefficient of its own; no result, the results page locked.
+    void saveAndReopenKeepsInputs_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("I") << Method1;
+        QTest::newRow("II") << Method2;
+    }
+    void saveAndReopenKeepsInputs()
+    {
+        QFETCH(QString, form);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(form);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo1")), QStringLiteral("Monel")));
+        typePairs(w, {"0=4.0026", "15=0.0000081"});
+        chooseTap(w, false);
+        w->calculateButton()->click();
+        CalculatorWindow *back = saveAndReopen(w, QStringLiteral("Meter run 2"));
+        QVERIFY(back);
+        QCOMPARE(boxTexts(back, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+                 QStringList({"4.0026", "8.071", "0.570", "50.0", "14.65", "370.0", "50.0", "65.0", "0.00", "1.10",
+                              "0.0000069", "1.30", "0.951308", "0.997839", "0.997971", "0.00000810", "0.00000620",
+                              "68.0"}));
+        QCOMPARE(listNamed(back, QStringLiteral("Combo1"))->currentIndex(), 1);
+        QVERIFY(back->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+        QVERIFY(back->resultsPageLocked());
+        QCOMPARE(results(back), emptied(back));
+    }
+
+    // A project opened into a window that shows results: the results go, the page locks.
+    void reopenIntoOpenWindowEmptiesResults()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Method1);
+        fillHeader(w, QStringLiteral("Meter run 3"));
+        w->save();
+        w->calculateButton()->click();
+        QVERIFY(!w->resultsPageLocked());
+        CalculatorWindow *back = openProject(Method1, QStringLiteral("Meter run 3"));
+        QVERIFY(back);
+        QVERIFY(back->resultsPageLocked());
+        QCOMPARE(results(back), emptied(back));
+        QVERIFY(back->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
+    }
 };
 
 PLEXOR_TEST(TestOrificeWindow)
