@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "framework/calculator_window.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -188,6 +189,37 @@ private slots:
         QVERIFY(back->resultsPageLocked());
         QCOMPARE(results(back), emptied(back));
         QVERIFY(back->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
+    }
+
+    // Junk, blanks, zero, negatives and absurd magnitudes in every input box: the beep,
+    // the out-of-range message or finite results; never inf or nan.
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("I") << Method1;
+        QTest::newRow("II") << Method2;
+    }
+    void badInput()
+    {
+        QFETCH(QString, form);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(form);
+        const QStringList sound{"4.000",     "8.071", "0.570",    "50.0",     "14.65",      "370",
+                                "50",        "65",    "0.00",     "1.10",     "0.0000069",  "1.3",
+                                "0.951308",  "0.997839", "0.997971", "0.00000925", "0.00000620", "68"};
+        QList<int> inputs;
+        for (int i = 0; i < sound.size(); ++i)
+            inputs << i;
+        QList<int> resultRows;
+        for (int i = 0; i < results(w).size(); ++i)
+            resultRows << FirstResult + i;
+        checkJunkInEveryBox(
+            w, program.messages,
+            [w, sound] {
+                for (int i = 0; i < sound.size(); ++i)
+                    w->textBox(i)->setText(sound.at(i));
+            },
+            inputs, resultRows);
     }
 };
 
