@@ -1,6 +1,7 @@
 #include "calc/stations/orifice_window.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
 
 namespace stations {
 
@@ -33,6 +34,23 @@ void OrificeWindow::restoreExtraColumn(const QString &column, const QVariant &va
     const bool upstream = !value.isNull() && value.toLongLong(&ok) == 1 && ok;
     if (QAbstractButton *o = option(TapRow, upstream ? 0 : 1))
         o->setChecked(true);
+}
+
+QList<ResultValue> OrificeWindow::compute(const InputValues &inputs)
+{
+    QList<ResultValue> results = CalculatorWindow::compute(inputs);
+    succeeded_ = true;
+    return results;
+}
+
+void OrificeWindow::calculationEnded()
+{
+    const bool show = succeeded_ && !resultsPageLocked();
+    succeeded_ = false;
+    if (!show)
+        return;
+    pages()->setCurrentIndex(1);
+    pages()->setFocus();
 }
 
 } // namespace stations

@@ -1,6 +1,7 @@
 #pragma once
 // The orifice meter windows keep the tap option pair as two flag columns, one per option,
-// which no row of the description stores.
+// which no row of the description stores, and bring the results page to the front after a
+// calculation that succeeded.
 #include "framework/calculator_window.h"
 
 namespace stations {
@@ -13,6 +14,11 @@ public:
 protected:
     QVariant extraColumnValue(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
+    QList<ResultValue> compute(const InputValues &inputs) override;
+    void calculationEnded() override;
+
+private:
+    bool succeeded_ = false;
 };
 
 } // namespace stations

@@ -88,6 +88,38 @@ private slots:
         }
     }
 
+    // The opening: caption, padded page captions, the static pressure asked for in psia,
+    // the upstream tap; Calculate brings the results page to the front.
+    void opening_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("I") << Method1 << "AGA 3 : Volume Flow Rate Calculation - Method I (Revision: 10.0.0)"
+                           << QStringList{QString(44, ' ') + "Input Data" + QString(38, ' '),
+                                          QString(49, ' ') + "Results of Calculation" + QString(48, ' ')};
+        QTest::newRow("II") << Method2 << "AGA 3 : Volume Flow Rate Calculation - Method II (Revision: 10.0.0)"
+                            << QStringList{QString(48, ' ') + "Input Data" + QString(46, ' '),
+                                           QString(43, ' ') + "Results of Calculation" + QString(38, ' ')};
+    }
+    void opening()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        QFETCH(QStringList, tabs);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(form);
+        QCOMPARE(w->windowTitle(), title);
+        QTabWidget *pages = w->findChild<QTabWidget *>();
+        QVERIFY(pages);
+        QCOMPARE(QStringList({pages->tabText(0), pages->tabText(1)}), tabs);
+        QCOMPARE(w->caption(5)->text(), QStringLiteral("Static Pressure [psia]"));
+        QVERIFY(w->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
+        QCOMPARE(pages->currentIndex(), 0);
+        w->calculateButton()->click();
+        QCOMPARE(pages->currentIndex(), 1);
+    }
+
     // The pick writes its plate's coefficient and leaves the tube's as it is.
     void materialList()
     {
