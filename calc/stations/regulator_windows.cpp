@@ -1,6 +1,8 @@
 #include "calc/stations/regulator_windows.h"
 
 #include "calc/stations/hot_tap_window.h"
+#include "calc/stations/orifice_descriptions.h"
+#include "calc/stations/orifice_window.h"
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/reinforcement_window.h"
 #include "calc/stations/regulator_window.h"
@@ -22,6 +24,9 @@ void registerStationsCalculators()
     CalculatorRegistry::instance().add({&stations::reinforcementSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::ReinforcementWindow(program);
                                         }});
+    for (const CalculatorSpec *s : {&stations::orificeMethod1Spec(), &stations::orificeMethod2Spec()})
+        CalculatorRegistry::instance().add(
+            {s, [s](ProgramState &program) -> CalculatorWindow * { return new stations::OrificeWindow(*s, program); }});
     for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
         CalculatorRegistry::instance().add(
             {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
