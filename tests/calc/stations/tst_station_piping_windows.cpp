@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -166,6 +168,33 @@ private slots:
         QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
         QCOMPARE(w->textBox(8)->text(), QString());
         QCOMPARE(w->textBox(9)->text(), QString());
+    }
+
+    // The reports: the gas row captioned by the pick, the typed Z only under "User
+    // Supplied", the computed Z only under the estimate; the Metric flow caption.
+    void reports()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = open(Velocity);
+        gasList(w)->setCurrentIndex(1);
+        typeInto(w, {"101.325", "15", "6.895", "25", "300", "2800", "17.4"});
+        w->calculateButton()->click();
+        report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Compressor Station Piping - Gas Velocity (Revision: 11.0.0)"));
+        QCOMPARE(itemText(r, "Label40"),
+                 QString("Flow Rate [10") + QChar(0xB3) + " m " + QChar(0xB3) + "/day]");
+        QCOMPARE(itemText(r, "Label41"), QStringLiteral("Gas Molecular Weight"));
+        QCOMPARE(itemText(r, "Field7"), QStringLiteral("17.4"));
+        QCOMPARE(itemText(r, "Label42"), QString());
+        QCOMPARE(itemText(r, "Field9"), QStringLiteral("359.59"));
+        QCOMPARE(itemText(r, "Label44"), QStringLiteral("Z - Compressibility Factor"));
+        QCOMPARE(itemText(r, "Field10"), QStringLiteral("0.8722"));
+        option(w, 1)->click();
+        w->textBox(7)->setText(QStringLiteral("0.85"));
+        r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "Label42"), QStringLiteral("Z - Compressibility Factor"));
+        QCOMPARE(itemText(r, "Field8"), QStringLiteral("0.85"));
+        QCOMPARE(itemText(r, "Label44"), QString());
     }
 
     // Save and reopen: the inputs, the gas pick and the option come back, the results empty.
