@@ -16,6 +16,7 @@
 #include "calc/hdd/hdd_windows.h"
 #include "calc/releases/release_windows.h"
 #include "calc/stations/regulator_windows.h"
+#include "calc/stations/station_piping_descriptions.h"
 #include "calc/steel/steel_windows.h"
 #include "calc/gasflow/weymouth_windows.h"
 #include "calc/testing/pressure_test_windows.h"
@@ -38,6 +39,7 @@ void registerAllCalculators()
     registerIgtCalculators();
     registerCorrosionCalculators();
     registerCompressorCalculators();
+    registerStationPipingCalculators();
     registerFundamentalCalculators();
     registerMuellerCalculators();
     registerPittsburghCalculators();

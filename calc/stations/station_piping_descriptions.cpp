@@ -1,0 +1,229 @@
+#include "calc/stations/station_piping_descriptions.h"
+
+#include "calc/compressors/compressor_descriptions.h"
+#include "calc/gasprops/cnga_compressibility.h"
+#include "calc/stations/station_piping_formulas.h"
+#include "framework/calculator_window.h"
+#include "framework/registry.h"
+
+namespace {
+
+const QChar Degree(0xB0);
+const QChar Cube(0xB3);
+const QString SameCaption;
+constexpr int GasBox = 6;
+constexpr int GasListRow = 20;
+constexpr int OptionRow = 21;
+constexpr int TypedZ = 7;
+constexpr int SizeResult = 8;
+constexpr int ComputedZ = 9;
+// Metric runs are worked at 14.73 psia and 60 °F, whatever the base boxes hold.
+constexpr double MetricBasePressure = 14.73;
+constexpr double MetricBaseTemperature = 60;
+constexpr double RankineOffset = 460;
+
+namespace U = UnitFactors;
+using K = Quantity::Kind;
+
+// 10³ m³/day and MMCFD.
+constexpr Quantity stationFlow{K::FlowRate, stations::ThousandM3PerMmcf};
+// m/min and ft/min.
+constexpr Quantity velocityMPerMin{K::Velocity, U::MPerFt};
+
+QString withDegrees(const QString &text, bool metric)
+{
+    return text + QStringLiteral(" [") + Degree + (metric ? QStringLiteral("C]") : QStringLiteral("F]"));
+}
+
+BoxSpec within(BoxSpec b, Domain domain)
+{
+    b.domain = domain;
+    return b;
+}
+
+// °F + 460 above zero (°C in Metric): the method's absolute temperature.
+Domain temperature() { return Domain::above(-RankineOffset, (-RankineOffset - 32) / 1.8); }
+// An absolute pressure above zero: above minus the base pressure (box 0) in English, minus
+// 14.73 psia in MPa in Metric.
+Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
+
+QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
+{
+    BoxSpec gas = inputRow(GasBox, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::factor,
+                           QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.000"));
+    gas.reportCaption = QStringLiteral("%2");
+    gas.reportPickRow = GasListRow;
+    gas.reportCaptionUnpicked = GasGravityItem;
+    BoxSpec typedZ = inputRow(TypedZ, QStringLiteral("z"), QStringLiteral("Z - Compressibility Factor"), SameCaption,
+                              quantity::factor, QStringLiteral("z_suction"), QStringLiteral("0.0000"));
+    typedZ.hidden = true;
+    typedZ.frame = QStringLiteral("Frame2");
+    return {
+        withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
+                              QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
+                              QStringLiteral("base_pressure"), QStringLiteral("#,##0.00")),
+                     DefaultValue::number(14.73, QStringLiteral("#,###.00")),
+                     DefaultValue::number(101.325, QStringLiteral("#,###.000"))),
+        withDefaults(within(inputRow(1, QStringLiteral("baseTemperature"), withDegrees(QStringLiteral("Base Temperature"), false),
+                                     withDegrees(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
+                                     QStringLiteral("base_temperature"), QStringLiteral("###.0")),
+                            temperature()),
+                     DefaultValue::number(60, QStringLiteral("#,###")), DefaultValue::number(15, QStringLiteral("#,###"))),
+        within(inputRow(2, QStringLiteral("flowingPressure"), QStringLiteral("Flowing Pressure [psig]"),
+                        QStringLiteral("Flowing Pressure [MPa]"), quantity::gaugePressureMpa,
+                        QStringLiteral("flowing_pressure"), QStringLiteral("#,###.00")),
+               gaugePressure()),
+        within(inputRow(3, QStringLiteral("flowingTemperature"), withDegrees(QStringLiteral("Flowing Temperature"), false),
+                        withDegrees(QStringLiteral("Flowing Temperature"), true), quantity::temperatureC,
+                        QStringLiteral("flowing_temperature"), QStringLiteral("#,###.00")),
+               temperature()),
+        sizeInput,
+        inputRow(5, QStringLiteral("flowRate"), QStringLiteral("Flow Rate [MMCFD]"),
+                 QStringLiteral("Flow Rate [10") + Cube + QStringLiteral(" m ") + Cube + QStringLiteral("/day]"), stationFlow,
+                 QStringLiteral("flow_rate"), QStringLiteral("#,##0.00")),
+        gasBasisRow(GasListRow, GasBox),
+        gas,
+        compressibilityOptionRow(OptionRow, QStringLiteral("Frame2")),
+        typedZ,
+        sizeResult,
+        resultRow(ComputedZ, QStringLiteral("computedZ"), QStringLiteral("Z - Compressibility Factor"), SameCaption,
+                  quantity::factor, QStringLiteral("0.0000"))};
+}
+
+// The flow as the rows give it in working units, and Z typed or estimated.
+struct Read {
+    stations::StationFlow flow;
+    double z = 0;
+    bool estimated = false;
+};
+
+Read readFlow(const FormulaInputs &in, UnitSystem units)
+{
+    Read r;
+    const bool metric = units == UnitSystem::Metric;
+    r.flow.basePressure = metric ? MetricBasePressure : in[QStringLiteral("basePressure")];
+    r.flow.baseTemperature = metric ? MetricBaseTemperature : in[QStringLiteral("baseTemperature")];
+    r.flow.flowingPressure = in[QStringLiteral("flowingPressure")];
+    r.flow.flowingTemperature = in[QStringLiteral("flowingTemperature")];
+    r.flow.flowRate = in[QStringLiteral("flowRate")];
+    const double gas = in[QStringLiteral("gas")];
+    r.flow.gravity = in.picked(QStringLiteral("gasBasis")) == 1 ? gasprops::relativeDensityFromMolecularWeight(gas) : gas;
+    r.estimated = in.picked(QStringLiteral("userSupplied")) != 1;
+    r.z = r.estimated ? stations::stationCompressibility(r.flow) : in[QStringLiteral("z")];
+    return r;
+}
+
+void stationWindow(CalculatorSpec &c, const char *formId, const QString &title, const char *table)
+{
+    c.formId = QLatin1String(formId);
+    c.title = title;
+    c.revisionSuffix = QStringLiteral(" (Revision: 11.0.0)");
+    c.store = StorePair::Reports;
+    c.listTable = QStringLiteral("projects_gas");
+    c.table = QLatin1String(table);
+    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    c.calculateButton = QStringLiteral("Command1");
+    c.reportButton = QStringLiteral("Command2");
+    c.saveButton = QStringLiteral("Command3");
+    c.resultsFrameCaption = QStringLiteral("Results: ");
+    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    c.storesInputsOnly = true;
+    c.picksRestoreFirst = true;
+    c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
+    c.inputOrder = {0, 1, 2, 3, 4, 5, GasBox, TypedZ};
+    c.requiredBoxes = c.inputOrder;
+    c.resultBoxes = {SizeResult, ComputedZ};
+    // "User Supplied" shows the typed factor, the estimate shows the computed one.
+    Reaction computedShown = Reaction::showRows(OptionRow, {0}, {ComputedZ});
+    computedShown.whenSetInCode = true;
+    c.reactions = {gasBasisEmpties(GasListRow, GasBox), typedFactorsShown(OptionRow, {TypedZ}), computedShown,
+                   Reaction::emptyRows(OptionRow, {SizeResult, ComputedZ}),
+                   Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {2, 3, 4, 5, 6, 7, 8, 9}, {}, 0)};
+    c.report.title = title;
+    c.report.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    c.report.revisionLabel = QStringLiteral("Revision: 11.0.0");
+    c.report.revisionName = QStringLiteral("Label54");
+    c.report.skipsRowsNotApplying = true;
+    c.report.reference = QStringLiteral("Reference: Compressor Station Operation, Book T-2, GEOP, American Gas Association");
+    ReportSpec &r = c.report;
+    r.resultsTop = 8280;
+    // Eight input pairs from 4680 and the two results from 9000, captions Label35 on, values Field1 on.
+    r.stepRows({0, 1, 2, 3, 4, 5, GasBox, TypedZ}, 4680, 360);
+    r.stepRows({SizeResult, ComputedZ}, 9000, 360);
+    for (qsizetype i = 0; i < r.rows.size(); ++i) {
+        ReportRow &row = r.rows[i];
+        row.captionName = QStringLiteral("Label%1").arg(35 + i);
+        row.valueName = QStringLiteral("Field%1").arg(1 + i);
+        row.captionBox = {2160, row.top, 4230, 270};
+        row.valueBox = {6390, row.top, 1440, 270};
+    }
+    r.numberRows();
+    r.notesBox = {2160, 10890, 7920, 1890};
+    r.referencesBox = {2160, 12960, 7920, 990};
+}
+
+CalculatorSpec makeDiameter()
+{
+    CalculatorSpec c;
+    stationWindow(c, "frmCompressorStationPipeDiameter", QStringLiteral("Compressor Station Piping - Pipe Diameter"),
+                  "compressor_station_pipe_diameter");
+    c.boxes = commonRows(within(inputRow(4, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
+                                         QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin,
+                                         QStringLiteral("gas_velocity"), QStringLiteral("#,###.00")),
+                                Domain::positive()),
+                         resultRow(SizeResult, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
+                                   QStringLiteral("Pipe Internal Diameter [mm]"), quantity::diameterMm,
+                                   QStringLiteral("#,##0.00"), QStringLiteral("#,##0.0")));
+    c.formula = [](const FormulaInputs &in, UnitSystem units) {
+        const Read r = readFlow(in, units);
+        FormulaResults out;
+        out.set(QStringLiteral("diameter"), stations::stationPipeDiameter(r.flow, in[QStringLiteral("velocity")], r.z));
+        if (r.estimated)
+            out.set(QStringLiteral("computedZ"), r.z);
+        return out;
+    };
+    c.report.layoutName = QStringLiteral("rptCompressorStationPipeDiameter");
+    return c;
+}
+
+CalculatorSpec makeVelocity()
+{
+    CalculatorSpec c;
+    stationWindow(c, "frmCompressorStationGasVelocity", QStringLiteral("Compressor Station Piping - Gas Velocity"),
+                  "compressor_station_gas_velocity");
+    c.boxes = commonRows(within(inputRow(4, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
+                                         QStringLiteral("Pipe Internal Diameter [mm]"), quantity::diameterMm,
+                                         QStringLiteral("pipe_diameter"), QStringLiteral("#,###.00")),
+                                Domain::positive()),
+                         resultRow(SizeResult, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
+                                   QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin, QStringLiteral("#,##0.00")));
+    c.formula = [](const FormulaInputs &in, UnitSystem units) {
+        const Read r = readFlow(in, units);
+        FormulaResults out;
+        out.set(QStringLiteral("velocity"), stations::stationGasVelocity(r.flow, in[QStringLiteral("diameter")], r.z));
+        if (r.estimated)
+            out.set(QStringLiteral("computedZ"), r.z);
+        return out;
+    };
+    c.report.layoutName = QStringLiteral("rptCompressorStationGasVelocity");
+    return c;
+}
+
+} // namespace
+
+const CalculatorSpec &stationPipeDiameterSpec()
+{
+    static const CalculatorSpec s = makeDiameter();
+    return s;
+}
+const CalculatorSpec &stationGasVelocitySpec()
+{
+    static const CalculatorSpec s = makeVelocity();
+    return s;
+}
+
+void registerStationPipingCalculators()
+{
+    for (const CalculatorSpec *s : {&stationPipeDiameterSpec(), &stationGasVelocitySpec()})
+        CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
+}

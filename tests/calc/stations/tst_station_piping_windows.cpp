@@ -1,0 +1,245 @@
+// The station pipe diameter and gas velocity windows as a user drives them: the worked
+// examples through the boxes in both units systems, the option pair and gas list, the
+// faults, Save and reopen.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "framework/calculator_report.h"
+#include "framework/calculator_window.h"
+#include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+const QString Diameter = QStringLiteral("frmCompressorStationPipeDiameter");
+const QString Velocity = QStringLiteral("frmCompressorStationGasVelocity");
+const QString OutOfRangeMessage = QStringLiteral("Input value(s) out of range !");
+
+int rowOf(const CalculatorWindow *w, const char *id)
+{
+    const BoxSpec *row = w->spec().row(QLatin1String(id));
+    return row ? row->index : -1;
+}
+QComboBox *gasList(const CalculatorWindow *w) { return w->list(rowOf(w, "gasBasis")); }
+QRadioButton *option(const CalculatorWindow *w, int i)
+{
+    return qobject_cast<QRadioButton *>(w->option(rowOf(w, "userSupplied"), i));
+}
+CalculatorWindow *open(const QString &formId) { return qobject_cast<CalculatorWindow *>(showCalculator(formId)); }
+
+void typeInto(CalculatorWindow *w, const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        w->textBox(i)->setText(values[i]);
+}
+
+} // namespace
+
+class TestStationPipingWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Inputs Text1(0) to Text1(6) (and the typed Z); results Text1(9) (Z) and Text1(8).
+    // Derivations beside tst_station_piping_formulas; G 17.4 / 29 = 0.6 exactly.
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("gasBasis");
+        QTest::addColumn<QString>("typedZ"); // empty: the estimate
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("z");
+        QTest::addColumn<QString>("result");
+        const QStringList d1{"14.73", "60", "1000", "60", "2000", "100", "0.6"};
+        QTest::newRow("diameter") << Diameter << "English" << 0 << "" << d1 << "0.8578" << "8.90";
+        QTest::newRow("diameter, molecular weight")
+            << Diameter << "English" << 1 << "" << QStringList{"14.73", "60", "1000", "60", "2000", "100", "17.4"} << "0.8578"
+            << "8.90";
+        QTest::newRow("diameter, base 14.65")
+            << Diameter << "English" << 0 << "" << QStringList{"14.65", "60", "1000", "60", "2000", "100", "0.6"} << "0.8578"
+            << "8.88";
+        QTest::newRow("diameter, 50 psig") << Diameter << "English" << 0 << ""
+                                           << QStringList{"14.73", "60", "50", "60", "2000", "10", "0.6"} << "0.9901" << "11.98";
+        QTest::newRow("diameter, 100 psia") << Diameter << "English" << 0 << ""
+                                            << QStringList{"15", "60", "85", "60", "2000", "10", "0.6"} << "0.9861" << "9.70";
+        QTest::newRow("diameter, 99.99 psia") << Diameter << "English" << 0 << ""
+                                              << QStringList{"15", "60", "84.99", "60", "2000", "10", "0.6"} << "0.9833" << "9.69";
+        QTest::newRow("diameter Metric")
+            << Diameter << "Metric" << 0 << "" << QStringList{"101.325", "15", "6.894757", "15", "609.6", "2831.6846", "0.6"}
+            << "0.8569" << "225.8";
+        // The Metric base boxes are checked but not used.
+        QTest::newRow("diameter Metric, other base")
+            << Diameter << "Metric" << 0 << "" << QStringList{"90", "5", "6.894757", "15", "609.6", "2831.6846", "0.6"}
+            << "0.8569" << "225.8";
+        const QStringList v1{"14.73", "60", "1000", "80", "12", "100", "0.6"};
+        QTest::newRow("velocity") << Velocity << "English" << 0 << "" << v1 << "0.8746" << "1,165.46";
+        QTest::newRow("velocity, typed Z") << Velocity << "English" << 0 << "0.85" << v1 << "" << "1,132.73";
+        QTest::newRow("velocity, 80 psig") << Velocity << "English" << 0 << ""
+                                           << QStringList{"14.73", "60", "80", "60", "6", "5", "0.65"} << "0.9843" << "2,705.94";
+        QTest::newRow("velocity, 90 psig") << Velocity << "English" << 0 << ""
+                                           << QStringList{"14.73", "60", "90", "60", "6", "5", "0.65"} << "0.9820" << "2,441.99";
+        QTest::newRow("velocity Metric") << Velocity << "Metric" << 0 << ""
+                                         << QStringList{"101.325", "15", "6.895", "25", "300", "2800", "0.6"} << "0.8722"
+                                         << "359.59";
+    }
+    void workedExamples()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(int, gasBasis);
+        QFETCH(QString, typedZ);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, z);
+        QFETCH(QString, result);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        QVERIFY(w);
+        gasList(w)->setCurrentIndex(gasBasis);
+        if (!typedZ.isEmpty()) {
+            option(w, 1)->click();
+            w->textBox(7)->setText(typedZ);
+        }
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QCOMPARE(program.messages.beeps, 0);
+        QCOMPARE(w->textBox(8)->text(), result);
+        QCOMPARE(w->textBox(9)->text(), z);
+        QCOMPARE(w->textBox(9)->isVisibleTo(w), typedZ.isEmpty());
+        QCOMPARE(w->textBox(7)->isVisibleTo(w), !typedZ.isEmpty());
+    }
+
+    // Either option empties both results; a gas pick empties the gas box; Clear keeps the base.
+    void reactions()
+    {
+        TestProgram program(QStringLiteral("English"));
+        CalculatorWindow *w = open(Diameter);
+        typeInto(w, {"14.73", "60", "1000", "60", "2000", "100", "0.6"});
+        w->calculateButton()->click();
+        QVERIFY(!w->textBox(8)->text().isEmpty());
+        option(w, 1)->click();
+        QCOMPARE(w->textBox(8)->text(), QString());
+        QCOMPARE(w->textBox(9)->text(), QString());
+        w->textBox(7)->setText(QStringLiteral("0.9"));
+        option(w, 0)->click();
+        QCOMPARE(w->textBox(7)->text(), QStringLiteral("0.9"));
+        gasList(w)->setCurrentIndex(1);
+        QCOMPARE(w->textBox(6)->text(), QString());
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->textBox(0)->text(), QStringLiteral("14.73"));
+        QCOMPARE(w->textBox(1)->text(), QStringLiteral("60"));
+        for (int i = 2; i <= 9; ++i)
+            QCOMPARE(w->textBox(i)->text(), QString());
+    }
+
+    // Inputs that leave the relation undefined or outside their physical domain: the
+    // message, no result.
+    void faults_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero velocity") << Diameter << 4 << "0";
+        QTest::newRow("negative velocity") << Diameter << 4 << "-2000";
+        QTest::newRow("zero diameter") << Velocity << 4 << "0";
+        QTest::newRow("zero base pressure") << Diameter << 0 << "0";
+        QTest::newRow("flowing at -460 F") << Velocity << 3 << "-460";
+        QTest::newRow("zero gravity") << Velocity << 6 << "0";
+        QTest::newRow("huge flow") << Velocity << 5 << "1e308";
+        QTest::newRow("absolute pressure zero") << Diameter << 2 << "-14.73";
+    }
+    void faults()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        TestProgram program(QStringLiteral("English"));
+        CalculatorWindow *w = open(formId);
+        typeInto(w, {"14.73", "60", "1000", "60", "12", "100", "0.6"});
+        w->calculateButton()->click();
+        QVERIFY(!w->textBox(8)->text().isEmpty());
+        w->textBox(box)->setText(text);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
+        QCOMPARE(w->textBox(8)->text(), QString());
+        QCOMPARE(w->textBox(9)->text(), QString());
+    }
+
+    // The reports: the gas row captioned by the pick, the typed Z only under "User
+    // Supplied", the computed Z only under the estimate; the Metric flow caption.
+    void reports()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = open(Velocity);
+        gasList(w)->setCurrentIndex(1);
+        typeInto(w, {"101.325", "15", "6.895", "25", "300", "2800", "17.4"});
+        w->calculateButton()->click();
+        report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - Compressor Station Piping - Gas Velocity (Revision: 11.0.0)"));
+        QCOMPARE(itemText(r, "Label40"),
+                 QString("Flow Rate [10") + QChar(0xB3) + " m " + QChar(0xB3) + "/day]");
+        QCOMPARE(itemText(r, "Label41"), QStringLiteral("Gas Molecular Weight"));
+        QCOMPARE(itemText(r, "Field7"), QStringLiteral("17.4"));
+        QCOMPARE(itemText(r, "Label42"), QString());
+        QCOMPARE(itemText(r, "Field9"), QStringLiteral("359.59"));
+        QCOMPARE(itemText(r, "Label44"), QStringLiteral("Z - Compressibility Factor"));
+        QCOMPARE(itemText(r, "Field10"), QStringLiteral("0.8722"));
+        option(w, 1)->click();
+        w->textBox(7)->setText(QStringLiteral("0.85"));
+        r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "Label42"), QStringLiteral("Z - Compressibility Factor"));
+        QCOMPARE(itemText(r, "Field8"), QStringLiteral("0.85"));
+        QCOMPARE(itemText(r, "Label44"), QString());
+    }
+
+    // Save and reopen: the inputs, the gas pick and the option come back, the results empty.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("userSupplied");
+        QTest::newRow("diameter") << Diameter << "English" << false;
+        QTest::newRow("diameter Metric, typed Z") << Diameter << "Metric" << true;
+        QTest::newRow("velocity, typed Z") << Velocity << "English" << true;
+        QTest::newRow("velocity Metric") << Velocity << "Metric" << false;
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(bool, userSupplied);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        gasList(w)->setCurrentIndex(1);
+        if (userSupplied) {
+            option(w, 1)->click();
+            w->textBox(7)->setText(QStringLiteral("0.8512"));
+        }
+        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), "6.895", "25", "300", "2800", "17.4"});
+        w->calculateButton()->click();
+        QVERIFY(!w->textBox(8)->text().isEmpty());
+        fillHeader(w, QStringLiteral("Station 7"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        closeWindow(formId);
+
+        w = qobject_cast<CalculatorWindow *>(openProject(formId, QStringLiteral("Station 7")));
+        QVERIFY(w);
+        QCOMPARE(gasList(w)->currentIndex(), 1);
+        QCOMPARE(option(w, 1)->isChecked(), userSupplied);
+        // 6.895 comes back with every digit, not as "6.90".
+        QCOMPARE(w->textBox(2)->text(), QStringLiteral("6.895"));
+        QCOMPARE(w->textBox(6)->text(), QStringLiteral("17.400"));
+        QCOMPARE(w->textBox(7)->text(), userSupplied ? QStringLiteral("0.8512") : QString());
+        QCOMPARE(w->textBox(8)->text(), QString());
+        QCOMPARE(w->textBox(9)->text(), QString());
+    }
+};
+
+PLEXOR_TEST(TestStationPipingWindows)
+#include "tst_station_piping_windows.moc"
