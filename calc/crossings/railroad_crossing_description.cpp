@@ -258,6 +258,10 @@ CalculatorSpec build()
                                    {RrSoilReactionRow, RrResilientModulusRow, RrDepthRow, RrBoredDiameterRow,
                                     RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow},
                                    {}, RrSoilReactionRow)};
+    s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
+                      {QStringLiteral("Rail_Loading"), ColumnKind::Integer},
+                      {QStringLiteral("safety_factor_applied"), ColumnKind::Integer},
+                      {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
     s.report.layoutName = QStringLiteral("rptGasRailroad");
     s.report.title = s.title;
     s.report.revisionLabel = QStringLiteral("Revision:10.0.0");

@@ -4,7 +4,9 @@
 // buttons that follow the track count.
 // The railroad crossing window: pipe and operating data, soil and installation data with
 // the stress check, and the results on three pages.
+#include <QHash>
 #include <QList>
+#include <QVariant>
 
 #include "calc/crossings/crossing_checks.h"
 #include "framework/calculator_window.h"
@@ -34,6 +36,8 @@ public:
     QRadioButton *methodOption(int number) const;
     StressCheck stressCheck() const;
 
+    void resetForRestore() override;
+
 protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
     void calculationStarting() override { computed_ = false; }
@@ -43,6 +47,11 @@ protected:
     void clearResultBoxes() override;
     // The first stage reads the boxes itself.
     QList<int> checkOrder() const override { return {}; }
+    bool savesRow(const BoxSpec &row) const override;
+    bool requiresBox(int index) const override;
+    QVariant extraColumnValue(const QString &column) const override;
+    void restoreExtraColumn(const QString &column, const QVariant &value) override;
+    void restored() override;
 
 private:
     void arrangePages();
@@ -57,6 +66,7 @@ private:
     QButtonGroup *railLoading_ = nullptr;
     QButtonGroup *stressCheck_ = nullptr;
     QList<QPushButton *> graphs_;
+    QHash<QString, QVariant> restoredExtras_;
     bool computed_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "framework/program_state.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
 #include "tests/support/test_main.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
 using crossings::RailroadCrossingWindow;
@@ -189,6 +190,37 @@ private slots:
         QCOMPARE(w->pages()->currentIndex(), 1);
         QCOMPARE(text(w, "Text3(0)"), QString());
         QVERIFY(!w->pages()->isTabEnabled(2));
+    }
+
+    // Save and reopen: the options, the track count and the stored surface pressure of
+    // "Other" come back; the API 1102 check stores no safety factor, and the hidden boxes
+    // show the class's defaults; the results page is locked again, its boxes empty.
+    void saveAndReopen()
+    {
+        TestProgram program;
+        RailroadCrossingWindow *w = openRailroad();
+        fillHeader(w, QStringLiteral("Spur 4"), QStringLiteral("Yard"));
+        apply(w, {"Text3(4)=2", "click:Option2", "Text3(5)=20.5", "click:Option7"});
+        click(w, "Command2");
+        click(w, "Command3");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT form_id || '|' || table_name FROM projects").toString(),
+                 QStringLiteral("frmGas_Railroad|api_1102_gas_railroad"));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT Rail_Loading FROM api_1102_gas_railroad").toInt(), 2);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT safety_factor_applied FROM api_1102_gas_railroad").toInt(), 2);
+        QVERIFY(program.scalar("Projects.mdb", "SELECT sf_1 FROM api_1102_gas_railroad").isNull());
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT pipe_standard FROM api_1102_gas_railroad").toInt(), 1);
+        closeWindow(QStringLiteral("frmGas_Railroad"));
+
+        w = qobject_cast<RailroadCrossingWindow *>(openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 4")));
+        QVERIFY(w);
+        QVERIFY(w->methodOption(2)->isChecked());
+        QVERIFY(w->methodOption(7)->isChecked());
+        QCOMPARE(text(w, "Text3(5)"), QStringLiteral("20.500"));
+        QCOMPARE(text(w, "Text3(4)"), QStringLiteral("2.0"));
+        QCOMPARE(text(w, "Text6(0)"), QStringLiteral("1.40"));
+        QVERIFY(!w->pages()->isTabEnabled(2));
+        QCOMPARE(result(w, 0), QString());
     }
 };
 
