@@ -95,7 +95,9 @@ void RailroadCrossingWindow::restored()
         QStringList kept;
         for (int i = 0; i < 3; ++i)
             kept << box(RrSafetyFactorRow + i)->text();
+        const QString designFactor = box(RrDesignFactorRow)->text();
         pickLocationClass(locationClass);
+        box(RrDesignFactorRow)->setText(designFactor);
         if (gri)
             for (int i = 0; i < 3; ++i)
                 box(RrSafetyFactorRow + i)->setText(kept[i]);

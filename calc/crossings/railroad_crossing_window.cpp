@@ -38,7 +38,9 @@ namespace {
 
 enum Page { PipePage = 0, SitePage = 1, ResultsPage = 2 };
 
-// Location classes 1 to 4: the GRI/Cornell safety factor of the class.
+// Location classes 1 to 4: the design factor of 49 CFR 192.111 and the GRI/Cornell
+// safety factor of the class.
+constexpr double classDesignFactor[] = {0.72, 0.60, 0.50, 0.40};
 constexpr double classSafetyFactor[] = {1.4, 1.6, 1.8, 2.0};
 const char *safetyFactorCaptions[] = {"Safety Factor for Effective Stress - Location Class ",
                                       "Safety Factor for Girth Welds - Location Class ",
@@ -331,6 +333,7 @@ void RailroadCrossingWindow::pickLocationClass(int index)
 {
     if (index < 0 || index > 3)
         return;
+    box(RrDesignFactorRow)->setText(FormatMask(classDesignFactor[index], QStringLiteral("0.00")));
     for (int i = 0; i < 3; ++i) {
         box(RrSafetyFactorRow + i)->setText(FormatMask(classSafetyFactor[index], QStringLiteral("0.00")));
         caption(RrSafetyFactorRow + i)->setText(QLatin1String(safetyFactorCaptions[i]) + QString::number(index + 1));

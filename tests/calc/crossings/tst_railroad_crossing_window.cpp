@@ -8,6 +8,7 @@
 
 #include "calc/crossings/crossing_design_point.h"
 #include "calc/crossings/crossing_results_view.h"
+#include "calc/crossings/railroad_crossing_description.h"
 #include "calc/crossings/railroad_crossing_window.h"
 #include "framework/program_state.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
@@ -190,6 +191,18 @@ private slots:
         QCOMPARE(w->pages()->currentIndex(), 1);
         QCOMPARE(text(w, "Text3(0)"), QString());
         QVERIFY(!w->pages()->isTabEnabled(2));
+    }
+
+    // Location class 3: design factor 0.50 and the GRI/Cornell safety factor 1.8, each
+    // caption naming the class.
+    void locationClass()
+    {
+        TestProgram program;
+        RailroadCrossingWindow *w = openRailroad();
+        QVERIFY(userPick(listNamed(w, "cboFFactor"), "3"));
+        QCOMPARE(texts(w, {"Text1(5)", "Text6(0)", "Text6(1)", "Text6(2)"}), (QStringList{"0.50", "1.80", "1.80", "1.80"}));
+        QCOMPARE(w->caption(crossings::RrSafetyFactorRow + 1)->text(),
+                 QStringLiteral("Safety Factor for Girth Welds - Location Class 3"));
     }
 
     // Save and reopen: the options, the track count and the stored surface pressure of
