@@ -1268,7 +1268,9 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
         platform::beep();
     if (focus && m.emptyFocusBox)
         focus->clear();
-    platform::showMessage(m.text, m.icon, m.title);
+    // An empty message: the window has said all itself.
+    if (!m.text.isEmpty())
+        platform::showMessage(m.text, m.icon, m.title);
     if (pages_ && m.page >= 0) {
         pages_->setCurrentIndex(m.page);
         pages_->setFocus();

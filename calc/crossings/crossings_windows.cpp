@@ -2,6 +2,8 @@
 
 #include "calc/crossings/factor_charts.h"
 #include "calc/crossings/highway_crossing_windows.h"
+#include "calc/crossings/railroad_crossing_description.h"
+#include "calc/crossings/railroad_crossing_window.h"
 #include "calc/crossings/vehicle_load_description.h"
 #include "calc/crossings/vehicle_load_window.h"
 #include "framework/registry.h"
@@ -10,6 +12,9 @@ void registerCrossingsCalculators()
 {
     registerFactorChartWindows();
     registerHighwayCrossingCalculator();
+    CalculatorRegistry::instance().add({&crossings::railroadCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new crossings::RailroadCrossingWindow(program);
+                                        }});
     for (const CalculatorSpec *s : {&crossings::wheelLoadSpec(), &crossings::trackLoadSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) -> CalculatorWindow * {
                                                 return new crossings::VehicleLoadWindow(*s, program);

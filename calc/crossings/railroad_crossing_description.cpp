@@ -1,0 +1,281 @@
+#include "calc/crossings/railroad_crossing_description.h"
+
+#include <QHash>
+
+#include "calc/common/window_components.h"
+#include "calc/crossings/highway_crossing_description.h"
+
+namespace crossings {
+
+namespace {
+
+const QString pipePage = QStringLiteral("Pipe and Operational Characteristics   ");
+const QString sitePage = QStringLiteral("Installation and Site Characteristics       ");
+const QString resultsPage = QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' '));
+
+const QChar degree(0x00B0);
+const QChar cubed(0x00B3);
+
+DefaultValue num(double v, const QString &mask) { return DefaultValue::number(v, mask); }
+
+QString t(const char *array, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i); }
+
+// The first stage of "Calculate" reads, tests and converts every box itself, so the rows
+// carry their texts, defaults and columns only; each box shows what the engineer typed.
+BoxSpec input(int index, const char *id, const QString &control, const QString &captionControl, const QString &page,
+              const QString &english, const QString &metric, const DefaultValue &englishDefault,
+              const DefaultValue &metricDefault, const QString &column, ColumnKind kind = ColumnKind::Double)
+{
+    BoxSpec b = withDefaults(inputRow(index, QLatin1String(id), english, metric, quantity::factor, column, {}, kind),
+                             englishDefault, metricDefault);
+    b.control = control;
+    b.captionControl = captionControl;
+    b.page = page;
+    return b;
+}
+
+BoxSpec pickList(int index, const char *id, const QString &control, const QString &captionControl, const QString &caption,
+                 const QStringList &items, const QString &column, const QString &page)
+{
+    BoxSpec b = withDefaults(makeBox(index, caption, caption, column, {}, ColumnKind::Integer), num(0, {}), num(0, {}));
+    b.id = QLatin1String(id);
+    b.control = control;
+    b.captionControl = captionControl;
+    b.rowKind = RowKind::List;
+    b.items = items;
+    b.page = page;
+    return b;
+}
+
+BoxSpec result(int index, const char *id, const QString &control, const QString &captionControl, const QString &english,
+               const QString &metric, const Quantity &quantity, const QString &englishMask, const QString &metricMask)
+{
+    BoxSpec b = ::resultRow(index, QLatin1String(id), english, metric, quantity, englishMask, metricMask);
+    b.control = control;
+    b.captionControl = captionControl;
+    b.page = resultsPage;
+    b.width = 90;
+    return b;
+}
+
+CalculatorSpec build()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmGas_Railroad");
+    s.title = QStringLiteral("API 1102 - Gas Vuzarizo Crossing Railroad");
+    s.revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
+    s.topTwips = 0;
+    s.table = QStringLiteral("api_1102_gas_railroad");
+    s.calculateButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.reportButton = QStringLiteral("Command4");
+    s.pages = {pipePage, sitePage, resultsPage};
+    s.resultsPage = 2;
+    s.resultsFrameName = QStringLiteral("FrameCommonResults");
+    s.storesInputsOnly = true;
+    const QString deg = QString(degree);
+    const QString F = QStringLiteral("F]"), C = QStringLiteral("C]");
+
+    s.boxes << input(RrYoungsModulusRow, "youngsModulus", t("Text2", 0), t("Label1", 1), pipePage,
+                     QStringLiteral("Young's Modulus for Steel [ksi]"), QStringLiteral("Young's Modulus for Steel [MPa]"),
+                     num(30000, "#,###"), num(207000, "#,###"), QStringLiteral("modulus_of_elasticity"))
+            << input(RrPoissonRow, "poissonsRatio", t("Text2", 1), t("Label1", 2), pipePage,
+                     QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel"), num(0.3, "0.00"),
+                     num(0.3, "0.00"), QStringLiteral("poissons_ratio"))
+            << input(RrExpansionRow, "thermalExpansion", t("Text2", 2), t("Label1", 3), pipePage,
+                     QStringLiteral("Coefficient of Thermal Expansion [per") + deg + F,
+                     QStringLiteral("Coefficient of Thermal Expansion [per") + deg + C, num(6.5e-6, "0.0000000"),
+                     num(1.17e-5, "0.0000000"), QStringLiteral("coefficient_of_thermal_expansion"))
+            << pickList(RrLocationClassRow, "locationClass", QStringLiteral("cboFFactor"), t("Label1", 4),
+                        QStringLiteral("Location Class"), {"1", "2", "3", "4"}, QStringLiteral("cbo_class_location"), pipePage)
+            << input(RrPressureRow, "pressure", t("Text1", 0), t("Label1", 8), pipePage, QStringLiteral("Operating Pressure [psi]"),
+                     QStringLiteral("Operating Pressure [MPa]"), num(1000, "#,###.0"), num(6.894757, "#,###.0"),
+                     QStringLiteral("operating_pressure"))
+            << input(RrOperatingTemperatureRow, "operatingTemperature", QStringLiteral("Text8"), t("Label1", 9), pipePage,
+                     QStringLiteral("Operating Temperature [") + deg + F, QStringLiteral("Operating Temperature [") + deg + C,
+                     num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("operating_temperature"))
+            << input(RrDiameterRow, "outsideDiameter", t("Text1", 1), t("Label1", 10), pipePage,
+                     QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+                     num(12.75, "##0.00"), num(323.85, "##0.00"), QStringLiteral("pipe_outside_diameter"))
+            << input(RrWallRow, "wallThickness", t("Text1", 2), t("Label1", 11), pipePage, QStringLiteral("Pipe Wall Thickness [in]"),
+                     QStringLiteral("Pipe Wall Thickness [mm]"), num(0.25, "0.000"), num(6.35, "0.000"),
+                     QStringLiteral("pipe_wall_thickness"))
+            << input(RrGradeRow, "grade", t("Text1", 3), t("Label1", 12), pipePage, QStringLiteral("Pipe Grade:"),
+                     QStringLiteral("Pipe Grade:"), DefaultValue::literal("X42"), DefaultValue::literal("X42"),
+                     QStringLiteral("pipe_grade"), ColumnKind::Text)
+            << input(RrSmysRow, "smys", t("Text1", 4), t("Label1", 13), pipePage, QStringLiteral("Specified Minimum Yield Stress [psi]"),
+                     QStringLiteral("Specified Minimum Yield Stress [Mpa]"), num(42000, "#,###.00"), num(289.579794, "#,###.00"),
+                     QStringLiteral("pipe_smys"))
+            << input(RrDesignFactorRow, "designFactor", t("Text1", 5), t("Label1", 14), pipePage, QStringLiteral("Design Factor"),
+                     QStringLiteral("Design Factor"), num(0.72, "0.00"), num(0.72, "0.00"), QStringLiteral("design_factor"))
+            << input(RrJointFactorRow, "jointFactor", t("Text1", 6), t("Label1", 15), pipePage,
+                     QStringLiteral("Longitudinal Joint Factor"), QStringLiteral("Longitudinal Joint Factor"), num(1.0, "0.0"),
+                     num(1.0, "0.0"), QStringLiteral("longitudinal_joint_factor"))
+            << input(RrDeratingFactorRow, "deratingFactor", t("Text1", 7), t("Label1", 16), pipePage,
+                     QStringLiteral("Temperature Derating Factor"), QStringLiteral("Temperature Derating Factor"),
+                     num(1.0, "0.000"), num(1.0, "0.000"), QStringLiteral("temperature_derating_factor"));
+    QStringList soils;
+    for (const SoilEntry &e : highwaySoilEntries())
+        soils << QString::fromLatin1(e.name);
+    s.boxes << pickList(RrSoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"), QStringLiteral("Soil Type:"),
+                        soils, QStringLiteral("cbo_soil"), sitePage)
+            << input(RrSoilReactionRow, "soilReaction", t("Text2", 3), t("Label1", 5), sitePage,
+                     QStringLiteral("E' - Modulus of Soil Reaction [ksi]"), QStringLiteral("E' - Modulus of Soil Reaction [MPa]"),
+                     num(0.2, "0.0"), num(1.3789514, "0.0"), QStringLiteral("modulus_of_soil_reaction"))
+            << input(RrResilientModulusRow, "resilientModulus", t("Text2", 4), t("Label1", 6), sitePage,
+                     QStringLiteral("Er - Resilient Modulus [ksi]"), QStringLiteral("Er - Resilient Modulus [MPa]"), num(5, "0.0"),
+                     num(34.473785, "0.0"), QStringLiteral("resilient_modulus"))
+            << input(RrSoilWeightRow, "soilUnitWeight", t("Text2", 5), t("Label1", 7), sitePage,
+                     QStringLiteral("Average Unit Weight of Soil [lb/ft") + QString(cubed) + QStringLiteral("]"),
+                     QStringLiteral("Average Unit Weight of Soil [kN/m") + QString(cubed) + QStringLiteral("]"),
+                     num(120, "#,###.00"), num(18.85044, "#,###.00"), QStringLiteral("unit_weight_of_soil"))
+            << input(RrDepthRow, "depth", t("Text3", 0), t("Label3", 0), sitePage, QStringLiteral("Pipe Depth [ft]"),
+                     QStringLiteral("Pipe Depth [m]"), num(6, "#,##0.00"), num(1.8288, "#,##0.00"), QStringLiteral("pipe_depth"))
+            << input(RrBoredDiameterRow, "boredDiameter", t("Text3", 1), t("Label3", 1), sitePage,
+                     QStringLiteral("Bored Diameter [in]"), QStringLiteral("Bored Diameter [mm]"), num(14.8, "#,###0.0"),
+                     num(375.92, "#,###0.0"), QStringLiteral("bored_diameter"))
+            << input(RrInstallationTemperatureRow, "installationTemperature", t("Text3", 2), t("Label3", 2), sitePage,
+                     QStringLiteral("InstallationTemperature [") + deg + F, QStringLiteral("InstallationTemperature [") + deg + C,
+                     num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"))
+            << input(RrGirthWeldDistanceRow, "girthWeldDistance", t("Text3", 3), t("Label3", 3), sitePage,
+                     QStringLiteral("Distance of Girth Weld from Track Centerline [ft]"),
+                     QStringLiteral("Distance of Girth Weld from Track Centerline [m]"), num(0, "#,##0.0"), num(0, "#,##0.0"),
+                     QStringLiteral("distance_of_girth_weld"))
+            << input(RrTracksRow, "tracks", t("Text3", 4), t("Label3", 4), sitePage, QStringLiteral("Number of Tracks (1 or 2)"),
+                     QStringLiteral("Number of Tracks (1 or 2)"), num(1, "#,###"), num(1, "#,###"),
+                     QStringLiteral("number_of_tracks"))
+            << input(RrSurfacePressureRow, "surfacePressure", t("Text3", 5), t("Label3", 5), sitePage,
+                     QStringLiteral("Applied Design Surface Pressure [psi]"), QStringLiteral("Applied Design Surface Pressure [MPa]"),
+                     num(13.9, "#,##0.0000"), num(0.0958371223, "#,##0.0000"), QStringLiteral("applied_design_pressure"));
+    static const char *factorCaptions[] = {"Safety Factor for Effective Stress - Location Class 1",
+                                           "Safety Factor for Girth Welds - Location Class 1",
+                                           "Safety Factor for Longitudinal Welds - Location Class 1"};
+    static const char *safetyIds[] = {"safetyFactorEffective", "safetyFactorGirthWelds", "safetyFactorLongitudinalWelds"};
+    for (int i = 0; i < 3; ++i)
+        s.boxes << input(RrSafetyFactorRow + i, safetyIds[i], t("Text6", i), t("Label2", i), sitePage,
+                         QLatin1String(factorCaptions[i]), QLatin1String(factorCaptions[i]), num(1.4, "0.00"), num(1.4, "0.00"),
+                         QStringLiteral("sf_%1").arg(i + 1));
+
+    static const char *resultCaptions[] = {"Hoop Stress [psi]", "Allowable Hoop Stress [psi]",
+                                           "Stiffness Factor for Earth Load Circumferential Stress",
+                                           "Burial Factor for Earth Load Circumferential Stress",
+                                           "Excavation Factor for Earth Load Circumferential Stress",
+                                           "Circumferential Stress from Earth Load [psi]", "Impact Factor",
+                                           "Railroad Stiffness Factor for Cyclic Circumferential Stress ",
+                                           "Railroad Geometry Factor for Cyclic Circumferential Stress",
+                                           "Railroad Cyclic Circumferential Stress [psi]",
+                                           "Railroad Stiffness Factor for Cyclic Longitudinal Stress ",
+                                           "Railroad Geometry Factor for Cyclic Longitudinal Stress",
+                                           "Railroad Cyclic Longitudinal Stress [psi]", "Maximum Circumferential Stress [psi]",
+                                           "Maximum Longitudinal Stress [psi]", "Maximum Radial Stress [psi]",
+                                           "Total Effective Stress [psi]", "Allowable Effective Stress [psi]",
+                                           "Fatigue Resistance of Girth Welds  [psi]",
+                                           "Fatigue Resistance of Longitudinal Welds[psi]"};
+    static const char *resultIds[] = {"hoopStress", "allowableHoopStress", "kHe", "be", "ee", "earthLoadStress",
+                                      "impactFactor", "kHr", "gHr", "cyclicCircumferentialStress", "kLr", "gLr",
+                                      "cyclicLongitudinalStress", "maximumCircumferentialStress",
+                                      "maximumLongitudinalStress", "maximumRadialStress", "effectiveStress",
+                                      "allowableEffectiveStress", "girthWeldFatigueResistance",
+                                      "longitudinalWeldFatigueResistance"};
+    for (int i = 0; i < 20; ++i) {
+        const QString english = QLatin1String(resultCaptions[i]);
+        QString metric = english;
+        metric.replace(QLatin1String("[psi]"), QLatin1String("[MPa]"));
+        const bool stress = english.contains(QLatin1String("[psi]"));
+        const QString factorMask = (i == 2 || i == 7 || i == 10) ? QStringLiteral("#,###")
+                                   : i == 6                     ? QStringLiteral("#,###.00")
+                                                                : QStringLiteral("#,##0.00");
+        const QString control = t("Text9", i), label = t("Label7", i);
+        s.boxes << (stress ? result(railroadResultRow(i), resultIds[i], control, label, english, metric, quantity::stressMpa,
+                                    QStringLiteral("#,###"), QStringLiteral("#,###.0"))
+                           : result(railroadResultRow(i), resultIds[i], control, label, english, metric, quantity::factor,
+                                    factorMask, factorMask));
+        s.resultBoxes << railroadResultRow(i);
+    }
+    static const char *trackCaptions[] = {"Railroad Double Track Factor for Circumferential Stress",
+                                          "Railroad Double Track Factor for Longitudinal Stress"};
+    static const char *trackIds[] = {"nH", "nL"};
+    for (int i = 0; i < 2; ++i) {
+        s.boxes << result(RrTrackFactorRow + i, trackIds[i], t("Text4", i), t("Label4", i), QLatin1String(trackCaptions[i]),
+                          QLatin1String(trackCaptions[i]), quantity::factor, QStringLiteral("##0.00"), QStringLiteral("##0.00"));
+        s.resultBoxes << RrTrackFactorRow + i;
+    }
+    // The masks a reopened project's values are written with.
+    const QHash<QString, QString> restoreMasks{
+        {"modulus_of_elasticity", "#,###,##0"}, {"poissons_ratio", "0.0"}, {"coefficient_of_thermal_expansion", "0.0000000"},
+        {"operating_pressure", "#,##0.00"}, {"operating_temperature", "#,##0.00"}, {"pipe_outside_diameter", "##0.00"},
+        {"pipe_wall_thickness", "0.000"}, {"pipe_smys", "#,###,##0"}, {"design_factor", "0.00"},
+        {"longitudinal_joint_factor", "0.000"}, {"temperature_derating_factor", "0.000"},
+        {"modulus_of_soil_reaction", "0.0"}, {"resilient_modulus", "#,##0.0"}, {"unit_weight_of_soil", "#,##0.0"},
+        {"pipe_depth", "#,##0.00"}, {"bored_diameter", "#,##0.0"}, {"installation_temperature", "#,##0.00"},
+        {"distance_of_girth_weld", "#,##0.00"}, {"number_of_tracks", "#,##0.0"}, {"applied_design_pressure", "#,##0.000"},
+        {"sf_1", "0.00"}, {"sf_2", "0.00"}, {"sf_3", "0.00"}};
+    for (BoxSpec &b : s.boxes)
+        if (restoreMasks.contains(b.column))
+            b.restoreMask = restoreMasks.value(b.column);
+    // The window's first stage reads the boxes in the method's order itself.
+    s.inputOrder = {RrYoungsModulusRow, RrPoissonRow, RrExpansionRow, RrPressureRow, RrOperatingTemperatureRow,
+                    RrDiameterRow, RrWallRow, RrSmysRow, RrDesignFactorRow, RrJointFactorRow, RrDeratingFactorRow,
+                    RrSoilReactionRow, RrResilientModulusRow, RrSoilWeightRow, RrDepthRow, RrBoredDiameterRow,
+                    RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow, RrSurfacePressureRow,
+                    RrSafetyFactorRow, RrSafetyFactorRow + 1, RrSafetyFactorRow + 2};
+    s.saveRules.headerPage = 0;
+
+    // The pipe selector on the pipe page, as in the highway crossing window: a size pick
+    // writes the outside diameter, a grade pick the grade and SMYS; its pipe class and
+    // temperature lists write E and T; the location class list is the window's own.
+    SteelPipeComponent pipe;
+    pipe.selector.frameCaption = QStringLiteral("Pipe Properties:");
+    DesignFactorPickersConfig factors;
+    factors.designFactorListShown = false;
+    factors.frameNameSuffix = QStringLiteral("Pickers");
+    pipe.pickers = factors;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.page = pipePage;
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  grade = QStringLiteral("grade"), smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    selector.writes = {{od, od},
+                       {wall, wall},
+                       {grade, grade},
+                       {smys, smys},
+                       {empties, QStringLiteral("pressure")},
+                       {empties, od},
+                       {empties, wall},
+                       {empties, grade},
+                       {empties, smys},
+                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
+                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+    s.components = {selector};
+    // Page 0's "Clear" empties the pipe and operating data; page 1's the soil moduli and
+    // the installation, keeping the unit weight, the surface pressure and safety factors.
+    s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"),
+                                   {RrPressureRow, RrDiameterRow, RrWallRow, RrGradeRow, RrSmysRow, RrDesignFactorRow,
+                                    RrJointFactorRow, RrDeratingFactorRow, RrOperatingTemperatureRow},
+                                   {}, RrPressureRow),
+                   Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
+                                   {RrSoilReactionRow, RrResilientModulusRow, RrDepthRow, RrBoredDiameterRow,
+                                    RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow},
+                                   {}, RrSoilReactionRow)};
+    s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
+                      {QStringLiteral("Rail_Loading"), ColumnKind::Integer},
+                      {QStringLiteral("safety_factor_applied"), ColumnKind::Integer},
+                      {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
+    s.report.layoutName = QStringLiteral("rptGasRailroad");
+    s.report.title = s.title;
+    s.report.revisionLabel = QStringLiteral("Revision:10.0.0");
+    s.report.numberFrameItems(4019);
+    s.report.reference = QStringLiteral("Reference: API RP 1102 \"Steel Vuzarizos Crossing Railroads and Highways\"");
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &railroadCrossingSpec()
+{
+    static const CalculatorSpec spec = build();
+    return spec;
+}
+
+} // namespace crossings
