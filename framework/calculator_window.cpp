@@ -730,6 +730,8 @@ void CalculatorWindow::userEdited(QWidget *input)
         clearResultBoxes();
 }
 
+bool CalculatorWindow::writingItself() const { return ProgramWrite::active(this); }
+
 bool CalculatorWindow::resultsPageLocked() const
 {
     return pages_ && spec_.resultsPage >= 0 && !pages_->isTabEnabled(spec_.resultsPage);
@@ -1425,6 +1427,7 @@ void CalculatorWindow::save()
         if (requiresBox(index) && textBox(index)->text().isEmpty()) {
             platform::beep();
             platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            requiredBoxMissing(index);
             return;
         }
     }
