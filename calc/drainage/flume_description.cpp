@@ -505,6 +505,15 @@ CalculatorSpec makeFlume()
             {SlopeShown, 10440}, {LiningRoughness, 10800}},
            5760, 4320, 10080, 1170);
     column({{Velocity, 11250}, {RequiredArea, 11610}}, 5760, 4590, 10350, 900);
+    // The storm picked ("Method: " and its caption) and the design basis print as lines alone.
+    for (const Line &l : {Line{StormOption, 10530}, Line{Basis, 11250}}) {
+        ReportRow row;
+        row.box = l.box;
+        row.top = l.top;
+        row.captionOnly = true;
+        row.captionBox = {1170, l.top, 4590, 270};
+        r.rows << row;
+    }
     r.numberRows();
     return s;
 }

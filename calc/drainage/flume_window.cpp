@@ -263,6 +263,19 @@ void FlumeWindow::copyStormFlow()
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
 }
 
+QString FlumeWindow::reportCaption(int box) const
+{
+    // The report names the lining's n without the window's prompt to select it.
+    if (box == LiningRoughness)
+        return QStringLiteral("Manning's Coefficient for Proposed Lining");
+    if (box == StormOption)
+        return QStringLiteral("Method: ") + (option(StormOption, 0)->isChecked() ? option(StormOption, 0)->text()
+                                                                                   : option(StormOption, 1)->text());
+    if (box == Basis)
+        return resultLabel(Basis) ? resultLabel(Basis)->text() : QString();
+    return CalculatorWindow::reportCaption(box);
+}
+
 bool FlumeWindow::requiresBox(int index) const
 {
     // Only the boxes the method asks for: an empty tractive force or distance is no refusal.

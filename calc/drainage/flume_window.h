@@ -14,6 +14,7 @@ public:
     FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
 
     QTableWidget *runoffGrid() const { return runoff_; }
+    QString reportCaption(int box) const override;
 
 protected:
     void calculationStarting() override;

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "calc/drainage/flume_description.h"
+#include "calc/drainage/flume_window.h"
 #include "framework/calculator_window.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
@@ -125,6 +126,19 @@ private slots:
         QCOMPARE(grid->currentRow(), 6);
         QCOMPARE(grid->currentColumn(), 2);
         QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT COUNT(*) FROM flume_design")).toInt(), 0);
+    }
+
+    // The report's own lines: the lining's n without the window's prompt, and the storm
+    // picked after "Method: ".
+    void reportLines()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(showCalculator(FlumeFormId));
+        QVERIFY(w);
+        QCOMPARE(w->reportCaption(flume::LiningRoughness), QStringLiteral("Manning's Coefficient for Proposed Lining"));
+        QCOMPARE(w->reportCaption(flume::StormOption), QStringLiteral("Method: 10 Year Storm Flow"));
+        w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        QCOMPARE(w->reportCaption(flume::StormOption), QStringLiteral("Method: 2 Year Storm Flow"));
     }
 
     // What a reopened project shows. Its numbers come back with every digit typed (a slope
