@@ -3,6 +3,7 @@
 #include "calc/common/window_components.h"
 #include "calc/corrosion/corrosion_windows.h"
 #include "calc/crossings/crossings_windows.h"
+#include "calc/drainage/drainage_windows.h"
 #include "calc/gasflow/aga_windows.h"
 #include "calc/gasflow/cw_windows.h"
 #include "calc/gasflow/fundamental_windows.h"
@@ -51,4 +52,5 @@ void registerAllCalculators()
     registerReleaseCalculators();
     registerPeCalculators();
     registerMovementCalculators();
+    registerDrainageCalculators();
 }

@@ -731,6 +731,8 @@ void CalculatorWindow::userEdited(QWidget *input)
         clearResultBoxes();
 }
 
+bool CalculatorWindow::writingItself() const { return ProgramWrite::active(this); }
+
 bool CalculatorWindow::resultsPageLocked() const
 {
     return pages_ && spec_.resultsPage >= 0 && !pages_->isTabEnabled(spec_.resultsPage);
@@ -1436,6 +1438,7 @@ void CalculatorWindow::save()
             platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
             if (rules.focusAfterMessage.contains(index))
                 focusEmptyBox();
+            requiredBoxMissing(index);
             return;
         }
     }

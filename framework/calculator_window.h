@@ -185,6 +185,12 @@ protected:
     virtual QList<int> checkOrder() const;
     // False for a required box that does not apply to the picks made.
     virtual bool requiresBox(int index) const { return rowApplies(index); }
+    // After the required-box message of Save for an empty box: a window with pages brings
+    // forward the page that holds it, where its method says so.
+    virtual void requiredBoxMissing(int /*index*/) {}
+    // True while the window writes its own boxes (opening, a restore, a calculation's
+    // results): reactions meant for the user's typing stay quiet.
+    bool writingItself() const;
     // After a restore has written the record: what applies to the restored picks.
     virtual void restored() {}
     void lockResultsPage(bool locked);

@@ -148,8 +148,10 @@ CalculatorSpec makeFlume()
             << row(Meandering, QStringLiteral("meandering"), QStringLiteral("Text9"), QStringLiteral("Label6"),
                    QStringLiteral("Meandering Distance [ft.]"), RoughnessPage, roughness, quantity::sameIn(K::Length),
                    nonNegative);
+    // No caption stands beside the meander line or the design basis on screen; these name
+    // them for the report's rows.
     BoxSpec meander = row(MeanderText, QStringLiteral("meander"), QStringLiteral("Label7"), QStringLiteral("Label7Caption"),
-                          QString(), RoughnessPage, roughness, {});
+                          QStringLiteral("Meander Ratio"), RoughnessPage, roughness, {});
     meander.rowKind = RowKind::Label;
     meander.result = true;
     s.boxes << meander
@@ -184,7 +186,7 @@ CalculatorSpec makeFlume()
     option.items = {QStringLiteral("10 Year Storm Flow"), QStringLiteral("2 Year Storm Flow")};
     option.englishDefault = option.metricDefault = DefaultValue::number(0, {});
     BoxSpec basis = row(Basis, QStringLiteral("basis"), QStringLiteral("Label14(6)"), QStringLiteral("Label14(6)Caption"),
-                        QString(), LiningPage, {}, {});
+                        QStringLiteral("Design Basis"), LiningPage, {}, {});
     basis.rowKind = RowKind::Label;
     basis.result = true;
     s.boxes << option << storm << basis;
@@ -260,7 +262,8 @@ CalculatorSpec makeFlume()
     };
     s.boxes << total(TotalAcres, "totalAcres", QStringLiteral("Txt2"), QStringLiteral("Label9"), QStringLiteral("Totals:"),
                      QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"))
-            << total(TotalProduct, "totalProduct", QStringLiteral("Txt3"), QStringLiteral("Label9(1)"), QString(),
+            << total(TotalProduct, "totalProduct", QStringLiteral("Txt3"), QStringLiteral("Label9(1)"),
+                     QStringLiteral("Total C*A"),
                      QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"));
     const auto runoffInput = [&](int i, const char *id, const QString &caption, const Domain &d) {
         return row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - Composite),
@@ -404,6 +407,114 @@ CalculatorSpec makeFlume()
                                       {{QStringLiteral("0.014")}, {QStringLiteral("0.015")}, {QStringLiteral("0.015")},
                                        {QStringLiteral("0.024")}, {QStringLiteral("0.013")}, {QStringLiteral("0.017")},
                                        {QStringLiteral("0.030")}, {QStringLiteral("0.020")}, {QStringLiteral("0.30")}})};
+    // The project record: every box by its column, with the mask it comes back through.
+    struct Stored {
+        int row;
+        const char *column;
+        const char *mask;
+    };
+    static const Stored stored[] = {
+        {Bottom, "bottom_width", "#,##0.0"}, {LeftSide, "south_slope", "#,##0.0"}, {RightSide, "north_slope", "0.0"},
+        {FullDepth, "channel_depth", "#,##0.0"}, {Area, "Area", "#,##0.0"}, {Perimeter, "wetted_perimeter", "#,##0.0"},
+        {MaterialList, "cbo1_index", nullptr}, {Basic, "basic_roughness_coefficient", "#,##0.000"},
+        {IrregularityList, "cbo2_index", nullptr}, {Irregularity, "modifier_irregularity", "#,##0.000"},
+        {VariationList, "cbo3_index", nullptr}, {Variation, "modifier_variations", "#,##0.000"},
+        {ObstructionList, "cbo5_index", nullptr}, {Obstruction, "modifier_obstructions", "#,##0.000"},
+        {VegetationList, "cbo4_index", nullptr}, {Vegetation, "modifier_vegetation", "#,##0.000"},
+        {Subtotal, "straight_channel_subtotal", "#,##0.000"}, {Straight, "straight_line_distance", "#,##0.0"},
+        {Meandering, "meandering_distance", "#,##0.0"}, {Total, "total_roughness_coefficient", "#,##0.000"},
+        {TotalAcres, "totals_1", "#,##0.00"}, {TotalProduct, "totals_2", "#,##0.00"},
+        {Composite, "composite_runoff_coefficient", "#,##0.00"}, {TravelLength, "max_length_of_travel", "#,##0.00"},
+        {RemoteHeight, "height_of_remote_point", "#,##0.00"}, {Concentration, "time_of_concentration", "#,##0.00"},
+        {TwoYearIntensity, "rainfall_2", "#,##0.00"}, {TenYearIntensity, "rainfall_10", "#,##0.00"},
+        {TwoYearRunoff, "peak_runoff_2", "#,##0.00"}, {TenYearRunoff, "peak_runoff_10", "#,##0.00"},
+        {FullBankArea, "flow_area", "#,##0.0"}, {FullBankPerimeter, "wetted_perimeter_2", "#,##0.0"},
+        {Slope, "channel_slope", "#,##0.0"}, {Roughness, "mannings_coefficient", "#,##0.000"},
+        {FullBankFlow, "full_bank_flow", "#,##0.0"}, {StormFlow, "storm_flow", "#,##0.00"},
+        {DesignDepth, "design_depth_of_flow", "#,##0.0"}, {Tractive, "tractive_shear_stress", "#,##0.0"},
+        {AssumedVelocity, "assumed_velocity", "#,##0.0"}, {ContinuityArea, "flow_area_equation", "#,##0.0"},
+        {LiningBottom, "bottom_width_proposed", "#,##0.0"}, {LiningLeft, "left_side_slope", "#,##0.0"},
+        {LiningRight, "right_side_slope", "#,##0.0"}, {Depth, "depth_of_flow", "#,##0.0"},
+        {DepthArea, "calculated_depth_of_flow", "#,##0.0"}, {DepthPerimeter, "wetted_perimeter_3", "#,##0.0"},
+        {Radius, "hydraulic_radius", "#,##0.0"}, {SlopeShown, "channel_slope_2", "#,##0.0"},
+        {LiningRoughness, "n_coefficient", "#,##0.0"}, {LiningList, "cbo6_index", nullptr},
+        {Velocity, "design_velocity", "#,##0.0"}, {RequiredArea, "flume_pipe_area", "#,##0.00"}};
+    for (const Stored &st : stored)
+        for (BoxSpec &b : s.boxes)
+            if (b.index == st.row) {
+                b.column = QLatin1String(st.column);
+                b.kind = st.mask ? ColumnKind::Double : ColumnKind::Integer;
+                b.restoreMask = st.mask ? QLatin1String(st.mask) : QString();
+            }
+    // The meander sentence, the storm picked and the land areas grid are kept by the window.
+    s.extraColumns << ExtraColumn{QStringLiteral("meander_ratio"), ColumnKind::Text}
+                   << ExtraColumn{QStringLiteral("option_storm"), ColumnKind::Integer};
+    for (int r = 1; r <= drainage::LandAreas; ++r)
+        s.extraColumns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}
+                       << ExtraColumn{QStringLiteral("c_%1").arg(r), ColumnKind::Double}
+                       << ExtraColumn{QStringLiteral("a_%1").arg(r), ColumnKind::Double}
+                       << ExtraColumn{QStringLiteral("ca_%1").arg(r), ColumnKind::Double};
+    // Save asks for the project name and location, the channel and its n, both peak
+    // runoffs and the lining's results; the date and every other box may stay empty.
+    s.saveRules.requiredHeader = {0, 1};
+    s.saveRules.headerPage = 0;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    s.requiredBoxes = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter, Total, TwoYearRunoff, TenYearRunoff,
+                       Velocity, RequiredArea};
+    // The picks write their boxes: they come back first, so a typed modifier or lining n stays.
+    s.picksRestoreFirst = true;
+
+    // The report: the channel, runoff, flow conditions and tractive force down the left; the
+    // roughness and the lining design down the right, each box's caption and text.
+    ReportSpec &r = s.report;
+    r.layoutName = QStringLiteral("rptFlumeDesign");
+    r.title = QStringLiteral("Flume Design - Rational Method");
+    r.titleBox = {1170, 1890, 7920, 360};
+    r.reference = QStringLiteral("Reference: FHWA-HEC 15");
+    r.sectionCaption = QStringLiteral("CHANNEL GEOMETRY CALCULATION:");
+    r.sectionBox = {1170, 2430, 4500, 270};
+    r.resultsCaption = QStringLiteral("ROUGHNESS COEFFICIENT CALCULATION:");
+    r.resultsBox = {5760, 2430, 5400, 270};
+    r.notesBox = {1170, 13230, 7920, 450};
+    r.referencesBox = {1170, 13770, 7920, 360};
+    struct Line {
+        int box;
+        int top;
+    };
+    const auto column = [&r](const QList<Line> &lines, int captionLeft, int captionWidth, int valueLeft, int valueWidth) {
+        for (const Line &l : lines) {
+            ReportRow row;
+            row.box = l.box;
+            row.top = l.top;
+            row.captionBox = {captionLeft, l.top, captionWidth, 270};
+            row.valueBox = {valueLeft, l.top, valueWidth, 270};
+            r.rows << row;
+        }
+    };
+    column({{Bottom, 2880}, {LeftSide, 3240}, {RightSide, 3600}, {FullDepth, 3960}, {Area, 4320}, {Perimeter, 4680},
+            {Composite, 5400}, {TravelLength, 5760}, {RemoteHeight, 6120}, {Concentration, 6480},
+            {TwoYearIntensity, 6840}, {TenYearIntensity, 7200}, {TwoYearRunoff, 7560}, {TenYearRunoff, 7920},
+            {FullBankArea, 8730}, {FullBankPerimeter, 9090}, {Slope, 9450}, {Roughness, 9810}, {FullBankFlow, 10170},
+            {StormFlow, 10890}, {DesignDepth, 12060}, {Tractive, 12420}},
+           1170, 3420, 4590, 1080);
+    column({{Basic, 2880}, {Irregularity, 3240}, {Variation, 3600}, {Obstruction, 3960}, {Vegetation, 4320}},
+           5760, 4680, 10440, 900);
+    column({{Subtotal, 4680}, {Straight, 5040}, {Meandering, 5400}}, 5760, 3240, 9000, 1170);
+    column({{Total, 6300}, {AssumedVelocity, 7200}, {ContinuityArea, 7560}, {LiningBottom, 7920}, {LiningLeft, 8280},
+            {LiningRight, 8640}, {Depth, 9000}, {DepthArea, 9360}, {DepthPerimeter, 9720}, {Radius, 10080},
+            {SlopeShown, 10440}, {LiningRoughness, 10800}},
+           5760, 4320, 10080, 1170);
+    column({{Velocity, 11250}, {RequiredArea, 11610}}, 5760, 4590, 10350, 900);
+    // The storm picked ("Method: " and its caption) and the design basis print as lines alone.
+    for (const Line &l : {Line{StormOption, 10530}, Line{Basis, 11250}}) {
+        ReportRow row;
+        row.box = l.box;
+        row.top = l.top;
+        row.captionOnly = true;
+        row.captionBox = {1170, l.top, 4590, 270};
+        r.rows << row;
+    }
+    r.numberRows();
     return s;
 }
 

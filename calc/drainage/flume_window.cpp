@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
+
 #include "calc/drainage/flume_description.h"
 #include "calc/drainage/flume_formulas.h"
 #include "framework/math/checked.h"
@@ -79,6 +81,10 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
     if (auto *date = findChild<QLabel *>(QStringLiteral("lblDate")))
         date->hide();
+    caption(MeanderText)->hide();
+    caption(Basis)->hide();
+    // The C*A total stands beside the area total, under the one caption "Totals:".
+    caption(TotalProduct)->setText(QString());
     // The storm picked names the flow box and fills it with its peak runoff, empty or not.
     for (int o : {0, 1})
         connect(option(StormOption, o), &QAbstractButton::clicked, this, [this] { copyStormFlow(); });
@@ -213,8 +219,8 @@ void FlumeWindow::rowPicked(int index)
 
 void FlumeWindow::tractiveForce()
 {
-    // Emptying the depth box below is a change of it too.
-    if (inTractiveForce_)
+    // Emptying the depth box below is a change of it too; a restore writes the stress itself.
+    if (inTractiveForce_ || writingItself())
         return;
     inTractiveForce_ = true;
     textBox(Tractive)->clear();
@@ -244,12 +250,146 @@ void FlumeWindow::tractiveForce()
     inTractiveForce_ = false;
 }
 
+void FlumeWindow::nameStormFlow(bool tenYear)
+{
+    caption(StormFlow)->setText((tenYear ? QStringLiteral("10 Year Storm Flow [ft") : QStringLiteral("2 Year Storm Flow [ft")) +
+                                QChar(0xB3) + QStringLiteral("/sec]"));
+}
+
 void FlumeWindow::copyStormFlow()
 {
     const bool tenYear = option(StormOption, 0)->isChecked();
-    caption(StormFlow)->setText((tenYear ? QStringLiteral("10 Year Storm Flow [ft") : QStringLiteral("2 Year Storm Flow [ft")) +
-                                QChar(0xB3) + QStringLiteral("/sec]"));
+    nameStormFlow(tenYear);
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+}
+
+QString FlumeWindow::reportCaption(int box) const
+{
+    // The report names the lining's n without the window's prompt to select it.
+    if (box == LiningRoughness)
+        return QStringLiteral("Manning's Coefficient for Proposed Lining");
+    if (box == StormOption)
+        return QStringLiteral("Method: ") + (option(StormOption, 0)->isChecked() ? option(StormOption, 0)->text()
+                                                                                   : option(StormOption, 1)->text());
+    if (box == Basis)
+        return resultLabel(Basis) ? resultLabel(Basis)->text() : QString();
+    return CalculatorWindow::reportCaption(box);
+}
+
+bool FlumeWindow::requiresBox(int index) const
+{
+    // Only the boxes the method asks for: an empty tractive force or distance is no refusal.
+    return spec().requiredBoxes.contains(index);
+}
+
+void FlumeWindow::requiredBoxMissing(int index)
+{
+    // The channel's boxes are asked for on the first page, with the focus in them; its n on
+    // that page and the 2-year runoff on the runoff page, the focus left where the page puts
+    // it; the later results where the engineer stands.
+    if (index >= Bottom && index <= Perimeter) {
+        pages()->setCurrentIndex(0);
+        textBox(index)->setFocus();
+    } else if (index == Total) {
+        pages()->setCurrentIndex(0);
+    } else if (index == TwoYearRunoff) {
+        pages()->setCurrentIndex(1);
+    }
+}
+
+QTableWidgetItem *FlumeWindow::gridCell(const QString &column) const
+{
+    static const QStringList prefixes{QStringLiteral("land_conditions_"), QStringLiteral("c_"), QStringLiteral("a_"),
+                                      QStringLiteral("ca_")};
+    for (int c = 0; c < prefixes.size(); ++c) {
+        if (!column.startsWith(prefixes.at(c)))
+            continue;
+        bool ok = false;
+        const int r = column.mid(prefixes.at(c).size()).toInt(&ok);
+        if (!ok || r < 1 || r > drainage::LandAreas)
+            return nullptr;
+        QTableWidgetItem *item = runoff_->item(r - 1, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            runoff_->setItem(r - 1, c, item);
+        }
+        return item;
+    }
+    return nullptr;
+}
+
+QString FlumeWindow::saveRefusal() const
+{
+    // A grid cell stored as a number must hold one; an empty cell is stored as none.
+    for (int r = 0; r < drainage::LandAreas; ++r)
+        for (int c = 1; c < 4; ++c) {
+            const QTableWidgetItem *item = runoff_->item(r, c);
+            const QString text = item ? item->text() : QString();
+            if (!text.isEmpty() && !ParseNumber(text)) {
+                platform::beep();
+                pages()->setCurrentIndex(1);
+                runoff_->setFocus();
+                runoff_->setCurrentCell(r, c);
+                return QStringLiteral("Please first complete calculation procedure. ");
+            }
+        }
+    return {};
+}
+
+QVariant FlumeWindow::extraColumnValue(const QString &column) const
+{
+    if (column == QLatin1String("meander_ratio"))
+        return findChild<QLabel *>(QStringLiteral("Label7"))->text();
+    if (column == QLatin1String("option_storm"))
+        return option(StormOption, 0)->isChecked() ? 1 : 0;
+    const QTableWidgetItem *item = const_cast<FlumeWindow *>(this)->gridCell(column);
+    if (!item)
+        return {};
+    if (column.startsWith(QLatin1String("land_conditions_")))
+        return item->text();
+    const std::optional<double> v = ParseNumber(item->text());
+    return v ? QVariant(*v) : QVariant();
+}
+
+bool FlumeWindow::savesExtraColumn(const QString &column) const
+{
+    // Neither storm picked: the stored pick stays as it was.
+    if (column == QLatin1String("option_storm"))
+        return option(StormOption, 0)->isChecked() || option(StormOption, 1)->isChecked();
+    return true;
+}
+
+void FlumeWindow::restoreExtraColumn(const QString &column, const QVariant &value)
+{
+    if (column == QLatin1String("meander_ratio")) {
+        findChild<QLabel *>(QStringLiteral("Label7"))->setText(value.toString());
+        return;
+    }
+    if (column == QLatin1String("option_storm")) {
+        // The stored storm flow stays: only the pick and its caption come back.
+        bool ok = false;
+        const int pick = value.toInt(&ok);
+        if (!ok || value.isNull() || (pick != 0 && pick != 1))
+            return;
+        option(StormOption, pick == 1 ? 0 : 1)->setChecked(true);
+        nameStormFlow(pick == 1);
+        return;
+    }
+    QTableWidgetItem *item = gridCell(column);
+    if (!item)
+        return;
+    // The stored products and totals stand as saved: no recalculation while restoring.
+    const bool was = recalculating_;
+    recalculating_ = true;
+    if (column.startsWith(QLatin1String("land_conditions_"))) {
+        item->setText(value.toString());
+    } else {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        item->setText(!value.isNull() && ok && std::isfinite(v) ? FormatKeepingDigits(v, QStringLiteral("#,##0.00"))
+                                                                 : QString());
+    }
+    recalculating_ = was;
 }
 
 void FlumeWindow::calculationStarting()

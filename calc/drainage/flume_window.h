@@ -2,6 +2,7 @@
 #include "framework/calculator_window.h"
 
 class QTableWidget;
+class QTableWidgetItem;
 
 // A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
 // the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
@@ -13,13 +14,23 @@ public:
     FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
 
     QTableWidget *runoffGrid() const { return runoff_; }
+    QString reportCaption(int box) const override;
 
 protected:
     void calculationStarting() override;
     void rowPicked(int index) override;
+    bool requiresBox(int index) const override;
+    void requiredBoxMissing(int index) override;
+    QString saveRefusal() const override;
+    QVariant extraColumnValue(const QString &column) const override;
+    bool savesExtraColumn(const QString &column) const override;
+    void restoreExtraColumn(const QString &column, const QVariant &value) override;
 
 private:
     void copyStormFlow();
+    void nameStormFlow(bool tenYear);
+    // A grid cell of a stored column ("c_3": row 3, the coefficients), or none.
+    QTableWidgetItem *gridCell(const QString &column) const;
     // The tractive shear stress, on every change of the design depth.
     void tractiveForce();
 

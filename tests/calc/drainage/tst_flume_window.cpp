@@ -20,11 +20,6 @@ namespace {
 
 CalculatorWindow *open()
 {
-    // Not on a menu yet: the test puts it in the registry so the program can show it.
-    if (!CalculatorRegistry::instance().find(FlumeFormId))
-        CalculatorRegistry::instance().add({&flumeSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                                return new FlumeWindow(flumeSpec(), program);
-                                            }});
     return showCalculator(FlumeFormId);
 }
 

@@ -1,0 +1,12 @@
+#include "calc/drainage/drainage_windows.h"
+
+#include "calc/drainage/flume_description.h"
+#include "calc/drainage/flume_window.h"
+#include "framework/registry.h"
+
+void registerDrainageCalculators()
+{
+    CalculatorRegistry::instance().add({&flumeSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new FlumeWindow(flumeSpec(), program);
+                                        }});
+}

@@ -1,0 +1,189 @@
+// The flume design kept as a project: what Save asks for and where it sends the engineer,
+// and what a reopened project shows.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "calc/drainage/flume_description.h"
+#include "calc/drainage/flume_window.h"
+#include "framework/calculator_window.h"
+#include "tests/support/project_round.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+QLineEdit *named(CalculatorWindow *w, const QString &name) { return w->findChild<QLineEdit *>(name); }
+
+void type(CalculatorWindow *w, const QList<QPair<const char *, const char *>> &values)
+{
+    for (const auto &[name, text] : values) {
+        QLineEdit *e = named(w, QLatin1String(name));
+        QVERIFY2(e, name);
+        e->setText(QLatin1String(text));
+    }
+}
+
+// Every box Save asks for, holding a finished design (the worked lining case).
+const QList<QPair<const char *, const char *>> finished{
+    {"Text1(0)", "4"},       {"Text1(1)", "0.5"},      {"Text1(2)", "0.5"},    {"Text1(3)", "2.5"},
+    {"Text1(4)", "22.5"},    {"Text1(5)", "15.2"},     {"Text10", "0.046"},    {"Text11(6)", "22.5"},
+    {"Text11(7)", "34.1"},   {"Text13(11)", "3.98"},   {"Text13(12)", "5.02"}};
+
+} // namespace
+
+class TestFlumeProject : public QObject {
+    Q_OBJECT
+private slots:
+    // Each box Save requires, emptied in turn: the message, and the page and focus the
+    // method gives (the channel's boxes on the first page with the focus; the n on the first
+    // page; the 2-year runoff on the runoff page; the rest where the engineer stands).
+    void requiredBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("focused");
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("Text1(%1)").arg(i))) << QStringLiteral("Text1(%1)").arg(i) << 0 << true;
+        QTest::newRow("Text10") << QStringLiteral("Text10") << 0 << false;
+        QTest::newRow("Text11(6)") << QStringLiteral("Text11(6)") << 1 << false;
+        QTest::newRow("Text11(7)") << QStringLiteral("Text11(7)") << 2 << false;
+        QTest::newRow("Text13(11)") << QStringLiteral("Text13(11)") << 2 << false;
+        QTest::newRow("Text13(12)") << QStringLiteral("Text13(12)") << 2 << false;
+    }
+    void requiredBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, page);
+        QFETCH(bool, focused);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        QVERIFY(w);
+        fillHeader(w, QStringLiteral("Flume A"));
+        type(w, finished);
+        named(w, box)->clear();
+        w->pages()->setCurrentIndex(2);
+        w->save();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->pages()->currentIndex(), page);
+        if (focused)
+            QCOMPARE(w->focusWidget(), named(w, box));
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT COUNT(*) FROM flume_design")).toInt(), 0);
+    }
+
+    // The header asks for the name and location only, on the first page; the date may be empty.
+    void headerAndDate()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        w->pages()->setCurrentIndex(2);
+        w->headerBox(1)->setText(QStringLiteral("Ditch 3"));
+        w->save();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->headerBox(0)));
+        program.messages.clear();
+        w->headerBox(0)->setText(QStringLiteral("Flume A"));
+        w->headerBox(2)->clear();
+        w->save();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"),
+                                QStringLiteral("SELECT project_date FROM flume_design WHERE project_name_form = 'Flume A'"))
+                     .toString(),
+                 QString());
+    }
+
+    // A box or cell that is no number stops Save on its page, with nothing written.
+    void notANumber()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        fillHeader(w, QStringLiteral("Flume A"));
+        // The slope is an input of the lining: typed before its results.
+        type(w, {{"Text12(2)", "steep"}});
+        type(w, finished);
+        w->pages()->setCurrentIndex(0);
+        w->save();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), QStringLiteral("Text12(2)"));
+        QCOMPARE(w->pages()->currentIndex(), 2);
+        type(w, {{"Text12(2)", "0.01"}});
+        type(w, finished);
+        auto *grid = w->findChild<QTableWidget *>(QStringLiteral("F1Book1"));
+        const QSignalBlocker quiet(grid);
+        grid->item(6, 2)->setText(QStringLiteral("x"));
+        program.messages.clear();
+        w->save();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        QCOMPARE(grid->currentRow(), 6);
+        QCOMPARE(grid->currentColumn(), 2);
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT COUNT(*) FROM flume_design")).toInt(), 0);
+    }
+
+    // The report's own lines: the lining's n without the window's prompt, and the storm
+    // picked after "Method: ".
+    void reportLines()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(showCalculator(FlumeFormId));
+        QVERIFY(w);
+        QCOMPARE(w->reportCaption(flume::LiningRoughness), QStringLiteral("Manning's Coefficient for Proposed Lining"));
+        QCOMPARE(w->reportCaption(flume::StormOption), QStringLiteral("Method: 10 Year Storm Flow"));
+        w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        QCOMPARE(w->reportCaption(flume::StormOption), QStringLiteral("Method: 2 Year Storm Flow"));
+    }
+
+    // What a reopened project shows. Its numbers come back with every digit typed (a slope
+    // of 0.004 is no "0.0"); a lining n typed over its list's value stays; the tenth land
+    // area keeps its conditions; the 2-year storm stays picked with the stored flow
+    // ("34.10" through its two-decimal mask); an empty optional box stays empty.
+    void saveAndReopenRound()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        // The inputs first: an edit of an input empties the results that follow from it.
+        w->findChild<QComboBox *>(QStringLiteral("Combo6"))->setCurrentIndex(2);
+        type(w, {{"Text12(2)", "0.004"}, {"Text13(10)", "0.016"}, {"Text13(3)", "0.25"}, {"Text14", ""},
+                 {"Text15", ""}});
+        w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        type(w, {{"Text12(5)", "34.1"}});
+        auto *grid = w->findChild<QTableWidget *>(QStringLiteral("F1Book1"));
+        grid->setItem(9, 0, new QTableWidgetItem(QStringLiteral("Park, cemeteries")));
+        grid->item(9, 1)->setText(QStringLiteral("0.2"));
+        grid->item(9, 2)->setText(QStringLiteral("3"));
+        QCOMPARE(grid->item(9, 3)->text(), QStringLiteral("0.6"));
+        type(w, finished);
+        CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Flume A"));
+        QVERIFY(r);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        const QList<QPair<const char *, const char *>> shown{
+            {"Text1(0)", "4.0"},      {"Text1(1)", "0.5"},       {"Text1(2)", "0.5"},     {"Text1(3)", "2.5"},
+            {"Text1(4)", "22.5"},     {"Text1(5)", "15.2"},      {"Text10", "0.046"},     {"Text11(6)", "22.50"},
+            {"Text11(7)", "34.10"},   {"Text13(11)", "3.98"},    {"Text13(12)", "5.02"},  {"Text12(2)", "0.004"},
+            {"Text13(10)", "0.016"},  {"Text13(3)", "0.25"},     {"Text14", ""},          {"Text15", ""},
+            {"Text12(5)", "34.10"},   {"Txt2", "3.00"},          {"Txt3", "0.60"},        {"Text5(2)", "Station 4"}};
+        for (const auto &[name, text] : shown)
+            QCOMPARE(named(r, QLatin1String(name))->text(), QLatin1String(text));
+        auto *again = r->findChild<QTableWidget *>(QStringLiteral("F1Book1"));
+        QCOMPARE(again->item(9, 0)->text(), QStringLiteral("Park, cemeteries"));
+        QCOMPARE(again->item(9, 1)->text(), QStringLiteral("0.20"));
+        QCOMPARE(again->item(9, 3)->text(), QStringLiteral("0.60"));
+        QVERIFY(r->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+        QCOMPARE(r->findChild<QComboBox *>(QStringLiteral("Combo6"))->currentIndex(), 2);
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"),
+                                QStringLiteral("SELECT option_storm FROM flume_design")).toInt(), 0);
+        QVERIFY(program.scalar(QStringLiteral("Projects.mdb"),
+                               QStringLiteral("SELECT design_depth_of_flow FROM flume_design")).isNull());
+    }
+};
+
+PLEXOR_TEST(TestFlumeProject)
+#include "tst_flume_project.moc"
