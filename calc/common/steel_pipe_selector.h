@@ -27,7 +27,9 @@
 // diameter, wall, grade and SMYS); the regulator station's two runs (calc/stations:
 // editable lists, walls as stored in inches, picks write only SMYS and, through the
 // joint factor list, E; the switch empties nothing); the HDD window (calc/hdd: pick-only
-// line pipe lists, a size pick applies its first grade and wall, no E list).
+// line pipe lists, a size pick applies its first grade and wall, no E list); the HDD
+// operating stress window (calc/hdd: picks write diameter, wall and SMYS only, a wall pick
+// looks nothing up, the switch empties the inputs and the first four results).
 //
 // Host glue: open() from the host's openLists(); resetForRestore() from the
 // host's resetForRestore(), after CalculatorWindow::resetForRestore(). Neither

@@ -3,6 +3,8 @@
 #include "calc/hdd/hdd_description.h"
 #include "calc/hdd/hdd_schematics.h"
 #include "calc/hdd/hdd_window.h"
+#include "calc/hdd/operating_stress_description.h"
+#include "calc/hdd/operating_stress_window.h"
 #include "framework/registry.h"
 #include "framework/window_host.h"
 
@@ -10,6 +12,9 @@ void registerHddCalculators()
 {
     CalculatorRegistry::instance().add(
         {&hddSpec(), [](ProgramState &program) -> CalculatorWindow * { return new HddWindow(program); }});
+    CalculatorRegistry::instance().add({&operatingStressSpec(), [](ProgramState &program) -> CalculatorWindow * {
+                                            return new OperatingStressWindow(program);
+                                        }});
     // The schematic opens at the top left corner and lives on when the calculator closes.
     WindowHost::registerWindow(
         {QStringLiteral("frmHDDSchematics"), [](ProgramState &) { return new HddSchematicsWindow; }, 0, false});

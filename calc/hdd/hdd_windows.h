@@ -1,4 +1,5 @@
 #pragma once
-// The HDD pull force and installation stress calculator: its registration.
+// The HDD calculators of steel pipe (pull force and installation stresses, operating
+// stresses): their registration.
 
 void registerHddCalculators();
