@@ -589,6 +589,8 @@ struct CalculatorSpec {
     bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");
+    // The overwrite question's title where it differs from Save's other messages.
+    QString overwriteTitle;
 
     ReportSpec report;
 

@@ -1432,7 +1432,8 @@ void CalculatorWindow::save()
         return;
     try {
         projectStorage(program_).save(spec_, program_.units(), record, [this] {
-            return platform::showMessage(overwriteQuestion, platform::Icon::Question, spec_.saveTitle,
+            return platform::showMessage(overwriteQuestion, platform::Icon::Question,
+                                         spec_.overwriteTitle.isEmpty() ? spec_.saveTitle : spec_.overwriteTitle,
                                          platform::Buttons::YesNo)
                    == platform::Answer::Yes;
         });

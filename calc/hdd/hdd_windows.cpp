@@ -5,6 +5,8 @@
 #include "calc/hdd/hdd_window.h"
 #include "calc/hdd/operating_stress_description.h"
 #include "calc/hdd/operating_stress_window.h"
+#include "calc/hdd/pe_hdd_descriptions.h"
+#include "calc/hdd/pe_hdd_windows.h"
 #include "framework/registry.h"
 #include "framework/window_host.h"
 
@@ -15,6 +17,10 @@ void registerHddCalculators()
     CalculatorRegistry::instance().add({&operatingStressSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new OperatingStressWindow(program);
                                         }});
+    CalculatorRegistry::instance().add(
+        {&atlSpec(), [](ProgramState &program) -> CalculatorWindow * { return new AtlWindow(program); }});
+    CalculatorRegistry::instance().add(
+        {&peCollapseSpec(), [](ProgramState &program) -> CalculatorWindow * { return new PeCollapseWindow(program); }});
     // The schematic opens at the top left corner and lives on when the calculator closes.
     WindowHost::registerWindow(
         {QStringLiteral("frmHDDSchematics"), [](ProgramState &) { return new HddSchematicsWindow; }, 0, false});

@@ -1,5 +1,6 @@
 #pragma once
 // The HDD calculators of steel pipe (pull force and installation stresses, operating
-// stresses): their registration.
+// stresses) and of PE pipe (allowable tensile load, collapse after installation): their
+// registration.
 
 void registerHddCalculators();

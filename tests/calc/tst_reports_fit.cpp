@@ -140,6 +140,13 @@ private slots:
                 {"0=1,440", "1=24", "2=0.5", "3=52,000", "4=50", "5=100", "6=50", "7=10", "8=2,000"});
         example("HDD operating stresses, metric", "frmHDDOperatingStresses", "Metric",
                 {"0=7", "1=610", "2=12.7", "3=448", "4=10", "5=30", "6=15", "7=3", "8=1,000"});
+        // A 6.625 in. DR 11 PE pipe: its allowable tensile load, and its collapse in a 12 in.
+        // borehole 20 ft deep.
+        example("PE allowable tensile load", "frmATL_PE_GasPipe", "English",
+                {"0=6.625", "1=11", "2=0.4", "3=0.95", "4=3,000"});
+        example("PE collapse", "frmPE_Collapse", "English",
+                {"0=12", "1=20", "2=62.4", "3=120", "4=0", "5=6.625", "6=11", "7=3", "8=28,000", "9=0.45", "10=200",
+                 "11=0"});
     }
     void everyReportFits()
     {

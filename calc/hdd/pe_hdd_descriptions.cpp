@@ -1,0 +1,335 @@
+#include "calc/hdd/pe_hdd_descriptions.h"
+
+#include <QChar>
+
+#include "calc/hdd/pe_installation.h"
+#include "description/formula.h"
+#include "framework/calculator_window.h"
+
+namespace {
+
+namespace U = UnitFactors;
+using namespace quantity;
+
+const QString cubed = QString(QChar(0xB3));
+const QString squared = QString(QChar(0xB2));
+const QString degree = QString(QChar(0xB0));
+const QString hddTitle = QStringLiteral("HDD Plexor");
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+              const char *column = "", const char *restoreMask = "")
+{
+    return inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(restoreMask));
+}
+
+// Common to both windows: the Reports store, the revision, Save checking the project name.
+CalculatorSpec peHddSpec(const char *formId, const char *title, const char *table)
+{
+    CalculatorSpec s;
+    s.formId = QLatin1String(formId);
+    s.title = QLatin1String(title);
+    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    s.store = StorePair::Reports;
+    s.table = QLatin1String(table);
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.validateProjectName = true;
+    s.overwriteTitle = hddTitle;
+    return s;
+}
+
+ReportRow reportRow(int box, int captionItem, int valueItem, QRect caption, QRect value)
+{
+    ReportRow r;
+    r.box = box;
+    r.captionItem = captionItem;
+    r.valueItem = valueItem;
+    r.top = caption.top();
+    r.captionBox = caption;
+    r.valueBox = value;
+    return r;
+}
+
+// ---- Allowable tensile load (ASTM F1804-08) ----
+
+FormulaResults allowableTensileLoad(const FormulaInputs &in, UnitSystem)
+{
+    return FormulaResults().set(QStringLiteral("load"),
+                                hdd::AllowableTensileLoad(in["outsideDiameter"], in["dimensionRatio"],
+                                                          in["yieldFactor"], in["timeFactor"], in["yieldStrength"]));
+}
+
+ReportSpec atlReport()
+{
+    ReportSpec r;
+    r.layoutName = QStringLiteral("rptATL_PE_GasPipe");
+    r.title = QStringLiteral("ATL - Allowable Tensile Load for PE Pipe During Pull-In Installation");
+    r.reference = QStringLiteral("Reference: ASTM F 1804 - 08 \"Standard Practice for Determining Allowable Tensile "
+                                 "Load for Polyethylene (PE) Gas Pipe During Pull-In Installation\"");
+    r.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    r.resultsCaption = QStringLiteral("RESULT OF CALCULATION:");
+    r.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    r.revisionName = QStringLiteral("Label48");
+    r.titleBox = {2250, 3060, 8820, 360};
+    r.sectionBox = {2250, 4410, 3600, 270};
+    r.resultsBox = {2160, 7560, 3600, 270};
+    r.projectNameItem = 4031;
+    r.locationItem = 4032;
+    r.dateItem = 4033;
+    r.notesItem = 4034;
+    r.referencesItem = 4035;
+    r.userNameItem = 4036;
+    r.line7Item = 4037;
+    r.revisionItem = 4038;
+    r.notesBox = {2160, 10530, 7920, 2250};
+    r.referencesBox = {2160, 12960, 7920, 1170};
+    const int items[][3] = {{0, 4019, 4020}, {1, 4021, 4025}, {2, 4022, 4026}, {3, 4023, 4027}, {4, 4024, 4028}};
+    for (const auto &row : items) {
+        const int top = 5310 + 360 * row[0];
+        r.rows << reportRow(row[0], row[1], row[2], {2160, top, 5670, 270}, {7830, top, 1170, 270});
+    }
+    r.rows << reportRow(5, 4029, 4030, {2160, 8370, 5670, 270}, {7830, 8370, 1170, 270});
+    return r;
+}
+
+CalculatorSpec makeAtlSpec()
+{
+    CalculatorSpec s = peHddSpec("frmATL_PE_GasPipe", "Allowable Tensile Load (ATL) for PE Pipe During Pull-In Installation",
+                                 "hdd_atl");
+    s.topTwips = 200;
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.headerSelectsAll = false;
+    s.inputsFrameCaption = QStringLiteral("Input Variables: ");
+    s.resultsFrameName = QStringLiteral("Frame2");
+    s.resultsFrameCaption = QStringLiteral("Result: ");
+    s.boxes = {
+        input(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+              diameterMm, "pipe_od", "#,##0.000"),
+        input(1, "dimensionRatio", QStringLiteral("Pipe Dimension Ratio"), {}, factor, "pipe_sdr", "#,##0.00"),
+        input(2, "yieldFactor", QStringLiteral("Tensile Yield Design Safety Factor"), {}, factor, "yield_safety_factor",
+              "#,##0.0"),
+        input(3, "timeFactor", QStringLiteral("Time Under Tension Design Safety Factor"), {}, factor,
+              "time_safety_factor", "#,##0.00"),
+        input(4, "yieldStrength", QStringLiteral("Tensile Yield Strength [psi]"), QStringLiteral("Tensile Yield Strength [MPa]"),
+              strengthMpa, "tensile_yield_strength", "#,##0"),
+        resultRow(5, QStringLiteral("load"), QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
+                  QStringLiteral("ATL - Allowable Tensile Load [kN]"), forceKn, QStringLiteral("#,##0"),
+                  QStringLiteral("#,##0.0")),
+    };
+    for (BoxSpec &b : s.boxes)
+        b.selectsAll = false;
+    // A dimension ratio between 0 and 1 gives a negative load, which the method shows as it
+    // comes; a negative one is refused with the method's own message.
+    s.boxes[1].domain = Domain::any();
+    s.deriveOrdersFromRows();
+    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in["dimensionRatio"] < 0) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Pipe dimension ratio can not be less then zero!    ");
+                                        m.title = QStringLiteral("HDD Plexor - Velmaro Ravovod");
+                                        throw m;
+                                    }
+                                }};
+    s.formula = allowableTensileLoad;
+    s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 1, 2, 3, 4})};
+    s.report = atlReport();
+    return s;
+}
+
+// ---- PE collapse after installation (ASTM F1962-05) ----
+
+double lbPerIn3FromKnM3(double knM3) { return knM3 / U::KnM3PerLbFt3 / 1728; }
+double knM3FromLbPerIn3(double lbIn3) { return lbIn3 * 1728 * U::KnM3PerLbFt3; }
+double lbPerIn3FromLbFt3(double lbFt3) { return lbFt3 / 1728; }
+// The fluid is typed per cubic foot (or kN/m³) and computed per cubic inch.
+constexpr Quantity fluidUnitWeight = shownInEnglishAs(
+    convertedBy(Quantity{Quantity::Kind::UnitWeight}, lbPerIn3FromKnM3, knM3FromLbPerIn3,
+                "kN/m3 to lb/ft3 by the stored 0.157087, then 1,728 in3 per ft3"),
+    1.0 / 1728);
+// The bend radius is typed in ft (or m) and computed in inches.
+constexpr Quantity radiusInches = shownInEnglishAs(Quantity{Quantity::Kind::Length, U::MPerFt / 12}, 12);
+// The live load is typed in lb/ft² (or kPa) and computed in lb/ft².
+constexpr Quantity liveLoadPsf{Quantity::Kind::Force, U::KpaPerPsi / 144};
+
+FormulaResults peCollapse(const FormulaInputs &in, UnitSystem)
+{
+    hdd::PeCollapseInputs p;
+    p.boreholeDiameter = in["boreholeDiameter"];
+    p.depth = in["depth"];
+    p.fluidUnitWeight = in["fluidUnitWeight"];
+    p.soilUnitWeight = in["soilUnitWeight"];
+    p.frictionAngle = in["frictionAngle"];
+    p.outsideDiameter = in["outsideDiameter"];
+    p.dimensionRatio = in["dimensionRatio"];
+    p.ovality = in["ovality"];
+    p.modulus = in["modulus"];
+    p.poissonsRatio = in["poissonsRatio"];
+    p.radius = in["radius"];
+    p.liveLoad = in["liveLoad"];
+    const hdd::PeCollapse c = hdd::ComputePeCollapse(p);
+    return FormulaResults()
+        .set(QStringLiteral("earthPressureCoefficient"), c.earthPressureCoefficient)
+        .set(QStringLiteral("archingFactor"), c.archingFactor)
+        .set(QStringLiteral("earthPressure"), c.earthPressure)
+        .set(QStringLiteral("netPressure"), c.netPressure)
+        .set(QStringLiteral("pressureDeflection"), c.pressureDeflection)
+        .set(QStringLiteral("buoyantDeflection"), c.buoyantDeflection)
+        .set(QStringLiteral("reissnerDeflection"), c.reissnerDeflection)
+        .set(QStringLiteral("f0"), c.f0)
+        .set(QStringLiteral("collapsePressure"), c.collapsePressure)
+        .set(QStringLiteral("safetyFactor"), c.safetyFactor);
+}
+
+ReportSpec collapseReport()
+{
+    ReportSpec r;
+    r.layoutName = QStringLiteral("rptPE_Collapse");
+    r.title = QStringLiteral("PE Pipe Post-Installation Loads, Deflection, and Critical Collapse Pressure");
+    r.reference = QStringLiteral("Reference: ASTM F 1962 - 05");
+    r.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    r.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    r.revisionName = QStringLiteral("Label48");
+    r.titleBox = {2160, 2160, 8460, 360};
+    r.sectionBox = {2160, 3060, 3600, 270};
+    r.resultsBox = {2160, 8370, 3600, 270};
+    r.projectNameItem = 4039;
+    r.locationItem = 4040;
+    r.dateItem = 4041;
+    r.notesItem = 4042;
+    r.referencesItem = 4043;
+    r.userNameItem = 4044;
+    r.line7Item = 4045;
+    r.revisionItem = 4046;
+    r.notesBox = {2160, 12510, 8910, 810};
+    r.referencesBox = {2160, 13410, 8820, 720};
+    const int items[][3] = {{4019, 4020, 3510},  {4021, 4025, 3870},  {4022, 4026, 4230},  {4023, 4027, 4590},
+                            {4024, 4028, 4950},  {4029, 4030, 5310},  {4047, 4048, 5670},  {4031, 4033, 6030},
+                            {4032, 4034, 6390},  {4035, 4037, 6750},  {4036, 4038, 7110},  {4049, 4052, 7470},
+                            {4050, 4053, 7830},  {4051, 4054, 8820},  {4055, 4058, 9180},  {4056, 4059, 9540},
+                            {4057, 4060, 9900},  {4061, 4067, 10260}, {4062, 4068, 10620}, {4063, 4069, 10980},
+                            {4064, 4070, 11340}, {4065, 4071, 11700}, {4066, 4072, 12060}};
+    for (int box = 0; box < 23; ++box) {
+        const int top = items[box][2];
+        r.rows << reportRow(box, items[box][0], items[box][1], {2160, top, 5040, 270},
+                            {7200, top, box < 13 ? 1170 : 1080, 270});
+        r.rows.last().captionName = QStringLiteral("Label%1").arg(35 + box);
+        r.rows.last().valueName = QStringLiteral("Field%1").arg(1 + box);
+    }
+    return r;
+}
+
+CalculatorSpec makeCollapseSpec()
+{
+    CalculatorSpec s = peHddSpec("frmPE_Collapse", "PE Pipe Post-Installation Loads, Deflection, & Unconstrained Collapse",
+                                 "hdd_pe_collapse");
+    s.topTwips = 100;
+    s.saveTitle = hddTitle;
+    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.storesInputsOnly = true;
+    const auto stress = [](int index, const char *id, const char *caption, const char *englishMask,
+                           const char *metricMask) {
+        const QString c = QLatin1String(caption);
+        QString metric = c;
+        metric.replace(QStringLiteral("[psi]"), index == 21 ? QStringLiteral("[KPa]") : QStringLiteral("[kPa]"));
+        return resultRow(index, QLatin1String(id), c, metric, stressKpa, QLatin1String(englishMask),
+                         QLatin1String(metricMask));
+    };
+    const auto plain = [](int index, const char *id, const char *caption) {
+        return resultRow(index, QLatin1String(id), QLatin1String(caption), QLatin1String(caption), number,
+                         QStringLiteral("##0.00"));
+    };
+    BoxSpec poisson = input(9, "poissonsRatio", QStringLiteral("Poisson's Ratio"), {}, poissonsRatio, "poisson_ratio",
+                            "#,##0.00");
+    poisson = withDefaults(poisson, DefaultValue::number(0.45, QStringLiteral("0.00")),
+                           DefaultValue::number(0.45, QStringLiteral("0.00")));
+    BoxSpec pressure = makeBox(hdd::kCollapsePressureRow, QStringLiteral("Pipe Internal Pressure [psi]"),
+                               QStringLiteral("Pipe Internal Pressure [kPa]"));
+    pressure.id = QStringLiteral("internalPressure");
+    pressure.hidden = true;
+    pressure.outOfReach = true;
+    s.boxes = {
+        input(0, "boreholeDiameter", QStringLiteral("Internal Borehole Diameter [in]"),
+              QStringLiteral("Internal Borehole Diameter [mm]"), diameterMm, "borehole_diameter", "#,##0.0"),
+        input(1, "depth", QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
+              QStringLiteral("Depth of the Borehole below Ground Surface [m]"), lengthM, "depth_of_borehole", "#,##0.0"),
+        input(2, "fluidUnitWeight", "Unit Weight of Fluid in Borehole [lb/ft" + cubed + "]",
+              "Unit Weight of Fluid in Borehole [kN/m" + cubed + "]", fluidUnitWeight, "mud_weight", "#,##0.00"),
+        input(3, "soilUnitWeight", "Unit Weight of Soil [lb/ft" + cubed + "]", "Unit Weight of Soil [kN/m" + cubed + "]",
+              unitWeightKnM3, "soil_weight", "#,##0.00"),
+        input(4, "frictionAngle", "Internal Friction Angle of Soil [" + degree + "]", {}, angle, "friction_angle",
+              "#,##0.0"),
+        input(5, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+              diameterMm, "pipe_od", "#,##0.000"),
+        // Stored format: pipe_wt holds the dimension ratio and sdr the ovality.
+        input(6, "dimensionRatio", QStringLiteral("Standard Dimension Ratio"), {}, factor, "pipe_wt", "#,##0.000"),
+        input(hdd::kCollapseOvalityRow, "ovality", QStringLiteral("Percent of Ovality"), {}, number, "sdr", "#,##0.0"),
+        input(8, "modulus", QStringLiteral("Apparent Modulus of Elasticity [psi]"),
+              QStringLiteral("Apparent Modulus of Elasticity [MPa]"), modulusMpa, "modulus_of_elasticity", "#,##0"),
+        poisson,
+        input(10, "radius", QStringLiteral("Radius of Curvature [ft]"), QStringLiteral("Radius of Curvature [m]"),
+              radiusInches, "radius_of_curvature", "#,##0.0"),
+        input(11, "liveLoad", "Live Load [lb/ft" + squared + "]", QStringLiteral("Live Load [kPa]"), liveLoadPsf, "p_live",
+              "#,##0.0"),
+        pressure,
+        plain(13, "earthPressureCoefficient", "Earth Pressure Coefficient"),
+        plain(14, "archingFactor", "Arching Factor"),
+        stress(15, "earthPressure", "External Earth Pressure [psi] ", "#,##0.00", "#,##0.0"),
+        stress(16, "netPressure", "Net External Pressure [psi] ", "##0.00", "##0.0"),
+        plain(17, "pressureDeflection", "External Pressure Deflection [%]"),
+        plain(18, "buoyantDeflection", "Buoyant Deflection [%]"),
+        plain(19, "reissnerDeflection", "Deflection due to Reissner Effect [%]"),
+        plain(20, "f0", "Ovality Compensation Factor [%]"),
+        stress(21, "collapsePressure", "Critical Collapse Pressure (No Safety Factor) [psi]", "##0.00", "##0.0"),
+        plain(22, "safetyFactor", "Safety Factor against Buckling"),
+    };
+    s.deriveOrdersFromRows();
+    // The pipe must fit its borehole; the ovality must lie within the fit of f0, beyond
+    // which the factor, and with it the collapse pressure, comes out several times too high.
+    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Please check numerical values for pipe outside diameter "
+                                                                "and internal borehole diameter!  ");
+                                        m.title = QStringLiteral("HDD Plexor");
+                                        throw m;
+                                    }
+                                    if (!hdd::OvalityWithinFit(in["ovality"])) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Input value(s) out of range !");
+                                        m.icon = platform::Icon::Critical;
+                                        m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
+                                        m.focusBox = hdd::kCollapseOvalityRow;
+                                        m.clearResults = true;
+                                        throw m;
+                                    }
+                                }};
+    s.formula = peCollapse;
+    s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"),
+                                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {9}, 0)};
+    // The date, which only the opening and a restore write, is no stop before the notes.
+    s.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int i = 0; i <= 11; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command2") << QStringLiteral("Command3");
+    for (int i = 13; i <= 22; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << QStringLiteral("Command4");
+    s.report = collapseReport();
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &atlSpec()
+{
+    static const CalculatorSpec spec = makeAtlSpec();
+    return spec;
+}
+
+const CalculatorSpec &peCollapseSpec()
+{
+    static const CalculatorSpec spec = makeCollapseSpec();
+    return spec;
+}
