@@ -21,6 +21,8 @@ void registerHddCalculators()
         {&atlSpec(), [](ProgramState &program) -> CalculatorWindow * { return new AtlWindow(program); }});
     CalculatorRegistry::instance().add(
         {&peCollapseSpec(), [](ProgramState &program) -> CalculatorWindow * { return new PeCollapseWindow(program); }});
+    CalculatorRegistry::instance().add(
+        {&pePullForceSpec(), [](ProgramState &program) -> CalculatorWindow * { return new PePullForceWindow(program); }});
     // The schematic opens at the top left corner and lives on when the calculator closes.
     WindowHost::registerWindow(
         {QStringLiteral("frmHDDSchematics"), [](ProgramState &) { return new HddSchematicsWindow; }, 0, false});

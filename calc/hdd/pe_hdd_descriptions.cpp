@@ -320,7 +320,258 @@ CalculatorSpec makeCollapseSpec()
     return s;
 }
 
+// ---- PE pull force and installation stresses (ASTM F1962-05) ----
+
+// Pipe weights per foot: lbf/ft to kN/m by the stored 0.01459.
+constexpr Quantity weightKnPerM{Quantity::Kind::Force, 0.01459};
+constexpr Quantity safeStressKpa{Quantity::Kind::Strength, U::KpaPerPsi};
+
+QString padded(int before, const char *caption, int after)
+{
+    return QString(before, QLatin1Char(' ')) + QLatin1String(caption) + QString(after, QLatin1Char(' '));
+}
+
+FormulaResults pePullForce(const FormulaInputs &in, UnitSystem)
+{
+    hdd::PePullForceInputs p;
+    p.outsideDiameter = in["outsideDiameter"];
+    p.wallThickness = in["wallThickness"];
+    p.dimensionRatio = in["dimensionRatio"];
+    p.pipeGravity = in["pipeGravity"];
+    p.poissonsRatio = in["poissonsRatio"];
+    p.modulus24h = in["modulus24h"];
+    p.safePullStress = in["safePullStress"];
+    p.ovality = in["ovality"];
+    p.depth = in["depth"];
+    p.entryAngle = in["entryAngle"];
+    p.exitAngle = in["exitAngle"];
+    p.surfaceDrag = in["surfaceDrag"];
+    p.crossingLength = in["crossingLength"];
+    p.boreholeDiameter = in["boreholeDiameter"];
+    p.waterUnitWeight = in["waterUnitWeight"];
+    p.mudGravity = in["mudGravity"];
+    p.surfaceFriction = in["surfaceFriction"];
+    p.boreholeFriction = in["boreholeFriction"];
+    p.hydrokineticPressure = in["hydrokineticPressure"];
+    const hdd::PePullForce f = hdd::ComputePePullForce(p);
+    FormulaResults r;
+    r.set(QStringLiteral("radiusEntry"), f.radiusEntry)
+        .set(QStringLiteral("radiusExit"), f.radiusExit)
+        .set(QStringLiteral("lengthDown"), f.lengthDown)
+        .set(QStringLiteral("lengthUp"), f.lengthUp)
+        .set(QStringLiteral("lengthBottom"), f.lengthBottom)
+        .set(QStringLiteral("bendingStrain"), f.bendingStrain)
+        .set(QStringLiteral("bendingStress"), f.bendingStress)
+        .set(QStringLiteral("pipeWeight"), f.pipeWeight)
+        .set(QStringLiteral("netBuoyancy"), f.netBuoyancy);
+    const char *points = "ABCD";
+    for (int i = 0; i < 4; ++i)
+        r.set(QStringLiteral("pull") + QLatin1Char(points[i]), f.pull[i]);
+    r.set(QStringLiteral("allowableStress"), p.safePullStress);
+    for (int i = 0; i < 4; ++i) {
+        r.set(QStringLiteral("stress") + QLatin1Char(points[i]), f.axialStress[i]);
+        r.setText(QStringLiteral("verdict") + QLatin1Char(points[i]),
+                  f.passes[i] ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    }
+    return r.set(QStringLiteral("breakawayLink"), f.breakawayLink)
+        .set(QStringLiteral("staticHead"), f.staticHead)
+        .set(QStringLiteral("maximumPressure"), f.maximumPressure)
+        .set(QStringLiteral("f0"), f.f0)
+        .set(QStringLiteral("tensileReduction"), f.tensileReduction)
+        .set(QStringLiteral("collapsePressure"), f.collapsePressure)
+        .set(QStringLiteral("safetyFactor"), f.safetyFactor);
+}
+
+CalculatorSpec makePullForceSpec()
+{
+    CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
+                                 "hdd_pe_pipe_pull_force");
+    s.topTwips = 5;
+    s.saveButton = QStringLiteral("Command4");
+    s.reportButton = QStringLiteral("Command3");
+    s.headerSelectsAll = false;
+    s.pages = {padded(40, "Input Variables", 66), padded(45, "Results of Analysis", 42)};
+    s.resultsPage = hdd::kPullResultsPage;
+    s.storesInputsOnly = true;
+    const QString page0 = s.pages[0], page1 = s.pages[1];
+    const auto in = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+                        const char *column, const char *mask) {
+        BoxSpec b = input(index, id, english, metric, q, column, mask);
+        b.page = page0;
+        b.selectsAll = false;
+        return b;
+    };
+    const auto second = [&](int index, int text, const char *id, const QString &english, const QString &metric,
+                            const Quantity &q, const char *column, const char *mask) {
+        BoxSpec b = in(index, id, english, metric, q, column, mask);
+        b.control = QStringLiteral("Text2(%1)").arg(text);
+        b.captionControl = QStringLiteral("Label3(%1)").arg(text);
+        return b;
+    };
+    const auto out = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+                         const char *englishMask, const char *metricMask = nullptr) {
+        BoxSpec b = resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(englishMask),
+                              metricMask ? QLatin1String(metricMask) : QLatin1String(englishMask));
+        b.page = page1;
+        b.selectsAll = false;
+        return b;
+    };
+    const auto ft = [](const char *caption) {
+        return qMakePair(QLatin1String(caption) + QStringLiteral(" [ft]"), QLatin1String(caption) + QStringLiteral(" [m]"));
+    };
+    const QString angleUnit = QStringLiteral(" [") + degree + QStringLiteral("]");
+    BoxSpec poissonList = makeBox(hdd::kPullPoissonList, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
+    poissonList.id = QStringLiteral("poissonDuration");
+    poissonList.rowKind = RowKind::List;
+    poissonList.control = QStringLiteral("cboPoisson");
+    poissonList.captionControl = QStringLiteral("lblPoisson");
+    poissonList.items = {QStringLiteral("Long-Term"), QStringLiteral("Short-Term")};
+    poissonList.englishDefault = poissonList.metricDefault = DefaultValue::number(0, {});
+    poissonList.page = page0;
+    const DefaultValue poisson = DefaultValue::number(0.45, QStringLiteral("0.00"));
+    s.boxes = {
+        in(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+           diameterMm, "pipe_od", "#,##0.000"),
+        in(1, "wallThickness", QStringLiteral("Pipe Minimum Wall Thickness [in]"),
+           QStringLiteral("Pipe Minimum Wall Thickness [mm]"), wallMm, "min_wt", "#,##0.000"),
+        in(2, "dimensionRatio", QStringLiteral("Standard Dimension Ratio"), {}, factor, "pipe_sdr", "#,##0.0"),
+        in(3, "pipeGravity", QStringLiteral("Specific Gravity of the Pipe Material"), {}, factor, "sg_pipe_material",
+           "#,##0.00"),
+        poissonList,
+        withDefaults(in(4, "poissonsRatio", QStringLiteral("Poisson's Ratio"), {}, poissonsRatio, "poisson_ratio",
+                        "#,##0.00"),
+                     poisson, poisson),
+        in(5, "modulusLongTerm", QStringLiteral("Long-Term Apparent Modulus of Elasticity [psi]"),
+           QStringLiteral("Long-Term Apparent Modulus of Elasticity [MPa]"), modulusMpa, "long_term_modulus", "#,##0.0"),
+        in(6, "modulus24h", QStringLiteral("24 hr - Apparent Modulus of Elasticity [psi]"),
+           QStringLiteral("24 hr - Apparent Modulus of Elasticity [MPa]"), modulusMpa, "short_term_modulus", "#,##0.0"),
+        in(7, "safePullStress", QStringLiteral("Allowable/Safe Pull Stress[psi]"),
+           QStringLiteral("Allowable/Safe Pull Stress[kPa]"), safeStressKpa, "allowable_pull_stress", "#,##0.0"),
+        second(hdd::kPullOvalityRow, 0, "ovality", QStringLiteral("Percent of Pipe Ovality [%]"), {}, number,
+               "percent_of_pipe_ovality", "#,##0.0"),
+        in(8, "depth", ft("H - Depth of the Bore").first, ft("H - Depth of the Bore").second, lengthM, "h_bore",
+           "#,##0.0"),
+        in(9, "entryAngle", "Pipe Entry Angle (HDD Exit Angle)" + angleUnit, {}, angle, "pipe_entry_angle", "#,##0.0"),
+        in(10, "exitAngle", "Pipe Exit Angle (HDD Entry Angle)" + angleUnit, {}, angle, "pipe_exit_angle", "#,##0.0"),
+        in(11, "surfaceDrag", ft("L1 - Pipe Drag on Surface").first, ft("L1 - Pipe Drag on Surface").second, depthM,
+           "pipe_drag_on_surface", "#,##0.0"),
+        in(12, "crossingLength", ft("Length of the Crossing").first, ft("Length of the Crossing").second, lengthM,
+           "length_of_crossing", "#,##0.0"),
+        second(hdd::kPullBoreholeRow, 1, "boreholeDiameter", QStringLiteral("Backreamed Borehole Diameter [in]"),
+               QStringLiteral("Backreamed Borehole Diameter [mm]"), diameterMm, "backreamed_borehole_diameter", "#,##0.00"),
+        withDefaults(in(13, "waterUnitWeight", "Unit Weight of Water [lb/ft" + cubed + "]",
+                        "Unit Weight of Water [kN/m" + cubed + "]", unitWeightKnM3, "unit_weight_of_water", "#,##0.00"),
+                     DefaultValue::number(62.4, QStringLiteral("#,##0.00")),
+                     DefaultValue::number(9.81, QStringLiteral("#,##0.00"))),
+        in(14, "mudGravity", QStringLiteral("Specific Gravity of the Mud Slurry"), {}, factor, "sg_of_mud_slurry",
+           "#,##0.00"),
+        in(15, "surfaceFriction", QStringLiteral("Coefficient of Friction at the Surface"), {}, coefficient,
+           "coefficient_of_friction_on_surface", "#,##0.00"),
+        in(16, "boreholeFriction", QStringLiteral("Coefficient of Friction within Borehole"), {}, coefficient,
+           "coefficient_of_friction_in_borehole", "#,##0.00"),
+        withDefaults(second(hdd::kPullHydrokineticRow, 2, "hydrokineticPressure", QStringLiteral("Hydrokinetic Pressure [psi]"),
+                            QStringLiteral("Hydrokinetic Pressure [kPa]"), stressKpa, "hydrokinetic_pressure", "#,##0.0"),
+                     DefaultValue::number(10, QStringLiteral("#,###")),
+                     DefaultValue::number(68.95, QStringLiteral("#,###.00"))),
+    };
+    const auto len = [&](int index, const char *id, const char *caption, const char *mask) {
+        return out(index, id, QLatin1String(caption) + QStringLiteral(" [ft]"), QLatin1String(caption) + QStringLiteral(" [m]"),
+                   lengthM, mask);
+    };
+    const auto psi = [&](int index, const char *id, const char *caption, const char *englishMask, const char *metricMask) {
+        return out(index, id, QLatin1String(caption) + QStringLiteral(" [psi]"),
+                   QLatin1String(caption) + QStringLiteral(" [kPa]"), stressKpa, englishMask, metricMask);
+    };
+    const auto lbf = [&](int index, const char *id, const char *caption, const char *mask) {
+        return out(index, id, QLatin1String(caption) + QStringLiteral(" [lbf]"),
+                   QLatin1String(caption) + QStringLiteral(" [kN]"), forceKn, mask);
+    };
+    s.boxes << len(17, "radiusEntry", "Average Radius of Curvature for Path at Pipe Entry", "#,##0.0")
+            << len(18, "radiusExit", "Average Radius of Curvature for Path at Pipe Exit", "#,##0.0")
+            << len(19, "lengthDown", "L2 - Horizontal Distance to Achive Desired Depth", "#,##0.00")
+            << len(20, "lengthUp", "L4 - Horizontal Distance to Achive Rise to the Surface", "#,##0.00")
+            << len(21, "lengthBottom", "L3 - Additional Distance Traversed at Desired Depth", "#,##0.00")
+            << out(22, "bendingStrain", QStringLiteral("Bending Strain [in/in]"), QStringLiteral("Bending Strain [mm/mm]"),
+                   number, "#,##0.000000")
+            << psi(23, "bendingStress", "Bending Stress", "#,##0.00", "#,##0.00")
+            << out(24, "pipeWeight", QStringLiteral("Weight of Empty Pipe [lbf/ft]"),
+                   QStringLiteral("Weight of Empty Pipe [kN/m]"), weightKnPerM, "#,##0.00")
+            << out(25, "netBuoyancy", QStringLiteral("Net Upward Buoyant Force on Empty Pipe [lbf/ft]"),
+                   QStringLiteral("Net Upward Buoyant Force on Empty Pipe [kN/m]"), weightKnPerM, "#,##0.00")
+            << lbf(26, "pullA", "Pull Force on Pipe at Point A", "#,##0.00")
+            << lbf(27, "pullB", "Pull Force on Pipe at Point B", "#,##0.00")
+            << lbf(28, "pullC", "Pull Force on Pipe at Point C", "#,##0.00")
+            << lbf(29, "pullD", "Pull Force on Pipe at Point D", "#,##0.00")
+            << psi(30, "allowableStress", "Allowable/Safe Tensile Stress", "#,##0.00", "#,##0.0");
+    const char *points = "ABCD";
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray id = QByteArray("stress") + points[i];
+        const QByteArray caption = QByteArray("Axial Tensile Stress at Point ") + points[i];
+        s.boxes << psi(31 + i, id.constData(), caption.constData(), "#,##0.00", "#,##0.0");
+        BoxSpec verdict = makeBox(hdd::kPullFirstVerdict + i, QStringLiteral("Point %1:").arg(QLatin1Char(points[i])),
+                                  QStringLiteral("Point %1:").arg(QLatin1Char(points[i])));
+        verdict.id = QStringLiteral("verdict") + QLatin1Char(points[i]);
+        verdict.rowKind = RowKind::Label;
+        verdict.control = QStringLiteral("Label2(%1)").arg(i);
+        verdict.captionControl = QStringLiteral("Label4(%1)").arg(i);
+        verdict.result = true;
+        verdict.page = page1;
+        s.boxes << verdict;
+    }
+    s.boxes << lbf(35, "breakawayLink", "Breakaway Links Settings", "#,##0.0")
+            << psi(36, "staticHead", "Static Head Pressure", "#,##0.00", "#,##0.0")
+            << psi(37, "maximumPressure", "Maximum Pressure During Pullback", "#,##0.00", "#,##0.0")
+            << out(38, "f0", QStringLiteral("Ovality Compensation Factor"), {}, number, "#,##0.00")
+            << out(39, "tensileReduction", QStringLiteral("Tensile Reduction Factor"), {}, number, "#,##0.00")
+            << psi(40, "collapsePressure", "Critical Collapse Pressure", "#,##0.00", "#,##0.0")
+            << out(41, "safetyFactor", QStringLiteral("Safety Factor Against Collapse"), {}, number, "#,##0.00");
+    for (BoxSpec &b : s.boxes)
+        if (b.metricCaption.isEmpty())
+            b.metricCaption = b.englishCaption;
+    // The method's reading order: the pipe, the ovality, the bore path, the borehole, the
+    // water and mud, the hydrokinetic pressure.
+    s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, hdd::kPullOvalityRow, 8, 9, 10, 11, 12, hdd::kPullBoreholeRow,
+                    13, 14, 15, 16, hdd::kPullHydrokineticRow};
+    s.deriveOrdersFromRows();
+    // The pipe must be smaller than its borehole; the ovality within the fit of f0.
+    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Please check input numerical values for pipe outside "
+                                                                "diameter and borehole diameter! ");
+                                        throw m;
+                                    }
+                                    if (!hdd::OvalityWithinFit(in["ovality"])) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Input value(s) out of range !");
+                                        m.icon = platform::Icon::Critical;
+                                        m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
+                                        m.focusBox = hdd::kPullOvalityRow;
+                                        m.clearResults = true;
+                                        throw m;
+                                    }
+                                }};
+    s.formula = pePullForce;
+    s.reactions = {Reaction::fillRows(hdd::kPullPoissonList, {4}, {{QStringLiteral("0.45")}, {QStringLiteral("0.35")}}),
+                   Reaction::clear(QStringLiteral("Command2"), QStringLiteral("Clear"),
+                                   {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                                    hdd::kPullOvalityRow, hdd::kPullBoreholeRow, hdd::kPullHydrokineticRow},
+                                   {4, 13, hdd::kPullHydrokineticRow}, 0)};
+    s.report.layoutName = QStringLiteral("rptPE_PullForce");
+    s.report.title = QStringLiteral("Installation of PE Pipe by HDD - Pull Force & Installation Stresses");
+    s.report.reference = QStringLiteral("Reference: ASTM 1962 - 05, PPI Handbook");
+    s.report.numberRows();
+    return s;
+}
+
 } // namespace
+
+const CalculatorSpec &pePullForceSpec()
+{
+    static const CalculatorSpec spec = makePullForceSpec();
+    return spec;
+}
 
 const CalculatorSpec &atlSpec()
 {

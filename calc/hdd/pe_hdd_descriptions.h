@@ -10,3 +10,15 @@ inline constexpr int kCollapsePressureRow = 12; // the hidden internal pressure 
 
 const CalculatorSpec &atlSpec();
 const CalculatorSpec &peCollapseSpec();
+
+namespace hdd {
+// The pull force window's rows beside Text1(0) to Text1(41).
+inline constexpr int kPullOvalityRow = 42;   // Text2(0)
+inline constexpr int kPullBoreholeRow = 43;  // Text2(1)
+inline constexpr int kPullHydrokineticRow = 44; // Text2(2)
+inline constexpr int kPullFirstVerdict = 45; // Label2(0) to Label2(3), points A to D
+inline constexpr int kPullPoissonList = 49;  // cboPoisson
+inline constexpr int kPullResultsPage = 1;
+} // namespace hdd
+
+const CalculatorSpec &pePullForceSpec();

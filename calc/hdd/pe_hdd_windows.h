@@ -24,3 +24,32 @@ public:
 private:
     QLabel *table_ = nullptr;
 };
+
+class QComboBox;
+class QRadioButton;
+
+// The PE pull force window. A subclass: the bore-path figure above the pages, the Table X1.1
+// reference panel (HDPE or MDPE, each list's typical value in a label beside it) and the
+// buttons on their pages are more than rows say.
+class PePullForceWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit PePullForceWindow(ProgramState &program, QWidget *parent = nullptr);
+
+    QWidget *figure() const { return figure_; }
+    QComboBox *referenceList(int i) const { return lists_[i]; }
+    QLabel *referenceValue(int i) const { return values_[i]; }
+
+protected:
+    void openLists() override;
+
+private:
+    void buildReferencePanel(QWidget *page);
+    void showValue(int list);
+
+    QWidget *figure_ = nullptr;
+    QRadioButton *hdpe_ = nullptr;
+    QRadioButton *mdpe_ = nullptr;
+    QComboBox *lists_[4] = {};
+    QLabel *values_[4] = {};
+};
