@@ -382,6 +382,91 @@ FormulaResults pePullForce(const FormulaInputs &in, UnitSystem)
         .set(QStringLiteral("safetyFactor"), f.safetyFactor);
 }
 
+// rptPE_PullForce: the data block in two columns under its section captions, the verdicts
+// beside the axial stresses; the figure panel below it holds the turned bore-path figure
+// (its items are reserved here and drawn by the window's report).
+ReportSpec pullForceReport()
+{
+    ReportSpec r;
+    r.layoutName = QStringLiteral("rptPE_PullForce");
+    r.title = QStringLiteral("Installation of PE Pipe By HDD - Pull Force & Installation Stresses");
+    r.reference = QStringLiteral("Reference: ASTM 1962 - 05, PPI Handbook");
+    r.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    r.revisionName = QStringLiteral("Label59");
+    r.titleItem = 4104;
+    r.titleBox = {1170, 1890, 10080, 360};
+    r.sectionItem = 4044;
+    r.sectionCaption = QStringLiteral("INPUT VARIABLES:");
+    r.sectionBox = {1170, 2520, 4590, 270};
+    r.resultsItem = 4067;
+    r.resultsCaption = QStringLiteral("RESULTS OF CALCULATIONS:");
+    r.resultsBox = {1170, 7470, 4230, 270};
+    r.projectNameItem = 4105;
+    r.locationItem = 4106;
+    r.dateItem = 4107;
+    r.notesItem = 4108;
+    r.referencesItem = 4109;
+    r.userNameItem = 4110;
+    r.line7Item = 4111;
+    r.revisionItem = 4112;
+    r.notesBox = {1170, 13410, 8910, 450};
+    r.referencesBox = {1170, 13950, 8910, 270};
+    r.userNameBox = {1980, 14400, 4500, 270};
+    const struct {
+        int box, caption, value, top, captionLeft, captionWidth, valueLeft, valueWidth, label, field;
+    } rows[] = {
+        {0, 4016, 4017, 3600, 1170, 4050, 5220, 990, 3, 1},      {1, 4018, 4019, 3960, 1170, 4050, 5220, 990, 4, 2},
+        {2, 4020, 4021, 4320, 1170, 4050, 5220, 990, 5, 3},      {3, 4022, 4023, 4680, 1170, 4050, 5220, 990, 6, 4},
+        {4, 4024, 4025, 5040, 1170, 4050, 5220, 990, 7, 5},      {5, 4026, 4027, 5400, 1170, 4050, 5220, 990, 8, 6},
+        {6, 4028, 4030, 5760, 1170, 4050, 5220, 990, 9, 7},      {7, 4029, 4031, 6120, 1170, 4050, 5220, 990, 10, 8},
+        {hdd::kPullOvalityRow, 4032, 4033, 6660, 1170, 4050, 5220, 990, 11, 9},
+        {8, 4034, 4035, 2880, 6300, 4050, 10350, 990, 12, 10},   {9, 4036, 4037, 3240, 6300, 4050, 10350, 990, 13, 11},
+        {10, 4041, 4038, 3600, 6300, 4050, 10350, 990, 14, 12},  {11, 4042, 4039, 3960, 6300, 4050, 10350, 990, 15, 13},
+        {12, 4043, 4040, 4320, 6300, 4050, 10350, 990, 16, 14},
+        {hdd::kPullBoreholeRow, 4046, 4047, 4680, 6300, 4050, 10350, 990, 19, 15},
+        {13, 4048, 4051, 5400, 6300, 4050, 10350, 990, 20, 16},  {14, 4049, 4052, 5760, 6300, 4050, 10350, 990, 21, 17},
+        {15, 4050, 4053, 6120, 6300, 4050, 10350, 990, 22, 18},  {16, 4054, 4060, 6480, 6300, 4050, 10350, 990, 23, 19},
+        {hdd::kPullHydrokineticRow, 4055, 4061, 6840, 6300, 4050, 10350, 990, 24, 20},
+        {17, 4056, 4062, 8010, 1170, 5040, 6210, 810, 25, 21},   {18, 4057, 4063, 8370, 1170, 5040, 6210, 810, 26, 22},
+        {19, 4058, 4064, 8730, 1170, 5040, 6210, 810, 27, 23},   {20, 4059, 4065, 9090, 1170, 5040, 6210, 810, 28, 24},
+        {21, 4068, 4069, 9450, 1170, 5040, 6210, 810, 32, 27},   {22, 4070, 4071, 9810, 1170, 4590, 5760, 1260, 33, 28},
+        {23, 4072, 4073, 10170, 1170, 5040, 5760, 1260, 34, 29}, {24, 4074, 4075, 10530, 1170, 5040, 5760, 1260, 35, 31},
+        {25, 4077, 4076, 10890, 1170, 5040, 5760, 1260, 36, 32}, {26, 4078, 4079, 11970, 1170, 3150, 4320, 990, 37, 33},
+        {27, 4080, 4081, 12330, 1170, 3150, 4320, 990, 38, 34},  {28, 4082, 4085, 12690, 1170, 3150, 4320, 990, 39, 35},
+        {29, 4083, 4086, 13050, 1170, 3150, 4320, 990, 40, 36},  {30, 4084, 4087, 11610, 5760, 3330, 9090, 990, 41, 37},
+        {31, 4088, 4089, 11970, 5760, 3330, 9090, 810, 42, 38},  {32, 4090, 4091, 12330, 5760, 3330, 9090, 810, 43, 39},
+        {33, 4092, 4094, 12690, 5760, 3330, 9090, 810, 44, 40},  {34, 4093, 4095, 13050, 5760, 3330, 9090, 810, 45, 41},
+        {35, 4096, 4097, 8010, 7110, 3330, 10440, 900, 46, 42},  {36, 4098, 4099, 8370, 7110, 3330, 10440, 900, 47, 43},
+        {37, 4100, 4101, 8730, 7110, 3330, 10440, 900, 48, 44},  {38, 4102, 4103, 9090, 7110, 3330, 10440, 900, 49, 45},
+        {39, 4113, 4114, 9450, 7110, 3330, 10440, 900, 60, 46},  {40, 4115, 4117, 9810, 7110, 3330, 10440, 900, 61, 47},
+        {41, 4116, 4118, 10170, 7110, 3330, 10440, 900, 62, 48},
+    };
+    for (const auto &row : rows) {
+        ReportRow rr = reportRow(row.box, row.caption, row.value, {row.captionLeft, row.top, row.captionWidth, 270},
+                                 {row.valueLeft, row.top, row.valueWidth, 270});
+        rr.captionName = QStringLiteral("Label%1").arg(row.label);
+        rr.valueName = QStringLiteral("Field%1").arg(row.field);
+        r.rows << rr;
+    }
+    r.captions = {{4045, QStringLiteral("Label18"), QStringLiteral("Borepath Profile:"), {6300, 2520, 3510, 270}},
+                  {4066, QStringLiteral("Label30"), QStringLiteral("Other Data:"), {6300, 5040, 4950, 270}},
+                  {4119, QStringLiteral("Label63"), QStringLiteral("Pipe Properties: "), {1170, 3150, 4500, 270}},
+                  {4120, QStringLiteral("Label64"), QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress:"),
+                   {5760, 11250, 5580, 270}},
+                  {4121, QStringLiteral("Label65"), QStringLiteral("Pull Force:"), {1170, 11430, 3960, 270}}};
+    // The figure panel's two pictures and four rules, made so by the window's report.
+    r.captions << ReportCaption{4122, QStringLiteral("Image2"), {}, {3240, 15750, 4770, 14220}};
+    const char *lines[] = {"Line8", "Line9", "Line10", "Line11"};
+    for (int i = 0; i < 4; ++i)
+        r.captions << ReportCaption{4123 + i, QLatin1String(lines[i]), {}, {}};
+    r.captions << ReportCaption{4127, QStringLiteral("Image3"), {}, {8280, 20160, 990, 4500}};
+    // The verdicts beside the axial stresses of points A to D.
+    for (int i = 0; i < 4; ++i)
+        r.captions << ReportCaption{hdd::kPullReportFirstVerdict + i, QStringLiteral("Label%1").arg(66 + i), {},
+                                    {10080, 11970 + 360 * i, 1170, 270}};
+    return r;
+}
+
 CalculatorSpec makePullForceSpec()
 {
     CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
@@ -558,10 +643,7 @@ CalculatorSpec makePullForceSpec()
                                     23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                                     hdd::kPullOvalityRow, hdd::kPullBoreholeRow, hdd::kPullHydrokineticRow},
                                    {4, 13, hdd::kPullHydrokineticRow}, 0)};
-    s.report.layoutName = QStringLiteral("rptPE_PullForce");
-    s.report.title = QStringLiteral("Installation of PE Pipe by HDD - Pull Force & Installation Stresses");
-    s.report.reference = QStringLiteral("Reference: ASTM 1962 - 05, PPI Handbook");
-    s.report.numberRows();
+    s.report = pullForceReport();
     return s;
 }
 

@@ -19,6 +19,7 @@ inline constexpr int kPullHydrokineticRow = 44; // Text2(2)
 inline constexpr int kPullFirstVerdict = 45; // Label2(0) to Label2(3), points A to D
 inline constexpr int kPullPoissonList = 49;  // cboPoisson
 inline constexpr int kPullResultsPage = 1;
+inline constexpr int kPullReportFirstVerdict = 4128; // rptPE_PullForce's Label66 to Label69
 } // namespace hdd
 
 const CalculatorSpec &pePullForceSpec();

@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "calc/hdd/pe_hdd_descriptions.h"
+#include "framework/calculator_report.h"
 #include "framework/program_state.h"
+#include "platform/report/report.h"
 
 namespace {
 
@@ -253,4 +255,48 @@ void PePullForceWindow::openLists()
         lists_[i]->setCurrentIndex(0);
         values_[i]->setText(metric ? r.openingMetric : r.openingEnglish);
     }
+}
+
+report::Report PePullForceWindow::filledReport() const
+{
+    const report::Report base = CalculatorWindow::filledReport();
+    report::Layout layout = base.layout();
+    const int panelTop = 15570, panelBottom = 30060, panelLeft = 900, panelRight = 11430;
+    const QLine rules[] = {{panelLeft, panelTop, panelRight, panelTop},
+                           {panelLeft, panelTop, panelLeft, panelBottom},
+                           {panelRight, panelTop, panelRight, panelBottom},
+                           {panelLeft, panelBottom, panelRight, panelBottom}};
+    for (report::Item &i : layout.items) {
+        if (i.number == 4122 || i.number == 4127) {
+            i.kind = report::ItemKind::Image;
+        } else if (i.number >= 4123 && i.number <= 4126) {
+            i.kind = report::ItemKind::Line;
+            i.line = rules[i.number - 4123];
+        }
+    }
+    report::Report out(layout);
+    out.setTag(base.tag());
+    for (const report::Item &i : base.layout().items)
+        if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
+            if (i.number < 4122 || i.number > 4127)
+                out.setText(i.number, base.text(i.number));
+    out.setPicture(spec().report.imageItem, program().LogoPath);
+    for (int i = 0; i < 4; ++i)
+        out.setText(hdd::kPullReportFirstVerdict + i, resultLabel(hdd::kPullFirstVerdict + i)->text());
+    // The figure and its caption, a quarter turn so that they read from the bottom up.
+    QImage figure(figure_->size(), QImage::Format_RGB32);
+    figure_->render(&figure);
+    out.setImage(4122, figure.transformed(QTransform().rotate(-90)));
+    QImage caption(430, 60, QImage::Format_RGB32);
+    caption.fill(Qt::white);
+    {
+        QPainter p(&caption);
+        QFont f = p.font();
+        f.setPointSize(16);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(caption.rect(), Qt::AlignCenter, QStringLiteral("HDD Borepath Profile"));
+    }
+    out.setImage(4127, caption.transformed(QTransform().rotate(-90)));
+    return out;
 }

@@ -40,6 +40,10 @@ public:
     QComboBox *referenceList(int i) const { return lists_[i]; }
     QLabel *referenceValue(int i) const { return values_[i]; }
 
+    // The data block as the description lays it out, the verdicts beside the stresses, and
+    // the figure panel with the bore path turned to read up the page.
+    report::Report filledReport() const override;
+
 protected:
     void openLists() override;
 

@@ -12,6 +12,7 @@
 #include "calc/hdd/pe_hdd_descriptions.h"
 #include "calc/hdd/pe_hdd_windows.h"
 #include "framework/help_contexts.h"
+#include "platform/report/report.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
@@ -269,6 +270,31 @@ private slots:
         QCOMPARE(results(reopened), QStringList(25, QString()));
         QCOMPARE(verdicts(reopened), QStringList(4, QString()));
         QVERIFY(reopened->resultsPageLocked());
+    }
+
+    void report()
+    {
+        TestProgram program;
+        PePullForceWindow *w = openPullForce();
+        typeInputs(w, englishInputs);
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Line 1"));
+        const report::Report r = w->filledReport();
+        QCOMPARE(r.text(4104), QStringLiteral("Installation of PE Pipe By HDD - Pull Force & Installation Stresses"));
+        QCOMPARE(r.text(4109), QStringLiteral("Reference: ASTM 1962 - 05, PPI Handbook"));
+        QCOMPARE(r.text(4016), QStringLiteral("Pipe Outside Diameter [in]"));
+        QCOMPARE(r.text(4017), QStringLiteral("6.625"));
+        QCOMPARE(r.text(4032), QStringLiteral("Percent of Pipe Ovality [%]"));
+        QCOMPARE(r.text(4033), QStringLiteral("3"));
+        QCOMPARE(r.text(4055), QStringLiteral("Hydrokinetic Pressure [psi]"));
+        QCOMPARE(r.text(4086), QStringLiteral("4,851.77"));
+        QCOMPARE(r.text(4095), QStringLiteral("445.09"));
+        QCOMPARE(r.text(4118), QStringLiteral("3.33"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(r.text(hdd::kPullReportFirstVerdict + i), QStringLiteral("PASS"));
+        QCOMPARE(r.layout().find(4122)->kind, report::ItemKind::Image);
+        QCOMPARE(r.layout().find(4124)->kind, report::ItemKind::Line);
+        QCOMPARE(r.layout().items.last().number, 4132);
     }
 
     void junkInEveryBox()
