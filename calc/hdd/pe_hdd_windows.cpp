@@ -168,6 +168,8 @@ const QList<ReferenceList> &referenceLists()
 PePullForceWindow::PePullForceWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(pePullForceSpec(), program, parent)
 {
+    // This window's date box takes typing; Save stores it as typed.
+    headerBox(2)->setReadOnly(false);
     figure_ = new BorePathFigure(this);
     if (auto *outer = qobject_cast<QVBoxLayout *>(layout()))
         outer->insertWidget(1, figure_, 0, Qt::AlignHCenter);

@@ -250,11 +250,16 @@ private slots:
         w->box(9)->setText(QStringLiteral("12"));
         w->calculateButton()->click();
         program.messages.clear();
+        // The date box takes any text and keeps it as typed.
+        QTest::keyClicks(w->headerBox(2), QStringLiteral(" (survey)"));
+        const QString date = w->headerBox(2)->text();
+        QVERIFY(date.endsWith(QStringLiteral(" (survey)")));
         CalculatorWindow *reopened = ::saveAndReopen(w, QStringLiteral("Line 1"));
         QVERIFY(program.messages.messages.isEmpty());
         QVERIFY(reopened);
         QCOMPARE(program.scalar("Reports.mdb", "SELECT table_name || '|' || form_id FROM projects").toString(),
                  QStringLiteral("hdd_pe_pipe_pull_force|frmPE_PullForce"));
+        QCOMPARE(reopened->headerBox(2)->text(), date);
         QCOMPARE(reopened->box(0)->text(), QStringLiteral("6.625"));
         QCOMPARE(reopened->box(2)->text(), QStringLiteral("11.0"));
         QCOMPARE(reopened->box(4)->text(), QStringLiteral("0.456"));
