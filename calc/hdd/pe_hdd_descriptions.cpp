@@ -643,6 +643,15 @@ CalculatorSpec makePullForceSpec()
                                     23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                                     hdd::kPullOvalityRow, hdd::kPullBoreholeRow, hdd::kPullHydrokineticRow},
                                    {4, 13, hdd::kPullHydrokineticRow}, 0)};
+    // The inputs page as it reads: the header, the pipe, the bore path, the water and mud,
+    // then "Calculate".
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int row : s.inputOrder) {
+        if (row == 4)
+            s.tabOrder << QStringLiteral("cboPoisson");
+        s.tabOrder << rowControlName(*s.box(row));
+    }
+    s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command2");
     s.report = pullForceReport();
     return s;
 }

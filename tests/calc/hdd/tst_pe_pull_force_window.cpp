@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -317,6 +318,18 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
             }
+    }
+
+    void tabOrder()
+    {
+        TestProgram program;
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        PePullForceWindow *w = openPullForce();
+        QStringList expected{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "cboPoisson", "Text1(4)", "Text1(5)",
+                             "Text1(6)", "Text1(7)", "Text2(0)", "Text1(8)", "Text1(9)", "Text1(10)", "Text1(11)",
+                             "Text1(12)", "Text2(1)", "Text1(13)", "Text1(14)", "Text1(15)", "Text1(16)", "Text2(2)",
+                             "Command1"};
+        QCOMPARE(tabStops(w->notesBox(), int(expected.size())), expected);
     }
 
     void helpKey()
