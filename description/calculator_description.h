@@ -591,6 +591,8 @@ struct CalculatorSpec {
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");
     // The overwrite question's title where it differs from Save's other messages.
     QString overwriteTitle;
+    // The help topic F1 opens where it differs from the window's help context number.
+    int helpKeyTopic = 0;
 
     ReportSpec report;
 

@@ -472,6 +472,8 @@ CalculatorSpec makePullForceSpec()
     CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
                                  "hdd_pe_pipe_pull_force");
     s.topTwips = 5;
+    // The window's help context is 1670; its F1 opens the topic after it.
+    s.helpKeyTopic = 1671;
     s.saveButton = QStringLiteral("Command4");
     s.reportButton = QStringLiteral("Command3");
     s.headerSelectsAll = false;
