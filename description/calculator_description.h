@@ -602,6 +602,10 @@ struct CalculatorSpec {
     bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");
+    // The overwrite question's title where it differs from Save's other messages.
+    QString overwriteTitle;
+    // The help topic F1 opens where it differs from the window's help context number.
+    int helpKeyTopic = 0;
 
     ReportSpec report;
 

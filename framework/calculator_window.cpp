@@ -774,7 +774,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 {
     // F1 opens the window's help topic; boxes pass the key on to their window.
     // The topic numbers are one table for every window of the program.
-    const int topic = ContextIDs::windowHelpContext(spec_.formId);
+    const int topic = spec_.helpKeyTopic != 0 ? spec_.helpKeyTopic : ContextIDs::windowHelpContext(spec_.formId);
     if (event->key() == Qt::Key_F1 && topic != 0) {
         ContextIDs::ShowHelpContext(program_, topic);
         return;
@@ -1457,7 +1457,8 @@ void CalculatorWindow::save()
         return;
     try {
         projectStorage(program_).save(spec_, program_.units(), record, [this] {
-            return platform::showMessage(overwriteQuestion, platform::Icon::Question, spec_.saveTitle,
+            return platform::showMessage(overwriteQuestion, platform::Icon::Question,
+                                         spec_.overwriteTitle.isEmpty() ? spec_.saveTitle : spec_.overwriteTitle,
                                          platform::Buttons::YesNo)
                    == platform::Answer::Yes;
         });

@@ -27,7 +27,9 @@
 // diameter, wall, grade and SMYS); the regulator station's two runs (calc/stations:
 // editable lists, walls as stored in inches, picks write only SMYS and, through the
 // joint factor list, E; the switch empties nothing); the HDD window (calc/hdd: pick-only
-// line pipe lists, a size pick applies its first grade and wall, no E list); the pipe stress
+// line pipe lists, a size pick applies its first grade and wall, no E list); the HDD
+// operating stress window (calc/hdd: picks write diameter, wall and SMYS only, a wall pick
+// looks nothing up, the switch empties the inputs and the first four results); the pipe stress
 // and span windows of calc/steel (a pick-only wall list, a bore from the listed inside
 // diameters, a switch that empties only on the way back to line pipe); the lowering of
 // a line in service (calc/movement: pick-only grade lists, so a size pick writes its first

@@ -352,9 +352,11 @@ QString HddWindow::reportValue(int box) const
     return CalculatorWindow::reportValue(box);
 }
 
-void HddWindow::openDesignGuide()
+void HddWindow::openDesignGuide() { OpenHddDesignGuide(program()); }
+
+void OpenHddDesignGuide(const ProgramState &program)
 {
-    if (!platform::openDocument(program().file(QStringLiteral("hdd.pdf"))))
+    if (!platform::openDocument(program.file(QStringLiteral("hdd.pdf"))))
         platform::showMessage(QStringLiteral("Error loading PRCI HDD Report. In order to view document")
                                   + QStringLiteral(" Adobe Acrobat Reader should be installled"),
                               platform::Icon::Critical, QStringLiteral("Vuzarizo Plexor"));

@@ -10,8 +10,13 @@
 #include "calc/hdd/hdd_grids.h"
 #include "framework/calculator_window.h"
 
+class ProgramState;
 class ResultsGrid;
 class SteelPipeSelector;
+
+// The design guide "hdd.pdf" of the program folder, opened with the desktop; its message
+// when it cannot be opened.
+void OpenHddDesignGuide(const ProgramState &program);
 
 // The method's inputs read from the rows by id (Metric entries already converted by them).
 HddInputs hddInputsOf(const FormulaInputs &inputs);

@@ -1,4 +1,6 @@
 #pragma once
-// The HDD pull force and installation stress calculator: its registration.
+// The HDD calculators of steel pipe (pull force and installation stresses, operating
+// stresses) and of PE pipe (allowable tensile load, collapse after installation): their
+// registration.
 
 void registerHddCalculators();

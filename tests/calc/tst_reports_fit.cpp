@@ -134,6 +134,22 @@ private slots:
                 {"0=323.85", "1=9.525", "2=241.316495", "3=199947.953", "4=0.3", "5=14.13783", "6=0.3", "7=0.34473785",
                  "8=9.81", "9=121.92", "10=10", "11=91.44", "12=5", "13=523.9512", "14=304.8", "15=91.44", "16=5",
                  "17=523.9512", "18=121.92", "19=10"});
+        // A 24 x 0.5 in. X52 line at 1,440 psig on a 2,000 ft bend; in Metric a 610 x 12.7 mm
+        // line at 7 MPa on a 1,000 m bend.
+        example("HDD operating stresses", "frmHDDOperatingStresses", "English",
+                {"0=1,440", "1=24", "2=0.5", "3=52,000", "4=50", "5=100", "6=50", "7=10", "8=2,000"});
+        example("HDD operating stresses, metric", "frmHDDOperatingStresses", "Metric",
+                {"0=7", "1=610", "2=12.7", "3=448", "4=10", "5=30", "6=15", "7=3", "8=1,000"});
+        // A 6.625 in. DR 11 PE pipe: its allowable tensile load, and its collapse in a 12 in.
+        // borehole 20 ft deep.
+        example("PE allowable tensile load", "frmATL_PE_GasPipe", "English",
+                {"0=6.625", "1=11", "2=0.4", "3=0.95", "4=3,000"});
+        example("PE pull force", "frmPE_PullForce", "English",
+                {"0=6.625", "1=0.602", "2=11", "3=0.955", "4=0.45", "5=28,200", "6=57,500", "7=1,100", "42=3", "8=30",
+                 "9=12", "10=10", "11=100", "12=800", "43=10", "13=62.4", "14=1.5", "15=0.5", "16=0.3", "44=10"});
+        example("PE collapse", "frmPE_Collapse", "English",
+                {"0=12", "1=20", "2=62.4", "3=120", "4=0", "5=6.625", "6=11", "7=3", "8=28,000", "9=0.45", "10=200",
+                 "11=0"});
     }
     void everyReportFits()
     {

@@ -25,9 +25,11 @@ inline bool showsNoNumber(const QString &text)
 // calculation runs again. Writing the junk is an edit, which empties the earlier results.
 // Allowed outcomes: the number check's beep (the box emptied, no message, no result), the
 // out-of-range message alone (every result emptied), or finite numbers in every result
-// box; never "inf" or "nan" on screen.
+// box; never "inf" or "nan" on screen. A calculator's own range or consistency message, one
+// of `ownMessages`, is allowed in place of the out-of-range message, no result beside it.
 inline void checkJunkInBox(CalculatorWindow *w, MessageRecorder &messages, const std::function<void()> &typeSound,
-                           int box, const QString &junk, const QList<int> &results)
+                           int box, const QString &junk, const QList<int> &results,
+                           const QStringList &ownMessages = {})
 {
     const QString where = QStringLiteral("Text1(%1) = \"%2\"").arg(box).arg(junk);
     typeSound();
@@ -47,6 +49,9 @@ inline void checkJunkInBox(CalculatorWindow *w, MessageRecorder &messages, const
         QVERIFY2(w->box(box)->text().isEmpty(), qPrintable(where));
         QVERIFY2(after == QStringList(QList<QString>(after.size(), QString())),
                  qPrintable(where + QStringLiteral(": earlier results beside the junk")));
+    } else if (!messages.messages.isEmpty() && ownMessages.contains(messages.lastText())) {
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(after == QStringList(QList<QString>(after.size(), QString())), qPrintable(where));
     } else if (!messages.messages.isEmpty()) {
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("Input value(s) out of range !"));

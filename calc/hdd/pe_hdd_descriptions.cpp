@@ -1,0 +1,679 @@
+#include "calc/hdd/pe_hdd_descriptions.h"
+
+#include <QChar>
+
+#include "calc/hdd/pe_installation.h"
+#include "description/formula.h"
+#include "framework/calculator_window.h"
+
+namespace {
+
+namespace U = UnitFactors;
+using namespace quantity;
+
+const QString cubed = QString(QChar(0xB3));
+const QString squared = QString(QChar(0xB2));
+const QString degree = QString(QChar(0xB0));
+const QString hddTitle = QStringLiteral("HDD Plexor");
+
+BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+              const char *column = "", const char *restoreMask = "")
+{
+    return inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(restoreMask));
+}
+
+// Common to both windows: the Reports store, the revision, Save checking the project name.
+CalculatorSpec peHddSpec(const char *formId, const char *title, const char *table)
+{
+    CalculatorSpec s;
+    s.formId = QLatin1String(formId);
+    s.title = QLatin1String(title);
+    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    s.store = StorePair::Reports;
+    s.table = QLatin1String(table);
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.validateProjectName = true;
+    s.overwriteTitle = hddTitle;
+    return s;
+}
+
+ReportRow reportRow(int box, int captionItem, int valueItem, QRect caption, QRect value)
+{
+    ReportRow r;
+    r.box = box;
+    r.captionItem = captionItem;
+    r.valueItem = valueItem;
+    r.top = caption.top();
+    r.captionBox = caption;
+    r.valueBox = value;
+    return r;
+}
+
+// ---- Allowable tensile load (ASTM F1804-08) ----
+
+FormulaResults allowableTensileLoad(const FormulaInputs &in, UnitSystem)
+{
+    return FormulaResults().set(QStringLiteral("load"),
+                                hdd::AllowableTensileLoad(in["outsideDiameter"], in["dimensionRatio"],
+                                                          in["yieldFactor"], in["timeFactor"], in["yieldStrength"]));
+}
+
+ReportSpec atlReport()
+{
+    ReportSpec r;
+    r.layoutName = QStringLiteral("rptATL_PE_GasPipe");
+    r.title = QStringLiteral("ATL - Allowable Tensile Load for PE Pipe During Pull-In Installation");
+    r.reference = QStringLiteral("Reference: ASTM F 1804 - 08 \"Standard Practice for Determining Allowable Tensile "
+                                 "Load for Polyethylene (PE) Gas Pipe During Pull-In Installation\"");
+    r.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    r.resultsCaption = QStringLiteral("RESULT OF CALCULATION:");
+    r.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    r.revisionName = QStringLiteral("Label48");
+    r.titleBox = {2250, 3060, 8820, 360};
+    r.sectionBox = {2250, 4410, 3600, 270};
+    r.resultsBox = {2160, 7560, 3600, 270};
+    r.projectNameItem = 4031;
+    r.locationItem = 4032;
+    r.dateItem = 4033;
+    r.notesItem = 4034;
+    r.referencesItem = 4035;
+    r.userNameItem = 4036;
+    r.line7Item = 4037;
+    r.revisionItem = 4038;
+    r.notesBox = {2160, 10530, 7920, 2250};
+    r.referencesBox = {2160, 12960, 7920, 1170};
+    const int items[][3] = {{0, 4019, 4020}, {1, 4021, 4025}, {2, 4022, 4026}, {3, 4023, 4027}, {4, 4024, 4028}};
+    for (const auto &row : items) {
+        const int top = 5310 + 360 * row[0];
+        r.rows << reportRow(row[0], row[1], row[2], {2160, top, 5670, 270}, {7830, top, 1170, 270});
+    }
+    r.rows << reportRow(5, 4029, 4030, {2160, 8370, 5670, 270}, {7830, 8370, 1170, 270});
+    return r;
+}
+
+CalculatorSpec makeAtlSpec()
+{
+    CalculatorSpec s = peHddSpec("frmATL_PE_GasPipe", "Allowable Tensile Load (ATL) for PE Pipe During Pull-In Installation",
+                                 "hdd_atl");
+    s.topTwips = 200;
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.headerSelectsAll = false;
+    s.inputsFrameCaption = QStringLiteral("Input Variables: ");
+    s.resultsFrameName = QStringLiteral("Frame2");
+    s.resultsFrameCaption = QStringLiteral("Result: ");
+    s.boxes = {
+        input(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+              diameterMm, "pipe_od", "#,##0.000"),
+        input(1, "dimensionRatio", QStringLiteral("Pipe Dimension Ratio"), {}, factor, "pipe_sdr", "#,##0.00"),
+        input(2, "yieldFactor", QStringLiteral("Tensile Yield Design Safety Factor"), {}, factor, "yield_safety_factor",
+              "#,##0.0"),
+        input(3, "timeFactor", QStringLiteral("Time Under Tension Design Safety Factor"), {}, factor,
+              "time_safety_factor", "#,##0.00"),
+        input(4, "yieldStrength", QStringLiteral("Tensile Yield Strength [psi]"), QStringLiteral("Tensile Yield Strength [MPa]"),
+              strengthMpa, "tensile_yield_strength", "#,##0"),
+        resultRow(5, QStringLiteral("load"), QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
+                  QStringLiteral("ATL - Allowable Tensile Load [kN]"), forceKn, QStringLiteral("#,##0"),
+                  QStringLiteral("#,##0.0")),
+    };
+    for (BoxSpec &b : s.boxes)
+        b.selectsAll = false;
+    // A dimension ratio between 0 and 1 gives a negative load, which the method shows as it
+    // comes; a negative one is refused with the method's own message.
+    s.boxes[1].domain = Domain::any();
+    s.deriveOrdersFromRows();
+    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in["dimensionRatio"] < 0) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Pipe dimension ratio can not be less then zero!    ");
+                                        m.title = QStringLiteral("HDD Plexor - Velmaro Ravovod");
+                                        throw m;
+                                    }
+                                }};
+    s.formula = allowableTensileLoad;
+    s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 1, 2, 3, 4})};
+    s.report = atlReport();
+    return s;
+}
+
+// ---- PE collapse after installation (ASTM F1962-05) ----
+
+double lbPerIn3FromKnM3(double knM3) { return knM3 / U::KnM3PerLbFt3 / 1728; }
+double knM3FromLbPerIn3(double lbIn3) { return lbIn3 * 1728 * U::KnM3PerLbFt3; }
+double lbPerIn3FromLbFt3(double lbFt3) { return lbFt3 / 1728; }
+// The fluid is typed per cubic foot (or kN/m³) and computed per cubic inch.
+constexpr Quantity fluidUnitWeight = shownInEnglishAs(
+    convertedBy(Quantity{Quantity::Kind::UnitWeight}, lbPerIn3FromKnM3, knM3FromLbPerIn3,
+                "kN/m3 to lb/ft3 by the stored 0.157087, then 1,728 in3 per ft3"),
+    1.0 / 1728);
+// The bend radius is typed in ft (or m) and computed in inches.
+constexpr Quantity radiusInches = shownInEnglishAs(Quantity{Quantity::Kind::Length, U::MPerFt / 12}, 12);
+// The live load is typed in lb/ft² (or kPa) and computed in lb/ft².
+constexpr Quantity liveLoadPsf{Quantity::Kind::Force, U::KpaPerPsi / 144};
+
+FormulaResults peCollapse(const FormulaInputs &in, UnitSystem)
+{
+    hdd::PeCollapseInputs p;
+    p.boreholeDiameter = in["boreholeDiameter"];
+    p.depth = in["depth"];
+    p.fluidUnitWeight = in["fluidUnitWeight"];
+    p.soilUnitWeight = in["soilUnitWeight"];
+    p.frictionAngle = in["frictionAngle"];
+    p.outsideDiameter = in["outsideDiameter"];
+    p.dimensionRatio = in["dimensionRatio"];
+    p.ovality = in["ovality"];
+    p.modulus = in["modulus"];
+    p.poissonsRatio = in["poissonsRatio"];
+    p.radius = in["radius"];
+    p.liveLoad = in["liveLoad"];
+    const hdd::PeCollapse c = hdd::ComputePeCollapse(p);
+    return FormulaResults()
+        .set(QStringLiteral("earthPressureCoefficient"), c.earthPressureCoefficient)
+        .set(QStringLiteral("archingFactor"), c.archingFactor)
+        .set(QStringLiteral("earthPressure"), c.earthPressure)
+        .set(QStringLiteral("netPressure"), c.netPressure)
+        .set(QStringLiteral("pressureDeflection"), c.pressureDeflection)
+        .set(QStringLiteral("buoyantDeflection"), c.buoyantDeflection)
+        .set(QStringLiteral("reissnerDeflection"), c.reissnerDeflection)
+        .set(QStringLiteral("f0"), c.f0)
+        .set(QStringLiteral("collapsePressure"), c.collapsePressure)
+        .set(QStringLiteral("safetyFactor"), c.safetyFactor);
+}
+
+ReportSpec collapseReport()
+{
+    ReportSpec r;
+    r.layoutName = QStringLiteral("rptPE_Collapse");
+    r.title = QStringLiteral("PE Pipe Post-Installation Loads, Deflection, and Critical Collapse Pressure");
+    r.reference = QStringLiteral("Reference: ASTM F 1962 - 05");
+    r.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    r.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    r.revisionName = QStringLiteral("Label48");
+    r.titleBox = {2160, 2160, 8460, 360};
+    r.sectionBox = {2160, 3060, 3600, 270};
+    r.resultsBox = {2160, 8370, 3600, 270};
+    r.projectNameItem = 4039;
+    r.locationItem = 4040;
+    r.dateItem = 4041;
+    r.notesItem = 4042;
+    r.referencesItem = 4043;
+    r.userNameItem = 4044;
+    r.line7Item = 4045;
+    r.revisionItem = 4046;
+    r.notesBox = {2160, 12510, 8910, 810};
+    r.referencesBox = {2160, 13410, 8820, 720};
+    const int items[][3] = {{4019, 4020, 3510},  {4021, 4025, 3870},  {4022, 4026, 4230},  {4023, 4027, 4590},
+                            {4024, 4028, 4950},  {4029, 4030, 5310},  {4047, 4048, 5670},  {4031, 4033, 6030},
+                            {4032, 4034, 6390},  {4035, 4037, 6750},  {4036, 4038, 7110},  {4049, 4052, 7470},
+                            {4050, 4053, 7830},  {4051, 4054, 8820},  {4055, 4058, 9180},  {4056, 4059, 9540},
+                            {4057, 4060, 9900},  {4061, 4067, 10260}, {4062, 4068, 10620}, {4063, 4069, 10980},
+                            {4064, 4070, 11340}, {4065, 4071, 11700}, {4066, 4072, 12060}};
+    for (int box = 0; box < 23; ++box) {
+        const int top = items[box][2];
+        r.rows << reportRow(box, items[box][0], items[box][1], {2160, top, 5040, 270},
+                            {7200, top, box < 13 ? 1170 : 1080, 270});
+        r.rows.last().captionName = QStringLiteral("Label%1").arg(35 + box);
+        r.rows.last().valueName = QStringLiteral("Field%1").arg(1 + box);
+    }
+    return r;
+}
+
+CalculatorSpec makeCollapseSpec()
+{
+    CalculatorSpec s = peHddSpec("frmPE_Collapse", "PE Pipe Post-Installation Loads, Deflection, & Unconstrained Collapse",
+                                 "hdd_pe_collapse");
+    s.topTwips = 100;
+    s.saveTitle = hddTitle;
+    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.storesInputsOnly = true;
+    const auto stress = [](int index, const char *id, const char *caption, const char *englishMask,
+                           const char *metricMask) {
+        const QString c = QLatin1String(caption);
+        QString metric = c;
+        metric.replace(QStringLiteral("[psi]"), index == 21 ? QStringLiteral("[KPa]") : QStringLiteral("[kPa]"));
+        return resultRow(index, QLatin1String(id), c, metric, stressKpa, QLatin1String(englishMask),
+                         QLatin1String(metricMask));
+    };
+    const auto plain = [](int index, const char *id, const char *caption) {
+        return resultRow(index, QLatin1String(id), QLatin1String(caption), QLatin1String(caption), number,
+                         QStringLiteral("##0.00"));
+    };
+    BoxSpec poisson = input(9, "poissonsRatio", QStringLiteral("Poisson's Ratio"), {}, poissonsRatio, "poisson_ratio",
+                            "#,##0.00");
+    poisson = withDefaults(poisson, DefaultValue::number(0.45, QStringLiteral("0.00")),
+                           DefaultValue::number(0.45, QStringLiteral("0.00")));
+    BoxSpec pressure = makeBox(hdd::kCollapsePressureRow, QStringLiteral("Pipe Internal Pressure [psi]"),
+                               QStringLiteral("Pipe Internal Pressure [kPa]"));
+    pressure.id = QStringLiteral("internalPressure");
+    pressure.hidden = true;
+    pressure.outOfReach = true;
+    s.boxes = {
+        input(0, "boreholeDiameter", QStringLiteral("Internal Borehole Diameter [in]"),
+              QStringLiteral("Internal Borehole Diameter [mm]"), diameterMm, "borehole_diameter", "#,##0.0"),
+        input(1, "depth", QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
+              QStringLiteral("Depth of the Borehole below Ground Surface [m]"), lengthM, "depth_of_borehole", "#,##0.0"),
+        input(2, "fluidUnitWeight", "Unit Weight of Fluid in Borehole [lb/ft" + cubed + "]",
+              "Unit Weight of Fluid in Borehole [kN/m" + cubed + "]", fluidUnitWeight, "mud_weight", "#,##0.00"),
+        input(3, "soilUnitWeight", "Unit Weight of Soil [lb/ft" + cubed + "]", "Unit Weight of Soil [kN/m" + cubed + "]",
+              unitWeightKnM3, "soil_weight", "#,##0.00"),
+        input(4, "frictionAngle", "Internal Friction Angle of Soil [" + degree + "]", {}, angle, "friction_angle",
+              "#,##0.0"),
+        input(5, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+              diameterMm, "pipe_od", "#,##0.000"),
+        // Stored format: pipe_wt holds the dimension ratio and sdr the ovality.
+        input(6, "dimensionRatio", QStringLiteral("Standard Dimension Ratio"), {}, factor, "pipe_wt", "#,##0.000"),
+        input(hdd::kCollapseOvalityRow, "ovality", QStringLiteral("Percent of Ovality"), {}, number, "sdr", "#,##0.0"),
+        input(8, "modulus", QStringLiteral("Apparent Modulus of Elasticity [psi]"),
+              QStringLiteral("Apparent Modulus of Elasticity [MPa]"), modulusMpa, "modulus_of_elasticity", "#,##0"),
+        poisson,
+        input(10, "radius", QStringLiteral("Radius of Curvature [ft]"), QStringLiteral("Radius of Curvature [m]"),
+              radiusInches, "radius_of_curvature", "#,##0.0"),
+        input(11, "liveLoad", "Live Load [lb/ft" + squared + "]", QStringLiteral("Live Load [kPa]"), liveLoadPsf, "p_live",
+              "#,##0.0"),
+        pressure,
+        plain(13, "earthPressureCoefficient", "Earth Pressure Coefficient"),
+        plain(14, "archingFactor", "Arching Factor"),
+        stress(15, "earthPressure", "External Earth Pressure [psi] ", "#,##0.00", "#,##0.0"),
+        stress(16, "netPressure", "Net External Pressure [psi] ", "##0.00", "##0.0"),
+        plain(17, "pressureDeflection", "External Pressure Deflection [%]"),
+        plain(18, "buoyantDeflection", "Buoyant Deflection [%]"),
+        plain(19, "reissnerDeflection", "Deflection due to Reissner Effect [%]"),
+        plain(20, "f0", "Ovality Compensation Factor [%]"),
+        stress(21, "collapsePressure", "Critical Collapse Pressure (No Safety Factor) [psi]", "##0.00", "##0.0"),
+        plain(22, "safetyFactor", "Safety Factor against Buckling"),
+    };
+    s.deriveOrdersFromRows();
+    // The pipe must fit its borehole; the ovality must lie within the fit of f0, beyond
+    // which the factor, and with it the collapse pressure, comes out several times too high.
+    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Please check numerical values for pipe outside diameter "
+                                                                "and internal borehole diameter!  ");
+                                        m.title = QStringLiteral("HDD Plexor");
+                                        throw m;
+                                    }
+                                    if (!hdd::OvalityWithinFit(in["ovality"])) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Input value(s) out of range !");
+                                        m.icon = platform::Icon::Critical;
+                                        m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
+                                        m.focusBox = hdd::kCollapseOvalityRow;
+                                        m.clearResults = true;
+                                        throw m;
+                                    }
+                                }};
+    s.formula = peCollapse;
+    s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"),
+                                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {9}, 0)};
+    // The date, which only the opening and a restore write, is no stop before the notes.
+    s.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int i = 0; i <= 11; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command2") << QStringLiteral("Command3");
+    for (int i = 13; i <= 22; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << QStringLiteral("Command4");
+    s.report = collapseReport();
+    return s;
+}
+
+// ---- PE pull force and installation stresses (ASTM F1962-05) ----
+
+// Pipe weights per foot: lbf/ft to kN/m by the stored 0.01459.
+constexpr Quantity weightKnPerM{Quantity::Kind::Force, 0.01459};
+constexpr Quantity safeStressKpa{Quantity::Kind::Strength, U::KpaPerPsi};
+
+QString padded(int before, const char *caption, int after)
+{
+    return QString(before, QLatin1Char(' ')) + QLatin1String(caption) + QString(after, QLatin1Char(' '));
+}
+
+FormulaResults pePullForce(const FormulaInputs &in, UnitSystem)
+{
+    hdd::PePullForceInputs p;
+    p.outsideDiameter = in["outsideDiameter"];
+    p.wallThickness = in["wallThickness"];
+    p.dimensionRatio = in["dimensionRatio"];
+    p.pipeGravity = in["pipeGravity"];
+    p.poissonsRatio = in["poissonsRatio"];
+    p.modulus24h = in["modulus24h"];
+    p.safePullStress = in["safePullStress"];
+    p.ovality = in["ovality"];
+    p.depth = in["depth"];
+    p.entryAngle = in["entryAngle"];
+    p.exitAngle = in["exitAngle"];
+    p.surfaceDrag = in["surfaceDrag"];
+    p.crossingLength = in["crossingLength"];
+    p.boreholeDiameter = in["boreholeDiameter"];
+    p.waterUnitWeight = in["waterUnitWeight"];
+    p.mudGravity = in["mudGravity"];
+    p.surfaceFriction = in["surfaceFriction"];
+    p.boreholeFriction = in["boreholeFriction"];
+    p.hydrokineticPressure = in["hydrokineticPressure"];
+    const hdd::PePullForce f = hdd::ComputePePullForce(p);
+    FormulaResults r;
+    r.set(QStringLiteral("radiusEntry"), f.radiusEntry)
+        .set(QStringLiteral("radiusExit"), f.radiusExit)
+        .set(QStringLiteral("lengthDown"), f.lengthDown)
+        .set(QStringLiteral("lengthUp"), f.lengthUp)
+        .set(QStringLiteral("lengthBottom"), f.lengthBottom)
+        .set(QStringLiteral("bendingStrain"), f.bendingStrain)
+        .set(QStringLiteral("bendingStress"), f.bendingStress)
+        .set(QStringLiteral("pipeWeight"), f.pipeWeight)
+        .set(QStringLiteral("netBuoyancy"), f.netBuoyancy);
+    const char *points = "ABCD";
+    for (int i = 0; i < 4; ++i)
+        r.set(QStringLiteral("pull") + QLatin1Char(points[i]), f.pull[i]);
+    r.set(QStringLiteral("allowableStress"), p.safePullStress);
+    for (int i = 0; i < 4; ++i) {
+        r.set(QStringLiteral("stress") + QLatin1Char(points[i]), f.axialStress[i]);
+        r.setText(QStringLiteral("verdict") + QLatin1Char(points[i]),
+                  f.passes[i] ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    }
+    return r.set(QStringLiteral("breakawayLink"), f.breakawayLink)
+        .set(QStringLiteral("staticHead"), f.staticHead)
+        .set(QStringLiteral("maximumPressure"), f.maximumPressure)
+        .set(QStringLiteral("f0"), f.f0)
+        .set(QStringLiteral("tensileReduction"), f.tensileReduction)
+        .set(QStringLiteral("collapsePressure"), f.collapsePressure)
+        .set(QStringLiteral("safetyFactor"), f.safetyFactor);
+}
+
+// rptPE_PullForce: the data block in two columns under its section captions, the verdicts
+// beside the axial stresses; the figure panel below it holds the turned bore-path figure
+// (its items are reserved here and drawn by the window's report).
+ReportSpec pullForceReport()
+{
+    ReportSpec r;
+    r.layoutName = QStringLiteral("rptPE_PullForce");
+    r.title = QStringLiteral("Installation of PE Pipe By HDD - Pull Force & Installation Stresses");
+    r.reference = QStringLiteral("Reference: ASTM 1962 - 05, PPI Handbook");
+    r.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    r.revisionName = QStringLiteral("Label59");
+    r.titleItem = 4104;
+    r.titleBox = {1170, 1890, 10080, 360};
+    r.sectionItem = 4044;
+    r.sectionCaption = QStringLiteral("INPUT VARIABLES:");
+    r.sectionBox = {1170, 2520, 4590, 270};
+    r.resultsItem = 4067;
+    r.resultsCaption = QStringLiteral("RESULTS OF CALCULATIONS:");
+    r.resultsBox = {1170, 7470, 4230, 270};
+    r.projectNameItem = 4105;
+    r.locationItem = 4106;
+    r.dateItem = 4107;
+    r.notesItem = 4108;
+    r.referencesItem = 4109;
+    r.userNameItem = 4110;
+    r.line7Item = 4111;
+    r.revisionItem = 4112;
+    r.notesBox = {1170, 13410, 8910, 450};
+    r.referencesBox = {1170, 13950, 8910, 270};
+    r.userNameBox = {1980, 14400, 4500, 270};
+    const struct {
+        int box, caption, value, top, captionLeft, captionWidth, valueLeft, valueWidth, label, field;
+    } rows[] = {
+        {0, 4016, 4017, 3600, 1170, 4050, 5220, 990, 3, 1},      {1, 4018, 4019, 3960, 1170, 4050, 5220, 990, 4, 2},
+        {2, 4020, 4021, 4320, 1170, 4050, 5220, 990, 5, 3},      {3, 4022, 4023, 4680, 1170, 4050, 5220, 990, 6, 4},
+        {4, 4024, 4025, 5040, 1170, 4050, 5220, 990, 7, 5},      {5, 4026, 4027, 5400, 1170, 4050, 5220, 990, 8, 6},
+        {6, 4028, 4030, 5760, 1170, 4050, 5220, 990, 9, 7},      {7, 4029, 4031, 6120, 1170, 4050, 5220, 990, 10, 8},
+        {hdd::kPullOvalityRow, 4032, 4033, 6660, 1170, 4050, 5220, 990, 11, 9},
+        {8, 4034, 4035, 2880, 6300, 4050, 10350, 990, 12, 10},   {9, 4036, 4037, 3240, 6300, 4050, 10350, 990, 13, 11},
+        {10, 4041, 4038, 3600, 6300, 4050, 10350, 990, 14, 12},  {11, 4042, 4039, 3960, 6300, 4050, 10350, 990, 15, 13},
+        {12, 4043, 4040, 4320, 6300, 4050, 10350, 990, 16, 14},
+        {hdd::kPullBoreholeRow, 4046, 4047, 4680, 6300, 4050, 10350, 990, 19, 15},
+        {13, 4048, 4051, 5400, 6300, 4050, 10350, 990, 20, 16},  {14, 4049, 4052, 5760, 6300, 4050, 10350, 990, 21, 17},
+        {15, 4050, 4053, 6120, 6300, 4050, 10350, 990, 22, 18},  {16, 4054, 4060, 6480, 6300, 4050, 10350, 990, 23, 19},
+        {hdd::kPullHydrokineticRow, 4055, 4061, 6840, 6300, 4050, 10350, 990, 24, 20},
+        {17, 4056, 4062, 8010, 1170, 5040, 6210, 810, 25, 21},   {18, 4057, 4063, 8370, 1170, 5040, 6210, 810, 26, 22},
+        {19, 4058, 4064, 8730, 1170, 5040, 6210, 810, 27, 23},   {20, 4059, 4065, 9090, 1170, 5040, 6210, 810, 28, 24},
+        {21, 4068, 4069, 9450, 1170, 5040, 6210, 810, 32, 27},   {22, 4070, 4071, 9810, 1170, 4590, 5760, 1260, 33, 28},
+        {23, 4072, 4073, 10170, 1170, 5040, 5760, 1260, 34, 29}, {24, 4074, 4075, 10530, 1170, 5040, 5760, 1260, 35, 31},
+        {25, 4077, 4076, 10890, 1170, 5040, 5760, 1260, 36, 32}, {26, 4078, 4079, 11970, 1170, 3150, 4320, 990, 37, 33},
+        {27, 4080, 4081, 12330, 1170, 3150, 4320, 990, 38, 34},  {28, 4082, 4085, 12690, 1170, 3150, 4320, 990, 39, 35},
+        {29, 4083, 4086, 13050, 1170, 3150, 4320, 990, 40, 36},  {30, 4084, 4087, 11610, 5760, 3330, 9090, 990, 41, 37},
+        {31, 4088, 4089, 11970, 5760, 3330, 9090, 810, 42, 38},  {32, 4090, 4091, 12330, 5760, 3330, 9090, 810, 43, 39},
+        {33, 4092, 4094, 12690, 5760, 3330, 9090, 810, 44, 40},  {34, 4093, 4095, 13050, 5760, 3330, 9090, 810, 45, 41},
+        {35, 4096, 4097, 8010, 7110, 3330, 10440, 900, 46, 42},  {36, 4098, 4099, 8370, 7110, 3330, 10440, 900, 47, 43},
+        {37, 4100, 4101, 8730, 7110, 3330, 10440, 900, 48, 44},  {38, 4102, 4103, 9090, 7110, 3330, 10440, 900, 49, 45},
+        {39, 4113, 4114, 9450, 7110, 3330, 10440, 900, 60, 46},  {40, 4115, 4117, 9810, 7110, 3330, 10440, 900, 61, 47},
+        {41, 4116, 4118, 10170, 7110, 3330, 10440, 900, 62, 48},
+    };
+    for (const auto &row : rows) {
+        ReportRow rr = reportRow(row.box, row.caption, row.value, {row.captionLeft, row.top, row.captionWidth, 270},
+                                 {row.valueLeft, row.top, row.valueWidth, 270});
+        rr.captionName = QStringLiteral("Label%1").arg(row.label);
+        rr.valueName = QStringLiteral("Field%1").arg(row.field);
+        r.rows << rr;
+    }
+    r.captions = {{4045, QStringLiteral("Label18"), QStringLiteral("Borepath Profile:"), {6300, 2520, 3510, 270}},
+                  {4066, QStringLiteral("Label30"), QStringLiteral("Other Data:"), {6300, 5040, 4950, 270}},
+                  {4119, QStringLiteral("Label63"), QStringLiteral("Pipe Properties: "), {1170, 3150, 4500, 270}},
+                  {4120, QStringLiteral("Label64"), QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress:"),
+                   {5760, 11250, 5580, 270}},
+                  {4121, QStringLiteral("Label65"), QStringLiteral("Pull Force:"), {1170, 11430, 3960, 270}}};
+    // The figure panel's two pictures and four rules, made so by the window's report.
+    r.captions << ReportCaption{4122, QStringLiteral("Image2"), {}, {3240, 15750, 4770, 14220}};
+    const char *lines[] = {"Line8", "Line9", "Line10", "Line11"};
+    for (int i = 0; i < 4; ++i)
+        r.captions << ReportCaption{4123 + i, QLatin1String(lines[i]), {}, {}};
+    r.captions << ReportCaption{4127, QStringLiteral("Image3"), {}, {8280, 20160, 990, 4500}};
+    // The verdicts beside the axial stresses of points A to D.
+    for (int i = 0; i < 4; ++i)
+        r.captions << ReportCaption{hdd::kPullReportFirstVerdict + i, QStringLiteral("Label%1").arg(66 + i), {},
+                                    {10080, 11970 + 360 * i, 1170, 270}};
+    return r;
+}
+
+CalculatorSpec makePullForceSpec()
+{
+    CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
+                                 "hdd_pe_pipe_pull_force");
+    s.topTwips = 5;
+    // The window's help context is 1670; its F1 opens the topic after it.
+    s.helpKeyTopic = 1671;
+    s.saveButton = QStringLiteral("Command4");
+    s.reportButton = QStringLiteral("Command3");
+    s.headerSelectsAll = false;
+    s.pages = {padded(40, "Input Variables", 66), padded(45, "Results of Analysis", 42)};
+    s.resultsPage = hdd::kPullResultsPage;
+    s.storesInputsOnly = true;
+    const QString page0 = s.pages[0], page1 = s.pages[1];
+    const auto in = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+                        const char *column, const char *mask) {
+        BoxSpec b = input(index, id, english, metric, q, column, mask);
+        b.page = page0;
+        b.selectsAll = false;
+        return b;
+    };
+    const auto second = [&](int index, int text, const char *id, const QString &english, const QString &metric,
+                            const Quantity &q, const char *column, const char *mask) {
+        BoxSpec b = in(index, id, english, metric, q, column, mask);
+        b.control = QStringLiteral("Text2(%1)").arg(text);
+        b.captionControl = QStringLiteral("Label3(%1)").arg(text);
+        return b;
+    };
+    const auto out = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+                         const char *englishMask, const char *metricMask = nullptr) {
+        BoxSpec b = resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(englishMask),
+                              metricMask ? QLatin1String(metricMask) : QLatin1String(englishMask));
+        b.page = page1;
+        b.selectsAll = false;
+        return b;
+    };
+    const auto ft = [](const char *caption) {
+        return qMakePair(QLatin1String(caption) + QStringLiteral(" [ft]"), QLatin1String(caption) + QStringLiteral(" [m]"));
+    };
+    const QString angleUnit = QStringLiteral(" [") + degree + QStringLiteral("]");
+    BoxSpec poissonList = makeBox(hdd::kPullPoissonList, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
+    poissonList.id = QStringLiteral("poissonDuration");
+    poissonList.rowKind = RowKind::List;
+    poissonList.control = QStringLiteral("cboPoisson");
+    poissonList.captionControl = QStringLiteral("lblPoisson");
+    poissonList.items = {QStringLiteral("Long-Term"), QStringLiteral("Short-Term")};
+    poissonList.englishDefault = poissonList.metricDefault = DefaultValue::number(0, {});
+    poissonList.page = page0;
+    const DefaultValue poisson = DefaultValue::number(0.45, QStringLiteral("0.00"));
+    s.boxes = {
+        in(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
+           diameterMm, "pipe_od", "#,##0.000"),
+        in(1, "wallThickness", QStringLiteral("Pipe Minimum Wall Thickness [in]"),
+           QStringLiteral("Pipe Minimum Wall Thickness [mm]"), wallMm, "min_wt", "#,##0.000"),
+        in(2, "dimensionRatio", QStringLiteral("Standard Dimension Ratio"), {}, factor, "pipe_sdr", "#,##0.0"),
+        in(3, "pipeGravity", QStringLiteral("Specific Gravity of the Pipe Material"), {}, factor, "sg_pipe_material",
+           "#,##0.00"),
+        poissonList,
+        withDefaults(in(4, "poissonsRatio", QStringLiteral("Poisson's Ratio"), {}, poissonsRatio, "poisson_ratio",
+                        "#,##0.00"),
+                     poisson, poisson),
+        in(5, "modulusLongTerm", QStringLiteral("Long-Term Apparent Modulus of Elasticity [psi]"),
+           QStringLiteral("Long-Term Apparent Modulus of Elasticity [MPa]"), modulusMpa, "long_term_modulus", "#,##0.0"),
+        in(6, "modulus24h", QStringLiteral("24 hr - Apparent Modulus of Elasticity [psi]"),
+           QStringLiteral("24 hr - Apparent Modulus of Elasticity [MPa]"), modulusMpa, "short_term_modulus", "#,##0.0"),
+        in(7, "safePullStress", QStringLiteral("Allowable/Safe Pull Stress[psi]"),
+           QStringLiteral("Allowable/Safe Pull Stress[kPa]"), safeStressKpa, "allowable_pull_stress", "#,##0.0"),
+        second(hdd::kPullOvalityRow, 0, "ovality", QStringLiteral("Percent of Pipe Ovality [%]"), {}, number,
+               "percent_of_pipe_ovality", "#,##0.0"),
+        in(8, "depth", ft("H - Depth of the Bore").first, ft("H - Depth of the Bore").second, lengthM, "h_bore",
+           "#,##0.0"),
+        in(9, "entryAngle", "Pipe Entry Angle (HDD Exit Angle)" + angleUnit, {}, angle, "pipe_entry_angle", "#,##0.0"),
+        in(10, "exitAngle", "Pipe Exit Angle (HDD Entry Angle)" + angleUnit, {}, angle, "pipe_exit_angle", "#,##0.0"),
+        in(11, "surfaceDrag", ft("L1 - Pipe Drag on Surface").first, ft("L1 - Pipe Drag on Surface").second, depthM,
+           "pipe_drag_on_surface", "#,##0.0"),
+        in(12, "crossingLength", ft("Length of the Crossing").first, ft("Length of the Crossing").second, lengthM,
+           "length_of_crossing", "#,##0.0"),
+        second(hdd::kPullBoreholeRow, 1, "boreholeDiameter", QStringLiteral("Backreamed Borehole Diameter [in]"),
+               QStringLiteral("Backreamed Borehole Diameter [mm]"), diameterMm, "backreamed_borehole_diameter", "#,##0.00"),
+        withDefaults(in(13, "waterUnitWeight", "Unit Weight of Water [lb/ft" + cubed + "]",
+                        "Unit Weight of Water [kN/m" + cubed + "]", unitWeightKnM3, "unit_weight_of_water", "#,##0.00"),
+                     DefaultValue::number(62.4, QStringLiteral("#,##0.00")),
+                     DefaultValue::number(9.81, QStringLiteral("#,##0.00"))),
+        in(14, "mudGravity", QStringLiteral("Specific Gravity of the Mud Slurry"), {}, factor, "sg_of_mud_slurry",
+           "#,##0.00"),
+        in(15, "surfaceFriction", QStringLiteral("Coefficient of Friction at the Surface"), {}, coefficient,
+           "coefficient_of_friction_on_surface", "#,##0.00"),
+        in(16, "boreholeFriction", QStringLiteral("Coefficient of Friction within Borehole"), {}, coefficient,
+           "coefficient_of_friction_in_borehole", "#,##0.00"),
+        withDefaults(second(hdd::kPullHydrokineticRow, 2, "hydrokineticPressure", QStringLiteral("Hydrokinetic Pressure [psi]"),
+                            QStringLiteral("Hydrokinetic Pressure [kPa]"), stressKpa, "hydrokinetic_pressure", "#,##0.0"),
+                     DefaultValue::number(10, QStringLiteral("#,###")),
+                     DefaultValue::number(68.95, QStringLiteral("#,###.00"))),
+    };
+    const auto len = [&](int index, const char *id, const char *caption, const char *mask) {
+        return out(index, id, QLatin1String(caption) + QStringLiteral(" [ft]"), QLatin1String(caption) + QStringLiteral(" [m]"),
+                   lengthM, mask);
+    };
+    const auto psi = [&](int index, const char *id, const char *caption, const char *englishMask, const char *metricMask) {
+        return out(index, id, QLatin1String(caption) + QStringLiteral(" [psi]"),
+                   QLatin1String(caption) + QStringLiteral(" [kPa]"), stressKpa, englishMask, metricMask);
+    };
+    const auto lbf = [&](int index, const char *id, const char *caption, const char *mask) {
+        return out(index, id, QLatin1String(caption) + QStringLiteral(" [lbf]"),
+                   QLatin1String(caption) + QStringLiteral(" [kN]"), forceKn, mask);
+    };
+    s.boxes << len(17, "radiusEntry", "Average Radius of Curvature for Path at Pipe Entry", "#,##0.0")
+            << len(18, "radiusExit", "Average Radius of Curvature for Path at Pipe Exit", "#,##0.0")
+            << len(19, "lengthDown", "L2 - Horizontal Distance to Achive Desired Depth", "#,##0.00")
+            << len(20, "lengthUp", "L4 - Horizontal Distance to Achive Rise to the Surface", "#,##0.00")
+            << len(21, "lengthBottom", "L3 - Additional Distance Traversed at Desired Depth", "#,##0.00")
+            << out(22, "bendingStrain", QStringLiteral("Bending Strain [in/in]"), QStringLiteral("Bending Strain [mm/mm]"),
+                   number, "#,##0.000000")
+            << psi(23, "bendingStress", "Bending Stress", "#,##0.00", "#,##0.00")
+            << out(24, "pipeWeight", QStringLiteral("Weight of Empty Pipe [lbf/ft]"),
+                   QStringLiteral("Weight of Empty Pipe [kN/m]"), weightKnPerM, "#,##0.00")
+            << out(25, "netBuoyancy", QStringLiteral("Net Upward Buoyant Force on Empty Pipe [lbf/ft]"),
+                   QStringLiteral("Net Upward Buoyant Force on Empty Pipe [kN/m]"), weightKnPerM, "#,##0.00")
+            << lbf(26, "pullA", "Pull Force on Pipe at Point A", "#,##0.00")
+            << lbf(27, "pullB", "Pull Force on Pipe at Point B", "#,##0.00")
+            << lbf(28, "pullC", "Pull Force on Pipe at Point C", "#,##0.00")
+            << lbf(29, "pullD", "Pull Force on Pipe at Point D", "#,##0.00")
+            << psi(30, "allowableStress", "Allowable/Safe Tensile Stress", "#,##0.00", "#,##0.0");
+    const char *points = "ABCD";
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray id = QByteArray("stress") + points[i];
+        const QByteArray caption = QByteArray("Axial Tensile Stress at Point ") + points[i];
+        s.boxes << psi(31 + i, id.constData(), caption.constData(), "#,##0.00", "#,##0.0");
+        BoxSpec verdict = makeBox(hdd::kPullFirstVerdict + i, QStringLiteral("Point %1:").arg(QLatin1Char(points[i])),
+                                  QStringLiteral("Point %1:").arg(QLatin1Char(points[i])));
+        verdict.id = QStringLiteral("verdict") + QLatin1Char(points[i]);
+        verdict.rowKind = RowKind::Label;
+        verdict.control = QStringLiteral("Label2(%1)").arg(i);
+        verdict.captionControl = QStringLiteral("Label4(%1)").arg(i);
+        verdict.result = true;
+        verdict.page = page1;
+        s.boxes << verdict;
+    }
+    s.boxes << lbf(35, "breakawayLink", "Breakaway Links Settings", "#,##0.0")
+            << psi(36, "staticHead", "Static Head Pressure", "#,##0.00", "#,##0.0")
+            << psi(37, "maximumPressure", "Maximum Pressure During Pullback", "#,##0.00", "#,##0.0")
+            << out(38, "f0", QStringLiteral("Ovality Compensation Factor"), {}, number, "#,##0.00")
+            << out(39, "tensileReduction", QStringLiteral("Tensile Reduction Factor"), {}, number, "#,##0.00")
+            << psi(40, "collapsePressure", "Critical Collapse Pressure", "#,##0.00", "#,##0.0")
+            << out(41, "safetyFactor", QStringLiteral("Safety Factor Against Collapse"), {}, number, "#,##0.00");
+    for (BoxSpec &b : s.boxes)
+        if (b.metricCaption.isEmpty())
+            b.metricCaption = b.englishCaption;
+    // The method's reading order: the pipe, the ovality, the bore path, the borehole, the
+    // water and mud, the hydrokinetic pressure.
+    s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, hdd::kPullOvalityRow, 8, 9, 10, 11, 12, hdd::kPullBoreholeRow,
+                    13, 14, 15, 16, hdd::kPullHydrokineticRow};
+    s.deriveOrdersFromRows();
+    // The pipe must be smaller than its borehole; the ovality within the fit of f0.
+    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
+                                    if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Please check input numerical values for pipe outside "
+                                                                "diameter and borehole diameter! ");
+                                        throw m;
+                                    }
+                                    if (!hdd::OvalityWithinFit(in["ovality"])) {
+                                        CalculatorMessage m;
+                                        m.text = QStringLiteral("Input value(s) out of range !");
+                                        m.icon = platform::Icon::Critical;
+                                        m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
+                                        m.focusBox = hdd::kPullOvalityRow;
+                                        m.clearResults = true;
+                                        throw m;
+                                    }
+                                }};
+    s.formula = pePullForce;
+    s.reactions = {Reaction::fillRows(hdd::kPullPoissonList, {4}, {{QStringLiteral("0.45")}, {QStringLiteral("0.35")}}),
+                   Reaction::clear(QStringLiteral("Command2"), QStringLiteral("Clear"),
+                                   {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                                    hdd::kPullOvalityRow, hdd::kPullBoreholeRow, hdd::kPullHydrokineticRow},
+                                   {4, 13, hdd::kPullHydrokineticRow}, 0)};
+    // The inputs page as it reads: the header, the pipe, the bore path, the water and mud,
+    // then "Calculate".
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int row : s.inputOrder) {
+        if (row == 4)
+            s.tabOrder << QStringLiteral("cboPoisson");
+        s.tabOrder << rowControlName(*s.box(row));
+    }
+    s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command2");
+    s.report = pullForceReport();
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &pePullForceSpec()
+{
+    static const CalculatorSpec spec = makePullForceSpec();
+    return spec;
+}
+
+const CalculatorSpec &atlSpec()
+{
+    static const CalculatorSpec spec = makeAtlSpec();
+    return spec;
+}
+
+const CalculatorSpec &peCollapseSpec()
+{
+    static const CalculatorSpec spec = makeCollapseSpec();
+    return spec;
+}
