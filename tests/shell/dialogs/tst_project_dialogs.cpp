@@ -10,9 +10,25 @@
 #include "framework/calculator_window.h"
 #include "framework/window_host.h"
 #include "framework/program_state.h"
+#include "framework/registry.h"
+#include "shell/category_menus.h"
 #include "tests/shell/dialogs/store_fixture.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
+
+namespace {
+// A window the menus lead to that no calculator of this build opens: a project saved by a
+// later version for it must be refused, not opened half-way.
+QString formIdNotBuilt()
+{
+    for (const CategoryMenuSpec &menu : categoryMenus())
+        for (const MenuEntry &entry : menu.entries)
+            if (entry.kind == MenuEntry::Kind::Window && entry.target.startsWith(QStringLiteral("frm"))
+                && !CalculatorRegistry::instance().find(entry.target))
+                return entry.target;
+    return QStringLiteral("frmNotInThisBuild");
+}
+} // namespace
 
 namespace {
 
@@ -211,7 +227,7 @@ private slots:
         QTest::addColumn<QString>("formId");
         QTest::addColumn<bool>("withCalculatorRow");
         QTest::addColumn<QString>("message");
-        QTest::newRow("calculator not built yet") << "flume_design" << "frmFlumeDesign" << false << "cannot be opened yet";
+        QTest::newRow("calculator not built yet") << "later_table" << formIdNotBuilt() << false << "cannot be opened yet";
         QTest::newRow("calculator row missing") << "agad" << "frmAGAD" << false << "is missing from Projects.mdb";
         QTest::newRow("table name not the calculator's") << "agaq" << "frmAGAD" << true << "cannot be opened yet";
         QTest::newRow("table name as SQL") << "agad\"; DROP TABLE agad; --" << "frmAGAD" << false << "cannot be opened yet";
@@ -432,7 +448,7 @@ private slots:
     {
         TestProgram p;
         saveNamesakes(p);
-        addListRow(p, kProjects, "projects", "Line 1", "flume_design", "frmFlumeDesign");
+        addListRow(p, kProjects, "projects", "Line 1", "later_table", formIdNotBuilt());
         const Dialog d = show("frmDeleteProject");
         clickEntry(d.list, 4);
         d.action->click();
