@@ -74,14 +74,7 @@ ReportSpec atlReport()
     r.titleBox = {2250, 3060, 8820, 360};
     r.sectionBox = {2250, 4410, 3600, 270};
     r.resultsBox = {2160, 7560, 3600, 270};
-    r.projectNameItem = 4031;
-    r.locationItem = 4032;
-    r.dateItem = 4033;
-    r.notesItem = 4034;
-    r.referencesItem = 4035;
-    r.userNameItem = 4036;
-    r.line7Item = 4037;
-    r.revisionItem = 4038;
+    r.numberFrameItems(4031);
     r.notesBox = {2160, 10530, 7920, 2250};
     r.referencesBox = {2160, 12960, 7920, 1170};
     const int items[][3] = {{0, 4019, 4020}, {1, 4021, 4025}, {2, 4022, 4026}, {3, 4023, 4027}, {4, 4024, 4028}};
@@ -193,14 +186,7 @@ ReportSpec collapseReport()
     r.titleBox = {2160, 2160, 8460, 360};
     r.sectionBox = {2160, 3060, 3600, 270};
     r.resultsBox = {2160, 8370, 3600, 270};
-    r.projectNameItem = 4039;
-    r.locationItem = 4040;
-    r.dateItem = 4041;
-    r.notesItem = 4042;
-    r.referencesItem = 4043;
-    r.userNameItem = 4044;
-    r.line7Item = 4045;
-    r.revisionItem = 4046;
+    r.numberFrameItems(4039);
     r.notesBox = {2160, 12510, 8910, 810};
     r.referencesBox = {2160, 13410, 8820, 720};
     const int items[][3] = {{4019, 4020, 3510},  {4021, 4025, 3870},  {4022, 4026, 4230},  {4023, 4027, 4590},
@@ -401,14 +387,7 @@ ReportSpec pullForceReport()
     r.resultsItem = 4067;
     r.resultsCaption = QStringLiteral("RESULTS OF CALCULATIONS:");
     r.resultsBox = {1170, 7470, 4230, 270};
-    r.projectNameItem = 4105;
-    r.locationItem = 4106;
-    r.dateItem = 4107;
-    r.notesItem = 4108;
-    r.referencesItem = 4109;
-    r.userNameItem = 4110;
-    r.line7Item = 4111;
-    r.revisionItem = 4112;
+    r.numberFrameItems(4105);
     r.notesBox = {1170, 13410, 8910, 450};
     r.referencesBox = {1170, 13950, 8910, 270};
     r.userNameBox = {1980, 14400, 4500, 270};

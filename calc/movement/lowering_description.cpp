@@ -68,14 +68,7 @@ ReportSpec loweringReport(const QString &title)
     r.titleBox = {1440, 2340, 7380, 360};
     r.sectionBox = {1440, 3510, 3600, 270};
     r.resultsBox = {1530, 7110, 3600, 270};
-    r.projectNameItem = 4059;
-    r.locationItem = 4060;
-    r.dateItem = 4061;
-    r.notesItem = 4062;
-    r.referencesItem = 4063;
-    r.userNameItem = 4064;
-    r.line7Item = 4065;
-    r.revisionItem = 4066;
+    r.numberFrameItems(4059);
     r.revisionName = QStringLiteral("Label55");
     r.notesBox = {1440, 11520, 8640, 1080};
     r.referencesBox = {1440, 12780, 8550, 1080};

@@ -50,14 +50,7 @@ ReportSpec movePipeReport(const QString &title)
     r.resultsBox = {2160, 6480, 3600, 270};
     r.notesBox = {2160, 11520, 7920, 1260};
     r.referencesBox = {2160, 12960, 7920, 1080};
-    r.projectNameItem = 4041;
-    r.locationItem = 4042;
-    r.dateItem = 4043;
-    r.notesItem = 4044;
-    r.referencesItem = 4045;
-    r.userNameItem = 4046;
-    r.line7Item = 4047;
-    r.revisionItem = 4048;
+    r.numberFrameItems(4041);
     r.revisionName = QStringLiteral("Label46");
     struct Pair {
         int box, captionItem;
