@@ -12,6 +12,8 @@ namespace {
 using K = Quantity::Kind;
 
 const QString deg = QString(QChar(0xB0));
+// Two blanks after "Measurements", as the frame and the report spell it.
+const QString TapCaption = QStringLiteral("Static Pressure Measurements  are Taken from the");
 
 enum Row {
     Bore = 0, Tube, Gr, Differential, BasePressure, StaticPressure, BaseTemperature, FlowingTemperature,
@@ -54,14 +56,39 @@ struct ResultLine {
 
 // The rows both windows share: the inputs, the reference temperature, the plate material
 // and the tap.
-QList<BoxSpec> inputRows(const Pages &p)
+QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
 {
     const Quantity number{K::Number};
     const Quantity factor{K::Factor};
     const Quantity diameter{K::Diameter};
     const Quantity absolute{K::AbsolutePressure};
     const Quantity temperature{K::Temperature};
+    BoxSpec plate = input(p, PlateExpansion, "plateExpansion", QStringLiteral("Orifice"), number,
+                          "orifice_temp_expansion", "0.00000000", "0.00000925", "Frame5");
+    plate.captionControl = QStringLiteral("Label9");
+    // The report's line of the plate names the material picked: "Orifice Monel".
+    plate.reportCaption = QStringLiteral("%1 %2");
+    plate.reportPickRow = Material;
+    BoxSpec tube = input(p, TubeExpansion, "tubeExpansion", QStringLiteral("Meter Tube"), number,
+                         "tube_temp_expansion", "0.00000000", "0.00000620", "Frame5");
+    tube.captionControl = QStringLiteral("Label11");
+
+    BoxSpec reference = input(p, ReferenceTemperature, "referenceTemperature",
+                              "Reference Temperature Orifice Plates/Tube [" + deg + "F]", temperature,
+                              "reference_temp_orifice", "#,##0.0", "68", "");
+    reference.control = QStringLiteral("Text3");
+    reference.captionControl = QStringLiteral("Label3");
+    reference.selectsAll = false;
+
+    // The value rows in the order of the stored columns.
     QList<BoxSpec> rows{
+        plate, tube, reference,
+        input(p, ZFlowing, "zFlowing", QStringLiteral("Compressibility Factor at Flowing Conditions"), factor,
+              "z_flowing_conditions", "0.000000", "0.951308", "Frame3"),
+        input(p, ZBase, "zBase", QStringLiteral("Compressibility Factor at Base Conditions"), factor,
+              "z_base_conditions", "0.000000", "0.997839", "Frame3"),
+        input(p, ZStandard, "zStandard", QStringLiteral("Compressibility Factor at Standard Conditions"), factor,
+              "z_standard_conditions", "0.000000", "0.997971", "Frame3"),
         input(p, Bore, "bore", QStringLiteral("Mean Orifice Bore Diameter [in.]"), diameter, "orifice_bore_diameter",
               "#,##0.000", "4.000"),
         input(p, Tube, "tube", QStringLiteral("Mean Meter Tube Internal Diameter [in]"), diameter,
@@ -90,57 +117,33 @@ QList<BoxSpec> inputRows(const Pages &p)
               "#,##0.0000000", "0.0000069"),
         input(p, Exponent, "isentropicExponent", QStringLiteral("Isentropic Exponent"), number, "isentropic_exponent",
               "#,##0.00", "1.3"),
-        input(p, ZFlowing, "zFlowing", QStringLiteral("Compressibility Factor at Flowing Conditions"), factor,
-              "z_flowing_conditions", "0.000000", "0.951308", "Frame3"),
-        input(p, ZBase, "zBase", QStringLiteral("Compressibility Factor at Base Conditions"), factor,
-              "z_base_conditions", "0.000000", "0.997839", "Frame3"),
-        input(p, ZStandard, "zStandard", QStringLiteral("Compressibility Factor at Standard Conditions"), factor,
-              "z_standard_conditions", "0.000000", "0.997971", "Frame3"),
     };
 
-    BoxSpec plate = input(p, PlateExpansion, "plateExpansion", QStringLiteral("Orifice"), number,
-                          "orifice_temp_expansion", "0.00000000", "0.00000925", "Frame5");
-    plate.captionControl = QStringLiteral("Label9");
-    BoxSpec tube = input(p, TubeExpansion, "tubeExpansion", QStringLiteral("Meter Tube"), number,
-                         "tube_temp_expansion", "0.00000000", "0.00000620", "Frame5");
-    tube.captionControl = QStringLiteral("Label11");
-
-    BoxSpec reference = input(p, ReferenceTemperature, "referenceTemperature",
-                              "Reference Temperature Orifice Plates/Tube [" + deg + "F]", temperature,
-                              "reference_temp_orifice", "#,##0.0", "68", "Frame5");
-    reference.control = QStringLiteral("Text3");
-    reference.captionControl = QStringLiteral("Label3");
-    reference.selectsAll = false;
-
-    const QString materialCaption = QStringLiteral("Orifice Plate Material");
-    BoxSpec material = makeBox(Material, materialCaption, materialCaption, QStringLiteral("cbo_index"), {},
-                               ColumnKind::Integer);
+    // The list stands in the coefficients frame, whose caption is its caption; the window
+    // keeps its pick, -1 when none, as it keeps the tap.
+    BoxSpec material = makeBox(Material, materialFrameCaption, materialFrameCaption, {}, {}, ColumnKind::Integer);
     material.id = QStringLiteral("material");
     material.rowKind = RowKind::List;
     material.control = QStringLiteral("Combo1");
-    material.captionControl = QStringLiteral("lblMaterial");
     material.items = {QStringLiteral("Type 304 and 316 Stainless Steel"), QStringLiteral("Monel"),
                       QStringLiteral("Carbon Steel")};
     material.width = 260;
     material.page = p.inputs;
     material.frame = QStringLiteral("Frame5");
-    material.besideRow = PlateExpansion;
     material = withDefaults(material, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 
-    const QString tapCaption = QStringLiteral("Static Pressure Measurements  are Taken from the");
-    BoxSpec tap = makeBox(Tap, tapCaption, tapCaption, {}, {}, ColumnKind::Integer);
+    // The tap pair is the frame of its own caption.
+    BoxSpec tap = makeBox(Tap, TapCaption, TapCaption, {}, {}, ColumnKind::Integer);
     tap.id = QStringLiteral("tap");
     tap.rowKind = RowKind::OptionGroup;
     tap.control = QStringLiteral("Option%1"); // Option1, Option2
-    tap.captionControl = QStringLiteral("lblTap");
     tap.items = {QStringLiteral("Upstream Tap"), QStringLiteral("Downstream Tap")};
     tap.page = p.inputs;
     tap.frame = QStringLiteral("Frame4");
-    tap.acrossFrame = true;
     tap.optionsSideBySide = true;
     tap = withDefaults(tap, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 
-    rows << plate << tube << reference << material << tap;
+    rows << material << tap;
     return rows;
 }
 
@@ -168,8 +171,163 @@ OrificeInput readInputs(const FormulaInputs &in)
     return o;
 }
 
+// A line of a report: the box it prints, its caption item and its value item, each by
+// name, left edge and width, on one top; a line without a value item prints its caption.
+struct ReportLine {
+    int box;
+    const char *caption;
+    int captionLeft;
+    int captionWidth;
+    const char *value;
+    int valueLeft;
+    int valueWidth;
+    int top;
+};
+
+// A report layout: its items' names in layout order, where they are numbered, and its
+// lines.
+struct Layout {
+    const char *name;
+    QStringList order;
+    QList<ReportLine> lines;
+    QRect notes;
+    QRect references;
+    const char *revision;
+};
+
+// The common frame, the title and the operational data, the same in both layouts.
+const QStringList CommonOrder{
+    "Report", "Line1", "Line2", "Line3", "lbLocation", "lblProject", "Line4", "lblDate", "Line5", "Label2",
+    "Line6", "lblApproved", "Image1", "Label18", "LabelTitle", "Label34", "Label35", "Field1", "Label36",
+    "Label37", "Label38", "Label39", "Field2", "Field3", "Field4", "Field5", "Label40", "Label41", "Field6",
+    "Field7", "Label42", "Label43", "Field8", "Field9", "Label44", "Label45", "Label46", "Field10", "Field11",
+    "Label47", "Label48", "Label49", "Label50", "Field12", "Label51", "Field13", "Field14", "Field15", "Field16",
+    "Field17", "Field18", "Field19", "Label52", "Label53", "Label54", "Label55", "Label56", "Label57", "Label58",
+    "Label59", "Label60", "Label61", "Field20", "Field21", "Field22", "Field23", "Field24", "Field25", "Field26",
+    "Field27"};
+
+// Under "OPERATIONAL DATA:": the tap, the coefficients frame with the plate and tube lines,
+// the reference temperature; then Text1(0) to Text1(7) on the left, Text1(8) to Text1(14)
+// on the right, 360 twips apart.
+QList<ReportLine> operationalLines()
+{
+    QList<ReportLine> lines{{Tap, "Label67", 1440, 4140, "Label68", 5580, 1710, 3150},
+                            {Material, "Label69", 1440, 5400, nullptr, 0, 0, 3600},
+                            {PlateExpansion, "Label35", 1440, 3690, "Field1", 5130, 1170, 3960},
+                            {TubeExpansion, "Label36", 1440, 3690, "Field2", 5130, 1170, 4320},
+                            {ReferenceTemperature, "Label37", 1440, 3870, "Field3", 5310, 450, 4860}};
+    static const char *captions[] = {"Label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44",
+                                     "Label45", "Label46", "Label47", "Label48", "Label49", "Label50", "Label51",
+                                     "Label52"};
+    static const char *values[] = {"Field4",  "Field5",  "Field6",  "Field7",  "Field8",  "Field9",  "Field10", "Field11",
+                                   "Field12", "Field13", "Field14", "Field15", "Field16", "Field17", "Field18"};
+    for (int i = Bore; i <= FlowingTemperature; ++i)
+        lines << ReportLine{i, captions[i], 1440, 3600, values[i], 5040, 1170, 5220 + 360 * i};
+    for (int i = CarbonDioxide; i <= ZStandard; ++i)
+        lines << ReportLine{i, captions[i], 6210, 3780, values[i], 9990, i == CarbonDioxide ? 1080 : 1170,
+                            4860 + 360 * (i - CarbonDioxide)};
+    return lines;
+}
+
+// The result lines from Label53 and Field19 down the left column, 360 twips apart.
+QList<ReportLine> leftResultLines(int count)
+{
+    static const char *captions[] = {"Label53", "Label54", "Label55", "Label56", "Label57",
+                                     "Label58", "Label59", "Label60", "Label61"};
+    static const char *values[] = {"Field19", "Field20", "Field21", "Field22", "Field23",
+                                   "Field24", "Field25", "Field26", "Field27"};
+    QList<ReportLine> lines;
+    for (int i = 0; i < count; ++i)
+        lines << ReportLine{FirstResult + i, captions[i], 1440, 3600, values[i], 5040, 1170, 9270 + 360 * i};
+    return lines;
+}
+
+// Method I: nine results in one column, the two daily flow rates set apart below.
+Layout method1Layout()
+{
+    QStringList order = CommonOrder;
+    order << QStringList{"Label67", "Label68", "Label69", "ProjectName", "Location", "Date", "Notes",
+                         "References", "UserName", "Line7", "Label70"};
+    QList<ReportLine> lines = operationalLines() + leftResultLines(7);
+    lines << ReportLine{FirstResult + 7, "Label60", 1440, 3600, "Field26", 5040, 1440, 11970}
+          << ReportLine{FirstResult + 8, "Label61", 1440, 3600, "Field27", 5040, 1440, 12330};
+    return {"rptOrificeMethod1", order, lines, {1440, 12960, 8640, 720}, {1440, 13770, 8640, 360}, "Label70"};
+}
+
+// Method II: nine results on the left; on the right four factors, an empty row, then the
+// two hourly flow rates.
+Layout method2Layout()
+{
+    QStringList order = CommonOrder;
+    order << QStringList{"Field28", "Field29", "Label62", "Label63", "Label64", "Label65", "Label66",
+                         "Field30", "Field31", "Field32", "Field33", "Label67", "Label68", "Label69", "Label70",
+                         "ProjectName", "Location", "Date", "Notes", "References", "UserName", "Line7", "Label71"};
+    QList<ReportLine> lines = operationalLines() + leftResultLines(9);
+    static const char *captions[] = {"Label62", "Label63", "Label64", "Label65"};
+    static const char *values[] = {"Field28", "Field29", "Field30", "Field31"};
+    for (int i = 0; i < 4; ++i)
+        lines << ReportLine{FirstResult + 9 + i, captions[i], 6210, 3600, values[i], 9810, 1260, 9270 + 360 * i};
+    lines << ReportLine{FirstResult + 13, "Label66", 6210, 3600, "Field32", 9810, 1440, 11070}
+          << ReportLine{FirstResult + 14, "Label70", 6210, 3600, "Field33", 9810, 1440, 11430};
+    return {"rptOrificeMethod2", order, lines, {1440, 12600, 8640, 720}, {1440, 13500, 8640, 540}, "Label71"};
+}
+
+// The report of a layout: every item numbered by its place in the layout's order.
+ReportSpec report(const Layout &layout, const QString &title)
+{
+    const auto number = [&layout](const char *name) {
+        const qsizetype at = layout.order.indexOf(QLatin1String(name));
+        Q_ASSERT(at >= 0);
+        return 4003 + int(at);
+    };
+    ReportSpec r;
+    r.layoutName = QLatin1String(layout.name);
+    r.title = title;
+    r.reference = QStringLiteral("Reference: A.G.A Report 3 Orifice Metering of Natural Gas");
+    r.sectionCaption = QStringLiteral("OPERATIONAL DATA:");
+    r.approvedItem = number("lblApproved");
+    r.imageItem = number("Image1");
+    r.sectionItem = number("Label18");
+    r.titleItem = number("LabelTitle");
+    r.resultsItem = number("Label34");
+    r.titleBox = {1440, 2160, 7470, 360};
+    r.sectionBox = {1440, 2700, 3600, 270};
+    r.resultsBox = {1440, 8640, 3600, 270};
+    r.notesBox = layout.notes;
+    r.referencesBox = layout.references;
+    r.projectNameItem = number("ProjectName");
+    r.locationItem = number("Location");
+    r.dateItem = number("Date");
+    r.notesItem = number("Notes");
+    r.referencesItem = number("References");
+    r.userNameItem = number("UserName");
+    r.line7Item = number("Line7");
+    r.revisionItem = number(layout.revision);
+    r.revisionName = QLatin1String(layout.revision);
+    for (const ReportLine &l : layout.lines) {
+        ReportRow row;
+        row.box = l.box;
+        row.top = l.top;
+        row.captionName = QLatin1String(l.caption);
+        row.captionItem = number(l.caption);
+        row.captionBox = {l.captionLeft, l.top, l.captionWidth, 270};
+        if (l.value) {
+            row.valueName = QLatin1String(l.value);
+            row.valueItem = number(l.value);
+            row.valueBox = {l.valueLeft, l.top, l.valueWidth, 270};
+            // The tap prints in a label.
+            row.valueIsLabel = l.box == Tap;
+        } else {
+            row.captionOnly = true;
+        }
+        r.rows << row;
+    }
+    return r;
+}
+
 CalculatorSpec makeSpec(const char *formId, const char *title, const char *table, const Pages &pages,
-                        const char *materialFrameCaption, const QList<ResultLine> &results, Formula formula)
+                        const QString &materialFrameCaption, const QList<ResultLine> &results, Formula formula,
+                        const Layout &layout)
 {
     CalculatorSpec s;
     s.formId = QLatin1String(formId);
@@ -189,11 +347,11 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     s.resultsPage = 1;
     // Only the inputs are stored: a reopened project shows no results until calculated.
     s.storesInputsOnly = true;
-    s.frames = {{QStringLiteral("Frame4"), QStringLiteral("Static Pressure Measurements  are Taken from the")},
-                {QStringLiteral("Frame5"), QLatin1String(materialFrameCaption)},
+    s.frames = {{QStringLiteral("Frame4"), TapCaption},
+                {QStringLiteral("Frame5"), materialFrameCaption},
                 {QStringLiteral("Frame3"), {}}};
 
-    s.boxes = inputRows(pages);
+    s.boxes = inputRows(pages, materialFrameCaption);
     QList<int> resultRows;
     for (int i = 0; i < results.size(); ++i) {
         const ResultLine &r = results.at(i);
@@ -212,8 +370,13 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
                     ZStandard, PlateExpansion, TubeExpansion, ReferenceTemperature};
     s.resultBoxes = resultRows;
     s.requiredBoxes = s.inputOrder;
-    // The tap pair as one flag per option, kept by the window.
-    s.extraColumns = {{QStringLiteral("option_1"), ColumnKind::Integer}, {QStringLiteral("option_2"), ColumnKind::Integer}};
+    // A header box left empty: the input page to the front, the focus in the project name.
+    s.saveRules.headerPage = 0;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
+    // The tap pair as one flag per option and the material pick (-1: none), kept by the window.
+    s.extraColumns = {{QStringLiteral("option_1"), ColumnKind::Integer},
+                      {QStringLiteral("option_2"), ColumnKind::Integer},
+                      {QStringLiteral("cbo_index"), ColumnKind::Integer}};
 
     QList<QStringList> coefficients{{QStringLiteral("0.00000925")}, {QStringLiteral("0.00000795")},
                                     {QStringLiteral("0.00000620")}};
@@ -225,20 +388,17 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
                    Reaction::clear(QStringLiteral("Command3"), QStringLiteral("Clear"), cleared, {}, Bore)};
 
     s.formula = std::move(formula);
+    // Tab runs down the input page as it reads: header, tap, coefficients, reference
+    // temperature, the inputs, then the buttons.
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1"),
+                  QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Combo1"),
+                  QStringLiteral("Text1(15)"), QStringLiteral("Text1(16)"), QStringLiteral("Text3")};
+    for (int i = Bore; i <= ZStandard; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command3") << QStringLiteral("Text5(2)")
+               << QStringLiteral("Command2") << QStringLiteral("Command4");
 
-    ReportSpec &r = s.report;
-    r.layoutName = s.formId == QLatin1String("frmOrificeMethod1") ? QStringLiteral("rptOrificeMethod1")
-                                                                   : QStringLiteral("rptOrificeMethod2");
-    r.title = s.title;
-    r.reference = QStringLiteral("Reference: AGA Report No. 3");
-    QList<int> lines;
-    for (int i = Bore; i <= ReferenceTemperature; ++i)
-        lines << i;
-    // Eighteen inputs and up to fifteen results above the notes at 11520 twips.
-    r.stepRows(lines, 3870, 220);
-    r.resultsTop = 7830;
-    r.stepRows(resultRows, 8100, 220);
-    r.numberRows();
+    s.report = report(layout, s.title);
     return s;
 }
 
@@ -296,7 +456,7 @@ const CalculatorSpec &orificeMethod1Spec()
 {
     static const CalculatorSpec spec = makeSpec(
         "frmOrificeMethod1", "AGA 3 : Volume Flow Rate Calculation - Method I", "aga_3_1", method1Pages(),
-        "Linear Coefficient of Thermal Expansion [in./in.-\u00b0F]",
+        "Linear Coefficient of Thermal Expansion [in./in.-" + deg + "F]",
         {{"d", "Orifice Diameter [in.]", "###.000000"},
          {"D", "Tube Diameter [in.]", "###.000000"},
          {"beta", "Diameter Ratio", "##0.000000"},
@@ -306,7 +466,7 @@ const CalculatorSpec &orificeMethod1Spec()
          {"cd", "Coefficient of Discharge", "#0.######"},
          {"standardFlow", "Flow Rate at Standard Conditions [SCFD]", "###,###,##0.0"},
          {"baseFlow", "Flow Rate at Base Conditions [SCFD]", "###,###,##0.0"}},
-        method1);
+        method1, method1Layout());
     return spec;
 }
 
@@ -316,7 +476,7 @@ const CalculatorSpec &orificeMethod2Spec()
     // conditions, the ones that turn the standard flow into the base flow.
     static const CalculatorSpec spec = makeSpec(
         "frmOrificeMethod2", "AGA 3 : Volume Flow Rate Calculation - Method II", "aga_3_2", method2Pages(),
-        "Linear Coefficient of Thermal Expansion [in./in.-\u00b0F]:",
+        "Linear Coefficient of Thermal Expansion [in./in.-" + deg + "F]:",
         {{"d", "Orifice Diameter [in.]", "##0.000000"},
          {"D", "Tube Diameter [in.]", "##0.000000"},
          {"beta", "Diameter Ratio", "##0.000000"},
@@ -332,7 +492,7 @@ const CalculatorSpec &orificeMethod2Spec()
          {"reynolds", "Reynolds Number", "###,###.0"},
          {"standardFlow", "Flow Rate at Standard Conditions [SCFH]", "###,###,###.0"},
          {"baseFlow", "Flow Rate at Base Conditions [SCFH]", "###,###,###.0"}},
-        method2);
+        method2, method2Layout());
     return spec;
 }
 
