@@ -347,8 +347,8 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     s.resultsPage = 1;
     // Only the inputs are stored: a reopened project shows no results until calculated.
     s.storesInputsOnly = true;
-    s.frames = {{QStringLiteral("Frame4"), TapCaption},
-                {QStringLiteral("Frame5"), materialFrameCaption},
+    // The tap's frame is its option pair, titled with the row's caption.
+    s.frames = {{QStringLiteral("Frame5"), materialFrameCaption},
                 {QStringLiteral("Frame3"), {}}};
 
     s.boxes = inputRows(pages, materialFrameCaption);

@@ -77,17 +77,13 @@ void OrificeWindow::arrangePages()
     removeFromLayouts(layout(), header);
     header->setParent(inputsPage);
 
-    // The option pair is the tap frame itself; its caption line is the frame's title.
-    QGroupBox *tap = frame("Frame4");
-    onPage(tap, inputsPage);
-    QWidget *options = option(TapRow, 0)->parentWidget();
-    takeOut(options);
+    // The option pair is the tap frame itself, titled with the tap row's caption.
+    auto *tap = static_cast<QGroupBox *>(option(TapRow, 0)->parentWidget());
+    takeOut(tap);
     takeOut(caption(TapRow));
     caption(TapRow)->hide();
-    static_cast<QGridLayout *>(tap->layout())->addWidget(options, 0, 0);
-    options->setParent(tap);
-    options->show();
-    static_cast<QGroupBox *>(options)->setFlat(true);
+    tap->setObjectName(QStringLiteral("Frame4"));
+    tap->setTitle(caption(TapRow)->text());
 
     // The coefficients: the material list and the plate's box on one line, the tube's below.
     QGroupBox *coefficients = frame("Frame5");
