@@ -484,6 +484,42 @@ private slots:
             QVERIFY(placeOf(r, results(w).at(i)).isValid());
     }
 
+    // Plate and tube at their reference temperature keep their measured diameters:
+    // d = dr (1 + a1 (Tf - Tr)) with Tf = Tr gives 4.000 and 8.071.
+    void referenceAtFlowingTemperature_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("I") << Method1;
+        QTest::newRow("II") << Method2;
+    }
+    void referenceAtFlowingTemperature()
+    {
+        QFETCH(QString, form);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(form);
+        w->textBox(17)->setText(QStringLiteral("65"));
+        w->calculateButton()->click();
+        QCOMPARE(results(w).mid(0, 2), QStringList({"4.000000", "8.071000"}));
+    }
+
+    // After "Clear" the report prints the captions with empty values, save the
+    // coefficients and the reference temperature that "Clear" leaves.
+    void reportAfterClear()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Method1);
+        w->calculateButton()->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        const report::Report r = w->filledReport();
+        QCOMPARE(itemText(r, QStringLiteral("Label38")), QStringLiteral("Mean Orifice Bore Diameter [in.]"));
+        QCOMPARE(itemText(r, QStringLiteral("Label61")), QStringLiteral("Flow Rate at Base Conditions [SCFD]"));
+        for (const char *empty : {"Field4", "Field18", "Field19", "Field27"})
+            QCOMPARE(itemText(r, QLatin1String(empty)), QString());
+        QCOMPARE(QStringList({itemText(r, QStringLiteral("Field1")), itemText(r, QStringLiteral("Field2")),
+                              itemText(r, QStringLiteral("Field3"))}),
+                 QStringList({"0.00000925", "0.00000620", "68"}));
+    }
+
     // A stored pick of -1 reopens with no material and the stored coefficients; a Save from
     // there keeps -1.
     void noMaterialPicked()
