@@ -542,6 +542,25 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT cbo_index FROM aga_3_1").toInt(), -1);
     }
 
+    // One name saved from both windows: a row in each table and a list row for each, so
+    // that each reopens into its own window.
+    void sameNameFromBothWindows()
+    {
+        TestProgram program;
+        for (const QString &form : {Method1, Method2}) {
+            CalculatorWindow *w = showCalculator(form);
+            fillHeader(w, QStringLiteral("Meter run 8"));
+            w->save();
+        }
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM aga_3_1").toInt(), 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM aga_3_2").toInt(), 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT group_concat(table_name || '|' || form_id, ' ') FROM "
+                                                "(SELECT * FROM projects WHERE project_name = 'Meter run 8' "
+                                                "ORDER BY table_name)")
+                     .toString(),
+                 QStringLiteral("aga_3_1|frmOrificeMethod1 aga_3_2|frmOrificeMethod2"));
+    }
+
     // The tap flags: 1 and 0 for the upstream tap, 0 and 1 for the downstream one.
     void tapFlags()
     {
