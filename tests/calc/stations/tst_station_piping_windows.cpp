@@ -2,6 +2,7 @@
 // examples through the boxes in both units systems, the option pair and gas list, the
 // faults, Save and reopen.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +113,41 @@ private slots:
         QCOMPARE(w->textBox(9)->text(), z);
         QCOMPARE(w->textBox(9)->isVisibleTo(w), typedZ.isEmpty());
         QCOMPARE(w->textBox(7)->isVisibleTo(w), !typedZ.isEmpty());
+    }
+
+    // The note under the buttons, in the units of the units system; advice only.
+    void note_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("text");
+        const QString english = QStringLiteral("Note: Gas velocity should not exceed 2,000 [ft/min]. Greater velocities "
+                                               "generate excessive turbulent flow.");
+        const QString metric = QStringLiteral("Note: Gas velocity should not exceed 610 [m/min]. Greater velocities "
+                                              "generate excessive turbulent flow.");
+        QTest::newRow("diameter") << Diameter << "English" << english;
+        QTest::newRow("diameter Metric") << Diameter << "Metric" << metric;
+        QTest::newRow("velocity") << Velocity << "English" << english;
+        QTest::newRow("velocity Metric") << Velocity << "Metric" << metric;
+    }
+    void note()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, text);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        auto *note = w->findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(note);
+        QVERIFY(note->isVisibleTo(w));
+        QCOMPARE(note->text(), text);
+        // It stands under the buttons.
+        QVERIFY(note->mapTo(w, QPoint(0, 0)).y() > w->calculateButton()->mapTo(w, QPoint(0, 0)).y());
+        // A velocity above the advice gives its result all the same.
+        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), "1000", "60", "5000", "100", "0.6"});
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QVERIFY(!w->textBox(8)->text().isEmpty());
     }
 
     // Either option empties both results; a gas pick empties the gas box; Clear keeps the base.
