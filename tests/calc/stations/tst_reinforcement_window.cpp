@@ -2,6 +2,7 @@
 // pad diameter at every change of tab, the factor lists and pipe pickers, the worked
 // example through "Calculate" with its checks, Save and reopen, and the report.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "calc/stations/reinforcement_window.h"
 #include "framework/calculator_report.h"
+#include "platform/desktop.h"
 #include "tests/support/project_round.h"
 #include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
@@ -62,7 +64,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.8 (Revision: 10.0.0)"));
         QCOMPARE(w->pages()->count(), 4);
-        QCOMPARE(w->pages()->currentIndex(), int(ResultsPage));
+        QCOMPARE(w->pages()->currentIndex(), int(DesignPage));
         QCOMPARE(boxTexts(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
                  QStringList({"", "0.72", "1.000", "", "", "", "1.0", "0", "0", "", "1.0"}));
         QCOMPARE(w->textBox(ReinPadDiameter)->text(), QString());
@@ -235,7 +237,8 @@ private slots:
         QFETCH(QString, pad);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Form);
-        w->pages()->setCurrentIndex(DesignPage);
+        // The first change of tab of a fresh window writes the pad of Db 0 and B 0.
+        w->pages()->setCurrentIndex(HeaderPage);
         QCOMPARE(w->textBox(ReinPadDiameter)->text(), units == "Metric" ? QStringLiteral("0.0") : QStringLiteral("0.000"));
         w->textBox(ReinBranchDiameter)->setText(db);
         w->textBox(ReinBranchWall)->setText(b);
@@ -251,7 +254,7 @@ private slots:
         TestProgram program;
         CalculatorWindow *w = showCalculator(Form);
         w->textBox(ReinBranchDiameter)->setText(QStringLiteral("abc"));
-        w->pages()->setCurrentIndex(DesignPage);
+        w->pages()->setCurrentIndex(ResultsPage);
         QCOMPARE(program.messages.beeps, 2);
         QCOMPARE(w->pages()->currentIndex(), int(BranchPage));
         QCOMPARE(w->textBox(ReinBranchDiameter)->text(), QString());
@@ -296,6 +299,107 @@ private slots:
         QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(w->pages()->currentIndex(), int(BranchPage));
         QCOMPARE(verdict(w), QString());
+    }
+
+    // Each pipe picker writes its own tab's boxes: a size the outside diameter (API Metric
+    // above 406.4 mm in whole millimetres: 18 in = 457.2 -> 457.0), a wall its thickness
+    // (0.375 in = 9.525 -> "9.5" mm, 0.154 in = 3.9116 -> "3.9" mm), a grade its SMYS (52,000
+    // psi × 0.006894757 = 358.5 MPa), a seam its joint factor; the other picker's boxes stay.
+    void pipePicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("branch");
+        QTest::addColumn<bool>("standardPipe");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("wallIndex");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("seam");
+        QTest::addColumn<QStringList>("shown"); // D, H, S, E of the picker's tab
+        QTest::newRow("header API") << "English" << false << false << " 12 3/4" << 3 << "X42" << "API 5L  Furnace Butt Welded"
+                                    << QStringList{"12.75", "0.250", "42,000", "0.6"};
+        QTest::newRow("branch API Metric") << "Metric" << true << false << " 18" << 4 << "X52"
+                                           << "API 5L  Electric Resistance Welded" << QStringList{"457.0", "9.5", "358.5", "1.0"};
+        QTest::newRow("header ASTM") << "English" << false << true << "6" << 0 << "ASTM A106 Grade B"
+                                     << "ASTM A134  Electric Fusion Arc Welded" << QStringList{"6.625", "0.280", "35,000", "0.8"};
+        QTest::newRow("branch ASTM Metric") << "Metric" << true << true << "2" << 0 << "ASTM A333 Grade 8"
+                                            << "ASTM A671  EFW - Classes 13,23,33,43,53"
+                                            << QStringList{"60.3", "3.9", "517.1", "0.8"};
+    }
+    void pipePicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, branch);
+        QFETCH(bool, standardPipe);
+        QFETCH(QString, size);
+        QFETCH(int, wallIndex);
+        QFETCH(QString, grade);
+        QFETCH(QString, seam);
+        QFETCH(QStringList, shown);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        const QString b = branch ? QStringLiteral("B(1)") : QStringLiteral("(0)");
+        const QList<int> own = branch ? QList<int>{8, 9, 10, 11} : QList<int>{4, 5, 6, 7};
+        const QList<int> other = branch ? QList<int>{4, 5, 6, 7} : QList<int>{8, 9, 10, 11};
+        const QStringList otherBefore = boxTexts(w, other);
+        if (standardPipe)
+            w->findChild<QAbstractButton *>(QStringLiteral("OptionASTM") + b)->click();
+        QVERIFY(userPick(listNamed(w, (standardPipe ? QStringLiteral("Combo1ASTM") : QStringLiteral("APICombo1")) + b), size));
+        QComboBox *walls = listNamed(w, (standardPipe ? QStringLiteral("Combo2ASTM") : QStringLiteral("APICombo2")) + b);
+        QVERIFY(walls->count() > wallIndex);
+        QVERIFY(userPick(walls, walls->itemText(wallIndex)));
+        QVERIFY(userPick(listNamed(w, (standardPipe ? QStringLiteral("Combo3ASTM") : QStringLiteral("APICombo4")) + b), grade));
+        QVERIFY(userPick(listNamed(w, (branch ? QStringLiteral("cboEFactorB") : QStringLiteral("cboEFactor")) + b.right(3)), seam));
+        QCOMPARE(boxTexts(w, own), shown);
+        QCOMPARE(boxTexts(w, other), otherBefore);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The project header stands at the top of the first step; an empty header box at Save
+    // brings that step forward (its change of tab writes the pad diameter) with the focus
+    // in the box.
+    void headerOnFirstStep()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        auto *header = w->findChild<QWidget *>(QStringLiteral("Frame8"));
+        QVERIFY(header);
+        QVERIFY(w->pages()->widget(DesignPage)->isAncestorOf(header));
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        program.messages.clear();
+        w->headerBox(0)->setText(QStringLiteral("Branch 1"));
+        w->headerBox(1)->clear();
+        w->pages()->setCurrentIndex(ResultsPage);
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(w->pages()->currentIndex(), int(DesignPage));
+        QVERIFY(header->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), w->headerBox(1));
+        // 2 × (8.625 − 2 × 0.188) = 16.498.
+        QCOMPARE(w->textBox(ReinPadDiameter)->text(), QStringLiteral("16.498"));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM reinforcement").toInt(), 0);
+    }
+
+    // A window with pages that does not ask for it keeps the header above its pages.
+    void headerAbovePagesElsewhere()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(QStringLiteral("frmAPI1117"));
+        QVERIFY(w && w->pages());
+        auto *header = w->findChild<QWidget *>(QStringLiteral("Frame8"));
+        QVERIFY(header && header->isVisibleTo(w));
+        QVERIFY(!w->pages()->isAncestorOf(header));
+    }
+
+    // The client area is 10,935 twips wide where the fonts allow it, and the window stays
+    // within a 1280 pixel screen.
+    void width()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(w->width() >= platform::twipsToPixels(10935));
+        QVERIFY2(w->width() <= 1280, qPrintable(QString::number(w->width())));
     }
 
     // Saved and reopened: an SMYS shown with its thousands separator is stored as the
