@@ -275,6 +275,26 @@ private slots:
         QCOMPARE(w->textBox(8)->text(), QString());
         QCOMPARE(w->textBox(9)->text(), QString());
     }
+    // The typed factor is stored only with "User Supplied": a project saved with the estimate
+    // has none, and overwriting it with the estimate leaves the one typed before.
+    void typedFactorStoredOnlyWhenUserSupplied()
+    {
+        TestProgram program(QStringLiteral("English"));
+        CalculatorWindow *w = open(Diameter);
+        typeInto(w, {"14.73", "60", "1000", "60", "2000", "100", "0.6"});
+        fillHeader(w, QStringLiteral("Station 8"));
+        w->saveButton()->click();
+        const char *stored = "SELECT z_option_2 || '|' || ifnull(z_suction, 'none') FROM compressor_station_pipe_diameter";
+        QCOMPARE(program.scalar("Reports.mdb", stored).toString(), QStringLiteral("0|none"));
+        option(w, 1)->click();
+        w->textBox(7)->setText(QStringLiteral("0.95"));
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", stored).toString(), QStringLiteral("1|0.95"));
+        option(w, 0)->click();
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", stored).toString(), QStringLiteral("0|0.95"));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects_gas").toInt(), 1);
+    }
 };
 
 PLEXOR_TEST(TestStationPipingWindows)
