@@ -354,6 +354,36 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // Both pipe frames open alike on line pipe: the first size, wall and grade shown but not
+    // picked (the boxes stay as the opening left them), the ASTM frame hidden with its first
+    // entries.
+    void pipeFramesAtOpening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("wall");
+        QTest::newRow("English") << "English" << "0.068";
+        QTest::newRow("Metric") << "Metric" << "1.7";
+    }
+    void pipeFramesAtOpening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, wall);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        for (const QString b : {"(0)", "B(1)"}) {
+            QCOMPARE(listNamed(w, "APICombo1" + b)->currentText(), QStringLiteral(" 1/8"));
+            QCOMPARE(listNamed(w, "APICombo1" + b)->count(), 44);
+            QCOMPARE(listNamed(w, "APICombo2" + b)->currentText(), wall);
+            QCOMPARE(listNamed(w, "APICombo4" + b)->currentText(), QStringLiteral("A25"));
+            QCOMPARE(listNamed(w, "Combo1ASTM" + b)->currentText(), QStringLiteral("1/8"));
+            QCOMPARE(listNamed(w, "Combo2ASTM" + b)->currentText(), wall);
+            QCOMPARE(listNamed(w, "Combo3ASTM" + b)->currentText(), QStringLiteral("ASTM A53 Type F"));
+            QVERIFY(!listNamed(w, "APICombo3" + b) || !listNamed(w, "APICombo3" + b)->isVisibleTo(w));
+            QVERIFY(w->findChild<QAbstractButton *>("OptionAPI" + b)->isChecked());
+        }
+        QCOMPARE(boxTexts(w, {4, 5, 6, 8, 9, 10}), QStringList({"", "", "", "0", "0", ""}));
+    }
+
     // The project header stands at the top of the first step; an empty header box at Save
     // brings that step forward (its change of tab writes the pad diameter) with the focus
     // in the box.
