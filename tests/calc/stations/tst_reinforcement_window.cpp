@@ -384,6 +384,26 @@ private slots:
         QCOMPARE(boxTexts(w, {4, 5, 6, 8, 9, 10}), QStringList({"", "", "", "0", "0", ""}));
     }
 
+    // Only the Text1 boxes select their whole text on taking the focus.
+    void selectAllOnFocus()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        w->pages()->setCurrentIndex(ResultsPage);
+        QLineEdit *result = w->textBox(12);
+        result->setFocus();
+        QTRY_COMPARE(result->selectedText(), result->text());
+        for (int row : {int(ReinPadSmys), int(ReinPadDiameter)}) {
+            QLineEdit *pad = w->textBox(row);
+            pad->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), pad);
+            QCoreApplication::processEvents();
+            QVERIFY(!pad->hasSelectedText());
+        }
+    }
+
     // The project header stands at the top of the first step; an empty header box at Save
     // brings that step forward (its change of tab writes the pad diameter) with the focus
     // in the box.
