@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "calc/common/window_components.h"
@@ -438,8 +439,11 @@ ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
                             3, qMax(1, grid->rowCount()), 1, Qt::AlignTop);
             grid->setRowStretch(grid->rowCount(), 1);
         }
-    // The client area is 10,935 twips wide, wider where the fonts need it.
+    // The client area is 10,935 twips wide, wider where the fonts need it to show the four
+    // steps side by side, none cut off.
     setMinimumWidth(platform::twipsToPixels(ClientWidthTwips));
+    if (auto *steps = pages()->findChild<QTabBar *>())
+        pages()->setMinimumWidth(steps->sizeHint().width());
     // The window opens on the first step, which holds the project header, with the caret in
     // the project name as every window opens.
     pages()->setCurrentIndex(DesignPage);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -442,14 +443,19 @@ private slots:
         QVERIFY(!w->pages()->isAncestorOf(header));
     }
 
-    // The client area is 10,935 twips wide where the fonts allow it, and the window stays
-    // within a 1280 pixel screen.
+    // The client area is 10,935 twips wide where the fonts allow it, wider where the four
+    // steps need it to stand side by side, and the window stays within a 1280 pixel screen.
     void width()
     {
         TestProgram program;
         CalculatorWindow *w = showCalculator(Form);
         QVERIFY(w->width() >= platform::twipsToPixels(10935));
         QVERIFY2(w->width() <= 1280, qPrintable(QString::number(w->width())));
+        // The four steps side by side, none cut off.
+        auto *bar = w->pages()->findChild<QTabBar *>();
+        QVERIFY(bar);
+        QVERIFY2(bar->sizeHint().width() <= w->pages()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(bar->sizeHint().width()).arg(w->pages()->width())));
     }
 
     // Saved and reopened: an SMYS shown with its thousands separator is stored as the
