@@ -13,6 +13,7 @@
 #include "calc/common/window_components.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
@@ -274,6 +275,23 @@ private slots:
         QCOMPARE(w->box(8)->text(), QString());
         if (beeps)
             QCOMPARE(w->box(box)->text(), QString());
+    }
+
+    // Junk, blanks, zeros, negatives and extremes in every number box: a beep, the
+    // out-of-range message or a finite wall.
+    void junkInEveryBox_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    void junkInEveryBox()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = openWall();
+        checkJunkInEveryBox(w, program.messages, [w] { typeWall(w, {"24", "1000", "52000", "0.5", "1.0", "1.0"}); },
+                            {1, 2, 4, 5, 6, 7}, {8});
     }
 
     // No reference database: one message naming it; Calculate still gives the wall, with an

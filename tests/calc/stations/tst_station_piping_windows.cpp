@@ -10,6 +10,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
@@ -32,12 +33,6 @@ QRadioButton *option(const CalculatorWindow *w, int i)
     return qobject_cast<QRadioButton *>(w->option(rowOf(w, "userSupplied"), i));
 }
 CalculatorWindow *open(const QString &formId) { return qobject_cast<CalculatorWindow *>(showCalculator(formId)); }
-
-void typeInto(CalculatorWindow *w, const QStringList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        w->textBox(i)->setText(values[i]);
-}
 
 } // namespace
 
@@ -275,6 +270,38 @@ private slots:
         QCOMPARE(w->textBox(8)->text(), QString());
         QCOMPARE(w->textBox(9)->text(), QString());
     }
+    // Junk, blanks, zeros, negatives and extremes in every box, the Metric base boxes and
+    // the typed factor included: a beep, the out-of-range message or a finite result.
+    void junkInEveryBox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("userSupplied");
+        for (const QString &formId : {Diameter, Velocity})
+            for (const char *units : {"English", "Metric"})
+                for (const bool typed : {false, true})
+                    QTest::addRow("%s %s%s", qPrintable(formId), units, typed ? ", typed Z" : "")
+                        << formId << QString::fromLatin1(units) << typed;
+    }
+    void junkInEveryBox()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(bool, userSupplied);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        if (userSupplied)
+            option(w, 1)->click();
+        const QStringList sound = units == "Metric"
+                                      ? QStringList{"101.325", "15", "6.895", "25", "300", "2800", "0.6", "0.85"}
+                                      : QStringList{"14.73", "60", "1000", "60", "12", "100", "0.6", "0.85"};
+        QList<int> inputs{0, 1, 2, 3, 4, 5, 6};
+        if (userSupplied)
+            inputs << 7;
+        checkJunkInEveryBox(w, program.messages, [w, sound] { typeInto(w, sound); }, inputs,
+                            userSupplied ? QList<int>{8} : QList<int>{8, 9});
+    }
+
     // The typed factor is stored only with "User Supplied": a project saved with the estimate
     // has none, and overwriting it with the estimate leaves the one typed before.
     void typedFactorStoredOnlyWhenUserSupplied()
