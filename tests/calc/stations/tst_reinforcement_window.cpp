@@ -355,6 +355,80 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // A size pick writes the diameter as the selector writes it (2.375 in -> "2.38" by line
+    // pipe, "2.375" by standard pipe; 16 in -> 406.4 mm, 18 in -> 457.2 -> 457 -> "457.0"),
+    // offers "A25" only up to 5.563 in, shows the first wall without writing it, and empties
+    // the inside diameters that the next wall pick lists again.
+    void sizePicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("branch");
+        QTest::addColumn<bool>("standardPipe");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("firstGrade");
+        QTest::newRow("5 9/16") << "English" << false << false << " 5 9/16" << "5.56" << "A25";
+        QTest::newRow("5 9/16 Metric") << "Metric" << true << false << " 5 9/16" << "141.3" << "A25";
+        QTest::newRow("6 5/8") << "English" << true << false << " 6 5/8" << "6.63" << "A";
+        QTest::newRow("2 3/8") << "English" << false << false << " 2 3/8" << "2.38" << "A25";
+        QTest::newRow("16 Metric") << "Metric" << false << false << " 16" << "406.4" << "A";
+        QTest::newRow("18 Metric") << "Metric" << true << false << " 18" << "457.0" << "A";
+        QTest::newRow("NPS 2") << "English" << true << true << "2" << "2.375" << "";
+    }
+    void sizePicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, branch);
+        QFETCH(bool, standardPipe);
+        QFETCH(QString, size);
+        QFETCH(QString, diameter);
+        QFETCH(QString, firstGrade);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        const QString b = branch ? QStringLiteral("B(1)") : QStringLiteral("(0)");
+        const int d = branch ? ReinBranchDiameter : ReinHeaderDiameter;
+        const int wall = branch ? ReinBranchWall : ReinHeaderWall;
+        if (standardPipe)
+            w->findChild<QAbstractButton *>(QStringLiteral("OptionASTM") + b)->click();
+        const QString wallBefore = w->textBox(wall)->text();
+        QVERIFY(userPick(listNamed(w, (standardPipe ? QStringLiteral("Combo1ASTM") : QStringLiteral("APICombo1")) + b), size));
+        QCOMPARE(w->textBox(d)->text(), diameter);
+        QComboBox *walls = listNamed(w, (standardPipe ? QStringLiteral("Combo2ASTM") : QStringLiteral("APICombo2")) + b);
+        QVERIFY(walls->count() > 0);
+        QCOMPARE(walls->currentIndex(), 0);
+        QCOMPARE(w->textBox(wall)->text(), wallBefore);
+        if (!standardPipe) {
+            QCOMPARE(listNamed(w, QStringLiteral("APICombo4") + b)->itemText(0), firstGrade);
+            QComboBox *inside = listNamed(w, QStringLiteral("APICombo3") + b);
+            QVERIFY(inside);
+            QCOMPARE(inside->count(), 0);
+            QVERIFY(userPick(walls, walls->itemText(0)));
+            QVERIFY(inside->count() > 0);
+            QVERIFY(userPick(listNamed(w, QStringLiteral("APICombo1") + b), size));
+            QCOMPARE(inside->count(), 0);
+        }
+    }
+
+    // The factor lists: location class 2 gives 0.60, the hottest entry 0.867 in both systems.
+    void factorPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("hottest");
+        QTest::newRow("English") << "English" << "450";
+        QTest::newRow("Metric") << "Metric" << "232";
+    }
+    void factorPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, hottest);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboFFactor")), QStringLiteral("Location Class 2")));
+        QCOMPARE(w->textBox(ReinDesignFactor)->text(), QStringLiteral("0.60"));
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboTFactor")), hottest));
+        QCOMPARE(w->textBox(ReinTemperatureFactor)->text(), QStringLiteral("0.867"));
+    }
+
     // Both pipe frames open alike on line pipe: the first size, wall and grade shown but not
     // picked (the boxes stay as the opening left them), the ASTM frame hidden with its first
     // entries.
