@@ -578,6 +578,38 @@ private slots:
         QCOMPARE(w->textBox(ReinZoneHeight)->text(), shown.last());
     }
 
+    // A report made at once prints the window as it opened: each factor beside its own
+    // caption, the captions in the units system's units, no results, no verdict, the notes
+    // caption alone and a single blank for a user without a name.
+    void reportAtOpening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("English") << "English" << "L - Height [in.]";
+        QTest::newRow("Metric") << "Metric" << "L - Height [mm]";
+    }
+    void reportAtOpening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, height);
+        TestProgram program(units);
+        testState().UserFirstName.clear();
+        testState().UserLastName.clear();
+        CalculatorWindow *w = showCalculator(Form);
+        const report::Report r = w->filledReport();
+        QCOMPARE(itemText(r, "Date"), QStringLiteral("12/5/2026"));
+        QCOMPARE(itemText(r, "Notes"), QStringLiteral("Notes: "));
+        QCOMPARE(itemText(r, "UserName"), QStringLiteral(" "));
+        QCOMPARE(itemText(r, "Label36"), QStringLiteral("F - Design Factor"));
+        QCOMPARE(itemText(r, "Field2"), QStringLiteral("0.72"));
+        QCOMPARE(itemText(r, "Label37"), QStringLiteral("T - Temperature Derating Factor"));
+        QCOMPARE(itemText(r, "Field3"), QStringLiteral("1.000"));
+        QCOMPARE(itemText(r, "Label55"), height);
+        for (int field = 15; field <= 25; ++field)
+            QCOMPARE(itemText(r, QStringLiteral("Field%1").arg(field)), QString());
+        QCOMPARE(itemText(r, "Label61"), QString());
+    }
+
     // The report: data on the left, results on the right, the verdict in a label of its own.
     void report()
     {
