@@ -1,6 +1,7 @@
 // The station pipe wall window as the engineer drives it: its opening, the worked examples
 // in both units systems, the pipe and factor picks, the option switch, the standard walls
 // listed after Calculate, faults, the report, Save and reopen.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -345,6 +346,39 @@ private slots:
         for (const auto &[name, text] : items)
             QCOMPARE(itemText(r, name), text);
         QVERIFY(CalculatorReport(*w));
+    }
+
+    // Save with a stored box that holds no number asks for it and writes nothing (the wall
+    // window's result box takes typing; an input typed over empties the result first).
+    void saveRefusesText_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("inputs"); // Text1(0) on
+        QTest::addColumn<int>("box");
+        QTest::newRow("wall") << Wall << QStringList{" 24", "24", "1000", "X52", "52000", "0.5", "1.0", "1.0"} << 8;
+        QTest::newRow("diameter") << QStringLiteral("frmCompressorStationPipeDiameter")
+                                  << QStringList{"14.73", "60", "1000", "60", "2000", "100", "0.6"} << 2;
+        QTest::newRow("velocity") << QStringLiteral("frmCompressorStationGasVelocity")
+                                  << QStringList{"14.73", "60", "1000", "80", "12", "100", "0.6"} << 5;
+    }
+    void saveRefusesText()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, inputs);
+        QFETCH(int, box);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        QVERIFY(!w->box(8)->text().isEmpty());
+        fillHeader(w, QStringLiteral("Station 3"));
+        program.messages.clear();
+        w->box(box)->setText(QStringLiteral("abc"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QTRY_COMPARE(QApplication::focusWidget(), w->box(box));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects_gas").toInt(), 0);
     }
 
     // Save writes the report store's list and table, columns as the table spells them; the
