@@ -624,6 +624,15 @@ struct CalculatorSpec {
     // Frames of rows of their own, in the order they stand.
     QList<FrameSpec> frames;
 
+    // A note under the buttons for the engineer to read, compared with no result: its
+    // label's object name and its text in each units system. No name: no note.
+    struct Note {
+        QString name;
+        QString english;
+        QString metric;
+    };
+    Note buttonsNote;
+
     // A window of one units system and a renamed inputs frame.
     // The units the rows are read, checked and shown in whatever the units system (a method
     // in US customary units only); empty: the units system's.
@@ -635,6 +644,8 @@ struct CalculatorSpec {
 
     // Pages of a window with pages (a tab control SSTab1), by caption; rows name theirs.
     QStringList pages;
+    // The page whose top holds the project header (-1: the header stands above the pages).
+    int headerOnPage = -1;
     // The page of the results, locked until a calculation succeeds (-1: none).
     int resultsPage = -1;
     // Bringing an input page to the front locks the results page again.

@@ -313,6 +313,16 @@ void CalculatorWindow::buildLayout()
         inputsFrame->hide();
         resultsFrame->hide();
         outer->addWidget(pages_);
+        if (spec_.headerOnPage >= 0 && spec_.headerOnPage < pageGrids_.size()) {
+            QGridLayout *grid = pageGrids_.at(spec_.headerOnPage);
+            outer->removeWidget(headerFrame);
+            headerFrame->setParent(grid->parentWidget());
+            grid->addWidget(headerFrame, 0, 0, 1, 3);
+            headerFrame->setVisible(spec_.hasProjectHeader); // a new parent hides it
+            // A new parent sends the boxes to the end of the Tab chain: they lead it again.
+            QWidget::setTabOrder(this, header_[0]);
+            QWidget::setTabOrder(header_[0], header_[1]);
+        }
         connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
             if (spec_.relockOnInputPage && page != spec_.resultsPage)
                 lockResultsPage(true);
@@ -420,6 +430,12 @@ void CalculatorWindow::buildLayout()
         connect(b, &QPushButton::clicked, this, [this, c] { runCalculation(c); });
     }
     right->addLayout(buttons);
+    if (!spec_.buttonsNote.name.isEmpty()) {
+        buttonsNote_ = new QLabel(this);
+        buttonsNote_->setObjectName(spec_.buttonsNote.name);
+        buttonsNote_->setWordWrap(true);
+        right->addWidget(buttonsNote_);
+    }
     right->addStretch();
     body->addLayout(right);
     outer->addLayout(body);
@@ -789,6 +805,8 @@ QString CalculatorWindow::notesText() const { return notes_->toPlainText(); }
 
 void CalculatorWindow::setCaptions(UnitSystem units)
 {
+    if (buttonsNote_)
+        buttonsNote_->setText(units == UnitSystem::Metric ? spec_.buttonsNote.metric : spec_.buttonsNote.english);
     for (const BoxSpec &b : spec_.boxes) {
         const QString &text = units == UnitSystem::Metric ? b.metricCaption : b.englishCaption;
         captions_.value(b.index)->setText(text);

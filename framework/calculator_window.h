@@ -271,6 +271,7 @@ private:
     QVBoxLayout *side_ = nullptr;
     QVBoxLayout *inputsColumn_ = nullptr;
     QPushButton *calculateButton_ = nullptr;
+    QLabel *buttonsNote_ = nullptr;
     QPushButton *reportButton_ = nullptr;
     QPushButton *saveButton_ = nullptr;
     std::vector<std::unique_ptr<WindowComponent>> components_;

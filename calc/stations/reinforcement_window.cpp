@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "calc/common/window_components.h"
@@ -13,6 +14,7 @@
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 
 namespace stations {
@@ -20,6 +22,7 @@ namespace stations {
 namespace {
 
 const QChar Squared(0xB2);
+constexpr int ClientWidthTwips = 10935;
 const QString VerdictColumn = QStringLiteral("reinforcement_design");
 const QChar Acute(0xB4);
 using K = Quantity::Kind;
@@ -135,6 +138,11 @@ CalculatorSpec makeReinforcement()
     s.title = QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.8");
     s.table = QStringLiteral("reinforcement");
     s.pages = pageCaptions();
+    // The header stands on the first step: an empty header box at Save brings it forward,
+    // with the focus in that box.
+    s.headerOnPage = DesignPage;
+    s.saveRules.headerPage = DesignPage;
+    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {4, 1, 2, 3});
     s.calculateButton = QStringLiteral("Command1");
     s.reportButton = QStringLiteral("Command2");
@@ -431,8 +439,14 @@ ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
                             3, qMax(1, grid->rowCount()), 1, Qt::AlignTop);
             grid->setRowStretch(grid->rowCount(), 1);
         }
-    // The window opens on the last step, where the buttons are.
-    pages()->setCurrentIndex(ResultsPage);
+    // The client area is 10,935 twips wide, wider where the fonts need it to show the four
+    // steps side by side, none cut off.
+    setMinimumWidth(platform::twipsToPixels(ClientWidthTwips));
+    if (auto *steps = pages()->findChild<QTabBar *>())
+        pages()->setMinimumWidth(steps->sizeHint().width());
+    // The window opens on the first step, which holds the project header, with the caret in
+    // the project name as every window opens.
+    pages()->setCurrentIndex(DesignPage);
     connect(pages(), &QTabWidget::currentChanged, this, [this] { padDiameterOnTabChange(); });
 }
 

@@ -3,6 +3,7 @@
 #include "calc/compressors/compressor_descriptions.h"
 #include "calc/gasprops/cnga_compressibility.h"
 #include "calc/stations/station_piping_formulas.h"
+#include "calc/steel/steel_windows.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 
@@ -130,6 +131,11 @@ void stationWindow(CalculatorSpec &c, const char *formId, const QString &title, 
     c.storesInputsOnly = true;
     c.picksRestoreFirst = true;
     c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
+    c.buttonsNote = {QStringLiteral("Label2"),
+                     QStringLiteral("Note: Gas velocity should not exceed 2,000 [ft/min]. Greater velocities generate "
+                                    "excessive turbulent flow."),
+                     QStringLiteral("Note: Gas velocity should not exceed 610 [m/min]. Greater velocities generate "
+                                    "excessive turbulent flow.")};
     c.inputOrder = {0, 1, 2, 3, 4, 5, GasBox, TypedZ};
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = {SizeResult, ComputedZ};
@@ -209,7 +215,39 @@ CalculatorSpec makeVelocity()
     return c;
 }
 
+// The station pipe wall is the steel minimum wall window under the station's names: its own
+// caption, table and report layout in the report store, and a design factor of 0.50 at
+// opening (the station's location class 3) whatever the factor list shows.
+CalculatorSpec makeWall()
+{
+    CalculatorSpec c = *steelWindowSpec("frmWallThicknessSteel");
+    c.formId = QStringLiteral("frmCompressorStationPipeWall");
+    c.title = QStringLiteral("Compressor Station Piping - Pipe Wall Thickness");
+    c.store = StorePair::Reports;
+    c.listTable = QStringLiteral("projects_gas");
+    c.table = QStringLiteral("compressor_station_pipe_wall");
+    c.report.layoutName = QStringLiteral("rptCompressorStationPipeWall");
+    for (BoxSpec &b : c.boxes)
+        if (b.id == QLatin1String("designFactor"))
+            b = withDefaults(b, DefaultValue::number(0.5, QStringLiteral("0.00")),
+                             DefaultValue::number(0.5, QStringLiteral("0.00")));
+    c.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(
+            QStringLiteral("minimumWallThickness"),
+            stations::stationPipeWall(in[QStringLiteral("outsideDiameter")], in[QStringLiteral("designPressure")],
+                                      in[QStringLiteral("smys")], in[QStringLiteral("designFactor")],
+                                      in[QStringLiteral("jointFactor")], in[QStringLiteral("temperatureFactor")]));
+    };
+    return c;
+}
+
 } // namespace
+
+const CalculatorSpec &stationPipeWallSpec()
+{
+    static const CalculatorSpec s = makeWall();
+    return s;
+}
 
 const CalculatorSpec &stationPipeDiameterSpec()
 {
@@ -224,6 +262,6 @@ const CalculatorSpec &stationGasVelocitySpec()
 
 void registerStationPipingCalculators()
 {
-    for (const CalculatorSpec *s : {&stationPipeDiameterSpec(), &stationGasVelocitySpec()})
+    for (const CalculatorSpec *s : {&stationPipeDiameterSpec(), &stationGasVelocitySpec(), &stationPipeWallSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
 }

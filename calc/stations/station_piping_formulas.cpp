@@ -1,6 +1,7 @@
 #include "calc/stations/station_piping_formulas.h"
 
 #include "calc/gasprops/cnga_compressibility.h"
+#include "calc/steel/design_formulas.h"
 #include "framework/math/checked.h"
 
 namespace stations {
@@ -67,10 +68,10 @@ double stationGasVelocity(const StationFlow &flow, double diameter, double z)
 double stationPipeWall(double outsideDiameter, double designPressure, double yieldStrength,
                        double designFactor, double jointFactor, double temperatureFactor)
 {
-    const double numerator = checked::finite(outsideDiameter * designPressure);
-    const double denominator =
-        checked::finite(checked::finite((yieldStrength + yieldStrength) * designFactor) * jointFactor * temperatureFactor);
-    return checked::showable(checked::div(numerator, denominator));
+    // The steel pipe design formula itself, as the steel windows work it.
+    const steel::WallThicknessResult t = steel::minimumWallThickness(
+        {outsideDiameter, designPressure, yieldStrength, designFactor, jointFactor, temperatureFactor});
+    return checked::showable(t.minimumWallThickness);
 }
 
 } // namespace stations

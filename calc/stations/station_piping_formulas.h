@@ -43,7 +43,8 @@ double stationPipeDiameter(const StationFlow &flow, double velocity, double z);
 // V = 127300 × 14.73 × 100 × 540 × 0.87457 / (144 × 1014.73 × 520) = 1,165.46 ft/min.
 double stationGasVelocity(const StationFlow &flow, double diameter, double z);
 
-// Minimum wall of a steel pipe, t = D P / (2 S F E T), with no allowance added: D in and P
+// Minimum wall of a steel pipe by the steel design formula of calc/steel,
+// t = D P / (2 S F E T), with no allowance added: D in and P
 // psig with S psi give inches; D mm and P MPa with S MPa give millimetres.
 // Worked example: 24 in, 1000 psig, 52,000 psi, F 0.5, E 1, T 1: t = 24000 / 52000 = 0.4615 in.
 double stationPipeWall(double outsideDiameter, double designPressure, double yieldStrength,

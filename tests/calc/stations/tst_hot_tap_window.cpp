@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QtTest>
 
 #include "calc/common/gas_picker.h"
@@ -108,6 +109,23 @@ private slots:
         w->textBox(1)->setText(QStringLiteral("-600"));
         QCOMPARE(w->textBox(6)->text(), QString());
         QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // A gravity that is no number, typed while pressure and temperature stand: a beep, the
+    // box emptied and the caret kept in it.
+    void gravityAskedFor()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        w->textBox(0)->setText(QStringLiteral("500"));
+        QLineEdit *gravity = w->textBox(5);
+        gravity->setFocus();
+        QTest::keyClick(gravity, Qt::Key_End);
+        QTest::keyClick(gravity, Qt::Key_Z);
+        QCOMPARE(gravity->text(), QString());
+        QCOMPARE(program.messages.beeps, 1);
+        QTRY_COMPARE(QApplication::focusWidget(), gravity);
         QVERIFY(program.messages.messages.isEmpty());
     }
 

@@ -2,16 +2,19 @@
 // pad diameter at every change of tab, the factor lists and pipe pickers, the worked
 // example through "Calculate" with its checks, Save and reopen, and the report.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "calc/stations/reinforcement_window.h"
 #include "framework/calculator_report.h"
+#include "platform/desktop.h"
 #include "tests/support/project_round.h"
 #include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
@@ -62,7 +65,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.8 (Revision: 10.0.0)"));
         QCOMPARE(w->pages()->count(), 4);
-        QCOMPARE(w->pages()->currentIndex(), int(ResultsPage));
+        QCOMPARE(w->pages()->currentIndex(), int(DesignPage));
         QCOMPARE(boxTexts(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
                  QStringList({"", "0.72", "1.000", "", "", "", "1.0", "0", "0", "", "1.0"}));
         QCOMPARE(w->textBox(ReinPadDiameter)->text(), QString());
@@ -235,7 +238,8 @@ private slots:
         QFETCH(QString, pad);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Form);
-        w->pages()->setCurrentIndex(DesignPage);
+        // The first change of tab of a fresh window writes the pad of Db 0 and B 0.
+        w->pages()->setCurrentIndex(HeaderPage);
         QCOMPARE(w->textBox(ReinPadDiameter)->text(), units == "Metric" ? QStringLiteral("0.0") : QStringLiteral("0.000"));
         w->textBox(ReinBranchDiameter)->setText(db);
         w->textBox(ReinBranchWall)->setText(b);
@@ -251,7 +255,7 @@ private slots:
         TestProgram program;
         CalculatorWindow *w = showCalculator(Form);
         w->textBox(ReinBranchDiameter)->setText(QStringLiteral("abc"));
-        w->pages()->setCurrentIndex(DesignPage);
+        w->pages()->setCurrentIndex(ResultsPage);
         QCOMPARE(program.messages.beeps, 2);
         QCOMPARE(w->pages()->currentIndex(), int(BranchPage));
         QCOMPARE(w->textBox(ReinBranchDiameter)->text(), QString());
@@ -298,6 +302,236 @@ private slots:
         QCOMPARE(verdict(w), QString());
     }
 
+    // Each pipe picker writes its own tab's boxes: a size the outside diameter (API Metric
+    // above 406.4 mm in whole millimetres: 18 in = 457.2 -> 457.0), a wall its thickness
+    // (0.375 in = 9.525 -> "9.5" mm, 0.154 in = 3.9116 -> "3.9" mm), a grade its SMYS (52,000
+    // psi × 0.006894757 = 358.5 MPa), a seam its joint factor; the other picker's boxes stay.
+    void pipePicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("branch");
+        QTest::addColumn<bool>("standardPipe");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("wallIndex");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("seam");
+        QTest::addColumn<QStringList>("shown"); // D, H, S, E of the picker's tab
+        QTest::newRow("header API") << "English" << false << false << " 12 3/4" << 3 << "X42" << "API 5L  Furnace Butt Welded"
+                                    << QStringList{"12.75", "0.250", "42,000", "0.6"};
+        QTest::newRow("branch API Metric") << "Metric" << true << false << " 18" << 4 << "X52"
+                                           << "API 5L  Electric Resistance Welded" << QStringList{"457.0", "9.5", "358.5", "1.0"};
+        QTest::newRow("header ASTM") << "English" << false << true << "6" << 0 << "ASTM A106 Grade B"
+                                     << "ASTM A134  Electric Fusion Arc Welded" << QStringList{"6.625", "0.280", "35,000", "0.8"};
+        QTest::newRow("branch ASTM Metric") << "Metric" << true << true << "2" << 0 << "ASTM A333 Grade 8"
+                                            << "ASTM A671  EFW - Classes 13,23,33,43,53"
+                                            << QStringList{"60.3", "3.9", "517.1", "0.8"};
+    }
+    void pipePicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, branch);
+        QFETCH(bool, standardPipe);
+        QFETCH(QString, size);
+        QFETCH(int, wallIndex);
+        QFETCH(QString, grade);
+        QFETCH(QString, seam);
+        QFETCH(QStringList, shown);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        const QString b = branch ? QStringLiteral("B(1)") : QStringLiteral("(0)");
+        const QList<int> own = branch ? QList<int>{8, 9, 10, 11} : QList<int>{4, 5, 6, 7};
+        const QList<int> other = branch ? QList<int>{4, 5, 6, 7} : QList<int>{8, 9, 10, 11};
+        const QStringList otherBefore = boxTexts(w, other);
+        if (standardPipe)
+            w->findChild<QAbstractButton *>(QStringLiteral("OptionASTM") + b)->click();
+        QVERIFY(userPick(listNamed(w, (standardPipe ? QStringLiteral("Combo1ASTM") : QStringLiteral("APICombo1")) + b), size));
+        QComboBox *walls = listNamed(w, (standardPipe ? QStringLiteral("Combo2ASTM") : QStringLiteral("APICombo2")) + b);
+        QVERIFY(walls->count() > wallIndex);
+        QVERIFY(userPick(walls, walls->itemText(wallIndex)));
+        QVERIFY(userPick(listNamed(w, (standardPipe ? QStringLiteral("Combo3ASTM") : QStringLiteral("APICombo4")) + b), grade));
+        QVERIFY(userPick(listNamed(w, (branch ? QStringLiteral("cboEFactorB") : QStringLiteral("cboEFactor")) + b.right(3)), seam));
+        QCOMPARE(boxTexts(w, own), shown);
+        QCOMPARE(boxTexts(w, other), otherBefore);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // A size pick writes the diameter as the selector writes it (2.375 in -> "2.38" by line
+    // pipe, "2.375" by standard pipe; 16 in -> 406.4 mm, 18 in -> 457.2 -> 457 -> "457.0"),
+    // offers "A25" only up to 5.563 in, shows the first wall without writing it, and empties
+    // the inside diameters that the next wall pick lists again.
+    void sizePicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("branch");
+        QTest::addColumn<bool>("standardPipe");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("firstGrade");
+        QTest::newRow("5 9/16") << "English" << false << false << " 5 9/16" << "5.56" << "A25";
+        QTest::newRow("5 9/16 Metric") << "Metric" << true << false << " 5 9/16" << "141.3" << "A25";
+        QTest::newRow("6 5/8") << "English" << true << false << " 6 5/8" << "6.63" << "A";
+        QTest::newRow("2 3/8") << "English" << false << false << " 2 3/8" << "2.38" << "A25";
+        QTest::newRow("16 Metric") << "Metric" << false << false << " 16" << "406.4" << "A";
+        QTest::newRow("18 Metric") << "Metric" << true << false << " 18" << "457.0" << "A";
+        QTest::newRow("NPS 2") << "English" << true << true << "2" << "2.375" << "";
+    }
+    void sizePicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, branch);
+        QFETCH(bool, standardPipe);
+        QFETCH(QString, size);
+        QFETCH(QString, diameter);
+        QFETCH(QString, firstGrade);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        const QString b = branch ? QStringLiteral("B(1)") : QStringLiteral("(0)");
+        const int d = branch ? ReinBranchDiameter : ReinHeaderDiameter;
+        const int wall = branch ? ReinBranchWall : ReinHeaderWall;
+        if (standardPipe)
+            w->findChild<QAbstractButton *>(QStringLiteral("OptionASTM") + b)->click();
+        const QString wallBefore = w->textBox(wall)->text();
+        QVERIFY(userPick(listNamed(w, (standardPipe ? QStringLiteral("Combo1ASTM") : QStringLiteral("APICombo1")) + b), size));
+        QCOMPARE(w->textBox(d)->text(), diameter);
+        QComboBox *walls = listNamed(w, (standardPipe ? QStringLiteral("Combo2ASTM") : QStringLiteral("APICombo2")) + b);
+        QVERIFY(walls->count() > 0);
+        QCOMPARE(walls->currentIndex(), 0);
+        QCOMPARE(w->textBox(wall)->text(), wallBefore);
+        if (!standardPipe) {
+            QCOMPARE(listNamed(w, QStringLiteral("APICombo4") + b)->itemText(0), firstGrade);
+            QComboBox *inside = listNamed(w, QStringLiteral("APICombo3") + b);
+            QVERIFY(inside);
+            QCOMPARE(inside->count(), 0);
+            QVERIFY(userPick(walls, walls->itemText(0)));
+            QVERIFY(inside->count() > 0);
+            QVERIFY(userPick(listNamed(w, QStringLiteral("APICombo1") + b), size));
+            QCOMPARE(inside->count(), 0);
+        }
+    }
+
+    // The factor lists: location class 2 gives 0.60, the hottest entry 0.867 in both systems.
+    void factorPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("hottest");
+        QTest::newRow("English") << "English" << "450";
+        QTest::newRow("Metric") << "Metric" << "232";
+    }
+    void factorPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, hottest);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboFFactor")), QStringLiteral("Location Class 2")));
+        QCOMPARE(w->textBox(ReinDesignFactor)->text(), QStringLiteral("0.60"));
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboTFactor")), hottest));
+        QCOMPARE(w->textBox(ReinTemperatureFactor)->text(), QStringLiteral("0.867"));
+    }
+
+    // Both pipe frames open alike on line pipe: the first size, wall and grade shown but not
+    // picked (the boxes stay as the opening left them), the ASTM frame hidden with its first
+    // entries.
+    void pipeFramesAtOpening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("wall");
+        QTest::newRow("English") << "English" << "0.068";
+        QTest::newRow("Metric") << "Metric" << "1.7";
+    }
+    void pipeFramesAtOpening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, wall);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        for (const QString b : {"(0)", "B(1)"}) {
+            QCOMPARE(listNamed(w, "APICombo1" + b)->currentText(), QStringLiteral(" 1/8"));
+            QCOMPARE(listNamed(w, "APICombo1" + b)->count(), 44);
+            QCOMPARE(listNamed(w, "APICombo2" + b)->currentText(), wall);
+            QCOMPARE(listNamed(w, "APICombo4" + b)->currentText(), QStringLiteral("A25"));
+            QCOMPARE(listNamed(w, "Combo1ASTM" + b)->currentText(), QStringLiteral("1/8"));
+            QCOMPARE(listNamed(w, "Combo2ASTM" + b)->currentText(), wall);
+            QCOMPARE(listNamed(w, "Combo3ASTM" + b)->currentText(), QStringLiteral("ASTM A53 Type F"));
+            QVERIFY(!listNamed(w, "APICombo3" + b) || !listNamed(w, "APICombo3" + b)->isVisibleTo(w));
+            QVERIFY(w->findChild<QAbstractButton *>("OptionAPI" + b)->isChecked());
+        }
+        QCOMPARE(boxTexts(w, {4, 5, 6, 8, 9, 10}), QStringList({"", "", "", "0", "0", ""}));
+    }
+
+    // Only the Text1 boxes select their whole text on taking the focus.
+    void selectAllOnFocus()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        w->pages()->setCurrentIndex(ResultsPage);
+        QLineEdit *result = w->textBox(12);
+        result->setFocus();
+        QTRY_COMPARE(result->selectedText(), result->text());
+        for (int row : {int(ReinPadSmys), int(ReinPadDiameter)}) {
+            QLineEdit *pad = w->textBox(row);
+            pad->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), pad);
+            QCoreApplication::processEvents();
+            QVERIFY(!pad->hasSelectedText());
+        }
+    }
+
+    // The project header stands at the top of the first step; an empty header box at Save
+    // brings that step forward (its change of tab writes the pad diameter) with the focus
+    // in the box.
+    void headerOnFirstStep()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        auto *header = w->findChild<QWidget *>(QStringLiteral("Frame8"));
+        QVERIFY(header);
+        QVERIFY(w->pages()->widget(DesignPage)->isAncestorOf(header));
+        typePairs(w, WorkedExample);
+        w->calculateButton()->click();
+        program.messages.clear();
+        w->headerBox(0)->setText(QStringLiteral("Branch 1"));
+        w->headerBox(1)->clear();
+        w->pages()->setCurrentIndex(ResultsPage);
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(w->pages()->currentIndex(), int(DesignPage));
+        QVERIFY(header->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), w->headerBox(1));
+        // 2 × (8.625 − 2 × 0.188) = 16.498.
+        QCOMPARE(w->textBox(ReinPadDiameter)->text(), QStringLiteral("16.498"));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM reinforcement").toInt(), 0);
+    }
+
+    // A window with pages that does not ask for it keeps the header above its pages.
+    void headerAbovePagesElsewhere()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(QStringLiteral("frmAPI1117"));
+        QVERIFY(w && w->pages());
+        auto *header = w->findChild<QWidget *>(QStringLiteral("Frame8"));
+        QVERIFY(header && header->isVisibleTo(w));
+        QVERIFY(!w->pages()->isAncestorOf(header));
+    }
+
+    // The client area is 10,935 twips wide where the fonts allow it, wider where the four
+    // steps need it to stand side by side, and the window stays within a 1280 pixel screen.
+    void width()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        QVERIFY(w->width() >= platform::twipsToPixels(10935));
+        QVERIFY2(w->width() <= 1280, qPrintable(QString::number(w->width())));
+        // The four steps side by side, none cut off.
+        auto *bar = w->pages()->findChild<QTabBar *>();
+        QVERIFY(bar);
+        QVERIFY2(bar->sizeHint().width() <= w->pages()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(bar->sizeHint().width()).arg(w->pages()->width())));
+    }
+
     // Saved and reopened: an SMYS shown with its thousands separator is stored as the
     // number; a Metric SMYS keeps its decimal; the verdict comes back.
     void saveAndReopen_data()
@@ -342,6 +576,38 @@ private slots:
         QCOMPARE(w->textBox(ReinHeaderSmys)->text(), headerSmys);
         QCOMPARE(verdict(w), judged);
         QCOMPARE(w->textBox(ReinZoneHeight)->text(), shown.last());
+    }
+
+    // A report made at once prints the window as it opened: each factor beside its own
+    // caption, the captions in the units system's units, no results, no verdict, the notes
+    // caption alone and a single blank for a user without a name.
+    void reportAtOpening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("English") << "English" << "L - Height [in.]";
+        QTest::newRow("Metric") << "Metric" << "L - Height [mm]";
+    }
+    void reportAtOpening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, height);
+        TestProgram program(units);
+        testState().UserFirstName.clear();
+        testState().UserLastName.clear();
+        CalculatorWindow *w = showCalculator(Form);
+        const report::Report r = w->filledReport();
+        QCOMPARE(itemText(r, "Date"), QStringLiteral("12/5/2026"));
+        QCOMPARE(itemText(r, "Notes"), QStringLiteral("Notes: "));
+        QCOMPARE(itemText(r, "UserName"), QStringLiteral(" "));
+        QCOMPARE(itemText(r, "Label36"), QStringLiteral("F - Design Factor"));
+        QCOMPARE(itemText(r, "Field2"), QStringLiteral("0.72"));
+        QCOMPARE(itemText(r, "Label37"), QStringLiteral("T - Temperature Derating Factor"));
+        QCOMPARE(itemText(r, "Field3"), QStringLiteral("1.000"));
+        QCOMPARE(itemText(r, "Label55"), height);
+        for (int field = 15; field <= 25; ++field)
+            QCOMPARE(itemText(r, QStringLiteral("Field%1").arg(field)), QString());
+        QCOMPARE(itemText(r, "Label61"), QString());
     }
 
     // The report: data on the left, results on the right, the verdict in a label of its own.

@@ -2,6 +2,7 @@
 // examples through the boxes in both units systems, the option pair and gas list, the
 // faults, Save and reopen.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
@@ -31,12 +33,6 @@ QRadioButton *option(const CalculatorWindow *w, int i)
     return qobject_cast<QRadioButton *>(w->option(rowOf(w, "userSupplied"), i));
 }
 CalculatorWindow *open(const QString &formId) { return qobject_cast<CalculatorWindow *>(showCalculator(formId)); }
-
-void typeInto(CalculatorWindow *w, const QStringList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        w->textBox(i)->setText(values[i]);
-}
 
 } // namespace
 
@@ -112,6 +108,41 @@ private slots:
         QCOMPARE(w->textBox(9)->text(), z);
         QCOMPARE(w->textBox(9)->isVisibleTo(w), typedZ.isEmpty());
         QCOMPARE(w->textBox(7)->isVisibleTo(w), !typedZ.isEmpty());
+    }
+
+    // The note under the buttons, in the units of the units system; advice only.
+    void note_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("text");
+        const QString english = QStringLiteral("Note: Gas velocity should not exceed 2,000 [ft/min]. Greater velocities "
+                                               "generate excessive turbulent flow.");
+        const QString metric = QStringLiteral("Note: Gas velocity should not exceed 610 [m/min]. Greater velocities "
+                                              "generate excessive turbulent flow.");
+        QTest::newRow("diameter") << Diameter << "English" << english;
+        QTest::newRow("diameter Metric") << Diameter << "Metric" << metric;
+        QTest::newRow("velocity") << Velocity << "English" << english;
+        QTest::newRow("velocity Metric") << Velocity << "Metric" << metric;
+    }
+    void note()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, text);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        auto *note = w->findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(note);
+        QVERIFY(note->isVisibleTo(w));
+        QCOMPARE(note->text(), text);
+        // It stands under the buttons.
+        QVERIFY(note->mapTo(w, QPoint(0, 0)).y() > w->calculateButton()->mapTo(w, QPoint(0, 0)).y());
+        // A velocity above the advice gives its result all the same.
+        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), "1000", "60", "5000", "100", "0.6"});
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        QVERIFY(!w->textBox(8)->text().isEmpty());
     }
 
     // Either option empties both results; a gas pick empties the gas box; Clear keeps the base.
@@ -238,6 +269,58 @@ private slots:
         QCOMPARE(w->textBox(7)->text(), userSupplied ? QStringLiteral("0.8512") : QString());
         QCOMPARE(w->textBox(8)->text(), QString());
         QCOMPARE(w->textBox(9)->text(), QString());
+    }
+    // Junk, blanks, zeros, negatives and extremes in every box, the Metric base boxes and
+    // the typed factor included: a beep, the out-of-range message or a finite result.
+    void junkInEveryBox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("userSupplied");
+        for (const QString &formId : {Diameter, Velocity})
+            for (const char *units : {"English", "Metric"})
+                for (const bool typed : {false, true})
+                    QTest::addRow("%s %s%s", qPrintable(formId), units, typed ? ", typed Z" : "")
+                        << formId << QString::fromLatin1(units) << typed;
+    }
+    void junkInEveryBox()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(bool, userSupplied);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        if (userSupplied)
+            option(w, 1)->click();
+        const QStringList sound = units == "Metric"
+                                      ? QStringList{"101.325", "15", "6.895", "25", "300", "2800", "0.6", "0.85"}
+                                      : QStringList{"14.73", "60", "1000", "60", "12", "100", "0.6", "0.85"};
+        QList<int> inputs{0, 1, 2, 3, 4, 5, 6};
+        if (userSupplied)
+            inputs << 7;
+        checkJunkInEveryBox(w, program.messages, [w, sound] { typeInto(w, sound); }, inputs,
+                            userSupplied ? QList<int>{8} : QList<int>{8, 9});
+    }
+
+    // The typed factor is stored only with "User Supplied": a project saved with the estimate
+    // has none, and overwriting it with the estimate leaves the one typed before.
+    void typedFactorStoredOnlyWhenUserSupplied()
+    {
+        TestProgram program(QStringLiteral("English"));
+        CalculatorWindow *w = open(Diameter);
+        typeInto(w, {"14.73", "60", "1000", "60", "2000", "100", "0.6"});
+        fillHeader(w, QStringLiteral("Station 8"));
+        w->saveButton()->click();
+        const char *stored = "SELECT z_option_2 || '|' || ifnull(z_suction, 'none') FROM compressor_station_pipe_diameter";
+        QCOMPARE(program.scalar("Reports.mdb", stored).toString(), QStringLiteral("0|none"));
+        option(w, 1)->click();
+        w->textBox(7)->setText(QStringLiteral("0.95"));
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", stored).toString(), QStringLiteral("1|0.95"));
+        option(w, 0)->click();
+        w->saveButton()->click();
+        QCOMPARE(program.scalar("Reports.mdb", stored).toString(), QStringLiteral("0|0.95"));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects_gas").toInt(), 1);
     }
 };
 
