@@ -3,6 +3,7 @@
 #include "calc/crossings/factor_charts.h"
 #include "calc/crossings/highway_crossing_windows.h"
 #include "calc/crossings/railroad_crossing_description.h"
+#include "calc/crossings/railroad_crossing_report.h"
 #include "calc/crossings/railroad_crossing_window.h"
 #include "calc/crossings/vehicle_load_description.h"
 #include "calc/crossings/vehicle_load_window.h"
@@ -20,3 +21,5 @@ void registerCrossingsCalculators()
                                                 return new crossings::VehicleLoadWindow(*s, program);
                                             }});
 }
+
+report::Report crossings::RailroadCrossingWindow::filledReport() const { return fillRailroadCrossingReport(*this); }
