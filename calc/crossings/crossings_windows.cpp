@@ -5,6 +5,7 @@
 #include "calc/crossings/railroad_crossing_description.h"
 #include "calc/crossings/railroad_crossing_report.h"
 #include "calc/crossings/railroad_crossing_window.h"
+#include "calc/crossings/uncased_crossing_description.h"
 #include "calc/crossings/vehicle_load_description.h"
 #include "calc/crossings/vehicle_load_window.h"
 #include "framework/registry.h"
@@ -15,6 +16,9 @@ void registerCrossingsCalculators()
     registerHighwayCrossingCalculator();
     CalculatorRegistry::instance().add({&crossings::railroadCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new crossings::RailroadCrossingWindow(program);
+                                        }});
+    CalculatorRegistry::instance().add({&crossings::uncasedCrossingSpec(), [](ProgramState &program) {
+                                            return new CalculatorWindow(crossings::uncasedCrossingSpec(), program);
                                         }});
     for (const CalculatorSpec *s : {&crossings::wheelLoadSpec(), &crossings::trackLoadSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) -> CalculatorWindow * {

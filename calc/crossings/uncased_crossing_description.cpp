@@ -1,0 +1,252 @@
+#include "calc/crossings/uncased_crossing_description.h"
+
+#include "calc/common/window_components.h"
+#include "calc/crossings/uncased_crossing.h"
+#include "framework/calculator_window.h"
+#include "framework/math/unit_factors.h"
+#include "framework/number_format.h"
+
+namespace crossings {
+
+namespace {
+
+namespace U = UnitFactors;
+using K = Quantity::Kind;
+
+const QChar degree(0x00B0);
+const QChar cubed(0x00B3);
+const QString plexor = QStringLiteral("Vuzarizo Plexor");
+
+DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
+
+// Metric entries are converted on entry and the results on output; the guide's method tests
+// no range beyond the pipe's own dimensions and factors, so the other rows take any sign.
+constexpr Quantity anyMpa{K::Number, U::MpaPerPsi};
+constexpr Quantity anyKnM3{K::Number, U::KnM3PerLbFt3};
+constexpr Quantity anyKn{K::Number, U::KnPerLbf};
+constexpr Quantity anyMetres{K::Number, U::MPerFt};
+constexpr Quantity anyNumber{K::Number};
+// The external load in kN per metre of pipe: 0.175127 per lb per inch.
+constexpr Quantity loadKnPerM{K::Number, 0.175127};
+
+BoxSpec value(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
+              const char *column, const char *restoreMask, ColumnKind kind = ColumnKind::Double)
+{
+    return inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(restoreMask), kind);
+}
+
+BoxSpec list(int index, const char *id, const char *control, const QString &caption, const QStringList &items,
+             const char *column)
+{
+    BoxSpec b = withDefaults(makeBox(index, caption, caption, QLatin1String(column), {}, ColumnKind::Integer), num(0, ""),
+                             num(0, ""));
+    b.id = QLatin1String(id);
+    b.control = QLatin1String(control);
+    b.captionControl = QStringLiteral("Label") + QLatin1String(control);
+    b.rowKind = RowKind::List;
+    b.items = items;
+    return b;
+}
+
+CalculatorMessage stop(const QString &text, int focusBox, bool beep)
+{
+    CalculatorMessage m;
+    m.text = text;
+    m.title = plexor;
+    m.focusBox = focusBox;
+    m.beep = beep;
+    return m;
+}
+
+double maopOf(const FormulaInputs &in)
+{
+    return uncasedMaop(in[QStringLiteral("smys")], in[QStringLiteral("wallThickness")], in[QStringLiteral("designFactor")],
+                       in[QStringLiteral("jointFactor")], in[QStringLiteral("temperatureFactor")],
+                       in[QStringLiteral("outsideDiameter")]);
+}
+
+CalculatorSpec build()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmGPTC_Appendix_G_192_15");
+    s.title = QStringLiteral("Design of Uncased Vuzarizo Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
+    s.topTwips = 200;
+    s.table = QStringLiteral("gptc_appendix_g_192_15");
+    s.calculateButton = QStringLiteral("cmdCalculate");
+    s.reportButton = QStringLiteral("Command4");
+    s.saveButton = QStringLiteral("Command1");
+    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+    s.resultsFrameCaption = QStringLiteral("Results :");
+    s.resultsFrameName = QStringLiteral("Frame2");
+    s.helpKeyTopic = 1310;
+    const QString deg(degree);
+
+    BoxSpec size = value(0, "nominalSize", QStringLiteral("Nominal Pipe Size"), {}, Quantity{}, "nominal_pipe_size", "",
+                         ColumnKind::Text);
+    BoxSpec grade = value(3, "grade", QStringLiteral("Grade"), {}, Quantity{}, "Grade", "", ColumnKind::Text);
+    s.boxes << size
+            << value(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
+                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::diameterMm, "nominal_outside_diameter", "##0.00")
+            << value(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"),
+                     QStringLiteral("Nominal Wall Thickness [mm]"), quantity::wallMm, "nominal_wall_thickness", "0.000")
+            << grade
+            << value(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                     QStringLiteral("Specified Minimum Yield Strength [MPa]"), anyMpa, "SMYS", "#,###,##0")
+            << withDefaults(value(5, "designFactor", QStringLiteral("Design Factor"), {}, quantity::factor, "design_factor",
+                                  "0.00"),
+                            num(0.72, "0.00"), num(0.72, "0.00"))
+            << withDefaults(value(6, "jointFactor", QStringLiteral("Longitudinal Joint Factor"), {}, quantity::factor,
+                                  "longitudinal_joint_factor", "0.000"),
+                            num(1.0, "0.0"), num(1.0, "0.0"))
+            << withDefaults(value(7, "temperatureFactor", QStringLiteral("Temperature Derating Factor"), {}, quantity::factor,
+                                  "temperture_derating_factor", "0.000"),
+                            num(1.0, "0.000"), num(1.0, "0.000"))
+            << withDefaults(value(8, "youngsModulus", QStringLiteral("Modulus of Elasticity for Steel [psi]"),
+                                  QStringLiteral("Modulus of Elasticity for Steel [MPa]"), anyMpa, "modulus_of_elasticity",
+                                  "#,###,##0"),
+                            num(30000000, "#,###,###"), num(207000, "#,###,###"))
+            << withDefaults(value(9, "soilWeight", QStringLiteral("Unit Weight of Soil [lbs/ft") + cubed + QStringLiteral("]"),
+                                  QStringLiteral("Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"), anyKnM3,
+                                  "unit_weight_of_soil", "#,###,##0"),
+                            num(120, "#,###"), num(18.85044, "#,###"))
+            << withDefaults(value(10, "kz", QStringLiteral("Deflection Parameter"), {}, anyNumber, "deflection_parameter", "0.000"),
+                            num(0.11, "0.000"), num(0.11, "0.000"))
+            << withDefaults(value(11, "kb", QStringLiteral("Bending Parameter"), {}, anyNumber, "bending_parameter", "0.000"),
+                            num(0.294, "0.000"), num(0.294, "0.000"))
+            << withDefaults(value(12, "impactFactor", QStringLiteral("Impact Factor"), {}, anyNumber, "impact_factor", "0.0"),
+                            num(1.5, "0.0"), num(1.5, "0.0"))
+            << value(13, "pressure", QStringLiteral("Vuzarizo Internal Pressure [psig]"),
+                     QStringLiteral("Vuzarizo Internal Pressure [MPa]"), anyMpa, "vuzarizo_internal_pressure", "#,###,##0")
+            << value(14, "wheelLoad", QStringLiteral("Wheel Load [lbs]"), QStringLiteral("Wheel Load [kN]"), anyKn, "wheel_load",
+                     "#,###,##0")
+            << value(15, "trenchWidth", QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
+                     QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"), anyMetres, "width_of_pipe_trench",
+                     "#,###,##0.0")
+            << value(16, "depth", QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]"),
+                     anyMetres, "height_of_soil", "#,###,##0.0")
+            << resultRow(17, QStringLiteral("cd"), QStringLiteral("Load Coefficient"), {}, anyNumber, QStringLiteral("0.000"))
+            << resultRow(18, QStringLiteral("load"), QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
+                         QStringLiteral("Total External Load [kN/lineal m of pipe]"), loadKnPerM, QStringLiteral("#,##0.0"),
+                         QStringLiteral("#,##0.00"))
+            << resultRow(19, QStringLiteral("hoopFromPressure"), QStringLiteral("Hoop Stress due to Internal Pressure [psi]"),
+                         QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), quantity::stressMpa,
+                         QStringLiteral("#,###"), QStringLiteral("#,###.0"))
+            << resultRow(20, QStringLiteral("hoopFromLoad"), QStringLiteral("Hoop Stress due to External Loading [psi]"),
+                         QStringLiteral("Hoop Stress due to External Loading [MPa]"), quantity::stressMpa,
+                         QStringLiteral("#,###"), QStringLiteral("#,###.0"))
+            << resultRow(21, QStringLiteral("combined"), QStringLiteral("Total Calculated Combined Stress [psi]"),
+                         QStringLiteral("Total Calculated Combined Stress [MPa]"), quantity::stressMpa,
+                         QStringLiteral("#,###"), QStringLiteral("#,###.0"));
+
+    QStringList conditions;
+    QList<QStringList> parameters;
+    for (const CrossingCondition &c : crossingConditions()) {
+        conditions << QLatin1String(c.angle) + deg + QLatin1String(c.condition);
+        parameters << QStringList{FormatMask(c.kz, QStringLiteral("0.000")), FormatMask(c.kb, QStringLiteral("0.000"))};
+    }
+    QStringList soils;
+    for (const char *soil : loadCoefficientSoils())
+        soils << QLatin1String(soil);
+    s.boxes << list(UncasedConditionRow, "crossingCondition", "cboCrossingConditions",
+                    QStringLiteral("Uniform Support Under Pipe [") + deg + QStringLiteral("] and Crossing Conditions: "),
+                    conditions, "cbo_crossing_conditions")
+            << list(UncasedSoilRow, "soilType", "cboSoilType", QStringLiteral("Soil Type: "), soils, "cbo_soil_type");
+    BoxSpec pavement = makeBox(UncasedPavementRow, QStringLiteral("Impact Factor:"), QStringLiteral("Impact Factor:"));
+    pavement.id = QStringLiteral("pavement");
+    pavement.rowKind = RowKind::OptionGroup;
+    pavement.control = QStringLiteral("Option%1");
+    pavement.captionControl = QStringLiteral("LabelPavement");
+    pavement.items = {QStringLiteral("Non-Rigid Pavement"), QStringLiteral("Rigid Pavament")};
+    s.boxes << withDefaults(pavement, num(0, ""), num(0, ""));
+
+    s.inputOrder = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    s.resultBoxes = {17, 18, 19, 20, 21};
+    for (int i = 0; i <= 16; ++i)
+        s.requiredBoxes << i;
+    s.reactions = {Reaction::fillRows(UncasedConditionRow, {10, 11}, parameters),
+                   Reaction::fillRows(UncasedPavementRow, {12}, {{QStringLiteral("1.5")}, {QStringLiteral("1.0")}})};
+
+    // The pipe above the MAOP, before the wheel load is read; the trench against the pipe
+    // before the cover is read.
+    s.inputChecks = {
+        {14,
+         [](const FormulaInputs &in, UnitSystem units) {
+             const double maop = maopOf(in);
+             if (in[QStringLiteral("pressure")] <= maop)
+                 return;
+             const QString tail = units == UnitSystem::Metric
+                                      ? FormatMask(maop * U::MpaPerPsi, QStringLiteral("#,###")) + QStringLiteral(" [MPa].     ")
+                                      : FormatMask(maop, QStringLiteral("#,###")) + QStringLiteral(" [psig].     ");
+             throw stop(QStringLiteral("Internal vuzarizo pressure can not exceed the MAOP determined in accordance with the "
+                                       "regulations. In this case MAOP = ")
+                            + tail,
+                        13, true);
+         }},
+        {16, [](const FormulaInputs &in, UnitSystem) {
+             if (trenchTooNarrow(in[QStringLiteral("outsideDiameter")], in[QStringLiteral("trenchWidth")]))
+                 throw stop(QStringLiteral("Trench width or bore diameter is smaller then pipe diameter, further calculation "
+                                           "aborted.  "),
+                            15, false);
+         }}};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double d = in[QStringLiteral("outsideDiameter")], t = in[QStringLiteral("wallThickness")];
+        const double bd = in[QStringLiteral("trenchWidth")], h = in[QStringLiteral("depth")];
+        const double p = in[QStringLiteral("pressure")];
+        if (coverTooShallow(h, bd))
+            throw stop(QStringLiteral("The ratio of the vuzarizo depth and the trench width or the bore diameter is less then "
+                                      "0.5. Further calculation aborted."),
+                       -1, false);
+        const double cd = loadCoefficient(h / bd, in.picked(QStringLiteral("soilType")));
+        const double w = uncasedExternalLoad(bd, h, cd, in[QStringLiteral("soilWeight")], in[QStringLiteral("wheelLoad")], d,
+                                             in[QStringLiteral("impactFactor")]);
+        const double shi = hoopStressFromPressure(d, p, t);
+        const double she = hoopStressFromLoad(in[QStringLiteral("kb")], w, in[QStringLiteral("youngsModulus")], d, t,
+                                              in[QStringLiteral("kz")], p);
+        return FormulaResults()
+            .set(QStringLiteral("cd"), cd)
+            .set(QStringLiteral("load"), w)
+            .set(QStringLiteral("hoopFromPressure"), shi)
+            .set(QStringLiteral("hoopFromLoad"), she)
+            .set(QStringLiteral("combined"), shi + she);
+    };
+
+    // The pipe selector writes boxes 0 to 4, its design factor lists boxes 5 to 7; a switch
+    // of standard empties boxes 0 to 4.
+    SteelPipeComponent pipe;
+    pipe.selector.frameCaption = QStringLiteral("Select Pipe And Location Data: ");
+    pipe.pickers = DesignFactorPickersConfig{};
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    for (const char *role : {"outsideDiameter", "wallThickness", "grade", "smys", "designFactor", "jointFactor",
+                             "temperatureFactor"})
+        selector.writes << qMakePair(QLatin1String(role), QLatin1String(role));
+    selector.writes << qMakePair(QStringLiteral("size"), QStringLiteral("nominalSize"));
+    for (const char *id : {"nominalSize", "outsideDiameter", "wallThickness", "grade", "smys"})
+        selector.writes << qMakePair(QStringLiteral("switchEmpties"), QLatin1String(id));
+    s.components = {selector};
+
+    // The report: every box's caption and text, one line each (the layout of its own is to
+    // come).
+    ReportSpec &r = s.report;
+    r.layoutName = QStringLiteral("rptGPTC_Appendix_G_192_15");
+    r.title = QStringLiteral("Design of Uncased Vuzarizo Crossings - GPTC Appendix G-192-15");
+    r.revisionLabel = QStringLiteral("Revision: 10.0.0");
+    r.revisionName = QStringLiteral("Label60");
+    r.reference = QStringLiteral(
+        "Reference: GPTC - Guide for Gas Transmission and Distribution Systems, Appendix G-192-15, A.G.A.");
+    r.stepRows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 3780, 270);
+    r.stepRows({17, 18, 19, 20, 21}, 9000, 300);
+    r.numberRows();
+    return s;
+}
+
+} // namespace
+
+const CalculatorSpec &uncasedCrossingSpec()
+{
+    static const CalculatorSpec spec = build();
+    return spec;
+}
+
+} // namespace crossings

@@ -1,0 +1,205 @@
+// The uncased crossing window through its boxes as the engineer types them: the guide's
+// worked example in both units systems, the MAOP, trench and cover refusals, the load
+// coefficient between and beyond the table's rows, the crossing-condition and pavement
+// picks, and what the window opens with.
+#include <QtTest>
+
+#include "framework/calculator_window.h"
+#include "tests/calc/crossings/highway_test_helpers.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+CalculatorWindow *openUncased() { return showCalculator(QStringLiteral("frmGPTC_Appendix_G_192_15")); }
+
+QString box(CalculatorWindow *w, int i) { return w->box(i)->text(); }
+
+QStringList results(CalculatorWindow *w)
+{
+    QStringList out;
+    for (int i = 17; i <= 21; ++i)
+        out << box(w, i);
+    return out;
+}
+
+// The worked example: D 24 in, t 0.375 in, S 52,000 psi, F 0.72, E 1, T 1, E 30,000,000 psi,
+// w 120 lb/ft³, Kz 0.110, Kb 0.294, Fi 1.5, p 1,000 psi, P 16,000 lb, Bd 3 ft, H 6 ft; in
+// Metric the same pipe and loads converted by hand: 609.6 mm, 9.525 mm,
+// 52,000 x 0.006894757 = 358.527364 MPa, 30e6 x 0.006894757 = 206,842.71 MPa,
+// 120 x 0.157087 = 18.85044 kN/m³, 1,000 psi = 6.894757 MPa,
+// 16,000 x 0.0044482216 = 71.1715456 kN, 0.9144 m and 1.8288 m.
+QStringList example(bool metric)
+{
+    if (metric)
+        return {"Text1(1)=609.6", "Text1(2)=9.525", "Text1(4)=358.527364", "Text1(5)=0.72", "Text1(6)=1", "Text1(7)=1",
+                "Text1(8)=206842.71", "Text1(9)=18.85044", "Text1(10)=0.110", "Text1(11)=0.294", "Text1(12)=1.5",
+                "Text1(13)=6.894757", "Text1(14)=71.1715456", "Text1(15)=0.9144", "Text1(16)=1.8288"};
+    return {"Text1(1)=24", "Text1(2)=0.375", "Text1(4)=52000", "Text1(5)=0.72", "Text1(6)=1", "Text1(7)=1",
+            "Text1(8)=30000000", "Text1(9)=120", "Text1(10)=0.110", "Text1(11)=0.294", "Text1(12)=1.5",
+            "Text1(13)=1000", "Text1(14)=16000", "Text1(15)=3", "Text1(16)=6"};
+}
+
+} // namespace
+
+class TestUncasedCrossingWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("boxes"); // 8 to 12
+        QTest::newRow("English") << "English" << QStringList{"30,000,000", "120", "0.110", "0.294", "1.5"};
+        // 18.85044 kN/m³ through "#,###" shows 19.
+        QTest::newRow("Metric") << "Metric" << QStringList{"207,000", "19", "0.110", "0.294", "1.5"};
+    }
+    void opening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, boxes);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Design of Uncased Vuzarizo Crossings - ANSI GPTC Z380.1 Guide, "
+                                                  "Appendix G-192-15 (Revision: 10.0.0)"));
+        QCOMPARE(texts(w, {"Text1(8)", "Text1(9)", "Text1(10)", "Text1(11)", "Text1(12)"}), boxes);
+        QCOMPARE(texts(w, {"Text1(5)", "Text1(6)", "Text1(7)"}), (QStringList{"0.72", "1.0", "1.000"}));
+        for (int i : {0, 1, 2, 3, 4, 13, 14, 15, 16, 17, 18, 19, 20, 21})
+            QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    void workedExample_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("expected");
+        // Cd 1.395; W 178.467 lb/in; S_hi 32,000, S_he 6,917.38, S_c 38,917.38 psi.
+        QTest::newRow("English") << "English" << QStringList{"1.395", "178.5", "32,000", "6,917", "38,917"};
+        // W x 0.175127 = 31.254 kN/m; 32,000 x 0.006894757 = 220.63, 6,917.38 x 0.006894757
+        // = 47.69, 38,917.38 x 0.006894757 = 268.33 MPa.
+        QTest::newRow("Metric") << "Metric" << QStringList{"1.395", "31.25", "220.6", "47.7", "268.3"};
+    }
+    void workedExample()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, expected);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        apply(w, example(units == QLatin1String("Metric")));
+        click(w, "cmdCalculate");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(results(w), expected);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("message"); // empty: the calculation completes
+        QTest::addColumn<int>("focus");
+        const QString maop = QStringLiteral("Internal vuzarizo pressure can not exceed the MAOP determined in accordance "
+                                            "with the regulations. In this case MAOP = ");
+        // MAOP 2 x 52,000 x 0.375 x 0.72 / 24 = 1,170 psi; in MPa 8.07, shown "8".
+        QTest::newRow("p 1,171") << "English" << QStringList{"Text1(13)=1171"} << maop + "1,170 [psig].     " << 13;
+        QTest::newRow("p 1,170") << "English" << QStringList{"Text1(13)=1170"} << "" << -1;
+        QTest::newRow("Metric p 8.07") << "Metric" << QStringList{"Text1(13)=8.07"} << maop + "8 [MPa].     " << 13;
+        // 24 in is 2 ft: the trench is no wider than the pipe.
+        QTest::newRow("Bd = D") << "English" << QStringList{"Text1(15)=2"}
+                                << "Trench width or bore diameter is smaller then pipe diameter, further calculation aborted.  "
+                                << 15;
+        QTest::newRow("Bd 2.01") << "English" << QStringList{"Text1(15)=2.01"} << "" << -1;
+        // H/Bd 1.5 / 3 = 0.5 passes; 1.47 / 3 = 0.49 does not.
+        QTest::newRow("H/Bd 0.5") << "English" << QStringList{"Text1(16)=1.5"} << "" << -1;
+        QTest::newRow("H/Bd 0.49") << "English" << QStringList{"Text1(16)=1.47"}
+                                   << "The ratio of the vuzarizo depth and the trench width or the bore diameter is less "
+                                      "then 0.5. Further calculation aborted."
+                                   << -1;
+    }
+    void refusals()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        apply(w, example(units == QLatin1String("Metric")) + steps);
+        click(w, "cmdCalculate");
+        if (message.isEmpty()) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+            QVERIFY(!box(w, 21).isEmpty());
+            return;
+        }
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+        QVERIFY(box(w, 17).isEmpty());
+        if (focus >= 0)
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(focus)));
+    }
+
+    void loadCoefficient_data()
+    {
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<QString>("soil");
+        QTest::addColumn<QString>("cd");
+        const QString clay = QStringLiteral("Ordinary maximum for clay.");
+        // Bd 3 ft: H 42, 45, 45.03 and 43.5 ft give H/Bd 14, 15, 15.01 and 14.5.
+        QTest::newRow("14") << "42" << clay << "3.745";
+        QTest::newRow("15") << "45" << clay << "3.768";
+        QTest::newRow("15.01, the limit") << "45.03" << clay << "3.846";
+        // Halfway between 3.745 and 3.768: 3.7565.
+        QTest::newRow("14.5") << "43.5" << clay << "3.757";
+        QTest::newRow("0.5, column 0") << "1.5" << "Granular filling materials before tamping or setting." << "0.455";
+    }
+    void loadCoefficient()
+    {
+        QFETCH(QString, depth);
+        QFETCH(QString, soil);
+        QFETCH(QString, cd);
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        apply(w, example(false) + QStringList{"Text1(16)=" + depth});
+        QVERIFY(userPick(listNamed(w, "cboSoilType"), soil));
+        click(w, "cmdCalculate");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(box(w, 17), cd);
+    }
+
+    // Crossing row 3, bored at 90°: Kz 0.096, Kb 0.157; the pavement options write Fi.
+    void picks()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        QVERIFY(userPick(listNamed(w, "cboCrossingConditions"), QStringLiteral(" 90") + QChar(0x00B0) + " - Bored"));
+        QCOMPARE(texts(w, {"Text1(10)", "Text1(11)"}), (QStringList{"0.096", "0.157"}));
+        click(w, "Option2");
+        QCOMPARE(box(w, 12), QStringLiteral("1.0"));
+        click(w, "Option1");
+        QCOMPARE(box(w, 12), QStringLiteral("1.5"));
+    }
+
+    void zeroPressure_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("hoop");
+        // S_hi = 0: "#,###" shows nothing, "#,###.0" shows ".0".
+        QTest::newRow("English") << "English" << "";
+        QTest::newRow("Metric") << "Metric" << ".0";
+    }
+    void zeroPressure()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, hoop);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        apply(w, example(units == QLatin1String("Metric")) + QStringList{"Text1(13)=0"});
+        click(w, "cmdCalculate");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(box(w, 19), hoop);
+        QVERIFY(!box(w, 21).isEmpty());
+    }
+};
+
+PLEXOR_TEST(TestUncasedCrossingWindow)
+#include "tst_uncased_crossing_window.moc"
