@@ -79,6 +79,11 @@ CalculatorSpec build()
     s.resultsFrameCaption = QStringLiteral("Results :");
     s.resultsFrameName = QStringLiteral("Frame2");
     s.helpKeyTopic = 1310;
+    // The store keeps the inputs: a project opened into the open window empties the results.
+    s.storesInputsOnly = true;
+    // The crossing-condition pick restores before the boxes, so that the deflection and
+    // bending parameters typed and saved come back over what the pick writes.
+    s.picksRestoreFirst = true;
     const QString deg(degree);
 
     BoxSpec size = value(0, "nominalSize", QStringLiteral("Nominal Pipe Size"), {}, Quantity{}, "nominal_pipe_size", "",

@@ -2,10 +2,12 @@
 // worked example in both units systems, the MAOP, trench and cover refusals, the load
 // coefficient between and beyond the table's rows, the crossing-condition and pavement
 // picks, and what the window opens with.
+#include <QFile>
 #include <QtTest>
 
 #include "framework/calculator_window.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -198,6 +200,89 @@ private slots:
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(box(w, 19), hoop);
         QVERIFY(!box(w, 21).isEmpty());
+    }
+    void pipePicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("diameter");
+        // 16 in is 406.4 mm; 18 in, 457.2 mm, shows whole millimetres, as does 42 in, 1,066.8 mm.
+        QTest::newRow("16 Metric") << "Metric" << " 16" << "406.4";
+        QTest::newRow("18 Metric") << "Metric" << " 18" << "457.0";
+        QTest::newRow("42 Metric") << "Metric" << " 42" << "1067.0";
+        QTest::newRow("6 5/8 English") << "English" << " 6 5/8" << "6.63";
+    }
+    // A size pick writes the size and its diameter; "X52" writes its grade and SMYS
+    // (52,000 psi, 52,000 x 0.006894757 = 358.5 MPa).
+    void pipePicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, size);
+        QFETCH(QString, diameter);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        QVERIFY(userPick(listNamed(w, "APICombo1"), size));
+        QCOMPARE(box(w, 0), size);
+        QCOMPARE(box(w, 1), diameter);
+        QVERIFY(userPick(listNamed(w, "APICombo4"), "X52"));
+        QCOMPARE(box(w, 3), QStringLiteral("X52"));
+        QCOMPARE(box(w, 4), units == QLatin1String("Metric") ? QStringLiteral("358.5") : QStringLiteral("52,000"));
+    }
+
+    // The standard pipe option empties boxes 0 to 4 and lists the ASTM classes, the first
+    // writing its joint factor.
+    void standardPipeOption()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52", "Text1(6)=0.6"});
+        click(w, "OptionASTM");
+        for (int i = 0; i <= 4; ++i)
+            QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("ASTM A53  Seamless"));
+        QCOMPARE(box(w, 6), QStringLiteral("1.0"));
+    }
+
+    // Without "Plexor.mdb" the window opens, says so once, and computes what is typed.
+    void missingReferenceDatabase()
+    {
+        TestProgram program;
+        QVERIFY(QFile::remove(program.path(QStringLiteral("Plexor.mdb"))));
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QCOMPARE(program.messages.messages.size(), 1);
+        program.messages.clear();
+        apply(w, example(false));
+        click(w, "cmdCalculate");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(box(w, 21), QStringLiteral("38,917"));
+    }
+
+    // Save and reopen: the crossing-condition pick comes back before the boxes, so typed
+    // parameters stay as typed; a project opened into the window with results empties them.
+    void saveAndReopen()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        fillHeader(w, QStringLiteral("Crossing 7"), QStringLiteral("Route 9"));
+        QVERIFY(userPick(listNamed(w, "cboCrossingConditions"), QStringLiteral(" 90") + QChar(0x00B0) + " - Bored"));
+        QVERIFY(userPick(listNamed(w, "cboSoilType"), "Ordinary maximum for clay."));
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52", "Text1(10)=0.2", "Text1(11)=0.3"});
+        click(w, "cmdCalculate");
+        click(w, "Command1");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT cbo_crossing_conditions FROM gptc_appendix_g_192_15").toInt(), 3);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT temperture_derating_factor FROM gptc_appendix_g_192_15").toDouble(),
+                 1.0);
+        click(w, "cmdCalculate");
+        QVERIFY(!box(w, 21).isEmpty());
+
+        openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 7"));
+        QCOMPARE(listNamed(w, "cboCrossingConditions")->currentIndex(), 3);
+        QCOMPARE(listNamed(w, "cboSoilType")->currentIndex(), 3);
+        QCOMPARE(texts(w, {"Text1(10)", "Text1(11)", "Text1(3)"}), (QStringList{"0.200", "0.300", "X52"}));
+        for (int i = 17; i <= 21; ++i)
+            QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
     }
 };
 
