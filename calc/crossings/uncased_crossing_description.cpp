@@ -231,8 +231,9 @@ CalculatorSpec build()
         selector.writes << qMakePair(QStringLiteral("switchEmpties"), QLatin1String(id));
     s.components = {selector};
 
-    // The report: every box's caption and text, one line each (the layout of its own is to
-    // come).
+    // The report rptGPTC_Appendix_G_192_15: its items numbered as the layout has them, the
+    // pipe and crossing data on the left, the results on the right, the note under them and
+    // the crossing-condition and soil lines under the left column.
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptGPTC_Appendix_G_192_15");
     r.title = QStringLiteral("Design of Uncased Vuzarizo Crossings - GPTC Appendix G-192-15");
@@ -240,9 +241,78 @@ CalculatorSpec build()
     r.revisionName = QStringLiteral("Label60");
     r.reference = QStringLiteral(
         "Reference: GPTC - Guide for Gas Transmission and Distribution Systems, Appendix G-192-15, A.G.A.");
-    r.stepRows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 3780, 270);
-    r.stepRows({17, 18, 19, 20, 21}, 9000, 300);
-    r.numberRows();
+    r.sectionCaption = QStringLiteral("PIPE AND CROSSING DATA:");
+    r.sectionBox = {1440, 2880, 3600, 270};
+    r.resultsBox = {6210, 2880, 3600, 270};
+    r.titleBox = {1440, 2160, 8910, 360};
+    r.projectNameItem = 4036;
+    r.locationItem = 4037;
+    r.notesItem = 4038;
+    r.referencesItem = 4039;
+    r.userNameItem = 4040;
+    r.dateItem = 4041;
+    r.line7Item = 4074;
+    r.revisionItem = 4075;
+    r.notesBox = {1440, 11520, 7920, 1260};
+    r.referencesBox = {1440, 12960, 9810, 1080};
+    struct Pair {
+        int captionItem, valueItem, top;
+    };
+    static const Pair pairs[] = {{4019, 4020, 3420}, {4021, 4025, 3780}, {4022, 4026, 4140}, {4023, 4027, 4500},
+                                 {4024, 4028, 4860}, {4029, 4031, 5220}, {4030, 4032, 5580}, {4033, 4035, 5940},
+                                 {4034, 4042, 6300}, {4043, 4044, 6930}, {4046, 4045, 7290}, {4047, 4051, 7650},
+                                 {4048, 4053, 8010}, {4049, 4054, 8550}, {4050, 4055, 8910}, {4052, 4056, 9270},
+                                 {4058, 4057, 9630}, {4059, 4060, 3420}, {4061, 4065, 3780}, {4062, 4066, 4140},
+                                 {4063, 4067, 4500}, {4064, 4068, 5040}};
+    for (int i = 0; i < 22; ++i) {
+        const Pair &p = pairs[i];
+        ReportRow row;
+        row.box = i;
+        row.captionItem = p.captionItem;
+        row.valueItem = p.valueItem;
+        row.top = p.top;
+        row.captionName = QStringLiteral("Label%1").arg(35 + i);
+        row.valueName = QStringLiteral("Field%1").arg(1 + i);
+        const bool left = i <= 16;
+        row.captionBox = left ? QRect{1440, p.top, 3600, 270} : QRect{6210, p.top, 3870, 270};
+        row.valueBox = left ? QRect{5040, p.top, 900, 270} : QRect{10080, p.top, 1080, 270};
+        if (i == 8) {
+            row.captionBox.setWidth(3330);
+            row.valueBox = {4770, p.top, 1170, 270};
+        }
+        if (i == 15) {
+            row.captionBox.setWidth(4140);
+            row.valueBox.moveLeft(5580);
+        }
+        r.rows << row;
+    }
+    // The two lists print through their controls: a number no row has (below zero), the
+    // caption label and the list.
+    ReportRow condition;
+    condition.box = -UncasedConditionRow;
+    condition.captionControl = QStringLiteral("LabelcboCrossingConditions");
+    condition.valueControl = QStringLiteral("cboCrossingConditions");
+    condition.captionItem = 4070;
+    condition.valueItem = 4072;
+    condition.captionName = QStringLiteral("Label58");
+    condition.valueName = QStringLiteral("Field23");
+    condition.captionBox = {1440, 10170, 5130, 270};
+    condition.valueBox = {6570, 10170, 3420, 270};
+    ReportRow soil;
+    soil.box = -UncasedSoilRow;
+    soil.captionControl = QStringLiteral("LabelcboSoilType");
+    soil.valueControl = QStringLiteral("cboSoilType");
+    soil.captionItem = 4071;
+    soil.valueItem = 4073;
+    soil.captionName = QStringLiteral("Label59");
+    soil.valueName = QStringLiteral("Field24");
+    soil.captionBox = {1440, 10530, 990, 270};
+    soil.valueBox = {2430, 10530, 5940, 270};
+    r.rows << condition << soil;
+    // The window's note under the results.
+    r.captions = {{4069, QStringLiteral("Label57"),
+                   QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."),
+                   {6210, 5580, 4590, 720}}};
     return s;
 }
 

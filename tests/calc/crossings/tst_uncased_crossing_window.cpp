@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "framework/calculator_window.h"
+#include "platform/report/report.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
@@ -283,6 +284,34 @@ private slots:
         QCOMPARE(texts(w, {"Text1(10)", "Text1(11)", "Text1(3)"}), (QStringList{"0.200", "0.300", "X52"}));
         for (int i = 17; i <= 21; ++i)
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+    // The report: each box's caption and text at the layout's numbers, the crossing and
+    // soil lines, the note, the reference.
+    void report()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = openUncased();
+        apply(w, example(true) + QStringList{"Text1(0)= 24"});
+        click(w, "cmdCalculate");
+        const report::Report r = w->filledReport();
+        QCOMPARE(r.layout().name, QStringLiteral("rptGPTC_Appendix_G_192_15"));
+        QCOMPARE(r.layout().items.first().number, 4001);
+        QCOMPARE(r.layout().items.last().number, 4076);
+        QCOMPARE(r.tag(), QStringLiteral("Vuzarizo Plexor - ") + w->windowTitle());
+        QCOMPARE(r.text(4017), QStringLiteral("Design of Uncased Vuzarizo Crossings - GPTC Appendix G-192-15"));
+        QCOMPARE(r.text(4016), QStringLiteral("PIPE AND CROSSING DATA:"));
+        QCOMPARE((QStringList{r.text(4019), r.text(4020)}), (QStringList{"Nominal Pipe Size", " 24"}));
+        QCOMPARE((QStringList{r.text(4034), r.text(4042)}), (QStringList{"Modulus of Elasticity for Steel [MPa]", box(w, 8)}));
+        QCOMPARE((QStringList{r.text(4064), r.text(4068)}), (QStringList{"Total Calculated Combined Stress [MPa]", "268.3"}));
+        QCOMPARE(r.text(4069), QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."));
+        QCOMPARE((QStringList{r.text(4070), r.text(4072)}),
+                 (QStringList{QStringLiteral("Uniform Support Under Pipe [") + QChar(0x00B0) + "] and Crossing Conditions: ",
+                              QStringLiteral("   0") + QChar(0x00B0) + " - Consolidated Rock"}));
+        QCOMPARE((QStringList{r.text(4071), r.text(4073)}),
+                 (QStringList{"Soil Type: ", "Granular filling materials before tamping or setting."}));
+        QCOMPARE(r.text(4039), QStringLiteral("Reference: GPTC - Guide for Gas Transmission and Distribution Systems, "
+                                              "Appendix G-192-15, A.G.A."));
+        QCOMPARE(r.text(4075), QStringLiteral("Revision: 10.0.0"));
     }
 };
 
