@@ -78,7 +78,6 @@ CalculatorSpec build()
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrameCaption = QStringLiteral("Results :");
     s.resultsFrameName = QStringLiteral("Frame2");
-    s.helpKeyTopic = 1310;
     // The store keeps the inputs: a project opened into the open window empties the results.
     s.storesInputsOnly = true;
     // The crossing-condition pick restores before the boxes, so that the deflection and
@@ -163,6 +162,11 @@ CalculatorSpec build()
     pavement.captionControl = QStringLiteral("LabelPavement");
     pavement.items = {QStringLiteral("Non-Rigid Pavement"), QStringLiteral("Rigid Pavament")};
     s.boxes << withDefaults(pavement, num(0, ""), num(0, ""));
+
+    // The note on the combined stress; the calculation makes no comparison of its own.
+    const QString note = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
+    FrameSpec noteFrame{QStringLiteral("FrameNote"), QString(), FrameSpec::Place::Side, {{QStringLiteral("Label2"), note}}};
+    s.frames = {noteFrame};
 
     s.inputOrder = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     s.resultBoxes = {17, 18, 19, 20, 21};
@@ -310,9 +314,7 @@ CalculatorSpec build()
     soil.valueBox = {2430, 10530, 5940, 270};
     r.rows << condition << soil;
     // The window's note under the results.
-    r.captions = {{4069, QStringLiteral("Label57"),
-                   QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."),
-                   {6210, 5580, 4590, 720}}};
+    r.captions = {{4069, QStringLiteral("Label57"), note, {6210, 5580, 4590, 720}}};
     return s;
 }
 

@@ -3,6 +3,7 @@
 // coefficient between and beyond the table's rows, the crossing-condition and pavement
 // picks, and what the window opens with.
 #include <QFile>
+#include <QLabel>
 #include <QtTest>
 
 #include "framework/calculator_window.h"
@@ -68,6 +69,8 @@ private slots:
                                                   "Appendix G-192-15 (Revision: 10.0.0)"));
         QCOMPARE(texts(w, {"Text1(8)", "Text1(9)", "Text1(10)", "Text1(11)", "Text1(12)"}), boxes);
         QCOMPARE(texts(w, {"Text1(5)", "Text1(6)", "Text1(7)"}), (QStringList{"0.72", "1.0", "1.000"}));
+        QCOMPARE(w->findChild<QLabel *>("Label2")->text(),
+                 QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."));
         for (int i : {0, 1, 2, 3, 4, 13, 14, 15, 16, 17, 18, 19, 20, 21})
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
     }
