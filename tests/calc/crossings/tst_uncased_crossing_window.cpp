@@ -9,6 +9,7 @@
 #include "framework/calculator_window.h"
 #include "platform/report/report.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -315,6 +316,80 @@ private slots:
         QCOMPARE(r.text(4039), QStringLiteral("Reference: GPTC - Guide for Gas Transmission and Distribution Systems, "
                                               "Appendix G-192-15, A.G.A."));
         QCOMPARE(r.text(4075), QStringLiteral("Revision: 10.0.0"));
+    }
+    void gradeRule_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("firstGrade");
+        // "A25" up to an outside diameter of 5.563 in, judged in inches in both units systems.
+        QTest::newRow("5 9/16 English") << "English" << " 5 9/16" << "A25";
+        QTest::newRow("5 9/16 Metric") << "Metric" << " 5 9/16" << "A25";
+        QTest::newRow("6 5/8 Metric") << "Metric" << " 6 5/8" << "A";
+    }
+    void gradeRule()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, size);
+        QFETCH(QString, firstGrade);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        QVERIFY(userPick(listNamed(w, "APICombo1"), size));
+        QCOMPARE(listNamed(w, "APICombo4")->itemText(0), firstGrade);
+    }
+
+    void junkInEveryBox_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    // Junk, blanks, zero, negatives and absurd magnitudes in every box the calculation reads,
+    // after the worked example: a beep, one message with no results beside it, or finite
+    // results; never "inf" or "nan".
+    void junkInEveryBox()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        const QStringList sound = example(units == QLatin1String("Metric"));
+        for (int row : w->spec().inputOrder)
+            for (const QString &junk : junkTexts) {
+                const QString where = QStringLiteral("Text1(%1) = \"%2\"").arg(row).arg(junk);
+                apply(w, sound);
+                click(w, "cmdCalculate");
+                QVERIFY2(!box(w, 21).isEmpty(), qPrintable(where));
+                program.messages.clear();
+                w->box(row)->setText(junk);
+                click(w, "cmdCalculate");
+                QVERIFY2(program.messages.messages.size() <= 1, qPrintable(where));
+                const QStringList after = results(w);
+                for (const QString &t : after)
+                    QVERIFY2(!showsNoNumber(t), qPrintable(where + ": " + t));
+                if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
+                    QVERIFY2(box(w, 17).isEmpty() && box(w, 18).isEmpty(), qPrintable(where + ": results beside a refusal"));
+                else
+                    for (const QString &t : after)
+                        QVERIFY2(t.isEmpty() || ParseNumber(t), qPrintable(where + ": " + t));
+            }
+    }
+
+    // Names that differ only in letter case are two projects.
+    void namesByCase()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52"});
+        fillHeader(w, QStringLiteral("Crossing 7"));
+        click(w, "Command1");
+        fillHeader(w, QStringLiteral("CROSSING 7"));
+        w->box(13)->setText(QStringLiteral("900"));
+        click(w, "Command1");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 7"));
+        QCOMPARE(box(w, 13), QStringLiteral("1,000"));
+        openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("CROSSING 7"));
+        QCOMPARE(box(w, 13), QStringLiteral("900"));
     }
 };
 
