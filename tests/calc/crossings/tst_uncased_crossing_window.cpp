@@ -391,6 +391,20 @@ private slots:
         openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("CROSSING 7"));
         QCOMPARE(box(w, 13), QStringLiteral("900"));
     }
+    // Save with a stored box that is no number: a beep, the focus in it, the required-box
+    // message, nothing written.
+    void saveRefusesNoNumber()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52", "Text1(14)=abc"});
+        fillHeader(w, QStringLiteral("Crossing 8"));
+        click(w, "Command1");
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(14)));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects WHERE project_name = 'Crossing 8'").toInt(), 0);
+    }
 };
 
 PLEXOR_TEST(TestUncasedCrossingWindow)
