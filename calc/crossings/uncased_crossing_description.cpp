@@ -161,12 +161,15 @@ CalculatorSpec build()
     pavement.control = QStringLiteral("Option%1");
     pavement.captionControl = QStringLiteral("LabelPavement");
     pavement.items = {QStringLiteral("Non-Rigid Pavement"), QStringLiteral("Rigid Pavament")};
+    // The options stand in their own frame "Impact Factor:", which is their caption.
+    pavement.frame = QStringLiteral("Frame9");
+    pavement.acrossFrame = true;
     s.boxes << withDefaults(pavement, num(0, ""), num(0, ""));
 
     // The note on the combined stress; the calculation makes no comparison of its own.
     const QString note = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
     FrameSpec noteFrame{QStringLiteral("FrameNote"), QString(), FrameSpec::Place::Side, {{QStringLiteral("Label2"), note}}};
-    s.frames = {noteFrame};
+    s.frames = {FrameSpec{QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), FrameSpec::Place::Side}, noteFrame};
 
     s.inputOrder = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     s.resultBoxes = {17, 18, 19, 20, 21};

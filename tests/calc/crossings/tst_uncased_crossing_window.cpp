@@ -182,6 +182,7 @@ private slots:
         QCOMPARE(texts(w, {"Text1(10)", "Text1(11)"}), (QStringList{"0.096", "0.157"}));
         click(w, "Option2");
         QCOMPARE(box(w, 12), QStringLiteral("1.0"));
+        QVERIFY(w->findChild<QWidget *>("Frame9")->findChild<QAbstractButton *>("Option2"));
         click(w, "Option1");
         QCOMPARE(box(w, 12), QStringLiteral("1.5"));
     }
