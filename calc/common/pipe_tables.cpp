@@ -37,3 +37,18 @@ std::optional<QList<PipeRow>> PipeTables::standardRows(const QString &nps)
 {
     return lookUp(&reported_, [&] { return readStandardPipeRows(folder_, nps); });
 }
+
+std::optional<QStringList> PipeTables::lineSizes()
+{
+    return lookUp(&reported_, [&] { return readLinePipeSizes(folder_); });
+}
+
+std::optional<QStringList> PipeTables::customSizes()
+{
+    return lookUp(&reported_, [&] { return readCustomPipeSizes(folder_); });
+}
+
+std::optional<QList<PipeRow>> PipeTables::customRows(const QString &size)
+{
+    return lookUp(&reported_, [&] { return readCustomPipeRows(folder_, size); });
+}

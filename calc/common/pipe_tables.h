@@ -22,6 +22,10 @@ public:
     std::optional<QList<double>> lineInsideDiameters(const QString &size, double wallThicknessIn);
     // The rows of a standard pipe NPS.
     std::optional<QList<PipeRow>> standardRows(const QString &nps);
+    // Line pipe sizes as the tables list them, and the user's own pipe sizes and rows.
+    std::optional<QStringList> lineSizes();
+    std::optional<QStringList> customSizes();
+    std::optional<QList<PipeRow>> customRows(const QString &size);
 
 private:
     QString folder_;

@@ -253,7 +253,14 @@ void SteelPipeSelector::fillLists()
 
     fillList(lineWall_, {});
     fillList(lineInside_, {});
-    QStringList sizes = entries(config_.lineSizesWithout46 ? steel::apiSizesWithout46() : steel::apiSizes());
+    QStringList sizes;
+    if (config_.lineSizesFromTables) {
+        // Tables that cannot be read list nothing; their message is told once.
+        sizes = tables_->lineSizes().value_or(QStringList{});
+        sizes << tables_->customSizes().value_or(QStringList{});
+    } else {
+        sizes = entries(config_.lineSizesWithout46 ? steel::apiSizesWithout46() : steel::apiSizes());
+    }
     if (config_.line46Before44 && sizes.contains(QStringLiteral(" 46")))
         sizes.move(sizes.indexOf(QStringLiteral(" 46")), sizes.indexOf(QStringLiteral(" 44")));
     fillList(lineSize_, sizes);
@@ -336,9 +343,12 @@ void SteelPipeSelector::pickLineSize(int index)
     const QString size = lineSize_->itemText(index);
     fillList(lineWall_, {});
     fillList(lineInside_, {});
-    const std::optional<QList<PipeRow>> rows = tables_->lineRows(size);
+    std::optional<QList<PipeRow>> rows = tables_->lineRows(size);
     if (!rows)
         return; // told once; the boxes keep their texts
+    // The user's own pipes of the size come last: a custom diameter wins.
+    if (config_.lineSizesFromTables)
+        *rows << tables_->customRows(size).value_or(QList<PipeRow>{});
     QStringList walls;
     QVariantList wallsIn;
     double diameterIn = 0; // the last row decides; none leaves 0

@@ -74,6 +74,9 @@ struct SteelPipeSelectorConfig {
     bool lineSizesWithout46 = false;      // 43 line pipe sizes
     bool line46Before44 = false;          // the size list with " 46" standing before " 44"
     bool lineSizePickOnly = true;         // else every list is pick-or-type
+    // The line pipe sizes as the reference tables and the user's own pipes list them when
+    // the window opens; a size pick lists the user's pipes of that size after the tables'.
+    bool lineSizesFromTables = false;
     // The line pipe wall list takes picks only: a size pick then picks its first wall.
     bool lineWallPickOnly = false;
     bool wallListsShown = true;

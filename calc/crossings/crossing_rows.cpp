@@ -1,6 +1,8 @@
 #include "calc/crossings/crossing_rows.h"
 
+#include "calc/common/window_components.h"
 #include "calc/crossings/highway_crossing_analysis.h"
+#include "calc/crossings/highway_crossing_description.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
@@ -121,6 +123,98 @@ InputCheck requiredWall(int before, const QString &title, int page)
                                       + QStringLiteral(" [in.]."),
                                   true, title, page);
             }};
+}
+
+const QString &crossingPipePage()
+{
+    static const QString page = QStringLiteral("Pipe and Operational Characteristics   ");
+    return page;
+}
+
+const QString &crossingSitePage()
+{
+    static const QString page = QStringLiteral("Installation and Site Characteristics       ");
+    return page;
+}
+
+const QString &crossingResultsPage()
+{
+    static const QString page =
+        QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' '));
+    return page;
+}
+
+void setCrossingPages(CalculatorSpec &s)
+{
+    s.topTwips = 0;
+    s.calculateButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.reportButton = QStringLiteral("Command4");
+    s.pages = {crossingPipePage(), crossingSitePage(), crossingResultsPage()};
+    s.resultsPage = 2;
+    s.resultsFrameName = QStringLiteral("FrameCommonResults");
+    s.storesInputsOnly = true;
+    // A missing project name, location or date brings the first page, where the header
+    // stands, to the front.
+    s.saveRules.headerPage = 0;
+}
+
+ComponentSpec crossingPipeSelector(bool sizesFromTables)
+{
+    SteelPipeComponent pipe;
+    pipe.selector.frameCaption = QStringLiteral("Pipe Properties:");
+    pipe.selector.lineSizesFromTables = sizesFromTables;
+    DesignFactorPickersConfig factors;
+    factors.designFactorListShown = false;
+    factors.frameNameSuffix = QStringLiteral("Pickers");
+    pipe.pickers = factors;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.page = crossingPipePage();
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  grade = QStringLiteral("grade"), smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    selector.writes = {{od, od},
+                       {wall, wall},
+                       {grade, grade},
+                       {smys, smys},
+                       {empties, QStringLiteral("pressure")},
+                       {empties, od},
+                       {empties, wall},
+                       {empties, grade},
+                       {empties, smys},
+                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
+                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+    return selector;
+}
+
+Reaction crossingPipeClear()
+{
+    return Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"),
+                           {PressureRow, DiameterRow, WallRow, GradeRow, SmysRow, DesignFactorRow, JointFactorRow,
+                            DeratingFactorRow, OperatingTemperatureRow},
+                           {}, PressureRow);
+}
+
+QList<BoxSpec> safetyFactorRows(int first, bool column)
+{
+    static const char *captions[] = {"Safety Factor for Effective Stress - Location Class 1",
+                                     "Safety Factor for Girth Welds - Location Class 1",
+                                     "Safety Factor for Longitudinal Welds - Location Class 1"};
+    static const char *ids[] = {"safetyFactorEffective", "safetyFactorGirthWelds", "safetyFactorLongitudinalWelds"};
+    const DefaultValue classOne = DefaultValue::number(1.4, QStringLiteral("0.00"));
+    QList<BoxSpec> rows;
+    for (int i = 0; i < 3; ++i) {
+        BoxSpec b = withDefaults(inputRow(first + i, QLatin1String(ids[i]), QLatin1String(captions[i]),
+                                          QLatin1String(captions[i]), quantity::factor,
+                                          column ? QStringLiteral("sf_%1").arg(i + 1) : QString(), {}),
+                                 classOne, classOne);
+        b.control = QStringLiteral("Text6(%1)").arg(i);
+        b.captionControl = QStringLiteral("Label2(%1)").arg(i);
+        b.page = crossingSitePage();
+        rows << b;
+    }
+    return rows;
 }
 
 } // namespace crossings

@@ -32,4 +32,23 @@ InputCheck wallAgainstDiameter(int before, const QString &title, int page);
 // thinner wall is refused with both walls in inches, as wallAgainstDiameter refuses.
 InputCheck requiredWall(int before, const QString &title, int page);
 
+// The highway and railroad crossing windows alike: the three pages (pipe, site, results)
+// with the header on the first, and their buttons.
+void setCrossingPages(CalculatorSpec &spec);
+const QString &crossingPipePage();
+const QString &crossingSitePage();
+const QString &crossingResultsPage();
+// The pipe selector on the pipe page: no size row; a size pick writes the outside
+// diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
+// those and the pressure. Its pipe class and temperature lists write E and T; the location
+// class list is the window's own (it sets the safety factors too), so the selector shows no
+// design factor list. sizesFromTables: the line pipe sizes of the reference tables and the
+// user's own pipes.
+ComponentSpec crossingPipeSelector(bool sizesFromTables);
+// The pipe page's "Clear": the pipe and operating data.
+Reaction crossingPipeClear();
+// The GRI/Cornell safety factors Text6(0) to Text6(2) of location class 1 (captions
+// Label2(i)), from row `first` on; stored in columns sf_1 to sf_3 when `column` is true.
+QList<BoxSpec> safetyFactorRows(int first, bool column);
+
 } // namespace crossings

@@ -3,7 +3,9 @@
 #include "calc/crossings/factor_charts.h"
 #include "calc/crossings/highway_crossing_windows.h"
 #include "calc/crossings/railroad_crossing_description.h"
+#include "calc/crossings/railroad_crossing_report.h"
 #include "calc/crossings/railroad_crossing_window.h"
+#include "calc/crossings/uncased_crossing_description.h"
 #include "calc/crossings/vehicle_load_description.h"
 #include "calc/crossings/vehicle_load_window.h"
 #include "framework/registry.h"
@@ -15,8 +17,13 @@ void registerCrossingsCalculators()
     CalculatorRegistry::instance().add({&crossings::railroadCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new crossings::RailroadCrossingWindow(program);
                                         }});
+    CalculatorRegistry::instance().add({&crossings::uncasedCrossingSpec(), [](ProgramState &program) {
+                                            return new CalculatorWindow(crossings::uncasedCrossingSpec(), program);
+                                        }});
     for (const CalculatorSpec *s : {&crossings::wheelLoadSpec(), &crossings::trackLoadSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) -> CalculatorWindow * {
                                                 return new crossings::VehicleLoadWindow(*s, program);
                                             }});
 }
+
+report::Report crossings::RailroadCrossingWindow::filledReport() const { return fillRailroadCrossingReport(*this); }

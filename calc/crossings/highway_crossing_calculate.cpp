@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <utility>
 
 #include "calc/common/design_factor_pickers.h"
 #include "calc/crossings/api_1102.h"
@@ -75,33 +74,18 @@ QList<ResultValue> HighwayCrossingWindow::compute(const InputValues &v)
         .set(QStringLiteral("allowableEffectiveStress"), a.effective)
         .set(QStringLiteral("girthWeldFatigueResistance"), a.girth)
         .set(QStringLiteral("longitudinalWeldFatigueResistance"), a.longitudinal);
-    // Every result as its row shows it, before anything is written: one that no mask can
-    // show is an overflow, and the crossing keeps nothing of this calculation.
-    QList<ResultValue> shown;
-    for (const FormulaResults::Entry &r : results.entries()) {
-        const BoxSpec *row = spec().row(r.id);
-        shown << ResultValue::number(row->index, checked::showable(row->quantity.shown(r.value, units)),
-                                     row->resultMask(units));
-    }
+    const QList<ResultValue> shown = resultsAsShown(results, units);
     const double surfacePressure = checked::showable(s.surfacePressure);
     crossingCalculated(program(), {in.depth, in.resilientModulus, in.diameter, in.soilReaction, in.wall,
                                    in.boredDiameter, std::nullopt});
     criticalCase_->setText(QStringLiteral("Critical Case: ") + QLatin1String(s.axleName()) + QStringLiteral(" w = ")
                            + FormatMask(surfacePressure, QStringLiteral("#,###.0")));
-    grid_->showCheck(CrossingCheckGrid::Barlow, s.barlow, s.allowableHoop, units);
-    grid_->showCheck(CrossingCheckGrid::Effective, s.effective, a.effective, units);
-    grid_->showCheck(CrossingCheckGrid::GirthWelds, s.cyclicLongitudinal, a.girth, units);
-    grid_->showCheck(CrossingCheckGrid::LongitudinalWelds, s.cyclicCircumferential, a.longitudinal, units);
-    computed_ = true;
+    grid()->showCheck(CrossingCheckGrid::Barlow, s.barlow, s.allowableHoop, units);
+    grid()->showCheck(CrossingCheckGrid::Effective, s.effective, a.effective, units);
+    grid()->showCheck(CrossingCheckGrid::GirthWelds, s.cyclicLongitudinal, a.girth, units);
+    grid()->showCheck(CrossingCheckGrid::LongitudinalWelds, s.cyclicCircumferential, a.longitudinal, units);
+    markCalculated();
     return shown;
-}
-
-void HighwayCrossingWindow::calculationEnded()
-{
-    if (!std::exchange(computed_, false))
-        return;
-    pages()->setCurrentIndex(spec().resultsPage);
-    pages()->setFocus();
 }
 
 } // namespace crossings

@@ -10,9 +10,9 @@ namespace crossings {
 
 namespace {
 
-const QString pipePage = QStringLiteral("Pipe and Operational Characteristics   ");
-const QString sitePage = QStringLiteral("Installation and Site Characteristics       ");
-const QString resultsPage = QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' '));
+const QString &pipePage = crossingPipePage();
+const QString &sitePage = crossingSitePage();
+const QString &resultsPage = crossingResultsPage();
 
 const QChar degree(0x00B0);
 const QChar cubed(0x00B3);
@@ -100,15 +100,8 @@ CalculatorSpec build()
     s.formId = QStringLiteral("frmGas_Highway");
     s.title = QStringLiteral("API 1102 - Gas Vuzarizo Crossing Highway");
     s.revisionSuffix = QStringLiteral(" (Revision: 13.0.1)");
-    s.topTwips = 0;
     s.table = QStringLiteral("api_1102_gas_highway");
-    s.calculateButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.reportButton = QStringLiteral("Command4");
-    s.pages = {pipePage, sitePage, resultsPage};
-    s.resultsPage = 2;
-    s.resultsFrameName = QStringLiteral("FrameCommonResults");
-    s.storesInputsOnly = true;
+    setCrossingPages(s);
     const DefaultValue none = DefaultValue::none();
     const QString deg = QString(degree);
 
@@ -197,13 +190,7 @@ CalculatorSpec build()
                            QStringLiteral("Impact Factor Value"), QStringLiteral("Impact Factor Value"), quantity::factor, none, none);
     impact.hidden = true;
     s.boxes << impact;
-    static const char *factorCaptions[] = {"Safety Factor for Effective Stress - Location Class 1",
-                                           "Safety Factor for Girth Welds - Location Class 1",
-                                           "Safety Factor for Longitudinal Welds - Location Class 1"};
-    static const char *safetyIds[] = {"safetyFactorEffective", "safetyFactorGirthWelds", "safetyFactorLongitudinalWelds"};
-    for (int i = 0; i < 3; ++i)
-        s.boxes << input(SafetyFactorRow + i, safetyIds[i], t("Text6", i), t("Label2", i), sitePage, QLatin1String(factorCaptions[i]),
-                         QLatin1String(factorCaptions[i]), quantity::factor, num(1.4, "0.00"), num(1.4, "0.00"));
+    s.boxes << safetyFactorRows(SafetyFactorRow, false);
 
     const QStringList psi{"Hoop Stress [psi]", "Allowable Hoop Stress [psi]",
                           "Stiffness Factor for Earth Load Circumferential Stress",
@@ -258,46 +245,10 @@ CalculatorSpec build()
                     SingleAxleRow, TandemAxleRow, SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2,
                     ImpactFactorRow};
     s.inputChecks = {wallAgainstDiameter(SmysRow, s.title, 0), requiredWall(ImpactFactorRow, s.title, 0)};
-    // A missing project name, location or date brings the first page, where the header
-    // stands, to the front.
-    s.saveRules.headerPage = 0;
-
-    // The pipe selector on the pipe page: no size row; a size pick writes the outside
-    // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
-    // those and the pressure. Its pipe class and temperature lists write E and T; the
-    // location class list is the window's own (it sets the safety factors too), so the
-    // selector shows no design factor list. The standard picked is kept by the window: a
-    // record without one knows it by the class stored.
-    SteelPipeComponent pipe;
-    pipe.selector.frameCaption = QStringLiteral("Pipe Properties:");
-    DesignFactorPickersConfig factors;
-    factors.designFactorListShown = false;
-    factors.frameNameSuffix = QStringLiteral("Pickers");
-    pipe.pickers = factors;
-    ComponentSpec selector;
-    selector.kind = SteelPipeSelectorKind;
-    selector.config = pipe;
-    selector.page = pipePage;
-    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
-                  grade = QStringLiteral("grade"), smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
-    selector.writes = {{od, od},
-                       {wall, wall},
-                       {grade, grade},
-                       {smys, smys},
-                       {empties, QStringLiteral("pressure")},
-                       {empties, od},
-                       {empties, wall},
-                       {empties, grade},
-                       {empties, smys},
-                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
-                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
-    s.components = {selector};
+    s.components = {crossingPipeSelector(false)};
     // Each input page's "Clear" empties what is typed for a new crossing there; the steel
     // constants, the safety factors and the soil weight stay.
-    s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"),
-                                   {PressureRow, DiameterRow, WallRow, GradeRow, SmysRow, DesignFactorRow, JointFactorRow,
-                                    DeratingFactorRow, OperatingTemperatureRow},
-                                   {}, PressureRow),
+    s.reactions = {crossingPipeClear(),
                    Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
                                    {SoilReactionRow, ResilientModulusRow, DepthRow, BoredDiameterRow,
                                     InstallationTemperatureRow, SingleAxleRow, TandemAxleRow},

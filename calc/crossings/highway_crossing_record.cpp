@@ -25,15 +25,6 @@ namespace {
 const QString impactColumn = QStringLiteral("impact_factor");
 const QString safetyColumns[] = {QStringLiteral("sf_1"), QStringLiteral("sf_2"), QStringLiteral("sf_3")};
 
-// The API 5L list holds five classes: a position beyond them was an ASTM class.
-constexpr int apiClassCount = 5;
-
-void checkSilently(QButtonGroup *group, int code)
-{
-    if (QAbstractButton *b = group->button(code))
-        b->setChecked(true);
-}
-
 std::optional<double> storedNumber(const QVariant &v)
 {
     bool ok = false;
@@ -49,9 +40,7 @@ bool HighwayCrossingWindow::requiresBox(int index) const
 {
     if (index == ImpactFactorRow)
         return userImpactFactor();
-    if (index >= SafetyFactorRow && index < SafetyFactorRow + 3)
-        return stressCheck() == StressCheck::GriCornell;
-    return true;
+    return CrossingWindow::requiresBox(index);
 }
 
 // The impact factor and the safety factors are stored as numbers while their method is
@@ -79,22 +68,16 @@ QVariant HighwayCrossingWindow::extraColumnValue(const QString &column) const
         const std::optional<double> v = ParseNumber(box(row)->text());
         return v ? QVariant(*v) : QVariant();
     };
-    if (column == QLatin1String("cbo_pipe_class"))
-        return pickers()->jointFactorList()->currentIndex();
     if (column == QLatin1String("Pavement_type"))
         return pavement_->checkedId();
     if (column == QLatin1String("impact_factor_method"))
         return impactMethod_->checkedId();
     if (column == impactColumn)
         return number(ImpactFactorRow);
-    if (column == QLatin1String("safety_factor_applied"))
-        return stressCheck() == StressCheck::GriCornell ? 1 : 2;
     for (int i = 0; i < 3; ++i)
         if (column == safetyColumns[i])
             return number(SafetyFactorRow + i);
-    if (column == QLatin1String("pipe_standard"))
-        return selector_->standard() == steel::PipeStandard::Astm ? 2 : 1;
-    return {};
+    return CrossingWindow::extraColumnValue(column);
 }
 
 // A value the chosen method does not use is not written: a rewritten row keeps it.
@@ -108,54 +91,17 @@ bool HighwayCrossingWindow::savesExtraColumn(const QString &column) const
     return true;
 }
 
-void HighwayCrossingWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    restoredExtras_.insert(column, value);
-}
-
 // The record's picks and options with the reactions a loader's pick runs, in the record's
 // order; the boxes they would write already hold the stored values, which stay.
 void HighwayCrossingWindow::restored()
 {
-    const QHash<QString, QVariant> stored = std::exchange(restoredExtras_, {});
-    const auto code = [&stored](const QString &column) {
-        bool ok = false;
-        const int c = stored.value(column).toInt(&ok);
-        return ok ? c : 0;
-    };
-
-    // The pipe standard before its class: a record without one knows an ASTM class by its
-    // position beyond the API 5L list.
-    const int classIndex = stored.contains(QStringLiteral("cbo_pipe_class")) ? code(QStringLiteral("cbo_pipe_class")) : -1;
-    int standard = code(QStringLiteral("pipe_standard"));
-    if (standard != 1 && standard != 2)
-        standard = classIndex >= apiClassCount ? 2 : 1;
-    selector_->restoreStandard(standard == 2 ? steel::PipeStandard::Astm : steel::PipeStandard::Api5L);
-    if (classIndex >= 0) {
-        QComboBox *classes = pickers()->jointFactorList();
-        const QSignalBlocker shownOnly(classes);
-        classes->setCurrentIndex(classIndex < classes->count() ? classIndex : -1);
-    }
-
+    const QHash<QString, QVariant> stored = takeRestoredColumns();
+    const auto code = [&stored](const QString &column) { return storedCode(stored, column); };
+    restorePipeClass(stored);
     // The location class sets the safety factor captions, and its factors stand in the boxes
     // that the record does not hold.
     const bool gri = code(QStringLiteral("safety_factor_applied")) == 1;
-    const int locationClass = list(LocationClassRow)->currentIndex();
-    if (locationClass >= 0) {
-        QStringList kept;
-        for (int i = 0; i < 3; ++i)
-            kept << box(SafetyFactorRow + i)->text();
-        const QString designFactor = box(DesignFactorRow)->text();
-        pickLocationClass(locationClass);
-        box(DesignFactorRow)->setText(designFactor);
-        if (gri)
-            for (int i = 0; i < 3; ++i)
-                box(SafetyFactorRow + i)->setText(kept[i]);
-    }
-    const int soil = list(SoilRow)->currentIndex();
-    const QList<SoilEntry> &soils = highwaySoilEntries();
-    if (soil >= 0 && soil < soils.size() && *soils[soil].soilType)
-        crossingSoilPicked(program(), QString::fromLatin1(soils[soil].soilType));
+    restoreLocationClassAndSoil(gri);
 
     const int pavementCode = code(QStringLiteral("Pavement_type"));
     if (pavementCode >= 1 && pavementCode <= 3)
@@ -167,8 +113,7 @@ void HighwayCrossingWindow::restored()
         const std::optional<double> v = storedNumber(stored.value(impactColumn));
         box(ImpactFactorRow)->setText(v ? FormatKeepingDigits(*v, QStringLiteral("0.00")) : QString());
     }
-    checkSilently(stressCheck_, gri ? 1 : 2);
-    chooseStressCheck(gri ? StressCheck::GriCornell : StressCheck::Api1102);
+    restoreStressCheck(gri);
     if (gri) {
         for (int i = 0; i < 3; ++i) {
             const std::optional<double> v = storedNumber(stored.value(safetyColumns[i]));
@@ -177,20 +122,13 @@ void HighwayCrossingWindow::restored()
     }
 }
 
-// Back to the opening state of everything a record may not hold (the framework resets the
-// pipe selector and factor lists): the location class captions, the options; results and grid emptied.
+// Back to the opening state of the options the base does not reset.
 void HighwayCrossingWindow::resetForRestore()
 {
-    CalculatorWindow::resetForRestore();
-    restoredExtras_.clear();
-    for (int i = 0; i < 3; ++i)
-        caption(SafetyFactorRow + i)->setText(spec().box(SafetyFactorRow + i)->englishCaption);
+    CrossingWindow::resetForRestore();
     checkSilently(pavement_, 1);
     checkSilently(impactMethod_, 1);
     chooseImpactMethod(false, false);
-    checkSilently(stressCheck_, 1);
-    chooseStressCheck(StressCheck::GriCornell);
-    clearResultBoxes();
 }
 
 } // namespace crossings

@@ -1,87 +1,20 @@
 #include "calc/crossings/highway_crossing_report.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "calc/common/design_factor_pickers.h"
-#include "calc/crossings/crossing_results_view.h"
+#include "calc/crossings/crossing_report.h"
 #include "calc/crossings/highway_crossing_description.h"
 #include "calc/crossings/highway_crossing_window.h"
-#include "framework/calculator_report.h"
-#include "framework/program_state.h"
 
 namespace crossings {
 
 namespace {
 
 using report::Item;
-using report::ItemKind;
+using namespace crossing_report;
 
-Item item(int n, const char *name, ItemKind kind, const QString &text, QRect box)
-{
-    const QString itemName = QLatin1String(name);
-    return report::textItem(n, itemName, kind, text.isNull() ? itemName : text, box);
-}
-
-Item label(int n, const char *name, QRect box, const QString &text = {}) { return item(n, name, ItemKind::Label, text, box); }
-Item field(int n, const char *name, QRect box) { return item(n, name, ItemKind::Field, {}, box); }
-
-Item line(int n, const char *name, QLine l) { return report::lineItem(n, QLatin1String(name), l); }
-
-// A caption-and-value line of an input block: the caption item is set from a window
-// caption, the value item from a window text.
-struct InputLine {
-    int captionNo;
-    const char *captionName;
-    int valueNo;
-    const char *valueName;
-    QRect captionBox;
-    QRect valueBox;
-};
-
-QRect at(int left, int top, int width, int height = 270) { return {left, top, width, height}; }
-
-const QList<InputLine> &leftBlock()
-{
-    static const QList<InputLine> lines{
-        {16, "Label3", 17, "Field1", at(1170, 2880, 2880), at(4320, 2880, 990)},
-        {18, "Label4", 19, "Field2", at(1170, 3240, 2880), at(4320, 3240, 990)},
-        {20, "Label5", 21, "Field3", at(1170, 3600, 2880), at(4320, 3600, 990)},
-        {22, "Label6", 23, "Field4", at(1170, 3960, 2880), at(4320, 3960, 990)},
-        {24, "Label7", 25, "Field5", at(1170, 4320, 2880), at(4320, 4320, 990)},
-        {26, "Label8", 27, "Field6", at(1170, 4680, 1260), at(2520, 4680, 3330)},
-        {28, "Label9", 30, "Field7", at(1170, 5040, 2880), at(4320, 5040, 990)},
-        {29, "Label10", 31, "Field8", at(1170, 5400, 2880), at(4320, 5400, 990)},
-        {32, "Label11", 33, "Field9", at(1170, 5760, 2880), at(4320, 5760, 990)},
-        {34, "Label12", 35, "Field10", at(1170, 6120, 2880), at(4320, 6120, 990)},
-        {36, "Label13", 37, "Field11", at(1170, 6480, 1260), at(2520, 6480, 3330)},
-        {41, "Label14", 38, "Field12", at(1170, 6840, 2880), at(4320, 6840, 990)},
-        {42, "Label15", 39, "Field13", at(1170, 7200, 2880), at(4320, 7200, 990)},
-        {43, "Label16", 40, "Field14", at(1170, 7560, 3690), at(4860, 7560, 990)},
-    };
-    return lines;
-}
-
-const QList<InputLine> &rightBlock()
-{
-    static const QList<InputLine> lines{
-        {46, "Label19", 47, "Field15", at(6390, 2880, 1080), at(7560, 2880, 3690)},
-        {48, "Label20", 51, "Field16", at(6390, 3330, 3330), at(10350, 3330, 990)},
-        {49, "Label21", 52, "Field17", at(6390, 3690, 3330), at(10350, 3690, 990)},
-        {50, "Label22", 53, "Field18", at(6390, 4050, 3330), at(10350, 4050, 990)},
-        {54, "Label23", 61, "Field19", at(6390, 4410, 3330), at(10350, 4410, 990)},
-        {55, "Label24", 62, "Field20", at(6390, 4770, 3330), at(10350, 4770, 990)},
-        {56, "Label25", 63, "Field21", at(6390, 5130, 3330), at(10350, 5130, 990)},
-        {57, "Label26", 64, "Field22", at(6390, 5490, 4140), at(10530, 5490, 810)},
-        {58, "Label27", 65, "Field23", at(6390, 5850, 4140), at(10530, 5850, 810)},
-        {59, "Label28", 66, "Field24", at(6390, 6210, 1530), at(7920, 6210, 2610)},
-        {60, "Label29", 67, "Field25", at(6390, 6570, 2070), at(8460, 6570, 2610)},
-        {68, "Label30", 69, "Field26", at(6390, 7470, 2160), at(8550, 7470, 2790, 540)},
-    };
-    return lines;
-}
+const Numbers numbers{107, 127};
 
 // Result i: its caption and value items.
 int resultCaptionNo(int i)
@@ -96,51 +29,11 @@ int resultValueNo(int i)
 }
 constexpr int resultCount = 18;
 
-// The stress table: Field46 (115) to Field57 (126), row by row.
-int tableFieldNo(int row, int col) { return 115 + row * 3 + col; }
-
 } // namespace
 
 report::Layout highwayCrossingLayout()
 {
-    report::Layout l;
-    l.name = QStringLiteral("rptGasHighway");
-    Item header;
-    header.number = 1;
-    header.name = QStringLiteral("PageHeader");
-    header.kind = ItemKind::Section;
-    Item detail = header;
-    detail.number = 2;
-    detail.name = QStringLiteral("Detail");
-    Item footer = header;
-    footer.number = 136;
-    footer.name = QStringLiteral("PageFooter");
-    l.items << header << detail;
-    Item outline = label(3, "Report", at(900, 450, 10530, 14310));
-    outline.text.clear(); // the page outline: a border, no text
-    outline.border = true;
-    l.items << outline << line(4, "Line1", {900, 1710, 11430, 1710}) << line(5, "Line2", {900, 1080, 7830, 1080})
-            << line(6, "Line3", {7830, 450, 7830, 1710}) << label(7, "lbLocation", at(1170, 1170, 990), QStringLiteral("Location"))
-            << label(8, "lblProject", at(1170, 540, 810), QStringLiteral("Project")) << line(9, "Line4", {6210, 1080, 6210, 1710})
-            << label(10, "lblDate", at(6300, 1170, 540), QStringLiteral("Date")) << line(11, "Line5", {900, 14310, 11430, 14310})
-            << label(12, "Label2", at(990, 14400, 1260), QStringLiteral("Prepared By"))
-            << line(13, "Line6", {6570, 14310, 6570, 14760})
-            << label(14, "lblApproved", at(6660, 14400, 1710), QStringLiteral("Approved By"));
-    for (Item &i : l.items)
-        if (i.number >= 7 && i.kind == ItemKind::Label)
-            i.bold = true;
-    Item image;
-    image.number = 15;
-    image.name = QStringLiteral("Image1");
-    image.kind = ItemKind::Image;
-    image.box = at(8010, 540, 3240, 1080);
-    l.items << image;
-    for (const QList<InputLine> *block : {&leftBlock(), &rightBlock()})
-        for (const InputLine &in : *block)
-            l.items << label(in.captionNo, in.captionName, in.captionBox) << field(in.valueNo, in.valueName, in.valueBox);
-    l.items << label(44, "Label17", at(1170, 2520, 4590), QStringLiteral("PIPE AND OPERATIONAL DATA:"))
-            << label(45, "Label18", at(6390, 2520, 3510), QStringLiteral("SITE AND INSTALLATION DATA:"))
-            << label(70, "Label31", at(1170, 8100, 4230), QStringLiteral("RESULTS"));
+    QList<Item> results;
     for (int i = 0; i < resultCount; ++i) {
         const bool left = i < 13;
         const int top = 8550 + 360 * (left ? i : i - 13);
@@ -148,123 +41,40 @@ report::Layout highwayCrossingLayout()
         const QByteArray valueName = QByteArray("Field") + QByteArray::number(i < 3 ? 27 + i : 28 + i);
         const QRect captionBox = left ? at(1170, top, 5040) : at(7110, top, i == 13 ? 3510 : 3330);
         const QRect valueBox = left ? at(6210, top, 810) : at(10620, top, 720);
-        l.items << label(resultCaptionNo(i), captionName.constData(), captionBox)
+        results << label(resultCaptionNo(i), captionName.constData(), captionBox)
                 << field(resultValueNo(i), valueName.constData(), valueBox);
     }
-    // The stress table, printed as a ruled grid.
-    const int columns[] = {8370, 9360, 10260};
-    const int widths[] = {990, 900, 1080};
-    QList<Item> table{label(107, "Label50", at(7110, 10710, 1260), QStringLiteral("Stress [psi]")),
-                      label(108, "Label51", at(8370, 10710, 990), QStringLiteral("Calculated")),
-                      label(109, "Label52", at(9360, 10710, 900), QStringLiteral("Allowable")),
-                      label(110, "Label53", at(10260, 10710, 1080), QStringLiteral("PASS/FAIL")),
-                      label(111, "Label54", at(7110, 10980, 1260), QStringLiteral("Hoop")),
-                      label(112, "Label55", at(7110, 11250, 1260), QStringLiteral("Effective")),
-                      label(113, "Label56", at(7110, 11520, 1260), QStringLiteral("Girth Welds")),
-                      label(114, "Label57", at(7110, 11790, 1260), QStringLiteral("Long. Welds"))};
-    table[4].pointSize = 9;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const QByteArray name = QByteArray("Field") + QByteArray::number(46 + r * 3 + c);
-            table << field(tableFieldNo(r, c), name.constData(), at(columns[c], 10980 + 270 * r, widths[c]));
-        }
-    for (Item &i : table)
-        i.border = true;
-    l.items << table;
-    Item title = label(127, "Label58", at(1170, 1890, 7740, 360));
-    title.bold = true;
-    title.pointSize = 12;
-    // The user's name (133) starts clear of the "Prepared By" box (990 to 2250): from the
-    // designed edge at 1980 it printed into the caption.
-    l.items << title << field(128, "ProjectName", at(1170, 810, 6570)) << field(129, "Location", at(1170, 1440, 4950))
-            << field(130, "Date", at(6300, 1440, 1440)) << field(131, "Notes", at(1170, 13320, 8910, 450))
-            << field(132, "References", at(1170, 13950, 8910)) << field(133, "UserName", at(2340, 14400, 4140))
-            << line(134, "Line7", {9720, 14310, 9720, 14760})
-            << label(135, "Label59", at(9810, 14400, 1530), QStringLiteral("Revision: 13.0.1"));
-    for (int n : {128, 129, 130, 131, 132, 133})
+    report::Layout l = layout(QStringLiteral("rptGasHighway"), numbers, results, 10710, at(1170, 13320, 8910, 450),
+                              "Label59", QStringLiteral("Revision: 13.0.1"));
+    for (int n = numbers.title + 1; n <= numbers.title + 6; ++n)
         l.find(n)->text = QStringLiteral("Field58");
-    l.items << footer;
-    std::sort(l.items.begin(), l.items.end(), [](const Item &a, const Item &b) { return a.number < b.number; });
     return l;
 }
 
 report::Report fillHighwayCrossingReport(const HighwayCrossingWindow &w)
 {
     report::Report r(highwayCrossingLayout());
-    const ProgramState &program = w.program();
-    r.setText(127, QStringLiteral("API 1102 - Gas Vuzarizo Crossing Highway"));
-    r.setPicture(15, program.LogoPath);
-    r.setText(128, w.headerBox(0)->text());
-    r.setText(129, w.headerBox(1)->text());
-    r.setText(130, w.headerBox(2)->text());
-    r.setText(131, QStringLiteral("Notes: ") + w.notesText());
-    r.setText(132, w.spec().report.reference);
-    r.setText(133, program.UserFirstName + QLatin1Char(' ') + program.UserLastName);
-    if (program.UnitsSystem == QLatin1String("English"))
-        r.setText(107, QStringLiteral("Stress [psi]"));
-    if (program.UnitsSystem == QLatin1String("Metric"))
-        r.setText(107, QStringLiteral("Stress [MPa]"));
-    r.setTag(QStringLiteral("Gas Vuzarizo Crossing Highway"));
-
-    // Input blocks: window caption and window text, row by row.
-    const auto caption = [&w](int row) { return w.caption(row)->text(); };
-    const auto text = [&w](int row) { return w.box(row)->text(); };
-    const QComboBox *pipeClass = w.pickers()->jointFactorList();
-    const QList<QPair<QString, QString>> left{
-        {caption(PressureRow), text(PressureRow)},
-        {caption(LocationClassRow), w.list(LocationClassRow)->currentText()},
-        {caption(OperatingTemperatureRow), text(OperatingTemperatureRow)},
-        {caption(DiameterRow), text(DiameterRow)},
-        {caption(WallRow), text(WallRow)},
-        {caption(GradeRow), text(GradeRow)},
-        {caption(SmysRow), text(SmysRow)},
-        {caption(DesignFactorRow), text(DesignFactorRow)},
-        {caption(JointFactorRow), text(JointFactorRow)},
-        {caption(DeratingFactorRow), text(DeratingFactorRow)},
-        {w.findChild<QLabel *>(QStringLiteral("Label1(0)"))->text(), pipeClass->currentText()},
-        {caption(YoungsModulusRow), text(YoungsModulusRow)},
-        {caption(PoissonRow), text(PoissonRow)},
-        {caption(ExpansionRow), text(ExpansionRow)},
-    };
-    for (int i = 0; i < left.size(); ++i) {
-        r.setText(leftBlock()[i].captionNo, left[i].first);
-        r.setText(leftBlock()[i].valueNo, left[i].second);
-    }
-    const QList<QPair<QString, QString>> right{
-        {QStringLiteral("Soil Type:"), w.list(SoilRow)->currentText()},
-        {caption(SoilReactionRow), text(SoilReactionRow)},
-        {caption(ResilientModulusRow), text(ResilientModulusRow)},
-        {caption(SoilWeightRow), text(SoilWeightRow)},
-        {caption(DepthRow), text(DepthRow)},
-        {caption(BoredDiameterRow), text(BoredDiameterRow)},
-        {caption(InstallationTemperatureRow), text(InstallationTemperatureRow)},
-        {caption(SingleAxleRow), text(SingleAxleRow)},
-        {caption(TandemAxleRow), text(TandemAxleRow)},
-    };
-    for (int i = 0; i < right.size(); ++i) {
-        r.setText(rightBlock()[i].captionNo, right[i].first);
-        r.setText(rightBlock()[i].valueNo, right[i].second);
-    }
-    r.setText(59, QStringLiteral("Pavement Type:"));
     static const char *pavements[] = {"Flexible", "Rigid", "None"};
+    QString pavement;
     for (int option = 1; option <= 3; ++option)
         if (w.methodOption(option)->isChecked())
-            r.setText(66, QLatin1String(pavements[option - 1]));
-    r.setText(60, QStringLiteral("Impact Factor Method:"));
-    r.setText(67, w.methodOption(4)->isChecked() ? QStringLiteral("ASCE - Highway") : QStringLiteral("User Defined"));
-    r.setText(68, QStringLiteral("Safety Factor Applied:"));
-    if (w.methodOption(6)->isChecked())
-        r.setText(69, w.methodOption(6)->text());
-    if (w.methodOption(7)->isChecked())
-        r.setText(69, w.methodOption(7)->text());
-
+            pavement = QLatin1String(pavements[option - 1]);
+    QString check;
+    for (int option : {6, 7})
+        if (w.methodOption(option)->isChecked())
+            check = w.methodOption(option)->text();
+    fill(r, w, numbers, QStringLiteral("API 1102 - Gas Vuzarizo Crossing Highway"),
+         QStringLiteral("Gas Vuzarizo Crossing Highway"),
+         {{w.caption(SingleAxleRow)->text(), w.box(SingleAxleRow)->text()},
+          {w.caption(TandemAxleRow)->text(), w.box(TandemAxleRow)->text()},
+          {QStringLiteral("Pavement Type:"), pavement},
+          {QStringLiteral("Impact Factor Method:"),
+           w.methodOption(4)->isChecked() ? QStringLiteral("ASCE - Highway") : QStringLiteral("User Defined")},
+          {QStringLiteral("Safety Factor Applied:"), check}});
     for (int i = 0; i < resultCount; ++i) {
-        r.setText(resultCaptionNo(i), caption(resultRow(i)));
-        r.setText(resultValueNo(i), text(resultRow(i)));
+        r.setText(resultCaptionNo(i), w.caption(resultRow(i))->text());
+        r.setText(resultValueNo(i), w.box(resultRow(i))->text());
     }
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 3; ++col)
-            r.setText(tableFieldNo(row, col), w.grid()->cell(row + 2, col + 2));
     return r;
 }
 

@@ -3,15 +3,16 @@
 #include <QHash>
 
 #include "calc/common/window_components.h"
+#include "calc/crossings/crossing_rows.h"
 #include "calc/crossings/highway_crossing_description.h"
 
 namespace crossings {
 
 namespace {
 
-const QString pipePage = QStringLiteral("Pipe and Operational Characteristics   ");
-const QString sitePage = QStringLiteral("Installation and Site Characteristics       ");
-const QString resultsPage = QString(34, QLatin1Char(' ')) + QStringLiteral("Results") + QString(39, QLatin1Char(' '));
+const QString &pipePage = crossingPipePage();
+const QString &sitePage = crossingSitePage();
+const QString &resultsPage = crossingResultsPage();
 
 const QChar degree(0x00B0);
 const QChar cubed(0x00B3);
@@ -64,15 +65,8 @@ CalculatorSpec build()
     s.formId = QStringLiteral("frmGas_Railroad");
     s.title = QStringLiteral("API 1102 - Gas Vuzarizo Crossing Railroad");
     s.revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
-    s.topTwips = 0;
     s.table = QStringLiteral("api_1102_gas_railroad");
-    s.calculateButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.reportButton = QStringLiteral("Command4");
-    s.pages = {pipePage, sitePage, resultsPage};
-    s.resultsPage = 2;
-    s.resultsFrameName = QStringLiteral("FrameCommonResults");
-    s.storesInputsOnly = true;
+    setCrossingPages(s);
     const QString deg = QString(degree);
     const QString F = QStringLiteral("F]"), C = QStringLiteral("C]");
 
@@ -147,14 +141,7 @@ CalculatorSpec build()
             << input(RrSurfacePressureRow, "surfacePressure", t("Text3", 5), t("Label3", 5), sitePage,
                      QStringLiteral("Applied Design Surface Pressure [psi]"), QStringLiteral("Applied Design Surface Pressure [MPa]"),
                      num(13.9, "#,##0.0000"), num(0.0958371223, "#,##0.0000"), QStringLiteral("applied_design_pressure"));
-    static const char *factorCaptions[] = {"Safety Factor for Effective Stress - Location Class 1",
-                                           "Safety Factor for Girth Welds - Location Class 1",
-                                           "Safety Factor for Longitudinal Welds - Location Class 1"};
-    static const char *safetyIds[] = {"safetyFactorEffective", "safetyFactorGirthWelds", "safetyFactorLongitudinalWelds"};
-    for (int i = 0; i < 3; ++i)
-        s.boxes << input(RrSafetyFactorRow + i, safetyIds[i], t("Text6", i), t("Label2", i), sitePage,
-                         QLatin1String(factorCaptions[i]), QLatin1String(factorCaptions[i]), num(1.4, "0.00"), num(1.4, "0.00"),
-                         QStringLiteral("sf_%1").arg(i + 1));
+    s.boxes << safetyFactorRows(RrSafetyFactorRow, true);
 
     static const char *resultCaptions[] = {"Hoop Stress [psi]", "Allowable Hoop Stress [psi]",
                                            "Stiffness Factor for Earth Load Circumferential Stress",
@@ -219,41 +206,13 @@ CalculatorSpec build()
                     RrSoilReactionRow, RrResilientModulusRow, RrSoilWeightRow, RrDepthRow, RrBoredDiameterRow,
                     RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow, RrSurfacePressureRow,
                     RrSafetyFactorRow, RrSafetyFactorRow + 1, RrSafetyFactorRow + 2};
-    s.saveRules.headerPage = 0;
 
-    // The pipe selector on the pipe page, as in the highway crossing window: a size pick
-    // writes the outside diameter, a grade pick the grade and SMYS; its pipe class and
-    // temperature lists write E and T; the location class list is the window's own.
-    SteelPipeComponent pipe;
-    pipe.selector.frameCaption = QStringLiteral("Pipe Properties:");
-    DesignFactorPickersConfig factors;
-    factors.designFactorListShown = false;
-    factors.frameNameSuffix = QStringLiteral("Pickers");
-    pipe.pickers = factors;
-    ComponentSpec selector;
-    selector.kind = SteelPipeSelectorKind;
-    selector.config = pipe;
-    selector.page = pipePage;
-    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
-                  grade = QStringLiteral("grade"), smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
-    selector.writes = {{od, od},
-                       {wall, wall},
-                       {grade, grade},
-                       {smys, smys},
-                       {empties, QStringLiteral("pressure")},
-                       {empties, od},
-                       {empties, wall},
-                       {empties, grade},
-                       {empties, smys},
-                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
-                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
-    s.components = {selector};
+    // The pipe selector on the pipe page, as in the highway crossing window, its sizes
+    // those of the reference tables and the user's own pipes.
+    s.components = {crossingPipeSelector(true)};
     // Page 0's "Clear" empties the pipe and operating data; page 1's the soil moduli and
     // the installation, keeping the unit weight, the surface pressure and safety factors.
-    s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"),
-                                   {RrPressureRow, RrDiameterRow, RrWallRow, RrGradeRow, RrSmysRow, RrDesignFactorRow,
-                                    RrJointFactorRow, RrDeratingFactorRow, RrOperatingTemperatureRow},
-                                   {}, RrPressureRow),
+    s.reactions = {crossingPipeClear(),
                    Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
                                    {RrSoilReactionRow, RrResilientModulusRow, RrDepthRow, RrBoredDiameterRow,
                                     RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow},

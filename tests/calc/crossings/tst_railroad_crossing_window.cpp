@@ -1,17 +1,21 @@
 // The railroad crossing window: the default crossing through the window in both units
 // systems, the double-track factors and their "Graph" buttons, the two stress checks, and
 // the input refusals with their messages.
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "calc/common/steel_pipe_selector.h"
 #include "calc/crossings/crossing_design_point.h"
 #include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/railroad_crossing_description.h"
+#include "calc/crossings/railroad_crossing_report.h"
 #include "calc/crossings/railroad_crossing_window.h"
 #include "framework/program_state.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
@@ -26,6 +30,28 @@ RailroadCrossingWindow *openRailroad()
 }
 
 QString result(QWidget *w, int i) { return text(w, QStringLiteral("Text9(%1)").arg(i)); }
+
+// A pipe of the user's own, as the custom pipe window stores it.
+void addCustomPipe(const TestProgram &p, int id, const QString &size, const QVariant &diameter, const QVariant &wall)
+{
+    p.execute(QStringLiteral("Plexor.mdb"),
+              QStringLiteral("INSERT INTO Custom_Pipes (ID, Nominal_Pipe_Size, Outside_Diameter, Inside_Diameter, "
+                             "Wall_Thickness, SMYS) VALUES (%1, '%2', %3, 1.0, %4, 35000)")
+                  .arg(id)
+                  .arg(size, diameter.isNull() ? QStringLiteral("NULL") : diameter.toString(),
+                       wall.isNull() ? QStringLiteral("NULL") : wall.toString()));
+}
+
+// The distinct sizes of a line pipe table in the order of their first rows, as SQL finds them.
+QStringList tableSizes(const TestProgram &p, const QString &table)
+{
+    return p.scalar(QStringLiteral("Plexor.mdb"),
+                    QStringLiteral("SELECT group_concat(Nominal_Size, '|') FROM (SELECT Nominal_Size FROM %1 WHERE "
+                                   "Nominal_Size IS NOT NULL GROUP BY Nominal_Size ORDER BY min(rowid))")
+                        .arg(table))
+        .toString()
+        .split(QLatin1Char('|'));
+}
 
 } // namespace
 
@@ -234,6 +260,205 @@ private slots:
         QCOMPARE(text(w, "Text6(0)"), QStringLiteral("1.40"));
         QVERIFY(!w->pages()->isTabEnabled(2));
         QCOMPARE(result(w, 0), QString());
+    }
+
+    // The size list is built at opening from the tables API6a, API6b and API, each table's
+    // sizes once in the order of their first rows, then the user's own sizes: a new size
+    // once, a standard size text a second time; a pipe without a wall offers nothing.
+    void pipeSizesFromTables()
+    {
+        TestProgram program;
+        addCustomPipe(program, 1, QStringLiteral("C 1"), 7.0, 0.3);
+        addCustomPipe(program, 2, QStringLiteral("C 1"), 7.0, 0.35);
+        addCustomPipe(program, 3, QStringLiteral(" 16"), 16.1, 0.777);
+        addCustomPipe(program, 4, QStringLiteral("C 2"), 8.0, QVariant());
+        RailroadCrossingWindow *w = openRailroad();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        const QStringList standard = tableSizes(program, "API6a") + tableSizes(program, "API6b") + tableSizes(program, "API");
+        QCOMPARE(entries(listNamed(w, "APICombo1")), standard + (QStringList{"C 1", " 16"}));
+
+        // A custom size lists its own walls; its last row gives the diameter.
+        QVERIFY(userPick(listNamed(w, "APICombo1"), "C 1"));
+        QCOMPARE(entries(listNamed(w, "APICombo2")), (QStringList{"0.300", "0.350"}));
+        QCOMPARE(text(w, "Text1(1)"), QStringLiteral("7.00"));
+        // A standard size with a custom pipe of the same text: the custom wall comes last and
+        // its diameter wins.
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 16"));
+        QCOMPARE(entries(listNamed(w, "APICombo2")).last(), QStringLiteral("0.777"));
+        QCOMPARE(text(w, "Text1(1)"), QStringLiteral("16.10"));
+    }
+
+    // Without "Plexor.mdb" the picker says so once and lists nothing; the window computes.
+    void missingReferenceDatabase()
+    {
+        TestProgram program;
+        QVERIFY(QFile::remove(program.path(QStringLiteral("Plexor.mdb"))));
+        RailroadCrossingWindow *w = openRailroad();
+        QVERIFY(w);
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(listNamed(w, "APICombo1")->count(), 0);
+        program.messages.clear();
+        click(w, "Command2");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(result(w, 0), QStringLiteral("25,500"));
+    }
+
+    // An unreadable Custom_Pipes: one message, the standard sizes listed.
+    void unreadableCustomPipes()
+    {
+        TestProgram program;
+        QVERIFY(program.damageStore(QStringLiteral("Plexor.mdb"), QStringLiteral("drop"), QStringLiteral("Custom_Pipes")));
+        RailroadCrossingWindow *w = openRailroad();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(entries(listNamed(w, "APICombo1")),
+                 tableSizes(program, "API6a") + tableSizes(program, "API6b") + tableSizes(program, "API"));
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("corner");
+        QTest::newRow("English") << "English" << "Stress [psi]";
+        QTest::newRow("Metric") << "Metric" << "Stress [MPa]";
+    }
+    // The report prints the window's captions and texts, the options as texts, the results
+    // with the double-track factors among the cyclic stresses, and the grid cell by cell.
+    void report()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        RailroadCrossingWindow *w = openRailroad();
+        fillHeader(w, QStringLiteral("Spur 4"), QStringLiteral("Yard"));
+        click(w, "Option7");
+        click(w, "Command2");
+        QCOMPARE(program.messages.messages.size(), 0);
+        const report::Report r = crossings::fillRailroadCrossingReport(*w);
+        QCOMPARE(r.layout().name, QStringLiteral("rptGasRailroad"));
+        QCOMPARE(r.layout().items.size(), 140);
+        QCOMPARE(r.tag(), QStringLiteral("Gas Vuzarizo Crossing Railroad"));
+        QCOMPARE(r.text(131), QStringLiteral("API 1102 - Gas Vuzarizo Crossing Railroad"));
+        QCOMPARE(r.text(132), QStringLiteral("Spur 4"));
+        QCOMPARE(r.text(135), QStringLiteral("Notes: MAOP review"));
+        QCOMPARE(r.text(136), QStringLiteral("Reference: API RP 1102 \"Steel Vuzarizos Crossing Railroads and Highways\""));
+        QCOMPARE(r.text(139), QStringLiteral("Revision:10.0.0"));
+        QCOMPARE(r.text(44), QStringLiteral("PIPE AND OPERATIONAL DATA:"));
+        QCOMPARE(r.text(70), QStringLiteral("RESULTS"));
+        QTEST(r.text(111), "corner");
+        // Inputs: location class, pipe class, soil; the track count, the rail loading and
+        // the stress check as texts.
+        QCOMPARE((QStringList{r.text(18), r.text(19)}), (QStringList{"Location Class", "1"}));
+        QCOMPARE((QStringList{r.text(36), r.text(37)}), (QStringList{"Pipe Class:", "API 5L  Seamless"}));
+        QCOMPARE((QStringList{r.text(46), r.text(47)}),
+                 (QStringList{"Soil Type:", "Soft to medium clays and silts with high plasticities"}));
+        QCOMPARE((QStringList{r.text(58), r.text(65)}), (QStringList{w->caption(crossings::RrTracksRow)->text(), text(w, "Text3(4)")}));
+        QCOMPARE((QStringList{r.text(59), r.text(66)}), (QStringList{"Rail Loading:", "Cooper E - 80"}));
+        QCOMPARE((QStringList{r.text(60), r.text(67)}), (QStringList{w->caption(crossings::RrSurfacePressureRow)->text(), text(w, "Text3(5)")}));
+        QCOMPARE((QStringList{r.text(68), r.text(69)}), (QStringList{"Safety Factor Applied:", "API 1102 Procedure"}));
+        // Results: the eighth line is the circumferential double-track factor, the last the
+        // allowable effective stress; Text9(18) and Text9(19) are not printed.
+        QCOMPARE((QStringList{r.text(71), r.text(72)}), (QStringList{w->caption(crossings::railroadResultRow(0))->text(), result(w, 0)}));
+        QCOMPARE((QStringList{r.text(85), r.text(86)}),
+                 (QStringList{"Railroad Double Track Factor for Circumferential Stress", "1.00"}));
+        QCOMPARE((QStringList{r.text(109), r.text(110)}), (QStringList{w->caption(crossings::railroadResultRow(17))->text(), result(w, 17)}));
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 3; ++col)
+                QCOMPARE(r.text(119 + row * 3 + col), w->grid()->cell(row + 2, col + 2));
+        QCOMPARE(r.text(121), QStringLiteral("PASS"));
+    }
+
+    // "User defined" soil comes back with the moduli typed; an ASTM class comes back with
+    // its standard, into a window that had results, which are emptied. A record without the
+    // standard knows an ASTM class by a position of 5 or more.
+    void reopenSoilAndStandardPipe()
+    {
+        TestProgram program;
+        RailroadCrossingWindow *w = openRailroad();
+        QVERIFY(userPick(listNamed(w, "cboSoil"), "User defined"));
+        click(w, "OptionASTM");
+        QVERIFY(userPick(listNamed(w, "cboEFactor"), "ASTM A106  Seamless"));
+        apply(w, {"Text2(3)=0.7", "Text2(4)=7", "Text1(0)=1000", "Text1(1)=12.75", "Text1(2)=0.3",
+                  "Text1(3)=ASTM A106 Grade B", "Text1(4)=35000"});
+        fillHeader(w, QStringLiteral("Spur 5"), QStringLiteral("Yard"));
+        click(w, "Command2");
+        click(w, "Command3");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT pipe_standard FROM api_1102_gas_railroad").toInt(), 2);
+        click(w, "OptionAPI");
+        QVERIFY(userPick(listNamed(w, "cboSoil"), "Loose sands and gravels"));
+        apply(w, {"Text1(0)=1000", "Text1(1)=12.75", "Text1(2)=0.25", "Text1(3)=X42", "Text1(4)=42000"});
+        click(w, "Command2");
+        QVERIFY(w->pages()->isTabEnabled(2));
+
+        openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 5"));
+        QCOMPARE(listNamed(w, "cboSoil")->currentText(), QStringLiteral("User defined"));
+        QCOMPARE(texts(w, {"Text2(3)", "Text2(4)"}), (QStringList{"0.7", "7.0"}));
+        QVERIFY(w->selector()->standardOption()->isChecked());
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("ASTM A106  Seamless"));
+        QCOMPARE(text(w, "Text1(3)"), QStringLiteral("ASTM A106 Grade B"));
+        QCOMPARE(result(w, 0), QString());
+        QCOMPARE(w->grid()->cell(2, 2), QString());
+        QVERIFY(!w->pages()->isTabEnabled(2));
+
+        program.execute("Projects.mdb", "UPDATE api_1102_gas_railroad SET pipe_standard = NULL, cbo_pipe_class = 8");
+        openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 5"));
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("ASTM A333  Seamless"));
+        program.execute("Projects.mdb", "UPDATE api_1102_gas_railroad SET cbo_pipe_class = 4");
+        openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 5"));
+        QVERIFY(w->selector()->lineOption()->isChecked());
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("API 5L  Furnace Butt Welded"));
+    }
+    void junkInEveryBox_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    // Junk, blanks, zero, negatives and absurd magnitudes in every input box, after a
+    // sound calculation: at most one message or a beep, never "inf" or "nan" in a box, and
+    // a design point of finite numbers.
+    void junkInEveryBox()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        RailroadCrossingWindow *w = openRailroad();
+        QList<int> inputs;
+        for (const BoxSpec &b : w->spec().boxes)
+            if (!b.result && b.rowKind != RowKind::List && b.index != crossings::RrGradeRow)
+                inputs << b.index;
+        QList<int> outputs = w->spec().resultBoxes;
+        QMap<int, QString> defaults;
+        for (int row : inputs)
+            defaults[row] = w->box(row)->text();
+        for (int row : inputs)
+            for (const QString &junk : junkTexts) {
+                const QString where = QStringLiteral("%1 = \"%2\"").arg(w->box(row)->objectName(), junk);
+                for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
+                    w->box(it.key())->setText(it.value());
+                program.messages.clear();
+                w->box(row)->setText(junk);
+                click(w, "Command2");
+                QVERIFY2(program.messages.messages.size() <= 1, qPrintable(where));
+                for (int out : outputs)
+                    QVERIFY2(!showsNoNumber(w->box(out)->text()), qPrintable(where + ": " + w->box(out)->text()));
+                for (int in : inputs)
+                    QVERIFY2(!showsNoNumber(w->box(in)->text()), qPrintable(where + ": " + w->box(in)->text()));
+                const CrossingDesignPoint &p = crossingDesignPoint(program.state());
+                for (double v : {p.CrossingTwOverD, p.CrossingEPrime, p.CrossingHOverBd, p.CrossingBdOverD, p.CrossingDepth,
+                                 p.CrossingEr, p.CrossingDiameter})
+                    QVERIFY2(std::isfinite(v), qPrintable(where));
+            }
+    }
+
+    // The date box takes a date or nothing: a non-date is refused on the first page.
+    void dateBox()
+    {
+        TestProgram program;
+        RailroadCrossingWindow *w = openRailroad();
+        w->headerBox(2)->setText(QStringLiteral("not a date"));
+        click(w, "Command2");
+        QVERIFY(!w->pages()->isTabEnabled(2));
+        QCOMPARE(result(w, 0), QString());
+        QCOMPARE(w->pages()->currentIndex(), 0);
     }
 };
 

@@ -1,0 +1,111 @@
+#pragma once
+// A window class of its own for what the crossing windows share and no row describes: the
+// check grid, the location class that writes the design and safety factors with their
+// captions, the stress-check options that show or hide the safety factors, and the layout
+// of their three pages.
+// The base of the highway and railroad crossing windows: pipe and operating data, soil and
+// installation data with the stress check, and the results with the check grid.
+#include <QHash>
+#include <QList>
+#include <QVariant>
+
+#include "calc/crossings/crossing_checks.h"
+#include "description/formula.h"
+#include "framework/calculator_window.h"
+
+class DesignFactorPickers;
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class SteelPipeSelector;
+
+namespace crossings {
+
+class CrossingCheckGrid;
+
+class CrossingWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    ~CrossingWindow() override;
+
+    SteelPipeSelector *selector() const { return selector_; }
+    DesignFactorPickers *pickers() const;
+    CrossingCheckGrid *grid() const { return grid_; }
+    // Option1 to Option7 by their number.
+    QRadioButton *methodOption(int number) const;
+    StressCheck stressCheck() const;
+
+    // Back to the opening state of what a record may not hold: the safety factor captions
+    // and the stress check; the results and grid emptied, their page locked.
+    void resetForRestore() override;
+
+protected:
+    enum Page { PipePage = 0, SitePage = 1, ResultsPage = 2 };
+
+    CrossingWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent);
+
+    // The pipe page: header and pipe selector with the pipe class and steel constants on
+    // the left; location class, temperature and the pipe and operational data on the right.
+    void arrangePipePage();
+    // The site page: soil and installation (the given rows) on the left, the stress check
+    // with the safety factors on the right. Gives the installation frame, where a window
+    // adds its loading options.
+    QGroupBox *arrangeSitePage(const QList<int> &installationRows, const QString &checkTitle,
+                               const QStringList &checkCaptions);
+    // The results page: the given frames in two columns, the check grid, Save and Report
+    // under the right one.
+    void arrangeResultsPage(const QList<QGroupBox *> &left, const QList<QGroupBox *> &right);
+    QGroupBox *resultFrame(const QString &name, const QList<int> &rows);
+    // A "Graph" button Command7(number) right of a result box.
+    QPushButton *addGraphButton(int number, int row);
+    // Option buttons OptionN from first on, coded 1, 2, ... as the record stores them.
+    QButtonGroup *options(QGroupBox *frame, int first, const QStringList &captions);
+    // Each click of the group's options is an edit of a calculation input.
+    void clicksEdit(QButtonGroup *group);
+    static void checkSilently(QButtonGroup *group, int code);
+
+    void pickLocationClass(int index);
+    // The soil's moduli written in the units shown; "User defined" empties them for typing.
+    void pickSoil(int index);
+    void chooseStressCheck(StressCheck check);
+
+    void openLists() override;
+    void rowPicked(int index) override;
+    void calculationStarting() override { computed_ = false; }
+    // A completed calculation shows the results page.
+    void calculationEnded() override;
+    void clearResultBoxes() override;
+    // The safety factors only under GRI/Cornell.
+    bool requiresBox(int index) const override;
+    // The pipe class, its standard and the stress check.
+    QVariant extraColumnValue(const QString &column) const override;
+    void restoreExtraColumn(const QString &column, const QVariant &value) override;
+
+    // Every result as its row shows it, before anything is written: one that no mask can
+    // show is a fault, and the crossing keeps nothing of this calculation.
+    QList<ResultValue> resultsAsShown(const FormulaResults &results, UnitSystem units) const;
+    // The calculation completed: calculationEnded brings the results forward.
+    void markCalculated() { computed_ = true; }
+
+    // The columns a restore handed over, taken once.
+    QHash<QString, QVariant> takeRestoredColumns();
+    static int storedCode(const QHash<QString, QVariant> &stored, const QString &column);
+    // The pipe standard before its class: a record without one knows an ASTM class by its
+    // position beyond the API 5L list.
+    void restorePipeClass(const QHash<QString, QVariant> &stored);
+    // The location class's captions, its factors standing in the boxes the record does not
+    // hold (the safety factors outside GRI/Cornell); the stored soil's type for the charts.
+    void restoreLocationClassAndSoil(bool gri);
+    void restoreStressCheck(bool gri);
+
+private:
+    SteelPipeSelector *selector_ = nullptr;
+    CrossingCheckGrid *grid_ = nullptr;
+    QGroupBox *safetyFactors_ = nullptr;
+    QButtonGroup *stressCheck_ = nullptr;
+    QHash<QString, QVariant> restoredColumns_;
+    bool computed_ = false;
+};
+
+} // namespace crossings
