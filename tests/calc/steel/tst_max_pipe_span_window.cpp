@@ -408,6 +408,10 @@ private slots:
         // Each digit kept: 5.52 MPa comes back as typed, not as 6 under "#,##0".
         QTest::newRow("Metric") << "Metric" << true << QStringList{"0=5.52", "3=358.5"}
             << QStringList{"0=5.52", "1=508.00", "2=12.700", "3=358.5", "7=0.73", "20=200,000.0", "22=77.00"};
+        // The Metric results of a line not tested (derived above) under their columns' masks:
+        // the hoop stress 110.0 MPa as 110, while 215.5 MPa keeps the digit "#,##0" would drop.
+        QTest::newRow("Metric no hydrotest") << "Metric" << false << QStringList{}
+            << QStringList{"9=7.9", "10=109.0", "31=110", "32=215.5", "40=22.56"};
     }
     void saveAndReopenProject()
     {
