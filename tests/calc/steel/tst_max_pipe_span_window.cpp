@@ -192,6 +192,48 @@ private slots:
         }
     }
 
+    // With Metric units the messages name MPa. The MAOP is 358.5 x 2 x 12.7 x 0.72 / 508 =
+    // 12.906 MPa; at 5 MPa and class 1 the test must reach 5 x 1.1 = 5.5 MPa.
+    void metricMessages_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("P above the MAOP") << QStringList{"0=13"}
+            << "Operating pressure 13.0 [MPa] can not be higher than MAOP 12.9 [MPa] !   ";
+        QTest::newRow("test pressure short") << QStringList{"0=5", "9=5.4"}
+            << "Hydotesting test pressure must be equal or higher then 5.5 [MPa]  for this operating conditions, "
+               "CFR Part 192 Paragraph 192.619. ";
+    }
+    void metricMessages()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = showCalculator(Span);
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(program.messages.messages.size(), 1);
+    }
+
+    // Save with the location empty: the project-details message, the first page in front
+    // and the focus in the project name, whichever header box was empty.
+    void saveAsksForTheHeader()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Span);
+        w->calculateButton()->click();
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        w->headerBox(0)->setText(QStringLiteral("Line 5"));
+        w->save();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QVERIFY(w->headerBox(0)->hasFocus() || !w->isActiveWindow());
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
     // Class 3 or 4 installed before Nov 11, 1970: k = 1.4, 800 × 1.4 = 1,120 psi.
     void olderPipeTestFactor()
     {
