@@ -225,6 +225,12 @@ struct BoxSpec {
     // A hidden row that no pick ever shows (a value the method holds for Save and the
     // report only): it takes no focus either.
     bool outOfReach = false;
+    // An option group named with a place for the number ("Option%1"): the number of its
+    // first option (3 gives "Option3", "Option4").
+    int firstOptionNumber = 1;
+    // A pick stored as the number that stands for it, entry by entry (a Yes/No pair kept as
+    // 1 and 0); a stored number none stands for, or none, restores the last entry.
+    QList<int> storedValues;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -488,6 +494,9 @@ struct Reaction {
     // An option-group trigger: an option set in code (a restore, a reset, a caller) runs the
     // trigger's reactions as its click does; a click on the option already set is an edit only.
     bool whenSetInCode = false;
+    // ShowRows: the rows it hides still belong to the project (Save asks for them, stores
+    // and restores them); only Calculate passes them over.
+    bool keepsHiddenRows = false;
 
     static Reaction showRows(int trigger, QList<int> picks, QList<int> rows)
     {
@@ -648,6 +657,12 @@ struct CalculatorSpec {
     int headerOnPage = -1;
     // The page of the results, locked until a calculation succeeds (-1: none).
     int resultsPage = -1;
+    // A window with pages brings this page to the front, and gives the tabs the focus,
+    // after a calculation that succeeded (-1: none).
+    int pageAfterCalculation = -1;
+    // Calculate first asks for a project date: a date box that holds no date beeps, brings
+    // the first page to the front, is emptied and takes the focus.
+    bool calculateChecksDate = false;
     // Bringing an input page to the front locks the results page again.
     bool relockOnInputPage = false;
     // The store keeps the inputs only: reopening empties every result and locks the

@@ -483,7 +483,7 @@ QString controlBase(const BoxSpec &b)
 QString optionName(const BoxSpec &b, int option)
 {
     const QString base = controlBase(b);
-    return base.contains(QLatin1String("%1")) ? base.arg(option + 1) : QStringLiteral("%1(%2)").arg(base).arg(option);
+    return base.contains(QLatin1String("%1")) ? base.arg(option + b.firstOptionNumber) : QStringLiteral("%1(%2)").arg(base).arg(option);
 }
 
 QString rowControlName(const BoxSpec &b)
@@ -549,7 +549,9 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     }
     case RowKind::OptionGroup: {
         auto *group = new QGroupBox(frame);
-        group->setObjectName(QString(named("Option1")).remove(QLatin1String("%1")) + QStringLiteral("Frame"));
+        // A second pair numbered on from 3 gets a frame of its own name ("Option3Frame").
+        const QString numbered = b.firstOptionNumber == 1 ? QString() : QString::number(b.firstOptionNumber);
+        group->setObjectName(QString(named("Option1")).remove(QLatin1String("%1")) + numbered + QStringLiteral("Frame"));
         QBoxLayout *column = b.optionsSideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(group))
                                                  : new QVBoxLayout(group);
         auto *buttons = new QButtonGroup(group);
@@ -850,10 +852,14 @@ void CalculatorWindow::writeDefault(const BoxSpec &b, UnitSystem units)
     }
 }
 
-bool CalculatorWindow::rowApplies(int index) const
+bool CalculatorWindow::rowApplies(int index) const { return rowApplies(index, false); }
+
+bool CalculatorWindow::rowKept(int index) const { return rowApplies(index, true); }
+
+bool CalculatorWindow::rowApplies(int index, bool kept) const
 {
     for (const Reaction &r : spec_.reactions) {
-        if (r.kind != Reaction::Kind::ShowRows || !r.rows.contains(index))
+        if (r.kind != Reaction::Kind::ShowRows || !r.rows.contains(index) || (kept && r.keepsHiddenRows))
             continue;
         const BoxSpec *trigger = spec_.box(r.trigger);
         if (!trigger || !r.picks.contains(pickOf(*trigger)))
@@ -1111,6 +1117,24 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
     return true;
 }
 
+// A project date as the date box shows one: the regional short or long date, or the
+// program's month/day/year.
+static bool holdsDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    const QLocale locale = QLocale::system();
+    for (const QDate &d : {locale.toDate(t, QLocale::ShortFormat), locale.toDate(t, QLocale::LongFormat),
+                           QDate::fromString(QString(t).replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('/')),
+                                             QStringLiteral("M/d/yyyy")),
+                           QDate::fromString(t, QStringLiteral("M/d/yy")),
+                           QDate::fromString(t, Qt::ISODate)})
+        if (d.isValid())
+            return true;
+    return false;
+}
+
 void showOutOfRangeMessage()
 {
     platform::showMessage(QStringLiteral("Input value(s) out of range !"), platform::Icon::Critical,
@@ -1203,6 +1227,17 @@ void CalculatorWindow::runCalculation(int which)
         calculationStarting();
         emit calculating();
     }
+    if (!other && spec_.calculateChecksDate && !holdsDate(header_[2]->text())) {
+        platform::beep();
+        if (pages_) {
+            pages_->setCurrentIndex(0);
+            pages_->setFocus();
+        }
+        header_[2]->clear();
+        header_[2]->setFocus();
+        calculationEnded();
+        return;
+    }
     InputValues inputs;
     QHash<int, double> typed;
     QList<ResultValue> results;
@@ -1260,6 +1295,10 @@ void CalculatorWindow::runCalculation(int which)
     }
     if (!other) {
         lockResultsPage(false);
+        if (pages_ && spec_.pageAfterCalculation >= 0) {
+            pages_->setCurrentIndex(spec_.pageAfterCalculation);
+            pages_->setFocus();
+        }
         calculationEnded();
     }
 }
@@ -1388,6 +1427,12 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             continue;
         if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
             const int pick = pickOf(b);
+            if (!b.storedValues.isEmpty()) {
+                record->values << qMakePair(b.column, pick < 0 || pick >= b.storedValues.size()
+                                                          ? QVariant()
+                                                          : QVariant(qlonglong(b.storedValues.at(pick))));
+                continue;
+            }
             record->values << qMakePair(b.column, pick < 0 ? QVariant() : QVariant(qlonglong(pick)));
             continue;
         }
@@ -1508,6 +1553,11 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
     if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
         bool ok = false;
         const int pick = v.toInt(&ok);
+        if (!b.storedValues.isEmpty()) {
+            const qsizetype stands = ok && !v.isNull() ? b.storedValues.indexOf(pick) : -1;
+            setPick(b, stands >= 0 ? int(stands) : int(b.storedValues.size()) - 1);
+            return;
+        }
         setPick(b, ok && !v.isNull() ? pick : -1);
         return;
     }
@@ -1578,7 +1628,7 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     // A stored value that does not apply to the restored picks stays as a newly opened
     // window has it.
     for (const BoxSpec &b : spec_.boxes)
-        if (!rowApplies(b.index))
+        if (!rowKept(b.index))
             if (QLineEdit *e = textBox(b.index))
                 e->clear();
     showApplyingRows();

@@ -169,7 +169,7 @@ protected:
     // A reason to refuse Save with a message (shown here), or an empty text.
     virtual QString saveRefusal() const { return {}; }
     // False for a row this Save leaves unwritten (data of a method not chosen).
-    virtual bool savesRow(const BoxSpec &row) const { return rowApplies(row.index); }
+    virtual bool savesRow(const BoxSpec &row) const { return rowKept(row.index); }
     // Columns the window keeps itself (list picks, options).
     virtual QVariant extraColumnValue(const QString & /*column*/) const { return {}; }
     // False for a column this Save leaves unwritten (a new row keeps its default, an
@@ -184,7 +184,7 @@ protected:
     // some picks is asked for only while it applies).
     virtual QList<int> checkOrder() const;
     // False for a required box that does not apply to the picks made.
-    virtual bool requiresBox(int index) const { return rowApplies(index); }
+    virtual bool requiresBox(int index) const { return rowKept(index); }
     // After the required-box message of Save for an empty box: a window with pages brings
     // forward the page that holds it, where its method says so.
     virtual void requiredBoxMissing(int /*index*/) {}
@@ -220,6 +220,9 @@ protected:
     // False for a row a ShowRows reaction hides under the picks made: it is not checked,
     // required, saved or restored.
     bool rowApplies(int index) const;
+    // Whether the row belongs to the project under the picks made: a row hidden by a pick
+    // that keeps its hidden rows still does.
+    bool rowKept(int index) const;
     void clearValueBoxes();
     virtual void clearResultBoxes();
 
@@ -230,6 +233,7 @@ protected:
     QVBoxLayout *inputsColumn() const { return inputsColumn_; }
 
 private:
+    bool rowApplies(int index, bool kept) const;
     void writeResults(const QList<ResultValue> &results);
     // Runs the first calculation (-1) or a further one of the description.
     void runCalculation(int which);

@@ -1,6 +1,8 @@
 #include "calc/steel/span_windows.h"
 
 #include "calc/common/window_components.h"
+#include "calc/steel/impact_window.h"
+#include "calc/steel/max_pipe_span_window.h"
 #include "calc/steel/span_formulas.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
@@ -270,6 +272,8 @@ const QList<CalculatorSpec> &specs()
 
 void registerSpanCalculators()
 {
+    registerMaxPipeSpanCalculator();
+    registerSurfaceImpactCalculator();
     for (const CalculatorSpec &s : specs())
         CalculatorRegistry::instance().add(
             {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});

@@ -918,6 +918,19 @@ private slots:
         QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
     }
 
+    // A window that asks for neither: Calculate leaves the page in front where it is and
+    // takes the date box as it stands.
+    void noDateCheckNorPageAfterCalculationUnlessAsked()
+    {
+        Fixture f(QStringLiteral("English"), &paged());
+        f.window->headerBox(2)->setText(QStringLiteral("not a date"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 0);
+        QCOMPARE(f.window->headerBox(2)->text(), QStringLiteral("not a date"));
+        QCOMPARE(f.window->pages()->currentIndex(), 0);
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("3,000.0"));
+    }
+
     // A bad box on another page: that page comes to the front with the box emptied.
     void badInputRevealsItsPage()
     {

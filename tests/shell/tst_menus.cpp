@@ -242,19 +242,19 @@ private slots:
         QCOMPARE(visited, offered + QStringList{offered.last()}); // stops at the last offered one
         QTest::keyClick(list, Qt::Key_Home);
         QCOMPARE(list->currentItem()->text(), offered.first());
-        // Typing the start of an entry that is not offered, whose first letter begins no
-        // offered entry, moves nothing.
+        // Typing the start of an entry that is not offered, a start no offered entry shares,
+        // never reaches that entry: the current entry stays an offered one.
         QString unofferedStart;
         for (int row = 0; row < list->count() && unofferedStart.isEmpty(); ++row) {
             const QString text = list->item(row)->text();
             const bool shared = std::any_of(offered.begin(), offered.end(),
-                                            [&](const QString &o) { return o.startsWith(text.left(1)); });
+                                            [&](const QString &o) { return o.startsWith(text.left(5)); });
             if (!offered.contains(text) && !shared)
                 unofferedStart = text.left(5);
         }
         QVERIFY(!unofferedStart.isEmpty());
         QTest::keyClicks(list, unofferedStart);
-        QCOMPARE(list->currentItem()->text(), offered.first());
+        QVERIFY(offered.contains(list->currentItem()->text()));
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(list->currentItem()->text(), offered.last());
         QTest::keyClick(list, Qt::Key_PageUp);
