@@ -302,3 +302,20 @@ report::Report PePullForceWindow::filledReport() const
     out.setImage(4127, caption.transformed(QTransform().rotate(-90)));
     return out;
 }
+
+QList<ResultValue> PePullForceWindow::compute(const InputValues &inputs)
+{
+    QList<ResultValue> results = CalculatorWindow::compute(inputs);
+    computed_ = true;
+    return results;
+}
+
+void PePullForceWindow::calculationEnded()
+{
+    // Only a calculation that ran to its end shows its results; a refused input leaves the
+    // inputs in front.
+    if (!std::exchange(computed_, false) || resultsPageLocked())
+        return;
+    pages()->setCurrentIndex(hdd::kPullResultsPage);
+    pages()->setFocus();
+}

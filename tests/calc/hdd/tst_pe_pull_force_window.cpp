@@ -143,6 +143,9 @@ private slots:
         QCOMPARE(results(w), expected);
         QCOMPARE(verdicts(w), QStringList(4, QStringLiteral("PASS")));
         QVERIFY(!w->resultsPageLocked());
+        // The results in front, the page tabs holding the focus.
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        QVERIFY(w->focusWidget() == w->pages() || w->focusWidget() == w->pages()->tabBar());
     }
 
     void verdictsAndGeometry()
@@ -160,6 +163,28 @@ private slots:
         w->box(7)->setText(QStringLiteral("238.5"));
         w->calculateButton()->click();
         QCOMPARE(verdicts(w), QStringList(4, QStringLiteral("FAIL")));
+    }
+
+    // No friction and no hydrokinetic pressure: every e^(nu angle) is 1, TA = 0,
+    // TB = TC = wb H = 17.4077 x 30 = 522.23 lbf and TD = TC - wb H = 0, with dT = 0, so
+    // sD = 0: r = 0 and Rt = sqrt(5.57 - 1.09²) - 1.09 = 1.0033, shown "1.00";
+    // Pmax = Pw = 19.50 psi; PCR = 144.2006 x 0.77 x 1.0033 = 111.40 psi; SF = 5.71.
+    void noStressAtD()
+    {
+        TestProgram program;
+        PePullForceWindow *w = openPullForce();
+        QStringList inputs = englishInputs;
+        inputs[17] = inputs[18] = inputs[19] = QStringLiteral("0");
+        typeInputs(w, inputs);
+        w->calculateButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(boxTexts(w, 26, 29), (QStringList{"0.00", "522.23", "522.23", "0.00"}));
+        QCOMPARE(w->box(34)->text(), QStringLiteral("0.00"));
+        QCOMPARE(w->box(39)->text(), QStringLiteral("1.00"));
+        QCOMPARE(w->box(36)->text(), w->box(37)->text());
+        QCOMPARE(w->box(40)->text(), QStringLiteral("111.40"));
+        QCOMPARE(w->box(41)->text(), QStringLiteral("5.71"));
+        QCOMPARE(verdicts(w), QStringList(4, QStringLiteral("PASS")));
     }
 
     void messages()
@@ -276,6 +301,33 @@ private slots:
         QCOMPARE(results(reopened), QStringList(25, QString()));
         QCOMPARE(verdicts(reopened), QStringList(4, QString()));
         QVERIFY(reopened->resultsPageLocked());
+    }
+
+    // A stored box that holds no number is asked for on its page, "Input Variables" brought
+    // to the front from the results page where Save stands; a refused project name brings
+    // that first page forward too, with the focus in the name.
+    void saveRefusalsShowTheInputs()
+    {
+        TestProgram program;
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        PePullForceWindow *w = openPullForce();
+        typeInputs(w, englishInputs);
+        fillHeader(w, QStringLiteral("Line 1"));
+        w->calculateButton()->click();
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        w->textBox(hdd::kPullHydrokineticRow)->clear();
+        w->save();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->focusWidget(), w->textBox(hdd::kPullHydrokineticRow));
+        w->textBox(hdd::kPullHydrokineticRow)->setText(QStringLiteral("10"));
+        w->pages()->setCurrentIndex(1);
+        w->headerBox(0)->setText(QStringLiteral("Line * 1"));
+        w->save();
+        QVERIFY(program.messages.lastText().startsWith(QStringLiteral("Project name invalid.")));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->focusWidget(), w->headerBox(0));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
     }
 
     void report()
