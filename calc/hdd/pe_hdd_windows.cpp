@@ -263,6 +263,8 @@ report::Report PePullForceWindow::filledReport() const
 {
     const report::Report base = CalculatorWindow::filledReport();
     report::Layout layout = base.layout();
+    // The detail section is two pages tall: the data block, then the figure panel.
+    layout.pageBreaks = {15120};
     const int panelTop = 15570, panelBottom = 30060, panelLeft = 900, panelRight = 11430;
     const QLine rules[] = {{panelLeft, panelTop, panelRight, panelTop},
                            {panelLeft, panelTop, panelLeft, panelBottom},

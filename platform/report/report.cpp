@@ -223,11 +223,41 @@ void paintTableRules(QPainter &p, double k, const Item &item, int page)
     }
 }
 
-// Whether an item is printed on a page: every item on the first, on the others only the
-// continuing tables and the items marked for every page.
-bool onPage(const Item &item, int page)
+// The page an item's top falls on, by the layout's breaks.
+int pageOfItem(const Layout &layout, const Item &item)
 {
-    return page == 0 || item.everyPage || (item.kind == ItemKind::Table && item.table.continues);
+    const int top = item.kind == ItemKind::Line ? qMin(item.line.y1(), item.line.y2()) : item.box.top();
+    int page = 0;
+    for (int b : layout.pageBreaks)
+        if (top >= b)
+            ++page;
+    return page;
+}
+
+// An item as printed on a page: moved up by the break its page starts at, with the page of
+// a continuing table's own rows; none when the item is not on that page. Every item is on
+// its own page; a continuing table also on the pages after it that its rows need, an item
+// for every page on each.
+struct Placed {
+    Item item;
+    int tablePage = 0;
+};
+
+std::optional<Placed> placedOn(const Layout &layout, const Item &item, int page)
+{
+    const int own = pageOfItem(layout, item);
+    Placed placed{item, 0};
+    if (item.kind == ItemKind::Table && item.table.continues) {
+        placed.tablePage = page - own;
+        if (placed.tablePage < 0 || placed.tablePage >= tableGrid(item, 0).pages)
+            return std::nullopt;
+    } else if (page != own && !item.everyPage) {
+        return std::nullopt;
+    }
+    const int shift = own > 0 ? layout.pageBreaks.value(own - 1) : 0;
+    placed.item.box.translate(0, -shift);
+    placed.item.line.translate(0, -shift);
+    return placed;
 }
 
 } // namespace
@@ -321,10 +351,10 @@ void Report::setTable(int number, const Table &table)
 
 int Report::pageCount() const
 {
-    int pages = 1;
+    int pages = int(layout_.pageBreaks.size()) + 1;
     for (const Item &i : layout_.items)
         if (i.kind == ItemKind::Table && i.table.continues)
-            pages = qMax(pages, tableGrid(i, 0).pages);
+            pages = qMax(pages, pageOfItem(layout_, i) + tableGrid(i, 0).pages);
     return pages;
 }
 
@@ -335,9 +365,11 @@ void Report::paint(QPainter &p, double k, int page) const
     auto px = [k](const QRect &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
     p.save();
     p.setPen(QPen(Qt::black, qMax(1.0, 15 * k)));
-    for (const Item &i : layout_.items) {
-        if (!onPage(i, page))
+    for (const Item &own : layout_.items) {
+        const std::optional<Placed> placed = placedOn(layout_, own, page);
+        if (!placed)
             continue;
+        const Item &i = placed->item;
         switch (i.kind) {
         case ItemKind::Section:
             break;
@@ -356,7 +388,7 @@ void Report::paint(QPainter &p, double k, int page) const
                 p.drawRect(px(i.box));
             break;
         case ItemKind::Table:
-            paintTableRules(p, k, i, page);
+            paintTableRules(p, k, i, placed->tablePage);
             break;
         }
     }
@@ -367,25 +399,27 @@ void Report::paint(QPainter &p, double k, int page) const
 
 QList<TextPlacement> Report::textPlacements(int page) const
 {
-    QList<TextPlacement> placed;
+    QList<TextPlacement> texts;
     if (page < 0 || page >= pageCount())
-        return placed;
-    for (const Item &i : layout_.items) {
-        if (!onPage(i, page))
+        return texts;
+    for (const Item &own : layout_.items) {
+        const std::optional<Placed> placed = placedOn(layout_, own, page);
+        if (!placed)
             continue;
+        const Item &i = placed->item;
         if ((i.kind == ItemKind::Label || i.kind == ItemKind::Field) && !i.text.isEmpty()) {
             // A ruled box holds its text clear of its rules, as a table's cell does.
             if (i.border)
-                placed << placeText(i.text, QRectF(i.box).adjusted(kCellPadding, 0, -kCellPadding, 0), i.pointSize, i.bold,
+                texts << placeText(i.text, QRectF(i.box).adjusted(kCellPadding, 0, -kCellPadding, 0), i.pointSize, i.bold,
                                     Qt::AlignLeft | Qt::AlignVCenter);
             else
-                placed << placeText(i.text, QRectF(i.box), i.pointSize, i.bold, Qt::AlignLeft | Qt::AlignTop);
-            placed.last().number = i.number;
+                texts << placeText(i.text, QRectF(i.box), i.pointSize, i.bold, Qt::AlignLeft | Qt::AlignTop);
+            texts.last().number = i.number;
         } else if (i.kind == ItemKind::Table) {
-            placed << cellPlacements(i, page);
+            texts << cellPlacements(i, placed->tablePage);
         }
     }
-    return placed;
+    return texts;
 }
 
 bool Report::savePdf(const QString &path) const

@@ -1,7 +1,7 @@
 #pragma once
 // A report: a layout of numbered items (labels, fields, lines, images, tables) placed in
-// twips, filled by item number, drawn at 1440 twips per inch. It is one page unless a table
-// continues its rows on further pages.
+// twips, filled by item number, drawn at 1440 twips per inch. It is one page unless the
+// layout breaks its detail section into pages or a table continues its rows on further pages.
 #include <QFont>
 #include <QImage>
 #include <QLine>
@@ -75,6 +75,9 @@ struct Layout {
     QString name;
     int detailHeight = 15120;
     int footerHeight = 360;
+    // Tops, in twips and rising, at which the detail section goes on to a new page: an item
+    // at or below a break prints on the page after it, moved up by the break.
+    QList<int> pageBreaks;
     QList<Item> items;
 
     const Item *find(int number) const;
@@ -101,7 +104,7 @@ public:
     // Rows of a table item.
     void setTable(int number, const Table &table);
 
-    // 1, or as many as the longest continuing table needs.
+    // 1, or as many as the page breaks and the continuing tables need.
     int pageCount() const;
 
     // Every label's, field's and table cell's text as the page draws it (pages from 0).

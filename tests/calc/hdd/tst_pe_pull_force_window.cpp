@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -353,6 +354,26 @@ private slots:
         QCOMPARE(r.layout().find(4122)->kind, report::ItemKind::Image);
         QCOMPARE(r.layout().find(4124)->kind, report::ItemKind::Line);
         QCOMPARE(r.layout().items.last().number, 4132);
+        // Two pages: the data block on the first, the figure panel (from 15,570 twips, in a
+        // detail section of 2 x 15,120) on the second, 450 twips from its top.
+        QCOMPARE(r.pageCount(), 2);
+        const QRect figure = r.layout().find(4122)->box.translated(0, -15120);
+        QVERIFY(figure.top() >= 450 && figure.bottom() <= 15840);
+        const auto inkIn = [&r](int page, QRect twips) {
+            QImage sheet(1224, 1584, QImage::Format_RGB32); // Letter at 0.1 pixel a twip
+            sheet.fill(Qt::white);
+            QPainter p(&sheet);
+            r.paint(p, 0.1, page);
+            p.end();
+            int ink = 0;
+            const QRect px(twips.left() / 10, twips.top() / 10, twips.width() / 10, twips.height() / 10);
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x)
+                    ink += sheet.pixel(x, y) != qRgb(255, 255, 255);
+            return ink;
+        };
+        QVERIFY(inkIn(1, figure) > 0);
+        QVERIFY(r.textPlacements(1).isEmpty() || r.textPlacements(1).first().number >= 4122);
     }
 
     void junkInEveryBox()

@@ -173,6 +173,44 @@ private slots:
         QVERIFY(pages[2].contains(QStringLiteral("100.5")) && !pages[2].contains(QStringLiteral("Prepared by")));
     }
 
+    // A detail section broken at 15,120 twips: an item below the break prints on the second
+    // page moved up by it (a label at 15,570 at 450), the others on the first; a continuing
+    // table below the break takes its further pages after the second.
+    void pageBreaks()
+    {
+        report::Layout l;
+        l.pageBreaks = {15120};
+        l.items << item(1, ItemKind::Label, {1440, 450, 3600, 270}) << item(2, ItemKind::Label, {1440, 15570, 3600, 270})
+                << report::lineItem(3, QStringLiteral("Rule"), QLine(900, 30060, 11430, 30060));
+        report::Table t;
+        t.columnWidths = {3600};
+        t.continues = true;
+        for (int n = 1; n <= 12; ++n)
+            t.rows << QStringList{QStringLiteral("Row %1").arg(n)};
+        l.items << item(4, ItemKind::Table, {1440, 16200, 3600, 1350});
+        report::Report r(l);
+        r.setText(1, QStringLiteral("Data block"));
+        r.setText(2, QStringLiteral("Figure panel"));
+        r.setTable(4, t);
+        // Twelve rows, five a page: three pages of the table from the second page on.
+        QCOMPARE(r.pageCount(), 4);
+        const QList<report::TextPlacement> first = r.textPlacements(0), second = r.textPlacements(1);
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first[0].text, QStringLiteral("Data block"));
+        QCOMPARE(second[0].text, QStringLiteral("Figure panel"));
+        QCOMPARE(second[0].box.top(), 450.0);
+        QCOMPARE(second[1].text, QStringLiteral("Row 1"));
+        QCOMPARE(second[1].box.top(), 16200.0 - 15120.0);
+        QCOMPARE(r.textPlacements(3).size(), 2); // rows 11 and 12
+        // The rule at 30,060 is drawn on the second page at 14,940.
+        QImage page(1224, 1584, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        r.paint(p, kPixelsPerTwip, 1);
+        p.end();
+        QVERIFY(inkIn(page, QRectF(3000, 14940 - 30, 3000, 60)) > 0);
+    }
+
     // A continuing table whose rows all fit is one page, drawn as any table is.
     void continuingTableThatFitsIsOnePage()
     {
