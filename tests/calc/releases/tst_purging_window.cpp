@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -65,6 +66,16 @@ private slots:
             QVERIFY2(here.left() >= before.right(), qPrintable(line[i]->objectName()));
             QVERIFY2(qAbs(here.center().y() - before.center().y()) <= 4, qPrintable(line[i]->objectName()));
         }
+    }
+
+    // The size list stands in the coefficient's line, and the focus goes through it there:
+    // the pressure, the size, the coefficient, the bore.
+    void focusThroughSizeLine()
+    {
+        TestProgram program;
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        CalculatorWindow *w = open();
+        QCOMPARE(tabStops(w->box(0), 3), (QStringList{"Combo1", "Text1(1)", "Text1(2)"}));
     }
 
     // The method's worked examples. English by hand: P1 = 32.73, Q = 0.75 P1 = 24.5475;
