@@ -1507,6 +1507,9 @@ void CalculatorWindow::save()
     }
     if (spec_.validateProjectName && !ValidProjectName(header_[0]->text())) {
         platform::beep();
+        // The name is asked for again with the first page in front, where the work starts.
+        if (pages_)
+            pages_->setCurrentIndex(0);
         header_[0]->setFocus();
         return;
     }

@@ -116,6 +116,8 @@ CalculatorSpec makeAtlSpec()
     // comes; a negative one is refused with the method's own message.
     s.boxes[1].domain = Domain::any();
     s.deriveOrdersFromRows();
+    // A stored box that holds no number is asked for with the focus in it.
+    s.saveRules.focusBeforeMessage = s.requiredBoxes;
     s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
                                     if (in["dimensionRatio"] < 0) {
                                         CalculatorMessage m;
@@ -271,6 +273,8 @@ CalculatorSpec makeCollapseSpec()
         plain(22, "safetyFactor", "Safety Factor against Buckling"),
     };
     s.deriveOrdersFromRows();
+    // A stored box that holds no number is asked for with the focus in it.
+    s.saveRules.focusBeforeMessage = s.requiredBoxes;
     // The pipe must fit its borehole; the ovality must lie within the fit of f0, beyond
     // which the factor, and with it the collapse pressure, comes out several times too high.
     s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
@@ -599,6 +603,9 @@ CalculatorSpec makePullForceSpec()
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, hdd::kPullOvalityRow, 8, 9, 10, 11, 12, hdd::kPullBoreholeRow,
                     13, 14, 15, 16, hdd::kPullHydrokineticRow};
     s.deriveOrdersFromRows();
+    // Every stored box must hold a number: one that does not is asked for on its page, which
+    // comes to the front from the results page where Save stands.
+    s.saveRules.focusBeforeMessage = s.requiredBoxes;
     // The pipe must be smaller than its borehole; the ovality within the fit of f0.
     s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
                                     if (in["outsideDiameter"] >= in["boreholeDiameter"]) {

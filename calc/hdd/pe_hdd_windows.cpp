@@ -263,6 +263,8 @@ report::Report PePullForceWindow::filledReport() const
 {
     const report::Report base = CalculatorWindow::filledReport();
     report::Layout layout = base.layout();
+    // The detail section is two pages tall: the data block, then the figure panel.
+    layout.pageBreaks = {15120};
     const int panelTop = 15570, panelBottom = 30060, panelLeft = 900, panelRight = 11430;
     const QLine rules[] = {{panelLeft, panelTop, panelRight, panelTop},
                            {panelLeft, panelTop, panelLeft, panelBottom},
@@ -301,4 +303,21 @@ report::Report PePullForceWindow::filledReport() const
     }
     out.setImage(4127, caption.transformed(QTransform().rotate(-90)));
     return out;
+}
+
+QList<ResultValue> PePullForceWindow::compute(const InputValues &inputs)
+{
+    QList<ResultValue> results = CalculatorWindow::compute(inputs);
+    computed_ = true;
+    return results;
+}
+
+void PePullForceWindow::calculationEnded()
+{
+    // Only a calculation that ran to its end shows its results; a refused input leaves the
+    // inputs in front.
+    if (!std::exchange(computed_, false) || resultsPageLocked())
+        return;
+    pages()->setCurrentIndex(hdd::kPullResultsPage);
+    pages()->setFocus();
 }

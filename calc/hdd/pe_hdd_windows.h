@@ -30,7 +30,8 @@ class QRadioButton;
 
 // The PE pull force window. A subclass: the bore-path figure above the pages, the Table X1.1
 // reference panel (HDPE or MDPE, each list's typical value in a label beside it) and the
-// buttons on their pages are more than rows say.
+// buttons on their pages are more than rows say; a calculation that comes to its end brings
+// the results page to the front.
 class PePullForceWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ public:
 
 protected:
     void openLists() override;
+    QList<ResultValue> compute(const InputValues &inputs) override;
+    void calculationEnded() override;
 
 private:
     void buildReferencePanel(QWidget *page);
@@ -56,4 +59,5 @@ private:
     QRadioButton *mdpe_ = nullptr;
     QComboBox *lists_[4] = {};
     QLabel *values_[4] = {};
+    bool computed_ = false; // this press of Calculate produced its results
 };

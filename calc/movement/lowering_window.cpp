@@ -292,6 +292,7 @@ report::Report LoweringWindow::tablePage() const
     report::Item title = report::textItem(1, QStringLiteral("LabelTitle"), report::ItemKind::Label, tableTitle, titleBox);
     title.bold = true;
     title.pointSize = 12;
+    title.everyPage = true;
     report::Item rows;
     rows.number = 2;
     rows.name = QStringLiteral("F1Book1");
@@ -300,7 +301,10 @@ report::Report LoweringWindow::tablePage() const
     layout.items << title << rows;
     report::Report page(layout);
     page.setTag(QStringLiteral("Vuzarizo Plexor - ") + windowTitle());
-    page.setTable(2, GridReportTable(*table_, tableBox.width()));
+    // A long trench goes on over as many pages as its stations need, at a readable size.
+    report::Table stations = GridReportTable(*table_, tableBox.width());
+    stations.continues = true;
+    page.setTable(2, stations);
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "calc/common/window_components.h"
 #include "calc/movement/lowering_description.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // A subclass: the modulus, which no project keeps, goes back to its opening value when a
-// project is reopened into the open window.
+// project is reopened into the open window; the line pipe option narrows the SMYS box.
 class MovePipeWindow : public CalculatorWindow {
 public:
     explicit MovePipeWindow(ProgramState &program) : CalculatorWindow(movePipeSpec(), program)
@@ -32,6 +33,19 @@ public:
         row->addWidget(label);
         row->addWidget(modulus);
         static_cast<QBoxLayout *>(selector->layout())->addLayout(row);
+        // Choosing line pipe sets the SMYS box 120 twips narrower than the others, its right
+        // edge kept, and so it stays while the window is open.
+        if (auto *api = findChild<QRadioButton *>(QStringLiteral("OptionAPI")))
+            connect(api, &QRadioButton::toggled, this, [this](bool chosen) {
+                if (!chosen)
+                    return;
+                QLineEdit *smys = box(kSmysRow);
+                const int narrower = qRound(120 * smys->logicalDpiX() / 1440.0);
+                smys->setFixedWidth(movePipeSpec().box(kSmysRow)->width - narrower);
+                for (QLayout *l : smys->parentWidget()->findChildren<QLayout *>())
+                    if (l->setAlignment(smys, Qt::AlignRight))
+                        break;
+            });
     }
 
     void resetForRestore() override

@@ -289,8 +289,10 @@ QString OstrevoWindow::reportValue(int box) const
 
 void OstrevoWindow::setLengthHeading()
 {
-    sections_->horizontalHeaderItem(0)->setText(miles_->isChecked() ? QStringLiteral("Length [miles]")
-                                                                    : QStringLiteral("Length [ft]"));
+    // With neither option chosen (a stored unit that is neither) the lengths are read and
+    // saved as miles: the heading says so, rather than feet beside a reading in miles.
+    sections_->horizontalHeaderItem(0)->setText(feet_->isChecked() ? QStringLiteral("Length [ft]")
+                                                                   : QStringLiteral("Length [miles]"));
 }
 
 void OstrevoWindow::calculationStarting()

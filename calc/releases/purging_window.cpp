@@ -1,6 +1,10 @@
 #include "calc/releases/purging_window.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "calc/releases/blowdown_formulas.h"
@@ -214,10 +218,36 @@ PurgingWindow::PurgingWindow(const CalculatorSpec &spec, ProgramState &program, 
             l->addWidget(cancel_);
             break;
         }
+    placeSizeBesideCoefficient();
     connect(cancel_, &QPushButton::clicked, this, [this] {
         if (parentWidget())
             parentWidget()->close();
         else
             close();
     });
+}
+
+// One line, as the coefficient belongs to the size: the size's caption and list, then the
+// coefficient's caption and box.
+void PurgingWindow::placeSizeBesideCoefficient()
+{
+    QLineEdit *coefficient = box(CoefficientRow);
+    auto *grid = qobject_cast<QGridLayout *>(coefficient->parentWidget()->layout());
+    const int at = grid ? grid->indexOf(coefficient) : -1;
+    if (at < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    auto *middle = new QWidget(coefficient->parentWidget());
+    auto *line = new QHBoxLayout(middle);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : {static_cast<QWidget *>(list(SizeRow)), static_cast<QWidget *>(caption(CoefficientRow))}) {
+        grid->removeWidget(w);
+        line->addWidget(w);
+    }
+    line->addStretch();
+    QLabel *sizeCaption = caption(SizeRow);
+    grid->removeWidget(sizeCaption);
+    grid->addWidget(sizeCaption, row, 0);
+    grid->addWidget(middle, row, 1);
 }

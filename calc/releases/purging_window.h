@@ -9,7 +9,8 @@ inline const QString PurgingFormId = QStringLiteral("frmPurgingCalculations");
 
 const CalculatorSpec &purgingSpec();
 
-// A subclass: "Cancel" closes the window, a button no row can describe.
+// A subclass: "Cancel" closes the window, a button no row can describe; and the size list
+// stands in the coefficient's line between two captions, a place no row describes.
 class PurgingWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -17,5 +18,6 @@ public:
     QPushButton *cancelButton() const { return cancel_; }
 
 private:
+    void placeSizeBesideCoefficient();
     QPushButton *cancel_ = nullptr;
 };

@@ -112,17 +112,19 @@ void drawPlaced(QPainter &p, double k, const TextPlacement &t)
     p.restore();
 }
 
-// A table's cells as drawn: the column widths and row height shrunk by one factor to the box.
+// A table's cells as drawn on a page: the column widths and row height shrunk by one factor
+// to the box (to its width alone for a table that continues), and the rows of that page.
 struct TableGrid {
     QList<double> widths; // twips, after shrinking
     double rowHeight = 0;
     double fit = 1;
-    qsizetype rows = 0;
+    QList<qsizetype> rows; // the table's rows drawn, top to bottom
+    int pages = 1;
 
-    bool isEmpty() const { return widths.isEmpty() || rows == 0; }
+    bool isEmpty() const { return widths.isEmpty() || rows.isEmpty(); }
 };
 
-TableGrid tableGrid(const Item &item)
+TableGrid tableGrid(const Item &item, int page)
 {
     const Table &t = item.table;
     TableGrid g;
@@ -142,23 +144,42 @@ TableGrid tableGrid(const Item &item)
     if (totalWidth <= 0)
         return g;
     const double natural = t.rowHeight > 0 ? t.rowHeight : item.pointSize * 30;
-    // Shrink to the box: the narrower of the two fits sets the scale of cells and text.
-    g.fit = qMin(1.0, qMin(item.box.width() / totalWidth, item.box.height() / (natural * double(t.rows.size()))));
+    const qsizetype headings = qBound(qsizetype(0), qsizetype(t.headingRows), t.rows.size());
+    const double widthFit = qMin(1.0, item.box.width() / totalWidth);
+    // Rows of the body a page holds below the headings; none: the table is shrunk to one page.
+    const qsizetype perPage = qsizetype((item.box.height() + 0.5) / (natural * widthFit)) - headings;
+    const qsizetype body = t.rows.size() - headings;
+    if (t.continues && perPage >= 1 && body > perPage) {
+        g.fit = widthFit;
+        g.pages = int((body + perPage - 1) / perPage);
+        if (page < 0 || page >= g.pages)
+            return g;
+        for (qsizetype r = 0; r < headings; ++r)
+            g.rows << r;
+        for (qsizetype r = headings + page * perPage; r < qMin(t.rows.size(), headings + (page + 1) * perPage); ++r)
+            g.rows << r;
+    } else {
+        if (page != 0)
+            return g;
+        // Shrink to the box: the narrower of the two fits sets the scale of cells and text.
+        g.fit = qMin(widthFit, item.box.height() / (natural * double(t.rows.size())));
+        for (qsizetype r = 0; r < t.rows.size(); ++r)
+            g.rows << r;
+    }
     for (double &w : widths)
         w *= g.fit;
     g.widths = widths;
     g.rowHeight = natural * g.fit;
-    g.rows = t.rows.size();
     return g;
 }
 
 // Room for a cell's text: the cell less a margin either side, clear of its rules.
 constexpr double kCellPadding = 45;
 
-QList<TextPlacement> cellPlacements(const Item &item)
+QList<TextPlacement> cellPlacements(const Item &item, int page)
 {
     QList<TextPlacement> cells;
-    const TableGrid g = tableGrid(item);
+    const TableGrid g = tableGrid(item, page);
     if (g.isEmpty())
         return cells;
     const Table &t = item.table;
@@ -167,11 +188,12 @@ QList<TextPlacement> cellPlacements(const Item &item)
     for (qsizetype c = 0; c < g.widths.size(); ++c) {
         const double w = g.widths[c];
         const Qt::Alignment align = c < t.alignments.size() ? (t.alignments[c] & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
-        for (qsizetype r = 0; r < g.rows; ++r) {
+        for (qsizetype line = 0; line < g.rows.size(); ++line) {
+            const qsizetype r = g.rows[line];
             const QString text = t.rows[r].value(c);
             if (text.isEmpty() || w <= 2 * padding)
                 continue;
-            const QRectF cell(x + padding, item.box.y() + g.rowHeight * double(r), w - 2 * padding, g.rowHeight);
+            const QRectF cell(x + padding, item.box.y() + g.rowHeight * double(line), w - 2 * padding, g.rowHeight);
             TextPlacement placed = placeText(text, cell, item.pointSize * g.fit, r < t.headingRows, align | Qt::AlignVCenter);
             placed.number = item.number;
             cells << placed;
@@ -181,24 +203,61 @@ QList<TextPlacement> cellPlacements(const Item &item)
     return cells;
 }
 
-void paintTableRules(QPainter &p, double k, const Item &item)
+void paintTableRules(QPainter &p, double k, const Item &item, int page)
 {
-    const TableGrid g = tableGrid(item);
+    const TableGrid g = tableGrid(item, page);
     if (g.isEmpty())
         return;
     const double left = item.box.x(), top = item.box.y();
     double right = left;
     for (double w : g.widths)
         right += w;
-    const double bottom = top + g.rowHeight * double(g.rows);
+    const double bottom = top + g.rowHeight * double(g.rows.size());
     p.drawRect(QRectF(left * k, top * k, (right - left) * k, (bottom - top) * k));
-    for (qsizetype r = 1; r < g.rows; ++r)
+    for (qsizetype r = 1; r < g.rows.size(); ++r)
         p.drawLine(QLineF(left * k, (top + g.rowHeight * double(r)) * k, right * k, (top + g.rowHeight * double(r)) * k));
     double x = left;
     for (qsizetype c = 0; c + 1 < g.widths.size(); ++c) {
         x += g.widths[c];
         p.drawLine(QLineF(x * k, top * k, x * k, bottom * k));
     }
+}
+
+// The page an item's top falls on, by the layout's breaks.
+int pageOfItem(const Layout &layout, const Item &item)
+{
+    const int top = item.kind == ItemKind::Line ? qMin(item.line.y1(), item.line.y2()) : item.box.top();
+    int page = 0;
+    for (int b : layout.pageBreaks)
+        if (top >= b)
+            ++page;
+    return page;
+}
+
+// An item as printed on a page: moved up by the break its page starts at, with the page of
+// a continuing table's own rows; none when the item is not on that page. Every item is on
+// its own page; a continuing table also on the pages after it that its rows need, an item
+// for every page on each.
+struct Placed {
+    Item item;
+    int tablePage = 0;
+};
+
+std::optional<Placed> placedOn(const Layout &layout, const Item &item, int page)
+{
+    const int own = pageOfItem(layout, item);
+    Placed placed{item, 0};
+    if (item.kind == ItemKind::Table && item.table.continues) {
+        placed.tablePage = page - own;
+        if (placed.tablePage < 0 || placed.tablePage >= tableGrid(item, 0).pages)
+            return std::nullopt;
+    } else if (page != own && !item.everyPage) {
+        return std::nullopt;
+    }
+    const int shift = own > 0 ? layout.pageBreaks.value(own - 1) : 0;
+    placed.item.box.translate(0, -shift);
+    placed.item.line.translate(0, -shift);
+    return placed;
 }
 
 } // namespace
@@ -290,12 +349,27 @@ void Report::setTable(int number, const Table &table)
         i->table = table;
 }
 
-void Report::paint(QPainter &p, double k) const
+int Report::pageCount() const
 {
+    int pages = int(layout_.pageBreaks.size()) + 1;
+    for (const Item &i : layout_.items)
+        if (i.kind == ItemKind::Table && i.table.continues)
+            pages = qMax(pages, pageOfItem(layout_, i) + tableGrid(i, 0).pages);
+    return pages;
+}
+
+void Report::paint(QPainter &p, double k, int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return;
     auto px = [k](const QRect &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
     p.save();
     p.setPen(QPen(Qt::black, qMax(1.0, 15 * k)));
-    for (const Item &i : layout_.items) {
+    for (const Item &own : layout_.items) {
+        const std::optional<Placed> placed = placedOn(layout_, own, page);
+        if (!placed)
+            continue;
+        const Item &i = placed->item;
         switch (i.kind) {
         case ItemKind::Section:
             break;
@@ -314,32 +388,38 @@ void Report::paint(QPainter &p, double k) const
                 p.drawRect(px(i.box));
             break;
         case ItemKind::Table:
-            paintTableRules(p, k, i);
+            paintTableRules(p, k, i, placed->tablePage);
             break;
         }
     }
-    for (const TextPlacement &t : textPlacements())
+    for (const TextPlacement &t : textPlacements(page))
         drawPlaced(p, k, t);
     p.restore();
 }
 
-QList<TextPlacement> Report::textPlacements() const
+QList<TextPlacement> Report::textPlacements(int page) const
 {
-    QList<TextPlacement> placed;
-    for (const Item &i : layout_.items) {
+    QList<TextPlacement> texts;
+    if (page < 0 || page >= pageCount())
+        return texts;
+    for (const Item &own : layout_.items) {
+        const std::optional<Placed> placed = placedOn(layout_, own, page);
+        if (!placed)
+            continue;
+        const Item &i = placed->item;
         if ((i.kind == ItemKind::Label || i.kind == ItemKind::Field) && !i.text.isEmpty()) {
             // A ruled box holds its text clear of its rules, as a table's cell does.
             if (i.border)
-                placed << placeText(i.text, QRectF(i.box).adjusted(kCellPadding, 0, -kCellPadding, 0), i.pointSize, i.bold,
+                texts << placeText(i.text, QRectF(i.box).adjusted(kCellPadding, 0, -kCellPadding, 0), i.pointSize, i.bold,
                                     Qt::AlignLeft | Qt::AlignVCenter);
             else
-                placed << placeText(i.text, QRectF(i.box), i.pointSize, i.bold, Qt::AlignLeft | Qt::AlignTop);
-            placed.last().number = i.number;
+                texts << placeText(i.text, QRectF(i.box), i.pointSize, i.bold, Qt::AlignLeft | Qt::AlignTop);
+            texts.last().number = i.number;
         } else if (i.kind == ItemKind::Table) {
-            placed << cellPlacements(i);
+            texts << cellPlacements(i, placed->tablePage);
         }
     }
-    return placed;
+    return texts;
 }
 
 bool Report::savePdf(const QString &path) const
@@ -352,7 +432,11 @@ bool Report::savePdf(const QString &path) const
     QPainter p;
     if (!p.begin(&writer))
         return false;
-    paint(p, writer.resolution() / 1440.0);
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0 && !writer.newPage())
+            return false;
+        paint(p, writer.resolution() / 1440.0, page);
+    }
     return p.end();
 }
 

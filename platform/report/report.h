@@ -1,6 +1,7 @@
 #pragma once
-// A one-page report: a layout of numbered items (labels, fields, lines, images, tables)
-// placed in twips, filled by item number, drawn at 1440 twips per inch.
+// A report: a layout of numbered items (labels, fields, lines, images, tables) placed in
+// twips, filled by item number, drawn at 1440 twips per inch. It is one page unless the
+// layout breaks its detail section into pages or a table continues its rows on further pages.
 #include <QFont>
 #include <QImage>
 #include <QLine>
@@ -15,13 +16,17 @@ namespace report {
 enum class ItemKind { Section, Label, Field, Line, Image, Table };
 
 // Rows of cell texts printed in a table item's box, in ruled cells. Columns and rows that
-// would not fit the box are drawn smaller until they do, so no cell is left off the page.
+// would not fit the box are drawn smaller until they do, so no cell is left off the page;
+// a table that continues keeps its rows' height and goes on to further pages instead.
 struct Table {
     QList<int> columnWidths;         // twips, left to right; none: the box width shared equally
     QList<QStringList> rows;         // cell texts, row by row
     QList<Qt::Alignment> alignments; // horizontal alignment per column; left where none is given
     int headingRows = 0;             // the first rows, printed bold
     int rowHeight = 0;               // twips; 0: one and a half times the item's point size
+    // Rows beyond the box continue in the same box on the following pages, each page headed
+    // by the heading rows again. Only its width is fitted.
+    bool continues = false;
 };
 
 struct Item {
@@ -36,6 +41,7 @@ struct Item {
     double pointSize = 9;
     Table table;  // for tables
     QImage image; // an image item's own picture; without one it shows the report's picture
+    bool everyPage = false; // printed on the continuation pages too (a page title)
 };
 
 // How a text is set in its box: the font at the size it is drawn (its pixel size in twips,
@@ -69,6 +75,9 @@ struct Layout {
     QString name;
     int detailHeight = 15120;
     int footerHeight = 360;
+    // Tops, in twips and rising, at which the detail section goes on to a new page: an item
+    // at or below a break prints on the page after it, moved up by the break.
+    QList<int> pageBreaks;
     QList<Item> items;
 
     const Item *find(int number) const;
@@ -95,11 +104,15 @@ public:
     // Rows of a table item.
     void setTable(int number, const Table &table);
 
-    // Every label's, field's and table cell's text as the page draws it.
-    QList<TextPlacement> textPlacements() const;
+    // 1, or as many as the page breaks and the continuing tables need.
+    int pageCount() const;
 
-    // Draws the page with (0,0) at the paper's corner; scale is device pixels per twip.
-    void paint(QPainter &painter, double pixelsPerTwip) const;
+    // Every label's, field's and table cell's text as the page draws it (pages from 0).
+    QList<TextPlacement> textPlacements(int page = 0) const;
+
+    // Draws a page with (0,0) at the paper's corner; scale is device pixels per twip.
+    void paint(QPainter &painter, double pixelsPerTwip, int page = 0) const;
+    // Every page, one after the other.
     bool savePdf(const QString &path) const;
 
 private:

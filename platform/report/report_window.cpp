@@ -112,7 +112,11 @@ void ReportWindow::paintPages(QPrinter *printer)
     if (!report_)
         return;
     QPainter p(printer);
-    report_->paint(p, printer->resolution() / 1440.0);
+    for (int page = 0; page < report_->pageCount(); ++page) {
+        if (page > 0 && !printer->newPage())
+            return;
+        report_->paint(p, printer->resolution() / 1440.0, page);
+    }
 }
 
 void ReportWindow::print()

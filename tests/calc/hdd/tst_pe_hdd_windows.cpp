@@ -4,6 +4,7 @@
 // project name check, reopening and the reports.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -306,6 +307,23 @@ private slots:
         QCOMPARE(shown, columns);
     }
 
+    // The collapse window's focus runs through the header, inputs 0 to 11, Calculate, Report,
+    // Save, the results and last Clear.
+    void collapseTabOrder()
+    {
+        TestProgram program;
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        CalculatorWindow *w = showCalculator(QStringLiteral("frmPE_Collapse"));
+        QStringList expected;
+        for (int i = 0; i <= 11; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "Command1" << "Command2" << "Command3";
+        for (int i = 13; i <= 22; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "Command4";
+        QCOMPARE(tabStops(w->notesBox(), int(expected.size())), expected);
+    }
+
     // Each character the project name check refuses: its warning, nothing stored.
     void projectNameRefused_data()
     {
@@ -353,6 +371,7 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.messages.messages.last().title, title);
+        QCOMPARE(w->focusWidget(), w->box(emptied));
         // Filled, saved; saved again: the overwrite question under "HDD Plexor".
         w->box(emptied)->setText(QStringLiteral("0.45"));
         w->saveButton()->click();

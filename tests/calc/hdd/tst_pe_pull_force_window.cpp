@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -143,6 +144,9 @@ private slots:
         QCOMPARE(results(w), expected);
         QCOMPARE(verdicts(w), QStringList(4, QStringLiteral("PASS")));
         QVERIFY(!w->resultsPageLocked());
+        // The results in front, the page tabs holding the focus.
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        QVERIFY(w->focusWidget() == w->pages() || w->focusWidget() == w->pages()->tabBar());
     }
 
     void verdictsAndGeometry()
@@ -160,6 +164,28 @@ private slots:
         w->box(7)->setText(QStringLiteral("238.5"));
         w->calculateButton()->click();
         QCOMPARE(verdicts(w), QStringList(4, QStringLiteral("FAIL")));
+    }
+
+    // No friction and no hydrokinetic pressure: every e^(nu angle) is 1, TA = 0,
+    // TB = TC = wb H = 17.4077 x 30 = 522.23 lbf and TD = TC - wb H = 0, with dT = 0, so
+    // sD = 0: r = 0 and Rt = sqrt(5.57 - 1.09²) - 1.09 = 1.0033, shown "1.00";
+    // Pmax = Pw = 19.50 psi; PCR = 144.2006 x 0.77 x 1.0033 = 111.40 psi; SF = 5.71.
+    void noStressAtD()
+    {
+        TestProgram program;
+        PePullForceWindow *w = openPullForce();
+        QStringList inputs = englishInputs;
+        inputs[17] = inputs[18] = inputs[19] = QStringLiteral("0");
+        typeInputs(w, inputs);
+        w->calculateButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(boxTexts(w, 26, 29), (QStringList{"0.00", "522.23", "522.23", "0.00"}));
+        QCOMPARE(w->box(34)->text(), QStringLiteral("0.00"));
+        QCOMPARE(w->box(39)->text(), QStringLiteral("1.00"));
+        QCOMPARE(w->box(36)->text(), w->box(37)->text());
+        QCOMPARE(w->box(40)->text(), QStringLiteral("111.40"));
+        QCOMPARE(w->box(41)->text(), QStringLiteral("5.71"));
+        QCOMPARE(verdicts(w), QStringList(4, QStringLiteral("PASS")));
     }
 
     void messages()
@@ -278,6 +304,33 @@ private slots:
         QVERIFY(reopened->resultsPageLocked());
     }
 
+    // A stored box that holds no number is asked for on its page, "Input Variables" brought
+    // to the front from the results page where Save stands; a refused project name brings
+    // that first page forward too, with the focus in the name.
+    void saveRefusalsShowTheInputs()
+    {
+        TestProgram program;
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        PePullForceWindow *w = openPullForce();
+        typeInputs(w, englishInputs);
+        fillHeader(w, QStringLiteral("Line 1"));
+        w->calculateButton()->click();
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        w->textBox(hdd::kPullHydrokineticRow)->clear();
+        w->save();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->focusWidget(), w->textBox(hdd::kPullHydrokineticRow));
+        w->textBox(hdd::kPullHydrokineticRow)->setText(QStringLiteral("10"));
+        w->pages()->setCurrentIndex(1);
+        w->headerBox(0)->setText(QStringLiteral("Line * 1"));
+        w->save();
+        QVERIFY(program.messages.lastText().startsWith(QStringLiteral("Project name invalid.")));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->focusWidget(), w->headerBox(0));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
     void report()
     {
         TestProgram program;
@@ -301,6 +354,26 @@ private slots:
         QCOMPARE(r.layout().find(4122)->kind, report::ItemKind::Image);
         QCOMPARE(r.layout().find(4124)->kind, report::ItemKind::Line);
         QCOMPARE(r.layout().items.last().number, 4132);
+        // Two pages: the data block on the first, the figure panel (from 15,570 twips, in a
+        // detail section of 2 x 15,120) on the second, 450 twips from its top.
+        QCOMPARE(r.pageCount(), 2);
+        const QRect figure = r.layout().find(4122)->box.translated(0, -15120);
+        QVERIFY(figure.top() >= 450 && figure.bottom() <= 15840);
+        const auto inkIn = [&r](int page, QRect twips) {
+            QImage sheet(1224, 1584, QImage::Format_RGB32); // Letter at 0.1 pixel a twip
+            sheet.fill(Qt::white);
+            QPainter p(&sheet);
+            r.paint(p, 0.1, page);
+            p.end();
+            int ink = 0;
+            const QRect px(twips.left() / 10, twips.top() / 10, twips.width() / 10, twips.height() / 10);
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x)
+                    ink += sheet.pixel(x, y) != qRgb(255, 255, 255);
+            return ink;
+        };
+        QVERIFY(inkIn(1, figure) > 0);
+        QVERIFY(r.textPlacements(1).isEmpty() || r.textPlacements(1).first().number >= 4122);
     }
 
     void junkInEveryBox()

@@ -15,6 +15,7 @@
 #include "framework/results_grid.h"
 #include "platform/report/report.h"
 #include "tests/support/junk_input.h"
+#include "tests/support/pdf_reading.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -326,6 +327,54 @@ private slots:
         // The print buttons show their pages.
         QVERIFY(w->printTable());
         QVERIFY(w->printGraph());
+        // 40 stations and a heading fit the one page (50 rows of 270 twips in 13,680).
+        QCOMPARE(table.pageCount(), 1);
+    }
+
+    // A long trench goes on over further pages, the title and column headings on each.
+    // Lowered 20 ft: L = √((7.74e7 × 20² + 3.87e7 × 12.75 × 20) / (0.80 × 52,000 − 5,965))
+    // = √(4.08285e10 / 35,635) = 1,070.39 ft, so stations 0 to 1,070.0 (215 rows) and the row
+    // of L: 216 rows. A page holds 13,680 / 270 = 50 rows, the heading and 49 stations:
+    // pages of 49, 49, 49, 49 and 20 rows; the first ends at 240.0, the second starts at 245.0.
+    void longTablePrintsOnSeveralPages()
+    {
+        TestProgram program;
+        LoweringWindow *w = openWindow();
+        QStringList deep = english;
+        deep[6] = QStringLiteral("7=20");
+        typePairs(w, deep);
+        w->calculateButton()->click();
+        QCOMPARE(w->table()->rows(), 216);
+        const report::Report table = w->tablePage();
+        QCOMPARE(table.pageCount(), 5);
+        const auto texts = [&table](int page) {
+            QStringList t;
+            for (const report::TextPlacement &p : table.textPlacements(page))
+                t << p.text;
+            return t;
+        };
+        const QStringList first = texts(0), second = texts(1), last = texts(4);
+        for (const QStringList &page : {first, second, last}) {
+            QCOMPARE(page.count(QStringLiteral("Lowering Profile Table")), 1);
+            QCOMPARE(page.count(QStringLiteral("Station-x [ft]")), 1);
+            QCOMPARE(page.count(QStringLiteral("Deflection [ft]")), 1);
+        }
+        QVERIFY(first.contains(QStringLiteral("0.0")) && first.contains(QStringLiteral("240.0")));
+        QVERIFY(!first.contains(QStringLiteral("245.0")));
+        QVERIFY(second.contains(QStringLiteral("245.0")) && !second.contains(QStringLiteral("240.0")));
+        QVERIFY(last.contains(QStringLiteral("1,070.0")));
+        QVERIFY(last.contains(w->table()->cell(216, 1)));
+        QCOMPARE(w->table()->cell(216, 1).left(7), QStringLiteral("1070.39"));
+        // The station cells keep their full size: none drawn smaller to fit.
+        for (const report::TextPlacement &p : table.textPlacements(1))
+            if (p.text == QStringLiteral("245.0"))
+                QCOMPARE(p.font.pixelSize(), 180);
+        // Saved, every page is in the file, the last with the row of L.
+        QVERIFY(table.savePdf(program.path("long.pdf")));
+        const QStringList pages = pdfText(program.path("long.pdf")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 5);
+        QVERIFY(pages[4].contains(QStringLiteral("1,070.0")));
+        QVERIFY(!pages[4].contains(QStringLiteral("240.0")));
     }
 
     void report()

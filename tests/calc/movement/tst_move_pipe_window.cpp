@@ -98,6 +98,26 @@ private slots:
         QCOMPARE(w->box(3)->text(), QStringLiteral("75000"));
     }
 
+    // Back on line pipe the SMYS box stands 120 twips narrower than the others (8 pixels at
+    // 1440 / 96 = 15 twips a pixel), its right edge where theirs is; opening leaves it as wide.
+    void lineOptionNarrowsSmysBox()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        const auto rect = [w](int i) { return QRect(w->box(i)->mapTo(w, QPoint(0, 0)), w->box(i)->size()); };
+        QCoreApplication::processEvents();
+        QCOMPARE(rect(3).width(), rect(2).width());
+        w->findChild<QRadioButton *>("OptionASTM")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(rect(3).width(), rect(2).width());
+        w->findChild<QRadioButton *>("OptionAPI")->click();
+        QCoreApplication::processEvents();
+        const int narrower = qRound(120 * w->box(3)->logicalDpiX() / 1440.0);
+        QCOMPARE(rect(3).width(), rect(2).width() - narrower);
+        QCOMPARE(rect(3).right(), rect(2).right());
+        QCOMPARE(rect(4).right(), rect(2).right());
+    }
+
     void badInput()
     {
         TestProgram program;

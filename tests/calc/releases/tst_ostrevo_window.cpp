@@ -427,7 +427,7 @@ private slots:
 
     // A stored length unit that is neither 1 nor 0 chooses neither option; Calculate then
     // reads the section lengths in miles (in feet only while "Length in Feet" is chosen),
-    // and a second Save stores the 0 of that reading.
+    // the heading says miles, and a second Save stores the 0 of that reading.
     void storedLengthOptionNeither()
     {
         TestProgram program;
@@ -442,6 +442,8 @@ private slots:
         QVERIFY(back);
         QVERIFY(!back->feetOption()->isChecked());
         QVERIFY(!back->milesOption()->isChecked());
+        // The heading names the unit the lengths are read in.
+        QCOMPARE(back->sections()->horizontalHeaderItem(0)->text(), QStringLiteral("Length [miles]"));
         QCOMPARE(back->results()->cell(1, 2), QStringLiteral("57,944.14"));
         back->calculateButton()->click();
         QCOMPARE(shownResults(back), twoSectionsResults);

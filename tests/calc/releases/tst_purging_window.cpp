@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -54,6 +55,27 @@ private slots:
         QCOMPARE(unitList(w)->currentText(), unit);
         // P2 is absolute: 18 psig gives 32.7 psia, so the caption says so.
         QCOMPARE(captionOf(w, "Label1(5)"), injectionCaption);
+        // One line, left to right: the size's caption and list, the coefficient's caption, its box.
+        w->layout()->activate();
+        const QList<QWidget *> line{w->findChild<QLabel *>(QStringLiteral("Label1(1)")), sizeList(w),
+                                    w->findChild<QLabel *>(QStringLiteral("Label3")), w->box(1)};
+        for (int i = 1; i < line.size(); ++i) {
+            const QRect before(line[i - 1]->mapTo(w, QPoint(0, 0)), line[i - 1]->size());
+            const QRect here(line[i]->mapTo(w, QPoint(0, 0)), line[i]->size());
+            QVERIFY2(line[i]->isVisible(), qPrintable(line[i]->objectName()));
+            QVERIFY2(here.left() >= before.right(), qPrintable(line[i]->objectName()));
+            QVERIFY2(qAbs(here.center().y() - before.center().y()) <= 4, qPrintable(line[i]->objectName()));
+        }
+    }
+
+    // The size list stands in the coefficient's line, and the focus goes through it there:
+    // the pressure, the size, the coefficient, the bore.
+    void focusThroughSizeLine()
+    {
+        TestProgram program;
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        CalculatorWindow *w = open();
+        QCOMPARE(tabStops(w->box(0), 3), (QStringList{"Combo1", "Text1(1)", "Text1(2)"}));
     }
 
     // The method's worked examples. English by hand: P1 = 32.73, Q = 0.75 P1 = 24.5475;

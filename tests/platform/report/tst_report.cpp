@@ -120,6 +120,110 @@ private slots:
         const QImage page = rendered(r);
         QCOMPARE(inkIn(page, QRectF(1440, 1440 + 1350 + 20, 7200, 1000)), 0);
         QVERIFY(inkIn(page, QRectF(1440, 1440, 7200, 1350)) > 0);
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(pdfText(pdf).count(QLatin1Char('\f')), 1);
+    }
+
+    // A table that continues: a box of 1,350 twips holds five rows of 270, the heading and
+    // four segments, so ten segments take pages of 4, 4 and 2, each headed again; the page
+    // title goes on every page, the other label on the first only.
+    void continuingTableGoesOnToFurtherPages()
+    {
+        report::Table t;
+        t.columnWidths = {3600, 3600};
+        t.headingRows = 1;
+        t.continues = true;
+        t.rows << QStringList{QStringLiteral("Segment"), QStringLiteral("Length")};
+        for (int n = 1; n <= 10; ++n)
+            t.rows << QStringList{QStringLiteral("Segment %1").arg(n), QStringLiteral("%1.5").arg(n * 10)};
+        report::Layout l;
+        Item title = item(1, ItemKind::Label, {1440, 720, 7200, 270});
+        title.everyPage = true;
+        l.items << title << item(2, ItemKind::Label, {1440, 3240, 7200, 270})
+                << item(3, ItemKind::Table, {1440, 1440, 7200, 1350});
+        report::Report r(l);
+        r.setText(1, QStringLiteral("Profile"));
+        r.setText(2, QStringLiteral("Prepared by"));
+        r.setTable(3, t);
+        QCOMPARE(r.pageCount(), 3);
+        const QList<QStringList> expected{
+            {"Profile", "Prepared by", "Segment", "Segment 1", "Segment 2", "Segment 3", "Segment 4"},
+            {"Profile", "Segment", "Segment 5", "Segment 6", "Segment 7", "Segment 8"},
+            {"Profile", "Segment", "Segment 9", "Segment 10"}};
+        for (int page = 0; page < 3; ++page) {
+            QStringList firstColumn;
+            for (const report::TextPlacement &p : r.textPlacements(page)) {
+                if (p.box.left() < 1440 + 3600)
+                    firstColumn << p.text;
+                // Full size: a continuing table is not shrunk to its box.
+                if (p.number == 3)
+                    QCOMPARE(p.font.pixelSize(), 180);
+                // Rows from the box's top down, none below it.
+                QVERIFY(p.box.bottom() <= 1440 + 1350 + 0.5 || p.number != 3);
+            }
+            QCOMPARE(firstColumn, expected[page]);
+        }
+        QVERIFY(r.textPlacements(3).isEmpty());
+        const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+        QVERIFY(r.savePdf(pdf));
+        const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 3);
+        QVERIFY(pages[0].contains(QStringLiteral("40.5")) && !pages[0].contains(QStringLiteral("50.5")));
+        QVERIFY(pages[1].contains(QStringLiteral("50.5")) && pages[1].contains(QStringLiteral("80.5")));
+        QVERIFY(pages[2].contains(QStringLiteral("100.5")) && !pages[2].contains(QStringLiteral("Prepared by")));
+    }
+
+    // A detail section broken at 15,120 twips: an item below the break prints on the second
+    // page moved up by it (a label at 15,570 at 450), the others on the first; a continuing
+    // table below the break takes its further pages after the second.
+    void pageBreaks()
+    {
+        report::Layout l;
+        l.pageBreaks = {15120};
+        l.items << item(1, ItemKind::Label, {1440, 450, 3600, 270}) << item(2, ItemKind::Label, {1440, 15570, 3600, 270})
+                << report::lineItem(3, QStringLiteral("Rule"), QLine(900, 30060, 11430, 30060));
+        report::Table t;
+        t.columnWidths = {3600};
+        t.continues = true;
+        for (int n = 1; n <= 12; ++n)
+            t.rows << QStringList{QStringLiteral("Row %1").arg(n)};
+        l.items << item(4, ItemKind::Table, {1440, 16200, 3600, 1350});
+        report::Report r(l);
+        r.setText(1, QStringLiteral("Data block"));
+        r.setText(2, QStringLiteral("Figure panel"));
+        r.setTable(4, t);
+        // Twelve rows, five a page: three pages of the table from the second page on.
+        QCOMPARE(r.pageCount(), 4);
+        const QList<report::TextPlacement> first = r.textPlacements(0), second = r.textPlacements(1);
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first[0].text, QStringLiteral("Data block"));
+        QCOMPARE(second[0].text, QStringLiteral("Figure panel"));
+        QCOMPARE(second[0].box.top(), 450.0);
+        QCOMPARE(second[1].text, QStringLiteral("Row 1"));
+        QCOMPARE(second[1].box.top(), 16200.0 - 15120.0);
+        QCOMPARE(r.textPlacements(3).size(), 2); // rows 11 and 12
+        // The rule at 30,060 is drawn on the second page at 14,940.
+        QImage page(1224, 1584, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        r.paint(p, kPixelsPerTwip, 1);
+        p.end();
+        QVERIFY(inkIn(page, QRectF(3000, 14940 - 30, 3000, 60)) > 0);
+    }
+
+    // A continuing table whose rows all fit is one page, drawn as any table is.
+    void continuingTableThatFitsIsOnePage()
+    {
+        report::Layout l;
+        l.items << item(1, ItemKind::Table, kTableBox);
+        report::Table t = stations();
+        report::Report plain(l);
+        plain.setTable(1, t);
+        t.continues = true;
+        report::Report continuing(l);
+        continuing.setTable(1, t);
+        QCOMPARE(continuing.pageCount(), 1);
+        QCOMPARE(rendered(continuing), rendered(plain));
     }
 
     // A right-aligned column sets its text against the cell's right rule; a left-aligned one
