@@ -2,7 +2,9 @@
 // worked example in both units systems, the MAOP, trench and cover refusals, the load
 // coefficient between and beyond the table's rows, the crossing-condition and pavement
 // picks, and what the window opens with.
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -74,6 +76,58 @@ private slots:
                  QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."));
         for (int i : {0, 1, 2, 3, 4, 13, 14, 15, 16, 17, 18, 19, 20, 21})
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    // The two lists stand each in its own frame, the note in the results frame under the
+    // results; the combined stress, which the note speaks of, and the note are in bold.
+    void framesAndNote()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        auto *conditions = w->findChild<QGroupBox *>("Frame3");
+        auto *soils = w->findChild<QGroupBox *>("Frame4");
+        QVERIFY(conditions && soils);
+        QCOMPARE(conditions->title(), QStringLiteral("Uniform Support Under Pipe [") + QChar(0x00B0) +
+                                          QStringLiteral("] and Crossing Conditions: "));
+        QCOMPARE(soils->title(), QStringLiteral("Soil Type: "));
+        QVERIFY(conditions->findChild<QComboBox *>("cboCrossingConditions"));
+        QVERIFY(soils->findChild<QComboBox *>("cboSoilType"));
+        QVERIFY(!w->findChild<QGroupBox *>("Frame1")->findChild<QComboBox *>("cboSoilType"));
+        auto *note = w->findChild<QGroupBox *>("Frame2")->findChild<QLabel *>("Label2");
+        QVERIFY(note);
+        QVERIFY(note->font().bold());
+        // Below the last result.
+        QVERIFY(note->mapTo(w, QPoint(0, 0)).y() > w->box(21)->mapTo(w, QPoint(0, 0)).y());
+        QVERIFY(w->findChild<QLabel *>("Label1(21)")->font().bold());
+        QVERIFY(!w->findChild<QLabel *>("Label1(20)")->font().bold());
+    }
+
+    // Tab runs through the header, the pipe picks, the factor and soil lists, the data,
+    // "Calculate", the crossing condition, the results, then what is seldom changed; the
+    // ASTM lists stand in a hidden frame while the API standard is picked and are passed over.
+    void tabOrder()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QStringList expected{"Text5(0)", "Text5(1)", "RichTextBox1", "APICombo2", "APICombo1", "APICombo4",
+                             "cboFFactor", "cboEFactor", "cboTFactor", "cboSoilType"};
+        for (int i = 0; i <= 16; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "cmdCalculate" << "cboCrossingConditions";
+        for (int i = 17; i <= 21; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "Text5(2)" << "OptionAPI" << "OptionASTM" << "Combo3ASTM" << "Combo2ASTM" << "Combo1ASTM"
+                 << "APICombo3" << "Command4" << "Command1" << "Option1" << "Option2";
+        QStringList chain;
+        QWidget *f = w->headerBox(0);
+        do {
+            if (expected.contains(f->objectName()) && !chain.contains(f->objectName()))
+                chain << f->objectName();
+            f = f->nextInFocusChain();
+        } while (f != w->headerBox(0));
+        QCOMPARE(chain, expected);
     }
 
     void workedExample_data()
