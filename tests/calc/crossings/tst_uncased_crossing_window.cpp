@@ -430,6 +430,67 @@ private slots:
     }
 
     // Names that differ only in letter case are two projects.
+    // The ASTM wall list the window opens with: the 1/8 size's two walls, 0.068 and 0.095 in,
+    // in Metric 0.068 x 25.4 = 1.7272 and 0.095 x 25.4 = 2.413 mm shown with one decimal.
+    void openingAstmWalls_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("walls");
+        QTest::newRow("English") << "English" << QStringList{"0.068", "0.095"};
+        QTest::newRow("Metric") << "Metric" << QStringList{"1.7", "2.4"};
+    }
+    void openingAstmWalls()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, walls);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QComboBox *list = listNamed(w, "Combo2ASTM");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, walls);
+        QCOMPARE(list->currentText(), walls.first());
+    }
+
+    // A window opened by the loader leaves its date to the stored one: a date written into the
+    // store by hand comes back, not today's.
+    void loaderDate()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        fillHeader(w, QStringLiteral("Crossing 7"));
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52"});
+        click(w, "Command1");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        program.execute(QStringLiteral("Projects.mdb"),
+                        QStringLiteral("UPDATE gptc_appendix_g_192_15 SET project_date = '1/2/2003'"));
+        closeWindow(QStringLiteral("frmGPTC_Appendix_G_192_15"));
+        w = openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 7"));
+        QVERIFY(w);
+        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("1/2/2003"));
+        QCOMPARE(box(w, 13), QStringLiteral("1,000"));
+    }
+
+    // Metric restore digits: the masks of pressure, wheel load and unit weight show whole
+    // numbers and those of trench and cover one decimal, yet a reopened project computes from
+    // what was typed, so every stored digit comes back (6.9 MPa, not 7; 0.9144 m, not 0.9).
+    void metricRestoreDigits()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = openUncased();
+        fillHeader(w, QStringLiteral("Crossing 8"));
+        apply(w, example(true) + QStringList{"Text1(0)= 24", "Text1(3)=X52", "Text1(13)=6.9", "Text1(14)=71.17",
+                                             "Text1(9)=18.85"});
+        click(w, "Command1");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        w = openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 8"));
+        QVERIFY(w);
+        QCOMPARE(texts(w, {"Text1(13)", "Text1(14)", "Text1(9)", "Text1(15)", "Text1(16)"}),
+                 (QStringList{"6.9", "71.17", "18.85", "0.9144", "1.8288"}));
+    }
+
     void namesByCase()
     {
         TestProgram program;
