@@ -414,9 +414,10 @@ using Formula = std::function<FormulaResults(const FormulaInputs &inputs, UnitSy
 
 // A frame of rows besides the inputs and results frames: in the inputs column below the
 // inputs, in the side column above the results, or within the inputs frame below its own
-// rows (the frames within it line up their captions and boxes as one column).
+// rows (the frames within it line up their captions and boxes as one column). WithinResults
+// is no frame of its own: its lines stand in the results frame below the results.
 struct FrameSpec {
-    enum class Place { Inputs, Side, WithinInputs };
+    enum class Place { Inputs, Side, WithinInputs, WithinResults };
     QString name;
     QString caption;
     Place place = Place::Inputs;
@@ -424,6 +425,7 @@ struct FrameSpec {
     // name and text, top to bottom; and the frame's tool tip.
     QList<std::pair<QString, QString>> texts;
     QString toolTip;
+    bool boldTexts = false; // its lines in bold (a note the engineer must not miss)
 };
 
 // Object names of members of a control array: indexedNames("Label5", {0, 2, 3, 4}).

@@ -253,6 +253,28 @@ bool CalculatorWindow::writeRow(const QString &id, const QString &text, bool use
 
 CalculatorWindow::~CalculatorWindow() { programWriteDepth().remove(this); }
 
+namespace {
+
+// A frame's fixed lines, one under the other below what its grid holds.
+void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
+{
+    for (const auto &[name, text] : f.texts) {
+        auto *line = new QLabel(text, frame);
+        line->setObjectName(name);
+        line->setWordWrap(f.place == FrameSpec::Place::WithinResults);
+        if (f.boldTexts) {
+            QFont bold = line->font();
+            bold.setBold(true);
+            line->setFont(bold);
+        }
+        // Below the results' rows; a frame of its own counts its lines from the top.
+        const bool below = f.place == FrameSpec::Place::WithinResults;
+        grid->addWidget(line, below ? grid->rowCount() : grid->count(), 0, 1, 3);
+    }
+}
+
+} // namespace
+
 void CalculatorWindow::buildLayout()
 {
     auto *outer = new QVBoxLayout(this);
@@ -330,14 +352,12 @@ void CalculatorWindow::buildLayout()
     }
     QHash<QString, QGroupBox *> frames;
     for (const FrameSpec &f : spec_.frames) {
+        if (f.place == FrameSpec::Place::WithinResults)
+            continue; // its lines follow the results' rows
         auto *frame = new QGroupBox(f.caption, this);
         frame->setObjectName(f.name);
         auto *grid = new QGridLayout(frame);
-        for (const auto &[name, text] : f.texts) {
-            auto *line = new QLabel(text, frame);
-            line->setObjectName(name);
-            grid->addWidget(line, grid->count(), 0, 1, 3);
-        }
+        addFrameTexts(f, frame, grid);
         if (!f.toolTip.isEmpty())
             frame->setToolTip(f.toolTip);
         frames.insert(f.name, frame);
@@ -356,6 +376,9 @@ void CalculatorWindow::buildLayout()
         const int gridRow = grid->count() / 2;
         buildRow(b, frame, grid, gridRow);
     }
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::WithinResults)
+            addFrameTexts(f, resultsFrame, static_cast<QGridLayout *>(resultsFrame->layout()));
     // A unit list stands beside the box of the row it names the unit of.
     for (const BoxSpec &b : spec_.boxes)
         if (b.unitOfRow >= 0 && list(b.index)) {

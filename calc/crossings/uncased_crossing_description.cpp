@@ -141,6 +141,8 @@ CalculatorSpec build()
             << resultRow(21, QStringLiteral("combined"), QStringLiteral("Total Calculated Combined Stress [psi]"),
                          QStringLiteral("Total Calculated Combined Stress [MPa]"), quantity::stressMpa,
                          QStringLiteral("#,###"), QStringLiteral("#,###.0"));
+    // The combined stress is the figure the engineer compares with the SMYS.
+    s.boxes.last().boldCaption = true;
 
     QStringList conditions;
     QList<QStringList> parameters;
@@ -151,10 +153,17 @@ CalculatorSpec build()
     QStringList soils;
     for (const char *soil : loadCoefficientSoils())
         soils << QLatin1String(soil);
-    s.boxes << list(UncasedConditionRow, "crossingCondition", "cboCrossingConditions",
-                    QStringLiteral("Uniform Support Under Pipe [") + deg + QStringLiteral("] and Crossing Conditions: "),
-                    conditions, "cbo_crossing_conditions")
-            << list(UncasedSoilRow, "soilType", "cboSoilType", QStringLiteral("Soil Type: "), soils, "cbo_soil_type");
+    // Each list stands across its own frame, whose caption is the list's.
+    const QString conditionCaption =
+        QStringLiteral("Uniform Support Under Pipe [") + deg + QStringLiteral("] and Crossing Conditions: ");
+    BoxSpec conditionRow = list(UncasedConditionRow, "crossingCondition", "cboCrossingConditions", conditionCaption,
+                             conditions, "cbo_crossing_conditions");
+    conditionRow.frame = QStringLiteral("Frame3");
+    conditionRow.acrossFrame = true;
+    BoxSpec soilRow = list(UncasedSoilRow, "soilType", "cboSoilType", QStringLiteral("Soil Type: "), soils, "cbo_soil_type");
+    soilRow.frame = QStringLiteral("Frame4");
+    soilRow.acrossFrame = true;
+    s.boxes << conditionRow << soilRow;
     BoxSpec pavement = makeBox(UncasedPavementRow, QStringLiteral("Impact Factor:"), QStringLiteral("Impact Factor:"));
     pavement.id = QStringLiteral("pavement");
     pavement.rowKind = RowKind::OptionGroup;
@@ -168,8 +177,27 @@ CalculatorSpec build()
 
     // The note on the combined stress; the calculation makes no comparison of its own.
     const QString note = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
-    FrameSpec noteFrame{QStringLiteral("FrameNote"), QString(), FrameSpec::Place::Side, {{QStringLiteral("Label2"), note}}};
-    s.frames = {FrameSpec{QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), FrameSpec::Place::Side}, noteFrame};
+    FrameSpec noteLines{QString(), QString(), FrameSpec::Place::WithinResults, {{QStringLiteral("Label2"), note}}};
+    noteLines.boldTexts = true;
+    s.frames = {FrameSpec{QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), FrameSpec::Place::Side},
+                FrameSpec{QStringLiteral("Frame3"), conditionCaption, FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs}, noteLines};
+
+    // Tab runs as the engineer fills the window: the header, the pipe picks and factor lists,
+    // the soil, the data, "Calculate", then what is seldom changed.
+    s.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1"),
+                             QStringLiteral("APICombo2"), QStringLiteral("APICombo1"), QStringLiteral("APICombo4"),
+                             QStringLiteral("cboFFactor"), QStringLiteral("cboEFactor"), QStringLiteral("cboTFactor"),
+                             QStringLiteral("cboSoilType")};
+    for (int i = 0; i <= 16; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << QStringLiteral("cmdCalculate") << QStringLiteral("cboCrossingConditions");
+    for (int i = 17; i <= 21; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << QStringLiteral("Text5(2)") << QStringLiteral("OptionAPI") << QStringLiteral("OptionASTM")
+               << QStringLiteral("Combo3ASTM") << QStringLiteral("Combo2ASTM") << QStringLiteral("Combo1ASTM")
+               << QStringLiteral("APICombo3") << QStringLiteral("Command4") << QStringLiteral("Command1")
+               << QStringLiteral("Option1") << QStringLiteral("Option2");
 
     s.inputOrder = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     s.resultBoxes = {17, 18, 19, 20, 21};

@@ -2,7 +2,9 @@
 // worked example in both units systems, the MAOP, trench and cover refusals, the load
 // coefficient between and beyond the table's rows, the crossing-condition and pavement
 // picks, and what the window opens with.
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -74,6 +76,58 @@ private slots:
                  QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."));
         for (int i : {0, 1, 2, 3, 4, 13, 14, 15, 16, 17, 18, 19, 20, 21})
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    // The two lists stand each in its own frame, the note in the results frame under the
+    // results; the combined stress, which the note speaks of, and the note are in bold.
+    void framesAndNote()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        auto *conditions = w->findChild<QGroupBox *>("Frame3");
+        auto *soils = w->findChild<QGroupBox *>("Frame4");
+        QVERIFY(conditions && soils);
+        QCOMPARE(conditions->title(), QStringLiteral("Uniform Support Under Pipe [") + QChar(0x00B0) +
+                                          QStringLiteral("] and Crossing Conditions: "));
+        QCOMPARE(soils->title(), QStringLiteral("Soil Type: "));
+        QVERIFY(conditions->findChild<QComboBox *>("cboCrossingConditions"));
+        QVERIFY(soils->findChild<QComboBox *>("cboSoilType"));
+        QVERIFY(!w->findChild<QGroupBox *>("Frame1")->findChild<QComboBox *>("cboSoilType"));
+        auto *note = w->findChild<QGroupBox *>("Frame2")->findChild<QLabel *>("Label2");
+        QVERIFY(note);
+        QVERIFY(note->font().bold());
+        // Below the last result.
+        QVERIFY(note->mapTo(w, QPoint(0, 0)).y() > w->box(21)->mapTo(w, QPoint(0, 0)).y());
+        QVERIFY(w->findChild<QLabel *>("Label1(21)")->font().bold());
+        QVERIFY(!w->findChild<QLabel *>("Label1(20)")->font().bold());
+    }
+
+    // Tab runs through the header, the pipe picks, the factor and soil lists, the data,
+    // "Calculate", the crossing condition, the results, then what is seldom changed; the
+    // ASTM lists stand in a hidden frame while the API standard is picked and are passed over.
+    void tabOrder()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QStringList expected{"Text5(0)", "Text5(1)", "RichTextBox1", "APICombo2", "APICombo1", "APICombo4",
+                             "cboFFactor", "cboEFactor", "cboTFactor", "cboSoilType"};
+        for (int i = 0; i <= 16; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "cmdCalculate" << "cboCrossingConditions";
+        for (int i = 17; i <= 21; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "Text5(2)" << "OptionAPI" << "OptionASTM" << "Combo3ASTM" << "Combo2ASTM" << "Combo1ASTM"
+                 << "APICombo3" << "Command4" << "Command1" << "Option1" << "Option2";
+        QStringList chain;
+        QWidget *f = w->headerBox(0);
+        do {
+            if (expected.contains(f->objectName()) && !chain.contains(f->objectName()))
+                chain << f->objectName();
+            f = f->nextInFocusChain();
+        } while (f != w->headerBox(0));
+        QCOMPARE(chain, expected);
     }
 
     void workedExample_data()
@@ -376,6 +430,67 @@ private slots:
     }
 
     // Names that differ only in letter case are two projects.
+    // The ASTM wall list the window opens with: the 1/8 size's two walls, 0.068 and 0.095 in,
+    // in Metric 0.068 x 25.4 = 1.7272 and 0.095 x 25.4 = 2.413 mm shown with one decimal.
+    void openingAstmWalls_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("walls");
+        QTest::newRow("English") << "English" << QStringList{"0.068", "0.095"};
+        QTest::newRow("Metric") << "Metric" << QStringList{"1.7", "2.4"};
+    }
+    void openingAstmWalls()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, walls);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QComboBox *list = listNamed(w, "Combo2ASTM");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, walls);
+        QCOMPARE(list->currentText(), walls.first());
+    }
+
+    // A window opened by the loader leaves its date to the stored one: a date written into the
+    // store by hand comes back, not today's.
+    void loaderDate()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        fillHeader(w, QStringLiteral("Crossing 7"));
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52"});
+        click(w, "Command1");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        program.execute(QStringLiteral("Projects.mdb"),
+                        QStringLiteral("UPDATE gptc_appendix_g_192_15 SET project_date = '1/2/2003'"));
+        closeWindow(QStringLiteral("frmGPTC_Appendix_G_192_15"));
+        w = openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 7"));
+        QVERIFY(w);
+        QCOMPARE(w->headerBox(2)->text(), QStringLiteral("1/2/2003"));
+        QCOMPARE(box(w, 13), QStringLiteral("1,000"));
+    }
+
+    // Metric restore digits: the masks of pressure, wheel load and unit weight show whole
+    // numbers and those of trench and cover one decimal, yet a reopened project computes from
+    // what was typed, so every stored digit comes back (6.9 MPa, not 7; 0.9144 m, not 0.9).
+    void metricRestoreDigits()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = openUncased();
+        fillHeader(w, QStringLiteral("Crossing 8"));
+        apply(w, example(true) + QStringList{"Text1(0)= 24", "Text1(3)=X52", "Text1(13)=6.9", "Text1(14)=71.17",
+                                             "Text1(9)=18.85"});
+        click(w, "Command1");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        w = openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 8"));
+        QVERIFY(w);
+        QCOMPARE(texts(w, {"Text1(13)", "Text1(14)", "Text1(9)", "Text1(15)", "Text1(16)"}),
+                 (QStringList{"6.9", "71.17", "18.85", "0.9144", "1.8288"}));
+    }
+
     void namesByCase()
     {
         TestProgram program;
