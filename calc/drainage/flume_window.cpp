@@ -1,6 +1,7 @@
 #include "calc/drainage/flume_window.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QPainter>
@@ -106,8 +107,12 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
         grid->addWidget(runoff_, grid->rowCount(), 0, 1, 3);
     connect(runoff_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->column() == 1 || item->column() == 2)
-            recalculateRunoff();
+        if (item->column() != 1 && item->column() != 2)
+            return;
+        // A land area changed is an input of the runoff changed: its peak runoffs go.
+        if (!recalculating_ && !writingItself())
+            userEdited(textBox(TotalAcres));
+        recalculateRunoff();
     });
 
     // Runoff coefficients by land use, for the engineer to read beside the grid.
@@ -157,6 +162,84 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     for (int i = Bottom; i <= Perimeter; ++i)
         connect(box(i), &QLineEdit::textChanged, this, [this] { nameSketch(); });
     nameSketch();
+
+    // The vegetation modifier's list may be typed into; typed text picks no entry and runs nothing.
+    QComboBox *vegetation = list(VegetationList);
+    vegetation->setEditable(true);
+    vegetation->setInsertPolicy(QComboBox::NoInsert);
+    connect(vegetation->lineEdit(), &QLineEdit::textEdited, this, [vegetation](const QString &text) {
+        if (vegetation->currentIndex() < 0 || vegetation->itemText(vegetation->currentIndex()) == text)
+            return;
+        const int cursor = vegetation->lineEdit()->cursorPosition();
+        {
+            const QSignalBlocker quiet(vegetation);
+            vegetation->setCurrentIndex(-1);
+        }
+        vegetation->setEditText(text);
+        vegetation->lineEdit()->setCursorPosition(cursor);
+    });
+
+    // The boxes that only the window writes stand on grey.
+    for (int i : {Subtotal, TotalAcres, TotalProduct, Composite, FullBankFlow, StormFlow, ContinuityArea, DepthArea,
+                  DepthPerimeter, Radius, SlopeShown}) {
+        QPalette grey = textBox(i)->palette();
+        grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+        textBox(i)->setPalette(grey);
+    }
+
+    // The method shows ns before it reads the distances.
+    if (auto *roughness = findChild<QPushButton *>(QStringLiteral("Command1")))
+        connect(roughness, &QPushButton::clicked, this, [this] { keepSubtotal(); });
+    // A new 10-year runoff is a new storm flow for the lining: its design no longer holds.
+    if (auto *rational = findChild<QPushButton *>(QStringLiteral("Command3")))
+        connect(rational, &QPushButton::clicked, this, [this] {
+            const QString tenYear = textBox(TenYearRunoff)->text();
+            if (!tenYear.isEmpty() && textBox(StormFlow)->text() == tenYear)
+                clearResultBoxes();
+        });
+}
+
+void FlumeWindow::keepSubtotal()
+{
+    // Runs after the calculation: a distance that held no number has been emptied by its
+    // check, and the new ns stands. A fault (both distances numbers) emptied every result.
+    if (!textBox(Straight)->text().isEmpty() && !textBox(Meandering)->text().isEmpty())
+        return;
+    std::array<double, 5> parts{};
+    int k = 0;
+    for (int i : {Basic, Irregularity, Variation, Obstruction, Vegetation}) {
+        const std::optional<double> v = ParseNumber(textBox(i)->text());
+        if (!v || !(*v >= 0))
+            return;
+        parts[size_t(k++)] = *v;
+    }
+    try {
+        const double ns =
+            checked::showable(drainage::straightSubtotal(parts[0], parts[1], parts[2], parts[3], parts[4]));
+        textBox(Subtotal)->setText(FormatMask(ns, QStringLiteral("0.000")));
+    } catch (const checked::NumericFault &) {
+    }
+}
+
+void FlumeWindow::restored()
+{
+    // The loader's pick of the third variation asks for its value as the user's does; the
+    // stored value then stands in its box.
+    if (list(VariationList)->currentIndex() == 2) {
+        const QString stored = textBox(Variation)->text();
+        askVariation();
+        textBox(Variation)->setText(stored);
+    }
+}
+
+void FlumeWindow::askVariation()
+{
+    platform::showMessage(QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
+                          platform::Icon::Information, QStringLiteral("Vuzarizo Plexor"));
+    textBox(Variation)->clear();
+    textBox(Variation)->setFocus();
+    // The range stays at hand for the life of the window.
+    textBox(Variation)->setToolTip(QStringLiteral("0.010 - 0.015"));
 }
 
 void FlumeWindow::nameSketch()
@@ -191,28 +274,58 @@ void FlumeWindow::recalculateRunoff()
             }
             (c == 1 ? coefficients : acres)[size_t(r)] = *v;
         }
+    // A coefficient lies from 0 to 1 and an area is not negative; outside, or a product too
+    // large to show, the grid keeps no products or totals.
+    int badRow = -1;
+    int badColumn = -1;
+    const auto showable = [](double v) {
+        try {
+            checked::showable(v);
+            return true;
+        } catch (const checked::NumericFault &) {
+            return false;
+        }
+    };
+    for (int r = 0; r < drainage::LandAreas && badRow < 0; ++r) {
+        if (!(coefficients[size_t(r)] >= 0 && coefficients[size_t(r)] <= 1)) {
+            badRow = r;
+            badColumn = 1;
+        } else if (!(acres[size_t(r)] >= 0) || !showable(acres[size_t(r)])) {
+            badRow = r;
+            badColumn = 2;
+        }
+    }
     try {
+        if (badRow >= 0)
+            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         const drainage::RunoffGrid g = drainage::runoffGrid(coefficients, acres);
+        for (float p : g.products)
+            checked::showable(p);
+        checked::showable(g.totalAcres);
+        checked::showable(g.totalProduct);
         for (int r = 0; r < drainage::LandAreas; ++r)
             runoff_->item(r, 3)->setText(QString::fromStdString(generalSingleText(g.products[size_t(r)])));
         textBox(TotalAcres)->setText(QString::fromStdString(generalNumberText(g.totalAcres)));
         textBox(TotalProduct)->setText(QString::fromStdString(generalNumberText(g.totalProduct)));
     } catch (const checked::NumericFault &) {
+        for (int r = 0; r < drainage::LandAreas; ++r)
+            runoff_->item(r, 3)->setText(QString());
+        textBox(TotalAcres)->clear();
+        textBox(TotalProduct)->clear();
         showOutOfRangeMessage();
+        if (badRow >= 0) {
+            runoff_->setFocus();
+            runoff_->setCurrentCell(badRow, badColumn);
+            runoff_->scrollToItem(runoff_->item(badRow, badColumn));
+        }
     }
     recalculating_ = false;
 }
 
 void FlumeWindow::rowPicked(int index)
 {
-    if (index == VariationList && list(VariationList)->currentIndex() == 2) {
-        platform::showMessage(QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
-                              platform::Icon::Information, QStringLiteral("Vuzarizo Plexor"));
-        textBox(Variation)->clear();
-        textBox(Variation)->setFocus();
-        // The range stays at hand for the life of the window.
-        textBox(Variation)->setToolTip(QStringLiteral("0.010 - 0.015"));
-    }
+    if (index == VariationList && list(VariationList)->currentIndex() == 2)
+        askVariation();
     if (index == VegetationList)
         textBox(Vegetation)->setFocus();
 }
@@ -261,6 +374,8 @@ void FlumeWindow::copyStormFlow()
     const bool tenYear = option(StormOption, 0)->isChecked();
     nameStormFlow(tenYear);
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+    // Another storm is another design flow: the lining's results go.
+    clearResultBoxes();
 }
 
 QString FlumeWindow::reportCaption(int box) const
@@ -271,8 +386,8 @@ QString FlumeWindow::reportCaption(int box) const
     if (box == StormOption)
         return QStringLiteral("Method: ") + (option(StormOption, 0)->isChecked() ? option(StormOption, 0)->text()
                                                                                    : option(StormOption, 1)->text());
-    if (box == Basis)
-        return resultLabel(Basis) ? resultLabel(Basis)->text() : QString();
+    if (box == Basis || box == MeanderText)
+        return resultLabel(box) ? resultLabel(box)->text() : QString();
     return CalculatorWindow::reportCaption(box);
 }
 

@@ -7,7 +7,8 @@ class QTableWidgetItem;
 // A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
 // the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
 // options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
-// for a value; the tractive force that follows every change of its depth; and the runoff grid.
+// for a value; the tractive force that follows every change of its depth; the runoff grid;
+// the vegetation list that takes typed text; and ns shown before the distances are read.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -25,9 +26,14 @@ protected:
     QVariant extraColumnValue(const QString &column) const override;
     bool savesExtraColumn(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
+    void restored() override;
 
 private:
     void copyStormFlow();
+    // The prompt of the third variation: its value is typed, in the range the tip keeps.
+    void askVariation();
+    // ns as the method shows it before the distances are read.
+    void keepSubtotal();
     void nameStormFlow(bool tenYear);
     // A grid cell of a stored column ("c_3": row 3, the coefficients), or none.
     QTableWidgetItem *gridCell(const QString &column) const;
