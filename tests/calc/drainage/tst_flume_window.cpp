@@ -454,6 +454,33 @@ private slots:
         }
     }
 
+    // The same in every box of the lining design, and in the design depth of the tractive
+    // force: its stress is empty or a finite number.
+    void junkInLining()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        const auto sound = [w] {
+            typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
+                          "Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1",
+                          "Text13(10)=0.015"});
+        };
+        checkJunkInEveryBox(w, program.messages, sound,
+                            {flume::FullBankArea, flume::FullBankPerimeter, flume::Slope, flume::Roughness,
+                             flume::AssumedVelocity, flume::LiningBottom, flume::LiningLeft, flume::LiningRight,
+                             flume::Depth, flume::LiningRoughness},
+                            {flume::Velocity, flume::FullBankFlow, flume::ContinuityArea, flume::DepthArea,
+                             flume::DepthPerimeter, flume::Radius, flume::RequiredArea});
+        for (const QString &junk : junkTexts) {
+            named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
+            named(w, "Text14")->setText(junk);
+            const QString stress = named(w, "Text15")->text();
+            QVERIFY2(!showsNoNumber(stress), qPrintable(junk + QStringLiteral(" shows ") + stress));
+            QVERIFY2(stress.isEmpty() || (ParseNumber(stress) && std::abs(*ParseNumber(stress)) < 1e15),
+                     qPrintable(junk + QStringLiteral(" shows ") + stress));
+        }
+    }
+
     // The runoff grid's cells: a coefficient from 0 to 1 and an area not below zero. Outside,
     // or too large to sum, the out-of-range message with the cell made current and no
     // products or totals; a cell that is no number keeps them and says so.
