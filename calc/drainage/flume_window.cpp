@@ -106,6 +106,9 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         }
     if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
         grid->addWidget(runoff_, grid->rowCount(), 0, 1, 3);
+    // The totals are the grid's: a missing total sends the engineer to the grid.
+    textBox(TotalAcres)->setFocusProxy(runoff_);
+    textBox(TotalProduct)->setFocusProxy(runoff_);
     connect(runoff_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() != 1 && item->column() != 2)
             return;

@@ -652,16 +652,27 @@ private slots:
         QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
     }
 
-    // No land area yet: the area message, nothing computed.
+    // No land area yet: the area message with a beep, the focus in the grid, nothing
+    // computed. Coefficients all zero on some area: the coefficient message.
     void runoffWithoutAreas()
     {
         TestProgram program;
-        CalculatorWindow *w = open();
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        w->pages()->setCurrentIndex(1);
         typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
         button(w, "Command3")->click();
         QCOMPARE(program.messages.lastText(),
                  QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"));
+        QCOMPARE(program.messages.messages.last().icon, platform::Icon::Exclamation);
+        QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(w->runoffGrid()->hasFocus() || w->focusWidget() == w->runoffGrid());
         QCOMPARE(texts(w, {"Text11(0)", "Text11(7)"}), (QStringList{"", ""}));
+        w->runoffGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        program.messages.clear();
+        button(w, "Command3")->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"));
+        QCOMPARE(texts(w, {"Txt2", "Txt3", "Text11(0)"}), (QStringList{"10", "0", ""}));
     }
 
     // "Negligible" leaves the obstruction box empty: Manning's n stops there with a beep.
