@@ -325,9 +325,7 @@ CalculatorSpec makeFlume()
         l.roughness = in["liningRoughness"];
         l.slope = in["slope"];
         const drainage::Lining r = drainage::liningDepth(l);
-        const QString basis = !byStorm ? QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.")
-                              : tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
-                                        : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.");
+        const QString basis = designBasis(full, storm, tenYear);
         const QString mask = QStringLiteral("#,##0.##");
         return FormulaResults()
             .set(QStringLiteral("fullBankFlow"), full)
@@ -584,6 +582,14 @@ CalculatorSpec makeFlume()
 }
 
 } // namespace
+
+QString flume::designBasis(double fullBankFlow, double stormFlow, bool tenYear)
+{
+    if (!(fullBankFlow > stormFlow))
+        return QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.");
+    return tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
+                   : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.");
+}
 
 const CalculatorSpec &flumeSpec()
 {

@@ -193,6 +193,8 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     // The method shows ns before it reads the distances.
     if (auto *roughness = findChild<QPushButton *>(QStringLiteral("Command1")))
         connect(roughness, &QPushButton::clicked, this, [this] { keepSubtotal(); });
+    // The flow conditions are worked out before the lining's boxes are read.
+    connect(calculateButton(), &QPushButton::clicked, this, [this] { keepFlowConditions(); });
     // A new 10-year runoff is a new storm flow for the lining: its design no longer holds.
     if (auto *rational = findChild<QPushButton *>(QStringLiteral("Command3")))
         connect(rational, &QPushButton::clicked, this, [this] {
@@ -220,6 +222,29 @@ void FlumeWindow::keepSubtotal()
         const double ns =
             checked::showable(drainage::straightSubtotal(parts[0], parts[1], parts[2], parts[3], parts[4]));
         textBox(Subtotal)->setText(FormatMask(ns, QStringLiteral("0.000")));
+    } catch (const checked::NumericFault &) {
+    }
+}
+
+void FlumeWindow::keepFlowConditions()
+{
+    // Runs after the calculation: a lining box that held no number has been emptied by its
+    // check, and the full-bank flow, the storm flow and the design basis found before it
+    // stand. A fault (every box a number) emptied every result.
+    bool stopped = false;
+    for (int i : {AssumedVelocity, LiningBottom, LiningLeft, LiningRight, Depth, LiningRoughness})
+        stopped = stopped || textBox(i)->text().isEmpty();
+    const std::optional<double> area = ParseNumber(textBox(FullBankArea)->text());
+    const std::optional<double> perimeter = ParseNumber(textBox(FullBankPerimeter)->text());
+    const std::optional<double> slope = ParseNumber(textBox(Slope)->text());
+    const std::optional<double> n = ParseNumber(textBox(Roughness)->text());
+    const std::optional<double> storm = ParseNumber(textBox(StormFlow)->text());
+    if (!stopped || !area || !perimeter || !slope || !n || !storm || !(*area > 0) || !(*perimeter > 0) || !(*n > 0))
+        return;
+    try {
+        const double full = checked::showable(drainage::fullBankFlow(*area, *perimeter, *slope, *n));
+        textBox(FullBankFlow)->setText(FormatMask(full, QStringLiteral("#,##0.##")));
+        resultLabel(Basis)->setText(flume::designBasis(full, *storm, option(StormOption, 0)->isChecked()));
     } catch (const checked::NumericFault &) {
     }
 }

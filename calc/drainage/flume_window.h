@@ -8,7 +8,8 @@ class QTableWidgetItem;
 // the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
 // options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
 // for a value; the tractive force that follows every change of its depth; the runoff grid;
-// the vegetation list that takes typed text; and ns shown before the distances are read.
+// the vegetation list that takes typed text; and ns and the flow conditions shown before
+// the boxes after them are read.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ private:
     void askVariation();
     // ns as the method shows it before the distances are read.
     void keepSubtotal();
+    // The flow conditions as the method shows them before the lining's boxes are read.
+    void keepFlowConditions();
     void nameStormFlow(bool tenYear);
     // A grid cell of a stored column ("c_3": row 3, the coefficients), or none.
     QTableWidgetItem *gridCell(const QString &column) const;

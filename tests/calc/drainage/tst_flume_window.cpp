@@ -366,6 +366,32 @@ private slots:
         QCOMPARE(w->focusWidget(), named(w, "Text12(3)"));
     }
 
+    // The lining works out the flow conditions before it reads its own boxes: one that is
+    // no number is emptied with a beep, while the full-bank flow (49.63, more than the
+    // storm's 20) and the storm's design basis stand; no lining result is written.
+    void flowConditionsBeforeLining()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5",
+                      "Text13(2)=wide", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        button(w, "Command4")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->focusWidget(), named(w, "Text13(2)"));
+        QCOMPARE(texts(w, {"Text12(4)", "Text12(5)", "Text13(2)", "Text13(1)", "Text13(11)"}),
+                 (QStringList{"49.63", "20", "", "", ""}));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(),
+                 QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow."));
+        // A fault with every box a number leaves none of it.
+        typeNamed(w, {"Text13(2)=2", "Text13(3)=0"});
+        program.messages.clear();
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, {"Text12(4)", "Text13(11)"}), (QStringList{"", ""}));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), QString());
+    }
+
     // The method writes ns before it reads the distances: a distance that is no number is
     // emptied with a beep and the new ns (0.02 + 0.005 = 0.025) stands; Manning's n does not.
     void subtotalBeforeDistances()
@@ -455,7 +481,7 @@ private slots:
     }
 
     // The same in every box of the lining design, and in the design depth of the tractive
-    // force: its stress is empty or a finite number.
+    // force: its stress is empty or a finite number; the full-bank flow never inf or nan.
     void junkInLining()
     {
         TestProgram program;
@@ -469,8 +495,10 @@ private slots:
                             {flume::FullBankArea, flume::FullBankPerimeter, flume::Slope, flume::Roughness,
                              flume::AssumedVelocity, flume::LiningBottom, flume::LiningLeft, flume::LiningRight,
                              flume::Depth, flume::LiningRoughness},
-                            {flume::Velocity, flume::FullBankFlow, flume::ContinuityArea, flume::DepthArea,
-                             flume::DepthPerimeter, flume::Radius, flume::RequiredArea});
+                            // The full-bank flow stands when a lining box is no number.
+                            {flume::Velocity, flume::ContinuityArea, flume::DepthArea, flume::DepthPerimeter,
+                             flume::Radius, flume::RequiredArea});
+        QVERIFY(!showsNoNumber(named(w, "Text12(4)")->text()));
         for (const QString &junk : junkTexts) {
             named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
             named(w, "Text14")->setText(junk);
