@@ -104,8 +104,34 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             runoff_->setItem(r, c, item);
         }
-    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout())) {
+        // The window's own labels over the grid's row numbers and columns.
+        auto *heads = new QWidget(pages()->widget(1));
+        auto *headsRow = new QHBoxLayout(heads);
+        headsRow->setContentsMargins(0, 0, 0, 0);
+        static const char *const labels[][2] = {{"Label3(6)", " Area ID"},
+                                                {"Label1(1)", "Land Conditions"},
+                                                {"Label2(1)", "C - Runoff Coefficient "},
+                                                {"Label4(1)", "A - Area [acres]"},
+                                                {"Label5(1)", "C*A"}};
+        for (const auto &l : labels) {
+            auto *label = new QLabel(QLatin1String(l[1]), heads);
+            label->setObjectName(QLatin1String(l[0]));
+            headsRow->addWidget(label);
+        }
+        headsRow->addStretch();
+        grid->addWidget(heads, grid->rowCount(), 0, 1, 3);
         grid->addWidget(runoff_, grid->rowCount(), 0, 1, 3);
+    }
+    // The peak runoffs in their frame; the lining's results and the tractive force in theirs.
+    const auto framed = [this](int page, const char *name, const char *caption, const QList<int> &rows) {
+        QGroupBox *frame = frameOfRows(page, QLatin1String(name), QLatin1String(caption), rows);
+        QGridLayout *grid = pageGridAt(page);
+        grid->addWidget(frame, grid->rowCount(), 0, 1, 3);
+    };
+    framed(1, "Frame10", "Peak Runoff Q = CIA:", {TwoYearRunoff, TenYearRunoff});
+    framed(2, "Frame16", "Results:", {Velocity, RequiredArea});
+    framed(2, "Frame15", "Tractive Force - HEC 15 Method:", {DesignDepth, Tractive});
     // The totals are the grid's: a missing total sends the engineer to the grid.
     textBox(TotalAcres)->setFocusProxy(runoff_);
     textBox(TotalProduct)->setFocusProxy(runoff_);

@@ -2,6 +2,7 @@
 // Manning's n, the channel running full, and what both hand to the lining page.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -572,6 +573,32 @@ private slots:
         grid->item(1, 1)->setText(QStringLiteral("0.2"));
         QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"10", "5"}));
         QCOMPARE(texts(w, {"Text11(0)", "Text11(6)", "Text11(7)"}), (QStringList{"", "", ""}));
+    }
+
+    // The frames that hold the peak runoffs, the lining's results and the tractive force, and
+    // the labels over the runoff grid.
+    void framesAndLabels()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        const QList<QPair<const char *, QStringList>> frames{
+            {"Frame10", {"Peak Runoff Q = CIA:", "Text11(6)", "Text11(7)"}},
+            {"Frame16", {"Results:", "Text13(11)", "Text13(12)"}},
+            {"Frame15", {"Tractive Force - HEC 15 Method:", "Text14", "Text15"}}};
+        for (const auto &[name, expected] : frames) {
+            auto *frame = w->findChild<QGroupBox *>(QLatin1String(name));
+            QVERIFY2(frame, name);
+            QCOMPARE(frame->title(), expected.first());
+            for (const QString &box : expected.mid(1))
+                QVERIFY2(frame->isAncestorOf(named(w, qPrintable(box))), qPrintable(box));
+        }
+        const QList<QPair<const char *, const char *>> labels{{"Label3(6)", " Area ID"},
+                                                              {"Label1(1)", "Land Conditions"},
+                                                              {"Label2(1)", "C - Runoff Coefficient "},
+                                                              {"Label4(1)", "A - Area [acres]"},
+                                                              {"Label5(1)", "C*A"}};
+        for (const auto &[name, text] : labels)
+            QCOMPARE(w->findChild<QLabel *>(QLatin1String(name))->text(), QLatin1String(text));
     }
 
     // The boxes only the window writes stand on grey; the other result boxes do not.
