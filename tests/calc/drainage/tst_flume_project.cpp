@@ -14,6 +14,7 @@
 #include "calc/drainage/flume_window.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "framework/number_format.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -130,6 +131,37 @@ private slots:
         QCOMPARE(grid->currentRow(), 6);
         QCOMPARE(grid->currentColumn(), 2);
         QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT COUNT(*) FROM flume_design")).toInt(), 0);
+    }
+
+    // Every stored box comes back as typed: each holds a number of its own written the way
+    // its column's mask writes it (inputs first, since an edit of an input empties results
+    // that follow from it), and the reopened window shows the same texts.
+    void everyColumnRoundTrips()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        QHash<QString, QString> typed;
+        for (const bool results : {false, true}) {
+            int k = 0;
+            for (const BoxSpec &b : w->spec().boxes) {
+                ++k;
+                if (b.column.isEmpty() || b.restoreMask.isEmpty() || b.result != results)
+                    continue;
+                QLineEdit *e = w->textBox(b.index);
+                QVERIFY2(e, qPrintable(b.column));
+                // 1.1, 1.2, ... in tenths, written through the column's own mask.
+                const QString text = FormatMask(1 + k / 10.0, b.restoreMask);
+                e->setText(text);
+                typed.insert(e->objectName(), text);
+            }
+        }
+        CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Ditch 7"));
+        QVERIFY(r);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        for (auto it = typed.constBegin(); it != typed.constEnd(); ++it)
+            QVERIFY2(named(r, it.key())->text() == it.value(),
+                     qPrintable(it.key() + QStringLiteral(": ") + named(r, it.key())->text() + QStringLiteral(" for ") +
+                                it.value()));
     }
 
     // A name of blanks only is no name; an existing name asks before it overwrites: No
