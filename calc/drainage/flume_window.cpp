@@ -275,6 +275,15 @@ void FlumeWindow::keepFlowConditions()
     }
 }
 
+void FlumeWindow::resetForRestore()
+{
+    CalculatorWindow::resetForRestore();
+    // The sentences and the storm flow's caption are the window's own: back to their opening.
+    resultLabel(Basis)->clear();
+    resultLabel(MeanderText)->clear();
+    nameStormFlow(option(StormOption, 0)->isChecked());
+}
+
 void FlumeWindow::restored()
 {
     // The loader's pick of the third variation asks for its value as the user's does; the

@@ -17,6 +17,7 @@ public:
 
     QTableWidget *runoffGrid() const { return runoff_; }
     QString reportCaption(int box) const override;
+    void resetForRestore() override;
 
 protected:
     void calculationStarting() override;

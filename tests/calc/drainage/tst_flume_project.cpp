@@ -164,6 +164,32 @@ private slots:
                                 it.value()));
     }
 
+    // Reopening into the open window: what the record does not hold goes back to the
+    // opening state (no storm stored: the 10-year storm with its caption; the design basis
+    // of the earlier work emptied).
+    void reopenIntoOpenWindow()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        fillHeader(w, QStringLiteral("Ditch 8"));
+        w->save();
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("UPDATE flume_design SET option_storm = NULL"));
+        w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->setText(QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow."));
+        type(w, {{"Text13(0)", "7"}});
+        program.messages.clear();
+        CalculatorWindow *r = openProject(FlumeFormId, QStringLiteral("Ditch 8"));
+        QCOMPARE(r, w);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QVERIFY(r->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
+        QCOMPARE(r->findChild<QLabel *>(QStringLiteral("Label14(5)"))->text(),
+                 QStringLiteral("10 Year Storm Flow [ft") + QChar(0xB3) + QStringLiteral("/sec]"));
+        QCOMPARE(r->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), QString());
+        QCOMPARE(named(r, QStringLiteral("Text13(0)"))->text(), QString());
+        QCOMPARE(named(r, QStringLiteral("Text13(11)"))->text(), QStringLiteral("3.98"));
+    }
+
     // A name of blanks only is no name; an existing name asks before it overwrites: No
     // writes nothing, Yes rewrites the one row; a name that differs in letter case is
     // another project.
