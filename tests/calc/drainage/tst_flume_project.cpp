@@ -190,6 +190,26 @@ private slots:
         QCOMPARE(named(r, QStringLiteral("Text13(11)"))->text(), QStringLiteral("3.98"));
     }
 
+    // A store without the table: Save says which file failed, writes no list row and leaves
+    // the window as it was.
+    void storeFaultOnSave()
+    {
+        TestProgram program;
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("DROP TABLE flume_design"));
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        fillHeader(w, QStringLiteral("Ditch 9"));
+        w->save();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"),
+                                QStringLiteral("SELECT COUNT(*) FROM projects WHERE project_name = 'Ditch 9'"))
+                     .toInt(),
+                 0);
+        QCOMPARE(named(w, QStringLiteral("Text13(12)"))->text(), QStringLiteral("5.02"));
+    }
+
     // A name of blanks only is no name; an existing name asks before it overwrites: No
     // writes nothing, Yes rewrites the one row; a name that differs in letter case is
     // another project.
