@@ -427,7 +427,7 @@ CalculatorSpec makeFlume()
         {IrregularityList, "cbo2_index", nullptr}, {Irregularity, "modifier_irregularity", "#,##0.000"},
         {VariationList, "cbo3_index", nullptr}, {Variation, "modifier_variations", "#,##0.000"},
         {ObstructionList, "cbo5_index", nullptr}, {Obstruction, "modifier_obstructions", "#,##0.000"},
-        {VegetationList, "cbo4_index", nullptr}, {Vegetation, "modifier_vegetation", "#,##0.000"},
+        {Vegetation, "modifier_vegetation", "#,##0.000"},
         {Subtotal, "straight_channel_subtotal", "#,##0.000"}, {Straight, "straight_line_distance", "#,##0.0"},
         {Meandering, "meandering_distance", "#,##0.0"}, {Total, "total_roughness_coefficient", "#,##0.000"},
         {TotalAcres, "totals_1", "#,##0.00"}, {TotalProduct, "totals_2", "#,##0.00"},
@@ -453,8 +453,10 @@ CalculatorSpec makeFlume()
                 b.kind = st.mask ? ColumnKind::Double : ColumnKind::Integer;
                 b.restoreMask = st.mask ? QLatin1String(st.mask) : QString();
             }
-    // The meander sentence, the storm picked and the land areas grid are kept by the window.
-    s.extraColumns << ExtraColumn{QStringLiteral("meander_ratio"), ColumnKind::Text}
+    // The meander sentence, the storm picked, the land areas grid and the vegetation list
+    // (which keeps -1 for typed text) are kept by the window.
+    s.extraColumns << ExtraColumn{QStringLiteral("cbo4_index"), ColumnKind::Integer}
+                   << ExtraColumn{QStringLiteral("meander_ratio"), ColumnKind::Text}
                    << ExtraColumn{QStringLiteral("option_storm"), ColumnKind::Integer};
     for (int r = 1; r <= drainage::LandAreas; ++r)
         s.extraColumns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}

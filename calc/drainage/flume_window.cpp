@@ -518,6 +518,8 @@ QVariant FlumeWindow::extraColumnValue(const QString &column) const
 {
     if (column == QLatin1String("meander_ratio"))
         return findChild<QLabel *>(QStringLiteral("Label7"))->text();
+    if (column == QLatin1String("cbo4_index"))
+        return list(VegetationList)->currentIndex();
     if (column == QLatin1String("option_storm"))
         return option(StormOption, 0)->isChecked() ? 1 : 0;
     const QTableWidgetItem *item = const_cast<FlumeWindow *>(this)->gridCell(column);
@@ -541,6 +543,16 @@ void FlumeWindow::restoreExtraColumn(const QString &column, const QVariant &valu
 {
     if (column == QLatin1String("meander_ratio")) {
         findChild<QLabel *>(QStringLiteral("Label7"))->setText(value.toString());
+        return;
+    }
+    if (column == QLatin1String("cbo4_index")) {
+        // The pick alone: the stored modifier stays in its box; none, or one outside the
+        // list, picks nothing.
+        bool ok = false;
+        const int pick = value.toInt(&ok);
+        QComboBox *vegetation = list(VegetationList);
+        const QSignalBlocker quiet(vegetation);
+        vegetation->setCurrentIndex(ok && !value.isNull() && pick >= 0 && pick < vegetation->count() ? pick : -1);
         return;
     }
     if (column == QLatin1String("option_storm")) {

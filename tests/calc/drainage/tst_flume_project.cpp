@@ -140,6 +140,8 @@ private slots:
     {
         TestProgram program;
         CalculatorWindow *w = showCalculator(FlumeFormId);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo4")),
+                         QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050")));
         QHash<QString, QString> typed;
         for (const bool results : {false, true}) {
             int k = 0;
@@ -158,6 +160,7 @@ private slots:
         CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Ditch 7"));
         QVERIFY(r);
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(listNamed(r, QStringLiteral("Combo4"))->currentIndex(), 2);
         for (auto it = typed.constBegin(); it != typed.constEnd(); ++it)
             QVERIFY2(named(r, it.key())->text() == it.value(),
                      qPrintable(it.key() + QStringLiteral(": ") + named(r, it.key())->text() + QStringLiteral(" for ") +
@@ -250,7 +253,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM flume_design"), 2);
     }
 
-    // Typed text in the vegetation list picks no entry: stored as no pick, reopened with none.
+    // Typed text in the vegetation list picks no entry: stored as -1, reopened with none.
     void vegetationTypedIsNoPick()
     {
         TestProgram program;
@@ -261,7 +264,7 @@ private slots:
         QTest::keyClicks(vegetation->lineEdit(), QStringLiteral(" reeds"));
         fillHeader(w, QStringLiteral("Ditch 4"));
         w->save();
-        QVERIFY(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT cbo4_index FROM flume_design")).isNull());
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT cbo4_index FROM flume_design")).toInt(), -1);
         closeWindow(FlumeFormId);
         CalculatorWindow *r = openProject(FlumeFormId, QStringLiteral("Ditch 4"));
         QVERIFY(r);
@@ -291,13 +294,15 @@ private slots:
         closeWindow(FlumeFormId);
 
         program.execute(QStringLiteral("Projects.mdb"),
-                        QStringLiteral("UPDATE flume_design SET cbo3_index = 7, cbo1_index = 9, bottom_width = NULL"));
+                        QStringLiteral("UPDATE flume_design SET cbo3_index = 7, cbo1_index = 9, cbo4_index = 4, "
+                                       "bottom_width = NULL"));
         program.messages.clear();
         r = openProject(FlumeFormId, QStringLiteral("Ditch 5"));
         QVERIFY(r);
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(listNamed(r, QStringLiteral("Combo3"))->currentIndex(), -1);
         QCOMPARE(listNamed(r, QStringLiteral("Combo1"))->currentIndex(), -1);
+        QCOMPARE(listNamed(r, QStringLiteral("Combo4"))->currentIndex(), -1);
         QCOMPARE(named(r, QStringLiteral("Text4"))->text(), QStringLiteral("0.012"));
         QCOMPARE(named(r, QStringLiteral("Text2"))->text(), QStringLiteral("0.020"));
         QCOMPARE(named(r, QStringLiteral("Text1(0)"))->text(), QString());
