@@ -27,6 +27,24 @@ using namespace flume;
 
 namespace {
 
+// Moves every item of a grid `by` rows down, leaving its top rows free.
+void shiftRowsDown(QGridLayout *grid, int by)
+{
+    struct Placed {
+        QLayoutItem *item;
+        int row, column, rows, columns;
+    };
+    QList<Placed> placed;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(i);
+        placed << p;
+    }
+    for (const Placed &p : std::as_const(placed))
+        grid->addItem(p.item, p.row + by, p.column, p.rows, p.columns, p.item->alignment());
+}
+
 // The channel's cross-section as the geometry frame shows it: ground, sloping sides, the
 // water surface and the two dimension arrows, with the labels that name them.
 class ChannelSketch : public QWidget {
@@ -105,6 +123,8 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
             runoff_->setItem(r, c, item);
         }
     if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout())) {
+        // The grid and its labels head the page: the totals and the storm rows follow it.
+        shiftRowsDown(grid, 2);
         // The window's own labels over the grid's row numbers and columns.
         auto *heads = new QWidget(pages()->widget(1));
         auto *headsRow = new QHBoxLayout(heads);
@@ -120,9 +140,19 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
             headsRow->addWidget(label);
         }
         headsRow->addStretch();
-        grid->addWidget(heads, grid->rowCount(), 0, 1, 3);
-        grid->addWidget(runoff_, grid->rowCount(), 0, 1, 3);
+        grid->addWidget(heads, 0, 0, 1, 3);
+        grid->addWidget(runoff_, 1, 0, 1, 3);
     }
+    // The meander's distances and sentence, the flow conditions with the storm pick, and the
+    // iterative lining rows with the lining list beside its n: each in its frame, where its
+    // rows stood.
+    frameInPlace(0, "Frame9", "Modifier for Roughness Coefficient Due to Meander of the Channel:",
+                 {Straight, Meandering, MeanderText});
+    frameInPlace(2, "Frame12", "Flow Conditions:",
+                 {FullBankArea, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormOption, StormFlow, Basis});
+    frameInPlace(2, "Frame13", "Iterative Procedure for Channel Lining Design Velocity:",
+                 {AssumedVelocity, ContinuityArea, LiningBottom, LiningLeft, LiningRight, Depth, DepthArea,
+                  DepthPerimeter, Radius, SlopeShown, LiningRoughness});
     // The peak runoffs in their frame; the lining's results and the tractive force in theirs.
     const auto framed = [this](int page, const char *name, const char *caption, const QList<int> &rows) {
         QGroupBox *frame = frameOfRows(page, QLatin1String(name), QLatin1String(caption), rows);
@@ -587,4 +617,30 @@ void FlumeWindow::calculationStarting()
     // The lining designs for the storm picked: its runoff as the runoff page shows it.
     const bool tenYear = option(StormOption, 0)->isChecked();
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+}
+
+void FlumeWindow::frameInPlace(int page, const char *name, const char *caption, const QList<int> &rows)
+{
+    QGridLayout *grid = pageGridAt(page);
+    int top = grid->rowCount();
+    // A list standing beside a row's box (column 1 of its line) goes into the frame with it.
+    QHash<int, QWidget *> beside;
+    for (int row : rows) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(this->caption(row)), &r, &c, &rs, &cs);
+        top = qMin(top, r);
+        if (QLayoutItem *item = grid->itemAtPosition(r, 1); item && item->widget()) {
+            beside.insert(row, item->widget());
+            grid->removeWidget(item->widget());
+        }
+    }
+    QGroupBox *frame = frameOfRows(page, QLatin1String(name), QLatin1String(caption), rows, 2);
+    auto *inside = static_cast<QGridLayout *>(frame->layout());
+    for (auto it = beside.cbegin(); it != beside.cend(); ++it) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        inside->getItemPosition(inside->indexOf(this->caption(it.key())), &r, &c, &rs, &cs);
+        it.value()->setParent(frame);
+        inside->addWidget(it.value(), r, 1);
+    }
+    grid->addWidget(frame, top, 0, 1, 3);
 }

@@ -9,7 +9,8 @@ class QTableWidgetItem;
 // options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
 // for a value; the tractive force that follows every change of its depth; the runoff grid;
 // the vegetation list that takes typed text; and ns and the flow conditions shown before
-// the boxes after them are read.
+// the boxes after them are read; and frames of rows that hold a sentence, the storm pick or a
+// list beside a box, with the runoff grid at the head of its page.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -47,6 +48,8 @@ private:
     // The runoff grid's products and totals, on every change of a cell.
     void recalculateRunoff();
     void nameSketch();
+    // A frame of the listed rows standing on its page where the first of them stood.
+    void frameInPlace(int page, const char *name, const char *caption, const QList<int> &rows);
 
     bool inTractiveForce_ = false;
     bool recalculating_ = false;

@@ -1,6 +1,7 @@
 // The flume design window's first page as a user drives it: the roughness lists and
 // Manning's n, the channel running full, and what both hand to the lining page.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -599,6 +600,77 @@ private slots:
                                                               {"Label5(1)", "C*A"}};
         for (const auto &[name, text] : labels)
             QCOMPARE(w->findChild<QLabel *>(QLatin1String(name))->text(), QLatin1String(text));
+    }
+
+    // The meander rows, the flow conditions with the storm pick, and the iterative lining rows
+    // with the lining list beside its n stand each in its frame, in the page's order.
+    void rowFrames()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        const QList<QPair<const char *, QStringList>> frames{
+            {"Frame9",
+             {"Modifier for Roughness Coefficient Due to Meander of the Channel:", "Text8", "Text9", "Label7"}},
+            {"Frame12",
+             {"Flow Conditions:", "Text12(0)", "Text12(1)", "Text12(2)", "Text12(3)", "Text12(4)", "Option1", "Option2",
+              "Text12(5)", "Label14(6)"}},
+            {"Frame13",
+             {"Iterative Procedure for Channel Lining Design Velocity:", "Text13(0)", "Text13(1)", "Text13(2)",
+              "Text13(3)", "Text13(4)", "Text13(5)", "Text13(6)", "Text13(7)", "Text13(8)", "Text13(9)", "Text13(10)",
+              "Combo6"}}};
+        for (const auto &[name, expected] : frames) {
+            auto *frame = w->findChild<QGroupBox *>(QLatin1String(name));
+            QVERIFY2(frame, name);
+            QCOMPARE(frame->title(), expected.first());
+            for (const QString &control : expected.mid(1)) {
+                auto *c = w->findChild<QWidget *>(control);
+                QVERIFY2(c && frame->isAncestorOf(c), qPrintable(control));
+            }
+        }
+        // The results and the tractive force have frames of their own, outside these.
+        for (const char *box : {"Text13(11)", "Text13(12)", "Text14", "Text7", "Text10"})
+            for (const char *name : {"Frame9", "Frame12", "Frame13"})
+                QVERIFY2(!w->findChild<QGroupBox *>(QLatin1String(name))->isAncestorOf(named(w, box)), box);
+
+        // Top to bottom on each page, with the lining list on the line of its n, left of it.
+        const auto top = [w](const char *name) {
+            auto *c = w->findChild<QWidget *>(QLatin1String(name));
+            return c->mapTo(w, QPoint(0, 0)).y();
+        };
+        const auto middle = [w](const char *name) {
+            auto *c = w->findChild<QWidget *>(QLatin1String(name));
+            return c->mapTo(w, QPoint(0, c->height() / 2));
+        };
+        const QList<QStringList> orders{{"Text7", "Frame9", "Text10"},
+                                        {"Frame12", "Frame13", "Frame16", "Frame15"},
+                                        {"Text12(4)", "Option1", "Option2", "Text12(5)"}};
+        const int pageOf[] = {0, 2, 2};
+        for (int o = 0; o < orders.size(); ++o) {
+            w->pages()->setCurrentIndex(pageOf[o]);
+            QApplication::processEvents();
+            for (int i = 1; i < orders[o].size(); ++i)
+                QVERIFY2(top(qPrintable(orders[o][i - 1])) < top(qPrintable(orders[o][i])), qPrintable(orders[o][i]));
+        }
+        QVERIFY(qAbs(middle("Combo6").y() - middle("Text13(10)").y()) <= 4);
+        QVERIFY(middle("Combo6").x() < middle("Text13(10)").x());
+        QVERIFY(middle("Label16(10)").x() < middle("Combo6").x());
+    }
+
+    // The runoff grid heads its page; the totals and the storm rows stand below it.
+    void runoffRowsBelowGrid()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        w->pages()->setCurrentIndex(1);
+        QApplication::processEvents();
+        const auto top = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, 0)).y(); };
+        QTableWidget *grid = w->runoffGrid();
+        const int gridBottom = top(grid) + grid->height();
+        QVERIFY(top(w->findChild<QLabel *>(QStringLiteral("Label1(1)"))) < top(grid));
+        for (const char *name : {"Txt2", "Txt3", "Text11(0)", "Text11(1)", "Text11(5)"})
+            QVERIFY2(top(named(w, name)) >= gridBottom, name);
+        QVERIFY(top(named(w, "Txt2")) < top(named(w, "Text11(0)")));
+        QVERIFY(top(named(w, "Text11(5)")) < top(named(w, "Text11(6)")));
     }
 
     // The boxes only the window writes stand on grey; the other result boxes do not.
