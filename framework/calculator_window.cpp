@@ -1081,6 +1081,8 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
             e->clear();
         e->setFocus();
     };
+    // The picks and the boxes this check does not ask for are known to the checks at every row.
+    readPicks(values);
     for (int index : order) {
         for (const InputCheck &c : checks)
             if (c.before == index && c.check)

@@ -5,6 +5,7 @@
 #include "calc/drainage/flume_formulas.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
+#include "framework/math/checked.h"
 #include "framework/number_format.h"
 
 namespace {
@@ -289,16 +290,22 @@ CalculatorSpec makeFlume()
                     AssumedVelocity, LiningBottom, LiningLeft, LiningRight, Depth, LiningRoughness};
     s.resultBoxes = {FullBankFlow, Basis, ContinuityArea, DepthArea, DepthPerimeter, Radius, SlopeShown,
                      Velocity, RequiredArea};
-    s.inputChecks = {InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
-        const double full = drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"],
-                                                   in["roughness"]);
+    // The storm flow is asked for once the channel's flow is known, before the lining's boxes.
+    s.inputChecks = {InputCheck{AssumedVelocity, [](const FormulaInputs &in, UnitSystem) {
         if (in.has(QStringLiteral("stormFlow")))
             return;
+        // The channel's flow stands beside the message: its inputs must lie in their domains.
+        for (const char *id : {"fullBankArea", "fullBankPerimeter", "roughness"})
+            if (!(in[QLatin1String(id)] > 0))
+                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+        const double full = checked::showable(drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"],
+                                                                     in["slope"], in["roughness"]));
         CalculatorMessage m;
         m.text = QStringLiteral("To proceed Storm Flows must be determined!") + QChar(13) +
                  QStringLiteral("Select Tab 2. - Rational Method to determine Storm Flows.");
         m.beep = true;
-        m.results = {ResultValue::number(FullBankFlow, full, QStringLiteral("#,##0.##"))};
+        m.results = {ResultValue::number(FullBankFlow, full, QStringLiteral("#,##0.##")),
+                     ResultValue::literal(Basis, QString())};
         throw m;
     }}};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
@@ -318,9 +325,7 @@ CalculatorSpec makeFlume()
         l.roughness = in["liningRoughness"];
         l.slope = in["slope"];
         const drainage::Lining r = drainage::liningDepth(l);
-        const QString basis = !byStorm ? QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.")
-                              : tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
-                                        : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.");
+        const QString basis = designBasis(full, storm, tenYear);
         const QString mask = QStringLiteral("#,##0.##");
         return FormulaResults()
             .set(QStringLiteral("fullBankFlow"), full)
@@ -347,6 +352,8 @@ CalculatorSpec makeFlume()
         const drainage::Roughness r = drainage::manningRoughness(in["basic"], in["irregularity"], in["variation"],
                                                                  in["obstruction"], in["vegetation"], in["straight"],
                                                                  in["meandering"]);
+        // The ratio is shown in the meander sentence: one no mask can show is an overflow.
+        checked::showable(r.ratio);
         // The lining receives n as the total's box shows it.
         const QString total = FormatMask(r.total, QStringLiteral("0.000"));
         return FormulaResults()
@@ -420,7 +427,7 @@ CalculatorSpec makeFlume()
         {IrregularityList, "cbo2_index", nullptr}, {Irregularity, "modifier_irregularity", "#,##0.000"},
         {VariationList, "cbo3_index", nullptr}, {Variation, "modifier_variations", "#,##0.000"},
         {ObstructionList, "cbo5_index", nullptr}, {Obstruction, "modifier_obstructions", "#,##0.000"},
-        {VegetationList, "cbo4_index", nullptr}, {Vegetation, "modifier_vegetation", "#,##0.000"},
+        {Vegetation, "modifier_vegetation", "#,##0.000"},
         {Subtotal, "straight_channel_subtotal", "#,##0.000"}, {Straight, "straight_line_distance", "#,##0.0"},
         {Meandering, "meandering_distance", "#,##0.0"}, {Total, "total_roughness_coefficient", "#,##0.000"},
         {TotalAcres, "totals_1", "#,##0.00"}, {TotalProduct, "totals_2", "#,##0.00"},
@@ -446,8 +453,10 @@ CalculatorSpec makeFlume()
                 b.kind = st.mask ? ColumnKind::Double : ColumnKind::Integer;
                 b.restoreMask = st.mask ? QLatin1String(st.mask) : QString();
             }
-    // The meander sentence, the storm picked and the land areas grid are kept by the window.
-    s.extraColumns << ExtraColumn{QStringLiteral("meander_ratio"), ColumnKind::Text}
+    // The meander sentence, the storm picked, the land areas grid and the vegetation list
+    // (which keeps -1 for typed text) are kept by the window.
+    s.extraColumns << ExtraColumn{QStringLiteral("cbo4_index"), ColumnKind::Integer}
+                   << ExtraColumn{QStringLiteral("meander_ratio"), ColumnKind::Text}
                    << ExtraColumn{QStringLiteral("option_storm"), ColumnKind::Integer};
     for (int r = 1; r <= drainage::LandAreas; ++r)
         s.extraColumns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}
@@ -465,7 +474,8 @@ CalculatorSpec makeFlume()
     s.picksRestoreFirst = true;
 
     // The report: the channel, runoff, flow conditions and tractive force down the left; the
-    // roughness and the lining design down the right, each box's caption and text.
+    // roughness and the lining design down the right, each box's caption and text, under
+    // the layout's own item numbers and names.
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptFlumeDesign");
     r.title = QStringLiteral("Flume Design - Rational Method");
@@ -475,50 +485,113 @@ CalculatorSpec makeFlume()
     r.sectionBox = {1170, 2430, 4500, 270};
     r.resultsCaption = QStringLiteral("ROUGHNESS COEFFICIENT CALCULATION:");
     r.resultsBox = {5760, 2430, 5400, 270};
+    r.projectNameItem = 4029;
+    r.locationItem = 4030;
+    r.dateItem = 4031;
+    r.notesItem = 4032;
+    r.referencesItem = 4033;
+    r.userNameItem = 4034;
+    r.line7Item = 4120;
+    r.revisionItem = 4121;
+    r.revisionName = QStringLiteral("Label86");
+    r.revisionBox = {9810, 14400, 1440, 270};
     r.notesBox = {1170, 13230, 7920, 450};
     r.referencesBox = {1170, 13770, 7920, 360};
+    r.captions = {ReportCaption{4056, QStringLiteral("Label51"), QStringLiteral("RUNOFF CALCULATION:"), {1170, 5040, 4500, 270}},
+                  ReportCaption{4073, QStringLiteral("Label60"), QStringLiteral("FLOW CONDITIONS:"), {1170, 8370, 4590, 270}},
+                  ReportCaption{4088, QStringLiteral("Label69"), QStringLiteral("TRACTIVE FORCE - HEC 15 METHOD:"),
+                                {1170, 11700, 4590, 270}},
+                  ReportCaption{4093, QStringLiteral("Label72"), QStringLiteral("DESIGN CALCULATION:"), {5760, 6840, 5490, 270}}};
+    // Caption item and name, value item (0: a line alone) and the places of both.
     struct Line {
         int box;
+        int captionItem;
+        int captionLabel;
+        int valueItem;
+        int valueField;
         int top;
+        int captionLeft;
+        int captionWidth;
+        int valueLeft;
+        int valueWidth;
     };
-    const auto column = [&r](const QList<Line> &lines, int captionLeft, int captionWidth, int valueLeft, int valueWidth) {
-        for (const Line &l : lines) {
-            ReportRow row;
-            row.box = l.box;
-            row.top = l.top;
-            row.captionBox = {captionLeft, l.top, captionWidth, 270};
-            row.valueBox = {valueLeft, l.top, valueWidth, 270};
-            r.rows << row;
-        }
+    static const Line lines[] = {
+        {Bottom, 4019, 35, 4020, 1, 2880, 1170, 3420, 4590, 1080},
+        {LeftSide, 4021, 36, 4025, 2, 3240, 1170, 3420, 4590, 1080},
+        {RightSide, 4022, 37, 4026, 3, 3600, 1170, 3420, 4590, 1080},
+        {FullDepth, 4023, 38, 4027, 4, 3960, 1170, 3420, 4590, 1080},
+        {Area, 4024, 39, 4028, 5, 4320, 1170, 3420, 4590, 1080},
+        {Perimeter, 4035, 40, 4036, 6, 4680, 1170, 3420, 4590, 1080},
+        {Basic, 4037, 41, 4038, 7, 2880, 5760, 4680, 10440, 900},
+        {Irregularity, 4039, 42, 4040, 8, 3240, 5760, 4680, 10440, 900},
+        {Variation, 4041, 43, 4042, 9, 3600, 5760, 4680, 10440, 900},
+        {Obstruction, 4043, 44, 4044, 10, 3960, 5760, 4680, 10440, 900},
+        {Vegetation, 4045, 45, 4048, 11, 4320, 5760, 4680, 10440, 900},
+        {Subtotal, 4046, 46, 4051, 12, 4680, 5760, 3240, 9000, 1170},
+        {Straight, 4047, 47, 4052, 13, 5040, 5760, 3240, 9000, 1170},
+        {Meandering, 4049, 48, 4053, 14, 5400, 5760, 3240, 9000, 1170},
+        {MeanderText, 4050, 49, 0, 0, 5760, 5760, 5490, 0, 0},
+        {Total, 4055, 50, 4054, 15, 6300, 5760, 4320, 10080, 1170},
+        {Composite, 4057, 52, 4058, 16, 5400, 1170, 3420, 4590, 1080},
+        {TravelLength, 4059, 53, 4060, 17, 5760, 1170, 3420, 4590, 1080},
+        {RemoteHeight, 4061, 54, 4067, 18, 6120, 1170, 3420, 4590, 1080},
+        {Concentration, 4062, 55, 4068, 19, 6480, 1170, 3420, 4590, 1080},
+        {TwoYearIntensity, 4063, 56, 4069, 20, 6840, 1170, 3420, 4590, 1080},
+        {TenYearIntensity, 4064, 57, 4070, 21, 7200, 1170, 3420, 4590, 1080},
+        {TwoYearRunoff, 4065, 58, 4071, 22, 7560, 1170, 3420, 4590, 1080},
+        {TenYearRunoff, 4066, 59, 4072, 23, 7920, 1170, 3420, 4590, 1080},
+        {FullBankArea, 4074, 61, 4082, 24, 8730, 1170, 3420, 4590, 1080},
+        {FullBankPerimeter, 4075, 62, 4083, 25, 9090, 1170, 3420, 4590, 1080},
+        {Slope, 4076, 63, 4084, 26, 9450, 1170, 3420, 4590, 1080},
+        {Roughness, 4077, 64, 4085, 27, 9810, 1170, 3420, 4590, 1080},
+        {FullBankFlow, 4078, 65, 4086, 28, 10170, 1170, 3420, 4590, 1080},
+        {StormOption, 4079, 66, 0, 0, 10530, 1170, 4590, 0, 0},
+        {StormFlow, 4080, 67, 4087, 29, 10890, 1170, 3420, 4590, 1080},
+        {Basis, 4081, 68, 0, 0, 11250, 1170, 4590, 0, 0},
+        {DesignDepth, 4089, 70, 4091, 30, 12060, 1170, 3420, 4590, 1170},
+        {Tractive, 4090, 71, 4092, 31, 12420, 1170, 3420, 4590, 1170},
+        {AssumedVelocity, 4094, 73, 4107, 32, 7200, 5760, 4320, 10080, 1170},
+        {ContinuityArea, 4095, 74, 4108, 33, 7560, 5760, 4320, 10080, 1170},
+        {LiningBottom, 4096, 75, 4109, 34, 7920, 5760, 4320, 10080, 1170},
+        {LiningLeft, 4097, 76, 4110, 35, 8280, 5760, 4320, 10080, 1170},
+        {LiningRight, 4098, 77, 4111, 36, 8640, 5760, 4320, 10080, 1170},
+        {Depth, 4099, 78, 4112, 37, 9000, 5760, 4320, 10080, 1170},
+        {DepthArea, 4100, 79, 4113, 38, 9360, 5760, 4320, 10080, 1170},
+        {DepthPerimeter, 4101, 80, 4114, 39, 9720, 5760, 4320, 10080, 1170},
+        {Radius, 4102, 81, 4115, 40, 10080, 5760, 4320, 10080, 1170},
+        {SlopeShown, 4103, 82, 4116, 41, 10440, 5760, 4320, 10080, 1170},
+        {LiningRoughness, 4104, 83, 4117, 42, 10800, 5760, 4320, 10080, 1170},
+        {Velocity, 4105, 84, 4118, 43, 11250, 5760, 4590, 10350, 900},
+        {RequiredArea, 4106, 85, 4119, 44, 11610, 5760, 4590, 10350, 900},
     };
-    column({{Bottom, 2880}, {LeftSide, 3240}, {RightSide, 3600}, {FullDepth, 3960}, {Area, 4320}, {Perimeter, 4680},
-            {Composite, 5400}, {TravelLength, 5760}, {RemoteHeight, 6120}, {Concentration, 6480},
-            {TwoYearIntensity, 6840}, {TenYearIntensity, 7200}, {TwoYearRunoff, 7560}, {TenYearRunoff, 7920},
-            {FullBankArea, 8730}, {FullBankPerimeter, 9090}, {Slope, 9450}, {Roughness, 9810}, {FullBankFlow, 10170},
-            {StormFlow, 10890}, {DesignDepth, 12060}, {Tractive, 12420}},
-           1170, 3420, 4590, 1080);
-    column({{Basic, 2880}, {Irregularity, 3240}, {Variation, 3600}, {Obstruction, 3960}, {Vegetation, 4320}},
-           5760, 4680, 10440, 900);
-    column({{Subtotal, 4680}, {Straight, 5040}, {Meandering, 5400}}, 5760, 3240, 9000, 1170);
-    column({{Total, 6300}, {AssumedVelocity, 7200}, {ContinuityArea, 7560}, {LiningBottom, 7920}, {LiningLeft, 8280},
-            {LiningRight, 8640}, {Depth, 9000}, {DepthArea, 9360}, {DepthPerimeter, 9720}, {Radius, 10080},
-            {SlopeShown, 10440}, {LiningRoughness, 10800}},
-           5760, 4320, 10080, 1170);
-    column({{Velocity, 11250}, {RequiredArea, 11610}}, 5760, 4590, 10350, 900);
-    // The storm picked ("Method: " and its caption) and the design basis print as lines alone.
-    for (const Line &l : {Line{StormOption, 10530}, Line{Basis, 11250}}) {
+    for (const Line &l : lines) {
         ReportRow row;
         row.box = l.box;
         row.top = l.top;
-        row.captionOnly = true;
-        row.captionBox = {1170, l.top, 4590, 270};
+        row.captionItem = l.captionItem;
+        row.captionName = QStringLiteral("Label%1").arg(l.captionLabel);
+        // The meander sentence may take two lines.
+        row.captionBox = {l.captionLeft, l.top, l.captionWidth, l.box == MeanderText ? 450 : 270};
+        row.valueItem = l.valueItem;
+        row.captionOnly = l.valueItem == 0;
+        if (l.valueItem != 0) {
+            row.valueName = QStringLiteral("Field%1").arg(l.valueField);
+            row.valueBox = {l.valueLeft, l.top, l.valueWidth, 270};
+        }
         r.rows << row;
     }
-    r.numberRows();
     return s;
 }
 
 } // namespace
+
+QString flume::designBasis(double fullBankFlow, double stormFlow, bool tenYear)
+{
+    if (!(fullBankFlow > stormFlow))
+        return QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.");
+    return tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
+                   : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.");
+}
 
 const CalculatorSpec &flumeSpec()
 {

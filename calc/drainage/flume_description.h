@@ -9,6 +9,10 @@ inline const QString FlumeFormId = QStringLiteral("frmFlumeDesign");
 const CalculatorSpec &flumeSpec();
 
 namespace flume {
+// The sentence naming the design flow: the storm's where the full channel carries more,
+// else the full channel's.
+QString designBasis(double fullBankFlow, double stormFlow, bool tenYear);
+
 // Rows of the first page by the window's control arrays: the channel geometry Text1(0) to
 // Text1(5); the roughness lists and boxes.
 enum Row {

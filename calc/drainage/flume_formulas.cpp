@@ -18,11 +18,16 @@ constexpr double VelocityToleranceFtS = 0.02;
 
 } // namespace
 
+double straightSubtotal(double basic, double irregularity, double variation, double obstruction, double vegetation)
+{
+    return checked::finite(basic + irregularity + variation + obstruction + vegetation);
+}
+
 Roughness manningRoughness(double basic, double irregularity, double variation, double obstruction,
                            double vegetation, double straightLength, double meanderLength)
 {
     Roughness r;
-    r.subtotal = checked::finite(basic + irregularity + variation + obstruction + vegetation);
+    r.subtotal = straightSubtotal(basic, irregularity, variation, obstruction, vegetation);
     r.ratio = checked::div(meanderLength, straightLength);
     double share = 0;
     if (r.ratio > 1.5) {

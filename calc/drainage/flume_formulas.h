@@ -22,6 +22,9 @@ struct Roughness {
 // 1.2 to 1.5 (both bounds included), 1.30 ns above 1.5. Ls and Lm in one length unit.
 // Worked example: 0.02 + 0.005 + 0.005 + 0.010 + 0 = 0.040; Lm / Ls = 160 / 100 = 1.6 is
 // severe: n = 1.30 × 0.040 = 0.052.
+// ns of the straight channel alone, as above.
+double straightSubtotal(double basic, double irregularity, double variation, double obstruction, double vegetation);
+
 Roughness manningRoughness(double basic, double irregularity, double variation, double obstruction,
                            double vegetation, double straightLength, double meanderLength);
 

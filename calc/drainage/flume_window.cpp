@@ -1,6 +1,7 @@
 #include "calc/drainage/flume_window.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QPainter>
@@ -25,6 +26,24 @@
 using namespace flume;
 
 namespace {
+
+// Moves every item of a grid `by` rows down, leaving its top rows free.
+void shiftRowsDown(QGridLayout *grid, int by)
+{
+    struct Placed {
+        QLayoutItem *item;
+        int row, column, rows, columns;
+    };
+    QList<Placed> placed;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(i);
+        placed << p;
+    }
+    for (const Placed &p : std::as_const(placed))
+        grid->addItem(p.item, p.row + by, p.column, p.rows, p.columns, p.item->alignment());
+}
 
 // The channel's cross-section as the geometry frame shows it: ground, sloping sides, the
 // water surface and the two dimension arrows, with the labels that name them.
@@ -103,11 +122,56 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             runoff_->setItem(r, c, item);
         }
-    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
-        grid->addWidget(runoff_, grid->rowCount(), 0, 1, 3);
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout())) {
+        // The grid and its labels head the page: the totals and the storm rows follow it.
+        shiftRowsDown(grid, 2);
+        // The window's own labels over the grid's row numbers and columns.
+        auto *heads = new QWidget(pages()->widget(1));
+        auto *headsRow = new QHBoxLayout(heads);
+        headsRow->setContentsMargins(0, 0, 0, 0);
+        static const char *const labels[][2] = {{"Label3(6)", " Area ID"},
+                                                {"Label1(1)", "Land Conditions"},
+                                                {"Label2(1)", "C - Runoff Coefficient "},
+                                                {"Label4(1)", "A - Area [acres]"},
+                                                {"Label5(1)", "C*A"}};
+        for (const auto &l : labels) {
+            auto *label = new QLabel(QLatin1String(l[1]), heads);
+            label->setObjectName(QLatin1String(l[0]));
+            headsRow->addWidget(label);
+        }
+        headsRow->addStretch();
+        grid->addWidget(heads, 0, 0, 1, 3);
+        grid->addWidget(runoff_, 1, 0, 1, 3);
+    }
+    // The meander's distances and sentence, the flow conditions with the storm pick, and the
+    // iterative lining rows with the lining list beside its n: each in its frame, where its
+    // rows stood.
+    frameInPlace(0, "Frame9", "Modifier for Roughness Coefficient Due to Meander of the Channel:",
+                 {Straight, Meandering, MeanderText});
+    frameInPlace(2, "Frame12", "Flow Conditions:",
+                 {FullBankArea, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormOption, StormFlow, Basis});
+    frameInPlace(2, "Frame13", "Iterative Procedure for Channel Lining Design Velocity:",
+                 {AssumedVelocity, ContinuityArea, LiningBottom, LiningLeft, LiningRight, Depth, DepthArea,
+                  DepthPerimeter, Radius, SlopeShown, LiningRoughness});
+    // The peak runoffs in their frame; the lining's results and the tractive force in theirs.
+    const auto framed = [this](int page, const char *name, const char *caption, const QList<int> &rows) {
+        QGroupBox *frame = frameOfRows(page, QLatin1String(name), QLatin1String(caption), rows);
+        QGridLayout *grid = pageGridAt(page);
+        grid->addWidget(frame, grid->rowCount(), 0, 1, 3);
+    };
+    framed(1, "Frame10", "Peak Runoff Q = CIA:", {TwoYearRunoff, TenYearRunoff});
+    framed(2, "Frame16", "Results:", {Velocity, RequiredArea});
+    framed(2, "Frame15", "Tractive Force - HEC 15 Method:", {DesignDepth, Tractive});
+    // The totals are the grid's: a missing total sends the engineer to the grid.
+    textBox(TotalAcres)->setFocusProxy(runoff_);
+    textBox(TotalProduct)->setFocusProxy(runoff_);
     connect(runoff_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->column() == 1 || item->column() == 2)
-            recalculateRunoff();
+        if (item->column() != 1 && item->column() != 2)
+            return;
+        // A land area changed is an input of the runoff changed: its peak runoffs go.
+        if (!recalculating_ && !writingItself())
+            userEdited(textBox(TotalAcres));
+        recalculateRunoff();
     });
 
     // Runoff coefficients by land use, for the engineer to read beside the grid.
@@ -157,6 +221,118 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     for (int i = Bottom; i <= Perimeter; ++i)
         connect(box(i), &QLineEdit::textChanged, this, [this] { nameSketch(); });
     nameSketch();
+
+    // The vegetation modifier's list may be typed into; typed text picks no entry and runs nothing.
+    QComboBox *vegetation = list(VegetationList);
+    vegetation->setEditable(true);
+    vegetation->setInsertPolicy(QComboBox::NoInsert);
+    connect(vegetation->lineEdit(), &QLineEdit::textEdited, this, [vegetation](const QString &text) {
+        if (vegetation->currentIndex() < 0 || vegetation->itemText(vegetation->currentIndex()) == text)
+            return;
+        const int cursor = vegetation->lineEdit()->cursorPosition();
+        {
+            const QSignalBlocker quiet(vegetation);
+            vegetation->setCurrentIndex(-1);
+        }
+        vegetation->setEditText(text);
+        vegetation->lineEdit()->setCursorPosition(cursor);
+    });
+
+    // The boxes that only the window writes stand on grey.
+    for (int i : {Subtotal, TotalAcres, TotalProduct, Composite, FullBankFlow, StormFlow, ContinuityArea, DepthArea,
+                  DepthPerimeter, Radius, SlopeShown}) {
+        QPalette grey = textBox(i)->palette();
+        grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+        textBox(i)->setPalette(grey);
+    }
+
+    // The method shows ns before it reads the distances.
+    if (auto *roughness = findChild<QPushButton *>(QStringLiteral("Command1")))
+        connect(roughness, &QPushButton::clicked, this, [this] { keepSubtotal(); });
+    // The flow conditions are worked out before the lining's boxes are read.
+    connect(calculateButton(), &QPushButton::clicked, this, [this] { keepFlowConditions(); });
+    // A new 10-year runoff is a new storm flow for the lining: its design no longer holds.
+    if (auto *rational = findChild<QPushButton *>(QStringLiteral("Command3")))
+        connect(rational, &QPushButton::clicked, this, [this] {
+            const QString tenYear = textBox(TenYearRunoff)->text();
+            if (!tenYear.isEmpty() && textBox(StormFlow)->text() == tenYear)
+                clearResultBoxes();
+        });
+}
+
+void FlumeWindow::keepSubtotal()
+{
+    // Runs after the calculation: a distance that held no number has been emptied by its
+    // check, and the new ns stands. A fault (both distances numbers) emptied every result.
+    if (!textBox(Straight)->text().isEmpty() && !textBox(Meandering)->text().isEmpty())
+        return;
+    std::array<double, 5> parts{};
+    int k = 0;
+    for (int i : {Basic, Irregularity, Variation, Obstruction, Vegetation}) {
+        const std::optional<double> v = ParseNumber(textBox(i)->text());
+        if (!v || !(*v >= 0))
+            return;
+        parts[size_t(k++)] = *v;
+    }
+    try {
+        const double ns =
+            checked::showable(drainage::straightSubtotal(parts[0], parts[1], parts[2], parts[3], parts[4]));
+        textBox(Subtotal)->setText(FormatMask(ns, QStringLiteral("0.000")));
+    } catch (const checked::NumericFault &) {
+    }
+}
+
+void FlumeWindow::keepFlowConditions()
+{
+    // Runs after the calculation: a lining box that held no number has been emptied by its
+    // check, and the full-bank flow, the storm flow and the design basis found before it
+    // stand. A fault (every box a number) emptied every result.
+    bool stopped = false;
+    for (int i : {AssumedVelocity, LiningBottom, LiningLeft, LiningRight, Depth, LiningRoughness})
+        stopped = stopped || textBox(i)->text().isEmpty();
+    const std::optional<double> area = ParseNumber(textBox(FullBankArea)->text());
+    const std::optional<double> perimeter = ParseNumber(textBox(FullBankPerimeter)->text());
+    const std::optional<double> slope = ParseNumber(textBox(Slope)->text());
+    const std::optional<double> n = ParseNumber(textBox(Roughness)->text());
+    const std::optional<double> storm = ParseNumber(textBox(StormFlow)->text());
+    if (!stopped || !area || !perimeter || !slope || !n || !storm || !(*area > 0) || !(*perimeter > 0) || !(*n > 0))
+        return;
+    try {
+        const double full = checked::showable(drainage::fullBankFlow(*area, *perimeter, *slope, *n));
+        textBox(FullBankFlow)->setText(FormatMask(full, QStringLiteral("#,##0.##")));
+        resultLabel(Basis)->setText(flume::designBasis(full, *storm, option(StormOption, 0)->isChecked()));
+    } catch (const checked::NumericFault &) {
+    }
+}
+
+void FlumeWindow::resetForRestore()
+{
+    CalculatorWindow::resetForRestore();
+    // The sentences and the storm flow's caption are the window's own: back to their opening.
+    resultLabel(Basis)->clear();
+    resultLabel(MeanderText)->clear();
+    nameStormFlow(option(StormOption, 0)->isChecked());
+}
+
+void FlumeWindow::restored()
+{
+    // The loader's pick of the third variation asks for its value as the user's does; the
+    // stored value then stands in its box.
+    if (list(VariationList)->currentIndex() == 2) {
+        const QString stored = textBox(Variation)->text();
+        askVariation();
+        textBox(Variation)->setText(stored);
+    }
+}
+
+void FlumeWindow::askVariation()
+{
+    platform::showMessage(QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
+                          platform::Icon::Information, QStringLiteral("Vuzarizo Plexor"));
+    textBox(Variation)->clear();
+    textBox(Variation)->setFocus();
+    // The range stays at hand for the life of the window.
+    textBox(Variation)->setToolTip(QStringLiteral("0.010 - 0.015"));
 }
 
 void FlumeWindow::nameSketch()
@@ -191,28 +367,58 @@ void FlumeWindow::recalculateRunoff()
             }
             (c == 1 ? coefficients : acres)[size_t(r)] = *v;
         }
+    // A coefficient lies from 0 to 1 and an area is not negative; outside, or a product too
+    // large to show, the grid keeps no products or totals.
+    int badRow = -1;
+    int badColumn = -1;
+    const auto showable = [](double v) {
+        try {
+            checked::showable(v);
+            return true;
+        } catch (const checked::NumericFault &) {
+            return false;
+        }
+    };
+    for (int r = 0; r < drainage::LandAreas && badRow < 0; ++r) {
+        if (!(coefficients[size_t(r)] >= 0 && coefficients[size_t(r)] <= 1)) {
+            badRow = r;
+            badColumn = 1;
+        } else if (!(acres[size_t(r)] >= 0) || !showable(acres[size_t(r)])) {
+            badRow = r;
+            badColumn = 2;
+        }
+    }
     try {
+        if (badRow >= 0)
+            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         const drainage::RunoffGrid g = drainage::runoffGrid(coefficients, acres);
+        for (float p : g.products)
+            checked::showable(p);
+        checked::showable(g.totalAcres);
+        checked::showable(g.totalProduct);
         for (int r = 0; r < drainage::LandAreas; ++r)
             runoff_->item(r, 3)->setText(QString::fromStdString(generalSingleText(g.products[size_t(r)])));
         textBox(TotalAcres)->setText(QString::fromStdString(generalNumberText(g.totalAcres)));
         textBox(TotalProduct)->setText(QString::fromStdString(generalNumberText(g.totalProduct)));
     } catch (const checked::NumericFault &) {
+        for (int r = 0; r < drainage::LandAreas; ++r)
+            runoff_->item(r, 3)->setText(QString());
+        textBox(TotalAcres)->clear();
+        textBox(TotalProduct)->clear();
         showOutOfRangeMessage();
+        if (badRow >= 0) {
+            runoff_->setFocus();
+            runoff_->setCurrentCell(badRow, badColumn);
+            runoff_->scrollToItem(runoff_->item(badRow, badColumn));
+        }
     }
     recalculating_ = false;
 }
 
 void FlumeWindow::rowPicked(int index)
 {
-    if (index == VariationList && list(VariationList)->currentIndex() == 2) {
-        platform::showMessage(QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."),
-                              platform::Icon::Information, QStringLiteral("Vuzarizo Plexor"));
-        textBox(Variation)->clear();
-        textBox(Variation)->setFocus();
-        // The range stays at hand for the life of the window.
-        textBox(Variation)->setToolTip(QStringLiteral("0.010 - 0.015"));
-    }
+    if (index == VariationList && list(VariationList)->currentIndex() == 2)
+        askVariation();
     if (index == VegetationList)
         textBox(Vegetation)->setFocus();
 }
@@ -261,6 +467,8 @@ void FlumeWindow::copyStormFlow()
     const bool tenYear = option(StormOption, 0)->isChecked();
     nameStormFlow(tenYear);
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+    // Another storm is another design flow: the lining's results go.
+    clearResultBoxes();
 }
 
 QString FlumeWindow::reportCaption(int box) const
@@ -271,8 +479,8 @@ QString FlumeWindow::reportCaption(int box) const
     if (box == StormOption)
         return QStringLiteral("Method: ") + (option(StormOption, 0)->isChecked() ? option(StormOption, 0)->text()
                                                                                    : option(StormOption, 1)->text());
-    if (box == Basis)
-        return resultLabel(Basis) ? resultLabel(Basis)->text() : QString();
+    if (box == Basis || box == MeanderText)
+        return resultLabel(box) ? resultLabel(box)->text() : QString();
     return CalculatorWindow::reportCaption(box);
 }
 
@@ -340,6 +548,8 @@ QVariant FlumeWindow::extraColumnValue(const QString &column) const
 {
     if (column == QLatin1String("meander_ratio"))
         return findChild<QLabel *>(QStringLiteral("Label7"))->text();
+    if (column == QLatin1String("cbo4_index"))
+        return list(VegetationList)->currentIndex();
     if (column == QLatin1String("option_storm"))
         return option(StormOption, 0)->isChecked() ? 1 : 0;
     const QTableWidgetItem *item = const_cast<FlumeWindow *>(this)->gridCell(column);
@@ -363,6 +573,16 @@ void FlumeWindow::restoreExtraColumn(const QString &column, const QVariant &valu
 {
     if (column == QLatin1String("meander_ratio")) {
         findChild<QLabel *>(QStringLiteral("Label7"))->setText(value.toString());
+        return;
+    }
+    if (column == QLatin1String("cbo4_index")) {
+        // The pick alone: the stored modifier stays in its box; none, or one outside the
+        // list, picks nothing.
+        bool ok = false;
+        const int pick = value.toInt(&ok);
+        QComboBox *vegetation = list(VegetationList);
+        const QSignalBlocker quiet(vegetation);
+        vegetation->setCurrentIndex(ok && !value.isNull() && pick >= 0 && pick < vegetation->count() ? pick : -1);
         return;
     }
     if (column == QLatin1String("option_storm")) {
@@ -397,4 +617,30 @@ void FlumeWindow::calculationStarting()
     // The lining designs for the storm picked: its runoff as the runoff page shows it.
     const bool tenYear = option(StormOption, 0)->isChecked();
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+}
+
+void FlumeWindow::frameInPlace(int page, const char *name, const char *caption, const QList<int> &rows)
+{
+    QGridLayout *grid = pageGridAt(page);
+    int top = grid->rowCount();
+    // A list standing beside a row's box (column 1 of its line) goes into the frame with it.
+    QHash<int, QWidget *> beside;
+    for (int row : rows) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(this->caption(row)), &r, &c, &rs, &cs);
+        top = qMin(top, r);
+        if (QLayoutItem *item = grid->itemAtPosition(r, 1); item && item->widget()) {
+            beside.insert(row, item->widget());
+            grid->removeWidget(item->widget());
+        }
+    }
+    QGroupBox *frame = frameOfRows(page, QLatin1String(name), QLatin1String(caption), rows, 2);
+    auto *inside = static_cast<QGridLayout *>(frame->layout());
+    for (auto it = beside.cbegin(); it != beside.cend(); ++it) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        inside->getItemPosition(inside->indexOf(this->caption(it.key())), &r, &c, &rs, &cs);
+        it.value()->setParent(frame);
+        inside->addWidget(it.value(), r, 1);
+    }
+    grid->addWidget(frame, top, 0, 1, 3);
 }

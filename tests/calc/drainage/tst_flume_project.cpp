@@ -1,8 +1,10 @@
 // The flume design kept as a project: what Save asks for and where it sends the engineer,
 // and what a reopened project shows.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -10,10 +12,13 @@
 
 #include "calc/drainage/flume_description.h"
 #include "calc/drainage/flume_window.h"
+#include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "framework/number_format.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
@@ -126,6 +131,236 @@ private slots:
         QCOMPARE(grid->currentRow(), 6);
         QCOMPARE(grid->currentColumn(), 2);
         QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT COUNT(*) FROM flume_design")).toInt(), 0);
+    }
+
+    // Every stored box comes back as typed: each holds a number of its own written the way
+    // its column's mask writes it (inputs first, since an edit of an input empties results
+    // that follow from it), and the reopened window shows the same texts.
+    void everyColumnRoundTrips()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo4")),
+                         QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050")));
+        QHash<QString, QString> typed;
+        for (const bool results : {false, true}) {
+            int k = 0;
+            for (const BoxSpec &b : w->spec().boxes) {
+                ++k;
+                if (b.column.isEmpty() || b.restoreMask.isEmpty() || b.result != results)
+                    continue;
+                QLineEdit *e = w->textBox(b.index);
+                QVERIFY2(e, qPrintable(b.column));
+                // 1.1, 1.2, ... in tenths, written through the column's own mask.
+                const QString text = FormatMask(1 + k / 10.0, b.restoreMask);
+                e->setText(text);
+                typed.insert(e->objectName(), text);
+            }
+        }
+        CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Ditch 7"));
+        QVERIFY(r);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(listNamed(r, QStringLiteral("Combo4"))->currentIndex(), 2);
+        for (auto it = typed.constBegin(); it != typed.constEnd(); ++it)
+            QVERIFY2(named(r, it.key())->text() == it.value(),
+                     qPrintable(it.key() + QStringLiteral(": ") + named(r, it.key())->text() + QStringLiteral(" for ") +
+                                it.value()));
+    }
+
+    // Reopening into the open window: what the record does not hold goes back to the
+    // opening state (no storm stored: the 10-year storm with its caption; the design basis
+    // of the earlier work emptied).
+    void reopenIntoOpenWindow()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        fillHeader(w, QStringLiteral("Ditch 8"));
+        w->save();
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("UPDATE flume_design SET option_storm = NULL"));
+        w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->setText(QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow."));
+        type(w, {{"Text13(0)", "7"}});
+        program.messages.clear();
+        CalculatorWindow *r = openProject(FlumeFormId, QStringLiteral("Ditch 8"));
+        QCOMPARE(r, w);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QVERIFY(r->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
+        QCOMPARE(r->findChild<QLabel *>(QStringLiteral("Label14(5)"))->text(),
+                 QStringLiteral("10 Year Storm Flow [ft") + QChar(0xB3) + QStringLiteral("/sec]"));
+        QCOMPARE(r->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), QString());
+        QCOMPARE(named(r, QStringLiteral("Text13(0)"))->text(), QString());
+        QCOMPARE(named(r, QStringLiteral("Text13(11)"))->text(), QStringLiteral("3.98"));
+    }
+
+    // A store without the table: Save says which file failed, writes no list row and leaves
+    // the window as it was.
+    void storeFaultOnSave()
+    {
+        TestProgram program;
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("DROP TABLE flume_design"));
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        fillHeader(w, QStringLiteral("Ditch 9"));
+        w->save();
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"),
+                                QStringLiteral("SELECT COUNT(*) FROM projects WHERE project_name = 'Ditch 9'"))
+                     .toInt(),
+                 0);
+        QCOMPARE(named(w, QStringLiteral("Text13(12)"))->text(), QStringLiteral("5.02"));
+    }
+
+    // A name of blanks only is no name; an existing name asks before it overwrites: No
+    // writes nothing, Yes rewrites the one row; a name that differs in letter case is
+    // another project.
+    void names()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        fillHeader(w, QStringLiteral("   "));
+        w->save();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->headerBox(0)));
+        const auto count = [&program](const char *sql) {
+            return program.scalar(QStringLiteral("Projects.mdb"), QLatin1String(sql)).toInt();
+        };
+        QCOMPARE(count("SELECT COUNT(*) FROM flume_design"), 0);
+        fillHeader(w, QStringLiteral("Ditch 3"));
+        w->save();
+        QCOMPARE(count("SELECT COUNT(*) FROM flume_design"), 1);
+        type(w, {{"Text1(0)", "6"}, {"Text1(4)", "22.5"}, {"Text1(5)", "15.2"}, {"Text10", "0.046"}});
+        program.messages.clear();
+        program.messages.answers = {platform::Answer::No};
+        w->save();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Project with same name already exists in the database. Would you like to save changes? "));
+        QCOMPARE(program.messages.messages.last().buttons, platform::Buttons::YesNo);
+        QCOMPARE(count("SELECT bottom_width FROM flume_design"), 4);
+        program.messages.answers = {platform::Answer::Yes};
+        w->save();
+        QCOMPARE(count("SELECT COUNT(*) FROM flume_design"), 1);
+        QCOMPARE(count("SELECT bottom_width FROM flume_design"), 6);
+        QCOMPARE(count("SELECT COUNT(*) FROM projects WHERE project_name = 'Ditch 3'"), 1);
+        program.messages.clear();
+        fillHeader(w, QStringLiteral("ditch 3"));
+        w->save();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(count("SELECT COUNT(*) FROM flume_design"), 2);
+    }
+
+    // Typed text in the vegetation list picks no entry: stored as -1, reopened with none.
+    void vegetationTypedIsNoPick()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        QComboBox *vegetation = w->findChild<QComboBox *>(QStringLiteral("Combo4"));
+        vegetation->lineEdit()->end(false);
+        QTest::keyClicks(vegetation->lineEdit(), QStringLiteral(" reeds"));
+        fillHeader(w, QStringLiteral("Ditch 4"));
+        w->save();
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT cbo4_index FROM flume_design")).toInt(), -1);
+        closeWindow(FlumeFormId);
+        CalculatorWindow *r = openProject(FlumeFormId, QStringLiteral("Ditch 4"));
+        QVERIFY(r);
+        QCOMPARE(r->findChild<QComboBox *>(QStringLiteral("Combo4"))->currentIndex(), -1);
+        QCOMPARE(named(r, QStringLiteral("Text6"))->text(), QStringLiteral("0.000"));
+    }
+
+    // Reopening: the third variation's pick asks for its value as the user's pick does and
+    // the stored value stands; a pick outside its list picks none and asks nothing; an
+    // empty column gives an empty box; a store without the table says which file failed
+    // and opens no window.
+    void reopenEdges()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("Combo3")), QStringLiteral("Large or small sections alternating frequently")));
+        type(w, {{"Text4", "0.012"}});
+        type(w, finished);
+        program.messages.clear();
+        CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Ditch 5"));
+        QVERIFY(r);
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Enter the value between 0.010 - 0.015 in accordance with selected conditions."));
+        QCOMPARE(program.messages.messages.last().icon, platform::Icon::Information);
+        QCOMPARE(named(r, QStringLiteral("Text4"))->text(), QStringLiteral("0.012"));
+        QCOMPARE(named(r, QStringLiteral("Text4"))->toolTip(), QStringLiteral("0.010 - 0.015"));
+        closeWindow(FlumeFormId);
+
+        program.execute(QStringLiteral("Projects.mdb"),
+                        QStringLiteral("UPDATE flume_design SET cbo3_index = 7, cbo1_index = 9, cbo4_index = 4, "
+                                       "bottom_width = NULL"));
+        program.messages.clear();
+        r = openProject(FlumeFormId, QStringLiteral("Ditch 5"));
+        QVERIFY(r);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(listNamed(r, QStringLiteral("Combo3"))->currentIndex(), -1);
+        QCOMPARE(listNamed(r, QStringLiteral("Combo1"))->currentIndex(), -1);
+        QCOMPARE(listNamed(r, QStringLiteral("Combo4"))->currentIndex(), -1);
+        QCOMPARE(named(r, QStringLiteral("Text4"))->text(), QStringLiteral("0.012"));
+        QCOMPARE(named(r, QStringLiteral("Text2"))->text(), QStringLiteral("0.020"));
+        QCOMPARE(named(r, QStringLiteral("Text1(0)"))->text(), QString());
+        QCOMPARE(named(r, QStringLiteral("Text1(1)"))->text(), QStringLiteral("0.5"));
+        closeWindow(FlumeFormId);
+
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("DROP TABLE flume_design"));
+        program.messages.clear();
+        QVERIFY(!openProject(FlumeFormId, QStringLiteral("Ditch 5")));
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("Projects.mdb")));
+        QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+    }
+
+    // The report under the layout's own numbers: the header from the project boxes, the four
+    // section captions, the storm flow's caption as the option names it with its value, the
+    // meander and design-basis sentences, the fixed caption of the lining's n.
+    void reportItems()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        fillHeader(w, QStringLiteral("Ditch 6"));
+        type(w, {{"Text8", "100"}, {"Text9", "160"}, {"Text11(6)", "22.5"}, {"Text12(2)", "0.004"}});
+        w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        const report::Report rep = FillCalculatorReport(*w);
+        const QList<QPair<int, QString>> items{
+            {4029, QStringLiteral("Ditch 6")},
+            {4030, QStringLiteral("Station 4")},
+            {4016, QStringLiteral("CHANNEL GEOMETRY CALCULATION:")},
+            {4018, QStringLiteral("ROUGHNESS COEFFICIENT CALCULATION:")},
+            {4056, QStringLiteral("RUNOFF CALCULATION:")},
+            {4073, QStringLiteral("FLOW CONDITIONS:")},
+            {4088, QStringLiteral("TRACTIVE FORCE - HEC 15 METHOD:")},
+            {4093, QStringLiteral("DESIGN CALCULATION:")},
+            {4019, QStringLiteral("Bottom Width [ft.]")},
+            {4035, QStringLiteral("Wetted Perimeter [ft.]")},
+            {4044, QStringLiteral("0.000")},
+            {4050, QStringLiteral("Meander Ratio 1.600 ; Degree of Meandering: Severe; Modifying Value = 0.30ns")},
+            {4054, QStringLiteral("0.026")},
+            {4051, QStringLiteral("0.020")},
+            {4079, QStringLiteral("Method: 2 Year Storm Flow")},
+            {4080, QStringLiteral("2 Year Storm Flow [ft") + QChar(0xB3) + QStringLiteral("/sec]")},
+            {4087, QStringLiteral("22.5")},
+            {4084, QStringLiteral("0.004")},
+            {4085, QStringLiteral("0.026")},
+            {4081, QString()},
+            {4104, QStringLiteral("Manning's Coefficient for Proposed Lining")},
+            {4105, QStringLiteral("Design Velocity from Manning's Equation [ft./sec]")},
+            {4033, QStringLiteral("Reference: FHWA-HEC 15")},
+            {4121, QStringLiteral("Revision: 10.0.0")}};
+        for (const auto &[number, text] : items)
+            QVERIFY2(rep.text(number) == text, qPrintable(QStringLiteral("%1: %2").arg(number).arg(rep.text(number))));
+        const report::Layout layout = CalculatorLayout(w->spec().report);
+        QCOMPARE(layout.items.last().number, 4122);
+        QCOMPARE(layout.find(4104)->name, QStringLiteral("Label83"));
+        QCOMPARE(layout.find(4119)->name, QStringLiteral("Field44"));
+        QCOMPARE(layout.find(4120)->kind, report::ItemKind::Line);
     }
 
     // The report's own lines: the lining's n without the window's prompt, and the storm

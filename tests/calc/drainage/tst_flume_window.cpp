@@ -1,7 +1,9 @@
 // The flume design window's first page as a user drives it: the roughness lists and
 // Manning's n, the channel running full, and what both hand to the lining page.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "calc/drainage/flume_window.h"
 #include "framework/registry.h"
 #include "tests/support/test_main.h"
+#include "tests/support/junk_input.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
@@ -294,6 +297,33 @@ private slots:
         QCOMPARE(texts(w, {"Text12(4)", "Text13(1)", "Text13(6)", "Text13(11)", "Text13(12)"}), QStringList(5, QString()));
     }
 
+    // A new storm flow from the runoff page, or another storm picked, is an edit of the
+    // lining's inputs: its results go, the typed depth stays.
+    void newStormEmptiesLining()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        w->runoffGrid()->item(0, 1)->setText(QStringLiteral("0.5"));
+        w->runoffGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        const QStringList lining{"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5",
+                                 "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015",
+                                 "Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"};
+        const QStringList results{"Text12(4)", "Text13(1)", "Text13(6)", "Text13(11)", "Text13(12)"};
+        typeNamed(w, lining);
+        button(w, "Command3")->click();
+        button(w, "Command4")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        button(w, "Command3")->click();
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+        QCOMPARE(named(w, "Text13(5)")->text(), QStringLiteral("0.51"));
+        button(w, "Command4")->click();
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        w->findChild<QAbstractButton *>(QStringLiteral("Option2"))->click();
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), QString());
+    }
+
     // A level channel never carries the flow: the search ends at its bound with the
     // out-of-range message and no lining result; the typed depth stays.
     void levelChannel()
@@ -307,18 +337,369 @@ private slots:
         QCOMPARE(texts(w, {"Text13(5)", "Text13(6)", "Text13(11)", "Text13(12)"}), (QStringList{"0.1", "", "", ""}));
     }
 
-    // No storm flow yet for the storm picked: the message, the full-bank flow written.
+    // No storm flow yet for the storm picked: the message, the full-bank flow written. The
+    // storm flow is asked for after the channel's four boxes and before the lining's, so
+    // empty lining boxes do not hide the message, while an empty channel box beeps first.
+    void stormFlowMissing_data()
+    {
+        QTest::addColumn<QStringList>("lining");
+        QTest::newRow("lining filled") << QStringList{"Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5",
+                                                      "Text13(5)=0.1", "Text13(10)=0.015"};
+        QTest::newRow("lining empty") << QStringList{};
+    }
     void stormFlowMissing()
     {
+        QFETCH(QStringList, lining);
         TestProgram program;
         CalculatorWindow *w = open();
-        typeNamed(w, {"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5", "Text13(2)=2",
-                      "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        typeNamed(w, QStringList{"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03"} + lining);
         button(w, "Command4")->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("To proceed Storm Flows must be determined!\rSelect Tab 2. - "
                                                              "Rational Method to determine Storm Flows."));
+        QCOMPARE(program.messages.messages.last().icon, platform::Icon::Exclamation);
         QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(texts(w, {"Text12(4)", "Text12(5)"}), (QStringList{"49.63", ""}));
+        // With the roughness box empty the number check stops there, before the storm.
+        program.messages.clear();
+        named(w, "Text12(3)")->clear();
+        button(w, "Command4")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->focusWidget(), named(w, "Text12(3)"));
+    }
+
+    // The lining works out the flow conditions before it reads its own boxes: one that is
+    // no number is emptied with a beep, while the full-bank flow (49.63, more than the
+    // storm's 20) and the storm's design basis stand; no lining result is written.
+    void flowConditionsBeforeLining()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5",
+                      "Text13(2)=wide", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        button(w, "Command4")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->focusWidget(), named(w, "Text13(2)"));
+        QCOMPARE(texts(w, {"Text12(4)", "Text12(5)", "Text13(2)", "Text13(1)", "Text13(11)"}),
+                 (QStringList{"49.63", "20", "", "", ""}));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(),
+                 QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow."));
+        // A fault with every box a number leaves none of it.
+        typeNamed(w, {"Text13(2)=2", "Text13(3)=0"});
+        program.messages.clear();
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, {"Text12(4)", "Text13(11)"}), (QStringList{"", ""}));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), QString());
+    }
+
+    // The method writes ns before it reads the distances: a distance that is no number is
+    // emptied with a beep and the new ns (0.02 + 0.005 = 0.025) stands; Manning's n does not.
+    void subtotalBeforeDistances()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text8=100", "Text9=110"});
+        button(w, "Command1")->click();
+        QCOMPARE(named(w, "Text10")->text(), QStringLiteral("0.020"));
+        typeNamed(w, {"Text3=0.005", "Text9=abc"});
+        button(w, "Command1")->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->focusWidget(), named(w, "Text9"));
+        QCOMPARE(texts(w, {"Text7", "Text9", "Text10"}), (QStringList{"0.025", "", ""}));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label7"))->text(), QString());
+        // A straight distance of zero is a fault: nothing stands, ns neither.
+        typeNamed(w, {"Text8=0", "Text9=110"});
+        button(w, "Command1")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, {"Text7", "Text10"}), (QStringList{"", ""}));
+    }
+
+    // Junk, blanks, zero, negatives and absurd magnitudes in every box of the roughness, the
+    // channel and the runoff steps: the beep with the box emptied, or the out-of-range
+    // message with the step's results emptied, or finite numbers; never inf or nan.
+    void junkInSteps_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("sound");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("roughness") << "Command1"
+                                   << QStringList{"Text2=0.02", "Text3=0.005", "Text4=0.005", "Text5(0)=0.010",
+                                                  "Text6=0", "Text8=100", "Text9=120"}
+                                   << QStringList{"Text10"};
+        QTest::newRow("channel") << "Command2" << QStringList{"Text1(0)=4", "Text1(1)=0.5", "Text1(2)=0.5", "Text1(3)=2.5"}
+                                 << QStringList{"Text1(4)", "Text1(5)"};
+        QTest::newRow("runoff") << "Command3"
+                                << QStringList{"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1",
+                                               "Text11(5)=4.7"}
+                                << QStringList{"Text11(0)", "Text11(6)", "Text11(7)"};
+    }
+    void junkInSteps()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, sound);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        QVERIFY(w);
+        w->runoffGrid()->item(0, 1)->setText(QStringLiteral("0.5"));
+        w->runoffGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        for (const QString &pair : sound) {
+            const QString box = pair.section(QLatin1Char('='), 0, 0);
+            for (const QString &junk : junkTexts) {
+                const QString where = box + QStringLiteral(" = \"") + junk + QLatin1Char('"');
+                typeNamed(w, sound);
+                program.messages.clear();
+                ::button(w, qPrintable(button))->click();
+                QVERIFY2(program.messages.messages.isEmpty() && program.messages.beeps == 0, qPrintable(where));
+                named(w, qPrintable(box))->setText(junk);
+                ::button(w, qPrintable(button))->click();
+                const QStringList after = texts(w, results);
+                for (const QString &t : after)
+                    QVERIFY2(!showsNoNumber(t), qPrintable(where + QStringLiteral(" shows ") + t));
+                QVERIFY2(!showsNoNumber(w->findChild<QLabel *>(QStringLiteral("Label7"))->text()), qPrintable(where));
+                if (program.messages.beeps > 0) {
+                    QVERIFY2(program.messages.messages.isEmpty(), qPrintable(where));
+                    QVERIFY2(named(w, qPrintable(box))->text().isEmpty(), qPrintable(where));
+                    QVERIFY2(after == QStringList(after.size(), QString()), qPrintable(where));
+                } else if (!program.messages.messages.isEmpty()) {
+                    QCOMPARE(program.messages.messages.size(), 1);
+                    QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+                    QVERIFY2(after == QStringList(after.size(), QString()), qPrintable(where));
+                } else {
+                    for (const QString &t : after) {
+                        // "###,###.#" shows an area that rounds to zero (no depth) as nothing.
+                        const std::optional<double> typed = ParseNumber(junk);
+                        if (t.isEmpty() && button == QLatin1String("Command2") && typed && std::abs(*typed) < 0.01)
+                            continue;
+                        const std::optional<double> v = ParseNumber(t);
+                        QVERIFY2(v && std::isfinite(*v) && std::abs(*v) < 1e15, qPrintable(where + QStringLiteral(" shows ") + t));
+                    }
+                }
+            }
+        }
+    }
+
+    // The same in every box of the lining design, and in the design depth of the tractive
+    // force: its stress is empty or a finite number; the full-bank flow never inf or nan.
+    void junkInLining()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        const auto sound = [w] {
+            typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
+                          "Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1",
+                          "Text13(10)=0.015"});
+        };
+        checkJunkInEveryBox(w, program.messages, sound,
+                            {flume::FullBankArea, flume::FullBankPerimeter, flume::Slope, flume::Roughness,
+                             flume::AssumedVelocity, flume::LiningBottom, flume::LiningLeft, flume::LiningRight,
+                             flume::Depth, flume::LiningRoughness},
+                            // The full-bank flow stands when a lining box is no number.
+                            {flume::Velocity, flume::ContinuityArea, flume::DepthArea, flume::DepthPerimeter,
+                             flume::Radius, flume::RequiredArea});
+        QVERIFY(!showsNoNumber(named(w, "Text12(4)")->text()));
+        for (const QString &junk : junkTexts) {
+            named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
+            named(w, "Text14")->setText(junk);
+            const QString stress = named(w, "Text15")->text();
+            QVERIFY2(!showsNoNumber(stress), qPrintable(junk + QStringLiteral(" shows ") + stress));
+            QVERIFY2(stress.isEmpty() || (ParseNumber(stress) && std::abs(*ParseNumber(stress)) < 1e15),
+                     qPrintable(junk + QStringLiteral(" shows ") + stress));
+        }
+    }
+
+    // The runoff grid's cells: a coefficient from 0 to 1 and an area not below zero. Outside,
+    // or too large to sum, the out-of-range message with the cell made current and no
+    // products or totals; a cell that is no number keeps them and says so.
+    void gridCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("Input value(s) out of range !");
+        const QString numeric = QStringLiteral("Invalid entry values. - Must be numeric!");
+        QTest::newRow("C above 1") << 1 << "1.5" << range;
+        QTest::newRow("C negative") << 1 << "-0.1" << range;
+        QTest::newRow("C 1e308") << 1 << "1e308" << range;
+        QTest::newRow("A negative") << 2 << "-2" << range;
+        QTest::newRow("A 1e308") << 2 << "1e308" << range;
+        QTest::newRow("A -1e308") << 2 << "-1e308" << range;
+        QTest::newRow("C junk") << 1 << "junk" << numeric;
+        QTest::newRow("A blank") << 2 << " " << numeric;
+    }
+    void gridCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        QTableWidget *grid = w->runoffGrid();
+        grid->item(0, 1)->setText(QStringLiteral("0.5"));
+        grid->item(0, 2)->setText(QStringLiteral("10"));
+        program.messages.clear();
+        grid->item(4, column)->setText(text);
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(grid->currentRow(), 4);
+        QCOMPARE(grid->currentColumn(), column);
+        const bool kept = message.startsWith(QLatin1String("Invalid"));
+        QCOMPARE(texts(w, {"Txt2", "Txt3"}), (kept ? QStringList{"10", "5"} : QStringList{"", ""}));
+        QCOMPARE(grid->item(0, 3)->text(), kept ? QStringLiteral("5") : QString());
+        // The runoff step then finds no area.
+        typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
+        if (!kept) {
+            button(w, "Command3")->click();
+            QCOMPARE(program.messages.lastText(),
+                     QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"));
+        }
+    }
+
+    // A land area changed after the runoff is an edit of its inputs: the peak runoffs go.
+    void gridEditEmptiesRunoff()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        QTableWidget *grid = w->runoffGrid();
+        grid->item(0, 1)->setText(QStringLiteral("0.5"));
+        grid->item(0, 2)->setText(QStringLiteral("10"));
+        typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
+        button(w, "Command3")->click();
+        QCOMPARE(named(w, "Text11(7)")->text(), QStringLiteral("23.5"));
+        grid->setItem(2, 0, new QTableWidgetItem(QStringLiteral("Roofs")));
+        QCOMPARE(named(w, "Text11(7)")->text(), QStringLiteral("23.5"));
+        // A coefficient on an area of none leaves the totals as they were; the edit still counts.
+        grid->item(1, 1)->setText(QStringLiteral("0.2"));
+        QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"10", "5"}));
+        QCOMPARE(texts(w, {"Text11(0)", "Text11(6)", "Text11(7)"}), (QStringList{"", "", ""}));
+    }
+
+    // The frames that hold the peak runoffs, the lining's results and the tractive force, and
+    // the labels over the runoff grid.
+    void framesAndLabels()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        const QList<QPair<const char *, QStringList>> frames{
+            {"Frame10", {"Peak Runoff Q = CIA:", "Text11(6)", "Text11(7)"}},
+            {"Frame16", {"Results:", "Text13(11)", "Text13(12)"}},
+            {"Frame15", {"Tractive Force - HEC 15 Method:", "Text14", "Text15"}}};
+        for (const auto &[name, expected] : frames) {
+            auto *frame = w->findChild<QGroupBox *>(QLatin1String(name));
+            QVERIFY2(frame, name);
+            QCOMPARE(frame->title(), expected.first());
+            for (const QString &box : expected.mid(1))
+                QVERIFY2(frame->isAncestorOf(named(w, qPrintable(box))), qPrintable(box));
+        }
+        const QList<QPair<const char *, const char *>> labels{{"Label3(6)", " Area ID"},
+                                                              {"Label1(1)", "Land Conditions"},
+                                                              {"Label2(1)", "C - Runoff Coefficient "},
+                                                              {"Label4(1)", "A - Area [acres]"},
+                                                              {"Label5(1)", "C*A"}};
+        for (const auto &[name, text] : labels)
+            QCOMPARE(w->findChild<QLabel *>(QLatin1String(name))->text(), QLatin1String(text));
+    }
+
+    // The meander rows, the flow conditions with the storm pick, and the iterative lining rows
+    // with the lining list beside its n stand each in its frame, in the page's order.
+    void rowFrames()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        const QList<QPair<const char *, QStringList>> frames{
+            {"Frame9",
+             {"Modifier for Roughness Coefficient Due to Meander of the Channel:", "Text8", "Text9", "Label7"}},
+            {"Frame12",
+             {"Flow Conditions:", "Text12(0)", "Text12(1)", "Text12(2)", "Text12(3)", "Text12(4)", "Option1", "Option2",
+              "Text12(5)", "Label14(6)"}},
+            {"Frame13",
+             {"Iterative Procedure for Channel Lining Design Velocity:", "Text13(0)", "Text13(1)", "Text13(2)",
+              "Text13(3)", "Text13(4)", "Text13(5)", "Text13(6)", "Text13(7)", "Text13(8)", "Text13(9)", "Text13(10)",
+              "Combo6"}}};
+        for (const auto &[name, expected] : frames) {
+            auto *frame = w->findChild<QGroupBox *>(QLatin1String(name));
+            QVERIFY2(frame, name);
+            QCOMPARE(frame->title(), expected.first());
+            for (const QString &control : expected.mid(1)) {
+                auto *c = w->findChild<QWidget *>(control);
+                QVERIFY2(c && frame->isAncestorOf(c), qPrintable(control));
+            }
+        }
+        // The results and the tractive force have frames of their own, outside these.
+        for (const char *box : {"Text13(11)", "Text13(12)", "Text14", "Text7", "Text10"})
+            for (const char *name : {"Frame9", "Frame12", "Frame13"})
+                QVERIFY2(!w->findChild<QGroupBox *>(QLatin1String(name))->isAncestorOf(named(w, box)), box);
+
+        // Top to bottom on each page, with the lining list on the line of its n, left of it.
+        const auto top = [w](const char *name) {
+            auto *c = w->findChild<QWidget *>(QLatin1String(name));
+            return c->mapTo(w, QPoint(0, 0)).y();
+        };
+        const auto middle = [w](const char *name) {
+            auto *c = w->findChild<QWidget *>(QLatin1String(name));
+            return c->mapTo(w, QPoint(0, c->height() / 2));
+        };
+        const QList<QStringList> orders{{"Text7", "Frame9", "Text10"},
+                                        {"Frame12", "Frame13", "Frame16", "Frame15"},
+                                        {"Text12(4)", "Option1", "Option2", "Text12(5)"}};
+        const int pageOf[] = {0, 2, 2};
+        for (int o = 0; o < orders.size(); ++o) {
+            w->pages()->setCurrentIndex(pageOf[o]);
+            QApplication::processEvents();
+            for (int i = 1; i < orders[o].size(); ++i)
+                QVERIFY2(top(qPrintable(orders[o][i - 1])) < top(qPrintable(orders[o][i])), qPrintable(orders[o][i]));
+        }
+        QVERIFY(qAbs(middle("Combo6").y() - middle("Text13(10)").y()) <= 4);
+        QVERIFY(middle("Combo6").x() < middle("Text13(10)").x());
+        QVERIFY(middle("Label16(10)").x() < middle("Combo6").x());
+    }
+
+    // The runoff grid heads its page; the totals and the storm rows stand below it.
+    void runoffRowsBelowGrid()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        w->pages()->setCurrentIndex(1);
+        QApplication::processEvents();
+        const auto top = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, 0)).y(); };
+        QTableWidget *grid = w->runoffGrid();
+        const int gridBottom = top(grid) + grid->height();
+        QVERIFY(top(w->findChild<QLabel *>(QStringLiteral("Label1(1)"))) < top(grid));
+        for (const char *name : {"Txt2", "Txt3", "Text11(0)", "Text11(1)", "Text11(5)"})
+            QVERIFY2(top(named(w, name)) >= gridBottom, name);
+        QVERIFY(top(named(w, "Txt2")) < top(named(w, "Text11(0)")));
+        QVERIFY(top(named(w, "Text11(5)")) < top(named(w, "Text11(6)")));
+    }
+
+    // The boxes only the window writes stand on grey; the other result boxes do not.
+    void greyBoxes()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        const QColor grey = w->palette().color(QPalette::Button);
+        for (const char *name : {"Text7", "Txt2", "Txt3", "Text11(0)", "Text12(4)", "Text12(5)", "Text13(1)", "Text13(6)",
+                                 "Text13(7)", "Text13(8)", "Text13(9)"})
+            QVERIFY2(named(w, name)->palette().color(QPalette::Base) == grey, name);
+        for (const char *name : {"Text10", "Text1(4)", "Text11(7)", "Text13(11)", "Text15", "Text2"})
+            QVERIFY2(named(w, name)->palette().color(QPalette::Base) != grey, name);
+    }
+
+    // The vegetation list takes typed text: that picks no entry and leaves the box alone.
+    void vegetationTyped()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        QComboBox *vegetation = listNamed(w, QStringLiteral("Combo4"));
+        QVERIFY(vegetation->isEditable());
+        named(w, "Text6")->setText(QStringLiteral("0.007"));
+        vegetation->lineEdit()->end(false);
+        QTest::keyClicks(vegetation->lineEdit(), QStringLiteral(" grass"));
+        QCOMPARE(vegetation->currentIndex(), -1);
+        QCOMPARE(vegetation->currentText(), QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010 grass"));
+        QCOMPARE(named(w, "Text6")->text(), QStringLiteral("0.007"));
+        QVERIFY(program.messages.messages.isEmpty());
     }
 
     // The storm options name the flow box and copy their peak runoff, an empty one too.
@@ -398,16 +779,27 @@ private slots:
         QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
     }
 
-    // No land area yet: the area message, nothing computed.
+    // No land area yet: the area message with a beep, the focus in the grid, nothing
+    // computed. Coefficients all zero on some area: the coefficient message.
     void runoffWithoutAreas()
     {
         TestProgram program;
-        CalculatorWindow *w = open();
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        w->pages()->setCurrentIndex(1);
         typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
         button(w, "Command3")->click();
         QCOMPARE(program.messages.lastText(),
                  QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"));
+        QCOMPARE(program.messages.messages.last().icon, platform::Icon::Exclamation);
+        QCOMPARE(program.messages.beeps, 1);
+        QVERIFY(w->runoffGrid()->hasFocus() || w->focusWidget() == w->runoffGrid());
         QCOMPARE(texts(w, {"Text11(0)", "Text11(7)"}), (QStringList{"", ""}));
+        w->runoffGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        program.messages.clear();
+        button(w, "Command3")->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"));
+        QCOMPARE(texts(w, {"Txt2", "Txt3", "Text11(0)"}), (QStringList{"10", "0", ""}));
     }
 
     // "Negligible" leaves the obstruction box empty: Manning's n stops there with a beep.
