@@ -16,7 +16,9 @@
 namespace {
 
 const QString Coating = QStringLiteral("frmBuoyancyAndConcreteCoating");
+const QString Weights = QStringLiteral("frmBuoyancyAndConcreteWeights");
 const QList<int> Results{5, 6, 7, 8, 9, 10, 11, 12, 13};
+const QList<int> WeightResults{6, 7, 8, 9, 10, 11, 12, 13};
 const QString Fault = QStringLiteral("Input value(s) out of range !");
 
 QStringList shownBoxes(CalculatorWindow *w, const QStringList &pairs)
@@ -37,6 +39,7 @@ QString itemText(const report::Report &r, const QString &name)
 
 // Text2, Text3 and Text4 are rows 14, 15 and 16.
 const QStringList EnglishExample{"0=12.75", "1=0.375", "2=1.15", "3=12", "4=40", "14=62.42", "15=140", "16=71.8"};
+const QStringList WeightsExample{"0=24", "1=0.375", "2=16", "3=0", "4=20", "5=1.15", "14=62.42", "15=140", "16=89.9"};
 const QStringList MetricExample{"0=323.9", "1=9.5", "2=1.15", "3=0.3", "4=12", "14=9.81", "15=21.99", "16=11.27"};
 
 } // namespace
@@ -271,6 +274,141 @@ private slots:
         CalculatorWindow *w = showCalculator(Coating);
         checkJunkInEveryBox(w, program.messages, [w] { typePairs(w, EnglishExample); }, {0, 1, 2, 3, 4, 14, 15, 16},
                             {8, 13});
+    }
+
+    void weightsOpening()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights (Revision: 14.0.0)"));
+        const QStringList boxes{"0=", "1=", "4=", "5=1.15", "6=", "13=", "14=62.42", "15=140", "16=89.9"};
+        QCOMPARE(shownBoxes(w, boxes), boxes);
+        QCOMPARE(list(w, "Combo1")->currentText(), QStringLiteral("FBE Coating"));
+    }
+
+    // The method's worked examples: a 24 in line held down by 20 ft3 weights every 13.33 ft,
+    // and a 4.5 in line heavier than the water it displaces (a negative net force and spacing).
+    void weightsWorkedExamples_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("24 in") << WeightsExample
+                               << QStringList{"6=196.62", "7=94.62", "8=0.75", "9=0.00", "10=95.37", "11=116.44", "12=1,551.60",
+                                              "13=13.33"};
+        QTest::newRow("4.5 in") << WeightsExample + QStringList{"0=4.5", "1=0.337", "4=10"}
+                                << QStringList{"6=6.99", "7=14.98", "8=0.14", "9=0.00", "10=15.13", "11=-9.35", "12=775.80",
+                                               "13=-82.95"};
+    }
+    void weightsWorkedExamples()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(shownBoxes(w, results), results);
+    }
+
+    // A buoyant force equal to the downward force leaves no net force to space the weights by;
+    // under Metric the window computes nothing, so its spacing has no divisor either.
+    void weightsWithoutSpacing_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("safety factor 0") << "English" << QStringList{"5=0"};
+        QTest::newRow("Metric") << "Metric" << QStringList{};
+    }
+    void weightsWithoutSpacing()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample + typed);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), Fault);
+        QCOMPARE(boxTexts(w, WeightResults), QStringList(QList<QString>(WeightResults.size(), QString())));
+    }
+
+    // Epoxy and polyethylene have no Metric unit weight: their picks leave the box alone.
+    void weightsCoatingPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("coating");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("PE Coating") << "English" << "PE Coating" << "59.3";
+        QTest::newRow("Somastic") << "English" << "Somastic" << "135.0";
+        QTest::newRow("Somastic, Metric") << "Metric" << "Somastic" << "21.20";
+        QTest::newRow("PE Coating, Metric") << "Metric" << "PE Coating" << "71.8";
+    }
+    void weightsCoatingPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, coating);
+        QFETCH(QString, weight);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Weights);
+        QVERIFY(userPick(list(w, "Combo1"), coating));
+        QCOMPARE(w->box(16)->text(), weight);
+    }
+
+    // The switch puts the safety factor back to 1.15.
+    void weightsOptionSwitch()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample + QStringList{"5=1.5"});
+        w->calculateButton()->click();
+        w->findChild<QRadioButton *>("OptionASTM")->click();
+        const QStringList after{"0=", "1=", "2=", "5=1.15", "6=", "13=", "14=62.42"};
+        QCOMPARE(shownBoxes(w, after), after);
+    }
+
+    // Save needs no calculation and keeps the inputs only; reopening into the open window
+    // leaves none of its earlier results.
+    void weightsSaveAndReopen()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample);
+        fillHeader(w, QStringLiteral("Weights 1"));
+        w->save();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT table_name || '|' || form_id FROM projects").toString(),
+                 QStringLiteral("buoyancy_and_concrete_weights|frmBuoyancyAndConcreteWeights"));
+        w->calculateButton()->click();
+        QVERIFY(!w->box(13)->text().isEmpty());
+        CalculatorWindow *again = openProject(Weights, QStringLiteral("Weights 1"));
+        QCOMPARE(again, w);
+        const QStringList restored{"0=24.00", "1=0.375", "2=16", "3=0.0", "4=20.00", "5=1.15"};
+        QCOMPARE(shownBoxes(w, restored), restored);
+        QCOMPARE(boxTexts(w, WeightResults), QStringList(QList<QString>(WeightResults.size(), QString())));
+    }
+
+    void weightsReport()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample);
+        w->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(r.layout().name, QStringLiteral("rptBuoyancyAndConcreteWeights"));
+        for (const QString &i :
+             QStringList{"LabelTitle=Buoyancy Analysis & Spacing of Concrete Weights", "Label40=Safety Factor", "Field6=1.15",
+                         "Label48=Concrete Weight Spacing [ft]", "Field14=13.33", "Label49=Revision: 14.0.0",
+                         "References=Reference: Vuzarizo Geo-Enviromental Design and Geohazard Management, ASME Presss 2008"})
+            QCOMPARE(itemText(r, i.section('=', 0, 0)), i.section('=', 1));
+        QVERIFY(CalculatorReport(*w));
+    }
+
+    void weightsJunkInEveryBox()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        checkJunkInEveryBox(w, program.messages, [w] { typePairs(w, WeightsExample); }, {0, 1, 2, 3, 4, 5, 14, 15, 16},
+                            {13});
     }
 };
 
