@@ -182,7 +182,8 @@ void SteelPipeSelector::buildStandardFrame()
     standardSize_ = makePickList(standardFrame_, named("Combo1ASTM"),
                                  config_.standardSizePickOnly ? ListKind::PickOnly : standardKind,
                                  reaction(&SteelPipeSelector::pickStandardSize));
-    standardWall_ = makePickList(standardFrame_, named("Combo2ASTM"), standardKind,
+    standardWall_ = makePickList(standardFrame_, named("Combo2ASTM"),
+                                 config_.standardWallPickOnly ? ListKind::PickOnly : standardKind,
                                  reaction(&SteelPipeSelector::pickStandardWall));
     standardGrade_ = makePickList(standardFrame_, named("Combo3ASTM"),
                                   config_.gradeListsPickOnly ? ListKind::PickOnly : standardKind,
@@ -285,6 +286,8 @@ void SteelPipeSelector::fillLists()
         for (double w : openingWalls)
             walls << standardWallText(w, units);
         fillList(standardWall_, walls);
+        if (listKind(standardWall_) == ListKind::PickOnly && !walls.isEmpty())
+            standardWall_->setCurrentIndex(0); // a pick: the first wall's reaction runs
     }
     fillList(standardGrade_, gradeNames(steel::astmGrades()));
     if (listKind(standardGrade_) == ListKind::PickOnly)
@@ -324,6 +327,8 @@ void SteelPipeSelector::switchTo(PipeStandard standard)
     const auto emptyRows = [this] {
         for (const QString &row : config_.switchEmpties)
             rows_.write(row, QString());
+        for (const auto &[row, text] : config_.switchWrites)
+            rows_.write(row, text);
     };
     const bool empties = !config_.onlyLineSwitchEmpties || standard == PipeStandard::Api5L;
     if (empties && !config_.switchEmptiesAfterRefill)

@@ -111,6 +111,9 @@ struct SteelPipeSelectorConfig {
     bool gradeListsPickOnly = false;
     // The standard pipe size list accepts only its entries; the opening picks its first size.
     bool standardSizePickOnly = false;
+    // The standard pipe wall list alone accepts only its entries: a size pick then picks its
+    // first wall, and the opening picks the first of its opening walls.
+    bool standardWallPickOnly = false;
     // A line pipe size pick applies the size's first grade and first wall (SMYS and wall
     // written, in that order) before the diameter: the boxes always describe one pipe.
     bool sizePickAppliesFirstEntries = false;
@@ -143,6 +146,9 @@ struct SteelPipeSelectorConfig {
     // Only the switch back to line pipe empties them; a switch to standard pipe keeps the
     // values typed or picked.
     bool onlyLineSwitchEmpties = false;
+    // Texts the switch writes, by row id, once it has emptied its rows (a default the
+    // engineer starts the new pipe from again).
+    QList<QPair<QString, QString>> switchWrites;
     // The switch empties them after the joint factor list's refill, so that the refill's
     // first factor, no choice of the engineer's for this pipe, is not left in its row.
     bool switchEmptiesAfterRefill = false;

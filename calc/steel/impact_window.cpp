@@ -66,16 +66,23 @@ CalculatorSpec build()
     BoxSpec coefficient = input(Coefficient, "penetrationCoefficient", QStringLiteral("Empirical Coefficient of Penetration: "),
                                 {}, quantity::coefficient, num(0.0367, "0.0000"), num(0.0367, "0.0000"),
                                 "coefficient_of_penetration", "0.0000");
-    coefficient.captionControl = QStringLiteral("Frame2");
+    // The soil list and the coefficient stand in their own frame, whose caption names the
+    // coefficient: neither carries a caption of its own.
+    coefficient.captionControl = QStringLiteral("lblCoefficient");
+    coefficient.frame = QStringLiteral("Frame2");
     coefficient.reportCaption = QStringLiteral("Penetration Coefficient: %2");
     coefficient.reportPickRow = SoilList;
     BoxSpec soil = inputRow(SoilList, QStringLiteral("soil"), QStringLiteral("Soil"), {}, quantity::number,
                             QStringLiteral("cbo_penetration_list_index"), {}, ColumnKind::Integer);
     soil.rowKind = RowKind::List;
+    soil.frame = QStringLiteral("Frame2");
+    soil.besideRow = Coefficient;
     soil.control = QStringLiteral("cboPenetration");
     soil.captionControl = QStringLiteral("lblPenetration");
     soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
     soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    s.frames = {{QStringLiteral("Frame2"), QStringLiteral("Empirical Coefficient of Penetration: "),
+                 FrameSpec::Place::WithinInputs}};
     s.boxes = {
         input(0, "weight", QStringLiteral("Weight of Falling Object [lbs]"), QStringLiteral("Weight of Falling Object [kN]"),
               quantity::forceKn, num(840000, "#,###,###"), num(3736.506144, "#,###,###.00"), "weight_of_falling_object",

@@ -1,6 +1,7 @@
 #include "calc/steel/span_windows.h"
 
 #include "calc/common/window_components.h"
+#include "calc/steel/buoyancy_windows.h"
 #include "calc/steel/impact_window.h"
 #include "calc/steel/max_pipe_span_window.h"
 #include "calc/steel/span_formulas.h"
@@ -274,6 +275,7 @@ void registerSpanCalculators()
 {
     registerMaxPipeSpanCalculator();
     registerSurfaceImpactCalculator();
+    registerBuoyancyCalculators();
     for (const CalculatorSpec &s : specs())
         CalculatorRegistry::instance().add(
             {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});

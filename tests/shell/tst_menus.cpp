@@ -214,13 +214,33 @@ private slots:
     void unavailableEntries()
     {
         TestProgram program;
-        CategoryMenu *m = openMenu("frmMenuStress");
+        // A menu that lists both kinds (which one changes as windows get built), with an
+        // entry not offered whose start no offered entry shares.
+        QString menu;
+        for (const CategoryMenuSpec &c : categoryMenus()) {
+            QStringList on, off;
+            if (std::any_of(c.entries.begin(), c.entries.end(),
+                            [](const MenuEntry &e) { return e.kind != MenuEntry::Kind::Window; }))
+                continue;
+            for (const MenuEntry &e : c.entries)
+                (windowAvailable(e.target) ? on : off) << e.text;
+            const bool unshared = std::any_of(off.begin(), off.end(), [&](const QString &o) {
+                return std::none_of(on.begin(), on.end(), [&](const QString &a) { return a.startsWith(o.left(5)); });
+            });
+            if (on.size() >= 2 && unshared) {
+                menu = c.name;
+                break;
+            }
+        }
+        if (menu.isEmpty())
+            QSKIP("every menu offers all its entries");
+        CategoryMenu *m = openMenu(menu);
         QListWidget *list = m->list();
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list);
         QStringList offered;
         for (int row = 0; row < list->count(); ++row) {
             const QString text = list->item(row)->text();
-            const bool available = windowAvailable(categoryMenu("frmMenuStress")->entries[row].target);
+            const bool available = windowAvailable(categoryMenu(menu)->entries[row].target);
             QAccessibleInterface *cell = table->child(row);
             QCOMPARE(cell->text(QAccessible::Name), text);
             QCOMPARE(bool(cell->state().focusable), available);
@@ -261,7 +281,7 @@ private slots:
         QCOMPARE(list->currentItem()->text(), offered.first());
         QTest::keyClick(list, Qt::Key_PageDown);
         QCOMPARE(list->currentItem()->text(), offered.last());
-        QCOMPARE(openWindows(), QStringList{"frmMenuStress"});
+        QCOMPARE(openWindows(), QStringList{menu});
     }
 
     void standIns()

@@ -1,6 +1,7 @@
 // The surface impact window driven as the engineer drives it: opening, the worked examples,
 // the soil list, Clear, Save and reopen, the report and junk in every box.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QtTest>
 
 #include "framework/calculator_report.h"
@@ -58,6 +59,12 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Maximum Impact Load & Penetration Depth (Revision: 10.0.0)"));
         QCOMPARE(shownBoxes(w, boxes), boxes);
         QCOMPARE(list(w, "cboPenetration")->currentText(), QStringLiteral("Sandy Soil"));
+        // The frame names the coefficient; the list and its box stand in it without captions.
+        auto *frame = w->findChild<QGroupBox *>("Frame2");
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), QStringLiteral("Empirical Coefficient of Penetration: "));
+        QVERIFY(frame->isAncestorOf(list(w, "cboPenetration")));
+        QVERIFY(frame->isAncestorOf(w->box(6)));
         QVERIFY(program.messages.messages.isEmpty());
     }
 

@@ -1,0 +1,416 @@
+// The concrete coating window driven as the engineer drives it: opening, the worked examples
+// of the coating search, the coating list, the pipe selection, Save and reopen, the report
+// and junk in every box.
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "framework/calculator_report.h"
+#include "framework/program_state.h"
+#include "tests/calc/steel/steel_test_helpers.h"
+#include "tests/support/junk_input.h"
+#include "tests/support/project_round.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+const QString Coating = QStringLiteral("frmBuoyancyAndConcreteCoating");
+const QString Weights = QStringLiteral("frmBuoyancyAndConcreteWeights");
+const QList<int> Results{5, 6, 7, 8, 9, 10, 11, 12, 13};
+const QList<int> WeightResults{6, 7, 8, 9, 10, 11, 12, 13};
+const QString Fault = QStringLiteral("Input value(s) out of range !");
+
+QStringList shownBoxes(CalculatorWindow *w, const QStringList &pairs)
+{
+    QStringList out;
+    for (const QString &p : pairs)
+        out << p.section('=', 0, 0) + "=" + w->box(p.section('=', 0, 0).toInt())->text();
+    return out;
+}
+
+QString itemText(const report::Report &r, const QString &name)
+{
+    for (const report::Item &i : r.layout().items)
+        if (i.name == name)
+            return r.text(i.number);
+    return QStringLiteral("<no item %1>").arg(name);
+}
+
+// Text2, Text3 and Text4 are rows 14, 15 and 16.
+const QStringList EnglishExample{"0=12.75", "1=0.375", "2=1.15", "3=12", "4=40", "14=62.42", "15=140", "16=71.8"};
+const QStringList WeightsExample{"0=24", "1=0.375", "2=16", "3=0", "4=20", "5=1.15", "14=62.42", "15=140", "16=89.9"};
+const QStringList MetricExample{"0=323.9", "1=9.5", "2=1.15", "3=0.3", "4=12", "14=9.81", "15=21.99", "16=11.27"};
+
+} // namespace
+
+class TestBuoyancyWindows : public QObject {
+    Q_OBJECT
+private slots:
+    // The unit weights and the ratio come with the window; the pipe boxes stay empty although
+    // the lists show their first picks.
+    void opening_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("English") << "English"
+                                 << QStringList{"0=", "1=", "2=1.15", "3=", "4=", "5=", "13=", "14=62.42", "15=140", "16=71.8"};
+        // 9.807 kN/m3 shown with "0.00".
+        QTest::newRow("Metric") << "Metric" << QStringList{"0=", "1=", "2=1.15", "3=", "14=9.81", "15=21.99", "16=11.27"};
+    }
+    void opening()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, boxes);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Coating);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Buoyancy Analysis & Concrete Coating Requirements (Revision: 10.0.0)"));
+        QCOMPARE(shownBoxes(w, boxes), boxes);
+        QCOMPARE(list(w, "Combo1")->currentText(), QStringLiteral("Thin Film"));
+        QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The method's worked examples: the English search ends at the eighth step (0.8 in, the
+    // seventh gives 1.1493), with ratio 1 at the third (0.3 in); the Metric one at the eighth
+    // (8 x 2.54 = 20.32 mm). Masks without a leading zero show .89 and .721.
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("English") << "English" << EnglishExample
+                                 << QStringList{"5=49.56", "6=1.13", "7=0.00", "8=0.80", "9=0.24", "10=82.97", "11=70.34",
+                                                "12=12.63", "13=3,318.77"};
+        QTest::newRow("English, ratio 1") << "English" << EnglishExample + QStringList{"2=1"} << QStringList{"8=0.30", "12=.89"};
+        QTest::newRow("Metric") << "Metric" << MetricExample
+                                << QStringList{"5=.721", "6=0.032", "7=93.132", "8=20.32", "9=0.007", "10=1.209", "11=1.027",
+                                               "12=0.182", "13=14.509"};
+    }
+    void workedExamples()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, results);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Coating);
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(shownBoxes(w, results), results);
+    }
+
+    // A ratio no concrete reaches (140 / 62.42 = 2.24 is the most it tends to) and no water at
+    // all end without results and without hanging the window.
+    void searchWithoutEnd_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("ratio 3") << "2=3";
+        QTest::newRow("water 0") << "14=0";
+        QTest::newRow("negative concrete") << "15=-140";
+    }
+    void searchWithoutEnd()
+    {
+        QFETCH(QString, typed);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Coating);
+        typePairs(w, EnglishExample);
+        w->calculateButton()->click();
+        QVERIFY(!w->box(13)->text().isEmpty());
+        typePairs(w, {typed});
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), Fault);
+        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
+    }
+
+    // A pick writes its unit weight in the mask of the units system: 135 lb/ft3 as 135.0,
+    // 21.2 kN/m3 as 21.20.
+    void coatingPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("coating");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("Somastic") << "English" << "Somastic" << "135.0";
+        QTest::newRow("Asphalt") << "English" << "Asphalt" << "115.7";
+        QTest::newRow("X-Tru Coat") << "English" << "X-Tru Coat" << "71.8";
+        QTest::newRow("Somastic, Metric") << "Metric" << "Somastic" << "21.20";
+        QTest::newRow("Asphalt, Metric") << "Metric" << "Asphalt" << "18.17";
+    }
+    void coatingPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, coating);
+        QFETCH(QString, weight);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Coating);
+        QVERIFY(userPick(list(w, "Combo1"), coating));
+        QCOMPARE(w->box(16)->text(), weight);
+    }
+
+    // The size pick writes the diameter to two decimals (8.625 in as 8.63) and, through the
+    // pick-only wall list, the size's first wall; the standard pipe pick keeps 8.625. Metric:
+    // 24 in = 609.6 mm is whole millimetres for line pipe (610.0), as listed for standard pipe.
+    void pipeSelection_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("lineSize");
+        QTest::addColumn<QString>("lineDiameter");
+        QTest::addColumn<QString>("standardSize");
+        QTest::addColumn<QString>("standardDiameter");
+        QTest::newRow("English") << "English" << " 8 5/8" << "8.63" << "8" << "8.625";
+        QTest::newRow("Metric") << "Metric" << " 24" << "610.0" << "24" << "609.6";
+        QTest::newRow("Metric 16 in") << "Metric" << " 16" << "406.4" << "16" << "406.4";
+    }
+    void pipeSelection()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, lineSize);
+        QFETCH(QString, lineDiameter);
+        QFETCH(QString, standardSize);
+        QFETCH(QString, standardDiameter);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Coating);
+        QVERIFY(userPick(list(w, "APICombo1"), lineSize));
+        QCOMPARE(w->box(0)->text(), lineDiameter);
+        QCOMPARE(w->box(1)->text(), list(w, "APICombo2")->itemText(0));
+        QVERIFY(!w->box(1)->text().isEmpty());
+        const QString wall = w->box(1)->text();
+        QVERIFY(userPick(list(w, "APICombo4"), "X52"));
+        QCOMPARE(w->box(1)->text(), wall);
+        QCOMPARE(w->box(2)->text(), QStringLiteral("1.15"));
+
+        w->findChild<QRadioButton *>("OptionASTM")->click();
+        QCOMPARE(w->box(0)->text(), QString());
+        QVERIFY(userPick(list(w, "Combo1ASTM"), standardSize));
+        QCOMPARE(w->box(0)->text(), standardDiameter);
+        // The list holds the stored wall as it stands (0.25), the box writes it with "0.000".
+        QVERIFY(!w->box(1)->text().isEmpty());
+        QCOMPARE(w->box(1)->text().toDouble(), list(w, "Combo2ASTM")->itemText(0).toDouble());
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The switch empties every value box, typed inputs and results, and puts 1.15 back; the
+    // unit weights and the coating stay.
+    void optionSwitch()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Coating);
+        typePairs(w, EnglishExample + QStringList{"2=1.3"});
+        w->calculateButton()->click();
+        QVERIFY(!w->box(13)->text().isEmpty());
+        w->findChild<QRadioButton *>("OptionASTM")->click();
+        const QStringList after{"0=", "1=", "2=1.15", "3=", "4=", "5=", "8=", "13=", "14=62.42", "15=140", "16=71.8"};
+        QCOMPARE(shownBoxes(w, after), after);
+        w->findChild<QRadioButton *>("OptionAPI")->click();
+        QCOMPARE(shownBoxes(w, after), after);
+        QVERIFY(w->findChild<QWidget *>("frmAPI5L")->isVisible());
+    }
+
+    void saveNeedsTheResults()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Coating);
+        fillHeader(w, QStringLiteral("Crossing 1"));
+        typePairs(w, EnglishExample);
+        w->save();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // Each stored digit comes back: 0.3 mm of coating is not shown as 0 by its "#,##0" mask.
+    void saveAndReopenProject_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("restored");
+        QTest::newRow("English") << "English" << EnglishExample
+                                 << QStringList{"0=12.75", "1=0.375", "2=1.15", "3=12", "4=40.0", "5=49.56", "6=1.13", "7=0.00",
+                                                "8=0.80", "9=0.24", "12=12.63", "13=3,318.77"};
+        QTest::newRow("Metric") << "Metric" << MetricExample
+                                << QStringList{"0=323.90", "1=9.500", "2=1.15", "3=0.3", "4=12.0", "8=20.32", "13=14.509"};
+    }
+    void saveAndReopenProject()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, restored);
+        TestProgram program(units);
+        const QString store = units == "Metric" ? "MProjects.mdb" : "Projects.mdb";
+        CalculatorWindow *w = showCalculator(Coating);
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        CalculatorWindow *again = saveAndReopen(w, QStringLiteral("Crossing 2"));
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar(store, "SELECT table_name || '|' || form_id FROM projects").toString(),
+                 QStringLiteral("buoyancy_and_concrete_coating|frmBuoyancyAndConcreteCoating"));
+        QVERIFY(again);
+        QCOMPARE(shownBoxes(again, restored), restored);
+    }
+
+    void report()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Coating);
+        const report::Report before = FillCalculatorReport(*w);
+        QCOMPARE(itemText(before, "Field3"), QStringLiteral("1.15"));
+        QCOMPARE(itemText(before, "Field6"), QString());
+        typePairs(w, EnglishExample);
+        w->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(r.layout().name, QStringLiteral("rptBuoyancyAndConcreteCoating"));
+        for (const QString &i :
+             QStringList{"LabelTitle=Buoyancy Analysis and Concrete Coating Requirements",
+                         "Label35=Nominal Outside Diameter [in.]", "Field1=12.75", "Label39=Pipe Length [ft./Joint]",
+                         "Label40=Pipe Weight [lbs/ft.]", "Field6=49.56", "Label48=Weight per Joint [lbs/Joint]",
+                         "Field14=3,318.77", "Label49=Revision: 10.0.0",
+                         "References=Reference: Reference: A.G.A GEOP Vuzarizos Planning and Economics, Book T-1"})
+            QCOMPARE(itemText(r, i.section('=', 0, 0)), i.section('=', 1));
+        QVERIFY(CalculatorReport(*w));
+    }
+
+    void junkInEveryBox()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Coating);
+        checkJunkInEveryBox(w, program.messages, [w] { typePairs(w, EnglishExample); }, {0, 1, 2, 3, 4, 14, 15, 16},
+                            {8, 13});
+    }
+
+    void weightsOpening()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights (Revision: 14.0.0)"));
+        const QStringList boxes{"0=", "1=", "4=", "5=1.15", "6=", "13=", "14=62.42", "15=140", "16=89.9"};
+        QCOMPARE(shownBoxes(w, boxes), boxes);
+        QCOMPARE(list(w, "Combo1")->currentText(), QStringLiteral("FBE Coating"));
+    }
+
+    // The method's worked examples: a 24 in line held down by 20 ft3 weights every 13.33 ft,
+    // and a 4.5 in line heavier than the water it displaces (a negative net force and spacing).
+    void weightsWorkedExamples_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("24 in") << WeightsExample
+                               << QStringList{"6=196.62", "7=94.62", "8=0.75", "9=0.00", "10=95.37", "11=116.44", "12=1,551.60",
+                                              "13=13.33"};
+        QTest::newRow("4.5 in") << WeightsExample + QStringList{"0=4.5", "1=0.337", "4=10"}
+                                << QStringList{"6=6.99", "7=14.98", "8=0.14", "9=0.00", "10=15.13", "11=-9.35", "12=775.80",
+                                               "13=-82.95"};
+    }
+    void weightsWorkedExamples()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, results);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(shownBoxes(w, results), results);
+    }
+
+    // A buoyant force equal to the downward force leaves no net force to space the weights by;
+    // under Metric the window computes nothing, so its spacing has no divisor either.
+    void weightsWithoutSpacing_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("safety factor 0") << "English" << QStringList{"5=0"};
+        QTest::newRow("Metric") << "Metric" << QStringList{};
+    }
+    void weightsWithoutSpacing()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample + typed);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), Fault);
+        QCOMPARE(boxTexts(w, WeightResults), QStringList(QList<QString>(WeightResults.size(), QString())));
+    }
+
+    // Epoxy and polyethylene have no Metric unit weight: their picks leave the box alone.
+    void weightsCoatingPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("coating");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("PE Coating") << "English" << "PE Coating" << "59.3";
+        QTest::newRow("Somastic") << "English" << "Somastic" << "135.0";
+        QTest::newRow("Somastic, Metric") << "Metric" << "Somastic" << "21.20";
+        QTest::newRow("PE Coating, Metric") << "Metric" << "PE Coating" << "71.8";
+    }
+    void weightsCoatingPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, coating);
+        QFETCH(QString, weight);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Weights);
+        QVERIFY(userPick(list(w, "Combo1"), coating));
+        QCOMPARE(w->box(16)->text(), weight);
+    }
+
+    // The switch puts the safety factor back to 1.15.
+    void weightsOptionSwitch()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample + QStringList{"5=1.5"});
+        w->calculateButton()->click();
+        w->findChild<QRadioButton *>("OptionASTM")->click();
+        const QStringList after{"0=", "1=", "2=", "5=1.15", "6=", "13=", "14=62.42"};
+        QCOMPARE(shownBoxes(w, after), after);
+    }
+
+    // Save needs no calculation and keeps the inputs only; reopening into the open window
+    // leaves none of its earlier results.
+    void weightsSaveAndReopen()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample);
+        fillHeader(w, QStringLiteral("Weights 1"));
+        w->save();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT table_name || '|' || form_id FROM projects").toString(),
+                 QStringLiteral("buoyancy_and_concrete_weights|frmBuoyancyAndConcreteWeights"));
+        w->calculateButton()->click();
+        QVERIFY(!w->box(13)->text().isEmpty());
+        CalculatorWindow *again = openProject(Weights, QStringLiteral("Weights 1"));
+        QCOMPARE(again, w);
+        const QStringList restored{"0=24.00", "1=0.375", "2=16", "3=0.0", "4=20.00", "5=1.15"};
+        QCOMPARE(shownBoxes(w, restored), restored);
+        QCOMPARE(boxTexts(w, WeightResults), QStringList(QList<QString>(WeightResults.size(), QString())));
+    }
+
+    void weightsReport()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        typePairs(w, WeightsExample);
+        w->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(r.layout().name, QStringLiteral("rptBuoyancyAndConcreteWeights"));
+        for (const QString &i :
+             QStringList{"LabelTitle=Buoyancy Analysis & Spacing of Concrete Weights", "Label40=Safety Factor", "Field6=1.15",
+                         "Label48=Concrete Weight Spacing [ft]", "Field14=13.33", "Label49=Revision: 14.0.0",
+                         "References=Reference: Vuzarizo Geo-Enviromental Design and Geohazard Management, ASME Presss 2008"})
+            QCOMPARE(itemText(r, i.section('=', 0, 0)), i.section('=', 1));
+        QVERIFY(CalculatorReport(*w));
+    }
+
+    void weightsJunkInEveryBox()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Weights);
+        checkJunkInEveryBox(w, program.messages, [w] { typePairs(w, WeightsExample); }, {0, 1, 2, 3, 4, 5, 14, 15, 16},
+                            {13});
+    }
+};
+
+PLEXOR_TEST(TestBuoyancyWindows)
+#include "tst_buoyancy_windows.moc"
