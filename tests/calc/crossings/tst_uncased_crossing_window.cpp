@@ -2,6 +2,7 @@
 // worked example in both units systems, the MAOP, trench and cover refusals, the load
 // coefficient between and beyond the table's rows, the crossing-condition and pavement
 // picks, and what the window opens with.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -76,6 +77,73 @@ private slots:
                  QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."));
         for (int i : {0, 1, 2, 3, 4, 13, 14, 15, 16, 17, 18, 19, 20, 21})
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    // What the selector and the factor lists show at opening in each units system: the
+    // API standard and the non-rigid pavement picked, the standard-pipe frame out of sight,
+    // the wall caption and the temperature list in the units of the system.
+    void openingPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("wallCaption");
+        QTest::addColumn<QString>("temperatureCaption");
+        QTest::addColumn<QStringList>("temperatures"); // first and last
+        const QString deg(QChar(0x00B0));
+        QTest::newRow("English") << "English" << "Wall Thickness [in.]" << QString("Temperature [" + deg + "F]")
+                                 << QStringList{"250 or less", "450"};
+        QTest::newRow("Metric") << "Metric" << "Wall Thickness [mm]" << QString("Temperature [" + deg + "C]")
+                                << QStringList{"121 or less", "232"};
+    }
+    void openingPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, wallCaption);
+        QFETCH(QString, temperatureCaption);
+        QFETCH(QStringList, temperatures);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QVERIFY(w->findChild<QAbstractButton *>("OptionAPI")->isChecked());
+        QVERIFY(w->findChild<QAbstractButton *>("Option1")->isChecked());
+        QVERIFY(!w->findChild<QWidget *>("frmASTM")->isVisible());
+        QCOMPARE(w->findChild<QLabel *>("lblAPIWT")->text(), wallCaption);
+        QCOMPARE(w->findChild<QLabel *>("Label4")->text(), temperatureCaption);
+        QComboBox *t = listNamed(w, "cboTFactor");
+        QCOMPARE(t->count(), 5);
+        QCOMPARE((QStringList{t->itemText(0), t->itemText(4)}), temperatures);
+        QCOMPARE(t->currentIndex(), 0);
+        QCOMPARE(listNamed(w, "cboFFactor")->currentText(), QStringLiteral("Location Class 1"));
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("API 5L  Seamless"));
+        QCOMPARE(listNamed(w, "cboCrossingConditions")->currentIndex(), 0);
+        QCOMPARE(listNamed(w, "cboSoilType")->currentIndex(), 0);
+    }
+
+    // A factor pick writes its box through that box's mask; the results were computed
+    // from the factor it replaces, so they go (results belong to their inputs). The
+    // factors are the tables' own (class 3: 0.50; furnace butt weld: 0.6; 300 F or 149 C: 0.967).
+    void factorPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("temperature");
+        QTest::newRow("English") << "English" << "300";
+        QTest::newRow("Metric") << "Metric" << "149";
+    }
+    void factorPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, temperature);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        apply(w, example(units == QLatin1String("Metric")));
+        click(w, "cmdCalculate");
+        const QStringList before = results(w);
+        QVERIFY(!before.at(4).isEmpty());
+        QVERIFY(userPick(listNamed(w, "cboFFactor"), QStringLiteral("Location Class 3")));
+        QVERIFY(userPick(listNamed(w, "cboEFactor"), QStringLiteral("API 5L  Furnace Butt Welded")));
+        QVERIFY(userPick(listNamed(w, "cboTFactor"), temperature));
+        QCOMPARE(texts(w, {"Text1(5)", "Text1(6)", "Text1(7)"}), (QStringList{"0.50", "0.6", "0.967"}));
+        QCOMPARE(results(w), (QStringList{"", "", "", "", ""}));
+        QVERIFY(program.messages.messages.isEmpty());
     }
 
     // The two lists stand each in its own frame, the note in the results frame under the
@@ -372,6 +440,25 @@ private slots:
                                               "Appendix G-192-15, A.G.A."));
         QCOMPARE(r.text(4075), QStringLiteral("Revision: 10.0.0"));
     }
+    // "Report" before any "Calculate": the inputs as the window shows them, five empty
+    // results, the notes prefix alone, and the layout's fixed texts unchanged.
+    void reportBeforeCalculate()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        apply(w, QStringList{"Text1(13)=1000"});
+        const report::Report r = w->filledReport();
+        QCOMPARE((QStringList{r.text(4049), r.text(4054)}), (QStringList{"Vuzarizo Internal Pressure [psig]", "1000"})); // the text as typed
+        QCOMPARE((QStringList{r.text(4052), r.text(4056)}),
+                 (QStringList{"Width of Pipe Trench or Diameter of Bore [ft.]", ""}));
+        QCOMPARE((QStringList{r.text(4060), r.text(4065), r.text(4066), r.text(4067), r.text(4068)}),
+                 (QStringList{"", "", "", "", ""}));
+        QCOMPARE(r.text(4059), QStringLiteral("Load Coefficient"));
+        QCOMPARE(r.text(4038), QStringLiteral("Notes: "));
+        QCOMPARE((QStringList{r.text(4007), r.text(4008), r.text(4010), r.text(4012), r.text(4014), r.text(4018)}),
+                 (QStringList{"Location", "Project", "Date", "Prepared By", "Approved By", "RESULTS OF CALCULATION:"}));
+    }
+
     void gradeRule_data()
     {
         QTest::addColumn<QString>("units");
