@@ -371,6 +371,32 @@ private slots:
         QCOMPARE(box(w, 6), QStringLiteral("1.0"));
     }
 
+    // A standard-pipe grade writes its SMYS (A333 grade 8: 75,000 psi, in Metric
+    // 75,000 x 0.006894757 = 517.107 MPa shown 517.1); back on the line-pipe standard the
+    // joint factor list offers the API classes again, the first writing its factor.
+    void standardGradeAndBack_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("smys");
+        QTest::newRow("English") << "English" << "75,000";
+        QTest::newRow("Metric") << "Metric" << "517.1";
+    }
+    void standardGradeAndBack()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, smys);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        click(w, "OptionASTM");
+        QVERIFY(userPick(listNamed(w, "Combo3ASTM"), "ASTM A333 Grade 8"));
+        QCOMPARE(texts(w, {"Text1(3)", "Text1(4)"}), (QStringList{"ASTM A333 Grade 8", smys}));
+        click(w, "OptionAPI");
+        for (int i = 0; i <= 4; ++i)
+            QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("API 5L  Seamless"));
+        QCOMPARE(box(w, 6), QStringLiteral("1.0"));
+    }
+
     // Without "Plexor.mdb" the window opens, says so once, and computes what is typed.
     void missingReferenceDatabase()
     {
@@ -405,6 +431,23 @@ private slots:
         click(w, "cmdCalculate");
         QVERIFY(!box(w, 21).isEmpty());
 
+        // The record's columns after the store's own first one, in the order Save writes them,
+        // and the one list row that names the table and the window.
+        QCOMPARE(program
+                     .scalar("Projects.mdb", "SELECT group_concat(name, ',') FROM (SELECT name FROM "
+                                             "pragma_table_info('gptc_appendix_g_192_15') WHERE cid >= 1 ORDER BY cid)")
+                     .toString()
+                     .split(','),
+                 (QStringList{"project_name_form", "project_location", "project_date", "project_notes",
+                              "nominal_pipe_size", "nominal_outside_diameter", "nominal_wall_thickness", "Grade", "SMYS",
+                              "design_factor", "longitudinal_joint_factor", "temperture_derating_factor",
+                              "modulus_of_elasticity", "unit_weight_of_soil", "deflection_parameter", "bending_parameter",
+                              "impact_factor", "vuzarizo_internal_pressure", "wheel_load", "width_of_pipe_trench",
+                              "height_of_soil", "cbo_crossing_conditions", "cbo_soil_type"}));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT group_concat(table_name || '|' || form_id) FROM projects "
+                                                "WHERE project_name = 'Crossing 7'")
+                     .toString(),
+                 QStringLiteral("gptc_appendix_g_192_15|frmGPTC_Appendix_G_192_15"));
         openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 7"));
         QCOMPARE(listNamed(w, "cboCrossingConditions")->currentIndex(), 3);
         QCOMPARE(listNamed(w, "cboSoilType")->currentIndex(), 3);
