@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "framework/calculator_window.h"
@@ -455,6 +456,38 @@ private slots:
         for (int i = 17; i <= 21; ++i)
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
     }
+    // Save asks for the header first, the date included though the message names only the
+    // name and location, then for every input box; the results need not be there.
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("message"); // empty: the project is stored
+        QTest::newRow("date") << "Text5(2)"
+                              << "Please first complete project details. Project name and location are required.    ";
+        QTest::newRow("cover") << "Text1(16)" << "Please first complete calculation procedure. ";
+        QTest::newRow("no results yet") << "Text1(17)" << "";
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, emptied);
+        QFETCH(QString, message);
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        fillHeader(w, QStringLiteral("Crossing 8"), QStringLiteral("Route 9"));
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52"});
+        w->findChild<QLineEdit *>(emptied)->clear();
+        click(w, "Command1");
+        if (message.isEmpty()) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM gptc_appendix_g_192_15").toInt(), 1);
+        } else {
+            QCOMPARE(program.messages.lastText(), message);
+            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects WHERE project_name = 'Crossing 8'")
+                         .toInt(),
+                     0);
+        }
+    }
+
     // The report: each box's caption and text at the layout's numbers, the crossing and
     // soil lines, the note, the reference.
     void report()
