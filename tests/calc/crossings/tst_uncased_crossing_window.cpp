@@ -2,10 +2,12 @@
 // worked example in both units systems, the MAOP, trench and cover refusals, the load
 // coefficient between and beyond the table's rows, the crossing-condition and pavement
 // picks, and what the window opens with.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "framework/calculator_window.h"
@@ -76,6 +78,73 @@ private slots:
                  QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS."));
         for (int i : {0, 1, 2, 3, 4, 13, 14, 15, 16, 17, 18, 19, 20, 21})
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    // What the selector and the factor lists show at opening in each units system: the
+    // API standard and the non-rigid pavement picked, the standard-pipe frame out of sight,
+    // the wall caption and the temperature list in the units of the system.
+    void openingPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("wallCaption");
+        QTest::addColumn<QString>("temperatureCaption");
+        QTest::addColumn<QStringList>("temperatures"); // first and last
+        const QString deg(QChar(0x00B0));
+        QTest::newRow("English") << "English" << "Wall Thickness [in.]" << QString("Temperature [" + deg + "F]")
+                                 << QStringList{"250 or less", "450"};
+        QTest::newRow("Metric") << "Metric" << "Wall Thickness [mm]" << QString("Temperature [" + deg + "C]")
+                                << QStringList{"121 or less", "232"};
+    }
+    void openingPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, wallCaption);
+        QFETCH(QString, temperatureCaption);
+        QFETCH(QStringList, temperatures);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        QVERIFY(w);
+        QVERIFY(w->findChild<QAbstractButton *>("OptionAPI")->isChecked());
+        QVERIFY(w->findChild<QAbstractButton *>("Option1")->isChecked());
+        QVERIFY(!w->findChild<QWidget *>("frmASTM")->isVisible());
+        QCOMPARE(w->findChild<QLabel *>("lblAPIWT")->text(), wallCaption);
+        QCOMPARE(w->findChild<QLabel *>("Label4")->text(), temperatureCaption);
+        QComboBox *t = listNamed(w, "cboTFactor");
+        QCOMPARE(t->count(), 5);
+        QCOMPARE((QStringList{t->itemText(0), t->itemText(4)}), temperatures);
+        QCOMPARE(t->currentIndex(), 0);
+        QCOMPARE(listNamed(w, "cboFFactor")->currentText(), QStringLiteral("Location Class 1"));
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("API 5L  Seamless"));
+        QCOMPARE(listNamed(w, "cboCrossingConditions")->currentIndex(), 0);
+        QCOMPARE(listNamed(w, "cboSoilType")->currentIndex(), 0);
+    }
+
+    // A factor pick writes its box through that box's mask; the results were computed
+    // from the factor it replaces, so they go (results belong to their inputs). The
+    // factors are the tables' own (class 3: 0.50; furnace butt weld: 0.6; 300 F or 149 C: 0.967).
+    void factorPicks_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("temperature");
+        QTest::newRow("English") << "English" << "300";
+        QTest::newRow("Metric") << "Metric" << "149";
+    }
+    void factorPicks()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, temperature);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        apply(w, example(units == QLatin1String("Metric")));
+        click(w, "cmdCalculate");
+        const QStringList before = results(w);
+        QVERIFY(!before.at(4).isEmpty());
+        QVERIFY(userPick(listNamed(w, "cboFFactor"), QStringLiteral("Location Class 3")));
+        QVERIFY(userPick(listNamed(w, "cboEFactor"), QStringLiteral("API 5L  Furnace Butt Welded")));
+        QVERIFY(userPick(listNamed(w, "cboTFactor"), temperature));
+        QCOMPARE(texts(w, {"Text1(5)", "Text1(6)", "Text1(7)"}), (QStringList{"0.50", "0.6", "0.967"}));
+        QCOMPARE(results(w), (QStringList{"", "", "", "", ""}));
+        QVERIFY(program.messages.messages.isEmpty());
     }
 
     // The two lists stand each in its own frame, the note in the results frame under the
@@ -303,6 +372,32 @@ private slots:
         QCOMPARE(box(w, 6), QStringLiteral("1.0"));
     }
 
+    // A standard-pipe grade writes its SMYS (A333 grade 8: 75,000 psi, in Metric
+    // 75,000 x 0.006894757 = 517.107 MPa shown 517.1); back on the line-pipe standard the
+    // joint factor list offers the API classes again, the first writing its factor.
+    void standardGradeAndBack_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("smys");
+        QTest::newRow("English") << "English" << "75,000";
+        QTest::newRow("Metric") << "Metric" << "517.1";
+    }
+    void standardGradeAndBack()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, smys);
+        TestProgram program(units);
+        CalculatorWindow *w = openUncased();
+        click(w, "OptionASTM");
+        QVERIFY(userPick(listNamed(w, "Combo3ASTM"), "ASTM A333 Grade 8"));
+        QCOMPARE(texts(w, {"Text1(3)", "Text1(4)"}), (QStringList{"ASTM A333 Grade 8", smys}));
+        click(w, "OptionAPI");
+        for (int i = 0; i <= 4; ++i)
+            QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(listNamed(w, "cboEFactor")->currentText(), QStringLiteral("API 5L  Seamless"));
+        QCOMPARE(box(w, 6), QStringLiteral("1.0"));
+    }
+
     // Without "Plexor.mdb" the window opens, says so once, and computes what is typed.
     void missingReferenceDatabase()
     {
@@ -337,6 +432,23 @@ private slots:
         click(w, "cmdCalculate");
         QVERIFY(!box(w, 21).isEmpty());
 
+        // The record's columns after the store's own first one, in the order Save writes them,
+        // and the one list row that names the table and the window.
+        QCOMPARE(program
+                     .scalar("Projects.mdb", "SELECT group_concat(name, ',') FROM (SELECT name FROM "
+                                             "pragma_table_info('gptc_appendix_g_192_15') WHERE cid >= 1 ORDER BY cid)")
+                     .toString()
+                     .split(','),
+                 (QStringList{"project_name_form", "project_location", "project_date", "project_notes",
+                              "nominal_pipe_size", "nominal_outside_diameter", "nominal_wall_thickness", "Grade", "SMYS",
+                              "design_factor", "longitudinal_joint_factor", "temperture_derating_factor",
+                              "modulus_of_elasticity", "unit_weight_of_soil", "deflection_parameter", "bending_parameter",
+                              "impact_factor", "vuzarizo_internal_pressure", "wheel_load", "width_of_pipe_trench",
+                              "height_of_soil", "cbo_crossing_conditions", "cbo_soil_type"}));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT group_concat(table_name || '|' || form_id) FROM projects "
+                                                "WHERE project_name = 'Crossing 7'")
+                     .toString(),
+                 QStringLiteral("gptc_appendix_g_192_15|frmGPTC_Appendix_G_192_15"));
         openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 7"));
         QCOMPARE(listNamed(w, "cboCrossingConditions")->currentIndex(), 3);
         QCOMPARE(listNamed(w, "cboSoilType")->currentIndex(), 3);
@@ -344,6 +456,38 @@ private slots:
         for (int i = 17; i <= 21; ++i)
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
     }
+    // Save asks for the header first, the date included though the message names only the
+    // name and location, then for every input box; the results need not be there.
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("message"); // empty: the project is stored
+        QTest::newRow("date") << "Text5(2)"
+                              << "Please first complete project details. Project name and location are required.    ";
+        QTest::newRow("cover") << "Text1(16)" << "Please first complete calculation procedure. ";
+        QTest::newRow("no results yet") << "Text1(17)" << "";
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, emptied);
+        QFETCH(QString, message);
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        fillHeader(w, QStringLiteral("Crossing 8"), QStringLiteral("Route 9"));
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52"});
+        w->findChild<QLineEdit *>(emptied)->clear();
+        click(w, "Command1");
+        if (message.isEmpty()) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM gptc_appendix_g_192_15").toInt(), 1);
+        } else {
+            QCOMPARE(program.messages.lastText(), message);
+            QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects WHERE project_name = 'Crossing 8'")
+                         .toInt(),
+                     0);
+        }
+    }
+
     // The report: each box's caption and text at the layout's numbers, the crossing and
     // soil lines, the note, the reference.
     void report()
@@ -372,6 +516,25 @@ private slots:
                                               "Appendix G-192-15, A.G.A."));
         QCOMPARE(r.text(4075), QStringLiteral("Revision: 10.0.0"));
     }
+    // "Report" before any "Calculate": the inputs as the window shows them, five empty
+    // results, the notes prefix alone, and the layout's fixed texts unchanged.
+    void reportBeforeCalculate()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        apply(w, QStringList{"Text1(13)=1000"});
+        const report::Report r = w->filledReport();
+        QCOMPARE((QStringList{r.text(4049), r.text(4054)}), (QStringList{"Vuzarizo Internal Pressure [psig]", "1000"})); // the text as typed
+        QCOMPARE((QStringList{r.text(4052), r.text(4056)}),
+                 (QStringList{"Width of Pipe Trench or Diameter of Bore [ft.]", ""}));
+        QCOMPARE((QStringList{r.text(4060), r.text(4065), r.text(4066), r.text(4067), r.text(4068)}),
+                 (QStringList{"", "", "", "", ""}));
+        QCOMPARE(r.text(4059), QStringLiteral("Load Coefficient"));
+        QCOMPARE(r.text(4038), QStringLiteral("Notes: "));
+        QCOMPARE((QStringList{r.text(4007), r.text(4008), r.text(4010), r.text(4012), r.text(4014), r.text(4018)}),
+                 (QStringList{"Location", "Project", "Date", "Prepared By", "Approved By", "RESULTS OF CALCULATION:"}));
+    }
+
     void gradeRule_data()
     {
         QTest::addColumn<QString>("units");
