@@ -7,4 +7,5 @@ void registerPeCalculators()
     registerPeComponents();
     registerPeDesignCalculators();
     registerSurchargeCalculators();
+    registerWheelLoadCalculators();
 }

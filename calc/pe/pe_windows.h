@@ -5,3 +5,4 @@ void registerPeCalculators();
 // Each family registers its own windows.
 void registerPeDesignCalculators();
 void registerSurchargeCalculators();
+void registerWheelLoadCalculators();
