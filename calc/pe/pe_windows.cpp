@@ -8,4 +8,5 @@ void registerPeCalculators()
     registerPeDesignCalculators();
     registerSurchargeCalculators();
     registerWheelLoadCalculators();
+    registerSurfaceLoadCalculators();
 }

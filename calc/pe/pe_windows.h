@@ -6,3 +6,4 @@ void registerPeCalculators();
 void registerPeDesignCalculators();
 void registerSurchargeCalculators();
 void registerWheelLoadCalculators();
+void registerSurfaceLoadCalculators();

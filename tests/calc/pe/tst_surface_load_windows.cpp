@@ -1,0 +1,408 @@
+// The surface live-load windows of a buried PE pipe: H-20 traffic under thick pavement
+// and on unpaved roads, and a wheel spread over its imprint. Worked examples through the
+// boxes in both units systems, the curves' cover warnings, the equivalent radius, faults,
+// Save and reopen, and the report's items.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "calc/pe/buried_pe_window.h"
+#include "calc/pe/surface_load.h"
+#include "framework/calculator_window.h"
+#include "framework/program_state.h"
+#include "platform/report/report.h"
+#include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+const QString kThick = QStringLiteral("frmLiveLoad_H20_ThickPavement");
+const QString kUnpaved = QStringLiteral("frmLiveLoad_H20_NoPavement");
+const QString kTimoshenko = QStringLiteral("frmLiveLoad_TimoshenkoEquation");
+
+BuriedPeLoadWindow *open(const QString &formId) { return qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId)); }
+
+QList<int> inputBoxes(const QString &formId)
+{
+    QList<int> boxes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    if (formId == kUnpaved)
+        boxes << 13;
+    if (formId == kTimoshenko)
+        boxes << 14 << 15 << 16;
+    return boxes;
+}
+int firstResult(const QString &formId) { return formId == kTimoshenko ? 17 : 14; }
+int lastResult(const QString &formId) { return formId == kTimoshenko ? 24 : 20; }
+QStringList results(CalculatorWindow *w) { return boxTexts(w, firstResult(w->spec().formId), lastResult(w->spec().formId)); }
+
+// The worked example: w 120, H 5, Bd 3, Ku' 0.110, E' = E'n 1000, L 1.0, K 0.1, Do 12, DR 11,
+// E 28200, safe deflection 5, allowable stress 800; IF 1.0 on unpaved roads; W 16000, A 200,
+// If 2 for the wheel's imprint.
+QStringList english(const QString &formId)
+{
+    QStringList l{"120", "5", "3", "0.110", "1000", "1000", "1.0", "0.1", "12", "11", "28200", "5", "800"};
+    if (formId == kUnpaved)
+        l << "1.0";
+    if (formId == kTimoshenko)
+        l << "16000" << "200" << "2";
+    return l;
+}
+// The Metric example: w 18.85, H 1.5, Bd 0.9144, Ku' 0.110, E' = E'n 6895, L 1.0, K 0.1,
+// Do 304.8, DR 11, E 194.4, 5, 5516; IF 1.0; W 71.17 kN, A 1290.32 cm², If 2.
+QStringList metric(const QString &formId)
+{
+    QStringList l{"18.85", "1.5", "0.9144", "0.110", "6895", "6895", "1.0", "0.1", "304.8", "11", "194.4", "5", "5516"};
+    if (formId == kUnpaved)
+        l << "1.0";
+    if (formId == kTimoshenko)
+        l << "71.17" << "1290.32" << "2";
+    return l;
+}
+
+void typeInputs(CalculatorWindow *w, const QStringList &texts)
+{
+    const QList<int> boxes = inputBoxes(w->spec().formId);
+    for (int i = 0; i < boxes.size(); ++i)
+        w->box(boxes[i])->setText(texts.value(i));
+}
+
+} // namespace
+
+class TestSurfaceLoadWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("liveLoadCaption");
+        QTest::newRow("thick, English") << kThick << "English"
+                                        << "Live Load: AASHTO H20 Load on Buried PE Pipe - 12\" Thick Pavement (Revision: 12.0.0)"
+                                        << "Vertical Pressure due to H20 Live Load [lb/ft²]";
+        // The odd Metric caption stands as it is.
+        QTest::newRow("thick, Metric") << kThick << "Metric"
+                                       << "Live Load: AASHTO H20 Load on Buried PE Pipe - 12\" Thick Pavement (Revision: 12.0.0)"
+                                       << "Vertical Pressure due to H20 Live Load kPa]";
+        QTest::newRow("unpaved, Metric") << kUnpaved << "Metric"
+                                         << "Live Load: AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement (Revision: 12.0.0)"
+                                         << "Vertical Pressure due to H20 Live Load [kPa]";
+        QTest::newRow("Timoshenko, English") << kTimoshenko << "English"
+                                             << "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only "
+                                                "(Timoshenko's Equation) (Revision: 12.0.0)"
+                                             << "Vertical Pressure due to Live Load [lb/ft²]";
+    }
+    void opening()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, title);
+        QFETCH(QString, liveLoadCaption);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), title);
+        const int live = formId == kTimoshenko ? 19 : 15;
+        QCOMPARE(w->caption(live)->text(), liveLoadCaption);
+        QStringList expected(lastResult(formId) + 1);
+        expected[3] = QStringLiteral("0.110");
+        expected[7] = QStringLiteral("0.1");
+        QCOMPARE(boxTexts(w, 0, lastResult(formId)), expected);
+        QCOMPARE(w->box(13)->isHidden(), formId != kUnpaved);
+        // The impact-factor picker where a factor is typed; the thick pavement's note where it is not.
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("cboDepth")) != nullptr, formId != kThick);
+        if (formId == kThick)
+            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Note: Impact Factor Included."));
+        if (formId == kTimoshenko)
+            QCOMPARE(w->caption(15)->text(), units == "English" ? QStringLiteral("Wheel Imprint/Contact Area [in²]")
+                                                                : QStringLiteral("Wheel Imprint/Contact Area [cm²]"));
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QStringList>("typed"); // "box=text" over the example
+        QTest::addColumn<QStringList>("expected");
+        // Prism 600; Marston (1 - e^(-2 x 0.11 x 5 / 3)) / 0.22 x 360 = 502.30; combined
+        // 0.4 x 600 + 0.6 x 502.30 = 541.38. The thick-pavement curve at 5 ft: 250. Bd/Do 3;
+        // Iowa denominator (2 x 28200 / 3)(1/10)³ + 61 = 79.8; deflection 100 x 0.1 (541.38
+        // + 250) / 79.8 / 144 = 0.69; S = 791.38 x 11 / 288 = 30.2.
+        QTest::newRow("thick, combined") << kThick << "English" << 2 << QStringList{}
+            << QStringList{"541.38", "250.00", "3.00", "1.00", "1.00", "0.69", "30"};
+        QTest::newRow("thick, prism") << kThick << "English" << 0 << QStringList{}
+            << QStringList{"600.00", "250.00", "3.00", "1.00", "1.00", "0.74", "32"};
+        QTest::newRow("thick, Marston") << kThick << "English" << 1 << QStringList{}
+            << QStringList{"502.30", "250.00", "3.00", "1.00", "1.00", "0.65", "29"};
+        // 541.38 x 0.04788026 = 25.9 in English; from the rounded Metric entries the same
+        // chain gives 25.6 kPa, 12.4 kPa and 208.5 kPa.
+        QTest::newRow("thick, Metric") << kThick << "Metric" << 2 << QStringList{}
+            << QStringList{"25.6", "12.4", "3.00", "1.00", "1.00", "0.69", "208.5"};
+        // Unpaved at 5 ft: 392.52 x IF.
+        QTest::newRow("unpaved, IF 1") << kUnpaved << "English" << 2 << QStringList{}
+            << QStringList{"541.38", "392.52", "3.00", "1.00", "1.00", "0.81", "36"};
+        QTest::newRow("unpaved, IF 1.1") << kUnpaved << "English" << 2 << QStringList{"13=1.1"}
+            << QStringList{"541.38", "431.77", "3.00", "1.00", "1.00", "0.85", "37"};
+        // IF 0: no live load and no message.
+        QTest::newRow("unpaved, IF 0") << kUnpaved << "English" << 2 << QStringList{"13=0"}
+            << QStringList{"541.38", "0.00", "3.00", "1.00", "1.00", "*", "*"};
+        // Bd 2.125 / Do 1 = 2.125, a tie: 2.12.
+        QTest::newRow("Bd/Do tie") << kThick << "English" << 2 << QStringList{"2=2.125"}
+            << QStringList{"*", "*", "2.12", "*", "*", "*", "*"};
+        // A = 200 / 144 = 1.3889 ft²; r = √(1.3889 / 3.14159265) = 0.6649, used as 0.66;
+        // PL = 2 x 16000 / 1.3889 x (1 - 27 / (0.4356 + 9)^1.5) = 23040 x 0.068443 = 1,576.92.
+        QTest::newRow("Timoshenko, H 3") << kTimoshenko << "English" << 2 << QStringList{"1=3"}
+            << QStringList{"*", "0.66", "1,576.92", "3.00", "1.00", "1.00", "*", "*"};
+        // No cover: the imprint's pressure itself, 23,040.
+        QTest::newRow("Timoshenko, no cover") << kTimoshenko << "English" << 2 << QStringList{"1=0"}
+            << QStringList{"*", "0.66", "23,040.00", "*", "*", "*", "*", "*"};
+        // 1 ft: 23040 x (1 - 1 / 1.4356^1.5) = 9,645.32; 10 ft: 23040 x (1 - 1000 / 100.4356^1.5) = 149.73.
+        QTest::newRow("Timoshenko, 1 ft") << kTimoshenko << "English" << 2 << QStringList{"1=1"}
+            << QStringList{"*", "0.66", "9,645.32", "*", "*", "*", "*", "*"};
+        QTest::newRow("Timoshenko, 10 ft") << kTimoshenko << "English" << 2 << QStringList{"1=10"}
+            << QStringList{"*", "0.66", "149.73", "*", "*", "*", "*", "*"};
+        // 71.17 kN = 15,999.6 lb; 1290.32 cm² = 200 in²; r 0.66 ft = 0.20 m; PL at 3 ft 1,576.88
+        // lb/ft² = 75.5 kPa.
+        QTest::newRow("Timoshenko, Metric") << kTimoshenko << "Metric" << 2 << QStringList{"1=0.9144"}
+            << QStringList{"*", "0.20", "75.5", "*", "*", "*", "*", "*"};
+    }
+    void workedExamples()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(int, method);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, expected);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        w->methodOption(method)->click();
+        typeInputs(w, units == "English" ? english(formId) : metric(formId));
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        const QStringList shown = results(w);
+        QCOMPARE(shown.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            if (expected[i] != QLatin1String("*"))
+                QCOMPARE(shown[i], expected[i]);
+    }
+
+    // The H-20 curves by cover: their values at the chart points, and outside their
+    // ranges a warning after which every result is written with no live load.
+    void coverTable_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QString>("PL");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        const QString thickTitle = QStringLiteral("AASHTO H-20 Live Load Transferred to Pipe ");
+        QTest::newRow("thick 1") << kThick << "English" << "1" << "1,800.00" << "" << "";
+        QTest::newRow("thick 0.99") << kThick << "English" << "0.99" << "0.00" << "Not recommended cover height!" << thickTitle;
+        QTest::newRow("thick 4") << kThick << "English" << "4" << "400.00" << "" << "";
+        QTest::newRow("thick 8") << kThick << "English" << "8" << "100.00" << "" << "";
+        QTest::newRow("thick 8.01") << kThick << "English" << "8.01" << "0.00"
+                                    << "AASHTO H-20 live load transferred to pipe is negligible!" << thickTitle;
+        QTest::newRow("thick 0.3048 m") << kThick << "Metric" << "0.3048" << "86.2" << "" << "";
+        QTest::newRow("thick 0 m") << kThick << "Metric" << "0" << "0.0" << "Not recommended cover height!" << thickTitle;
+        const QString unpavedLow = QStringLiteral("H-20 Live Load Transferred to Pipe (Unpaved or Flexible Pavament)");
+        for (const auto &[cover, pl] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"1.5", "2,000.00"}, {"2", "1,340.00"}, {"3", "710.00"}, {"4", "500.00"}, {"5", "392.52"},
+                 {"7", "248.24"}, {"9", "155.02"}, {"10", "100.00"}})
+            QTest::addRow("unpaved %s", cover) << kUnpaved << "English" << cover << pl << "" << "";
+        QTest::newRow("unpaved 1.49") << kUnpaved << "English" << "1.49" << "0.00" << "Not recommended cover height!" << unpavedLow;
+        QTest::newRow("unpaved 10.01") << kUnpaved << "English" << "10.01" << "0.00"
+                                       << "H-20 live load transferred to pipe is negligible!" << QStringLiteral(" ") + unpavedLow;
+        // 0.4572 m = 1.5 ft: 2000 lb/ft² x 0.04788026 = 95.8 kPa.
+        QTest::newRow("unpaved 0.4572 m") << kUnpaved << "Metric" << "0.4572" << "95.8" << "" << "";
+    }
+    void coverTable()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, cover);
+        QFETCH(QString, PL);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, units == "English" ? english(formId) : metric(formId));
+        w->box(1)->setText(cover);
+        w->calculateButton()->click();
+        if (message.isEmpty()) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        } else {
+            QCOMPARE(program.messages.messages.size(), 1);
+            QCOMPARE(program.messages.lastText(), message);
+            QCOMPARE(program.messages.messages.last().title, title);
+        }
+        QCOMPARE(w->box(15)->text(), PL);
+        // Every result is written, the warning notwithstanding.
+        QVERIFY(!w->box(19)->text().isEmpty());
+    }
+
+    // Zero divisors, an imprint of no area, a negative cover and overflow: the
+    // out-of-range message and no result.
+    void numericFaults_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        for (const QString &f : {kThick, kUnpaved, kTimoshenko}) {
+            QTest::addRow("%s Bd 0", qPrintable(f)) << f << 2 << "0";
+            QTest::addRow("%s Ku' 0", qPrintable(f)) << f << 3 << "0";
+            QTest::addRow("%s E' 0", qPrintable(f)) << f << 4 << "0";
+            QTest::addRow("%s Do 0", qPrintable(f)) << f << 8 << "0";
+            QTest::addRow("%s DR 1", qPrintable(f)) << f << 9 << "1";
+            QTest::addRow("%s negative cover", qPrintable(f)) << f << 1 << "-1";
+            QTest::addRow("%s overflow", qPrintable(f)) << f << 0 << "1e308";
+        }
+        QTest::newRow("unpaved IF 1e308") << kUnpaved << 13 << "1e308";
+        QTest::newRow("imprint 0") << kTimoshenko << 15 << "0";
+        QTest::newRow("imprint negative") << kTimoshenko << 15 << "-200";
+        // A radius that rounds to 0.00 under no cover: 0.01 in² gives r 0.0016 ft.
+        QTest::newRow("no cover, point imprint") << kTimoshenko << 15 << "0.01";
+    }
+    void numericFaults()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, english(formId));
+        if (QTest::currentDataTag() == QLatin1String("no cover, point imprint"))
+            w->box(1)->setText(QStringLiteral("0"));
+        w->box(box)->setText(text);
+        for (int i = firstResult(formId); i <= lastResult(formId); ++i)
+            w->box(i)->setText(QStringLiteral("stale"));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(results(w), QStringList(lastResult(formId) - firstResult(formId) + 1));
+    }
+
+    void badInputInEveryBox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        for (const QString &f : {kThick, kUnpaved, kTimoshenko})
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void badInputInEveryBox()
+    {
+        QFETCH(QString, formId);
+        const QList<int> boxes = inputBoxes(formId);
+        for (int p = 0; p < boxes.size(); ++p)
+            for (const QString t : {"junk", "", "0", "-3", "1e308", "-1e308"}) {
+                TestProgram program;
+                BuriedPeLoadWindow *w = open(formId);
+                QStringList inputs = english(formId);
+                inputs[p] = t;
+                typeInputs(w, inputs);
+                w->calculateButton()->click();
+                const QString all = results(w).join(QLatin1Char('|'));
+                QVERIFY2(!all.contains(QLatin1String("inf")) && !all.contains(QLatin1String("nan")), qPrintable(all));
+                const bool fault = program.messages.beeps > 0
+                                   || program.messages.lastText() == QLatin1String("Input value(s) out of range !");
+                if (fault)
+                    QCOMPARE(results(w), QStringList(lastResult(formId) - firstResult(formId) + 1));
+                else
+                    QVERIFY2(!w->box(lastResult(formId) - 1)->text().isEmpty(), qPrintable(QStringLiteral("%1 '%2'").arg(boxes[p]).arg(t)));
+                closeWindow(formId);
+            }
+    }
+
+    void saveAndReopen_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("restored"); // the boxes typed, as reopened
+        // 758.4 and 1.25 come back whole, not as "758" and "1.3".
+        QTest::newRow("thick, Metric") << kThick << "Metric" << QStringList{"1=1.25", "10=758.4"} << QStringList{"1.25", "758.4"};
+        QTest::newRow("unpaved") << kUnpaved << "English" << QStringList{"13=1.35", "3=0.1234"} << QStringList{"1.35", "0.1234"};
+        QTest::newRow("Timoshenko") << kTimoshenko << "English" << QStringList{"14=16000", "15=200", "16=2"}
+                                    << QStringList{"16,000.0", "200.0", "2.00"};
+    }
+    void saveAndReopen()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, restored);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        w->activateWindow();
+        w->methodOption(1)->click();
+        QCoreApplication::processEvents();
+        QComboBox *soil = w->findChild<QComboBox *>(QStringLiteral("cboSoil"));
+        soil->setCurrentIndex(5);
+        emit soil->activated(5);
+        typeInputs(w, units == "English" ? english(formId) : metric(formId));
+        typePairs(w, typed);
+        fillHeader(w, QStringLiteral("Haul road"));
+        w->saveButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        w->close();
+        delete w;
+        BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openProject(formId, QStringLiteral("Haul road")));
+        QVERIFY(back);
+        QVERIFY(back->methodOption(1)->isChecked());
+        QCOMPARE(back->findChild<QComboBox *>(QStringLiteral("cboSoil"))->currentText(), QStringLiteral("Other"));
+        QStringList shown;
+        for (const QString &p : typed)
+            shown << back->box(p.section(QLatin1Char('='), 0, 0).toInt())->text();
+        QCOMPARE(shown, restored);
+        QCOMPARE(results(back), QStringList(lastResult(formId) - firstResult(formId) + 1));
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("methodItem");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("thick") << kThick << "Label62" << "Live Load: AASHTO H20 Load on Buried PE Pipe - 12\" Thick Pavement";
+        QTest::newRow("unpaved") << kUnpaved << "Label62" << "AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement";
+        QTest::newRow("Timoshenko") << kTimoshenko << "Label65" << "Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only";
+    }
+    void report()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, methodItem);
+        QFETCH(QString, title);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, english(formId));
+        w->calculateButton()->click();
+        w->filledReport();
+        w->methodOption(1)->click();
+        w->calculateButton()->click();
+        w->filledReport();
+        const report::Report r = w->filledReport();
+        QCOMPARE(itemText(r, methodItem), QStringLiteral("Dead/Earth Load Calculation Method: Marston Load"));
+        QCOMPARE(itemText(r, "LabelTitle"), title);
+        QCOMPARE(itemText(r, "Label38"), QStringLiteral("For Soil:  Saturated Clay"));
+        QCOMPARE(itemText(r, "References").split(QLatin1Char('\n')).size(), 5);
+        if (formId == kThick)
+            QCOMPARE(itemText(r, "Label50"), QStringLiteral("Note: Impact Factor Included"));
+        if (formId == kUnpaved) {
+            QCOMPARE(itemText(r, "Label50"), QStringLiteral("Impact Factor"));
+            QCOMPARE(itemText(r, "Field15"), QStringLiteral("1.0"));
+        }
+        // Every result reaches the page, the Timoshenko compressive stress included.
+        const QString stressField = formId == kTimoshenko ? QStringLiteral("Field25") : QStringLiteral("Field22");
+        QCOMPARE(itemText(r, stressField), w->box(lastResult(formId))->text());
+        QVERIFY(!w->box(lastResult(formId))->text().isEmpty());
+    }
+};
+
+PLEXOR_TEST(TestSurfaceLoadWindows)
+#include "tst_surface_load_windows.moc"
