@@ -32,6 +32,9 @@ SurfaceLoadResults surfaceLoad(const SurfaceLoadInputs &in, SurfaceLoad kind)
             // The factor multiplies what the curve gives: after a cover warning, nothing.
             return checked::finite(in.impactFactor * H20UnpavedLiveLoadPressure(H, &r.warning));
         case SurfaceLoad::Timoshenko: return timoshenkoPressure(in.wheelLoad, in.impactFactor, in.imprintAreaIn2, H, &r.radius);
+        // The aircraft curve gives psi.
+        case SurfaceLoad::Aircraft: return 144 * AircraftLiveLoadPressure(H, &r.warning);
+        case SurfaceLoad::E80Railroad: return E80LiveLoadPressure(H, &r.warning);
         }
         return 0;
     });

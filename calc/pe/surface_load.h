@@ -1,8 +1,9 @@
 #pragma once
 // Live loads at the surface over a buried PE pipe: AASHTO H-20 traffic under a 12 in.
 // pavement (impact included) or on an unpaved road or flexible pavement (times a typed
-// impact factor), and one wheel spread evenly over its imprint taken as a circle
-// (Timoshenko's equation for the pressure under the centre of a loaded circle), each
+// impact factor), one wheel spread evenly over its imprint taken as a circle
+// (Timoshenko's equation for the pressure under the centre of a loaded circle), aircraft
+// at an airport and Cooper E-80 railroad loading (impact included), each
 // followed by the earth load and the ring deflection and stress of the pipe. US customary
 // units; a zero divisor or an overflow raises checked::NumericFault.
 #include "calc/pe/live_load_chain.h"
@@ -10,7 +11,7 @@
 
 namespace pe {
 
-enum class SurfaceLoad { H20ThickPavement, H20Unpaved, Timoshenko };
+enum class SurfaceLoad { H20ThickPavement, H20Unpaved, Timoshenko, Aircraft, E80Railroad };
 
 struct SurfaceLoadInputs {
     BuriedPipeInputs soilAndPipe;
@@ -22,7 +23,7 @@ struct SurfaceLoadInputs {
 struct SurfaceLoadResults {
     LiveLoadChainResults chain;
     double radius = 0;     // r, ft, two decimals half to even (Timoshenko)
-    CoverWarning warning;  // an H-20 cover outside its curve: PL taken as 0
+    CoverWarning warning;  // a cover outside its curve: PL taken as 0
 };
 
 // Pressure under the centre of a wheel of W lb, times If, spread over A in² taken as a

@@ -1,6 +1,7 @@
 // The surface live-load windows of a buried PE pipe: AASHTO H-20 traffic under thick
-// pavement and on unpaved roads, and one wheel spread over its imprint (Timoshenko's
-// equation). One description and one window class, with the kind of load as mode.
+// pavement and on unpaved roads, one wheel spread over its imprint (Timoshenko's
+// equation), aircraft and Cooper E-80 railroad loading. One description and one window
+// class, with the kind of load as mode.
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ QString formId(SurfaceLoad kind)
     switch (kind) {
     case SurfaceLoad::H20ThickPavement: return QStringLiteral("frmLiveLoad_H20_ThickPavement");
     case SurfaceLoad::H20Unpaved: return QStringLiteral("frmLiveLoad_H20_NoPavement");
+    case SurfaceLoad::Aircraft: return QStringLiteral("frmLiveLoad_AircraftLoading");
+    case SurfaceLoad::E80Railroad: return QStringLiteral("frmLiveLoad_E80_Railroad");
     case SurfaceLoad::Timoshenko: break;
     }
     return QStringLiteral("frmLiveLoad_TimoshenkoEquation");
@@ -40,6 +43,8 @@ QString caption(SurfaceLoad kind)
     case SurfaceLoad::H20ThickPavement: return QStringLiteral("Live Load: AASHTO H20 Load on Buried PE Pipe - 12\" Thick Pavement");
     case SurfaceLoad::H20Unpaved:
         return QStringLiteral("Live Load: AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement");
+    case SurfaceLoad::Aircraft: return QStringLiteral("Live Load: Aircraft Load on Buried PE Pipe");
+    case SurfaceLoad::E80Railroad: return QStringLiteral("Live Load: Cooper E-80 Railroad Load on Buried PE Pipe");
     case SurfaceLoad::Timoshenko: break;
     }
     return QStringLiteral("Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only (Timoshenko's Equation)");
@@ -48,6 +53,26 @@ QString caption(SurfaceLoad kind)
 // The item that prints the earth-load method, and the note row of the thick pavement.
 const QString kMethodItemName = QStringLiteral("Label62");
 const QString kTimoshenkoMethodItemName = QStringLiteral("Label65");
+
+// The loads whose curve includes the impact: the window notes it, the report prints the
+// note in the impact factor's place.
+bool impactIncluded(SurfaceLoad kind)
+{
+    return kind == SurfaceLoad::H20ThickPavement || kind == SurfaceLoad::Aircraft || kind == SurfaceLoad::E80Railroad;
+}
+
+// The report's reference list: the aircraft report names its own second book.
+QString referenceLines(SurfaceLoad kind)
+{
+    QString lines = pe::referenceLines();
+    if (kind == SurfaceLoad::Aircraft) {
+        const QString second = QStringLiteral("\n2. ");
+        const qsizetype from = lines.indexOf(second);
+        const qsizetype to = lines.indexOf(QStringLiteral("\n3. "));
+        lines.replace(from, to - from, QStringLiteral("\n2. Buried Pipe Design"));
+    }
+    return lines;
+}
 
 CalculatorSpec surfaceWindow(SurfaceLoad kind)
 {
@@ -66,6 +91,8 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     case SurfaceLoad::H20ThickPavement: s.table = QStringLiteral("pe_aahsto_thick_pavement"); break;
     case SurfaceLoad::H20Unpaved: s.table = QStringLiteral("pe_aahsto_no_pavement"); break;
     case SurfaceLoad::Timoshenko: s.table = QStringLiteral("pe_timoshenko_equation"); break;
+    case SurfaceLoad::Aircraft: s.table = QStringLiteral("pe_aircraft_load"); break;
+    case SurfaceLoad::E80Railroad: s.table = QStringLiteral("pe_e80_railroad"); break;
     }
     s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
     s.calculateButton = QStringLiteral("Command1");
@@ -87,6 +114,10 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     for (BoxSpec &b : s.boxes)
         if (b.id == QLatin1String("H"))
             b.domain = Domain::nonNegative(); // no cover: the curves warn, the circle's pressure is the imprint's
+    if (kind == SurfaceLoad::E80Railroad)
+        for (BoxSpec &b : s.boxes)
+            if (b.id == QLatin1String("Ep"))
+                b.restoreMask = QStringLiteral("#,##0.0");
     if (unpaved) {
         // The layout's sixth pipe row holds the impact factor here.
         for (BoxSpec &b : s.boxes)
@@ -122,7 +153,12 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
                 << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Live Load ") + psf,
                                     QStringLiteral("Vertical Pressure due to Live Load [kPa]"), QStringLiteral("PL"),
                                     pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
-    else
+    else if (kind == SurfaceLoad::Aircraft || kind == SurfaceLoad::E80Railroad) {
+        const QString load = kind == SurfaceLoad::Aircraft ? QStringLiteral("Aircraft") : QStringLiteral("Cooper E-80");
+        results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to %1 Load ").arg(load) + psf,
+                                    QStringLiteral("Vertical Pressure due to %1 Load [kPa]").arg(load), QStringLiteral("PL"),
+                                    pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
+    } else
         results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to H20 Live Load ") + psf,
                                     unpaved ? QStringLiteral("Vertical Pressure due to H20 Live Load [kPa]")
                                             : QStringLiteral("Vertical Pressure due to H20 Live Load kPa]"),
@@ -152,7 +188,7 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     s.formula = [kind](const FormulaInputs &in, UnitSystem) {
         pe::SurfaceLoadInputs x;
         x.soilAndPipe = pe::soilAndPipeInputs(in);
-        if (kind != SurfaceLoad::H20ThickPavement)
+        if (kind == SurfaceLoad::H20Unpaved || kind == SurfaceLoad::Timoshenko)
             x.impactFactor = in["If"];
         if (kind == SurfaceLoad::Timoshenko) {
             x.wheelLoad = in["W"];
@@ -182,12 +218,20 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         rep.layoutName = QStringLiteral("rptLiveLoad_H20_NoPavement");
         rep.title = QStringLiteral("AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement");
         break;
+    case SurfaceLoad::Aircraft:
+        rep.layoutName = QStringLiteral("rptLiveLoad_AircraftLoading");
+        rep.title = caption(kind);
+        break;
+    case SurfaceLoad::E80Railroad:
+        rep.layoutName = QStringLiteral("rptLiveLoad_E80_Railroad");
+        rep.title = caption(kind);
+        break;
     case SurfaceLoad::Timoshenko:
         rep.layoutName = QStringLiteral("rptLiveLoad_TimoshenkoEquation");
         rep.title = QStringLiteral("Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only");
         break;
     }
-    rep.reference = QStringLiteral("Reference: ") + pe::referenceLines();
+    rep.reference = QStringLiteral("Reference: ") + referenceLines(kind);
     rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     rep.revisionLabel = QStringLiteral("Revision: 12.0.0");
@@ -252,7 +296,7 @@ public:
         : BuriedPeLoadWindow(spec, LoadSketch(), QSize(), program), kind_(kind)
     {
         sketch()->hide();
-        if (kind == SurfaceLoad::H20ThickPavement) {
+        if (impactIncluded(kind)) {
             auto *note = new QLabel(QStringLiteral("Note: Impact Factor Included."), this);
             note->setObjectName(QStringLiteral("Label1"));
             inputsColumn()->addWidget(note);
@@ -280,7 +324,7 @@ public:
             else if (row.box == 13 && row.captionOnly)
                 r.setText(row.captionItem, QStringLiteral("Note: Impact Factor Included"));
         }
-        r.setText(s.referencesItem, QStringLiteral("Reference:") + pe::referenceLines());
+        r.setText(s.referencesItem, QStringLiteral("Reference:") + referenceLines(kind_));
         return r;
     }
 
@@ -303,6 +347,10 @@ protected:
             pe::H20ThickPavementLiveLoadPressure(H, &warning);
         else if (kind_ == SurfaceLoad::H20Unpaved)
             pe::H20UnpavedLiveLoadPressure(H, &warning);
+        else if (kind_ == SurfaceLoad::Aircraft)
+            pe::AircraftLiveLoadPressure(H, &warning);
+        else if (kind_ == SurfaceLoad::E80Railroad)
+            pe::E80LiveLoadPressure(H, &warning);
         if (warning.raised())
             platform::showMessage(QString::fromUtf8(warning.prompt), platform::Icon::Exclamation, QString::fromUtf8(warning.title));
         return results;
@@ -318,9 +366,13 @@ const CalculatorSpec &specOf(SurfaceLoad kind)
     static const CalculatorSpec thick = surfaceWindow(SurfaceLoad::H20ThickPavement);
     static const CalculatorSpec unpaved = surfaceWindow(SurfaceLoad::H20Unpaved);
     static const CalculatorSpec timoshenko = surfaceWindow(SurfaceLoad::Timoshenko);
+    static const CalculatorSpec aircraft = surfaceWindow(SurfaceLoad::Aircraft);
+    static const CalculatorSpec railroad = surfaceWindow(SurfaceLoad::E80Railroad);
     switch (kind) {
     case SurfaceLoad::H20ThickPavement: return thick;
     case SurfaceLoad::H20Unpaved: return unpaved;
+    case SurfaceLoad::Aircraft: return aircraft;
+    case SurfaceLoad::E80Railroad: return railroad;
     case SurfaceLoad::Timoshenko: break;
     }
     return timoshenko;
@@ -331,7 +383,8 @@ const CalculatorSpec &specOf(SurfaceLoad kind)
 void registerSurfaceLoadCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
-    for (SurfaceLoad kind : {SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko})
+    for (SurfaceLoad kind : {SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko,
+                             SurfaceLoad::Aircraft, SurfaceLoad::E80Railroad})
         registry.add({&specOf(kind), [kind](ProgramState &program) -> CalculatorWindow * {
                           return new SurfaceLoadWindow(specOf(kind), kind, program);
                       }});

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 
 #include "calc/pe/buried_pe_window.h"
+#include "calc/pe/live_load_chain.h"
 #include "calc/pe/surface_load.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
@@ -405,4 +407,249 @@ private slots:
 };
 
 PLEXOR_TEST(TestSurfaceLoadWindows)
+
+namespace {
+
+const QString kAircraft = QStringLiteral("frmLiveLoad_AircraftLoading");
+const QString kRailroad = QStringLiteral("frmLiveLoad_E80_Railroad");
+
+// The example of the aircraft and railroad windows: w 120, H 6, Bd 2, Ku' 0.110,
+// E' = E'n 1000, DL 1.0, K 0.1, Do 6.625, DR 11, E 28000, 5, 800; prism load.
+const QStringList kRailExample{"120", "6", "2", "0.110", "1000", "1000", "1.0", "0.1", "6.625", "11", "28000", "5", "800"};
+// The same in Metric units (x 0.157087, 0.3048, 6.894757, 25.4, 0.006894757).
+const QStringList kRailExampleMetric{"18.85044", "1.8288", "0.6096", "0.110", "6894.757", "6894.757", "1.0", "0.1",
+                                     "168.275", "11", "193.053196", "5", "5515.8056"};
+
+BuriedPeLoadWindow *typedRail(const QString &formId, const QStringList &inputs)
+{
+    BuriedPeLoadWindow *w = open(formId);
+    for (int i = 0; i < inputs.size(); ++i)
+        w->box(i)->setText(inputs[i]);
+    return w;
+}
+
+} // namespace
+
+class TestRailAndAircraftWindows : public QObject {
+    Q_OBJECT
+private slots:
+    // The chain with a live load of 500 lb/ft² given: prism 720; Bd/Do = 2 / (6.625/12)
+    // = 3.6226 → 3.62; Fs 1.00; Iowa denominator (2 x 28000 / 3)(1/10)³ + 61 = 79.667;
+    // deflection 100 x 0.1 (720 + 500) / 79.667 / 144 = 1.06; S = 1220 x 11 / 288 = 46.6.
+    void chainWithGivenLiveLoad()
+    {
+        pe::BuriedPipeInputs in;
+        in.w = 120;
+        in.H = 6;
+        in.Ku = 0.110;
+        in.pipe.trenchWidthFt = 2;
+        in.pipe.soilModulus = in.pipe.nativeSoilModulus = 1000;
+        in.pipe.deflectionLag = 1;
+        in.pipe.bedding = 0.1;
+        in.pipe.outsideDiameterIn = 6.625;
+        in.pipe.dimensionRatio = 11;
+        in.pipe.pipeModulus = 28000;
+        const pe::LiveLoadChainResults r = pe::liveLoadChain(in, [] { return 500.0; });
+        QCOMPARE(r.earthPressure, 720.0);
+        QCOMPARE(r.liveLoadPressure, 500.0);
+        QCOMPARE(r.ring.trenchRatio, 3.62);
+        QCOMPARE(r.ring.soilSupport, 1.0);
+        QVERIFY(std::abs(r.ring.deflectionPercent - 1.0635) < 0.0005);
+        QVERIFY(std::abs(r.ring.compressiveStress - 46.597) < 0.001);
+        // Marston (1 - e^(-0.66)) / 0.22 x 240 = 527.07; combined 288 + 0.6 x 527.07 = 604.24.
+        in.method = pe::EarthLoadMethod::Marston;
+        QVERIFY(std::abs(pe::liveLoadChain(in, [] { return 500.0; }).earthPressure - 527.07) < 0.005);
+        in.method = pe::EarthLoadMethod::Combined;
+        QVERIFY(std::abs(pe::liveLoadChain(in, [] { return 500.0; }).earthPressure - 604.24) < 0.005);
+    }
+
+    void curvesThroughTheWindows_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("expected"); // boxes 14 to 20; "*" not checked
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        // Aircraft at 6 ft, first piece: 4.10375 + 14.85804 x 6 - 8.86832 x 36 + ... = 8.79 psi;
+        // PL = 144 x 8.79 = 1,265.76; deflection 100 x 0.1 (720 + 1265.76) / 79.667 / 144 = 1.73;
+        // S = 1985.76 x 11 / 288 = 75.8.
+        QTest::newRow("aircraft 6 ft") << kAircraft << "English" << QStringList{}
+            << QStringList{"720.00", "1,265.76", "3.62", "1.00", "1.00", "1.73", "76"} << "" << "";
+        // E-80 at 6 ft, first piece: 5780.29 - 1288.33 x 6 + 162.28 x 36 - ... = 2,121.15;
+        // deflection 100 x 0.1 (720 + 2121.15) / 79.667 / 144 = 2.48; S = 2841.15 x 11 / 288 = 108.5.
+        QTest::newRow("E-80 6 ft") << kRailroad << "English" << QStringList{}
+            << QStringList{"720.00", "2,121.15", "3.62", "1.00", "1.00", "2.48", "109"} << "" << "";
+        // 720 x 0.04788026 = 34.5; 2121.15 x 0.04788026 = 101.6; 108.516 psi x 6.894757 = 748.2.
+        QTest::newRow("E-80 Metric") << kRailroad << "Metric" << QStringList{}
+            << QStringList{"34.5", "101.6", "3.62", "1.00", "1.00", "2.48", "748.2"} << "" << "";
+        QTest::newRow("aircraft 2 ft") << kAircraft << "English" << QStringList{"1=2"}
+            << QStringList{"*", "*", "*", "*", "*", "*", "*"} << "" << "";
+        QTest::newRow("aircraft 24 ft") << kAircraft << "English" << QStringList{"1=24"}
+            << QStringList{"*", "*", "*", "*", "*", "*", "*"} << "" << "";
+        QTest::newRow("aircraft 24.5 ft") << kAircraft << "English" << QStringList{"1=24.5"}
+            << QStringList{"*", "0.00", "*", "*", "*", "*", "*"} << "Live load transferred to pipe is negligible!"
+            << "Airport: Live Load Transferred to Pipe";
+        QTest::newRow("aircraft 0.6096 m") << kAircraft << "Metric" << QStringList{"1=0.6096"}
+            << QStringList{"*", "*", "*", "*", "*", "*", "*"} << "" << "";
+        // E-80 at 2 ft: the first piece gives 3,800.
+        QTest::newRow("E-80 2 ft") << kRailroad << "English" << QStringList{"1=2"}
+            << QStringList{"*", "3,800.00", "*", "*", "*", "*", "*"} << "" << "";
+        QTest::newRow("E-80 0.6096 m") << kRailroad << "Metric" << QStringList{"1=0.6096"}
+            << QStringList{"*", "*", "*", "*", "*", "*", "*"} << "" << "";
+        QTest::newRow("E-80 30 ft") << kRailroad << "English" << QStringList{"1=30"}
+            << QStringList{"*", "100.00", "*", "*", "*", "*", "*"} << "" << "";
+        // 28 ft: 2300 - 153.33 x 28 + 2.6667 x 784 = 97.3, held at the chart's floor of 100 (4.8 kPa).
+        QTest::newRow("E-80 28 ft") << kRailroad << "English" << QStringList{"1=28"}
+            << QStringList{"*", "100.00", "*", "*", "*", "*", "*"} << "" << "";
+        QTest::newRow("E-80 28 ft Metric") << kRailroad << "Metric" << QStringList{"1=8.5344"}
+            << QStringList{"*", "4.8", "*", "*", "*", "*", "*"} << "" << "";
+        QTest::newRow("E-80 1.5 ft") << kRailroad << "English" << QStringList{"1=1.5"}
+            << QStringList{"*", "0.00", "*", "*", "*", "*", "*"} << "Not recommended cover height!"
+            << "Cooper E-80 Live Load Transferred to Pipe";
+        QTest::newRow("E-80 0.4572 m") << kRailroad << "Metric" << QStringList{"1=0.4572"}
+            << QStringList{"*", "0.0", "*", "*", "*", "*", "*"} << "Not recommended cover height!"
+            << "Cooper E-80 Live Load Transferred to Pipe";
+        // Bd 4: Bd/Do = 4 / 0.55208 = 7.245 → 7.25, Fs read at the table's edge of 5.
+        QTest::newRow("E-80 Bd 4") << kRailroad << "English" << QStringList{"2=4"}
+            << QStringList{"*", "*", "7.25", "1.00", "1.00", "*", "*"} << "" << "";
+        // w 0.01 under 24.5 ft, no live load: S = 0.245 x 11 / 288 = 0.009 psi, nothing shown.
+        QTest::newRow("aircraft small stress") << kAircraft << "English" << QStringList{"0=0.01", "1=24.5"}
+            << QStringList{"*", "0.00", "*", "*", "*", "*", ""} << "Live load transferred to pipe is negligible!"
+            << "Airport: Live Load Transferred to Pipe";
+        // w 0.0137 kN/m³ = 0.087213 lb/ft³ under 30 ft: S = 2.6164 x 11 / 288 = 0.0999 psi = 0.69 kPa.
+        QTest::newRow("aircraft small Metric stress") << kAircraft << "Metric" << QStringList{"0=0.0137", "1=9.144"}
+            << QStringList{"*", "0.0", "*", "*", "*", "*", ".7"} << "Live load transferred to pipe is negligible!"
+            << "Airport: Live Load Transferred to Pipe";
+    }
+    void curvesThroughTheWindows()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = typedRail(formId, units == "English" ? kRailExample : kRailExampleMetric);
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        if (message.isEmpty()) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        } else {
+            QCOMPARE(program.messages.messages.size(), 1);
+            QCOMPARE(program.messages.lastText(), message);
+            QCOMPARE(program.messages.messages.last().title, title);
+        }
+        const QStringList shown = boxTexts(w, 14, 20);
+        for (int i = 0; i < expected.size(); ++i)
+            if (expected[i] != QLatin1String("*"))
+                QCOMPARE(shown[i], expected[i]);
+        QVERIFY(!shown[5].isEmpty());
+    }
+
+    // A non-number in the safe deflection or the allowable stress stops the run; whatever
+    // the hidden box holds changes nothing.
+    void inputsReadAndIgnored()
+    {
+        TestProgram program;
+        for (const QString &form : {kAircraft, kRailroad}) {
+            BuriedPeLoadWindow *w = typedRail(form, kRailExample);
+            w->box(13)->setText(QStringLiteral("anything"));
+            w->calculateButton()->click();
+            QCOMPARE(w->box(20)->text(), form == kAircraft ? QStringLiteral("76") : QStringLiteral("109"));
+            for (int box : {11, 12}) {
+                w->box(box)->setText(QStringLiteral("n/a"));
+                const int beeps = program.messages.beeps;
+                w->calculateButton()->click();
+                QCOMPARE(program.messages.beeps, beeps + 1);
+                QCOMPARE(boxTexts(w, 14, 20), QStringList(7));
+                w->box(box)->setText(kRailExample[box]);
+            }
+        }
+    }
+
+    // Saved from both windows under one name: two projects; each reopens its own, with
+    // "Other" and its coefficient, and 0.1234 and 758.4 whole.
+    void saveAndReopen()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        for (const QString &form : {kAircraft, kRailroad}) {
+            BuriedPeLoadWindow *w = open(form);
+            w->activateWindow();
+            w->methodOption(2)->click();
+            QCoreApplication::processEvents();
+            QComboBox *soil = w->findChild<QComboBox *>(QStringLiteral("cboSoil"));
+            soil->setCurrentIndex(5);
+            emit soil->activated(5);
+            for (int i = 0; i < kRailExampleMetric.size(); ++i)
+                w->box(i)->setText(kRailExampleMetric[i]);
+            w->box(3)->setText(QStringLiteral("0.1234"));
+            w->box(10)->setText(QStringLiteral("758.4"));
+            fillHeader(w, QStringLiteral("Siding"));
+            w->saveButton()->click();
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+            w->close();
+            delete w;
+        }
+        QCOMPARE(program.scalar("MReports.mdb", "SELECT count(*) FROM projects WHERE project_name = 'Siding'").toInt(), 2);
+        for (const QString &form : {kAircraft, kRailroad}) {
+            BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openProject(form, QStringLiteral("Siding")));
+            QVERIFY(back);
+            QVERIFY(back->methodOption(2)->isChecked());
+            QCOMPARE(back->findChild<QComboBox *>(QStringLiteral("cboSoil"))->currentText(), QStringLiteral("Other"));
+            QCOMPARE(back->box(3)->text(), QStringLiteral("0.1234"));
+            QCOMPARE(back->box(10)->text(), QStringLiteral("758.4"));
+            // The modulus of soil reaction: "#,###.0" on the aircraft window, "#,##0.0" on the railroad's.
+            QCOMPARE(back->box(4)->text(), QStringLiteral("6,894.757"));
+        }
+    }
+
+    void reports()
+    {
+        TestProgram program;
+        QList<QStringList> lists;
+        for (const QString &form : {kAircraft, kRailroad}) {
+            BuriedPeLoadWindow *w = typedRail(form, kRailExample);
+            w->calculateButton()->click();
+            w->filledReport();
+            w->methodOption(1)->click();
+            const report::Report r = w->filledReport();
+            QCOMPARE(itemText(r, "Label62"), QStringLiteral("Dead/Earth Load Calculation Method: Marston Load"));
+            QCOMPARE(itemText(r, "Label50"), QStringLiteral("Note: Impact Factor Included"));
+            QCOMPARE(itemText(r, "LabelTitle"), w->spec().title);
+            lists << itemText(r, "References").split(QLatin1Char('\n'));
+        }
+        QCOMPARE(lists[0].size(), 5);
+        QCOMPARE(lists[0][2], QStringLiteral("2. Buried Pipe Design"));
+        QCOMPARE(lists[1][2],
+                 QStringLiteral("2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Ravovod, Plastic Pipe Institute, Inc."));
+        lists[0].removeAt(2);
+        lists[1].removeAt(2);
+        QCOMPARE(lists[0], lists[1]);
+    }
+
+    void badInputInEveryBox()
+    {
+        for (const QString &form : {kAircraft, kRailroad})
+            for (int box = 0; box <= 12; ++box)
+                for (const QString t : {"junk", "", "0", "-3", "1e308", "-1e308"}) {
+                    TestProgram program;
+                    BuriedPeLoadWindow *w = typedRail(form, kRailExample);
+                    w->box(box)->setText(t);
+                    w->calculateButton()->click();
+                    const QString all = boxTexts(w, 14, 20).join(QLatin1Char('|'));
+                    QVERIFY2(!all.contains(QLatin1String("inf")) && !all.contains(QLatin1String("nan")), qPrintable(all));
+                    const bool fault = program.messages.beeps > 0
+                                       || program.messages.lastText() == QLatin1String("Input value(s) out of range !");
+                    if (fault)
+                        QCOMPARE(boxTexts(w, 14, 20), QStringList(7));
+                    else
+                        QVERIFY(!w->box(19)->text().isEmpty());
+                    closeWindow(form);
+                }
+    }
+};
+
+PLEXOR_TEST(TestRailAndAircraftWindows)
 #include "tst_surface_load_windows.moc"
