@@ -366,6 +366,99 @@ private slots:
         QCOMPARE(results(back), QStringList(lastResult(formId) - firstResult(formId) + 1));
     }
 
+    // The reactions of the surface-load windows, the aircraft and railroad ones too: a soil
+    // pick, a method and a typed input empty the results; the reference picks do not.
+    void reactions_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("empties");
+        for (const char *f : {"frmLiveLoad_H20_ThickPavement", "frmLiveLoad_H20_NoPavement", "frmLiveLoad_TimoshenkoEquation",
+                              "frmLiveLoad_AircraftLoading", "frmLiveLoad_E80_Railroad"})
+            for (const auto &[action, empties] : std::initializer_list<std::pair<const char *, bool>>{
+                     {"soil", true}, {"other soil", true}, {"method", true}, {"type 0", true}, {"type 12", true},
+                     {"type last input", true}, {"type result", false}, {"material", false}, {"MDPE", false}, {"depth", false}})
+                QTest::addRow("%s %s", f, action) << QString::fromLatin1(f) << QString::fromLatin1(action) << empties;
+    }
+    void reactions()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, action);
+        QFETCH(bool, empties);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(formId);
+        w->activateWindow();
+        const QList<int> inputs = formId.contains(QLatin1String("H20")) || formId.contains(QLatin1String("Timoshenko"))
+                                      ? inputBoxes(formId)
+                                      : QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        const QStringList typed = formId.contains(QLatin1String("H20")) || formId.contains(QLatin1String("Timoshenko"))
+                                      ? english(formId)
+                                      : QStringList{"120", "6", "2", "0.110", "1000", "1000", "1.0", "0.1", "6.625", "11", "28000", "5", "800"};
+        for (int i = 0; i < inputs.size(); ++i)
+            w->box(inputs[i])->setText(typed[i]);
+        w->calculateButton()->click();
+        const int first = formId.contains(QLatin1String("Timoshenko")) ? 17 : 14;
+        const int last = formId.contains(QLatin1String("Timoshenko")) ? 24 : 20;
+        const QStringList before = boxTexts(w, first, last);
+        QVERIFY(!before[first == 17 ? 6 : 5].isEmpty());
+        const auto pickIn = [w](const char *list, int index) {
+            QComboBox *l = w->findChild<QComboBox *>(QLatin1String(list));
+            QCoreApplication::processEvents();
+            l->setCurrentIndex(index);
+            emit l->activated(index);
+        };
+        if (action == "soil") {
+            pickIn("cboSoil", 3);
+            QCOMPARE(w->box(3)->text(), QStringLiteral("0.165"));
+        } else if (action == "other soil") {
+            pickIn("cboSoil", 5);
+            QCOMPARE(w->box(3)->text(), QString());
+            QCOMPARE(w->focusWidget(), w->box(3));
+        } else if (action == "method") {
+            w->methodOption(2)->click();
+        } else if (action == "type 0" || action == "type 12") {
+            QTest::keyClicks(w->box(action.section(QLatin1Char(' '), 1).toInt()), QStringLiteral("1"));
+        } else if (action == "type last input") {
+            QTest::keyClicks(w->box(inputs.last()), QStringLiteral("1"));
+        } else if (action == "type result") {
+            QTest::keyClicks(w->box(first + 1), QStringLiteral("9"));
+        } else if (action == "material") {
+            pickIn("cboPipeMaterial", 7);
+            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("1150"));
+        } else if (action == "MDPE") {
+            w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+            QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("cboModulusOfElasticity2"))->currentText(), QStringLiteral("Short-Term"));
+        } else if (action == "depth") {
+            if (!w->findChild<QComboBox *>(QStringLiteral("cboDepth")))
+                return;
+            pickIn("cboDepth", 5);
+            QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblImpactFactorNumber"))->text(), QStringLiteral("1.00"));
+        }
+        QStringList after = boxTexts(w, first, last);
+        if (empties) {
+            QCOMPARE(after, QStringList(last - first + 1));
+        } else {
+            if (action == "type result")
+                after[1] = before[1];
+            QCOMPARE(after, before);
+        }
+    }
+
+    // A stored soil position of -1 (no soil picked) reopens with no pick and its coefficient.
+    void restoreNoSoil()
+    {
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kUnpaved);
+        typeInputs(w, english(kUnpaved));
+        fillHeader(w, QStringLiteral("No soil"));
+        w->saveButton()->click();
+        program.execute("Reports.mdb", "UPDATE pe_aahsto_no_pavement SET cbo_soil_index = -1, friction_force_coefficient = 0.14");
+        openProject(kUnpaved, QStringLiteral("No soil"));
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("cboSoil"))->currentIndex(), -1);
+        QCOMPARE(w->box(3)->text(), QStringLiteral("0.140"));
+        QCOMPARE(w->box(13)->text(), QStringLiteral("1.00"));
+    }
+
     void report_data()
     {
         QTest::addColumn<QString>("formId");
