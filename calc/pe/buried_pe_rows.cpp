@@ -1,6 +1,8 @@
 #include "calc/pe/buried_pe_rows.h"
 
+#include "calc/pe/buried_pe_window.h"
 #include "calc/pe/buried_pipe_references.h"
+#include "platform/report/report.h"
 #include "description/formula.h"
 
 namespace pe {
@@ -117,6 +119,19 @@ QString referenceLines()
         "Vol. 103, No GT 1"
         "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
         "University of California, Berkeley");
+}
+
+void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references)
+{
+    const ReportSpec &s = w.spec().report;
+    const QString method = QLatin1String(kMethodCaption);
+    for (const ReportCaption &c : s.captions)
+        if (c.text == method)
+            r.setText(c.item, method + QLatin1Char(' ') + w.methodCaption());
+    for (const ReportRow &row : s.rows)
+        if (row.box == kSoilRow)
+            r.setText(row.captionItem, w.soilLine());
+    r.setText(s.referencesItem, QStringLiteral("Reference:") + references);
 }
 
 } // namespace pe

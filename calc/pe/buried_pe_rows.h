@@ -9,7 +9,11 @@
 #include "calc/pe/live_load_chain.h"
 #include "description/calculator_description.h"
 
+class BuriedPeLoadWindow;
 class FormulaInputs;
+namespace report {
+class Report;
+}
 
 namespace pe {
 
@@ -50,5 +54,13 @@ BuriedPipeInputs soilAndPipeInputs(const FormulaInputs &in);
 
 // The report's reference list after its heading: the four entries, each on its own line.
 QString referenceLines();
+
+// The stored caption of the report item that names the earth-load method.
+inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
+
+// The items of a live-load report that no row fills: the method line rebuilt from its
+// stored caption (so a second fill names one method), the soil line, and the reference
+// list under its heading.
+void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references);
 
 } // namespace pe

@@ -21,7 +21,7 @@ namespace {
 
 using pe::SurfaceLoad;
 
-const QString kMethodCaption = QStringLiteral("Dead/Earth Load Calculation Method:");
+const QString kMethodCaption = QLatin1String(pe::kMethodCaption);
 // cm² per in².
 constexpr Quantity imprintAreaCm2{Quantity::Kind::Area, 6.4516};
 
@@ -303,28 +303,17 @@ public:
             return;
         }
         impact_ = new ImpactFactorPicker(this);
-        QVBoxLayout *side = sideLayout();
-        int at = side->count();
-        for (int i = 0; i < side->count(); ++i)
-            if (QWidget *w = side->itemAt(i)->widget(); w && w->objectName() == QLatin1String("Frame4"))
-                at = i + 1;
-        side->insertWidget(at, impact_);
+        // Below the reference frames of the pipe, as the other references stand.
+        impact_->placeBelow(sideLayout(), QStringLiteral("Frame4"));
     }
 
     report::Report filledReport() const override
     {
         report::Report r = CalculatorWindow::filledReport();
-        const ReportSpec &s = spec().report;
-        for (const ReportCaption &c : s.captions)
-            if (c.text == kMethodCaption)
-                r.setText(c.item, kMethodCaption + QLatin1Char(' ') + methodCaption());
-        for (const ReportRow &row : s.rows) {
-            if (row.box == pe::kSoilRow)
-                r.setText(row.captionItem, soilLine());
-            else if (row.box == 13 && row.captionOnly)
+        pe::fillLiveLoadReportItems(r, *this, referenceLines(kind_));
+        for (const ReportRow &row : spec().report.rows)
+            if (row.box == 13 && row.captionOnly)
                 r.setText(row.captionItem, QStringLiteral("Note: Impact Factor Included"));
-        }
-        r.setText(s.referencesItem, QStringLiteral("Reference:") + referenceLines(kind_));
         return r;
     }
 

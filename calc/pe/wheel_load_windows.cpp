@@ -24,7 +24,7 @@ namespace {
 
 using pe::WheelPlace;
 
-const QString kMethodCaption = QStringLiteral("Dead/Earth Load Calculation Method:");
+const QString kMethodCaption = QLatin1String(pe::kMethodCaption);
 constexpr int kSketchItem = 4079;
 
 QString formId(WheelPlace place)
@@ -279,12 +279,7 @@ public:
     {
         impact_ = new ImpactFactorPicker(this);
         // Below the reference frames of the pipe, as the other references stand.
-        QVBoxLayout *side = sideLayout();
-        int at = side->count();
-        for (int i = 0; i < side->count(); ++i)
-            if (QWidget *w = side->itemAt(i)->widget(); w && w->objectName() == QLatin1String("Frame4"))
-                at = i + 1;
-        side->insertWidget(at, impact_);
+        impact_->placeBelow(sideLayout(), QStringLiteral("Frame4"));
         if (place == WheelPlace::Single)
             sketch()->hide();
     }
@@ -292,10 +287,7 @@ public:
     report::Report filledReport() const override
     {
         report::Report filled = CalculatorWindow::filledReport();
-        // Rebuilt from the layout's own caption at every fill: a second fill names one method.
-        filled.setText(methodItem(place_), kMethodCaption + QLatin1Char(' ') + methodCaption());
-        filled.setText(4023, soilLine());
-        filled.setText(spec().report.referencesItem, QStringLiteral("Reference:") + pe::referenceLines());
+        pe::fillLiveLoadReportItems(filled, *this, pe::referenceLines());
         if (place_ == WheelPlace::Single)
             return filled;
         report::Layout layout = filled.layout();
