@@ -268,10 +268,17 @@ CalculatorSpec wheelWindow(WheelPlace place)
     return s;
 }
 
-class WheelLoadWindow : public BuriedPeLoadWindow {
+// The window's own copy of its description, made before the window: the single wheel's
+// length cap speaks to the window between the number checks of two boxes.
+struct OwnSpec {
+    CalculatorSpec own;
+};
+
+class WheelLoadWindow : private OwnSpec, public BuriedPeLoadWindow {
 public:
     WheelLoadWindow(const CalculatorSpec &spec, WheelPlace place, ProgramState &program)
-        : BuriedPeLoadWindow(spec,
+        : OwnSpec{withLengthCap(spec, place, this)},
+          BuriedPeLoadWindow(own,
                              place == WheelPlace::Single ? LoadSketch()
                                                          : LoadSketch([place](QSize size) { return drawWheelSketch(place, size); }),
                              windowSketchSize(place), program),
@@ -318,18 +325,35 @@ protected:
     {
         if (place_ != WheelPlace::Single || inputs["L"] <= pe::kLongestWheelPipeFt)
             return BuriedPeLoadWindow::compute(inputs);
-        // The method takes no more than 3 ft of pipe under one wheel.
-        platform::showMessage(QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to asumme a length of 3 ft. "
-                                             "The pipe length will be set to 3 ft."),
-                              platform::Icon::Information, QStringLiteral("Single Wheel Load as a Concentrated/Point Load"));
-        box(15)->setText(program().units() == UnitSystem::Metric ? FormatMask(0.914, QStringLiteral("0.000"))
-                                                                 : QStringLiteral("3"));
+        // Told and rewritten when L was read: the method goes on with 3 ft.
         InputValues capped = inputs;
         capped.set(15, QStringLiteral("L"), pe::kLongestWheelPipeFt);
         return BuriedPeLoadWindow::compute(capped);
     }
 
 private:
+    // The method takes no more than 3 ft of pipe under one wheel: said as soon as L is read,
+    // before the impact factor is checked.
+    static CalculatorSpec withLengthCap(const CalculatorSpec &spec, WheelPlace place, WheelLoadWindow *window)
+    {
+        CalculatorSpec s = spec;
+        if (place != WheelPlace::Single)
+            return s;
+        s.inputChecks << InputCheck{16, [window](const FormulaInputs &inputs, UnitSystem units) {
+                                        if (inputs["L"] <= pe::kLongestWheelPipeFt)
+                                            return;
+                                        platform::showMessage(
+                                            QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to "
+                                                           "asumme a length of 3 ft. The pipe length will be set to 3 ft."),
+                                            platform::Icon::Information,
+                                            QStringLiteral("Single Wheel Load as a Concentrated/Point Load"));
+                                        window->box(15)->setText(units == UnitSystem::Metric
+                                                             ? FormatMask(0.914, QStringLiteral("0.000"))
+                                                             : QStringLiteral("3"));
+                                    }};
+        return s;
+    }
+
     const WheelPlace place_;
     ImpactFactorPicker *impact_ = nullptr;
 };

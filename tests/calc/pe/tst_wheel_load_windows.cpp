@@ -323,6 +323,36 @@ private slots:
         QVERIFY(!w->box(26)->text().isEmpty());
     }
 
+    // The cap is said as soon as L is read, before the impact factor is checked: a long pipe
+    // with no number for the impact factor gets the cap message and its 3 ft, then the beep
+    // of the empty box and no results; a pipe of 3 ft gets the beep alone.
+    void pipeLengthCapBeforeImpactFactor_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<QString>("shownLength");
+        QTest::newRow("40 ft") << "40" << true << "3";
+        QTest::newRow("3 ft") << "3" << false << "3";
+    }
+    void pipeLengthCapBeforeImpactFactor()
+    {
+        QFETCH(QString, length);
+        QFETCH(bool, message);
+        QFETCH(QString, shownLength);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(kSingle);
+        typeInputs(w, with(with(english(kSingle), 14, length), 15, QStringLiteral("x")));
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.messages.size(), message ? 1 : 0);
+        if (message)
+            QVERIFY(program.messages.lastText().startsWith(QLatin1String("If the pipe is longer then 3 ft")));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(w->box(15)->text(), shownLength);
+        QVERIFY(w->box(16)->text().isEmpty());
+        QVERIFY(w->box(21)->text().isEmpty());
+        QVERIFY(w->box(26)->text().isEmpty());
+    }
+
     // L 1, H 4: L/2H = 0.125 halfway, shown and looked up as 0.12.
     void halfwayRatioToEven()
     {
