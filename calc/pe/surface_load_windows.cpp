@@ -115,9 +115,13 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         if (b.id == QLatin1String("H"))
             b.domain = Domain::nonNegative(); // no cover: the curves warn, the circle's pressure is the imprint's
     if (kind == SurfaceLoad::E80Railroad)
-        for (BoxSpec &b : s.boxes)
+        for (BoxSpec &b : s.boxes) {
             if (b.id == QLatin1String("Ep"))
                 b.restoreMask = QStringLiteral("#,##0.0");
+            // The railroad window's unused row keeps the caption of the impact factor, never shown.
+            if (b.index == 13)
+                b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
+        }
     if (unpaved) {
         // The layout's sixth pipe row holds the impact factor here.
         for (BoxSpec &b : s.boxes)

@@ -556,6 +556,32 @@ private slots:
         QVERIFY(std::abs(pe::liveLoadChain(in, [] { return 500.0; }).earthPressure - 604.24) < 0.005);
     }
 
+    // The unused pipe row stays hidden in both windows; only the railroad window gives its
+    // caption the impact factor's name, in both units systems.
+    void hiddenRowCaption_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("railroad, English") << kRailroad << "English" << "Impact Factor";
+        QTest::newRow("railroad, Metric") << kRailroad << "Metric" << "Impact Factor";
+        QTest::newRow("aircraft, English") << kAircraft << "English" << "";
+        QTest::newRow("aircraft, Metric") << kAircraft << "Metric" << "";
+    }
+    void hiddenRowCaption()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, caption);
+        TestProgram program(units);
+        BuriedPeLoadWindow *w = open(formId);
+        QLabel *label = w->findChild<QLabel *>(QStringLiteral("Label2(14)"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->isHidden());
+        QVERIFY(w->box(13)->isHidden());
+    }
+
     void curvesThroughTheWindows_data()
     {
         QTest::addColumn<QString>("formId");
