@@ -300,6 +300,9 @@ public:
         : BuriedPeLoadWindow(spec, LoadSketch(), QSize(), program), kind_(kind)
     {
         sketch()->hide();
+        // On unpaved roads the method is chosen first, at the head of the inputs.
+        if (kind == SurfaceLoad::H20Unpaved)
+            placeMethodFrameInInputs();
         if (impactIncluded(kind)) {
             auto *note = new QLabel(QStringLiteral("Note: Impact Factor Included."), this);
             note->setObjectName(QStringLiteral("Label1"));

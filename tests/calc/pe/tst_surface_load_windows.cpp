@@ -3,6 +3,8 @@
 // boxes in both units systems, the curves' cover warnings, the equivalent radius, faults,
 // Save and reopen, and the report's items.
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +119,23 @@ private slots:
         expected[7] = QStringLiteral("0.1");
         QCOMPARE(boxTexts(w, 0, lastResult(formId)), expected);
         QCOMPARE(w->box(13)->isHidden(), formId != kUnpaved);
+        // The method frame heads the inputs frame on unpaved roads, above the soil frame; it
+        // stands outside it in the other windows.
+        auto *inputs = w->findChild<QGroupBox *>(QStringLiteral("fraDeadLoad"));
+        auto *method = w->findChild<QGroupBox *>(QStringLiteral("Frame10"));
+        QCOMPARE(method->parentWidget() == inputs && inputs->isAncestorOf(method), formId == kUnpaved);
+        if (formId == kUnpaved) {
+            auto *grid = qobject_cast<QGridLayout *>(inputs->layout());
+            QVERIFY(grid);
+            const auto rowOf = [grid](QWidget *frame) {
+                int row = -1, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(grid->indexOf(frame), &row, &column, &rows, &columns);
+                return row;
+            };
+            QCOMPARE(rowOf(method), 0);
+            QVERIFY(rowOf(w->findChild<QGroupBox *>(QStringLiteral("Frame2"))) > 0);
+            QCOMPARE(inputs->title(), QStringLiteral("Input Data: "));
+        }
         // The impact-factor picker where a factor is typed; the thick pavement's note where it is not.
         QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("cboDepth")) != nullptr, formId != kThick);
         if (formId == kThick)
