@@ -94,6 +94,32 @@ BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSke
     ClearResultsOnChange(this);
 }
 
+void BuriedPeLoadWindow::placeMethodFrameInInputs()
+{
+    auto *inputs = findChild<QGroupBox *>(spec().inputsFrameName);
+    auto *methodFrame = findChild<QGroupBox *>(QStringLiteral("Frame10"));
+    auto *grid = inputs ? qobject_cast<QGridLayout *>(inputs->layout()) : nullptr;
+    if (!grid || !methodFrame)
+        return;
+    // A grid takes no row in front: its items move one row down under the method frame.
+    struct Placed {
+        QLayoutItem *item;
+        int row, column, rows, columns;
+    };
+    QList<Placed> placed;
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(0);
+        placed << p;
+    }
+    inputsColumn()->removeWidget(methodFrame);
+    grid->addWidget(methodFrame, 0, 0, 1, qMax(1, grid->columnCount()));
+    for (const Placed &p : std::as_const(placed))
+        grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+    inputs->show();
+}
+
 int BuriedPeLoadWindow::soilRow() const
 {
     const BoxSpec *soil = spec().row(QStringLiteral("soil"));

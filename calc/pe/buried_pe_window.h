@@ -37,6 +37,9 @@ public:
     QString soilLine() const;
     QLabel *sketch() const { return sketch_; }
 
+    // The earth-load method frame at the top of the inputs frame, above the soil frame.
+    void placeMethodFrameInInputs();
+
     void resetForRestore() override;
 
 protected:

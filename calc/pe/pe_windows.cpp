@@ -7,4 +7,6 @@ void registerPeCalculators()
     registerPeComponents();
     registerPeDesignCalculators();
     registerSurchargeCalculators();
+    registerWheelLoadCalculators();
+    registerSurfaceLoadCalculators();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The PE pipe design and static surcharge load calculators: registration.
+// The PE pipe design, static surcharge and live load calculators: registration.
 void registerPeCalculators();
 
 // Each family registers its own windows.
 void registerPeDesignCalculators();
 void registerSurchargeCalculators();
+void registerWheelLoadCalculators();
+void registerSurfaceLoadCalculators();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/buried_pe_window.h"
 #include "calc/pe/buried_pipe_references.h"
 #include "calc/pe/load_sketch.h"
@@ -19,21 +20,6 @@ namespace {
 
 const QString kOverForm = QStringLiteral("frmDistributedStaticLoad_OverPipe");
 const QString kBesideForm = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
-constexpr int kSoilRow = 40;
-// kPa per lb/ft².
-constexpr double kKpaPerPsf = 0.04788026;
-// The surcharge and the pressures on the pipe, in lb/ft² (kPa under Metric).
-constexpr Quantity surchargePressure{Quantity::Kind::Stress, kKpaPerPsf};
-// The allowable compressive stress of the pipe material, in psi (kPa under Metric).
-constexpr Quantity strengthKpa{Quantity::Kind::Strength, UnitFactors::KpaPerPsi};
-const QString kReferenceLines = QStringLiteral(
-    "\n1. Soil Engineering, Third Ravovod, Intext Educational "
-    "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Ravovod, Plastic Pipe Institute, Inc."
-    "\n3. Modulus of Soil Reaction Values for Buried Flexible Pipe, Journal of the Geotechnical Engineering Division, ASCE, "
-    "Vol. 103, No GT 1"
-    "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
-    "University of California, Berkeley");
-
 // The load sketch's size in the window and on the report, by the place of the pipe.
 QSize windowSketchSize(pe::SurchargePlace place)
 {
@@ -44,27 +30,17 @@ QSize reportSketchSize(pe::SurchargePlace place)
     return place == pe::SurchargePlace::Beneath ? QSize(253, 201) : QSize(260, 220);
 }
 
-// A row of the window in its frame: the description's row, captioned as the layout numbers
-// its labels (boxes 0 to 2 by the label of their index, the later ones by the next, as
-// Label2(3) captions the soil list).
-BoxSpec framed(BoxSpec b, const char *frame)
-{
-    b.frame = QLatin1String(frame);
-    b.captionControl = QStringLiteral("Label2(%1)").arg(b.index <= 2 ? b.index : b.index + 1);
-    return b;
-}
-
 BoxSpec row(int index, const QString &english, const QString &metric, const char *frame, const char *id, const Quantity &quantity,
             const char *column, const char *restoreMask)
 {
-    return framed(
-        inputRow(index, QLatin1String(id), english, metric, quantity, QLatin1String(column), QLatin1String(restoreMask)), frame);
+    return pe::framedInput(index, english, metric, QLatin1String(frame), QLatin1String(id), quantity, QLatin1String(column),
+                           QLatin1String(restoreMask));
 }
 
 BoxSpec result(int index, const QString &english, const QString &metric, const char *id, const Quantity &quantity,
                const QString &englishMask, const QString &metricMask)
 {
-    return framed(resultRow(index, QLatin1String(id), english, metric, quantity, englishMask, metricMask), "Frame9");
+    return pe::framedResult(index, english, metric, QLatin1String(id), quantity, englishMask, metricMask);
 }
 
 // Lengths of the loaded rectangle: zero where the pipe lies under the load's edge (no
@@ -74,8 +50,6 @@ BoxSpec edgeLength(BoxSpec b)
     b.domain = Domain::nonNegative();
     return b;
 }
-
-QString superscript(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }
 
 CalculatorSpec surchargeWindow(pe::SurchargePlace place)
 {
@@ -103,62 +77,16 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
                  FrameSpec::Place::WithinInputs},
                 {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs},
                 {QStringLiteral("Frame11"), QStringLiteral("Distributed Static Surcharge Load Data: "), FrameSpec::Place::WithinInputs}};
-    const QString reaction = beneath ? QStringLiteral("Reaction") : QStringLiteral("Reactions");
-    const QString psf = superscript("[lb/ft", "²");
-    BoxSpec soil = makeBox(kSoilRow, QStringLiteral("For Soil:"), QStringLiteral("For Soil:"), QStringLiteral("cbo_soil_index"),
-                           {}, ColumnKind::Integer);
-    soil.id = QStringLiteral("soil");
-    soil.rowKind = RowKind::List;
-    soil.control = QStringLiteral("cboSoil");
-    soil.captionControl = QStringLiteral("Label2(3)");
-    soil.frame = QStringLiteral("Frame2");
-    for (std::string_view n : pe::soilNames())
-        soil.items << QString::fromUtf8(n.data(), qsizetype(n.size()));
-    soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
-    const DefaultValue ku = DefaultValue::literal(QStringLiteral("0.110"));
-    const DefaultValue bedding = DefaultValue::literal(QStringLiteral("0.1"));
-    // A box of the layout that the method does not use.
-    BoxSpec hidden = framed(inputRow(13, QStringLiteral("unused"), {}, {}, quantity::number), "Frame5");
-    hidden.hidden = true;
-    s.boxes = {
-        row(0, QStringLiteral("Unit Weight of Soil ") + superscript("[lb/ft", "³"),
-            QStringLiteral("Unit Weight of Soil ") + superscript("[kN/m", "³"), "Frame2", "w", quantity::unitWeightKnM3,
-            "unit_weight_of_soil", "#,##0.0"),
-        row(1, QStringLiteral("Soil Height above Pipe Crown [ft]"), QStringLiteral("Soil Height above Pipe Crown [m]"), "Frame2",
-            "H", quantity::lengthM, "soil_height", "###.0"),
-        row(2, QStringLiteral("Bd - Trench Width at Pipe Crown [ft]"), QStringLiteral("Bd - Trench Width at Pipe Crown [m]"),
-            "Frame2", "Bd", quantity::lengthM, "trench_width", "#,###.0"),
-        soil,
-        withDefaults(row(3, QStringLiteral("Friction Force Coefficent Ku'"), QStringLiteral("Friction Force Coefficent Ku'"),
-                         "Frame2", "Ku", quantity::coefficient, "friction_force_coefficient", "#,##0.000"),
-                     ku, ku),
-        row(4, QStringLiteral("E' - Modulus of Soil %1 [psi]").arg(reaction),
-            QStringLiteral("E' - Modulus of Soil %1 [kPa]").arg(reaction), "Frame2", "Ep", quantity::modulusKpa,
-            "modulus_of_soil_reaction", "#,###.0"),
-        row(5, QStringLiteral("E'n- Native Soil Modulus of Soil %1 [psi]").arg(reaction),
-            beneath ? QStringLiteral("E'n- Native Soil Modulus of Soil Reaction [kPa]")
-                    : QStringLiteral("E'n- Native Soil Modulus of Soil Reactions[kPa]"),
-            "Frame2", "Epn", quantity::modulusKpa, "native_modulus_of_soil", "0.0"),
-        row(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
-            QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), "Frame2", "DL", quantity::factor,
-            "deflection_lag_factor", "#,##0.0"),
-        withDefaults(row(7, QStringLiteral("Bedding Factor (Typically 0.1)"), QStringLiteral("Bedding Factor (Typically 0.1)"),
-                         "Frame2", "K", quantity::factor, "bedding_factor", "#,##0.000"),
-                     bedding, bedding),
-        row(8, QStringLiteral("Do - PE Pipe Outside Diameter [in]"), QStringLiteral("Do - PE Pipe Outside Diameter [mm]"),
-            "Frame5", "Do", quantity::diameterMm, "pipe_outside_diameter", "#,##0.00"),
-        row(9, QStringLiteral("PE Pipe DR or SDR"), QStringLiteral("PE Pipe DR or SDR"), "Frame5", "DR", quantity::factor, "sdr",
-            "#,##0.0"),
-        row(10, QStringLiteral("PE Pipe Apparent Modulus of Elasticity [psi]"),
-            QStringLiteral("PE Pipe Apparent Modulus of Elasticity [MPa]"), "Frame5", "E", quantity::modulusMpa,
-            "modulus_of_elasticity", "#,##0"),
-        row(11, QStringLiteral("Safe Deflection as % of Diameter [%]"), QStringLiteral("Safe Deflection as % of Diameter [%]"),
-            "Frame5", "safeDeflection", quantity::factor, "safe_deflection", "#,##0.00"),
-        row(12, QStringLiteral("Allowable Compressive Stress [psi]"), QStringLiteral("Allowable Compressive Stress [kPa]"),
-            "Frame5", "allowableStress", strengthKpa, "allowable_compressive_stress", "#,##0"),
-        hidden,
+    pe::SoilAndPipeCaptions captions;
+    if (!beneath) {
+        captions.reactionWord = QStringLiteral("Reactions");
+        captions.nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reactions[kPa]");
+    }
+    const QString psf = pe::withPower("[lb/ft", "²");
+    s.boxes = pe::soilAndPipeRows(captions);
+    s.boxes << QList<BoxSpec>{
         row(14, QStringLiteral("Distributed Surcharge Pressure ") + psf, QStringLiteral("Distributed Surcharge Pressure [kPa]"),
-            "Frame11", "q", surchargePressure, "static_load", "#,##0.0"),
+            "Frame11", "q", pe::pressureOnPipe, "static_load", "#,##0.0"),
         row(15, QStringLiteral("N - Length [ft]"), QStringLiteral("N - Length [m]"), "Frame11", "N", quantity::lengthM,
             "n_length", "#,##0.0"),
         edgeLength(row(16, QStringLiteral("M - Length [ft]"), QStringLiteral("M - Length [m]"), "Frame11", "M", quantity::lengthM,
@@ -170,7 +98,7 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     const QString three = QStringLiteral("#,##0.000");
     const QString m = beneath ? QStringLiteral("M/H") : QStringLiteral("(M+M1)/H");
     s.boxes << result(18, QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
-                      QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), "Pe", surchargePressure, two,
+                      QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), "Pe", pe::pressureOnPipe, two,
                       QStringLiteral("#,##0.0"))
             << result(19, QStringLiteral("N/H"), QStringLiteral("N/H"), "NH", quantity::factor, two, two)
             << result(20, m, m, "MH", quantity::factor, two, two)
@@ -180,7 +108,7 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
             << result(23, QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
                       QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), "Ic2", quantity::factor, three, three)
             << result(24, QStringLiteral("Vertical Pressure by Surcharge Load ") + psf,
-                      QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"), "PL", surchargePressure, two,
+                      QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"), "PL", pe::pressureOnPipe, two,
                       QStringLiteral("#,##0.0"))
             << result(25, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), "BdDo", quantity::factor, two, two)
             << result(26, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), "EnE", quantity::factor, two, two)
@@ -241,7 +169,7 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
                         : QStringLiteral("Distributed Static Surcharge Load Not over Buried PE Pipe");
     // The description names its reference with a blank after the heading, as every
     // report's does; the page prints the heading alone on its line (filledReport).
-    rep.reference = QStringLiteral("Reference: ") + kReferenceLines;
+    rep.reference = QStringLiteral("Reference: ") + pe::referenceLines();
     rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     rep.revisionLabel = QStringLiteral("Revision: 12.0.0");
@@ -338,7 +266,7 @@ public:
             if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
                 out.setText(i.number, r.text(i.number));
         out.setPicture(s.imageItem, program().LogoPath);
-        out.setText(s.referencesItem, QStringLiteral("Reference:") + kReferenceLines);
+        out.setText(s.referencesItem, QStringLiteral("Reference:") + pe::referenceLines());
         out.setText(method, QStringLiteral("Dead/Earth Load Calculation Method: ") + methodCaption());
         out.setText(soil, soilLine());
         out.setImage(sketch, drawSurchargeSketch(place_, reportSketchSize(place_)));

@@ -1,0 +1,137 @@
+#include "calc/pe/buried_pe_rows.h"
+
+#include "calc/pe/buried_pe_window.h"
+#include "calc/pe/buried_pipe_references.h"
+#include "platform/report/report.h"
+#include "description/formula.h"
+
+namespace pe {
+
+QString withPower(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }
+
+BoxSpec framed(BoxSpec b, const QString &frame)
+{
+    b.frame = frame;
+    b.captionControl = QStringLiteral("Label2(%1)").arg(b.index <= 2 ? b.index : b.index + 1);
+    return b;
+}
+
+BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,
+                    const Quantity &quantity, const QString &column, const QString &restoreMask)
+{
+    return framed(inputRow(index, id, english, metric, quantity, column, restoreMask), frame);
+}
+
+BoxSpec framedResult(int index, const QString &english, const QString &metric, const QString &id, const Quantity &quantity,
+                     const QString &englishMask, const QString &metricMask, const QString &frame)
+{
+    return framed(resultRow(index, id, english, metric, quantity, englishMask, metricMask), frame);
+}
+
+QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
+{
+    const QString soilFrame = QStringLiteral("Frame2");
+    const QString pipeFrame = QStringLiteral("Frame5");
+    BoxSpec soil = makeBox(kSoilRow, QStringLiteral("For Soil:"), QStringLiteral("For Soil:"), QStringLiteral("cbo_soil_index"),
+                           {}, ColumnKind::Integer);
+    soil.id = QStringLiteral("soil");
+    soil.rowKind = RowKind::List;
+    soil.control = QStringLiteral("cboSoil");
+    soil.captionControl = QStringLiteral("Label2(3)");
+    soil.frame = soilFrame;
+    for (std::string_view n : soilNames())
+        soil.items << QString::fromUtf8(n.data(), qsizetype(n.size()));
+    soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    const DefaultValue ku = DefaultValue::literal(QStringLiteral("0.110"));
+    const DefaultValue bedding = DefaultValue::literal(QStringLiteral("0.1"));
+    // A box of the layout that the method does not use.
+    BoxSpec hidden = framed(inputRow(13, QStringLiteral("unused"), {}, {}, quantity::number), pipeFrame);
+    hidden.hidden = true;
+    const QString reaction = c.reactionWord;
+    return {
+        framedInput(0, QStringLiteral("Unit Weight of Soil ") + withPower("[lb/ft", "³"),
+                    QStringLiteral("Unit Weight of Soil ") + withPower("[kN/m", "³"), soilFrame, QStringLiteral("w"),
+                    quantity::unitWeightKnM3, QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,##0.0")),
+        framedInput(1, c.heightEnglish, c.heightMetric, soilFrame, QStringLiteral("H"), quantity::lengthM,
+                    QStringLiteral("soil_height"), QStringLiteral("###.0")),
+        framedInput(2, QStringLiteral("Bd - Trench Width at Pipe Crown [ft]"), QStringLiteral("Bd - Trench Width at Pipe Crown [m]"),
+                    soilFrame, QStringLiteral("Bd"), quantity::lengthM, QStringLiteral("trench_width"), QStringLiteral("#,###.0")),
+        soil,
+        withDefaults(framedInput(3, QStringLiteral("Friction Force Coefficent Ku'"), QStringLiteral("Friction Force Coefficent Ku'"),
+                                 soilFrame, QStringLiteral("Ku"), quantity::coefficient, QStringLiteral("friction_force_coefficient"),
+                                 QStringLiteral("#,##0.000")),
+                     ku, ku),
+        framedInput(4, QStringLiteral("E' - Modulus of Soil %1 [psi]").arg(reaction),
+                    QStringLiteral("E' - Modulus of Soil %1 [kPa]").arg(reaction), soilFrame, QStringLiteral("Ep"),
+                    quantity::modulusKpa, QStringLiteral("modulus_of_soil_reaction"), QStringLiteral("#,###.0")),
+        framedInput(5, QStringLiteral("E'n- Native Soil Modulus of Soil %1 [psi]").arg(reaction), c.nativeMetric, soilFrame,
+                    QStringLiteral("Epn"), quantity::modulusKpa, QStringLiteral("native_modulus_of_soil"), QStringLiteral("0.0")),
+        framedInput(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
+                    QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), soilFrame, QStringLiteral("DL"), quantity::factor,
+                    QStringLiteral("deflection_lag_factor"), QStringLiteral("#,##0.0")),
+        withDefaults(framedInput(7, QStringLiteral("Bedding Factor (Typically 0.1)"), QStringLiteral("Bedding Factor (Typically 0.1)"),
+                                 soilFrame, QStringLiteral("K"), quantity::factor, QStringLiteral("bedding_factor"),
+                                 QStringLiteral("#,##0.000")),
+                     bedding, bedding),
+        framedInput(8, QStringLiteral("Do - PE Pipe Outside Diameter [in]"), QStringLiteral("Do - PE Pipe Outside Diameter [mm]"),
+                    pipeFrame, QStringLiteral("Do"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
+                    QStringLiteral("#,##0.00")),
+        framedInput(9, QStringLiteral("PE Pipe DR or SDR"), QStringLiteral("PE Pipe DR or SDR"), pipeFrame, QStringLiteral("DR"),
+                    quantity::factor, QStringLiteral("sdr"), QStringLiteral("#,##0.0")),
+        framedInput(10, QStringLiteral("PE Pipe Apparent Modulus of Elasticity [psi]"),
+                    QStringLiteral("PE Pipe Apparent Modulus of Elasticity [MPa]"), pipeFrame, QStringLiteral("E"),
+                    quantity::modulusMpa, QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0")),
+        framedInput(11, QStringLiteral("Safe Deflection as % of Diameter [%]"), QStringLiteral("Safe Deflection as % of Diameter [%]"),
+                    pipeFrame, QStringLiteral("safeDeflection"), quantity::factor, QStringLiteral("safe_deflection"),
+                    QStringLiteral("#,##0.00")),
+        framedInput(12, QStringLiteral("Allowable Compressive Stress [psi]"), QStringLiteral("Allowable Compressive Stress [kPa]"),
+                    pipeFrame, QStringLiteral("allowableStress"), allowableStressKpa, QStringLiteral("allowable_compressive_stress"),
+                    QStringLiteral("#,##0")),
+        hidden,
+    };
+}
+
+BuriedPipeInputs soilAndPipeInputs(const FormulaInputs &in)
+{
+    BuriedPipeInputs x;
+    x.w = in["w"];
+    x.H = in["H"];
+    x.Ku = in["Ku"];
+    x.method = EarthLoadMethod(in.picked(QStringLiteral("method")));
+    x.pipe.trenchWidthFt = in["Bd"];
+    x.pipe.soilModulus = in["Ep"];
+    x.pipe.nativeSoilModulus = in["Epn"];
+    x.pipe.deflectionLag = in["DL"];
+    x.pipe.bedding = in["K"];
+    x.pipe.outsideDiameterIn = in["Do"];
+    x.pipe.dimensionRatio = in["DR"];
+    x.pipe.pipeModulus = in["E"];
+    return x;
+}
+
+QString referenceLines()
+{
+    // The entries as published, without their authors' names.
+    return QStringLiteral(
+        "\n1. Soil Engineering, Third Ravovod, Intext Educational "
+        "\n2. Polyethylene Pipe Handbook: Design of PE Piping Systems, Second Ravovod, Plastic Pipe Institute, Inc."
+        "\n3. Modulus of Soil Reaction Values for Buried Flexible Pipe, Journal of the Geotechnical Engineering Division, ASCE, "
+        "Vol. 103, No GT 1"
+        "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
+        "University of California, Berkeley");
+}
+
+void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references)
+{
+    const ReportSpec &s = w.spec().report;
+    const QString method = QLatin1String(kMethodCaption);
+    for (const ReportCaption &c : s.captions)
+        if (c.text == method)
+            r.setText(c.item, method + QLatin1Char(' ') + w.methodCaption());
+    for (const ReportRow &row : s.rows)
+        if (row.box == kSoilRow)
+            r.setText(row.captionItem, w.soilLine());
+    r.setText(s.referencesItem, QStringLiteral("Reference:") + references);
+}
+
+} // namespace pe

@@ -1,0 +1,66 @@
+#pragma once
+// The rows every buried PE pipe load window shares: the soil and pipe data with their
+// captions Label2 (boxes 0 to 2 by the label of their index, the later ones by the next,
+// as Label2(3) captions the soil list), the soil list, the hidden sixth pipe row, the
+// result rows of the earth load and the ring, the pressures' Metric unit, the reference
+// list of the reports, and the reading of the shared inputs by the formulas.
+#include <QString>
+
+#include "calc/pe/live_load_chain.h"
+#include "description/calculator_description.h"
+
+class BuriedPeLoadWindow;
+class FormulaInputs;
+namespace report {
+class Report;
+}
+
+namespace pe {
+
+// kPa per lb/ft².
+inline constexpr double kKpaPerPsf = 0.04788026;
+// The pressures on the pipe, in lb/ft² (kPa under Metric).
+inline constexpr Quantity pressureOnPipe{Quantity::Kind::Stress, kKpaPerPsf};
+// The allowable compressive stress of the pipe material, in psi (kPa under Metric).
+inline constexpr Quantity allowableStressKpa{Quantity::Kind::Strength, UnitFactors::KpaPerPsi};
+
+// The row of the soil list (it stands below the trench width and writes Ku').
+inline constexpr int kSoilRow = 40;
+
+// "[lb/ft" with a superscript power and "]".
+QString withPower(const char *text, const char *power);
+
+// A row of the window in its frame, captioned by Label2.
+BoxSpec framed(BoxSpec b, const QString &frame);
+BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,
+                    const Quantity &quantity, const QString &column, const QString &restoreMask);
+BoxSpec framedResult(int index, const QString &english, const QString &metric, const QString &id, const Quantity &quantity,
+                     const QString &englishMask, const QString &metricMask, const QString &frame = QStringLiteral("Frame9"));
+
+// The captions that differ between the windows.
+struct SoilAndPipeCaptions {
+    QString heightEnglish = QStringLiteral("Soil Height above Pipe Crown [ft]");
+    QString heightMetric = QStringLiteral("Soil Height above Pipe Crown [m]");
+    QString reactionWord = QStringLiteral("Reaction"); // "Reactions" in some windows
+    QString nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reaction [kPa]");
+};
+
+// Boxes 0 to 12 with the soil list in Frame2 and Frame5, then the hidden row 13.
+QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &captions);
+
+// The shared inputs as the formulas read them: w, H, Bd, Ku, Ep, Epn, DL, K, Do, DR, E and
+// the earth-load method.
+BuriedPipeInputs soilAndPipeInputs(const FormulaInputs &in);
+
+// The report's reference list after its heading: the four entries, each on its own line.
+QString referenceLines();
+
+// The stored caption of the report item that names the earth-load method.
+inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
+
+// The items of a live-load report that no row fills: the method line rebuilt from its
+// stored caption (so a second fill names one method), the soil line, and the reference
+// list under its heading.
+void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references);
+
+} // namespace pe

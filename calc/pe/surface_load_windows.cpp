@@ -1,0 +1,387 @@
+// The surface live-load windows of a buried PE pipe: AASHTO H-20 traffic under thick
+// pavement and on unpaved roads, one wheel spread over its imprint (Timoshenko's
+// equation), aircraft and Cooper E-80 railroad loading. One description and one window
+// class, with the kind of load as mode.
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "calc/pe/buried_pe_rows.h"
+#include "calc/pe/buried_pe_window.h"
+#include "calc/pe/impact_factor_picker.h"
+#include "calc/pe/pe_windows.h"
+#include "calc/pe/surface_load.h"
+#include "framework/calculator_report.h"
+#include "framework/program_state.h"
+#include "framework/registry.h"
+#include "platform/messages.h"
+#include "platform/report/report.h"
+
+namespace {
+
+using pe::SurfaceLoad;
+
+const QString kMethodCaption = QLatin1String(pe::kMethodCaption);
+// cm² per in².
+constexpr Quantity imprintAreaCm2{Quantity::Kind::Area, 6.4516};
+
+QString formId(SurfaceLoad kind)
+{
+    switch (kind) {
+    case SurfaceLoad::H20ThickPavement: return QStringLiteral("frmLiveLoad_H20_ThickPavement");
+    case SurfaceLoad::H20Unpaved: return QStringLiteral("frmLiveLoad_H20_NoPavement");
+    case SurfaceLoad::Aircraft: return QStringLiteral("frmLiveLoad_AircraftLoading");
+    case SurfaceLoad::E80Railroad: return QStringLiteral("frmLiveLoad_E80_Railroad");
+    case SurfaceLoad::Timoshenko: break;
+    }
+    return QStringLiteral("frmLiveLoad_TimoshenkoEquation");
+}
+
+QString caption(SurfaceLoad kind)
+{
+    switch (kind) {
+    case SurfaceLoad::H20ThickPavement: return QStringLiteral("Live Load: AASHTO H20 Load on Buried PE Pipe - 12\" Thick Pavement");
+    case SurfaceLoad::H20Unpaved:
+        return QStringLiteral("Live Load: AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement");
+    case SurfaceLoad::Aircraft: return QStringLiteral("Live Load: Aircraft Load on Buried PE Pipe");
+    case SurfaceLoad::E80Railroad: return QStringLiteral("Live Load: Cooper E-80 Railroad Load on Buried PE Pipe");
+    case SurfaceLoad::Timoshenko: break;
+    }
+    return QStringLiteral("Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only (Timoshenko's Equation)");
+}
+
+// The item that prints the earth-load method, and the note row of the thick pavement.
+const QString kMethodItemName = QStringLiteral("Label62");
+const QString kTimoshenkoMethodItemName = QStringLiteral("Label65");
+
+// The loads whose curve includes the impact: the window notes it, the report prints the
+// note in the impact factor's place.
+bool impactIncluded(SurfaceLoad kind)
+{
+    return kind == SurfaceLoad::H20ThickPavement || kind == SurfaceLoad::Aircraft || kind == SurfaceLoad::E80Railroad;
+}
+
+// The report's reference list: the aircraft report names its own second book.
+QString referenceLines(SurfaceLoad kind)
+{
+    QString lines = pe::referenceLines();
+    if (kind == SurfaceLoad::Aircraft) {
+        const QString second = QStringLiteral("\n2. ");
+        const qsizetype from = lines.indexOf(second);
+        const qsizetype to = lines.indexOf(QStringLiteral("\n3. "));
+        lines.replace(from, to - from, QStringLiteral("\n2. Buried Pipe Design"));
+    }
+    return lines;
+}
+
+CalculatorSpec surfaceWindow(SurfaceLoad kind)
+{
+    const bool timoshenko = kind == SurfaceLoad::Timoshenko;
+    const bool unpaved = kind == SurfaceLoad::H20Unpaved;
+    CalculatorSpec s;
+    s.formId = formId(kind);
+    s.title = caption(kind);
+    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    if (timoshenko) {
+        s.topTwips = 0;
+        s.centred = false;
+    }
+    s.store = StorePair::Reports;
+    switch (kind) {
+    case SurfaceLoad::H20ThickPavement: s.table = QStringLiteral("pe_aahsto_thick_pavement"); break;
+    case SurfaceLoad::H20Unpaved: s.table = QStringLiteral("pe_aahsto_no_pavement"); break;
+    case SurfaceLoad::Timoshenko: s.table = QStringLiteral("pe_timoshenko_equation"); break;
+    case SurfaceLoad::Aircraft: s.table = QStringLiteral("pe_aircraft_load"); break;
+    case SurfaceLoad::E80Railroad: s.table = QStringLiteral("pe_e80_railroad"); break;
+    }
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    s.calculateButton = QStringLiteral("Command1");
+    s.saveButton = QStringLiteral("Command2");
+    s.reportButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrameName = QStringLiteral("Frame9");
+    s.storesInputsOnly = true;
+    s.inputsFrameName = QStringLiteral("fraDeadLoad");
+    s.inputsFrameCaption = QStringLiteral("Input Data: ");
+    s.frames = {{QStringLiteral("Frame2"), QStringLiteral("Soil Pipe Envelope Data: "), FrameSpec::Place::WithinInputs},
+                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs}};
+    if (timoshenko)
+        s.frames << FrameSpec{QStringLiteral("Frame11"), QStringLiteral("Live Load Data: "), FrameSpec::Place::WithinInputs};
+    pe::SoilAndPipeCaptions captions;
+    if (unpaved)
+        captions.nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reaction[kPa]");
+    s.boxes = pe::soilAndPipeRows(captions);
+    for (BoxSpec &b : s.boxes)
+        if (b.id == QLatin1String("H"))
+            b.domain = Domain::nonNegative(); // no cover: the curves warn, the circle's pressure is the imprint's
+    if (kind == SurfaceLoad::E80Railroad)
+        for (BoxSpec &b : s.boxes) {
+            if (b.id == QLatin1String("Ep"))
+                b.restoreMask = QStringLiteral("#,##0.0");
+            // The railroad window's unused row keeps the caption of the impact factor, never shown.
+            if (b.index == 13)
+                b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
+        }
+    if (unpaved) {
+        // The layout's sixth pipe row holds the impact factor here.
+        for (BoxSpec &b : s.boxes)
+            if (b.index == 13) {
+                b = pe::framedInput(13, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), QStringLiteral("Frame5"),
+                                    QStringLiteral("If"), quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
+                b.domain = Domain::nonNegative();
+            }
+    }
+    if (timoshenko) {
+        const QString load = QStringLiteral("Frame11");
+        BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor (2.0 or Higher)"),
+                                         QStringLiteral("Impact Factor (2.0 or Higher)"), load, QStringLiteral("If"),
+                                         quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
+        impact.domain = Domain::nonNegative();
+        s.boxes << pe::framedInput(14, QStringLiteral("Wheel Load [lb]"), QStringLiteral("Wheel Load [kN]"), load,
+                                   QStringLiteral("W"), quantity::forceKn, QStringLiteral("wheel_load"), QStringLiteral("#,##0.0"))
+                << pe::framedInput(15, QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[in", "²"),
+                                   QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[cm", "²"), load,
+                                   QStringLiteral("A"), imprintAreaCm2, QStringLiteral("wheel_imprint"), QStringLiteral("#,##0.0"))
+                << impact;
+    }
+
+    const QString two = QStringLiteral("#,##0.00");
+    const QString psf = pe::withPower("[lb/ft", "²");
+    QList<BoxSpec> results;
+    results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
+                                QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), QStringLiteral("Pe"), pe::pressureOnPipe,
+                                two, QStringLiteral("#,##0.0"));
+    if (timoshenko)
+        results << pe::framedResult(0, QStringLiteral("Equivalent Radius [ft]"), QStringLiteral("Equivalent Radius [m]"),
+                                    QStringLiteral("r"), quantity::lengthM, two, two)
+                << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Live Load ") + psf,
+                                    QStringLiteral("Vertical Pressure due to Live Load [kPa]"), QStringLiteral("PL"),
+                                    pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
+    else if (kind == SurfaceLoad::Aircraft || kind == SurfaceLoad::E80Railroad) {
+        const QString load = kind == SurfaceLoad::Aircraft ? QStringLiteral("Aircraft") : QStringLiteral("Cooper E-80");
+        results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to %1 Load ").arg(load) + psf,
+                                    QStringLiteral("Vertical Pressure due to %1 Load [kPa]").arg(load), QStringLiteral("PL"),
+                                    pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
+    } else
+        results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to H20 Live Load ") + psf,
+                                    unpaved ? QStringLiteral("Vertical Pressure due to H20 Live Load [kPa]")
+                                            : QStringLiteral("Vertical Pressure due to H20 Live Load kPa]"),
+                                    QStringLiteral("PL"), pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
+    results << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::factor, two, two)
+            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::factor, two, two)
+            << pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"),
+                                QStringLiteral("Fs"), quantity::factor, two, two)
+            << pe::framedResult(0, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
+                                QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::factor,
+                                QStringLiteral("0.00"), QStringLiteral("0.00"))
+            << pe::framedResult(0, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"),
+                                QStringLiteral("S"), quantity::stressKpa, QStringLiteral("#,###"), QStringLiteral("#,###.0"));
+    const int firstResult = timoshenko ? 17 : 14;
+    for (int i = 0; i < results.size(); ++i) {
+        results[i].index = firstResult + i;
+        s.boxes << pe::framed(results[i], QStringLiteral("Frame9"));
+    }
+    for (int i = 0; i < firstResult; ++i)
+        if (i != 13 || unpaved)
+            s.inputOrder << i;
+    s.requiredBoxes = s.inputOrder;
+    for (int i = 0; i < results.size(); ++i)
+        s.resultBoxes << firstResult + i;
+    s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+
+    s.formula = [kind](const FormulaInputs &in, UnitSystem) {
+        pe::SurfaceLoadInputs x;
+        x.soilAndPipe = pe::soilAndPipeInputs(in);
+        if (kind == SurfaceLoad::H20Unpaved || kind == SurfaceLoad::Timoshenko)
+            x.impactFactor = in["If"];
+        if (kind == SurfaceLoad::Timoshenko) {
+            x.wheelLoad = in["W"];
+            x.imprintAreaIn2 = in["A"];
+        }
+        const pe::SurfaceLoadResults r = pe::surfaceLoad(x, kind);
+        FormulaResults out;
+        out.set(QStringLiteral("Pe"), r.chain.earthPressure);
+        if (kind == SurfaceLoad::Timoshenko)
+            out.set(QStringLiteral("r"), r.radius);
+        return out.set(QStringLiteral("PL"), r.chain.liveLoadPressure)
+            .set(QStringLiteral("BdDo"), r.chain.ring.trenchRatio)
+            .set(QStringLiteral("EnE"), r.chain.ring.modulusRatio)
+            .set(QStringLiteral("Fs"), r.chain.ring.soilSupport)
+            .set(QStringLiteral("deflection"), r.chain.ring.deflectionPercent)
+            .set(QStringLiteral("S"), r.chain.ring.compressiveStress);
+    };
+
+    // The report: the soil column and the pipe column of inputs, the results below.
+    ReportSpec &rep = s.report;
+    switch (kind) {
+    case SurfaceLoad::H20ThickPavement:
+        rep.layoutName = QStringLiteral("rptLiveLoad_H20_ThickPavement");
+        rep.title = caption(kind);
+        break;
+    case SurfaceLoad::H20Unpaved:
+        rep.layoutName = QStringLiteral("rptLiveLoad_H20_NoPavement");
+        rep.title = QStringLiteral("AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement");
+        break;
+    case SurfaceLoad::Aircraft:
+        rep.layoutName = QStringLiteral("rptLiveLoad_AircraftLoading");
+        rep.title = caption(kind);
+        break;
+    case SurfaceLoad::E80Railroad:
+        rep.layoutName = QStringLiteral("rptLiveLoad_E80_Railroad");
+        rep.title = caption(kind);
+        break;
+    case SurfaceLoad::Timoshenko:
+        rep.layoutName = QStringLiteral("rptLiveLoad_TimoshenkoEquation");
+        rep.title = QStringLiteral("Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only");
+        break;
+    }
+    rep.reference = QStringLiteral("Reference: ") + referenceLines(kind);
+    rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
+    rep.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    rep.revisionName = QStringLiteral("Label58");
+    rep.titleWidth = unpaved ? 9900 : 10170;
+    rep.titleBox = {1170, 2160, rep.titleWidth, 360};
+    rep.sectionBox = {1170, 2880, 3600, 270};
+    rep.resultsBox = {1170, 7830, 3600, 270};
+    // The eighth Timoshenko result takes a row below the seventh; the notes follow it.
+    rep.notesBox = timoshenko ? QRect{1170, 11610, 9900, 630} : QRect{1170, 11520, 9900, unpaved ? 1080 : 990};
+    rep.referencesBox = timoshenko ? QRect{1170, 12240, 9990, 1890} : QRect{1170, 12690, 9990, 1440};
+    struct Pair {
+        int box;
+        int caption;
+        int field; // 0: a caption alone
+        int top;
+        bool right;
+    };
+    QList<Pair> pairs{{0, 35, 1, 4050, false},  {1, 36, 2, 4410, false},  {2, 37, 3, 4770, false},
+                      {pe::kSoilRow, 38, 0, 5130, false}, {3, 39, 4, 5490, false}, {4, 40, 5, 5850, false},
+                      {5, 42, 6, 6210, false},  {6, 43, 8, 6570, false},  {7, 44, 9, 6930, false},
+                      {8, 45, 10, 4050, true},  {9, 46, 11, 4410, true},  {10, 47, 12, 4770, true},
+                      {11, 48, 13, 5130, true}, {12, 49, 14, 5490, true}};
+    const QList<int> resultTops{8550, 8910, 9270, 9630, 9990, 10530, 10890, 11250};
+    if (timoshenko) {
+        pairs << Pair{14, 50, 15, 6210, true} << Pair{15, 51, 16, 6570, true} << Pair{16, 52, 17, 6930, true};
+        const QList<int> captionsNo{53, 54, 55, 56, 57, 62, 63, 66};
+        for (int i = 0; i < 8; ++i)
+            pairs << Pair{17 + i, captionsNo[i], 18 + i, resultTops[i], false};
+    } else {
+        // Thick pavement: the note stands in the impact factor's place, with no value.
+        pairs << Pair{13, 50, unpaved ? 15 : 0, 6120, true};
+        for (int i = 0; i < 7; ++i)
+            pairs << Pair{14 + i, 51 + i, 16 + i, resultTops[i], false};
+    }
+    for (const Pair &p : pairs) {
+        ReportRow r;
+        r.box = p.box;
+        r.captionOnly = p.field == 0;
+        r.top = p.top;
+        r.captionName = QStringLiteral("Label%1").arg(p.caption);
+        r.captionBox = p.right ? QRect{6300, p.top, 3780, 270} : QRect{1170, p.top, p.field == 0 ? 4950 : 3960, 270};
+        if (p.field != 0) {
+            r.valueName = QStringLiteral("Field%1").arg(p.field);
+            r.valueBox = p.right ? QRect{10080, p.top, 1170, 270} : QRect{5130, p.top, 1170, 270};
+        }
+        rep.rows << r;
+    }
+    int next = rep.numberRows(4019);
+    rep.captions = {{next++, timoshenko ? kTimoshenkoMethodItemName : kMethodItemName, kMethodCaption,
+                     {1170, 3240, timoshenko ? 9990 : 10080, 270}},
+                    {next++, QStringLiteral("Label59"), QStringLiteral("Soil Pipe Envelope Data:"), {1170, 3600, 3330, 270}},
+                    {next++, QStringLiteral("Label61"), QStringLiteral("Pipe Data:"), {6300, 3600, 3420, 270}}};
+    if (timoshenko)
+        rep.captions << ReportCaption{next++, QStringLiteral("Label64"), QStringLiteral("Live Load Data:"), {6300, 5850, 3510, 270}};
+    return s;
+}
+
+class SurfaceLoadWindow : public BuriedPeLoadWindow {
+public:
+    SurfaceLoadWindow(const CalculatorSpec &spec, SurfaceLoad kind, ProgramState &program)
+        : BuriedPeLoadWindow(spec, LoadSketch(), QSize(), program), kind_(kind)
+    {
+        sketch()->hide();
+        // On unpaved roads the method is chosen first, at the head of the inputs.
+        if (kind == SurfaceLoad::H20Unpaved)
+            placeMethodFrameInInputs();
+        if (impactIncluded(kind)) {
+            auto *note = new QLabel(QStringLiteral("Note: Impact Factor Included."), this);
+            note->setObjectName(QStringLiteral("Label1"));
+            inputsColumn()->addWidget(note);
+            return;
+        }
+        impact_ = new ImpactFactorPicker(this);
+        // Below the reference frames of the pipe, as the other references stand.
+        impact_->placeBelow(sideLayout(), QStringLiteral("Frame4"));
+    }
+
+    report::Report filledReport() const override
+    {
+        report::Report r = CalculatorWindow::filledReport();
+        pe::fillLiveLoadReportItems(r, *this, referenceLines(kind_));
+        for (const ReportRow &row : spec().report.rows)
+            if (row.box == 13 && row.captionOnly)
+                r.setText(row.captionItem, QStringLiteral("Note: Impact Factor Included"));
+        return r;
+    }
+
+protected:
+    void openLists() override
+    {
+        BuriedPeLoadWindow::openLists();
+        if (impact_)
+            impact_->open(program().units());
+    }
+
+    QList<ResultValue> compute(const InputValues &inputs) override
+    {
+        const QList<ResultValue> results = BuriedPeLoadWindow::compute(inputs);
+        // The curve's cover warning: the run goes on with no live load, its results
+        // written together once the warning is read.
+        pe::CoverWarning warning;
+        const double H = inputs["H"];
+        if (kind_ == SurfaceLoad::H20ThickPavement)
+            pe::H20ThickPavementLiveLoadPressure(H, &warning);
+        else if (kind_ == SurfaceLoad::H20Unpaved)
+            pe::H20UnpavedLiveLoadPressure(H, &warning);
+        else if (kind_ == SurfaceLoad::Aircraft)
+            pe::AircraftLiveLoadPressure(H, &warning);
+        else if (kind_ == SurfaceLoad::E80Railroad)
+            pe::E80LiveLoadPressure(H, &warning);
+        if (warning.raised())
+            platform::showMessage(QString::fromUtf8(warning.prompt), platform::Icon::Exclamation, QString::fromUtf8(warning.title));
+        return results;
+    }
+
+private:
+    const SurfaceLoad kind_;
+    ImpactFactorPicker *impact_ = nullptr;
+};
+
+const CalculatorSpec &specOf(SurfaceLoad kind)
+{
+    static const CalculatorSpec thick = surfaceWindow(SurfaceLoad::H20ThickPavement);
+    static const CalculatorSpec unpaved = surfaceWindow(SurfaceLoad::H20Unpaved);
+    static const CalculatorSpec timoshenko = surfaceWindow(SurfaceLoad::Timoshenko);
+    static const CalculatorSpec aircraft = surfaceWindow(SurfaceLoad::Aircraft);
+    static const CalculatorSpec railroad = surfaceWindow(SurfaceLoad::E80Railroad);
+    switch (kind) {
+    case SurfaceLoad::H20ThickPavement: return thick;
+    case SurfaceLoad::H20Unpaved: return unpaved;
+    case SurfaceLoad::Aircraft: return aircraft;
+    case SurfaceLoad::E80Railroad: return railroad;
+    case SurfaceLoad::Timoshenko: break;
+    }
+    return timoshenko;
+}
+
+} // namespace
+
+void registerSurfaceLoadCalculators()
+{
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    for (SurfaceLoad kind : {SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko,
+                             SurfaceLoad::Aircraft, SurfaceLoad::E80Railroad})
+        registry.add({&specOf(kind), [kind](ProgramState &program) -> CalculatorWindow * {
+                          return new SurfaceLoadWindow(specOf(kind), kind, program);
+                      }});
+}

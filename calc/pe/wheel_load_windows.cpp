@@ -1,0 +1,383 @@
+// The live-load windows of a buried PE pipe under wheels: one wheel over the pipe, two
+// wheels over it and one wheel beside it. One description and one window class, with the
+// place of the wheels as mode.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "calc/pe/buried_pe_rows.h"
+#include "calc/pe/buried_pe_window.h"
+#include "calc/pe/impact_factor_picker.h"
+#include "calc/pe/pe_windows.h"
+#include "calc/pe/wheel_load.h"
+#include "calc/pe/wheel_sketch.h"
+#include "framework/calculator_report.h"
+#include "framework/number_format.h"
+#include "framework/program_state.h"
+#include "framework/registry.h"
+#include "platform/messages.h"
+#include "platform/report/report.h"
+
+namespace {
+
+using pe::WheelPlace;
+
+const QString kMethodCaption = QLatin1String(pe::kMethodCaption);
+constexpr int kSketchItem = 4079;
+
+QString formId(WheelPlace place)
+{
+    switch (place) {
+    case WheelPlace::Single: return QStringLiteral("frmLiveLoad_SingleWheel");
+    case WheelPlace::OverPipe: return QStringLiteral("frmLiveLoad_MultipleWheelOverPipe");
+    case WheelPlace::BesidePipe: return QStringLiteral("frmLiveLoad_MultipleWheelNotOverPipe");
+    }
+    return {};
+}
+
+QString caption(WheelPlace place)
+{
+    switch (place) {
+    case WheelPlace::Single: return QStringLiteral("Live Load: Single Wheel over Buried PE Pipe - Concentrated Point Load");
+    case WheelPlace::OverPipe: return QStringLiteral("Live Load: Multiple Wheel Over Pipe - Concentrated Point Load");
+    case WheelPlace::BesidePipe:
+        return QStringLiteral("Live Load: Multiple Wheel not over Buried PE Pipe - Concentrated Point Load");
+    }
+    return {};
+}
+
+QSize windowSketchSize(WheelPlace place) { return place == WheelPlace::OverPipe ? QSize(304, 296) : QSize(296, 327); }
+QSize reportSketchSize(WheelPlace place) { return place == WheelPlace::OverPipe ? QSize(247, 250) : QSize(247, 276); }
+
+// The report's rows: caption and value items as the layouts number them, and their tops.
+struct Pair {
+    int box;
+    int caption;     // LabelN
+    int captionItem;
+    int field;       // FieldN; 0: a caption alone
+    int valueItem;
+    int top;
+    bool right;
+};
+
+void addReportRows(ReportSpec &rep, bool single)
+{
+    // Inputs: the same in the three layouts; the soil row is one label of its own.
+    QList<Pair> pairs{{0, 35, 4019, 1, 4020, 4050, false},        {1, 36, 4021, 2, 4025, 4410, false},
+                      {2, 37, 4022, 3, 4026, 4770, false},        {pe::kSoilRow, 38, 4023, 0, 0, 5130, false},
+                      {3, 39, 4024, 4, 4027, 5490, false},        {4, 40, 4029, 5, 4028, 5850, false},
+                      {5, 42, 4031, 6, 4030, 6210, false},        {6, 43, 4032, 8, 4033, 6570, false},
+                      {7, 44, 4035, 9, 4034, 6930, false},        {8, 45, 4036, 10, 4038, 4050, true},
+                      {9, 46, 4037, 11, 4039, 4410, true},        {10, 47, 4047, 12, 4040, 4770, true},
+                      {11, 48, 4050, 13, 4048, 5130, true},       {12, 49, 4051, 14, 4052, 5490, true},
+                      {14, 50, 4053, 15, 4056, 6210, true},       {15, 51, 4054, 16, 4057, 6570, true},
+                      {16, 52, 4055, 17, 4058, 6930, true}};
+    const int resultsTop = single ? 8280 : 8550;
+    const QList<int> captions{53, 54, 55, 56, 57, 62, 63, 64, 65, 66};
+    const QList<int> captionItems{4059, 4060, 4061, 4062, 4063, 4072, 4073, 4075, 4077, 4078};
+    const QList<int> valueItems{4065, 4066, 4067, 4068, 4069, 4074, 4076, single ? 4079 : 4077, 4080, 4081};
+    const int results = single ? 10 : 8;
+    for (int i = 0; i < results; ++i) {
+        // Rows 360 apart, with a wider gap before the deflection.
+        const int deflectionRow = results - 2;
+        const int gap = i >= deflectionRow ? (single ? 180 : 90) : 0;
+        const int top = resultsTop + 360 * i + gap;
+        pairs << Pair{17 + i, captions[i], captionItems[i], 18 + i, valueItems[i], top, false};
+    }
+    for (const Pair &p : pairs) {
+        ReportRow r;
+        r.box = p.box;
+        r.captionItem = p.captionItem;
+        r.valueItem = p.valueItem;
+        r.captionOnly = p.field == 0;
+        r.top = p.top;
+        r.captionName = QStringLiteral("Label%1").arg(p.caption);
+        r.captionBox = p.right ? QRect{6300, p.top, 3780, 270} : QRect{1170, p.top, p.field == 0 ? 4950 : 3960, 270};
+        if (p.field != 0) {
+            r.valueName = QStringLiteral("Field%1").arg(p.field);
+            r.valueBox = p.right ? QRect{10080, p.top, 1170, 270} : QRect{5130, p.top, 1170, 270};
+        }
+        rep.rows << r;
+    }
+}
+
+// The earth-load method item of a layout: its number.
+int methodItem(WheelPlace place) { return place == WheelPlace::Single ? 4083 : 4080; }
+
+CalculatorSpec wheelWindow(WheelPlace place)
+{
+    const bool single = place == WheelPlace::Single;
+    CalculatorSpec s;
+    s.formId = formId(place);
+    s.title = caption(place);
+    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    s.topTwips = 0;
+    s.centred = false;
+    s.store = StorePair::Reports;
+    switch (place) {
+    case WheelPlace::Single: s.table = QStringLiteral("pe_single_wheel"); break;
+    case WheelPlace::OverPipe: s.table = QStringLiteral("pe_multiple_wheel_over_pipe"); break;
+    case WheelPlace::BesidePipe: s.table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
+    }
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    s.calculateButton = QStringLiteral("Command1");
+    s.saveButton = QStringLiteral("Command2");
+    s.reportButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrameName = QStringLiteral("Frame9");
+    s.storesInputsOnly = true;
+    s.inputsFrameName = QStringLiteral("fraDeadLoad");
+    s.inputsFrameCaption = QStringLiteral("Input Data: ");
+    s.frames = {{QStringLiteral("Frame2"), QStringLiteral("Soil Pipe Envelope Data: "), FrameSpec::Place::WithinInputs},
+                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs},
+                {QStringLiteral("Frame11"), QStringLiteral("Live Load Data: "), FrameSpec::Place::WithinInputs}};
+    pe::SoilAndPipeCaptions captions;
+    if (single) {
+        captions.heightEnglish = QStringLiteral("H - Soil Height above Pipe Crown [ft]");
+        captions.heightMetric = QStringLiteral("H - Soil Height above Pipe Crown [m]");
+    }
+    s.boxes = pe::soilAndPipeRows(captions);
+    const QString load = QStringLiteral("Frame11");
+    s.boxes << pe::framedInput(14, QStringLiteral("Wheel Load [lb]"), QStringLiteral("Wheel Load [kN]"), load, QStringLiteral("W"),
+                               quantity::forceKn, QStringLiteral("wheel_load"), QStringLiteral("#,##0.0"));
+    if (single) {
+        s.boxes << pe::framedInput(15, QStringLiteral("L - Pipe Length [ft]"), QStringLiteral("L - Pipe Length [m]"), load,
+                                   QStringLiteral("L"), quantity::lengthM, QStringLiteral("pipe_length"), QStringLiteral("#,##0.0"));
+    } else {
+        BoxSpec x = pe::framedInput(15, QStringLiteral(" X - Distance to the Point of Load [ft]"),
+                                    QStringLiteral(" X - Distance to the Point of Load [m]"), load, QStringLiteral("X"),
+                                    quantity::lengthM, QStringLiteral("x_distance"), QStringLiteral("#,##0.0"));
+        // A load straight above the point considered stands at no distance.
+        x.domain = Domain::nonNegative();
+        s.boxes << x;
+    }
+    BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load, QStringLiteral("If"),
+                                     quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
+    // A factor of 0 takes no live load: no fault.
+    impact.domain = Domain::nonNegative();
+    s.boxes << impact;
+
+    const QString two = QStringLiteral("#,##0.00");
+    const QString psf = pe::withPower("[lb/ft", "²");
+    QList<BoxSpec> results;
+    results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
+                                QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), QStringLiteral("Pe"), pe::pressureOnPipe,
+                                two, QStringLiteral("#,##0.0"));
+    if (single) {
+        results << pe::framedResult(0, QStringLiteral("L/2H"), QStringLiteral("L/2H"), QStringLiteral("L2H"), quantity::factor, two, two)
+                << pe::framedResult(0, QStringLiteral("Do/2H"), QStringLiteral("Do/2H"), QStringLiteral("Do2H"), quantity::factor, two,
+                                    two)
+                << pe::framedResult(0, QStringLiteral("Ch - Load Coefficient"), QStringLiteral("Ch - Load Coefficient"),
+                                    QStringLiteral("Ch"), quantity::factor, QStringLiteral("#,##0.000"), QStringLiteral("#,##0.000"));
+    } else {
+        results << pe::framedResult(0, QStringLiteral("R - Distance: Point of Load - Pipe Crown [ft]"),
+                                    QStringLiteral("R - Distance: Point of Load - Pipe Crown [m]"), QStringLiteral("R"),
+                                    quantity::lengthM, two, two);
+    }
+    results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Live Load ") + psf,
+                                QStringLiteral("Vertical Pressure due to Live Load [kPa]"), QStringLiteral("PL"), pe::pressureOnPipe,
+                                two, QStringLiteral("#,##0.0"))
+            << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::factor, two, two)
+            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::factor, two, two)
+            << pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"),
+                                QStringLiteral("Fs"), quantity::factor, two, two)
+            << pe::framedResult(0, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
+                                QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::factor,
+                                QStringLiteral("0.00"), QStringLiteral("0.00"))
+            << pe::framedResult(0, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"),
+                                QStringLiteral("S"), quantity::stressKpa, QStringLiteral("#,###"), QStringLiteral("#,###.0"));
+    // Results from box 17 on, captioned as the window numbers its labels.
+    for (int i = 0; i < results.size(); ++i) {
+        results[i].index = 17 + i;
+        s.boxes << pe::framed(results[i], QStringLiteral("Frame9"));
+    }
+    for (int i = 0; i <= 16; ++i)
+        if (i != 13)
+            s.inputOrder << i;
+    s.requiredBoxes = s.inputOrder;
+    for (int i = 0; i < results.size(); ++i)
+        s.resultBoxes << 17 + i;
+    s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+
+    s.formula = [place](const FormulaInputs &in, UnitSystem) {
+        pe::WheelInputs x;
+        x.soilAndPipe = pe::soilAndPipeInputs(in);
+        x.wheelLoad = in["W"];
+        x.lengthOrX = in[place == WheelPlace::Single ? QStringLiteral("L") : QStringLiteral("X")];
+        x.impactFactor = in["If"];
+        const pe::WheelResults r = pe::wheelLoad(x, place);
+        FormulaResults out;
+        out.set(QStringLiteral("Pe"), r.chain.earthPressure);
+        if (place == WheelPlace::Single)
+            out.set(QStringLiteral("L2H"), r.lengthRatio)
+                .set(QStringLiteral("Do2H"), r.diameterRatio)
+                .set(QStringLiteral("Ch"), r.loadCoefficient);
+        else
+            out.set(QStringLiteral("R"), r.distance);
+        return out.set(QStringLiteral("PL"), r.chain.liveLoadPressure)
+            .set(QStringLiteral("BdDo"), r.chain.ring.trenchRatio)
+            .set(QStringLiteral("EnE"), r.chain.ring.modulusRatio)
+            .set(QStringLiteral("Fs"), r.chain.ring.soilSupport)
+            .set(QStringLiteral("deflection"), r.chain.ring.deflectionPercent)
+            .set(QStringLiteral("S"), r.chain.ring.compressiveStress);
+    };
+
+    ReportSpec &rep = s.report;
+    switch (place) {
+    case WheelPlace::Single: rep.layoutName = QStringLiteral("rptLiveLoad_SingleWheel"); break;
+    case WheelPlace::OverPipe: rep.layoutName = QStringLiteral("rptLiveLoad_MultipleWheelOverPipe"); break;
+    case WheelPlace::BesidePipe: rep.layoutName = QStringLiteral("rptLiveLoad_MultipleWheelNotOverPipe"); break;
+    }
+    rep.title = caption(place);
+    // The description names its reference with a blank after the heading, as every
+    // report's does; the page prints the heading alone on its line (filledReport).
+    rep.reference = QStringLiteral("Reference: ") + pe::referenceLines();
+    rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
+    rep.revisionLabel = QStringLiteral("Revision: 12.0.0");
+    rep.revisionName = QStringLiteral("Label58");
+    rep.titleWidth = 10170;
+    rep.titleBox = {single ? 1170 : 1080, 2160, 10170, 360};
+    rep.sectionBox = {1170, 2880, 3600, 270};
+    rep.resultsBox = {1170, single ? 7650 : 7830, 3600, 270};
+    rep.projectNameItem = 4041;
+    rep.locationItem = 4042;
+    rep.dateItem = 4043;
+    rep.notesItem = 4044;
+    rep.referencesItem = 4045;
+    rep.userNameItem = 4046;
+    rep.notesBox = single ? QRect{1170, 12060, 9900, 540} : QRect{1170, 11700, 10080, 900};
+    rep.referencesBox = {1170, 12690, 9990, single ? 1530 : 1440};
+    addReportRows(rep, single);
+    // The items no row or frame item takes.
+    const QList<int> free = single ? QList<int>{4049, 4064, 4070, 4071, 4082} : QList<int>{4049, 4064, 4070, 4071, 4078};
+    rep.line7Item = free[0];
+    rep.revisionItem = free[1];
+    rep.captions = {{free[2], QStringLiteral("Label59"), QStringLiteral("Soil Pipe Envelope Data:"), {1170, 3600, 3330, 270}},
+                    {free[3], QStringLiteral("Label61"), QStringLiteral("Pipe Data:"), {6300, 3600, 3420, 270}},
+                    {free[4], single ? QStringLiteral("Label67") : QStringLiteral("Label65"), QStringLiteral("Live Load Data:"),
+                     {6300, 5850, 3780, 270}},
+                    {methodItem(place), single ? QStringLiteral("Label68") : QStringLiteral("Label66"), kMethodCaption,
+                     {1170, 3240, single ? 9990 : 10080, 270}}};
+    // The sketch's place in the layouts of two wheels; the fill draws the picture there.
+    if (!single)
+        rep.captions << ReportCaption{kSketchItem, QStringLiteral("Image2"), QString(),
+                                      place == WheelPlace::OverPipe ? QRect{6930, 7830, 4320, 3690} : QRect{7020, 7560, 4230, 4140}};
+    return s;
+}
+
+// The window's own copy of its description, made before the window: the single wheel's
+// length cap speaks to the window between the number checks of two boxes.
+struct OwnSpec {
+    CalculatorSpec own;
+};
+
+class WheelLoadWindow : private OwnSpec, public BuriedPeLoadWindow {
+public:
+    WheelLoadWindow(const CalculatorSpec &spec, WheelPlace place, ProgramState &program)
+        : OwnSpec{withLengthCap(spec, place, this)},
+          BuriedPeLoadWindow(own,
+                             place == WheelPlace::Single ? LoadSketch()
+                                                         : LoadSketch([place](QSize size) { return drawWheelSketch(place, size); }),
+                             windowSketchSize(place), program),
+          place_(place)
+    {
+        impact_ = new ImpactFactorPicker(this);
+        // Below the reference frames of the pipe, as the other references stand.
+        impact_->placeBelow(sideLayout(), QStringLiteral("Frame4"));
+        if (place == WheelPlace::Single)
+            sketch()->hide();
+    }
+
+    report::Report filledReport() const override
+    {
+        report::Report filled = CalculatorWindow::filledReport();
+        pe::fillLiveLoadReportItems(filled, *this, pe::referenceLines());
+        if (place_ == WheelPlace::Single)
+            return filled;
+        report::Layout layout = filled.layout();
+        for (report::Item &i : layout.items)
+            if (i.number == kSketchItem) {
+                i.kind = report::ItemKind::Image;
+                i.text.clear();
+                i.bold = false;
+            }
+        report::Report out(layout);
+        out.setTag(filled.tag());
+        for (const report::Item &i : filled.layout().items)
+            if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
+                out.setText(i.number, filled.text(i.number));
+        out.setPicture(spec().report.imageItem, program().LogoPath);
+        out.setImage(kSketchItem, drawWheelSketch(place_, reportSketchSize(place_)));
+        return out;
+    }
+
+protected:
+    void openLists() override
+    {
+        BuriedPeLoadWindow::openLists();
+        impact_->open(program().units());
+    }
+
+    QList<ResultValue> compute(const InputValues &inputs) override
+    {
+        if (place_ != WheelPlace::Single || inputs["L"] <= pe::kLongestWheelPipeFt)
+            return BuriedPeLoadWindow::compute(inputs);
+        // Told and rewritten when L was read: the method goes on with 3 ft.
+        InputValues capped = inputs;
+        capped.set(15, QStringLiteral("L"), pe::kLongestWheelPipeFt);
+        return BuriedPeLoadWindow::compute(capped);
+    }
+
+private:
+    // The method takes no more than 3 ft of pipe under one wheel: said as soon as L is read,
+    // before the impact factor is checked.
+    static CalculatorSpec withLengthCap(const CalculatorSpec &spec, WheelPlace place, WheelLoadWindow *window)
+    {
+        CalculatorSpec s = spec;
+        if (place != WheelPlace::Single)
+            return s;
+        s.inputChecks << InputCheck{16, [window](const FormulaInputs &inputs, UnitSystem units) {
+                                        if (inputs["L"] <= pe::kLongestWheelPipeFt)
+                                            return;
+                                        platform::showMessage(
+                                            QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to "
+                                                           "asumme a length of 3 ft. The pipe length will be set to 3 ft."),
+                                            platform::Icon::Information,
+                                            QStringLiteral("Single Wheel Load as a Concentrated/Point Load"));
+                                        window->box(15)->setText(units == UnitSystem::Metric
+                                                             ? FormatMask(0.914, QStringLiteral("0.000"))
+                                                             : QStringLiteral("3"));
+                                    }};
+        return s;
+    }
+
+    const WheelPlace place_;
+    ImpactFactorPicker *impact_ = nullptr;
+};
+
+const CalculatorSpec &specOf(WheelPlace place)
+{
+    static const CalculatorSpec single = wheelWindow(WheelPlace::Single);
+    static const CalculatorSpec over = wheelWindow(WheelPlace::OverPipe);
+    static const CalculatorSpec beside = wheelWindow(WheelPlace::BesidePipe);
+    switch (place) {
+    case WheelPlace::Single: return single;
+    case WheelPlace::OverPipe: return over;
+    case WheelPlace::BesidePipe: break;
+    }
+    return beside;
+}
+
+} // namespace
+
+void registerWheelLoadCalculators()
+{
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    for (WheelPlace place : {WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe})
+        registry.add({&specOf(place), [place](ProgramState &program) -> CalculatorWindow * {
+                          return new WheelLoadWindow(specOf(place), place, program);
+                      }});
+}
