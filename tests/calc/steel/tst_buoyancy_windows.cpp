@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<bool>("written");
         QTest::newRow("coating, corrosion coating") << Coating << "English" << "3=thick" << false;
         QTest::newRow("coating, Metric joint length") << Coating << "Metric" << "4=12 m" << false;
-        QTest::newRow("weights, pipe length") << Weights << "English" << "2=sixteen" << false;
+        QTest::newRow("weights, corrosion coating thickness") << Weights << "English" << "2=sixteen" << false;
         QTest::newRow("weights, safety factor") << Weights << "English" << "5=high" << false;
         QTest::newRow("weights, coating unit weight not stored") << Weights << "English" << "16=n/a" << true;
     }
