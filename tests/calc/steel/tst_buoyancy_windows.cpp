@@ -217,6 +217,46 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
     }
 
+    // A stored box that is not a number is asked for like an empty one before anything is
+    // written. In the coating window the edit has already emptied the coating found, so Save
+    // asks for the calculation. The unit weights are not stored, so junk there stops nothing.
+    void saveRefusesNonNumbers_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("coating, corrosion coating") << Coating << "English" << "3=thick" << false;
+        QTest::newRow("coating, Metric joint length") << Coating << "Metric" << "4=12 m" << false;
+        QTest::newRow("weights, corrosion coating thickness") << Weights << "English" << "2=sixteen" << false;
+        QTest::newRow("weights, safety factor") << Weights << "English" << "5=high" << false;
+        QTest::newRow("weights, coating unit weight not stored") << Weights << "English" << "16=n/a" << true;
+    }
+    void saveRefusesNonNumbers()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, bad);
+        QFETCH(bool, written);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, formId == Weights ? WeightsExample : units == "Metric" ? MetricExample : EnglishExample);
+        w->calculateButton()->click();
+        QVERIFY(!w->box(13)->text().isEmpty());
+        typePairs(w, {bad});
+        fillHeader(w, QStringLiteral("Crossing 9"));
+        w->save();
+        const QString store = formId == Weights ? "Reports.mdb" : units == "Metric" ? "MProjects.mdb" : "Projects.mdb";
+        if (written) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+            QCOMPARE(program.scalar(store, "SELECT count(*) FROM projects").toInt(), 1);
+            return;
+        }
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QVERIFY(w->box(bad.section('=', 0, 0).toInt())->hasFocus() || !w->isActiveWindow());
+        QCOMPARE(program.scalar(store, "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
     // Each stored digit comes back: 0.3 mm of coating is not shown as 0 by its "#,##0" mask.
     void saveAndReopenProject_data()
     {

@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
     }
 
+    // A box that is not a number is asked for like an empty one; nothing reaches the store.
+    void saveRefusesNonNumbers_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("weight") << "0=heavy";
+        QTest::newRow("impact area diameter") << "2=six ft";
+        QTest::newRow("coefficient typed over the soil pick") << "6=soft";
+    }
+    void saveRefusesNonNumbers()
+    {
+        QFETCH(QString, bad);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Impact);
+        typePairs(w, EnglishDefaults);
+        typePairs(w, {bad});
+        fillHeader(w, QStringLiteral("Drop 4"));
+        w->save();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QVERIFY(w->box(bad.section('=', 0, 0).toInt())->hasFocus() || !w->isActiveWindow());
+        QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
     void report()
     {
         TestProgram program;
