@@ -688,9 +688,9 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
     case RowKind::List:
     case RowKind::PickOrTypeList: {
         QComboBox *l = list(row.index);
-        // A stored position the list does not have (a store edited by hand) leaves the pick as it is.
+        // A stored position the list does not have (a store edited by hand) picks nothing.
         if (pick < -1 || pick >= l->count())
-            break;
+            pick = -1;
         {
             const QSignalBlocker quiet(l);
             l->setCurrentIndex(pick);

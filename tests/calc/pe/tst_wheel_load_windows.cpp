@@ -622,8 +622,8 @@ private slots:
     }
 
     // "Other" comes back with its stored coefficient; a stored soil index outside the list
-    // leaves the pick alone and the coefficient still comes back; an empty column leaves
-    // its box empty.
+    // picks nothing and the coefficient still comes back; an empty column leaves its box
+    // empty.
     void restoreSoil()
     {
         TestProgram program;
@@ -642,7 +642,7 @@ private slots:
         program.execute("Reports.mdb", "UPDATE pe_multiple_wheel_over_pipe SET cbo_soil_index = 9, trench_width = NULL");
         pick(combo(w, "cboSoil"), QStringLiteral("Sand and Gravel"));
         openProject(kOver, QStringLiteral("Own soil"));
-        QCOMPARE(combo(w, "cboSoil")->currentText(), QStringLiteral("Saturated Clay"));
+        QCOMPARE(combo(w, "cboSoil")->currentIndex(), -1);
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.1234"));
         QCOMPARE(w->box(2)->text(), QString());
         QCOMPARE(w->box(0)->text(), QStringLiteral("120.0"));
