@@ -80,8 +80,9 @@ CalculatorSpec makeFlume()
     // header's captions are Label5(2) to Label5(4), with none for the date.
     s.headerCaptionNames = {QStringLiteral("Label5(2)"), QStringLiteral("Label5(3)"), QStringLiteral("lblDate"),
                             QStringLiteral("Label5(4)")};
-    s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:")},
-                {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient:")}};
+    // The first page's frames are the window's own (a paged window places no frames); the
+    // hidden rows frame takes a name no frame on the pages has.
+    s.inputsFrameName = QStringLiteral("Frame0");
     using K = Quantity::Kind;
     const QString geometry = QStringLiteral("Frame1");
     const QString roughness = QStringLiteral("Frame2");

@@ -148,6 +148,11 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     // rows stood.
     frameInPlace(0, "Frame9", "Modifier for Roughness Coefficient Due to Meander of the Channel:",
                  {Straight, Meandering, MeanderText});
+    // The first page's two frames: the channel geometry with its "Calculate", and the
+    // roughness lists and modifiers (the meander frame among them) with theirs.
+    frameOfLines(0, "Frame1", "Channel Geometry && Calculations:", Bottom, Perimeter, "Command2");
+    frameOfLines(0, "Frame2", "Estimation of Manning's n Value - Roughness Coefficient:", MaterialList, Total,
+                 "Command1");
     frameInPlace(2, "Frame12", "Flow Conditions:",
                  {FullBankArea, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormOption, StormFlow, Basis});
     frameInPlace(2, "Frame13", "Iterative Procedure for Channel Lining Design Velocity:",
@@ -643,4 +648,42 @@ void FlumeWindow::frameInPlace(int page, const char *name, const char *caption, 
         inside->addWidget(it.value(), r, 1);
     }
     grid->addWidget(frame, top, 0, 1, 3);
+}
+
+void FlumeWindow::frameOfLines(int page, const char *name, const char *caption, int firstRow, int lastRow,
+                               const char *button)
+{
+    QGridLayout *grid = pageGridAt(page);
+    // The page's lines the rows stand on, from the first row's to the last row's.
+    int first = grid->rowCount(), last = -1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : static_cast<QWidget *>(list(row));
+        for (QWidget *w : {static_cast<QWidget *>(this->caption(row)), control}) {
+            const int at = w ? grid->indexOf(w) : -1;
+            if (at < 0)
+                continue;
+            int r = 0, c = 0, rs = 0, cs = 0;
+            grid->getItemPosition(at, &r, &c, &rs, &cs);
+            first = qMin(first, r);
+            last = qMax(last, r + rs - 1);
+        }
+    }
+    auto *frame = new QGroupBox(QLatin1String(caption), pages()->widget(page));
+    frame->setObjectName(QLatin1String(name));
+    auto *inside = new QGridLayout(frame);
+    // Every widget on those lines moves as it stands: lists beside boxes and inner frames too.
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(i, &r, &c, &rs, &cs);
+        if (r < first || r > last || !grid->itemAt(i)->widget())
+            continue;
+        QLayoutItem *item = grid->takeAt(i);
+        inside->addWidget(item->widget(), r - first, c, rs, cs, item->alignment());
+        delete item;
+    }
+    if (auto *calculate = findChild<QPushButton *>(QLatin1String(button))) {
+        grid->removeWidget(calculate);
+        inside->addWidget(calculate, inside->rowCount(), 1, Qt::AlignRight);
+    }
+    grid->addWidget(frame, first, 0, 1, 3);
 }

@@ -50,6 +50,10 @@ private:
     void nameSketch();
     // A frame of the listed rows standing on its page where the first of them stood.
     void frameInPlace(int page, const char *name, const char *caption, const QList<int> &rows);
+    // A frame of every widget on the page's lines from the first row to the last, with the
+    // named button below them, standing where those lines stood.
+    void frameOfLines(int page, const char *name, const char *caption, int firstRow, int lastRow,
+                      const char *button);
 
     bool inTractiveForce_ = false;
     bool recalculating_ = false;

@@ -609,6 +609,13 @@ private slots:
         TestProgram program;
         CalculatorWindow *w = open();
         const QList<QPair<const char *, QStringList>> frames{
+            {"Frame1",
+             {"Channel Geometry && Calculations:", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)",
+              "Text1(5)", "Command2"}},
+            {"Frame2",
+             {"Estimation of Manning's n Value - Roughness Coefficient:", "Combo1", "Text2", "Combo2", "Text3",
+              "Combo3", "Text4", "Combo5", "Text5(0)", "Combo4", "Text6", "Text7", "Frame9", "Text8", "Text10",
+              "Command1"}},
             {"Frame9",
              {"Modifier for Roughness Coefficient Due to Meander of the Channel:", "Text8", "Text9", "Label7"}},
             {"Frame12",
@@ -651,6 +658,18 @@ private slots:
             for (int i = 1; i < orders[o].size(); ++i)
                 QVERIFY2(top(qPrintable(orders[o][i - 1])) < top(qPrintable(orders[o][i])), qPrintable(orders[o][i]));
         }
+        // Each "Calculate" of the first page below its frame's rows, not in the other frame.
+        QVERIFY(!w->findChild<QGroupBox *>(QStringLiteral("Frame1"))->isAncestorOf(button(w, "Command1")));
+        QVERIFY(!w->findChild<QGroupBox *>(QStringLiteral("Frame2"))->isAncestorOf(button(w, "Command2")));
+        w->pages()->setCurrentIndex(0);
+        QApplication::processEvents();
+        QVERIFY(top("Text1(5)") < top("Command2"));
+        QVERIFY(top("Text10") < top("Command1"));
+        QVERIFY(top("Frame1") < top("Frame2"));
+        // No frame stands outside the pages but the project header's.
+        for (QGroupBox *frame : w->findChildren<QGroupBox *>())
+            if (frame->isVisibleTo(w) && !frame->isAncestorOf(named(w, "Text5(1)")))
+                QVERIFY2(w->pages()->isAncestorOf(frame), qPrintable(frame->objectName()));
         QVERIFY(qAbs(middle("Combo6").y() - middle("Text13(10)").y()) <= 4);
         QVERIFY(middle("Combo6").x() < middle("Text13(10)").x());
         QVERIFY(middle("Label16(10)").x() < middle("Combo6").x());
