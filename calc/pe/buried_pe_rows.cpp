@@ -16,6 +16,30 @@ BoxSpec framed(BoxSpec b, const QString &frame)
     return b;
 }
 
+CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, const QString &table,
+                                const QString &soilFrameCaption)
+{
+    CalculatorSpec s;
+    s.formId = formId;
+    s.title = title;
+    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    s.store = StorePair::Reports;
+    s.table = table;
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    s.calculateButton = QStringLiteral("Command1");
+    s.saveButton = QStringLiteral("Command2");
+    s.reportButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrameName = QStringLiteral("Frame9");
+    s.storesInputsOnly = true;
+    // The soil, pipe and load frames stand within one frame of input data.
+    s.inputsFrameName = QStringLiteral("fraDeadLoad");
+    s.inputsFrameCaption = QStringLiteral("Input Data: ");
+    s.frames = {{QStringLiteral("Frame2"), soilFrameCaption, FrameSpec::Place::WithinInputs},
+                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs}};
+    return s;
+}
+
 BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,
                     const Quantity &quantity, const QString &column, const QString &restoreMask)
 {

@@ -45,6 +45,12 @@ struct SoilAndPipeCaptions {
     QString nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reaction [kPa]");
 };
 
+// The frame of every buried PE load window: its store, header captions, buttons, the
+// results frame Frame9, the input data frame fraDeadLoad holding the soil envelope frame
+// Frame2 (its caption given) and the pipe frame Frame5; inputs only are stored.
+CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, const QString &table,
+                                const QString &soilFrameCaption);
+
 // Boxes 0 to 12 with the soil list in Frame2 and Frame5, then the hidden row 13.
 QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &captions);
 

@@ -54,29 +54,16 @@ BoxSpec edgeLength(BoxSpec b)
 CalculatorSpec surchargeWindow(pe::SurchargePlace place)
 {
     const bool beneath = place == pe::SurchargePlace::Beneath;
-    CalculatorSpec s;
-    s.formId = beneath ? kOverForm : kBesideForm;
-    s.title = beneath ? QStringLiteral("Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load")
-                      : QStringLiteral("Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load");
-    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    CalculatorSpec s = pe::buriedPeLoadSpec(
+        beneath ? kOverForm : kBesideForm,
+        beneath ? QStringLiteral("Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load")
+                : QStringLiteral("Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load"),
+        beneath ? QStringLiteral("pe_static_load_over_pipe") : QStringLiteral("pe_static_load_not_over_pipe"),
+        beneath ? QStringLiteral(" Pipe Soil Envelope Data: ") : QStringLiteral("Pipe Soil Envelope Data: "));
     s.topTwips = 0;
     s.centred = false;
-    s.store = StorePair::Reports;
-    s.table = beneath ? QStringLiteral("pe_static_load_over_pipe") : QStringLiteral("pe_static_load_not_over_pipe");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    s.calculateButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.reportButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame9");
-    s.storesInputsOnly = true;
-    // The soil, pipe and load frames stand within one frame of input data.
-    s.inputsFrameName = QStringLiteral("fraDeadLoad");
-    s.inputsFrameCaption = QStringLiteral("Input Data: ");
-    s.frames = {{QStringLiteral("Frame2"), beneath ? QStringLiteral(" Pipe Soil Envelope Data: ") : QStringLiteral("Pipe Soil Envelope Data: "),
-                 FrameSpec::Place::WithinInputs},
-                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs},
-                {QStringLiteral("Frame11"), QStringLiteral("Distributed Static Surcharge Load Data: "), FrameSpec::Place::WithinInputs}};
+    s.frames << FrameSpec{QStringLiteral("Frame11"), QStringLiteral("Distributed Static Surcharge Load Data: "),
+                          FrameSpec::Place::WithinInputs};
     pe::SoilAndPipeCaptions captions;
     if (!beneath) {
         captions.reactionWord = QStringLiteral("Reactions");

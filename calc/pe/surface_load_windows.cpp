@@ -78,35 +78,20 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
 {
     const bool timoshenko = kind == SurfaceLoad::Timoshenko;
     const bool unpaved = kind == SurfaceLoad::H20Unpaved;
-    CalculatorSpec s;
-    s.formId = formId(kind);
-    s.title = caption(kind);
-    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    QString table;
+    switch (kind) {
+    case SurfaceLoad::H20ThickPavement: table = QStringLiteral("pe_aahsto_thick_pavement"); break;
+    case SurfaceLoad::H20Unpaved: table = QStringLiteral("pe_aahsto_no_pavement"); break;
+    case SurfaceLoad::Timoshenko: table = QStringLiteral("pe_timoshenko_equation"); break;
+    case SurfaceLoad::Aircraft: table = QStringLiteral("pe_aircraft_load"); break;
+    case SurfaceLoad::E80Railroad: table = QStringLiteral("pe_e80_railroad"); break;
+    }
+    CalculatorSpec s = pe::buriedPeLoadSpec(formId(kind), caption(kind), table, QStringLiteral("Soil Pipe Envelope Data: "));
     if (timoshenko) {
         s.topTwips = 0;
         s.centred = false;
-    }
-    s.store = StorePair::Reports;
-    switch (kind) {
-    case SurfaceLoad::H20ThickPavement: s.table = QStringLiteral("pe_aahsto_thick_pavement"); break;
-    case SurfaceLoad::H20Unpaved: s.table = QStringLiteral("pe_aahsto_no_pavement"); break;
-    case SurfaceLoad::Timoshenko: s.table = QStringLiteral("pe_timoshenko_equation"); break;
-    case SurfaceLoad::Aircraft: s.table = QStringLiteral("pe_aircraft_load"); break;
-    case SurfaceLoad::E80Railroad: s.table = QStringLiteral("pe_e80_railroad"); break;
-    }
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    s.calculateButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.reportButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame9");
-    s.storesInputsOnly = true;
-    s.inputsFrameName = QStringLiteral("fraDeadLoad");
-    s.inputsFrameCaption = QStringLiteral("Input Data: ");
-    s.frames = {{QStringLiteral("Frame2"), QStringLiteral("Soil Pipe Envelope Data: "), FrameSpec::Place::WithinInputs},
-                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs}};
-    if (timoshenko)
         s.frames << FrameSpec{QStringLiteral("Frame11"), QStringLiteral("Live Load Data: "), FrameSpec::Place::WithinInputs};
+    }
     pe::SoilAndPipeCaptions captions;
     if (unpaved)
         captions.nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reaction[kPa]");

@@ -109,30 +109,16 @@ int methodItem(WheelPlace place) { return place == WheelPlace::Single ? 4083 : 4
 CalculatorSpec wheelWindow(WheelPlace place)
 {
     const bool single = place == WheelPlace::Single;
-    CalculatorSpec s;
-    s.formId = formId(place);
-    s.title = caption(place);
-    s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
+    QString table;
+    switch (place) {
+    case WheelPlace::Single: table = QStringLiteral("pe_single_wheel"); break;
+    case WheelPlace::OverPipe: table = QStringLiteral("pe_multiple_wheel_over_pipe"); break;
+    case WheelPlace::BesidePipe: table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
+    }
+    CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "));
     s.topTwips = 0;
     s.centred = false;
-    s.store = StorePair::Reports;
-    switch (place) {
-    case WheelPlace::Single: s.table = QStringLiteral("pe_single_wheel"); break;
-    case WheelPlace::OverPipe: s.table = QStringLiteral("pe_multiple_wheel_over_pipe"); break;
-    case WheelPlace::BesidePipe: s.table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
-    }
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    s.calculateButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.reportButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame9");
-    s.storesInputsOnly = true;
-    s.inputsFrameName = QStringLiteral("fraDeadLoad");
-    s.inputsFrameCaption = QStringLiteral("Input Data: ");
-    s.frames = {{QStringLiteral("Frame2"), QStringLiteral("Soil Pipe Envelope Data: "), FrameSpec::Place::WithinInputs},
-                {QStringLiteral("Frame5"), QStringLiteral("Pipe Data: "), FrameSpec::Place::WithinInputs},
-                {QStringLiteral("Frame11"), QStringLiteral("Live Load Data: "), FrameSpec::Place::WithinInputs}};
+    s.frames << FrameSpec{QStringLiteral("Frame11"), QStringLiteral("Live Load Data: "), FrameSpec::Place::WithinInputs};
     pe::SoilAndPipeCaptions captions;
     if (single) {
         captions.heightEnglish = QStringLiteral("H - Soil Height above Pipe Crown [ft]");
