@@ -35,6 +35,25 @@ BoxSpec result(int i, const char *id, const QString &english, const QString &met
 }
 
 // A unit weight of the pipe frame: its own box and caption outside the value boxes, not stored.
+// The corrosion coating list: it stands beside the coating density it fills, under the
+// frame's caption, with no caption of its own.
+BoxSpec coatingListRow(const QStringList &coatings)
+{
+    BoxSpec b;
+    b.index = CoatingList;
+    b.id = QStringLiteral("coatingType");
+    b.rowKind = RowKind::List;
+    b.control = QStringLiteral("Combo1");
+    b.captionControl = QStringLiteral("lblCombo1");
+    b.englishCaption = b.metricCaption = QStringLiteral("Corrosion Coating");
+    b.besideRow = CoatingWeightBox;
+    b.besideKeepsCaption = true;
+    b.width = 120;
+    b.items = coatings;
+    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    return b;
+}
+
 BoxSpec unitWeight(int index, const char *id, const char *control, const char *caption, const QString &english,
                    const QString &metric, const Quantity &q, const DefaultValue &englishDefault, const DefaultValue &metricDefault)
 {
@@ -105,21 +124,8 @@ CalculatorSpec coatingWindow()
                                  QStringLiteral("Corrosion Coating Density [lbs/ft") + Cube + "]",
                                  QStringLiteral("Corrosion Coating Specific Weight [kN/m") + Cube + "]", quantity::unitWeightKnM3,
                                  num(71.8, "0.0"), num(11.27, "0.00"));
-    BoxSpec coatingList;
-    coatingList.index = CoatingList;
-    coatingList.id = QStringLiteral("coatingType");
-    coatingList.rowKind = RowKind::List;
-    coatingList.control = QStringLiteral("Combo1");
-    coatingList.captionControl = QStringLiteral("lblCombo1");
-    // It stands beside the coating density it fills, under the frame's caption, with no
-    // caption of its own.
-    coatingList.englishCaption = coatingList.metricCaption = QStringLiteral("Corrosion Coating");
-    coatingList.besideRow = CoatingWeightBox;
-    coatingList.besideKeepsCaption = true;
-    coatingList.width = 120;
-    coatingList.items = {QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"), QStringLiteral("Asphalt"),
-                         QStringLiteral("Somastic")};
-    coatingList.englishDefault = coatingList.metricDefault = DefaultValue::number(0, {});
+    const BoxSpec coatingList = coatingListRow({QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"),
+                                                QStringLiteral("Asphalt"), QStringLiteral("Somastic")});
     s.boxes = {
         rowInput(0, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
                  QStringLiteral("Nominal Outside Diameter [mm]"), quantity::diameterMm, "nominal_outside_diameter", "#,##0.00"),
@@ -247,19 +253,9 @@ CalculatorSpec weightsWindow()
                                  QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + Cube + "]",
                                  QStringLiteral("Corrosion Coating Specific Weight [kN/m") + Cube + "]", Quantity{K::UnitWeight},
                                  num(89.9, "0.0"), num(71.8, "0.0"));
-    BoxSpec coatingList;
-    coatingList.index = CoatingList;
-    coatingList.id = QStringLiteral("coatingType");
-    coatingList.rowKind = RowKind::List;
-    coatingList.control = QStringLiteral("Combo1");
-    coatingList.captionControl = QStringLiteral("lblCombo1");
-    coatingList.englishCaption = coatingList.metricCaption = QStringLiteral("Corrosion Coating");
-    coatingList.besideRow = CoatingWeightBox;
-    coatingList.besideKeepsCaption = true;
-    coatingList.width = 120;
-    coatingList.items = {QStringLiteral("FBE Coating"), QStringLiteral("PE Coating"), QStringLiteral("Thin Film"),
-                         QStringLiteral("X-Tru Coat"), QStringLiteral("Asphalt"), QStringLiteral("Somastic")};
-    coatingList.englishDefault = coatingList.metricDefault = DefaultValue::number(0, {});
+    const BoxSpec coatingList = coatingListRow({QStringLiteral("FBE Coating"), QStringLiteral("PE Coating"),
+                                                QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"),
+                                                QStringLiteral("Asphalt"), QStringLiteral("Somastic")});
     s.boxes = {
         rowInput(0, "outsideDiameter", QStringLiteral("Nominal Pipe Outside Diameter [in.]"), Quantity{K::Diameter},
                  "nominal_outside_diameter", "#,##0.00"),
