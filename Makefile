@@ -19,8 +19,10 @@ deps:
 	  fi; \
 	fi
 
+# Optimised without debug information: with it the build took 8 GB of disk, more than a
+# small build machine has. A developer wanting a debugger configures BUILD_DIR by hand.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build

@@ -10,13 +10,20 @@ if(PLEXOR_PCH)
   set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_plexor_test_defs}")
 endif()
 
-# plexor_precompile(<targets...>): the widget headers for each library.
+# plexor_precompile(<targets...>): the widget headers, compiled once and reused by every
+# library. A compiled header weighs about 160 MB; one per library filled a small CI disk.
 function(plexor_precompile)
   if(NOT PLEXOR_PCH)
     return()
   endif()
+  if(NOT TARGET plexor_pch_widgets)
+    add_library(plexor_pch_widgets OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/anchor.cpp)
+    target_link_libraries(plexor_pch_widgets PRIVATE Qt6::Widgets)
+    set_target_properties(plexor_pch_widgets PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(plexor_pch_widgets PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/widgets.h)
+  endif()
   foreach(t ${ARGN})
-    target_precompile_headers(${t} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/widgets.h)
+    target_precompile_headers(${t} REUSE_FROM plexor_pch_widgets)
   endforeach()
 endfunction()
 
