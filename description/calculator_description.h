@@ -416,8 +416,12 @@ using Formula = std::function<FormulaResults(const FormulaInputs &inputs, UnitSy
 // inputs, in the side column above the results, or within the inputs frame below its own
 // rows (the frames within it line up their captions and boxes as one column). WithinResults
 // is no frame of its own: its lines stand in the results frame below the results.
+// OfComponent is no frame of its own either: it is the frame a component builds under that
+// name (the pipe selection's), and the rows that name it, then the frames within it, stand
+// there below the component's own controls once the components are built. WithinFrame
+// stands inside the frame `within` of this list, below that frame's rows.
 struct FrameSpec {
-    enum class Place { Inputs, Side, WithinInputs, WithinResults };
+    enum class Place { Inputs, Side, WithinInputs, WithinResults, OfComponent, WithinFrame };
     QString name;
     QString caption;
     Place place = Place::Inputs;
@@ -426,6 +430,10 @@ struct FrameSpec {
     QList<std::pair<QString, QString>> texts;
     QString toolTip;
     bool boldTexts = false; // its lines in bold (a note the engineer must not miss)
+    QString within;         // WithinFrame: the frame it stands in
+    // A frame whose caption names the one box it holds: its caption is that row's caption in
+    // the units system shown, and the row's own caption label stays hidden (-1: none).
+    int captionRow = -1;
 };
 
 // Object names of members of a control array: indexedNames("Label5", {0, 2, 3, 4}).

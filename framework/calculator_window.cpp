@@ -156,6 +156,7 @@ CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &pro
     new FocusKeeper(this);
     buildLayout();
     buildComponents();
+    placeInComponentFrames();
     placeRows();
 }
 
@@ -223,6 +224,40 @@ void CalculatorWindow::buildComponents()
         }
         components_.push_back(std::move(component));
     }
+}
+
+void CalculatorWindow::placeInComponentFrames()
+{
+    for (auto it = componentFrameRows_.constBegin(); it != componentFrameRows_.constEnd(); ++it) {
+        QGroupBox *waiting = it.value();
+        QGroupBox *target = nullptr;
+        for (QGroupBox *g : findChildren<QGroupBox *>(it.key()))
+            if (g != waiting)
+                target = g;
+        auto *from = static_cast<QGridLayout *>(waiting->layout());
+        if (!target || !target->layout()) {
+            // No component built that frame: the rows stay reachable below the inputs.
+            waiting->setObjectName(it.key());
+            inputsColumn_->addWidget(waiting);
+            continue;
+        }
+        auto *grid = new QGridLayout;
+        if (auto *column = qobject_cast<QBoxLayout *>(target->layout()))
+            column->addLayout(grid);
+        else if (auto *outer = qobject_cast<QGridLayout *>(target->layout()))
+            outer->addLayout(grid, outer->rowCount(), 0, 1, qMax(1, outer->columnCount()));
+        // Each control keeps its line and column; a control hidden on purpose stays hidden.
+        while (from->count() > 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            from->getItemPosition(0, &row, &column, &rows, &columns);
+            QLayoutItem *item = from->takeAt(0);
+            if (QWidget *w = item->widget())
+                grid->addWidget(w, row, column, rows, columns);
+            delete item;
+        }
+        delete waiting;
+    }
+    componentFrameRows_.clear();
 }
 
 WindowComponent *CalculatorWindow::component(int i) const
@@ -354,8 +389,18 @@ void CalculatorWindow::buildLayout()
     for (const FrameSpec &f : spec_.frames) {
         if (f.place == FrameSpec::Place::WithinResults)
             continue; // its lines follow the results' rows
+        if (f.place == FrameSpec::Place::OfComponent) {
+            // Its rows wait, unnamed, until the component has built the frame of that name.
+            auto *waiting = new QGroupBox(this);
+            new QGridLayout(waiting);
+            componentFrameRows_.insert(f.name, waiting);
+            frames.insert(f.name, waiting);
+            continue;
+        }
         auto *frame = new QGroupBox(f.caption, this);
         frame->setObjectName(f.name);
+        if (f.captionRow >= 0)
+            captionedFrames_.insert(f.captionRow, frame);
         auto *grid = new QGridLayout(frame);
         addFrameTexts(f, frame, grid);
         if (!f.toolTip.isEmpty())
@@ -379,6 +424,19 @@ void CalculatorWindow::buildLayout()
     for (const FrameSpec &f : spec_.frames)
         if (f.place == FrameSpec::Place::WithinResults)
             addFrameTexts(f, resultsFrame, static_cast<QGridLayout *>(resultsFrame->layout()));
+    // Frames within a frame of the list stand below its rows, across its columns.
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::WithinFrame)
+            if (QGroupBox *outer = frames.value(f.within)) {
+                auto *grid = static_cast<QGridLayout *>(outer->layout());
+                QGroupBox *frame = frames.value(f.name);
+                frame->setParent(outer);
+                grid->addWidget(frame, grid->count() ? grid->rowCount() : 0, 0, 1, 3);
+            }
+    // A frame that carries its row's caption: the row's own caption stays out of sight.
+    for (auto it = captionedFrames_.constBegin(); it != captionedFrames_.constEnd(); ++it)
+        if (QLabel *l = captions_.value(it.key()))
+            l->hide();
     // A unit list stands beside the box of the row it names the unit of.
     for (const BoxSpec &b : spec_.boxes)
         if (b.unitOfRow >= 0 && list(b.index)) {
@@ -838,6 +896,8 @@ void CalculatorWindow::setCaptions(UnitSystem units)
     for (const BoxSpec &b : spec_.boxes) {
         const QString &text = units == UnitSystem::Metric ? b.metricCaption : b.englishCaption;
         captions_.value(b.index)->setText(text);
+        if (QGroupBox *frame = captionedFrames_.value(b.index))
+            frame->setTitle(text);
         if (QCheckBox *check = checkBox(b.index))
             check->setText(text);
         if (QComboBox *l = list(b.index); l && !b.metricItems.isEmpty()) {

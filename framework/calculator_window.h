@@ -249,6 +249,8 @@ private:
     void buildComponents();
     // Rows standing beside another row's box or across their frame.
     void placeRows();
+    // Rows of a frame a component builds, moved there once it is built.
+    void placeInComponentFrames();
     QWidget *buildRow(const BoxSpec &row, QWidget *frame, QGridLayout *grid, int gridRow);
     QGridLayout *pageGrid(const QString &page);
     void readPicks(InputValues *values) const;
@@ -274,6 +276,9 @@ private:
     QGridLayout *inputGrid_ = nullptr;
     QVBoxLayout *side_ = nullptr;
     QVBoxLayout *inputsColumn_ = nullptr;
+    // The rows waiting for a component's frame, by that frame's name.
+    QHash<QString, QGroupBox *> componentFrameRows_;
+    QHash<int, QGroupBox *> captionedFrames_; // frames captioned by a row, by that row
     QPushButton *calculateButton_ = nullptr;
     QLabel *buttonsNote_ = nullptr;
     QPushButton *reportButton_ = nullptr;

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "framework/calculator_window.h"
@@ -715,6 +716,70 @@ const CalculatorSpec &unitBeside()
     return spec;
 }
 
+// A picker that builds a frame of its own ("fraPicker", a list in it) as a stand-in for the
+// steel pipe selector's frame.
+class FramedPicker : public WindowComponent {
+public:
+    FramedPicker()
+    {
+        frame_.setObjectName(QStringLiteral("fraPicker"));
+        auto *column = new QVBoxLayout(&frame_);
+        auto *list = new QComboBox(&frame_);
+        list->setObjectName(QStringLiteral("cboPicker"));
+        column->addWidget(list);
+    }
+    QWidget *widget() const override { return &frame_; }
+
+private:
+    mutable QGroupBox frame_;
+};
+
+// A density row and a unit weight in a frame of its own that names it, both standing in the
+// picker's frame below the picker's list, as a stand-in for a pipe frame holding the weights
+// of a coated pipe. Without the picker, the rows wait below the inputs.
+CalculatorSpec inComponentFrameSpec(bool withPicker)
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = withPicker ? QStringLiteral("frmInPickerFixture") : QStringLiteral("frmNoPickerFixture");
+    BoxSpec density = makeBox(3, QStringLiteral("Density [lb/ft3]"), QStringLiteral("Density [kg/m3]"));
+    density.frame = QStringLiteral("fraPicker");
+    BoxSpec weight = makeBox(4, QStringLiteral("Unit Weight [lb/ft3]"), QStringLiteral("Unit Weight [kN/m3]"));
+    weight.frame = QStringLiteral("Frame7");
+    s.boxes << density << weight;
+    FrameSpec picker;
+    picker.name = QStringLiteral("fraPicker");
+    picker.place = FrameSpec::Place::OfComponent;
+    FrameSpec named;
+    named.name = QStringLiteral("Frame7");
+    named.place = FrameSpec::Place::WithinFrame;
+    named.within = picker.name;
+    named.captionRow = 4;
+    FrameSpec plain;
+    plain.name = QStringLiteral("Frame9");
+    plain.caption = QStringLiteral("Notes: ");
+    plain.place = FrameSpec::Place::Side;
+    s.frames = {picker, named, plain};
+    if (withPicker) {
+        s.components = {ComponentSpec{QStringLiteral("framedPicker"), {}, {}, {}, {}, -1, {}}};
+        ComponentMakers::instance().add(QStringLiteral("framedPicker"), [](CalculatorWindow &, const ComponentSpec &) {
+            return std::make_unique<FramedPicker>();
+        });
+    }
+    return s;
+}
+
+CalculatorSpec inPickerFrameSpec() { return inComponentFrameSpec(true); }
+CalculatorSpec noPickerFrameSpec() { return inComponentFrameSpec(false); }
+
+// The frame a control stands in: its nearest frame.
+QString frameOf(const QWidget *control)
+{
+    for (QWidget *p = control ? control->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto *frame = qobject_cast<QGroupBox *>(p))
+            return frame->objectName();
+    return {};
+}
+
 // Records the faults the frame reported.
 class FaultWindow : public FixtureWindow {
 public:
@@ -1272,6 +1337,52 @@ private slots:
         w->box(3)->setText(QStringLiteral("0.9"));
         QCOMPARE(w->reportCaption(3), QStringLiteral("Compressibility factor"));
         QCOMPARE(w->reportValue(3), QStringLiteral("0.9"));
+    }
+
+    // Rows that name a component's frame stand in it below its own controls, a frame within
+    // it below them; a frame captioned by its row carries that row's caption in the units
+    // system shown, the row's own caption out of sight, while a frame of its own caption
+    // keeps it. Without the component the rows are still there, below the inputs.
+    void rowsInAComponentsFrame_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << "English" << "Unit Weight [lb/ft3]";
+        QTest::newRow("Metric") << "Metric" << "Unit Weight [kN/m3]";
+    }
+    void rowsInAComponentsFrame()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, caption);
+        Fixture f(units, &kept<inPickerFrameSpec>());
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCOMPARE(w->findChildren<QGroupBox *>(QStringLiteral("fraPicker")).size(), 1);
+        auto *picker = w->findChild<QGroupBox *>(QStringLiteral("fraPicker"));
+        auto *named = w->findChild<QGroupBox *>(QStringLiteral("Frame7"));
+        QVERIFY(named);
+        QCOMPARE(w->box(3)->parentWidget(), picker);
+        QCOMPARE(w->caption(3)->parentWidget(), picker);
+        QCOMPARE(named->parentWidget(), picker);
+        QCOMPARE(frameOf(w->box(4)), QStringLiteral("Frame7"));
+        QCOMPARE(frameOf(w->box(0)), QStringLiteral("Frame1"));
+        QVERIFY(w->box(3)->isVisible());
+        QVERIFY(w->caption(3)->isVisible());
+        QVERIFY(w->box(4)->isVisible());
+        QVERIFY(!w->caption(4)->isVisible());
+        QCOMPARE(named->title(), caption);
+        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame9"))->title(), QStringLiteral("Notes: "));
+        // Below the picker's own list.
+        QVERIFY(w->findChild<QComboBox *>(QStringLiteral("cboPicker"))->y() < w->box(3)->y());
+        QVERIFY(w->box(3)->y() < named->y());
+
+        Fixture without(units, &kept<noPickerFrameSpec>());
+        CalculatorWindow *bare = without.window.get();
+        bare->show();
+        QCOMPARE(frameOf(bare->box(3)), QStringLiteral("fraPicker"));
+        QCOMPARE(frameOf(bare->box(4)), QStringLiteral("Frame7"));
+        QVERIFY(bare->box(3)->isVisible());
+        QVERIFY(bare->box(4)->isVisible());
     }
 
     // Each calculation writes its own results; a fault of one empties its results only.
