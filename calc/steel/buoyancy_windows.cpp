@@ -3,6 +3,7 @@
 #include "calc/common/window_components.h"
 #include "calc/steel/buoyancy_formulas.h"
 #include "framework/calculator_window.h"
+#include "framework/program_state.h"
 #include "framework/registry.h"
 
 namespace {
@@ -34,12 +35,12 @@ BoxSpec result(int i, const char *id, const QString &english, const QString &met
                      QLatin1String(column), QStringLiteral("#,##0.00"));
 }
 
-// A unit weight of the pipe frame: its own box and caption outside the value boxes, not stored.
-// The corrosion coating list: it stands beside the coating density it fills, under the
+// The corrosion coating list: it stands above the coating density it fills, under their
 // frame's caption, with no caption of its own.
 BoxSpec coatingListRow(const QStringList &coatings)
 {
     BoxSpec b;
+    b.frame = QStringLiteral("Frame3");
     b.index = CoatingList;
     b.id = QStringLiteral("coatingType");
     b.rowKind = RowKind::List;
@@ -54,6 +55,7 @@ BoxSpec coatingListRow(const QStringList &coatings)
     return b;
 }
 
+// A unit weight of the pipe frame: its own box and caption outside the value boxes, not stored.
 BoxSpec unitWeight(int index, const char *id, const char *control, const char *caption, const QString &english,
                    const QString &metric, const Quantity &q, const DefaultValue &englishDefault, const DefaultValue &metricDefault)
 {
@@ -61,7 +63,48 @@ BoxSpec unitWeight(int index, const char *id, const char *control, const char *c
     b.control = QLatin1String(control);
     b.captionControl = QLatin1String(caption);
     b.selectsAll = false;
+    b.frame = QStringLiteral("frmSelectPipe");
     return b;
+}
+
+// The coating's unit weight stands in its own frame with the coating list, the frame's
+// caption naming it; both stand in the pipe frame below the water and concrete weights.
+BoxSpec coatingUnitWeight(const char *english, const char *metric, const Quantity &q, const DefaultValue &englishDefault,
+                          const DefaultValue &metricDefault)
+{
+    BoxSpec b = unitWeight(CoatingWeightBox, "coatingUnitWeight", "Text4", "lblText4", QLatin1String(english) + Cube + "]",
+                           QLatin1String(metric) + Cube + "]", q, englishDefault, metricDefault);
+    b.frame = QStringLiteral("Frame3");
+    return b;
+}
+
+QList<FrameSpec> pipeFrames()
+{
+    FrameSpec pipe;
+    pipe.name = QStringLiteral("frmSelectPipe");
+    pipe.place = FrameSpec::Place::OfComponent;
+    FrameSpec coating;
+    coating.name = QStringLiteral("Frame3");
+    coating.place = FrameSpec::Place::WithinFrame;
+    coating.within = pipe.name;
+    coating.captionRow = CoatingWeightBox;
+    return {pipe, coating};
+}
+
+// Tab runs through the header, the pipe frame as it stands (the pipe lists, the water and
+// concrete weights, the coating and its weight), the inputs, the results and the buttons as
+// they stand, left to right; the date, written only by the opening and a restore, comes last.
+QStringList tabOrder()
+{
+    QStringList order{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (const char *name : {"OptionAPI", "OptionASTM", "APICombo1", "APICombo2", "APICombo3", "APICombo4", "Combo1ASTM",
+                             "Combo2ASTM", "Combo3ASTM", "Text2", "Text3", "Combo1", "Text4"})
+        order << QLatin1String(name);
+    for (int i = 0; i <= 13; ++i)
+        order << QStringLiteral("Text1(%1)").arg(i);
+    order << QStringLiteral("Command2") << QStringLiteral("Command1") << QStringLiteral("cmdCalculate")
+          << QStringLiteral("Text5(2)");
+    return order;
 }
 
 ReportRow reportLine(int box, int top, int captionWidth = 3600, int valueLeft = 5760)
@@ -120,10 +163,8 @@ CalculatorSpec coatingWindow()
                              const char *column, const char *mask) {
         return inputRow(i, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(mask));
     };
-    BoxSpec coating = unitWeight(CoatingWeightBox, "coatingUnitWeight", "Text4", "Frame3",
-                                 QStringLiteral("Corrosion Coating Density [lbs/ft") + Cube + "]",
-                                 QStringLiteral("Corrosion Coating Specific Weight [kN/m") + Cube + "]", quantity::unitWeightKnM3,
-                                 num(71.8, "0.0"), num(11.27, "0.00"));
+    const BoxSpec coating = coatingUnitWeight("Corrosion Coating Density [lbs/ft", "Corrosion Coating Specific Weight [kN/m",
+                                              quantity::unitWeightKnM3, num(71.8, "0.0"), num(11.27, "0.00"));
     const BoxSpec coatingList = coatingListRow({QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"),
                                                 QStringLiteral("Asphalt"), QStringLiteral("Somastic")});
     s.boxes = {
@@ -169,9 +210,13 @@ CalculatorSpec coatingWindow()
                            QStringLiteral("Concrete Coating Density [lbs/ft") + Cube + "]",
                            QStringLiteral("Concrete Specific Weight [kN/m") + Cube + "]", quantity::unitWeightKnM3, num(140, "0"),
                            num(21.99, "0.00"))),
-        coating,
         coatingList,
+        coating,
     };
+    s.frames = pipeFrames();
+    s.tabOrder = tabOrder();
+    // A coating pick is an edit of the coating's unit weight only where it changes it.
+    s.resultsFollowReadRowsOnly = true;
     s.inputOrder = {0, 1, 2, 3, 4, WaterBox, ConcreteBox, CoatingWeightBox};
     s.resultBoxes = {5, 6, 7, 8, 9, 10, 11, 12, 13};
     // Save keeps the coating found: a window not yet calculated cannot be saved.
@@ -249,10 +294,9 @@ CalculatorSpec weightsWindow()
     BoxSpec product = rowInput(3, "productUnitWeight", QStringLiteral("Unit Weight of Product in the Pipe [lbs/ft") + Cube + "]",
                                Quantity{K::UnitWeight}, "unit_weight_of_product", "#,##0.0");
     product.domain = Domain::nonNegative(); // an empty line carries no product
-    BoxSpec coating = unitWeight(CoatingWeightBox, "coatingUnitWeight", "Text4", "Frame3",
-                                 QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft") + Cube + "]",
-                                 QStringLiteral("Corrosion Coating Specific Weight [kN/m") + Cube + "]", Quantity{K::UnitWeight},
-                                 num(89.9, "0.0"), num(71.8, "0.0"));
+    const BoxSpec coating = coatingUnitWeight("Unit Weight of Corrosion Coating [lbs/ft",
+                                              "Corrosion Coating Specific Weight [kN/m", Quantity{K::UnitWeight},
+                                              num(89.9, "0.0"), num(71.8, "0.0"));
     const BoxSpec coatingList = coatingListRow({QStringLiteral("FBE Coating"), QStringLiteral("PE Coating"),
                                                 QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"),
                                                 QStringLiteral("Asphalt"), QStringLiteral("Somastic")});
@@ -283,9 +327,13 @@ CalculatorSpec weightsWindow()
                    QStringLiteral("Unit Weight of Concrete[lbs/ft") + Cube + "]",
                    QStringLiteral("Concrete Specific Weight [kN/m") + Cube + "]", Quantity{K::UnitWeight}, num(140, "0"),
                    num(21.99, "0.00")),
-        coating,
         coatingList,
+        coating,
     };
+    s.frames = pipeFrames();
+    s.tabOrder = tabOrder();
+    // A coating pick is an edit of the coating's unit weight only where it changes it.
+    s.resultsFollowReadRowsOnly = true;
     s.inputOrder = {0, 1, 2, 3, 4, 5, WaterBox, ConcreteBox, CoatingWeightBox};
     s.resultBoxes = {6, 7, 8, 9, 10, 11, 12, 13};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};
@@ -336,6 +384,19 @@ CalculatorSpec weightsWindow()
     return s;
 }
 
+// The weights window's method is English only: under Metric its Calculate asks for no box
+// at all (no beep for an empty one), and the formulas, given nothing, have no spacing.
+class WeightsWindow : public CalculatorWindow {
+public:
+    using CalculatorWindow::CalculatorWindow;
+
+protected:
+    QList<int> checkOrder() const override
+    {
+        return program().units() == UnitSystem::Metric ? QList<int>{} : CalculatorWindow::checkOrder();
+    }
+};
+
 const QList<CalculatorSpec> &specs()
 {
     static const QList<CalculatorSpec> list{coatingWindow(), weightsWindow()};
@@ -346,7 +407,10 @@ const QList<CalculatorSpec> &specs()
 
 void registerBuoyancyCalculators()
 {
-    for (const CalculatorSpec &s : specs())
-        CalculatorRegistry::instance().add(
-            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+    const CalculatorSpec &coating = specs().at(0);
+    const CalculatorSpec &weights = specs().at(1);
+    CalculatorRegistry::instance().add(
+        {&coating, [&coating](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(coating, program); }});
+    CalculatorRegistry::instance().add(
+        {&weights, [&weights](ProgramState &program) -> CalculatorWindow * { return new WeightsWindow(weights, program); }});
 }

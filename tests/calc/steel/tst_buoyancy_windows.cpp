@@ -2,6 +2,8 @@
 // of the coating search, the coating list, the pipe selection, Save and reopen, the report
 // and junk in every box.
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -69,6 +71,99 @@ private slots:
         QCOMPARE(list(w, "Combo1")->currentText(), QStringLiteral("Thin Film"));
         QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
         QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // The pipe frame holds the pipe lists, the water and concrete weights, and the coating
+    // frame, which the coating's unit weight names and which holds the coating list and that
+    // weight; the inputs and results keep their own frames.
+    void pipeFrame_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("coatingCaption");
+        QTest::newRow("coating, English") << Coating << "English" << QStringLiteral("Corrosion Coating Density [lbs/ft\u00B3]");
+        QTest::newRow("coating, Metric") << Coating << "Metric"
+                                         << QStringLiteral("Corrosion Coating Specific Weight [kN/m\u00B3]");
+        QTest::newRow("weights, English") << Weights << "English"
+                                          << QStringLiteral("Unit Weight of Corrosion Coating [lbs/ft\u00B3]");
+        QTest::newRow("weights, Metric") << Weights << "Metric"
+                                         << QStringLiteral("Corrosion Coating Specific Weight [kN/m\u00B3]");
+    }
+    void pipeFrame()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, coatingCaption);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        const auto frameOf = [w](const char *name) {
+            auto *control = w->findChild<QWidget *>(QLatin1String(name));
+            for (QWidget *p = control ? control->parentWidget() : nullptr; p; p = p->parentWidget())
+                if (auto *frame = qobject_cast<QGroupBox *>(p))
+                    return frame->objectName();
+            return QStringLiteral("<none>");
+        };
+        for (const char *name : {"OptionAPI", "Text2", "Label4", "Text3", "Label5(1)", "Frame3"})
+            QCOMPARE(frameOf(name), QStringLiteral("frmSelectPipe"));
+        for (const char *name : {"Combo1", "Text4"})
+            QCOMPARE(frameOf(name), QStringLiteral("Frame3"));
+        QCOMPARE(frameOf("Text1(0)"), QStringLiteral("Frame1"));
+        QCOMPARE(frameOf("Text1(13)"), QStringLiteral("Frame2"));
+        auto *coatingFrame = w->findChild<QGroupBox *>(QStringLiteral("Frame3"));
+        QVERIFY(coatingFrame);
+        QCOMPARE(coatingFrame->title(), coatingCaption);
+        for (const char *name : {"Text2", "Label4", "Text3", "Label5(1)", "Combo1", "Text4"})
+            QVERIFY2(w->findChild<QWidget *>(QLatin1String(name))->isVisible(), name);
+        // The frame's caption names the coating's unit weight: no caption beside its box.
+        for (QLabel *l : coatingFrame->findChildren<QLabel *>())
+            QVERIFY2(!l->isVisible() || l->text().isEmpty(), qPrintable(l->text()));
+        // The list stands above the box it fills.
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("Combo1"))->y() < w->box(16)->y());
+    }
+
+    // Tab runs through the header, the pipe frame as it stands, the inputs, the results and
+    // the buttons left to right; the date, which only the opening writes, comes last.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::newRow("coating") << Coating;
+        QTest::newRow("weights") << Weights;
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, formId);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        QStringList expected{"Text5(0)", "Text5(1)", "RichTextBox1", "OptionAPI", "OptionASTM", "APICombo1", "APICombo2",
+                             "APICombo3", "APICombo4", "Combo1ASTM", "Combo2ASTM", "Combo3ASTM", "Text2", "Text3",
+                             "Combo1", "Text4"};
+        for (int i = 0; i <= 13; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "Command2" << "Command1" << "cmdCalculate" << "Text5(2)";
+        QStringList chain;
+        QWidget *start = w->findChild<QWidget *>(QStringLiteral("Text5(0)"));
+        QWidget *next = start;
+        do {
+            if (expected.contains(next->objectName()) && !chain.contains(next->objectName()))
+                chain << next->objectName();
+            next = next->nextInFocusChain();
+        } while (next && next != start);
+        QCOMPARE(chain, expected);
+    }
+
+    // A coating pick that leaves the unit weight as it was keeps the results; one that
+    // changes it is an edit of that input and empties them.
+    void coatingPickAfterCalculate()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Coating);
+        typePairs(w, EnglishExample);
+        w->calculateButton()->click();
+        QCOMPARE(w->box(13)->text(), QStringLiteral("3,318.77"));
+        QVERIFY(userPick(list(w, "Combo1"), "X-Tru Coat"));
+        QCOMPARE(w->box(13)->text(), QStringLiteral("3,318.77"));
+        QVERIFY(userPick(list(w, "Combo1"), "Somastic"));
+        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
     }
 
     // The method's worked examples: the English search ends at the eighth step (0.8 in, the
@@ -359,6 +454,9 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::newRow("safety factor 0") << "English" << QStringList{"5=0"};
         QTest::newRow("Metric") << "Metric" << QStringList{};
+        // Under Metric no box is asked for: an empty one is no reason to beep.
+        QTest::newRow("Metric, a box empty") << "Metric" << QStringList{"0="};
+        QTest::newRow("Metric, junk in a box") << "Metric" << QStringList{"14=water"};
     }
     void weightsWithoutSpacing()
     {
@@ -367,8 +465,10 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Weights);
         typePairs(w, WeightsExample + typed);
+        const QStringList before = shownBoxes(w, WeightsExample);
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), Fault);
+        QCOMPARE(shownBoxes(w, WeightsExample), before);
         QCOMPARE(boxTexts(w, WeightResults), QStringList(QList<QString>(WeightResults.size(), QString())));
     }
 
