@@ -53,6 +53,7 @@ CalculatorSpec build()
     s.calculateButton = QStringLiteral("Command1");
     s.reportButton = QStringLiteral("Command2");
     s.saveButton = QStringLiteral("Command3");
+    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
     s.resultsFrameName = QStringLiteral("Frame3");
     s.resultsFrameCaption = QStringLiteral("Results: ");
@@ -60,6 +61,8 @@ CalculatorSpec build()
     // open. The soil pick restores before the coefficient, so a typed coefficient comes back.
     s.storesInputsOnly = true;
     s.picksRestoreFirst = true;
+    // A soil pick is an edit of the coefficient only where it changes it.
+    s.resultsFollowReadRowsOnly = true;
 
     // Shear wave velocity: in/s typed in English, mm/s in Metric.
     const Quantity waveVelocity{K::Velocity, 25.4};

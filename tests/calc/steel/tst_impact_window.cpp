@@ -2,6 +2,7 @@
 // the soil list, Clear, Save and reopen, the report and junk in every box.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QtTest>
 
 #include "framework/calculator_report.h"
@@ -65,7 +66,28 @@ private slots:
         QCOMPARE(frame->title(), QStringLiteral("Empirical Coefficient of Penetration: "));
         QVERIFY(frame->isAncestorOf(list(w, "cboPenetration")));
         QVERIFY(frame->isAncestorOf(w->box(6)));
+        // The header's captions, of which there is no Label5(1).
+        QStringList header;
+        for (const char *name : {"Label5(0)", "Label5(2)", "Label5(3)", "Label5(4)"})
+            if (auto *l = w->findChild<QLabel *>(QLatin1String(name)))
+                header << l->text();
+        QCOMPARE(header, (QStringList{"Project:", "Location:", "Date:", "Notes:"}));
+        QVERIFY(!w->findChild<QLabel *>(QStringLiteral("Label5(1)")));
         QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Picking the soil already picked leaves the coefficient and so the results as they are;
+    // another soil changes the coefficient, an edit of that input, and empties them.
+    void soilPickAfterCalculate()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Impact);
+        w->calculateButton()->click();
+        QCOMPARE(w->box(12)->text(), QStringLiteral("2.12"));
+        QVERIFY(userPick(list(w, "cboPenetration"), "Sandy Soil"));
+        QCOMPARE(w->box(12)->text(), QStringLiteral("2.12"));
+        QVERIFY(userPick(list(w, "cboPenetration"), "Soft Soil"));
+        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
     }
 
     // The worked examples of the method; only the depth follows the soil.
