@@ -317,6 +317,27 @@ struct ReportRow {
     QString valueControl;
 };
 
+// Where a report line's caption and value stand across the page, in twips, each 270 high,
+// and whether the value prints in a label; as it is, the common column.
+struct ReportLinePlace {
+    int captionLeft = 2160;
+    int captionWidth = 3600;
+    int valueLeft = 5760;
+    int valueWidth = 1170;
+    bool valueIsLabel = false;
+};
+
+// How stepRows names and places its lines. Left as it is, each line takes the name the
+// layout counts for it and the common column.
+struct StepRowsLayout {
+    // The first line's items Label<firstLabel> and Field<firstField>, each next line's one
+    // more; 0: the names the layout counts.
+    int firstLabel = 0;
+    int firstField = 0;
+    // A line's place by the box it prints; unset: the common column.
+    std::function<ReportLinePlace(int box)> place;
+};
+
 // A fixed caption of a layout's own, beside the common ones.
 struct ReportCaption {
     int item = 0;
@@ -392,15 +413,27 @@ struct ReportSpec {
         return numberFrameItems(first);
     }
     // One line per box, in the order given, the first at `top` and each next `step` lower, as
-    // a layout that steps evenly places them.
-    void stepRows(const QList<int> &boxes, int top, int step)
+    // a layout that steps evenly places them; named and placed as `layout` asks.
+    void stepRows(const QList<int> &boxes, int top, int step, const StepRowsLayout &layout = {})
     {
+        int line = 0;
         for (int box : boxes) {
             ReportRow row;
             row.box = box;
             row.top = top;
+            if (layout.firstLabel > 0)
+                row.captionName = QStringLiteral("Label%1").arg(layout.firstLabel + line);
+            if (layout.firstField > 0)
+                row.valueName = QStringLiteral("Field%1").arg(layout.firstField + line);
+            if (layout.place) {
+                const ReportLinePlace p = layout.place(box);
+                row.captionBox = QRect(p.captionLeft, top, p.captionWidth, 270);
+                row.valueBox = QRect(p.valueLeft, top, p.valueWidth, 270);
+                row.valueIsLabel = p.valueIsLabel;
+            }
             rows << row;
             top += step;
+            ++line;
         }
     }
 };

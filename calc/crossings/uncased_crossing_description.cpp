@@ -6,6 +6,9 @@
 #include "framework/math/unit_factors.h"
 #include "framework/number_format.h"
 
+#include <tuple>
+#include <utility>
+
 namespace crossings {
 
 namespace {
@@ -290,37 +293,31 @@ CalculatorSpec build()
     r.revisionItem = 4075;
     r.notesBox = {1440, 11520, 7920, 1260};
     r.referencesBox = {1440, 12960, 9810, 1080};
-    struct Pair {
-        int captionItem, valueItem, top;
+    // Each box's line named after it (Label35 and Field1 for box 0), 360 twips apart within a
+    // group: the left column's data from 3420, 6930 and 8550, the results on the right from
+    // 3420 and at 5040. The modulus and the trench width have captions of their own widths.
+    const auto place = [](int box) {
+        if (box == 8)
+            return ReportLinePlace{1440, 3330, 4770, 1170};
+        if (box == 15)
+            return ReportLinePlace{1440, 4140, 5580, 900};
+        return box <= 16 ? ReportLinePlace{1440, 3600, 5040, 900} : ReportLinePlace{6210, 3870, 10080, 1080};
     };
-    static const Pair pairs[] = {{4019, 4020, 3420}, {4021, 4025, 3780}, {4022, 4026, 4140}, {4023, 4027, 4500},
-                                 {4024, 4028, 4860}, {4029, 4031, 5220}, {4030, 4032, 5580}, {4033, 4035, 5940},
-                                 {4034, 4042, 6300}, {4043, 4044, 6930}, {4046, 4045, 7290}, {4047, 4051, 7650},
-                                 {4048, 4053, 8010}, {4049, 4054, 8550}, {4050, 4055, 8910}, {4052, 4056, 9270},
-                                 {4058, 4057, 9630}, {4059, 4060, 3420}, {4061, 4065, 3780}, {4062, 4066, 4140},
-                                 {4063, 4067, 4500}, {4064, 4068, 5040}};
-    for (int i = 0; i < 22; ++i) {
-        const Pair &p = pairs[i];
-        ReportRow row;
-        row.box = i;
-        row.captionItem = p.captionItem;
-        row.valueItem = p.valueItem;
-        row.top = p.top;
-        row.captionName = QStringLiteral("Label%1").arg(35 + i);
-        row.valueName = QStringLiteral("Field%1").arg(1 + i);
-        const bool left = i <= 16;
-        row.captionBox = left ? QRect{1440, p.top, 3600, 270} : QRect{6210, p.top, 3870, 270};
-        row.valueBox = left ? QRect{5040, p.top, 900, 270} : QRect{10080, p.top, 1080, 270};
-        if (i == 8) {
-            row.captionBox.setWidth(3330);
-            row.valueBox = {4770, p.top, 1170, 270};
-        }
-        if (i == 15) {
-            row.captionBox.setWidth(4140);
-            row.valueBox.moveLeft(5580);
-        }
-        r.rows << row;
-    }
+    const auto lines = [&r, &place](const QList<int> &boxes, int top) {
+        r.stepRows(boxes, top, 360, {.firstLabel = 35 + boxes.first(), .firstField = 1 + boxes.first(), .place = place});
+    };
+    lines({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3420);
+    lines({9, 10, 11, 12}, 6930);
+    lines({13, 14, 15, 16}, 8550);
+    lines({17, 18, 19, 20}, 3420);
+    lines({21}, 5040);
+    // Caption and value item numbers as the layout has them, box by box.
+    static const std::pair<int, int> items[22] = {
+        {4019, 4020}, {4021, 4025}, {4022, 4026}, {4023, 4027}, {4024, 4028}, {4029, 4031}, {4030, 4032}, {4033, 4035},
+        {4034, 4042}, {4043, 4044}, {4046, 4045}, {4047, 4051}, {4048, 4053}, {4049, 4054}, {4050, 4055}, {4052, 4056},
+        {4058, 4057}, {4059, 4060}, {4061, 4065}, {4062, 4066}, {4063, 4067}, {4064, 4068}};
+    for (ReportRow &row : r.rows)
+        std::tie(row.captionItem, row.valueItem) = items[row.box];
     // The two lists print through their controls: a number no row has (below zero), the
     // caption label and the list.
     ReportRow condition;

@@ -159,20 +159,19 @@ Formula transmissionFormula(const TransmissionFormulas &formulas, GasFlowUnknown
 
 QList<ReportRow> transmissionReportRows()
 {
-    // Caption and value item numbers as the layouts number them, row by row.
+    // The twelve inputs from 3960 and the three results from 9180, each named after its box
+    // (Label35 and Field1 for box 0), in the common column.
+    ReportSpec r;
+    r.stepRows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 3960, 360, {.firstLabel = 35, .firstField = 1});
+    r.stepRows({12, 13, 14}, 9180, 360, {.firstLabel = 47, .firstField = 13});
+    // Caption and value item numbers as the layouts number them, box by box.
     static const int captions[15] = {4019, 4021, 4022, 4023, 4024, 4029, 4030, 4033, 4034, 4037, 4039, 4040, 4041, 4042, 4048};
     static const int values[15] = {4020, 4025, 4026, 4027, 4028, 4031, 4032, 4035, 4036, 4038, 4043, 4044, 4045, 4046, 4047};
-    QList<ReportRow> rows;
-    for (int i = 0; i < 15; ++i)
-    {
-        ReportRow row;
-        row.box = i;
-        row.captionItem = captions[i];
-        row.valueItem = values[i];
-        row.top = i < 12 ? 3960 + 360 * i : 9180 + 360 * (i - 12);
-        rows << row;
+    for (ReportRow &row : r.rows) {
+        row.captionItem = captions[row.box];
+        row.valueItem = values[row.box];
     }
-    return rows;
+    return r.rows;
 }
 
 CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const TransmissionWindow &w)
@@ -242,12 +241,8 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
     if (eq.efficiencyBox) {
         // The efficiency line comes sixth, as in the window; the lines below it and the
         // results heading move down one line, and the items keep the names they print under.
-        for (int i = 0; i < r.rows.size(); ++i) {
-            r.rows[i].captionName = QStringLiteral("Label%1").arg(35 + i);
-            r.rows[i].valueName = QStringLiteral("Field%1").arg(1 + i);
-            if (i >= 5)
-                r.rows[i].top += 360;
-        }
+        for (qsizetype i = 5; i < r.rows.size(); ++i)
+            r.rows[i].top += 360;
         ReportRow e;
         e.box = EfficiencyRow;
         e.captionItem = 4057;

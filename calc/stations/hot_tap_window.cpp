@@ -223,19 +223,13 @@ CalculatorSpec makeHotTap()
     rep.revisionName = QStringLiteral("Label48");
     rep.resultsTop = 7560;
     // Label35/Field1 to Label47/Field13: the nine inputs from 3960, the four results from
-    // 8100, one every 360 twips.
-    const QList<int> lines{0, 1, 2, 3, 4, 5, 6, 7, 8, HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter};
-    for (int i = 0; i < lines.size(); ++i) {
-        ReportRow row;
-        row.box = lines[i];
-        row.top = i < 9 ? 3960 + 360 * i : 8100 + 360 * (i - 9);
-        row.captionName = QStringLiteral("Label%1").arg(35 + i);
-        row.valueName = QStringLiteral("Field%1").arg(1 + i);
-        row.captionBox = QRect(2160, row.top, 3960, 270);
-        row.valueBox = QRect(6120, row.top, lines[i] == HotTapRegime ? 3420 : 1350, 270);
-        row.valueIsLabel = lines[i] == HotTapRegime;
-        rep.rows << row;
-    }
+    // 8100, one every 360 twips; the regime printed in a label wide enough for its words.
+    const auto place = [](int box) {
+        return box == HotTapRegime ? ReportLinePlace{2160, 3960, 6120, 3420, true} : ReportLinePlace{2160, 3960, 6120, 1350};
+    };
+    rep.stepRows({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3960, 360, {.firstLabel = 35, .firstField = 1, .place = place});
+    rep.stepRows({HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter}, 8100, 360,
+                 {.firstLabel = 44, .firstField = 10, .place = place});
     rep.numberRows();
     return s;
 }

@@ -223,21 +223,24 @@ CalculatorSpec makeReliefValve()
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     rep.resultsTop = 7560;
     // Label35/Field1 to Label47/Field13: the nine inputs from 3960, the four results from
-    // 8100, one every 360 twips.
-    const QList<int> lines{0, 1, 2, 3, 4, 5, 6, 7, 8, ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC};
-    for (int i = 0; i < lines.size(); ++i) {
-        ReportRow row;
-        row.box = lines[i];
-        row.top = i < 9 ? 3960 + 360 * i : 8100 + 360 * (i - 9);
-        row.captionName = QStringLiteral("Label%1").arg(35 + i);
-        row.valueName = QStringLiteral("Field%1").arg(1 + i);
-        const bool wideCaption = i == 3 || i == 10 || i == 11;
-        const int valueWidth = i == 3 || i == 11 ? 1350 : i == 10 ? 3420 : i == 12 ? 900 : 1080;
-        row.captionBox = QRect(2160, row.top, wideCaption ? 3960 : 3600, 270);
-        row.valueBox = QRect(6120, row.top, valueWidth, 270);
-        row.valueIsLabel = lines[i] == ReliefRegime;
-        rep.rows << row;
-    }
+    // 8100, one every 360 twips. The given and found quantities have the wide caption and
+    // value, the regime the wide caption and a label for its words, C a narrow value.
+    const auto place = [](int box) {
+        switch (box) {
+        case ReliefGiven:
+        case ReliefFound:
+            return ReportLinePlace{2160, 3960, 6120, 1350};
+        case ReliefRegime:
+            return ReportLinePlace{2160, 3960, 6120, 3420, true};
+        case ReliefC:
+            return ReportLinePlace{2160, 3600, 6120, 900};
+        default:
+            return ReportLinePlace{2160, 3600, 6120, 1080};
+        }
+    };
+    rep.stepRows({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3960, 360, {.firstLabel = 35, .firstField = 1, .place = place});
+    rep.stepRows({ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC}, 8100, 360,
+                 {.firstLabel = 44, .firstField = 10, .place = place});
     rep.numberRows();
     return s;
 }

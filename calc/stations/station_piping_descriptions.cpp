@@ -154,15 +154,9 @@ void stationWindow(CalculatorSpec &c, const char *formId, const QString &title, 
     ReportSpec &r = c.report;
     r.resultsTop = 8280;
     // Eight input pairs from 4680 and the two results from 9000, captions Label35 on, values Field1 on.
-    r.stepRows({0, 1, 2, 3, 4, 5, GasBox, TypedZ}, 4680, 360);
-    r.stepRows({SizeResult, ComputedZ}, 9000, 360);
-    for (qsizetype i = 0; i < r.rows.size(); ++i) {
-        ReportRow &row = r.rows[i];
-        row.captionName = QStringLiteral("Label%1").arg(35 + i);
-        row.valueName = QStringLiteral("Field%1").arg(1 + i);
-        row.captionBox = {2160, row.top, 4230, 270};
-        row.valueBox = {6390, row.top, 1440, 270};
-    }
+    const auto place = [](int) { return ReportLinePlace{2160, 4230, 6390, 1440}; };
+    r.stepRows({0, 1, 2, 3, 4, 5, GasBox, TypedZ}, 4680, 360, {.firstLabel = 35, .firstField = 1, .place = place});
+    r.stepRows({SizeResult, ComputedZ}, 9000, 360, {.firstLabel = 43, .firstField = 9, .place = place});
     r.numberRows();
     r.notesBox = {2160, 10890, 7920, 1890};
     r.referencesBox = {2160, 12960, 7920, 990};

@@ -23,18 +23,12 @@ BoxSpec anySign(BoxSpec b)
     return b;
 }
 
-// A line of the report: caption and value items by name, 360 twips high rows.
-ReportRow reportLine(int box, const QString &captionName, const QString &valueName, int top, int captionWidth, int valueLeft,
-                     int valueWidth)
+// Report lines 360 twips apart from `top`, each named after its box (Label35 and Field1
+// for box 0), caption and value where `place` puts them.
+void reportLines(ReportSpec &r, const QList<int> &boxes, int top, const ReportLinePlace &place)
 {
-    ReportRow r;
-    r.box = box;
-    r.top = top;
-    r.captionName = captionName;
-    r.valueName = valueName;
-    r.captionBox = {2160, top, captionWidth, 270};
-    r.valueBox = {valueLeft, top, valueWidth, 270};
-    return r;
+    r.stepRows(boxes, top, 360,
+               {.firstLabel = 35 + boxes.first(), .firstField = 1 + boxes.first(), .place = [place](int) { return place; }});
 }
 
 ComponentSpec pipeSelector(const SteelPipeSelectorConfig &config, const QList<QPair<QString, QString>> &writes)
@@ -177,16 +171,13 @@ CalculatorSpec bendingWindow()
     r.title = QStringLiteral("Bending Stress and Deflection");
     r.titleWidth = 7920;
     r.resultsTop = 6030;
-    r.rows = {reportLine(0, QStringLiteral("Label35"), QStringLiteral("Field1"), 3960, 3600, 5760, 1080),
-              reportLine(1, QStringLiteral("Label36"), QStringLiteral("Field2"), 4320, 3600, 5760, 1080),
-              reportLine(2, QStringLiteral("Label37"), QStringLiteral("Field3"), 4680, 3600, 5760, 1080),
-              reportLine(5, QStringLiteral("Label40"), QStringLiteral("Field6"), 5040, 3600, 5760, 1080),
-              reportLine(6, QStringLiteral("Label41"), QStringLiteral("Field7"), 7290, 3600, 5760, 1080),
-              reportLine(7, QStringLiteral("Label42"), QStringLiteral("Field8"), 7650, 3600, 5760, 1080),
-              reportLine(8, QStringLiteral("Label43"), QStringLiteral("Field9"), 8640, 3600, 5760, 1080),
-              reportLine(9, QStringLiteral("Label44"), QStringLiteral("Field10"), 9000, 3600, 5760, 1080),
-              reportLine(10, QStringLiteral("Label45"), QStringLiteral("Field11"), 9990, 3600, 5760, 1080),
-              reportLine(11, QStringLiteral("Label46"), QStringLiteral("Field12"), 10350, 3600, 5760, 1080)};
+    // The pipe lines and the modulus under them; each support's two results under its caption.
+    const ReportLinePlace column{2160, 3600, 5760, 1080};
+    reportLines(r, {0, 1, 2}, 3960, column);
+    reportLines(r, {5}, 5040, column);
+    reportLines(r, {6, 7}, 7290, column);
+    reportLines(r, {8, 9}, 8640, column);
+    reportLines(r, {10, 11}, 9990, column);
     r.referencesBox = {2160, 12960, 7920, 1080};
     const int next = r.numberRows();
     r.captions = {{next, QStringLiteral("Label47"), QStringLiteral("FIXED ENDS SUPPORT:"), {2160, 6930, 3600, 270}},
@@ -255,10 +246,8 @@ CalculatorSpec fluidFlowWindow()
     r.revisionName = QStringLiteral("Label41");
     r.notesBox = {2160, 11520, 7920, 1350};
     r.referencesBox = {2160, 12960, 7920, 1080};
-    for (int i = 0; i < 5; ++i)
-        r.rows << reportLine(i, QStringLiteral("Label%1").arg(35 + i), QStringLiteral("Field%1").arg(1 + i), 3960 + 360 * i, 3960,
-                             6120, 900);
-    r.rows << reportLine(5, QStringLiteral("Label40"), QStringLiteral("Field6"), 6840, 3870, 6030, 1170);
+    reportLines(r, {0, 1, 2, 3, 4}, 3960, {2160, 3960, 6120, 900});
+    reportLines(r, {5}, 6840, {2160, 3870, 6030, 1170});
     r.numberRows();
     return s;
 }

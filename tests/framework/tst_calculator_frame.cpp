@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "framework/math/checked.h"
 #include "framework/program_state.h"
@@ -1517,6 +1518,55 @@ private slots:
         QCOMPARE(r.rows.size(), 3);
         QCOMPARE(r.rows[2].top, 3960 + 2 * 360);
         QCOMPARE(r.rows[1].box, 1);
+    }
+
+    // Stepped report lines left as they are take the names the layout counts and the common
+    // column; asked to, they take names from the first numbers given, one more a line, and
+    // the caption and value boxes their box's place gives, at each line's own top.
+    void stepRowsNamedAndPlaced()
+    {
+        ReportSpec r;
+        r.stepRows({0, 1}, 3960, 360);
+        r.stepRows({7, 8}, 8100, 450,
+                   {.firstLabel = 44, .firstField = 10, .place = [](int box) {
+                        return box == 8 ? ReportLinePlace{1440, 3330, 4770, 3420, true} : ReportLinePlace{2160, 3960, 6120, 1350};
+                    }});
+        r.stepRows({9}, 9000, 360, {.firstLabel = 0, .firstField = 12});
+        r.numberRows();
+        for (int i : {0, 1, 4}) {
+            QVERIFY(r.rows[i].captionBox.isNull());
+            QVERIFY(r.rows[i].valueBox.isNull());
+            QVERIFY(!r.rows[i].valueIsLabel);
+        }
+        QVERIFY(r.rows[0].captionName.isEmpty() && r.rows[0].valueName.isEmpty());
+        QCOMPARE(r.rows[4].captionName, QString());
+        QCOMPARE(r.rows[4].valueName, QStringLiteral("Field12"));
+        const report::Layout l = CalculatorLayout(r);
+        const auto item = [&l](int number) { return l.find(number) ? *l.find(number) : report::Item(); };
+        // Off: Label35/Field1 and Label36/Field2 as the layout counts them, in the common
+        // column (captions at 2160, 3600 wide; values at 5760, 1170 wide), 3960 and 3960 + 360.
+        QCOMPARE(item(4019).name, QStringLiteral("Label35"));
+        QCOMPARE(item(4019).box, QRect(2160, 3960, 3600, 270));
+        QCOMPARE(item(4022).name, QStringLiteral("Field2"));
+        QCOMPARE(item(4022).box, QRect(5760, 4320, 1170, 270));
+        QCOMPARE(item(4022).kind, report::ItemKind::Field);
+        // On: Label44/Field10 at 8100 by the common place, Label45/Field11 at 8100 + 450 by its
+        // own, the value in a label.
+        QCOMPARE(item(4023).name, QStringLiteral("Label44"));
+        QCOMPARE(item(4023).box, QRect(2160, 8100, 3960, 270));
+        QCOMPARE(item(4024).name, QStringLiteral("Field10"));
+        QCOMPARE(item(4024).box, QRect(6120, 8100, 1350, 270));
+        QCOMPARE(item(4024).kind, report::ItemKind::Field);
+        QCOMPARE(item(4025).name, QStringLiteral("Label45"));
+        QCOMPARE(item(4025).box, QRect(1440, 8550, 3330, 270));
+        QCOMPARE(item(4026).name, QStringLiteral("Field11"));
+        QCOMPARE(item(4026).box, QRect(4770, 8550, 3420, 270));
+        QCOMPARE(item(4026).kind, report::ItemKind::Label);
+        // The value named, the caption left to the count (the fifth line: Label39), in the
+        // common column.
+        QCOMPARE(item(4027).name, QStringLiteral("Label39"));
+        QCOMPARE(item(4028).name, QStringLiteral("Field12"));
+        QCOMPARE(item(4028).box, QRect(5760, 9000, 1170, 270));
     }
 
     // Reactions said as data run on the user's picks and buttons as a window of its own would.

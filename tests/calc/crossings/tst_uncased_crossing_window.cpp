@@ -12,7 +12,9 @@
 
 #include "framework/calculator_window.h"
 #include "platform/report/report.h"
+#include "calc/crossings/uncased_crossing_description.h"
 #include "tests/calc/crossings/highway_test_helpers.h"
+#include "tests/calc/report_lines_pinned.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
@@ -515,6 +517,51 @@ private slots:
         QCOMPARE(r.text(4039), QStringLiteral("Reference: GPTC - Guide for Gas Transmission and Distribution Systems, "
                                               "Appendix G-192-15, A.G.A."));
         QCOMPARE(r.text(4075), QStringLiteral("Revision: 10.0.0"));
+    }
+
+    // The report's lines as the layout sets them out, 360 apart within a group: the pipe and
+    // crossing data on the left (Label35/Field1 to Label51/Field17) from 3420, 6930 and 8550,
+    // captions at 1440, 3600 wide, values at 5040, 900 wide (the modulus: caption 3330 wide,
+    // value at 4770, 1170 wide; the impact factor's caption 4140 wide, value at 5580); the
+    // results on the right (Label52/Field18 to Label56/Field22) from 3420 and at 5040,
+    // captions at 6210, 3870 wide, values at 10080, 1080 wide; the item numbers as the layout
+    // has them; then the crossing-condition and soil lines under the left column.
+    void reportLines()
+    {
+        TestProgram program(QStringLiteral("Metric"));
+        CalculatorWindow *w = openUncased();
+        apply(w, example(true) + QStringList{"Text1(0)= 24"});
+        click(w, "cmdCalculate");
+        struct Numbers {
+            int caption, value, top;
+        };
+        const QList<Numbers> left{{4019, 4020, 3420}, {4021, 4025, 3780}, {4022, 4026, 4140}, {4023, 4027, 4500},
+                                  {4024, 4028, 4860}, {4029, 4031, 5220}, {4030, 4032, 5580}, {4033, 4035, 5940},
+                                  {4034, 4042, 6300}, {4043, 4044, 6930}, {4046, 4045, 7290}, {4047, 4051, 7650},
+                                  {4048, 4053, 8010}, {4049, 4054, 8550}, {4050, 4055, 8910}, {4052, 4056, 9270},
+                                  {4058, 4057, 9630}};
+        const QList<Numbers> right{{4059, 4060, 3420}, {4061, 4065, 3780}, {4062, 4066, 4140}, {4063, 4067, 4500},
+                                   {4064, 4068, 5040}};
+        QList<PinnedLine> lines;
+        for (int i = 0; i < 17; ++i) {
+            const Numbers &n = left[i];
+            lines << PinnedLine{i, n.caption, QStringLiteral("Label%1").arg(35 + i), QRect(1440, n.top, 3600, 270),
+                                n.value, QStringLiteral("Field%1").arg(1 + i), QRect(5040, n.top, 900, 270)};
+        }
+        lines[8].captionBox.setWidth(3330);
+        lines[8].valueBox = QRect(4770, 6300, 1170, 270);
+        lines[15].captionBox.setWidth(4140);
+        lines[15].valueBox.moveLeft(5580);
+        for (int i = 17; i < 22; ++i) {
+            const Numbers &n = right[i - 17];
+            lines << PinnedLine{i, n.caption, QStringLiteral("Label%1").arg(35 + i), QRect(6210, n.top, 3870, 270),
+                                n.value, QStringLiteral("Field%1").arg(1 + i), QRect(10080, n.top, 1080, 270)};
+        }
+        lines << PinnedLine{-crossings::UncasedConditionRow, 4070, QStringLiteral("Label58"), QRect(1440, 10170, 5130, 270),
+                            4072, QStringLiteral("Field23"), QRect(6570, 10170, 3420, 270)}
+              << PinnedLine{-crossings::UncasedSoilRow, 4071, QStringLiteral("Label59"), QRect(1440, 10530, 990, 270),
+                            4073, QStringLiteral("Field24"), QRect(2430, 10530, 5940, 270)};
+        compareReportLines(*w, lines);
     }
     // "Report" before any "Calculate": the inputs as the window shows them, five empty
     // results, the notes prefix alone, and the layout's fixed texts unchanged.

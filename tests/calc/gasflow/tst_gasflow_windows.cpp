@@ -25,6 +25,7 @@
 #include "platform/desktop.h"
 #include "platform/report/report_window.h"
 #include "tests/calc/gasflow/gasflow_cases.h"
+#include "tests/calc/report_lines_pinned.h"
 #include "tests/calc/gasflow/short_window_driver.h"
 #include "tests/calc/gasflow/typed_boxes.h"
 #include "tests/support/pdf_reading.h"
@@ -2036,6 +2037,46 @@ private slots:
         }
         if (c.ownFacts)
             c.ownFacts(w, r, program);
+    }
+    // The transmission reports' lines as the layouts set them out: each named after its box
+    // (Label35/Field1 for box 0), in the common column (captions at 2160, 3600 wide; values
+    // at 5760, 1170 wide), 360 apart: the twelve inputs from 3960 and the three results from
+    // 9180, numbered as the layouts number them. The efficiency box, where there is one,
+    // prints sixth at 3960 + 5 x 360 as Label50/Field16, items 4057 and 4058, and the lines
+    // below it move down one line.
+    void transmissionReportLines_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<bool>("efficiency");
+        QTest::newRow("A.G.A. diameter") << "frmAGAD" << false;
+        QTest::newRow("Colebrook-White flow") << "frmCWGasQ" << false;
+        QTest::newRow("fundamental diameter") << "frmFMD" << true;
+        QTest::newRow("fundamental flow") << "frmFMQ" << true;
+    }
+    void transmissionReportLines()
+    {
+        QFETCH(QString, formId);
+        QFETCH(bool, efficiency);
+        TestProgram program(QStringLiteral("English"));
+        CalculatorWindow *w = open(formId);
+        typeSoundCase(w, soundCase(formId, QStringLiteral("English")));
+        w->calculateButton()->click();
+        const int captions[15] = {4019, 4021, 4022, 4023, 4024, 4029, 4030, 4033, 4034, 4037, 4039, 4040, 4041, 4042, 4048};
+        const int values[15] = {4020, 4025, 4026, 4027, 4028, 4031, 4032, 4035, 4036, 4038, 4043, 4044, 4045, 4046, 4047};
+        const auto line = [](int box, int captionItem, int valueItem, int top) {
+            return PinnedLine{box, captionItem, QStringLiteral("Label%1").arg(35 + box), QRect(2160, top, 3600, 270),
+                              valueItem, QStringLiteral("Field%1").arg(1 + box), QRect(5760, top, 1170, 270)};
+        };
+        const int shift = efficiency ? 360 : 0;
+        QList<PinnedLine> lines;
+        for (int box = 0; box < 15; ++box) {
+            const int top = box < 12 ? 3960 + 360 * box : 9180 + 360 * (box - 12);
+            lines << line(box, captions[box], values[box], box < 5 ? top : top + shift);
+        }
+        if (efficiency)
+            lines.insert(5, line(15, 4057, 4058, 5760));
+        QCOMPARE(lines.last().valueBox.top(), efficiency ? 10260 : 9900);
+        compareReportLines(*w, lines);
     }
     // The result masks of each transmission window and units system: a diameter without
     // grouping, factor and velocity grouped, no leading zero.

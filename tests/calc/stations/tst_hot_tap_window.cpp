@@ -11,7 +11,9 @@
 
 #include "calc/common/gas_picker.h"
 #include "calc/common/window_components.h"
+#include "calc/stations/hot_tap_window.h"
 #include "framework/calculator_report.h"
+#include "tests/calc/report_lines_pinned.h"
 #include "tests/support/project_round.h"
 #include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
@@ -427,6 +429,28 @@ private slots:
         QCOMPARE(itemText(r, "Label45"), QStringLiteral("Flowing Conditions:"));
         QCOMPARE(itemText(r, "Field11"), regime(w));
         QCOMPARE(itemText(r, "Field13"), w->textBox(11)->text());
+    }
+
+    // The report's lines as the layout sets them out: Label35/Field1 to Label47/Field13,
+    // numbered from 4019 caption then value; the nine inputs from 3960 and the four results
+    // from 8100, 360 apart; captions at 2160, 3960 wide; values at 6120, 1350 wide, the
+    // regime 3420 wide and printed in a label.
+    void reportLines()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        typePairs(w, {"0=500", "2=100", "3=1", "6=0.884"});
+        w->calculateButton()->click();
+        QList<PinnedLine> lines = pinnedColumn({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3960, 35, 1, 4019, 2160, 3960, 6120, 1350);
+        using namespace stations;
+        lines << pinnedColumn({HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter}, 8100, 44, 10, 4037, 2160, 3960,
+                              6120, 1350);
+        QCOMPARE(lines[10].valueName, QStringLiteral("Field11"));
+        lines[10].valueBox.setWidth(3420);
+        lines[10].valueIsLabel = true;
+        QCOMPARE(lines.last().valueBox, QRect(6120, 9180, 1350, 270)); // 8100 + 3 x 360
+        QCOMPARE(lines.last().valueItem, 4044);                          // 4019 + 2 x 13 - 1
+        compareReportLines(*w, lines);
     }
 
     // Picks: the orifice coefficient list writes its coefficient with two decimals; the

@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include "calc/common/window_components.h"
+#include "calc/stations/relief_valve_window.h"
 #include "framework/calculator_report.h"
+#include "tests/calc/report_lines_pinned.h"
 #include "tests/support/report_items.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
@@ -234,6 +236,35 @@ private slots:
         QCOMPARE(itemText(r, "Label45"), QStringLiteral("Flowing Conditions:"));
         QCOMPARE(itemText(r, "Field11"), regime);
         QCOMPARE(itemText(r, "Field13"), size ? QStringLiteral("344.127") : QString());
+    }
+
+    // The report's lines as the layout sets them out: Label35/Field1 to Label47/Field13,
+    // numbered from 4019 caption then value; the nine inputs from 3960 and the four results
+    // from 8100, 360 apart; captions at 2160 and values at 6120. Captions are 3600 wide and
+    // values 1080, but for the given quantity (3960 and 1350), the regime (3960 and 3420, in a
+    // label), the found quantity (3960 and 1350) and the coefficient C (value 900).
+    void reportLines()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        QVERIFY(userPick(listNamed(w, QStringLiteral("cboUnits")), QStringLiteral("SCF/min")));
+        typePairs(w, {"0=100", "3=1000", "6=0.9"});
+        w->calculateButton()->click();
+        QList<PinnedLine> lines = pinnedColumn({0, 1, 2, 3, 4, 5, 6, 7, 8}, 3960, 35, 1, 4019, 2160, 3600, 6120, 1080);
+        using namespace stations;
+        lines << pinnedColumn({ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC}, 8100, 44, 10, 4037, 2160, 3600, 6120,
+                              1080);
+        lines[3].captionBox.setWidth(3960);
+        lines[3].valueBox.setWidth(1350);
+        lines[10].captionBox.setWidth(3960);
+        lines[10].valueBox.setWidth(3420);
+        lines[10].valueIsLabel = true;
+        lines[11].captionBox.setWidth(3960);
+        lines[11].valueBox.setWidth(1350);
+        lines[12].valueBox.setWidth(900);
+        QCOMPARE(lines[12].captionName, QStringLiteral("Label47"));
+        QCOMPARE(lines[12].valueBox, QRect(6120, 9180, 900, 270)); // 8100 + 3 x 360
+        compareReportLines(*w, lines);
     }
 
     // The Kb list writes its factor with two decimals; an option click puts "1.0" back and

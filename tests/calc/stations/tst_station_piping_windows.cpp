@@ -10,6 +10,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "tests/calc/report_lines_pinned.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/report_items.h"
@@ -226,6 +227,29 @@ private slots:
         QCOMPARE(itemText(r, "Label42"), QStringLiteral("Z - Compressibility Factor"));
         QCOMPARE(itemText(r, "Field8"), QStringLiteral("0.85"));
         QCOMPARE(itemText(r, "Label44"), QString());
+    }
+
+    // The reports' lines as the layouts set them out: Label35/Field1 to Label44/Field10,
+    // numbered from 4019 caption then value; the eight inputs from 4680 and the two results
+    // from 9000, 360 apart; captions at 2160, 4230 wide; values at 6390, 1440 wide.
+    void reportLines_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::newRow("diameter") << Diameter;
+        QTest::newRow("velocity") << Velocity;
+    }
+    void reportLines()
+    {
+        QFETCH(QString, formId);
+        TestProgram program(QStringLiteral("English"));
+        CalculatorWindow *w = open(formId);
+        typeInto(w, {"14.73", "60", "1000", "60", "12", "100", "0.6"});
+        w->calculateButton()->click();
+        QList<PinnedLine> lines = pinnedColumn({0, 1, 2, 3, 4, 5, 6, 7}, 4680, 35, 1, 4019, 2160, 4230, 6390, 1440);
+        lines << pinnedColumn({8, 9}, 9000, 43, 9, 4035, 2160, 4230, 6390, 1440);
+        QCOMPARE(lines.last().captionBox, QRect(2160, 9360, 4230, 270)); // 9000 + 360
+        QCOMPARE(lines.last().valueItem, 4038);                           // 4019 + 2 x 10 - 1
+        compareReportLines(*w, lines);
     }
 
     // Save and reopen: the inputs, the gas pick and the option come back, the results empty.

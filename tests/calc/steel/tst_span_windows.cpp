@@ -7,6 +7,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
+#include "tests/calc/report_lines_pinned.h"
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
@@ -369,6 +370,37 @@ private slots:
         for (const QString &i : items)
             QCOMPARE(itemText(r, i.section('=', 0, 0)), i.section('=', 1));
         QVERIFY(CalculatorReport(*w));
+    }
+
+    // The reports' lines as the layouts set them out, each named after its box (Label35 and
+    // Field1 for box 0) and numbered from 4019 caption then value. Bending: the pipe lines
+    // from 3960 and the modulus under them at 5040, then the results in pairs under their
+    // support captions from 7290, 8640 and 9990, 360 apart; captions at 2160, 3600 wide,
+    // values at 5760, 1080 wide. Fluid flow: the five inputs from 3960, captions 3960 wide,
+    // values at 6120, 900 wide; the stress at 6840, caption 3870 wide, value at 6030, 1170 wide.
+    void reportLines_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QList<PinnedLine>>("lines");
+        const auto bending = [](const QList<int> &boxes, int top, int firstItem) {
+            return pinnedColumn(boxes, top, 35 + boxes.first(), 1 + boxes.first(), firstItem, 2160, 3600, 5760, 1080);
+        };
+        QTest::newRow("bending") << Bending
+                                 << (bending({0, 1, 2}, 3960, 4019) + bending({5}, 5040, 4025) + bending({6, 7}, 7290, 4027) +
+                                     bending({8, 9}, 8640, 4031) + bending({10, 11}, 9990, 4035));
+        QTest::newRow("fluid") << Fluid
+                               << (pinnedColumn({0, 1, 2, 3, 4}, 3960, 35, 1, 4019, 2160, 3960, 6120, 900) +
+                                   pinnedColumn({5}, 6840, 40, 6, 4029, 2160, 3870, 6030, 1170));
+    }
+    void reportLines()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QList<PinnedLine>, lines);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, soundInputs(formId));
+        w->calculateButton()->click();
+        compareReportLines(*w, lines);
     }
 };
 
