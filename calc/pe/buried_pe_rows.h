@@ -4,6 +4,8 @@
 // as Label2(3) captions the soil list), the soil list, the hidden sixth pipe row, the
 // result rows of the earth load and the ring, the pressures' Metric unit, the reference
 // list of the reports, and the reading of the shared inputs by the formulas.
+#include <QImage>
+#include <QList>
 #include <QString>
 
 #include "calc/pe/live_load_chain.h"
@@ -68,5 +70,10 @@ inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
 // stored caption (so a second fill names one method), the soil line, and the reference
 // list under its heading.
 void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references);
+
+// The filled report with the layout's sketch item drawn as the load sketch rather than a
+// caption, and the items `plain` in ordinary type; texts and logo as filled.
+report::Report withSketch(const report::Report &filled, const BuriedPeLoadWindow &w, int sketchItem, const QImage &sketch,
+                          const QList<int> &plain = {});
 
 } // namespace pe

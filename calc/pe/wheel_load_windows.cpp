@@ -283,21 +283,7 @@ public:
         pe::fillLiveLoadReportItems(filled, *this, pe::referenceLines());
         if (place_ == WheelPlace::Single)
             return filled;
-        report::Layout layout = filled.layout();
-        for (report::Item &i : layout.items)
-            if (i.number == kSketchItem) {
-                i.kind = report::ItemKind::Image;
-                i.text.clear();
-                i.bold = false;
-            }
-        report::Report out(layout);
-        out.setTag(filled.tag());
-        for (const report::Item &i : filled.layout().items)
-            if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
-                out.setText(i.number, filled.text(i.number));
-        out.setPicture(spec().report.imageItem, program().LogoPath);
-        out.setImage(kSketchItem, drawWheelSketch(place_, reportSketchSize(place_)));
-        return out;
+        return pe::withSketch(filled, *this, kSketchItem, drawWheelSketch(place_, reportSketchSize(place_)));
     }
 
 protected:
