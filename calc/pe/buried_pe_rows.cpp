@@ -134,6 +134,30 @@ BuriedPipeInputs soilAndPipeInputs(const FormulaInputs &in)
     return x;
 }
 
+QStringList boxNames(int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QStringLiteral("Text1(%1)").arg(i);
+    return names;
+}
+
+QStringList inputsTabOrder(int lastInput)
+{
+    // The hidden row 13 takes no stop where a window hides it.
+    return QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")}
+           << boxNames(0, 2) << QStringLiteral("cboSoil") << boxNames(3, lastInput)
+           << QStringList{QStringLiteral("cboModulusOfElasticity"), QStringLiteral("Option2"), QStringLiteral("Option1"),
+                          QStringLiteral("cboModulusOfElasticity2")};
+}
+
+QStringList referencesTabOrder()
+{
+    return {QStringLiteral("Text5(2)"), QStringLiteral("cboPipeMaterial"), QStringLiteral("cboPipeSDR")};
+}
+
+QStringList buttonsTabOrder() { return {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command3")}; }
+
 QString referenceLines()
 {
     // The entries as published, without their authors' names.

@@ -63,6 +63,17 @@ BuriedPipeInputs soilAndPipeInputs(const FormulaInputs &in);
 // The report's reference list after its heading: the four entries, each on its own line.
 QString referenceLines();
 
+// The Tab order of a buried PE load window, by object name, in three runs: the header, the
+// soil inputs with the soil list after the trench width, the pipe and load inputs up to
+// box `lastInput`, and the modulus pickers; then the date and the material and DR lists;
+// then the buttons. A window puts its own controls (the cover depth, the method options,
+// the results) between or after these runs.
+QStringList inputsTabOrder(int lastInput);
+QStringList referencesTabOrder();
+QStringList buttonsTabOrder();
+// The boxes `first` to `last` by object name.
+QStringList boxNames(int first, int last);
+
 // The stored caption of the report item that names the earth-load method.
 inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
 

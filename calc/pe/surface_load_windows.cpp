@@ -173,6 +173,22 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     for (int i = 0; i < results.size(); ++i)
         s.resultBoxes << firstResult + i;
     s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+    const QStringList methods{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")};
+    if (timoshenko) {
+        s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder() << methods
+                     << pe::boxNames(17, 24) << pe::buttonsTabOrder();
+    } else {
+        // The ratios, deflection and stress come before the two pressures and Bd/Do.
+        s.tabOrder = pe::inputsTabOrder(13) << pe::referencesTabOrder();
+        if (!unpaved)
+            s.tabOrder << methods;
+        s.tabOrder << pe::boxNames(17, 20) << pe::boxNames(14, 16) << pe::buttonsTabOrder();
+        // On unpaved roads the method options, moved to the head of the inputs, and the
+        // cover depth come last.
+        if (unpaved)
+            s.tabOrder << QStringList{QStringLiteral("Option5"), QStringLiteral("Option4"), QStringLiteral("Option3"),
+                                      QStringLiteral("cboDepth")};
+    }
 
     s.formula = [kind](const FormulaInputs &in, UnitSystem) {
         pe::SurfaceLoadInputs x;

@@ -186,6 +186,9 @@ CalculatorSpec wheelWindow(WheelPlace place)
     for (int i = 0; i < results.size(); ++i)
         s.resultBoxes << 17 + i;
     s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+    s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder()
+                 << QStringList{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")}
+                 << pe::boxNames(17, 16 + int(results.size())) << pe::buttonsTabOrder();
 
     s.formula = [place](const FormulaInputs &in, UnitSystem) {
         pe::WheelInputs x;
