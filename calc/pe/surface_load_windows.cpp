@@ -99,14 +99,14 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     for (BoxSpec &b : s.boxes)
         if (b.id == QLatin1String("H"))
             b.domain = Domain::nonNegative(); // no cover: the curves warn, the circle's pressure is the imprint's
-    if (kind == SurfaceLoad::E80Railroad)
-        for (BoxSpec &b : s.boxes) {
-            if (b.id == QLatin1String("Ep"))
-                b.restoreMask = QStringLiteral("#,##0.0");
-            // The railroad window's unused row keeps the caption of the impact factor, never shown.
-            if (b.index == 13)
-                b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
-        }
+    for (BoxSpec &b : s.boxes) {
+        if (kind == SurfaceLoad::E80Railroad && b.id == QLatin1String("Ep"))
+            b.restoreMask = QStringLiteral("#,##0.0");
+        // The unused row of the railroad and thick-pavement windows keeps the caption of
+        // the impact factor, never shown: their curves include the impact.
+        if ((kind == SurfaceLoad::E80Railroad || kind == SurfaceLoad::H20ThickPavement) && b.index == 13)
+            b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
+    }
     if (unpaved) {
         // The layout's sixth pipe row holds the impact factor here.
         for (BoxSpec &b : s.boxes)
