@@ -2,7 +2,8 @@
 // soil, pipe and load inputs, the reference pickers, the method, the results and the
 // buttons, and round to the project name. Hidden controls (the unused pipe row, the
 // modulus list of the material not chosen) take no stop; of a group of options only the
-// one chosen does.
+// one chosen does. A box Tab enters has its whole text selected.
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -85,7 +86,13 @@ private slots:
         if (mdpe)
             w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
         w->methodOption(method)->click();
-        QCOMPARE(tabStops(w->headerBox(0), int(stops.size())), stops);
+        // Each box entered by Tab has its whole text selected, for typing over.
+        for (QLineEdit *box : w->findChildren<QLineEdit *>())
+            if (box->objectName().startsWith(QLatin1String("Text1(")) || box->objectName().startsWith(QLatin1String("Text5(")))
+                box->setText(QStringLiteral("12.5"));
+        QStringList unselected;
+        QCOMPARE(tabStops(w->headerBox(0), int(stops.size()), &unselected), stops);
+        QCOMPARE(unselected, QStringList());
     }
 
     // A full round of Tab with MDPE and "Marston Load" chosen reaches the chosen options
