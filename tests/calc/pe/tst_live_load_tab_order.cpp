@@ -3,6 +3,7 @@
 // buttons, and round to the project name. Hidden controls (the unused pipe row, the
 // modulus list of the material not chosen) take no stop; of a group of options only the
 // one chosen does. A box Tab enters has its whole text selected.
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -121,6 +122,14 @@ private slots:
         QVERIFY2(round.contains("Option2") && round.contains("Option4"), qPrintable(shown));
         for (const char *unchosen : {"Option1", "Option3", "Option5"})
             QVERIFY2(!round.contains(QLatin1String(unchosen)), qPrintable(shown));
+        // The arrow keys choose within the group, and Tab then stops at the new choice.
+        QRadioButton *marston = w->methodOption(1);
+        marston->setFocus();
+        QTest::keyClick(marston, Qt::Key_Down);
+        QVERIFY(w->methodOption(2)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), w->methodOption(2));
+        const QStringList next = tabStops(w->headerBox(0), 80);
+        QVERIFY(next.contains("Option5") && !next.contains("Option4"));
     }
 };
 
