@@ -4,6 +4,7 @@
 #include "calc/pe/buried_pipe_references.h"
 #include "platform/report/report.h"
 #include "description/formula.h"
+#include "framework/program_state.h"
 
 namespace pe {
 
@@ -133,6 +134,30 @@ BuriedPipeInputs soilAndPipeInputs(const FormulaInputs &in)
     return x;
 }
 
+QStringList boxNames(int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QStringLiteral("Text1(%1)").arg(i);
+    return names;
+}
+
+QStringList inputsTabOrder(int lastInput)
+{
+    // The hidden row 13 takes no stop where a window hides it.
+    return QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")}
+           << boxNames(0, 2) << QStringLiteral("cboSoil") << boxNames(3, lastInput)
+           << QStringList{QStringLiteral("cboModulusOfElasticity"), QStringLiteral("Option2"), QStringLiteral("Option1"),
+                          QStringLiteral("cboModulusOfElasticity2")};
+}
+
+QStringList referencesTabOrder()
+{
+    return {QStringLiteral("Text5(2)"), QStringLiteral("cboPipeMaterial"), QStringLiteral("cboPipeSDR")};
+}
+
+QStringList buttonsTabOrder() { return {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command3")}; }
+
 QString referenceLines()
 {
     // The entries as published, without their authors' names.
@@ -156,6 +181,29 @@ void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, con
         if (row.box == kSoilRow)
             r.setText(row.captionItem, w.soilLine());
     r.setText(s.referencesItem, QStringLiteral("Reference:") + references);
+}
+
+report::Report withSketch(const report::Report &filled, const BuriedPeLoadWindow &w, int sketchItem, const QImage &sketch,
+                          const QList<int> &plain)
+{
+    report::Layout layout = filled.layout();
+    for (report::Item &i : layout.items) {
+        if (i.number == sketchItem) {
+            i.kind = report::ItemKind::Image;
+            i.text.clear();
+            i.bold = false;
+        } else if (plain.contains(i.number)) {
+            i.bold = false;
+        }
+    }
+    report::Report out(layout);
+    out.setTag(filled.tag());
+    for (const report::Item &i : filled.layout().items)
+        if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
+            out.setText(i.number, filled.text(i.number));
+    out.setPicture(w.spec().report.imageItem, w.program().LogoPath);
+    out.setImage(sketchItem, sketch);
+    return out;
 }
 
 } // namespace pe

@@ -4,6 +4,8 @@
 // as Label2(3) captions the soil list), the soil list, the hidden sixth pipe row, the
 // result rows of the earth load and the ring, the pressures' Metric unit, the reference
 // list of the reports, and the reading of the shared inputs by the formulas.
+#include <QImage>
+#include <QList>
 #include <QString>
 
 #include "calc/pe/live_load_chain.h"
@@ -61,6 +63,17 @@ BuriedPipeInputs soilAndPipeInputs(const FormulaInputs &in);
 // The report's reference list after its heading: the four entries, each on its own line.
 QString referenceLines();
 
+// The Tab order of a buried PE load window, by object name, in three runs: the header, the
+// soil inputs with the soil list after the trench width, the pipe and load inputs up to
+// box `lastInput`, and the modulus pickers; then the date and the material and DR lists;
+// then the buttons. A window puts its own controls (the cover depth, the method options,
+// the results) between or after these runs.
+QStringList inputsTabOrder(int lastInput);
+QStringList referencesTabOrder();
+QStringList buttonsTabOrder();
+// The boxes `first` to `last` by object name.
+QStringList boxNames(int first, int last);
+
 // The stored caption of the report item that names the earth-load method.
 inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
 
@@ -68,5 +81,10 @@ inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
 // stored caption (so a second fill names one method), the soil line, and the reference
 // list under its heading.
 void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references);
+
+// The filled report with the layout's sketch item drawn as the load sketch rather than a
+// caption, and the items `plain` in ordinary type; texts and logo as filled.
+report::Report withSketch(const report::Report &filled, const BuriedPeLoadWindow &w, int sketchItem, const QImage &sketch,
+                          const QList<int> &plain = {});
 
 } // namespace pe

@@ -52,6 +52,7 @@ protected:
 
 private:
     void buildReferences();
+    void tabToChosenOptionsOnly();
     void openReferences();
     void showModulusFrame(bool hdpe);
 

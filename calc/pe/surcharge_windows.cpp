@@ -10,7 +10,6 @@
 #include "calc/pe/load_sketch.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/surcharge_load.h"
-#include "framework/calculator_report.h"
 #include "framework/math/unit_factors.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
@@ -200,7 +199,34 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     }
     item += int(pairs.size());
     item = rep.numberFrameItems(item);
+    // The layout's own items after the frame's: the column captions, the method, the soil
+    // line and the sketch.
+    rep.titleBox = {1080, 2160, 10170, 360};
+    rep.sectionBox = {1170, 2880, 3600, 270};
+    rep.resultsBox = {1170, 7470, 3600, 270};
+    rep.captions = {{item++, QStringLiteral("Label59"), QStringLiteral("Soil Pipe Envelope Data:"), {1170, 3600, 3330, 270}},
+                    {item++, QStringLiteral("Label61"), QStringLiteral("Pipe Data:"), {6300, 3600, 3420, 270}},
+                    {item++, QStringLiteral("Label70"), QStringLiteral("Distributed Surcharge Load Data:"), {6300, 5850, 3780, 270}},
+                    {item++, QStringLiteral("Label71"), QLatin1String(pe::kMethodCaption), {1170, 3240, 9990, 270}}};
+    ReportRow soil;
+    soil.box = pe::kSoilRow;
+    soil.captionOnly = true;
+    soil.captionItem = item++;
+    soil.top = 5130;
+    soil.captionName = QStringLiteral("Label38");
+    soil.captionBox = {1170, 5130, 4950, 270};
+    rep.rows << soil;
+    rep.captions << ReportCaption{item++, QStringLiteral("Image2"), QString(), {6750, 7650, 4410, 4140}};
     return s;
+}
+
+// A caption item of the layout by its name.
+int captionItem(const ReportSpec &rep, const char *name)
+{
+    for (const ReportCaption &c : rep.captions)
+        if (c.name == QLatin1String(name))
+            return c.item;
+    return 0;
 }
 
 class SurchargeWindow : public BuriedPeLoadWindow {
@@ -212,52 +238,15 @@ public:
     {
     }
 
-    // The common report with the layout's own captions and the method, soil and sketch items.
+    // The common report with the method, soil and sketch items; the method prints in
+    // ordinary type under the bold column captions.
     report::Report filledReport() const override
     {
-        const ReportSpec &s = spec().report;
-        report::Layout layout = CalculatorLayout(s);
-        int next = 0;
-        for (report::Item &i : layout.items) {
-            next = qMax(next, i.number + 1);
-            if (i.name == QLatin1String("Label18"))
-                i.box = {1170, 2880, 3600, 270};
-            else if (i.name == QLatin1String("LabelTitle"))
-                i.box = {1080, 2160, 10170, 360};
-            else if (i.name == QLatin1String("Label34"))
-                i.box = {1170, 7470, 3600, 270};
-        }
-        const auto add = [&](const QString &name, report::ItemKind kind, QRect box, const QString &text = {}, bool bold = false) {
-            report::Item i;
-            i.number = next++;
-            i.name = name;
-            i.kind = kind;
-            i.box = box;
-            i.text = text;
-            i.bold = bold;
-            layout.items << i;
-            return i.number;
-        };
-        add(QStringLiteral("Label59"), report::ItemKind::Label, {1170, 3600, 3330, 270}, QStringLiteral("Soil Pipe Envelope Data:"), true);
-        add(QStringLiteral("Label61"), report::ItemKind::Label, {6300, 3600, 3420, 270}, QStringLiteral("Pipe Data:"), true);
-        add(QStringLiteral("Label70"), report::ItemKind::Label, {6300, 5850, 3780, 270},
-            QStringLiteral("Distributed Surcharge Load Data:"), true);
-        const int method = add(QStringLiteral("Label71"), report::ItemKind::Label, {1170, 3240, 9990, 270},
-                               QStringLiteral("Dead/Earth Load Calculation Method:"));
-        const int soil = add(QStringLiteral("Label38"), report::ItemKind::Label, {1170, 5130, 4950, 270});
-        const int sketch = add(QStringLiteral("Image2"), report::ItemKind::Image, {6750, 7650, 4410, 4140});
         report::Report r = CalculatorWindow::filledReport();
-        report::Report out(layout);
-        out.setTag(r.tag());
-        for (const report::Item &i : r.layout().items)
-            if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
-                out.setText(i.number, r.text(i.number));
-        out.setPicture(s.imageItem, program().LogoPath);
-        out.setText(s.referencesItem, QStringLiteral("Reference:") + pe::referenceLines());
-        out.setText(method, QStringLiteral("Dead/Earth Load Calculation Method: ") + methodCaption());
-        out.setText(soil, soilLine());
-        out.setImage(sketch, drawSurchargeSketch(place_, reportSketchSize(place_)));
-        return out;
+        pe::fillLiveLoadReportItems(r, *this, pe::referenceLines());
+        const ReportSpec &s = spec().report;
+        return pe::withSketch(r, *this, captionItem(s, "Image2"), drawSurchargeSketch(place_, reportSketchSize(place_)),
+                              {captionItem(s, "Label71")});
     }
 
 private:

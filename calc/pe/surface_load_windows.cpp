@@ -99,14 +99,14 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     for (BoxSpec &b : s.boxes)
         if (b.id == QLatin1String("H"))
             b.domain = Domain::nonNegative(); // no cover: the curves warn, the circle's pressure is the imprint's
-    if (kind == SurfaceLoad::E80Railroad)
-        for (BoxSpec &b : s.boxes) {
-            if (b.id == QLatin1String("Ep"))
-                b.restoreMask = QStringLiteral("#,##0.0");
-            // The railroad window's unused row keeps the caption of the impact factor, never shown.
-            if (b.index == 13)
-                b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
-        }
+    for (BoxSpec &b : s.boxes) {
+        if (kind == SurfaceLoad::E80Railroad && b.id == QLatin1String("Ep"))
+            b.restoreMask = QStringLiteral("#,##0.0");
+        // The unused row of the railroad and thick-pavement windows keeps the caption of
+        // the impact factor, never shown: their curves include the impact.
+        if ((kind == SurfaceLoad::E80Railroad || kind == SurfaceLoad::H20ThickPavement) && b.index == 13)
+            b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
+    }
     if (unpaved) {
         // The layout's sixth pipe row holds the impact factor here.
         for (BoxSpec &b : s.boxes)
@@ -173,6 +173,22 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     for (int i = 0; i < results.size(); ++i)
         s.resultBoxes << firstResult + i;
     s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+    const QStringList methods{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")};
+    if (timoshenko) {
+        s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder() << methods
+                     << pe::boxNames(17, 24) << pe::buttonsTabOrder();
+    } else {
+        // The ratios, deflection and stress come before the two pressures and Bd/Do.
+        s.tabOrder = pe::inputsTabOrder(13) << pe::referencesTabOrder();
+        if (!unpaved)
+            s.tabOrder << methods;
+        s.tabOrder << pe::boxNames(17, 20) << pe::boxNames(14, 16) << pe::buttonsTabOrder();
+        // On unpaved roads the method options, moved to the head of the inputs, and the
+        // cover depth come last.
+        if (unpaved)
+            s.tabOrder << QStringList{QStringLiteral("Option5"), QStringLiteral("Option4"), QStringLiteral("Option3"),
+                                      QStringLiteral("cboDepth")};
+    }
 
     s.formula = [kind](const FormulaInputs &in, UnitSystem) {
         pe::SurfaceLoadInputs x;

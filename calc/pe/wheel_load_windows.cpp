@@ -186,6 +186,9 @@ CalculatorSpec wheelWindow(WheelPlace place)
     for (int i = 0; i < results.size(); ++i)
         s.resultBoxes << 17 + i;
     s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+    s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder()
+                 << QStringList{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")}
+                 << pe::boxNames(17, 16 + int(results.size())) << pe::buttonsTabOrder();
 
     s.formula = [place](const FormulaInputs &in, UnitSystem) {
         pe::WheelInputs x;
@@ -283,21 +286,7 @@ public:
         pe::fillLiveLoadReportItems(filled, *this, pe::referenceLines());
         if (place_ == WheelPlace::Single)
             return filled;
-        report::Layout layout = filled.layout();
-        for (report::Item &i : layout.items)
-            if (i.number == kSketchItem) {
-                i.kind = report::ItemKind::Image;
-                i.text.clear();
-                i.bold = false;
-            }
-        report::Report out(layout);
-        out.setTag(filled.tag());
-        for (const report::Item &i : filled.layout().items)
-            if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
-                out.setText(i.number, filled.text(i.number));
-        out.setPicture(spec().report.imageItem, program().LogoPath);
-        out.setImage(kSketchItem, drawWheelSketch(place_, reportSketchSize(place_)));
-        return out;
+        return pe::withSketch(filled, *this, kSketchItem, drawWheelSketch(place_, reportSketchSize(place_)));
     }
 
 protected:

@@ -534,6 +534,48 @@ private slots:
         QVERIFY(sketch);
     }
 
+    // The report's type and pictures, here and in the wheel windows that share the filling:
+    // the surcharge reports print the method in ordinary type, the wheel reports in bold;
+    // both print the column captions in bold, the soil line in ordinary type, the sketch as
+    // a picture with no text, and two fills name one method.
+    void reportTypeAndSketch_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("methodItem");
+        QTest::addColumn<bool>("methodBold");
+        QTest::addColumn<QString>("dataCaption"); // the load data column's caption item
+        QTest::newRow("surcharge beneath") << kOver << "Label71" << false << "Label70";
+        QTest::newRow("surcharge beside") << kBeside << "Label71" << false << "Label70";
+        QTest::newRow("wheels over the pipe") << "frmLiveLoad_MultipleWheelOverPipe" << "Label66" << true << "Label65";
+        QTest::newRow("wheels beside the pipe") << "frmLiveLoad_MultipleWheelNotOverPipe" << "Label66" << true << "Label65";
+    }
+    void reportTypeAndSketch()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, methodItem);
+        QFETCH(bool, methodBold);
+        QFETCH(QString, dataCaption);
+        TestProgram program;
+        BuriedPeLoadWindow *w = open(formId);
+        QVERIFY(w);
+        w->methodOption(1)->click();
+        w->filledReport();
+        const report::Report r = w->filledReport();
+        QCOMPARE(itemText(r, methodItem), QStringLiteral("Dead/Earth Load Calculation Method: Marston Load"));
+        QCOMPARE(itemText(r, "Label38"), QStringLiteral("For Soil:  Saturated Clay"));
+        QMap<QString, report::Item> items;
+        for (const report::Item &i : r.layout().items)
+            items.insert(i.name, i);
+        QCOMPARE(items.value(methodItem).bold, methodBold);
+        QVERIFY(!items.value(QStringLiteral("Label38")).bold);
+        for (const QString &caption : {QStringLiteral("Label59"), QStringLiteral("Label61"), dataCaption})
+            QVERIFY2(items.value(caption).bold, qPrintable(caption));
+        QVERIFY(items.contains(QStringLiteral("Image2")));
+        QCOMPARE(items.value(QStringLiteral("Image2")).kind, report::ItemKind::Image);
+        QVERIFY(items.value(QStringLiteral("Image2")).text.isEmpty());
+        QCOMPARE(items.value(QStringLiteral("Image1")).kind, report::ItemKind::Image);
+    }
+
     void saveAndReopen_data()
     {
         QTest::addColumn<QString>("formId");

@@ -575,8 +575,8 @@ private slots:
         QVERIFY(std::abs(pe::liveLoadChain(in, [] { return 500.0; }).earthPressure - 604.24) < 0.005);
     }
 
-    // The unused pipe row stays hidden in both windows; only the railroad window gives its
-    // caption the impact factor's name, in both units systems.
+    // The unused pipe row stays hidden; the railroad and thick-pavement windows give its
+    // caption the impact factor's name, in both units systems, the others none.
     void hiddenRowCaption_data()
     {
         QTest::addColumn<QString>("formId");
@@ -586,6 +586,11 @@ private slots:
         QTest::newRow("railroad, Metric") << kRailroad << "Metric" << "Impact Factor";
         QTest::newRow("aircraft, English") << kAircraft << "English" << "";
         QTest::newRow("aircraft, Metric") << kAircraft << "Metric" << "";
+        QTest::newRow("thick pavement, English") << QStringLiteral("frmLiveLoad_H20_ThickPavement") << "English"
+                                                 << "Impact Factor";
+        QTest::newRow("thick pavement, Metric") << QStringLiteral("frmLiveLoad_H20_ThickPavement") << "Metric"
+                                                << "Impact Factor";
+        QTest::newRow("Timoshenko") << QStringLiteral("frmLiveLoad_TimoshenkoEquation") << "English" << "";
     }
     void hiddenRowCaption()
     {
