@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -114,7 +115,6 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     runoff_->setObjectName(QStringLiteral("F1Book1"));
     runoff_->setHorizontalHeaderLabels({QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
                                         QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")});
-    runoff_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int r = 0; r < drainage::LandAreas; ++r)
         for (int c = 1; c < 4; ++c) {
             auto *item = new QTableWidgetItem(QStringLiteral("0.00"));
@@ -142,6 +142,7 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         headsRow->addStretch();
         grid->addWidget(heads, 0, 0, 1, 3);
         grid->addWidget(runoff_, 1, 0, 1, 3);
+        lineTotalsUnderGrid(grid);
     }
     // The meander's distances and sentence, the flow conditions with the storm pick, and the
     // iterative lining rows with the lining list beside its n: each in its frame, where its
@@ -263,6 +264,59 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
             if (!tenYear.isEmpty() && textBox(StormFlow)->text() == tenYear)
                 clearResultBoxes();
         });
+}
+
+void FlumeWindow::lineTotalsUnderGrid(QGridLayout *page)
+{
+    // Column widths are set here once, not taken from the cells' contents: the totals' line
+    // follows the columns, and columns that followed their contents would move under it as
+    // products are written.
+    QHeaderView *columns = runoff_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(false);
+    const int number = runoff_->fontMetrics().horizontalAdvance(QStringLiteral("000,000.0000")) + 12;
+    for (int c = 0; c < 4; ++c)
+        columns->resizeSection(c, qMax(columns->sectionSizeHint(c), c == 0 ? 2 * number : number));
+    runoff_->verticalHeader()->setFixedWidth(runoff_->verticalHeader()->sizeHint().width());
+    // Every column in view: none scrolls away from the total under it.
+    runoff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // "Totals:" under the conditions and coefficients, the total area under the areas and
+    // the total C*A under the products, on the line where the area total stood.
+    int at = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    page->getItemPosition(page->indexOf(textBox(TotalAcres)), &at, &column, &rowSpan, &columnSpan);
+    auto *line = new QWidget(pages()->widget(1));
+    line->setObjectName(QStringLiteral("TotalsLine"));
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int i : {TotalAcres, TotalProduct}) {
+        page->removeWidget(caption(i));
+        page->removeWidget(textBox(i));
+    }
+    caption(TotalProduct)->hide();
+    caption(TotalAcres)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption(TotalAcres)->setContentsMargins(0, 0, 6, 0);
+    row->addWidget(caption(TotalAcres));
+    row->addWidget(textBox(TotalAcres));
+    row->addWidget(textBox(TotalProduct));
+    row->addStretch();
+    page->addWidget(line, at, 0, 1, 3);
+    lineTotalsUp();
+    // A column the engineer drags takes its total along; nothing here resizes a column.
+    connect(columns, &QHeaderView::sectionResized, this, [this] { lineTotalsUp(); });
+}
+
+void FlumeWindow::lineTotalsUp()
+{
+    const QHeaderView *columns = runoff_->horizontalHeader();
+    // The grid's frame and its row numbers stand left of the first column.
+    const int left = runoff_->frameWidth() + runoff_->verticalHeader()->width();
+    caption(TotalAcres)->setFixedWidth(left + columns->sectionSize(0) + columns->sectionSize(1));
+    textBox(TotalAcres)->setFixedWidth(columns->sectionSize(2));
+    textBox(TotalProduct)->setFixedWidth(columns->sectionSize(3));
+    runoff_->setMinimumWidth(left + columns->length() + runoff_->verticalScrollBar()->sizeHint().width() +
+                             runoff_->frameWidth());
 }
 
 void FlumeWindow::keepSubtotal()

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -690,6 +691,39 @@ private slots:
             QVERIFY2(top(named(w, name)) >= gridBottom, name);
         QVERIFY(top(named(w, "Txt2")) < top(named(w, "Text11(0)")));
         QVERIFY(top(named(w, "Text11(5)")) < top(named(w, "Text11(6)")));
+    }
+
+    // The totals stand on one line under the grid: "Totals:" at its left, the total area under
+    // the areas and the total C*A under the products, each as wide as its column; a column
+    // dragged wider takes the line along.
+    void totalsUnderTheirColumns()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        w->pages()->setCurrentIndex(1);
+        QApplication::processEvents();
+        QTableWidget *grid = w->runoffGrid();
+        QLabel *totals = w->findChild<QLabel *>(QStringLiteral("Label9"));
+        QCOMPARE(totals->text(), QStringLiteral("Totals:"));
+        const auto column = [w, grid](int c) {
+            return std::pair{grid->viewport()->mapTo(w, QPoint(grid->columnViewportPosition(c), 0)).x(),
+                             grid->columnWidth(c)};
+        };
+        const auto place = [w](QWidget *b) { return std::pair{b->mapTo(w, QPoint(0, 0)).x(), b->width()}; };
+        const auto middle = [w](QWidget *b) { return b->mapTo(w, QPoint(0, b->height() / 2)).y(); };
+        for (int widened : {0, 1}) {
+            QCOMPARE(place(named(w, "Txt2")), column(2));
+            QCOMPARE(place(named(w, "Txt3")), column(3));
+            QCOMPARE(middle(named(w, "Txt3")), middle(named(w, "Txt2")));
+            QVERIFY(qAbs(middle(totals) - middle(named(w, "Txt2"))) <= 4);
+            QVERIFY(totals->isVisible());
+            QVERIFY(totals->mapTo(w, QPoint(totals->width(), 0)).x() <= place(named(w, "Txt2")).first);
+            QVERIFY(named(w, "Txt2")->mapTo(w, QPoint(0, 0)).y() >= grid->mapTo(w, QPoint(0, grid->height())).y());
+            if (!widened) {
+                grid->horizontalHeader()->resizeSection(0, grid->columnWidth(0) + 40);
+                QApplication::processEvents();
+            }
+        }
     }
 
     // The boxes only the window writes stand on grey; the other result boxes do not.
