@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/drainage/flume_description.h"
@@ -129,6 +130,7 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         auto *heads = new QWidget(pages()->widget(1));
         auto *headsRow = new QHBoxLayout(heads);
         headsRow->setContentsMargins(0, 0, 0, 0);
+        headsRow->setSpacing(0);
         static const char *const labels[][2] = {{"Label3(6)", " Area ID"},
                                                 {"Label1(1)", "Land Conditions"},
                                                 {"Label2(1)", "C - Runoff Coefficient "},
@@ -274,12 +276,19 @@ void FlumeWindow::lineTotalsUnderGrid(QGridLayout *page)
     QHeaderView *columns = runoff_->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setStretchLastSection(false);
+    // Each column as wide as its title, the window's label over it and a long number; the
+    // row numbers as wide as " Area ID" over them.
     const int number = runoff_->fontMetrics().horizontalAdvance(QStringLiteral("000,000.0000")) + 12;
     for (int c = 0; c < 4; ++c)
-        columns->resizeSection(c, qMax(columns->sectionSizeHint(c), c == 0 ? 2 * number : number));
-    runoff_->verticalHeader()->setFixedWidth(runoff_->verticalHeader()->sizeHint().width());
-    // Every column in view: none scrolls away from the total under it.
+        columns->resizeSection(c, std::max({columns->sectionSizeHint(c), c == 0 ? 2 * number : number,
+                                        columnHead(c + 1)->sizeHint().width()}));
+    runoff_->verticalHeader()->setFixedWidth(
+        qMax(runoff_->verticalHeader()->sizeHint().width(), columnHead(0)->sizeHint().width() - runoff_->frameWidth()));
+    // Every column in view: none scrolls away from the total under it; the ten rows in
+    // view with no empty space under them.
     runoff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    runoff_->setFixedHeight(2 * runoff_->frameWidth() + columns->sizeHint().height() +
+                            runoff_->verticalHeader()->length());
 
     // "Totals:" under the conditions and coefficients, the total area under the areas and
     // the total C*A under the products, on the line where the area total stood.
@@ -307,11 +316,20 @@ void FlumeWindow::lineTotalsUnderGrid(QGridLayout *page)
     connect(columns, &QHeaderView::sectionResized, this, [this] { lineTotalsUp(); });
 }
 
+QLabel *FlumeWindow::columnHead(int i) const
+{
+    static const char *const names[] = {"Label3(6)", "Label1(1)", "Label2(1)", "Label4(1)", "Label5(1)"};
+    return findChild<QLabel *>(QLatin1String(names[i]));
+}
+
 void FlumeWindow::lineTotalsUp()
 {
     const QHeaderView *columns = runoff_->horizontalHeader();
     // The grid's frame and its row numbers stand left of the first column.
     const int left = runoff_->frameWidth() + runoff_->verticalHeader()->width();
+    columnHead(0)->setFixedWidth(left);
+    for (int c = 0; c < 4; ++c)
+        columnHead(c + 1)->setFixedWidth(columns->sectionSize(c));
     caption(TotalAcres)->setFixedWidth(left + columns->sectionSize(0) + columns->sectionSize(1));
     textBox(TotalAcres)->setFixedWidth(columns->sectionSize(2));
     textBox(TotalProduct)->setFixedWidth(columns->sectionSize(3));

@@ -694,8 +694,9 @@ private slots:
     }
 
     // The totals stand on one line under the grid: "Totals:" at its left, the total area under
-    // the areas and the total C*A under the products, each as wide as its column; a column
-    // dragged wider takes the line along.
+    // the areas and the total C*A under the products, each as wide as its column; the
+    // window's labels stand over the columns they name; a column dragged wider takes both
+    // lines along. All ten rows are in view.
     void totalsUnderTheirColumns()
     {
         TestProgram program;
@@ -719,6 +720,17 @@ private slots:
             QVERIFY(totals->isVisible());
             QVERIFY(totals->mapTo(w, QPoint(totals->width(), 0)).x() <= place(named(w, "Txt2")).first);
             QVERIFY(named(w, "Txt2")->mapTo(w, QPoint(0, 0)).y() >= grid->mapTo(w, QPoint(0, grid->height())).y());
+            const char *const heads[] = {"Label1(1)", "Label2(1)", "Label4(1)", "Label5(1)"};
+            for (int c = 0; c < 4; ++c) {
+                QLabel *head = w->findChild<QLabel *>(QLatin1String(heads[c]));
+                QCOMPARE(place(head), column(c));
+                QVERIFY(head->mapTo(w, QPoint(0, head->height())).y() <= grid->mapTo(w, QPoint(0, 0)).y());
+            }
+            QLabel *ids = w->findChild<QLabel *>(QStringLiteral("Label3(6)"));
+            QCOMPARE(ids->text(), QStringLiteral(" Area ID"));
+            QVERIFY(ids->mapTo(w, QPoint(ids->width(), 0)).x() <= column(0).first);
+            QVERIFY(ids->sizeHint().width() <= ids->width());
+            QVERIFY(grid->rowViewportPosition(9) + grid->rowHeight(9) <= grid->viewport()->height());
             if (!widened) {
                 grid->horizontalHeader()->resizeSection(0, grid->columnWidth(0) + 40);
                 QApplication::processEvents();
