@@ -218,6 +218,18 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
 
     if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(0)->layout()))
         grid->addWidget(new ChannelSketch(pages()->widget(0)), grid->rowCount(), 0, 1, 3);
+    // The lining's "Calculate", "Report" and "Save" end the design: stacked in that order at
+    // the lower right of its page.
+    {
+        QGridLayout *grid = pageGridAt(2);
+        auto *stack = new QWidget(pages()->widget(2));
+        stack->setObjectName(QStringLiteral("LiningButtons"));
+        auto *column = new QVBoxLayout(stack);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (QPushButton *b : {calculateButton(), reportButton(), saveButton()})
+            column->addWidget(b);
+        grid->addWidget(stack, 0, 3, grid->rowCount(), 1, Qt::AlignRight | Qt::AlignBottom);
+    }
     // A page brought to the front takes the focus at its first input.
     connect(pages(), &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *first = page == 0 ? static_cast<QWidget *>(box(Bottom))
@@ -281,7 +293,7 @@ void FlumeWindow::lineTotalsUnderGrid(QGridLayout *page)
     const int number = runoff_->fontMetrics().horizontalAdvance(QStringLiteral("000,000.0000")) + 12;
     for (int c = 0; c < 4; ++c)
         columns->resizeSection(c, std::max({columns->sectionSizeHint(c), c == 0 ? 2 * number : number,
-                                        columnHead(c + 1)->sizeHint().width()}));
+                                          columnHead(c + 1)->sizeHint().width()}));
     runoff_->verticalHeader()->setFixedWidth(
         qMax(runoff_->verticalHeader()->sizeHint().width(), columnHead(0)->sizeHint().width() - runoff_->frameWidth()));
     // Every column in view: none scrolls away from the total under it; the ten rows in

@@ -738,6 +738,34 @@ private slots:
         }
     }
 
+    // "Calculate", "Report" and "Save" stand on the lining page alone, stacked in that order
+    // at its lower right, right of its frames.
+    void liningButtons()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        w->pages()->setCurrentIndex(2);
+        QApplication::processEvents();
+        const QList<QPushButton *> stack{button(w, "Command4"), button(w, "cmdReport"), button(w, "Command5")};
+        QCOMPARE(stack[0]->text() + stack[1]->text() + stack[2]->text(), QStringLiteral("CalculateReportSave"));
+        const auto at = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, 0)); };
+        auto *lining = w->findChild<QGroupBox *>(QStringLiteral("Frame13"));
+        for (int i = 0; i < stack.size(); ++i) {
+            QVERIFY(w->pages()->widget(2)->isAncestorOf(stack[i]));
+            QVERIFY(stack[i]->isVisible());
+            QVERIFY(at(stack[i]).x() >= at(lining).x() + lining->width());
+            if (i > 0) {
+                QVERIFY(at(stack[i]).y() > at(stack[i - 1]).y());
+                QCOMPARE(at(stack[i]).x(), at(stack[i - 1]).x());
+            }
+        }
+        // Lower right: the stack ends below the lining frame's rows.
+        QVERIFY(at(stack[2]).y() > at(lining).y() + lining->height());
+        w->pages()->setCurrentIndex(0);
+        QApplication::processEvents();
+        QVERIFY(!stack[0]->isVisible() && !stack[2]->isVisible());
+    }
+
     // The boxes only the window writes stand on grey; the other result boxes do not.
     void greyBoxes()
     {
