@@ -102,6 +102,8 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
     if (auto *date = findChild<QLabel *>(QStringLiteral("lblDate")))
         date->hide();
+    // Frame8 is the obstruction modifier's frame here: the header's frame takes another name.
+    headerBox(0)->parentWidget()->setObjectName(QStringLiteral("ProjectHeader"));
     caption(MeanderText)->hide();
     caption(Basis)->hide();
     // The C*A total stands beside the area total, under the one caption "Totals:".
@@ -139,6 +141,7 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         for (const auto &l : labels) {
             auto *label = new QLabel(QLatin1String(l[1]), heads);
             label->setObjectName(QLatin1String(l[0]));
+            label->setIndent(4);
             headsRow->addWidget(label);
         }
         headsRow->addStretch();
@@ -156,6 +159,34 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     frameOfLines(0, "Frame1", "Channel Geometry && Calculations:", Bottom, Perimeter, "Command2");
     frameOfLines(0, "Frame2", "Estimation of Manning's n Value - Roughness Coefficient:", MaterialList, Total,
                  "Command1");
+    // Each list with its value box in a small frame of its own, under the frame's title.
+    {
+        auto *roughness = findChild<QGroupBox *>(QStringLiteral("Frame2"));
+        auto *inside = static_cast<QGridLayout *>(roughness->layout());
+        const struct {
+            int list, box;
+            const char *frame;
+        } pairs[] = {{MaterialList, Basic, "Frame4"},
+                     {IrregularityList, Irregularity, "Frame5"},
+                     {VariationList, Variation, "Frame6"},
+                     {ObstructionList, Obstruction, "Frame8"},
+                     {VegetationList, Vegetation, "Frame7"}};
+        for (const auto &p : pairs) {
+            int at = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            inside->getItemPosition(inside->indexOf(textBox(p.box)), &at, &column, &rowSpan, &columnSpan);
+            auto *small = new QGroupBox(caption(p.box)->text(), roughness);
+            small->setObjectName(QLatin1String(p.frame));
+            auto *line = new QHBoxLayout(small);
+            // The caption is the small frame's title: the label only names the row for the report.
+            inside->removeWidget(caption(p.box));
+            caption(p.box)->hide();
+            inside->removeWidget(list(p.list));
+            inside->removeWidget(textBox(p.box));
+            line->addWidget(list(p.list), 1);
+            line->addWidget(textBox(p.box));
+            inside->addWidget(small, at, 0, 1, 3);
+        }
+    }
     frameInPlace(2, "Frame12", "Flow Conditions:",
                  {FullBankArea, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormOption, StormFlow, Basis});
     frameInPlace(2, "Frame13", "Iterative Procedure for Channel Lining Design Velocity:",
@@ -213,22 +244,45 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     }
     referenceGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     (new QVBoxLayout(frame))->addWidget(referenceGrid);
-    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout())) {
         grid->addWidget(frame, 0, 3, grid->rowCount(), 1);
+        grid->setRowStretch(grid->rowCount(), 1);
+    }
 
-    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(0)->layout()))
-        grid->addWidget(new ChannelSketch(pages()->widget(0)), grid->rowCount(), 0, 1, 3);
-    // The lining's "Calculate", "Report" and "Save" end the design: stacked in that order at
-    // the lower right of its page.
+    // The channel's sketch heads the geometry frame, above the boxes it names; the roughness
+    // frame stands in a column of its own right of the project header and the channel.
+    {
+        auto *geometry = findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        auto *inside = static_cast<QGridLayout *>(geometry->layout());
+        shiftRowsDown(inside, 1);
+        inside->addWidget(new ChannelSketch(geometry), 0, 0, 1, 3, Qt::AlignHCenter);
+        QGridLayout *grid = pageGridAt(0);
+        auto *roughness = findChild<QGroupBox *>(QStringLiteral("Frame2"));
+        grid->removeWidget(roughness);
+        grid->addWidget(roughness, 0, 3, grid->rowCount(), 1, Qt::AlignTop);
+        // The page's spare height below both columns, not between the rows.
+        grid->setRowStretch(grid->rowCount(), 1);
+    }
+    // The lining page's right column: the lining's results and the tractive force, and at the
+    // lower right "Calculate", "Report" and "Save", stacked in that order, which end the design.
     {
         QGridLayout *grid = pageGridAt(2);
-        auto *stack = new QWidget(pages()->widget(2));
-        stack->setObjectName(QStringLiteral("LiningButtons"));
-        auto *column = new QVBoxLayout(stack);
+        auto *right = new QWidget(pages()->widget(2));
+        right->setObjectName(QStringLiteral("LiningRight"));
+        auto *column = new QVBoxLayout(right);
         column->setContentsMargins(0, 0, 0, 0);
+        for (const char *name : {"Frame16", "Frame15"}) {
+            auto *frame = findChild<QGroupBox *>(QLatin1String(name));
+            grid->removeWidget(frame);
+            column->addWidget(frame);
+        }
+        column->addStretch();
         for (QPushButton *b : {calculateButton(), reportButton(), saveButton()})
-            column->addWidget(b);
-        grid->addWidget(stack, 0, 3, grid->rowCount(), 1, Qt::AlignRight | Qt::AlignBottom);
+            column->addWidget(b, 0, Qt::AlignRight);
+        // The page's spare height below the frames, not between them.
+        const int last = grid->rowCount();
+        grid->setRowStretch(last, 1);
+        grid->addWidget(right, 0, 3, last + 1, 1);
     }
     // A page brought to the front takes the focus at its first input.
     connect(pages(), &QTabWidget::currentChanged, this, [this](int page) {

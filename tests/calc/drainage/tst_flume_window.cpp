@@ -619,6 +619,11 @@ private slots:
               "Command1"}},
             {"Frame9",
              {"Modifier for Roughness Coefficient Due to Meander of the Channel:", "Text8", "Text9", "Label7"}},
+            {"Frame4", {"Basic Value of Roughness Coefficient for Channel Materials -   n", "Combo1", "Text2"}},
+            {"Frame5", {"Modifier  Due to Surface Irregularity of Channel:", "Combo2", "Text3"}},
+            {"Frame6", {"Modifier  Due to Variations of Channel Cross Section:", "Combo3", "Text4"}},
+            {"Frame8", {"Modifier  Due to Obstructions in the Channel:", "Combo5", "Text5(0)"}},
+            {"Frame7", {"Modifier  Due to Vegetation in the Channel:", "Combo4", "Text6"}},
             {"Frame12",
              {"Flow Conditions:", "Text12(0)", "Text12(1)", "Text12(2)", "Text12(3)", "Text12(4)", "Option1", "Option2",
               "Text12(5)", "Label14(6)"}},
@@ -649,10 +654,15 @@ private slots:
             auto *c = w->findChild<QWidget *>(QLatin1String(name));
             return c->mapTo(w, QPoint(0, c->height() / 2));
         };
-        const QList<QStringList> orders{{"Text7", "Frame9", "Text10"},
-                                        {"Frame12", "Frame13", "Frame16", "Frame15"},
+        const QList<QStringList> orders{{"Frame4", "Frame5", "Frame6", "Frame8", "Frame7", "Text7", "Frame9", "Text10"},
+                                        {"Frame12", "Frame13"},
+                                        {"Frame16", "Frame15", "Command4"},
                                         {"Text12(4)", "Option1", "Option2", "Text12(5)"}};
-        const int pageOf[] = {0, 2, 2};
+        const int pageOf[] = {0, 2, 2, 2};
+        // Each small frame of the roughness holds one list and its box, and nothing else.
+        for (const char *name : {"Frame4", "Frame5", "Frame6", "Frame8", "Frame7"})
+            QCOMPARE(w->findChild<QGroupBox *>(QLatin1String(name))->findChildren<QWidget *>(
+                         QString(), Qt::FindDirectChildrenOnly).size(), 2);
         for (int o = 0; o < orders.size(); ++o) {
             w->pages()->setCurrentIndex(pageOf[o]);
             QApplication::processEvents();
@@ -666,10 +676,21 @@ private slots:
         QApplication::processEvents();
         QVERIFY(top("Text1(5)") < top("Command2"));
         QVERIFY(top("Text10") < top("Command1"));
-        QVERIFY(top("Frame1") < top("Frame2"));
-        // No frame stands outside the pages but the project header's.
+        // The first page's left column: the project header, then the channel with its sketch
+        // above its boxes; the roughness frame in the right column.
+        QVERIFY(w->pages()->widget(0)->isAncestorOf(named(w, "Text5(1)")));
+        QVERIFY(named(w, "Text5(1)")->isVisible());
+        QVERIFY(top("RichTextBox1") < top("Frame1"));
+        auto *sketch = w->findChild<QWidget *>(QStringLiteral("Image1"));
+        QVERIFY(w->findChild<QGroupBox *>(QStringLiteral("Frame1"))->isAncestorOf(sketch));
+        QVERIFY(top("Image1") + sketch->height() <= top("Text1(0)"));
+        const auto left = [w](const char *name) { return w->findChild<QWidget *>(QLatin1String(name))->mapTo(w, QPoint(0, 0)).x(); };
+        auto *channel = w->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        QVERIFY(left("Frame2") >= left("Frame1") + channel->width());
+        QVERIFY(top("Frame2") <= top("Frame1"));
+        // Every frame stands on a page.
         for (QGroupBox *frame : w->findChildren<QGroupBox *>())
-            if (frame->isVisibleTo(w) && !frame->isAncestorOf(named(w, "Text5(1)")))
+            if (frame->isVisibleTo(w))
                 QVERIFY2(w->pages()->isAncestorOf(frame), qPrintable(frame->objectName()));
         QVERIFY(qAbs(middle("Combo6").y() - middle("Text13(10)").y()) <= 4);
         QVERIFY(middle("Combo6").x() < middle("Text13(10)").x());
@@ -759,8 +780,14 @@ private slots:
                 QCOMPARE(at(stack[i]).x(), at(stack[i - 1]).x());
             }
         }
-        // Lower right: the stack ends below the lining frame's rows.
-        QVERIFY(at(stack[2]).y() > at(lining).y() + lining->height());
+        // Lower right: the stack ends no higher than the lining frame, under the lining's
+        // results and the tractive force, which stand right of the lining frame too.
+        QVERIFY(at(stack[2]).y() + stack[2]->height() >= at(lining).y() + lining->height());
+        for (const char *name : {"Frame16", "Frame15"}) {
+            auto *frame = w->findChild<QGroupBox *>(QLatin1String(name));
+            QVERIFY2(at(frame).x() >= at(lining).x() + lining->width(), name);
+            QVERIFY2(at(frame).y() + frame->height() <= at(stack[0]).y(), name);
+        }
         w->pages()->setCurrentIndex(0);
         QApplication::processEvents();
         QVERIFY(!stack[0]->isVisible() && !stack[2]->isVisible());
