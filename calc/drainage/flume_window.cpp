@@ -189,6 +189,17 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     }
     frameInPlace(2, "Frame12", "Flow Conditions:",
                  {FullBankArea, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormOption, StormFlow, Basis});
+    // The storm pick is a frame of its own under its caption, across the flow conditions.
+    if (auto *storm = qobject_cast<QGroupBox *>(option(StormOption, 0)->parentWidget())) {
+        storm->setObjectName(QStringLiteral("Frame14"));
+        storm->setTitle(caption(StormOption)->text());
+        caption(StormOption)->hide();
+        auto *inside = static_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("Frame12"))->layout());
+        int at = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        inside->getItemPosition(inside->indexOf(storm), &at, &column, &rowSpan, &columnSpan);
+        inside->removeWidget(storm);
+        inside->addWidget(storm, at, 0, 1, 3);
+    }
     frameInPlace(2, "Frame13", "Iterative Procedure for Channel Lining Design Velocity:",
                  {AssumedVelocity, ContinuityArea, LiningBottom, LiningLeft, LiningRight, Depth, DepthArea,
                   DepthPerimeter, Radius, SlopeShown, LiningRoughness});

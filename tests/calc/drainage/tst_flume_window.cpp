@@ -619,6 +619,7 @@ private slots:
               "Command1"}},
             {"Frame9",
              {"Modifier for Roughness Coefficient Due to Meander of the Channel:", "Text8", "Text9", "Label7"}},
+            {"Frame14", {"Select the Storm Flow from Rational Method:", "Option1", "Option2"}},
             {"Frame4", {"Basic Value of Roughness Coefficient for Channel Materials -   n", "Combo1", "Text2"}},
             {"Frame5", {"Modifier  Due to Surface Irregularity of Channel:", "Combo2", "Text3"}},
             {"Frame6", {"Modifier  Due to Variations of Channel Cross Section:", "Combo3", "Text4"}},
@@ -641,6 +642,8 @@ private slots:
             }
         }
         // The results and the tractive force have frames of their own, outside these.
+        QVERIFY(w->findChild<QGroupBox *>(QStringLiteral("Frame12"))
+                    ->isAncestorOf(w->findChild<QGroupBox *>(QStringLiteral("Frame14"))));
         for (const char *box : {"Text13(11)", "Text13(12)", "Text14", "Text7", "Text10"})
             for (const char *name : {"Frame9", "Frame12", "Frame13"})
                 QVERIFY2(!w->findChild<QGroupBox *>(QLatin1String(name))->isAncestorOf(named(w, box)), box);
