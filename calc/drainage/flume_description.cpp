@@ -83,6 +83,8 @@ CalculatorSpec makeFlume()
     // The first page's frames are the window's own (a paged window places no frames); the
     // hidden rows frame takes a name no frame on the pages has.
     s.inputsFrameName = QStringLiteral("Frame0");
+    // The project header heads the first page, above the channel geometry.
+    s.headerOnPage = 0;
     using K = Quantity::Kind;
     const QString geometry = QStringLiteral("Frame1");
     const QString roughness = QStringLiteral("Frame2");

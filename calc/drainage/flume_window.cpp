@@ -10,9 +10,11 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/drainage/flume_description.h"
@@ -100,6 +102,8 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
     if (auto *date = findChild<QLabel *>(QStringLiteral("lblDate")))
         date->hide();
+    // Frame8 is the obstruction modifier's frame here: the header's frame takes another name.
+    headerBox(0)->parentWidget()->setObjectName(QStringLiteral("ProjectHeader"));
     caption(MeanderText)->hide();
     caption(Basis)->hide();
     // The C*A total stands beside the area total, under the one caption "Totals:".
@@ -114,7 +118,6 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     runoff_->setObjectName(QStringLiteral("F1Book1"));
     runoff_->setHorizontalHeaderLabels({QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
                                         QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")});
-    runoff_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int r = 0; r < drainage::LandAreas; ++r)
         for (int c = 1; c < 4; ++c) {
             auto *item = new QTableWidgetItem(QStringLiteral("0.00"));
@@ -129,6 +132,7 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         auto *heads = new QWidget(pages()->widget(1));
         auto *headsRow = new QHBoxLayout(heads);
         headsRow->setContentsMargins(0, 0, 0, 0);
+        headsRow->setSpacing(0);
         static const char *const labels[][2] = {{"Label3(6)", " Area ID"},
                                                 {"Label1(1)", "Land Conditions"},
                                                 {"Label2(1)", "C - Runoff Coefficient "},
@@ -137,11 +141,13 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         for (const auto &l : labels) {
             auto *label = new QLabel(QLatin1String(l[1]), heads);
             label->setObjectName(QLatin1String(l[0]));
+            label->setIndent(4);
             headsRow->addWidget(label);
         }
         headsRow->addStretch();
         grid->addWidget(heads, 0, 0, 1, 3);
         grid->addWidget(runoff_, 1, 0, 1, 3);
+        lineTotalsUnderGrid(grid);
     }
     // The meander's distances and sentence, the flow conditions with the storm pick, and the
     // iterative lining rows with the lining list beside its n: each in its frame, where its
@@ -153,8 +159,47 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     frameOfLines(0, "Frame1", "Channel Geometry && Calculations:", Bottom, Perimeter, "Command2");
     frameOfLines(0, "Frame2", "Estimation of Manning's n Value - Roughness Coefficient:", MaterialList, Total,
                  "Command1");
+    // Each list with its value box in a small frame of its own, under the frame's title.
+    {
+        auto *roughness = findChild<QGroupBox *>(QStringLiteral("Frame2"));
+        auto *inside = static_cast<QGridLayout *>(roughness->layout());
+        const struct {
+            int list, box;
+            const char *frame;
+        } pairs[] = {{MaterialList, Basic, "Frame4"},
+                     {IrregularityList, Irregularity, "Frame5"},
+                     {VariationList, Variation, "Frame6"},
+                     {ObstructionList, Obstruction, "Frame8"},
+                     {VegetationList, Vegetation, "Frame7"}};
+        for (const auto &p : pairs) {
+            int at = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            inside->getItemPosition(inside->indexOf(textBox(p.box)), &at, &column, &rowSpan, &columnSpan);
+            auto *small = new QGroupBox(caption(p.box)->text(), roughness);
+            small->setObjectName(QLatin1String(p.frame));
+            auto *line = new QHBoxLayout(small);
+            // The caption is the small frame's title: the label only names the row for the report.
+            inside->removeWidget(caption(p.box));
+            caption(p.box)->hide();
+            inside->removeWidget(list(p.list));
+            inside->removeWidget(textBox(p.box));
+            line->addWidget(list(p.list), 1);
+            line->addWidget(textBox(p.box));
+            inside->addWidget(small, at, 0, 1, 3);
+        }
+    }
     frameInPlace(2, "Frame12", "Flow Conditions:",
                  {FullBankArea, FullBankPerimeter, Slope, Roughness, FullBankFlow, StormOption, StormFlow, Basis});
+    // The storm pick is a frame of its own under its caption, across the flow conditions.
+    if (auto *storm = qobject_cast<QGroupBox *>(option(StormOption, 0)->parentWidget())) {
+        storm->setObjectName(QStringLiteral("Frame14"));
+        storm->setTitle(caption(StormOption)->text());
+        caption(StormOption)->hide();
+        auto *inside = static_cast<QGridLayout *>(findChild<QGroupBox *>(QStringLiteral("Frame12"))->layout());
+        int at = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        inside->getItemPosition(inside->indexOf(storm), &at, &column, &rowSpan, &columnSpan);
+        inside->removeWidget(storm);
+        inside->addWidget(storm, at, 0, 1, 3);
+    }
     frameInPlace(2, "Frame13", "Iterative Procedure for Channel Lining Design Velocity:",
                  {AssumedVelocity, ContinuityArea, LiningBottom, LiningLeft, LiningRight, Depth, DepthArea,
                   DepthPerimeter, Radius, SlopeShown, LiningRoughness});
@@ -210,11 +255,46 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     }
     referenceGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     (new QVBoxLayout(frame))->addWidget(referenceGrid);
-    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout()))
+    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(1)->layout())) {
         grid->addWidget(frame, 0, 3, grid->rowCount(), 1);
+        grid->setRowStretch(grid->rowCount(), 1);
+    }
 
-    if (auto *grid = qobject_cast<QGridLayout *>(pages()->widget(0)->layout()))
-        grid->addWidget(new ChannelSketch(pages()->widget(0)), grid->rowCount(), 0, 1, 3);
+    // The channel's sketch heads the geometry frame, above the boxes it names; the roughness
+    // frame stands in a column of its own right of the project header and the channel.
+    {
+        auto *geometry = findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        auto *inside = static_cast<QGridLayout *>(geometry->layout());
+        shiftRowsDown(inside, 1);
+        inside->addWidget(new ChannelSketch(geometry), 0, 0, 1, 3, Qt::AlignHCenter);
+        QGridLayout *grid = pageGridAt(0);
+        auto *roughness = findChild<QGroupBox *>(QStringLiteral("Frame2"));
+        grid->removeWidget(roughness);
+        grid->addWidget(roughness, 0, 3, grid->rowCount(), 1, Qt::AlignTop);
+        // The page's spare height below both columns, not between the rows.
+        grid->setRowStretch(grid->rowCount(), 1);
+    }
+    // The lining page's right column: the lining's results and the tractive force, and at the
+    // lower right "Calculate", "Report" and "Save", stacked in that order, which end the design.
+    {
+        QGridLayout *grid = pageGridAt(2);
+        auto *right = new QWidget(pages()->widget(2));
+        right->setObjectName(QStringLiteral("LiningRight"));
+        auto *column = new QVBoxLayout(right);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (const char *name : {"Frame16", "Frame15"}) {
+            auto *frame = findChild<QGroupBox *>(QLatin1String(name));
+            grid->removeWidget(frame);
+            column->addWidget(frame);
+        }
+        column->addStretch();
+        for (QPushButton *b : {calculateButton(), reportButton(), saveButton()})
+            column->addWidget(b, 0, Qt::AlignRight);
+        // The page's spare height below the frames, not between them.
+        const int last = grid->rowCount();
+        grid->setRowStretch(last, 1);
+        grid->addWidget(right, 0, 3, last + 1, 1);
+    }
     // A page brought to the front takes the focus at its first input.
     connect(pages(), &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *first = page == 0 ? static_cast<QWidget *>(box(Bottom))
@@ -263,6 +343,75 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
             if (!tenYear.isEmpty() && textBox(StormFlow)->text() == tenYear)
                 clearResultBoxes();
         });
+}
+
+void FlumeWindow::lineTotalsUnderGrid(QGridLayout *page)
+{
+    // Column widths are set here once, not taken from the cells' contents: the totals' line
+    // follows the columns, and columns that followed their contents would move under it as
+    // products are written.
+    QHeaderView *columns = runoff_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(false);
+    // Each column as wide as its title, the window's label over it and a long number; the
+    // row numbers as wide as " Area ID" over them.
+    const int number = runoff_->fontMetrics().horizontalAdvance(QStringLiteral("000,000.0000")) + 12;
+    for (int c = 0; c < 4; ++c)
+        columns->resizeSection(c, std::max({columns->sectionSizeHint(c), c == 0 ? 2 * number : number,
+                                          columnHead(c + 1)->sizeHint().width()}));
+    runoff_->verticalHeader()->setFixedWidth(
+        qMax(runoff_->verticalHeader()->sizeHint().width(), columnHead(0)->sizeHint().width() - runoff_->frameWidth()));
+    // Every column in view: none scrolls away from the total under it; the ten rows in
+    // view with no empty space under them.
+    runoff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    runoff_->setFixedHeight(2 * runoff_->frameWidth() + columns->sizeHint().height() +
+                            runoff_->verticalHeader()->length());
+
+    // "Totals:" under the conditions and coefficients, the total area under the areas and
+    // the total C*A under the products, on the line where the area total stood.
+    int at = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    page->getItemPosition(page->indexOf(textBox(TotalAcres)), &at, &column, &rowSpan, &columnSpan);
+    auto *line = new QWidget(pages()->widget(1));
+    line->setObjectName(QStringLiteral("TotalsLine"));
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int i : {TotalAcres, TotalProduct}) {
+        page->removeWidget(caption(i));
+        page->removeWidget(textBox(i));
+    }
+    caption(TotalProduct)->hide();
+    caption(TotalAcres)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption(TotalAcres)->setContentsMargins(0, 0, 6, 0);
+    row->addWidget(caption(TotalAcres));
+    row->addWidget(textBox(TotalAcres));
+    row->addWidget(textBox(TotalProduct));
+    row->addStretch();
+    page->addWidget(line, at, 0, 1, 3);
+    lineTotalsUp();
+    // A column the engineer drags takes its total along; nothing here resizes a column.
+    connect(columns, &QHeaderView::sectionResized, this, [this] { lineTotalsUp(); });
+}
+
+QLabel *FlumeWindow::columnHead(int i) const
+{
+    static const char *const names[] = {"Label3(6)", "Label1(1)", "Label2(1)", "Label4(1)", "Label5(1)"};
+    return findChild<QLabel *>(QLatin1String(names[i]));
+}
+
+void FlumeWindow::lineTotalsUp()
+{
+    const QHeaderView *columns = runoff_->horizontalHeader();
+    // The grid's frame and its row numbers stand left of the first column.
+    const int left = runoff_->frameWidth() + runoff_->verticalHeader()->width();
+    columnHead(0)->setFixedWidth(left);
+    for (int c = 0; c < 4; ++c)
+        columnHead(c + 1)->setFixedWidth(columns->sectionSize(c));
+    caption(TotalAcres)->setFixedWidth(left + columns->sectionSize(0) + columns->sectionSize(1));
+    textBox(TotalAcres)->setFixedWidth(columns->sectionSize(2));
+    textBox(TotalProduct)->setFixedWidth(columns->sectionSize(3));
+    runoff_->setMinimumWidth(left + columns->length() + runoff_->verticalScrollBar()->sizeHint().width() +
+                             runoff_->frameWidth());
 }
 
 void FlumeWindow::keepSubtotal()

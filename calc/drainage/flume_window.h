@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/calculator_window.h"
 
+class QGridLayout;
+class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -48,6 +50,11 @@ private:
     // The runoff grid's products and totals, on every change of a cell.
     void recalculateRunoff();
     void nameSketch();
+    // The totals on one line under the grid, each under the column it sums.
+    void lineTotalsUnderGrid(QGridLayout *page);
+    void lineTotalsUp();
+    // The window's label over the row numbers (0) or over a column of the runoff grid (1 to 4).
+    QLabel *columnHead(int i) const;
     // A frame of the listed rows standing on its page where the first of them stood.
     void frameInPlace(int page, const char *name, const char *caption, const QList<int> &rows);
     // A frame of every widget on the page's lines from the first row to the last, with the

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -618,6 +619,12 @@ private slots:
               "Command1"}},
             {"Frame9",
              {"Modifier for Roughness Coefficient Due to Meander of the Channel:", "Text8", "Text9", "Label7"}},
+            {"Frame14", {"Select the Storm Flow from Rational Method:", "Option1", "Option2"}},
+            {"Frame4", {"Basic Value of Roughness Coefficient for Channel Materials -   n", "Combo1", "Text2"}},
+            {"Frame5", {"Modifier  Due to Surface Irregularity of Channel:", "Combo2", "Text3"}},
+            {"Frame6", {"Modifier  Due to Variations of Channel Cross Section:", "Combo3", "Text4"}},
+            {"Frame8", {"Modifier  Due to Obstructions in the Channel:", "Combo5", "Text5(0)"}},
+            {"Frame7", {"Modifier  Due to Vegetation in the Channel:", "Combo4", "Text6"}},
             {"Frame12",
              {"Flow Conditions:", "Text12(0)", "Text12(1)", "Text12(2)", "Text12(3)", "Text12(4)", "Option1", "Option2",
               "Text12(5)", "Label14(6)"}},
@@ -635,6 +642,8 @@ private slots:
             }
         }
         // The results and the tractive force have frames of their own, outside these.
+        QVERIFY(w->findChild<QGroupBox *>(QStringLiteral("Frame12"))
+                    ->isAncestorOf(w->findChild<QGroupBox *>(QStringLiteral("Frame14"))));
         for (const char *box : {"Text13(11)", "Text13(12)", "Text14", "Text7", "Text10"})
             for (const char *name : {"Frame9", "Frame12", "Frame13"})
                 QVERIFY2(!w->findChild<QGroupBox *>(QLatin1String(name))->isAncestorOf(named(w, box)), box);
@@ -648,10 +657,15 @@ private slots:
             auto *c = w->findChild<QWidget *>(QLatin1String(name));
             return c->mapTo(w, QPoint(0, c->height() / 2));
         };
-        const QList<QStringList> orders{{"Text7", "Frame9", "Text10"},
-                                        {"Frame12", "Frame13", "Frame16", "Frame15"},
+        const QList<QStringList> orders{{"Frame4", "Frame5", "Frame6", "Frame8", "Frame7", "Text7", "Frame9", "Text10"},
+                                        {"Frame12", "Frame13"},
+                                        {"Frame16", "Frame15", "Command4"},
                                         {"Text12(4)", "Option1", "Option2", "Text12(5)"}};
-        const int pageOf[] = {0, 2, 2};
+        const int pageOf[] = {0, 2, 2, 2};
+        // Each small frame of the roughness holds one list and its box, and nothing else.
+        for (const char *name : {"Frame4", "Frame5", "Frame6", "Frame8", "Frame7"})
+            QCOMPARE(w->findChild<QGroupBox *>(QLatin1String(name))->findChildren<QWidget *>(
+                         QString(), Qt::FindDirectChildrenOnly).size(), 2);
         for (int o = 0; o < orders.size(); ++o) {
             w->pages()->setCurrentIndex(pageOf[o]);
             QApplication::processEvents();
@@ -665,10 +679,21 @@ private slots:
         QApplication::processEvents();
         QVERIFY(top("Text1(5)") < top("Command2"));
         QVERIFY(top("Text10") < top("Command1"));
-        QVERIFY(top("Frame1") < top("Frame2"));
-        // No frame stands outside the pages but the project header's.
+        // The first page's left column: the project header, then the channel with its sketch
+        // above its boxes; the roughness frame in the right column.
+        QVERIFY(w->pages()->widget(0)->isAncestorOf(named(w, "Text5(1)")));
+        QVERIFY(named(w, "Text5(1)")->isVisible());
+        QVERIFY(top("RichTextBox1") < top("Frame1"));
+        auto *sketch = w->findChild<QWidget *>(QStringLiteral("Image1"));
+        QVERIFY(w->findChild<QGroupBox *>(QStringLiteral("Frame1"))->isAncestorOf(sketch));
+        QVERIFY(top("Image1") + sketch->height() <= top("Text1(0)"));
+        const auto left = [w](const char *name) { return w->findChild<QWidget *>(QLatin1String(name))->mapTo(w, QPoint(0, 0)).x(); };
+        auto *channel = w->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        QVERIFY(left("Frame2") >= left("Frame1") + channel->width());
+        QVERIFY(top("Frame2") <= top("Frame1"));
+        // Every frame stands on a page.
         for (QGroupBox *frame : w->findChildren<QGroupBox *>())
-            if (frame->isVisibleTo(w) && !frame->isAncestorOf(named(w, "Text5(1)")))
+            if (frame->isVisibleTo(w))
                 QVERIFY2(w->pages()->isAncestorOf(frame), qPrintable(frame->objectName()));
         QVERIFY(qAbs(middle("Combo6").y() - middle("Text13(10)").y()) <= 4);
         QVERIFY(middle("Combo6").x() < middle("Text13(10)").x());
@@ -690,6 +715,85 @@ private slots:
             QVERIFY2(top(named(w, name)) >= gridBottom, name);
         QVERIFY(top(named(w, "Txt2")) < top(named(w, "Text11(0)")));
         QVERIFY(top(named(w, "Text11(5)")) < top(named(w, "Text11(6)")));
+    }
+
+    // The totals stand on one line under the grid: "Totals:" at its left, the total area under
+    // the areas and the total C*A under the products, each as wide as its column; the
+    // window's labels stand over the columns they name; a column dragged wider takes both
+    // lines along. All ten rows are in view.
+    void totalsUnderTheirColumns()
+    {
+        TestProgram program;
+        auto *w = qobject_cast<FlumeWindow *>(open());
+        w->pages()->setCurrentIndex(1);
+        QApplication::processEvents();
+        QTableWidget *grid = w->runoffGrid();
+        QLabel *totals = w->findChild<QLabel *>(QStringLiteral("Label9"));
+        QCOMPARE(totals->text(), QStringLiteral("Totals:"));
+        const auto column = [w, grid](int c) {
+            return std::pair{grid->viewport()->mapTo(w, QPoint(grid->columnViewportPosition(c), 0)).x(),
+                             grid->columnWidth(c)};
+        };
+        const auto place = [w](QWidget *b) { return std::pair{b->mapTo(w, QPoint(0, 0)).x(), b->width()}; };
+        const auto middle = [w](QWidget *b) { return b->mapTo(w, QPoint(0, b->height() / 2)).y(); };
+        for (int widened : {0, 1}) {
+            QCOMPARE(place(named(w, "Txt2")), column(2));
+            QCOMPARE(place(named(w, "Txt3")), column(3));
+            QCOMPARE(middle(named(w, "Txt3")), middle(named(w, "Txt2")));
+            QVERIFY(qAbs(middle(totals) - middle(named(w, "Txt2"))) <= 4);
+            QVERIFY(totals->isVisible());
+            QVERIFY(totals->mapTo(w, QPoint(totals->width(), 0)).x() <= place(named(w, "Txt2")).first);
+            QVERIFY(named(w, "Txt2")->mapTo(w, QPoint(0, 0)).y() >= grid->mapTo(w, QPoint(0, grid->height())).y());
+            const char *const heads[] = {"Label1(1)", "Label2(1)", "Label4(1)", "Label5(1)"};
+            for (int c = 0; c < 4; ++c) {
+                QLabel *head = w->findChild<QLabel *>(QLatin1String(heads[c]));
+                QCOMPARE(place(head), column(c));
+                QVERIFY(head->mapTo(w, QPoint(0, head->height())).y() <= grid->mapTo(w, QPoint(0, 0)).y());
+            }
+            QLabel *ids = w->findChild<QLabel *>(QStringLiteral("Label3(6)"));
+            QCOMPARE(ids->text(), QStringLiteral(" Area ID"));
+            QVERIFY(ids->mapTo(w, QPoint(ids->width(), 0)).x() <= column(0).first);
+            QVERIFY(ids->sizeHint().width() <= ids->width());
+            QVERIFY(grid->rowViewportPosition(9) + grid->rowHeight(9) <= grid->viewport()->height());
+            if (!widened) {
+                grid->horizontalHeader()->resizeSection(0, grid->columnWidth(0) + 40);
+                QApplication::processEvents();
+            }
+        }
+    }
+
+    // "Calculate", "Report" and "Save" stand on the lining page alone, stacked in that order
+    // at its lower right, right of its frames.
+    void liningButtons()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        w->pages()->setCurrentIndex(2);
+        QApplication::processEvents();
+        const QList<QPushButton *> stack{button(w, "Command4"), button(w, "cmdReport"), button(w, "Command5")};
+        QCOMPARE(stack[0]->text() + stack[1]->text() + stack[2]->text(), QStringLiteral("CalculateReportSave"));
+        const auto at = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, 0)); };
+        auto *lining = w->findChild<QGroupBox *>(QStringLiteral("Frame13"));
+        for (int i = 0; i < stack.size(); ++i) {
+            QVERIFY(w->pages()->widget(2)->isAncestorOf(stack[i]));
+            QVERIFY(stack[i]->isVisible());
+            QVERIFY(at(stack[i]).x() >= at(lining).x() + lining->width());
+            if (i > 0) {
+                QVERIFY(at(stack[i]).y() > at(stack[i - 1]).y());
+                QCOMPARE(at(stack[i]).x(), at(stack[i - 1]).x());
+            }
+        }
+        // Lower right: the stack ends no higher than the lining frame, under the lining's
+        // results and the tractive force, which stand right of the lining frame too.
+        QVERIFY(at(stack[2]).y() + stack[2]->height() >= at(lining).y() + lining->height());
+        for (const char *name : {"Frame16", "Frame15"}) {
+            auto *frame = w->findChild<QGroupBox *>(QLatin1String(name));
+            QVERIFY2(at(frame).x() >= at(lining).x() + lining->width(), name);
+            QVERIFY2(at(frame).y() + frame->height() <= at(stack[0]).y(), name);
+        }
+        w->pages()->setCurrentIndex(0);
+        QApplication::processEvents();
+        QVERIFY(!stack[0]->isVisible() && !stack[2]->isVisible());
     }
 
     // The boxes only the window writes stand on grey; the other result boxes do not.
