@@ -371,14 +371,7 @@ private slots:
         QFETCH(QStringList, boxes);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Span);
-        for (const QString &p : picks) {
-            if (p == "ASTM")
-                selectorOf(w)->standardOption()->click();
-            else if (p == "API")
-                selectorOf(w)->lineOption()->click();
-            else
-                QVERIFY2(userPick(list(w, p.section('=', 0, 0)), p.section('=', 1)), qPrintable(p));
-        }
+        QCOMPARE(pickInOrder(w, picks), QString());
         QCOMPARE(boxPairs(w, boxes), boxes);
         QVERIFY(program.messages.messages.isEmpty());
     }

@@ -345,12 +345,7 @@ private slots:
             TestProgram program(units);
             CalculatorWindow *w = showCalculator(formId);
             typePairs(w, {"2=0.375"});
-            for (const QString &p : picks) {
-                if (p == "ASTM")
-                    selectorOf(w)->standardOption()->click();
-                else
-                    QVERIFY2(userPick(list(w, p.section('=', 0, 0)), p.section('=', 1)), qPrintable(p));
-            }
+            QCOMPARE(pickInOrder(w, picks), QString());
             QCOMPARE(boxPairs(w, shown), shown);
             QVERIFY(program.messages.messages.isEmpty());
         }
