@@ -2,6 +2,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/steel/buoyancy_formulas.h"
+#include "calc/steel/report_lines.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
@@ -111,14 +112,8 @@ QStringList tabOrder()
 
 ReportRow reportLine(int box, int top, int captionWidth = 3600, int valueLeft = 5760)
 {
-    ReportRow r;
-    r.box = box;
-    r.top = top;
-    r.captionName = QStringLiteral("Label%1").arg(35 + box);
-    r.valueName = QStringLiteral("Field%1").arg(1 + box);
-    r.captionBox = {2160, top, captionWidth, 270};
-    r.valueBox = {valueLeft, top, 1170, 270};
-    return r;
+    return steel::namedReportLine(box, QStringLiteral("Label%1").arg(35 + box), QStringLiteral("Field%1").arg(1 + box),
+                                  {2160, top, captionWidth, 270}, {valueLeft, top, 1170, 270});
 }
 
 // The pipe selection both buoyancy windows carry: picks write only the outside diameter and
