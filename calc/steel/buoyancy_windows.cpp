@@ -2,6 +2,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/steel/buoyancy_formulas.h"
+#include "calc/steel/report_lines.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
@@ -12,7 +13,9 @@ using K = Quantity::Kind;
 
 const QString Cube = QString(QChar(0x00B3));
 
-// Rows beyond the value boxes: the three unit weights of the pipe frame and the coating list.
+// The value boxes are Text1(0) to Text1(13); rows beyond them are the three unit weights of
+// the pipe frame and the coating list.
+constexpr int LastValueBox = 13;
 constexpr int WaterBox = 14;
 constexpr int ConcreteBox = 15;
 constexpr int CoatingWeightBox = 16;
@@ -100,7 +103,7 @@ QStringList tabOrder()
     for (const char *name : {"OptionAPI", "OptionASTM", "APICombo1", "APICombo2", "APICombo3", "APICombo4", "Combo1ASTM",
                              "Combo2ASTM", "Combo3ASTM", "Text2", "Text3", "Combo1", "Text4"})
         order << QLatin1String(name);
-    for (int i = 0; i <= 13; ++i)
+    for (int i = 0; i <= LastValueBox; ++i)
         order << QStringLiteral("Text1(%1)").arg(i);
     order << QStringLiteral("Command2") << QStringLiteral("Command1") << QStringLiteral("cmdCalculate")
           << QStringLiteral("Text5(2)");
@@ -109,20 +112,14 @@ QStringList tabOrder()
 
 ReportRow reportLine(int box, int top, int captionWidth = 3600, int valueLeft = 5760)
 {
-    ReportRow r;
-    r.box = box;
-    r.top = top;
-    r.captionName = QStringLiteral("Label%1").arg(35 + box);
-    r.valueName = QStringLiteral("Field%1").arg(1 + box);
-    r.captionBox = {2160, top, captionWidth, 270};
-    r.valueBox = {valueLeft, top, 1170, 270};
-    return r;
+    return steel::namedReportLine(box, QStringLiteral("Label%1").arg(35 + box), QStringLiteral("Field%1").arg(1 + box),
+                                  {2160, top, captionWidth, 270}, {valueLeft, top, 1170, 270});
 }
 
 // The pipe selection both buoyancy windows carry: picks write only the outside diameter and
-// the wall, both wall lists take picks only, and the switch empties every value box and
-// puts the window's 1.15 default back.
-ComponentSpec pipeSelection(const QString &defaultRow, const QStringList &emptied)
+// the wall, both wall lists take picks only, and the switch empties every value box of
+// `boxes` (the pipe frame's unit weights stay) and puts the window's 1.15 default back.
+ComponentSpec pipeSelection(const QString &defaultRow, const QList<BoxSpec> &boxes)
 {
     SteelPipeSelectorConfig p;
     p.frameCaption = QStringLiteral("Pipe and Operational Data:");
@@ -139,8 +136,9 @@ ComponentSpec pipeSelection(const QString &defaultRow, const QStringList &emptie
     c.config = pipe;
     c.writes = {{QStringLiteral("outsideDiameter"), QStringLiteral("outsideDiameter")},
                 {QStringLiteral("wallThickness"), QStringLiteral("wallThickness")}};
-    for (const QString &row : emptied)
-        c.writes << qMakePair(QStringLiteral("switchEmpties"), row);
+    for (const BoxSpec &b : boxes)
+        if (b.index <= LastValueBox)
+            c.writes << qMakePair(QStringLiteral("switchEmpties"), b.id);
     return c;
 }
 
@@ -241,11 +239,7 @@ CalculatorSpec coatingWindow()
             .set(QStringLiteral("submergedWeight"), r.submergedWeight)
             .set(QStringLiteral("jointWeight"), r.jointWeight);
     };
-    QStringList emptied;
-    for (const BoxSpec &b : s.boxes)
-        if (b.index <= 13)
-            emptied << b.id;
-    s.components = {pipeSelection(QStringLiteral("ratio"), emptied)};
+    s.components = {pipeSelection(QStringLiteral("ratio"), s.boxes)};
 
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptBuoyancyAndConcreteCoating");
@@ -362,11 +356,7 @@ CalculatorSpec weightsWindow()
             .set(QStringLiteral("concreteWeightForce"), r.concreteWeightForce)
             .set(QStringLiteral("spacing"), r.spacing);
     };
-    QStringList emptied;
-    for (const BoxSpec &b : s.boxes)
-        if (b.index <= 13)
-            emptied << b.id;
-    s.components = {pipeSelection(QStringLiteral("safetyFactor"), emptied)};
+    s.components = {pipeSelection(QStringLiteral("safetyFactor"), s.boxes)};
 
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptBuoyancyAndConcreteWeights");

@@ -1,6 +1,7 @@
 #include "calc/steel/impact_window.h"
 
 #include "calc/steel/buoyancy_formulas.h"
+#include "calc/steel/report_lines.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 
@@ -32,14 +33,8 @@ BoxSpec result(int i, const char *id, const QString &english, const QString &met
 
 ReportRow reportLine(int box, int label, int field, int top, int captionWidth = 3600, int valueLeft = 5760, int valueTop = -1)
 {
-    ReportRow r;
-    r.box = box;
-    r.top = top;
-    r.captionName = QStringLiteral("Label%1").arg(label);
-    r.valueName = QStringLiteral("Field%1").arg(field);
-    r.captionBox = {2160, top, captionWidth, 270};
-    r.valueBox = {valueLeft, valueTop < 0 ? top : valueTop, 1170, 270};
-    return r;
+    return steel::namedReportLine(box, QStringLiteral("Label%1").arg(label), QStringLiteral("Field%1").arg(field),
+                                  {2160, top, captionWidth, 270}, {valueLeft, valueTop < 0 ? top : valueTop, 1170, 270});
 }
 
 CalculatorSpec build()

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "calc/common/window_components.h"
+#include "calc/steel/report_lines.h"
 #include "calc/steel/span_formulas.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
@@ -122,14 +123,9 @@ BoxSpec yesNo(int index, const char *id, int firstOption, const QString &caption
 ReportRow line(int box, int captionNumber, int fieldNumber, int top, int captionLeft, int captionWidth, int valueLeft,
                int valueWidth = 1260, int valueTop = -1, int valueHeight = 270)
 {
-    ReportRow r;
-    r.box = box;
-    r.top = top;
-    r.captionName = QStringLiteral("Label%1").arg(captionNumber);
-    r.valueName = QStringLiteral("Field%1").arg(fieldNumber);
-    r.captionBox = {captionLeft, top, captionWidth, 270};
-    r.valueBox = {valueLeft, valueTop < 0 ? top : valueTop, valueWidth, valueHeight};
-    return r;
+    return steel::namedReportLine(box, QStringLiteral("Label%1").arg(captionNumber), QStringLiteral("Field%1").arg(fieldNumber),
+                                  {captionLeft, top, captionWidth, 270},
+                                  {valueLeft, valueTop < 0 ? top : valueTop, valueWidth, valueHeight});
 }
 
 CalculatorSpec build()

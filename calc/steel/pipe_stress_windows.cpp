@@ -2,6 +2,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/steel/pipe_stress_formulas.h"
+#include "calc/steel/report_lines.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 
@@ -56,19 +57,6 @@ BoxSpec propertyRow(int index, const QString &id, const QString &control, const 
 }
 
 DefaultValue literal(const char *text) { return DefaultValue::literal(QLatin1String(text)); }
-
-// One report line: caption and value items by name, at a row of the layout.
-ReportRow reportLine(int box, const QString &captionName, const QString &valueName, QRect captionBox, QRect valueBox)
-{
-    ReportRow r;
-    r.box = box;
-    r.top = captionBox.top();
-    r.captionName = captionName;
-    r.valueName = valueName;
-    r.captionBox = captionBox;
-    r.valueBox = valueBox;
-    return r;
-}
 
 // "Label35" ... with the numbers the layout skips left out.
 QStringList numbered(const QString &stem, int first, int count, const QList<int> &skipped = {})
@@ -207,7 +195,8 @@ void pairedRows(ReportSpec *r, int inputs, int results, int inputsTop, int resul
     const QStringList fields = numbered(QStringLiteral("Field"), 1, inputs + results);
     for (int i = 0; i < inputs + results; ++i) {
         const int top = i < inputs ? inputsTop + 360 * i : resultsTop + 360 * (i - inputs);
-        r->rows << reportLine(i, labels[i], fields[i], {2160, top, captionWidth, 270}, {valueLeft, top, valueWidths[i], 270});
+        r->rows << steel::namedReportLine(i, labels[i], fields[i], {2160, top, captionWidth, 270},
+                                          {valueLeft, top, valueWidths[i], 270});
     }
     r->resultsTop = resultsTop - 720;
 }
@@ -526,8 +515,8 @@ CalculatorSpec anchorForceWindow()
     for (int k = 0; k < order.size(); ++k) {
         const int top = k < 8 ? 4140 + 360 * k : 8100 + 360 * (k - 8);
         const bool wide = order[k] == 6;
-        r.rows << reportLine(order[k], labels[k], fields[k], {2160, top, wide ? 4860 : 3780, 270},
-                             {wide ? 7020 : 6030, top, 1170, 270});
+        r.rows << steel::namedReportLine(order[k], labels[k], fields[k], {2160, top, wide ? 4860 : 3780, 270},
+                                         {wide ? 7020 : 6030, top, 1170, 270});
     }
     r.resultsTop = 7560;
     r.numberRows();

@@ -26,6 +26,9 @@ inline QStringList boxTexts(const CalculatorWindow *w, int from, int to)
     return t;
 }
 
+// What `count` emptied boxes show, to compare with boxTexts.
+inline QStringList emptyTexts(qsizetype count) { return QStringList(QList<QString>(count, QString())); }
+
 // What the listed boxes show; "<none>" for a box the window lacks.
 inline QStringList boxTexts(const CalculatorWindow *w, const QList<int> &boxes)
 {
@@ -33,6 +36,19 @@ inline QStringList boxTexts(const CalculatorWindow *w, const QList<int> &boxes)
     for (int i : boxes)
         t << (w->box(i) ? w->box(i)->text() : QStringLiteral("<none>"));
     return t;
+}
+
+// The same "3=1000" pairs with what each named box shows after its "=", to compare whole
+// lists of pairs at once; "3=<none>" for a box the window lacks.
+inline QStringList boxPairs(const CalculatorWindow *w, const QStringList &pairs)
+{
+    QStringList out;
+    for (const QString &p : pairs) {
+        const QString index = p.section(QLatin1Char('='), 0, 0);
+        const QLineEdit *box = w->box(index.toInt());
+        out << index + QLatin1Char('=') + (box ? box->text() : QStringLiteral("<none>"));
+    }
+    return out;
 }
 
 // "3=1000" pairs: box index and text, typed as they stand.

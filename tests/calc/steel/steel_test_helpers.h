@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QtTest>
 
@@ -23,6 +24,22 @@ inline StandardWallReference *referenceOf(const CalculatorWindow *w) { return st
 inline DesignFactorPickers *pickersOf(const CalculatorWindow *w) { return selectorOf(w)->pickers(); }
 
 inline QComboBox *list(QWidget *w, const QString &name) { return w->findChild<QComboBox *>(name); }
+
+// Plays the picks in order as the engineer makes them: "ASTM" and "API" switch the selector to
+// standard or line pipe, "list=entry" picks the entry in the named list. The first pick that
+// could not be made, or an empty text when all were.
+inline QString pickInOrder(CalculatorWindow *w, const QStringList &picks)
+{
+    for (const QString &p : picks) {
+        if (p == QLatin1String("ASTM"))
+            selectorOf(w)->standardOption()->click();
+        else if (p == QLatin1String("API"))
+            selectorOf(w)->lineOption()->click();
+        else if (!userPick(list(w, p.section(QLatin1Char('='), 0, 0)), p.section(QLatin1Char('='), 1)))
+            return p;
+    }
+    return {};
+}
 
 inline void compareBoxes(CalculatorWindow *w, const QStringList &pairs)
 {

@@ -12,6 +12,7 @@
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -22,22 +23,6 @@ const QString Weights = QStringLiteral("frmBuoyancyAndConcreteWeights");
 const QList<int> Results{5, 6, 7, 8, 9, 10, 11, 12, 13};
 const QList<int> WeightResults{6, 7, 8, 9, 10, 11, 12, 13};
 const QString Fault = QStringLiteral("Input value(s) out of range !");
-
-QStringList shownBoxes(CalculatorWindow *w, const QStringList &pairs)
-{
-    QStringList out;
-    for (const QString &p : pairs)
-        out << p.section('=', 0, 0) + "=" + w->box(p.section('=', 0, 0).toInt())->text();
-    return out;
-}
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
-}
 
 // Text2, Text3 and Text4 are rows 14, 15 and 16.
 const QStringList EnglishExample{"0=12.75", "1=0.375", "2=1.15", "3=12", "4=40", "14=62.42", "15=140", "16=71.8"};
@@ -67,7 +52,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Coating);
         QCOMPARE(w->windowTitle(), QStringLiteral("Buoyancy Analysis & Concrete Coating Requirements (Revision: 10.0.0)"));
-        QCOMPARE(shownBoxes(w, boxes), boxes);
+        QCOMPARE(boxPairs(w, boxes), boxes);
         QCOMPARE(list(w, "Combo1")->currentText(), QStringLiteral("Thin Film"));
         QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
         QVERIFY(program.messages.messages.isEmpty());
@@ -163,7 +148,7 @@ private slots:
         QVERIFY(userPick(list(w, "Combo1"), "X-Tru Coat"));
         QCOMPARE(w->box(13)->text(), QStringLiteral("3,318.77"));
         QVERIFY(userPick(list(w, "Combo1"), "Somastic"));
-        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
+        QCOMPARE(boxTexts(w, Results), emptyTexts(Results.size()));
     }
 
     // The method's worked examples: the English search ends at the eighth step (0.8 in, the
@@ -192,7 +177,7 @@ private slots:
         typePairs(w, typed);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(shownBoxes(w, results), results);
+        QCOMPARE(boxPairs(w, results), results);
     }
 
     // A ratio no concrete reaches (140 / 62.42 = 2.24 is the most it tends to) and no water at
@@ -215,7 +200,7 @@ private slots:
         typePairs(w, {typed});
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), Fault);
-        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
+        QCOMPARE(boxTexts(w, Results), emptyTexts(Results.size()));
     }
 
     // A pick writes its unit weight in the mask of the units system: 135 lb/ft3 as 135.0,
@@ -295,9 +280,9 @@ private slots:
         QVERIFY(!w->box(13)->text().isEmpty());
         w->findChild<QRadioButton *>("OptionASTM")->click();
         const QStringList after{"0=", "1=", "2=1.15", "3=", "4=", "5=", "8=", "13=", "14=62.42", "15=140", "16=71.8"};
-        QCOMPARE(shownBoxes(w, after), after);
+        QCOMPARE(boxPairs(w, after), after);
         w->findChild<QRadioButton *>("OptionAPI")->click();
-        QCOMPARE(shownBoxes(w, after), after);
+        QCOMPARE(boxPairs(w, after), after);
         QVERIFY(w->findChild<QWidget *>("frmAPI5L")->isVisible());
     }
 
@@ -379,7 +364,7 @@ private slots:
         QCOMPARE(program.scalar(store, "SELECT table_name || '|' || form_id FROM projects").toString(),
                  QStringLiteral("buoyancy_and_concrete_coating|frmBuoyancyAndConcreteCoating"));
         QVERIFY(again);
-        QCOMPARE(shownBoxes(again, restored), restored);
+        QCOMPARE(boxPairs(again, restored), restored);
     }
 
     void report()
@@ -417,7 +402,7 @@ private slots:
         CalculatorWindow *w = showCalculator(Weights);
         QCOMPARE(w->windowTitle(), QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights (Revision: 14.0.0)"));
         const QStringList boxes{"0=", "1=", "4=", "5=1.15", "6=", "13=", "14=62.42", "15=140", "16=89.9"};
-        QCOMPARE(shownBoxes(w, boxes), boxes);
+        QCOMPARE(boxPairs(w, boxes), boxes);
         QCOMPARE(list(w, "Combo1")->currentText(), QStringLiteral("FBE Coating"));
     }
 
@@ -443,7 +428,7 @@ private slots:
         typePairs(w, typed);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(shownBoxes(w, results), results);
+        QCOMPARE(boxPairs(w, results), results);
     }
 
     // A buoyant force equal to the downward force leaves no net force to space the weights by;
@@ -465,11 +450,11 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Weights);
         typePairs(w, WeightsExample + typed);
-        const QStringList before = shownBoxes(w, WeightsExample);
+        const QStringList before = boxPairs(w, WeightsExample);
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), Fault);
-        QCOMPARE(shownBoxes(w, WeightsExample), before);
-        QCOMPARE(boxTexts(w, WeightResults), QStringList(QList<QString>(WeightResults.size(), QString())));
+        QCOMPARE(boxPairs(w, WeightsExample), before);
+        QCOMPARE(boxTexts(w, WeightResults), emptyTexts(WeightResults.size()));
     }
 
     // Epoxy and polyethylene have no Metric unit weight: their picks leave the box alone.
@@ -503,7 +488,7 @@ private slots:
         w->calculateButton()->click();
         w->findChild<QRadioButton *>("OptionASTM")->click();
         const QStringList after{"0=", "1=", "2=", "5=1.15", "6=", "13=", "14=62.42"};
-        QCOMPARE(shownBoxes(w, after), after);
+        QCOMPARE(boxPairs(w, after), after);
     }
 
     // Save needs no calculation and keeps the inputs only; reopening into the open window
@@ -523,8 +508,8 @@ private slots:
         CalculatorWindow *again = openProject(Weights, QStringLiteral("Weights 1"));
         QCOMPARE(again, w);
         const QStringList restored{"0=24.00", "1=0.375", "2=16", "3=0.0", "4=20.00", "5=1.15"};
-        QCOMPARE(shownBoxes(w, restored), restored);
-        QCOMPARE(boxTexts(w, WeightResults), QStringList(QList<QString>(WeightResults.size(), QString())));
+        QCOMPARE(boxPairs(w, restored), restored);
+        QCOMPARE(boxTexts(w, WeightResults), emptyTexts(WeightResults.size()));
     }
 
     void weightsReport()

@@ -10,6 +10,7 @@
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -17,22 +18,6 @@ namespace {
 
 const QString Impact = QStringLiteral("frmSurfaceImpactLoad");
 const QList<int> Results{7, 8, 9, 10, 11, 12};
-
-QStringList shownBoxes(CalculatorWindow *w, const QStringList &pairs)
-{
-    QStringList out;
-    for (const QString &p : pairs)
-        out << p.section('=', 0, 0) + "=" + w->box(p.section('=', 0, 0).toInt())->text();
-    return out;
-}
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
-}
 
 const QStringList EnglishDefaults{"0=840,000", "1=15", "2=6", "3=110", "4=0.37", "5=10,000", "6=0.0367"};
 
@@ -58,7 +43,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Impact);
         QCOMPARE(w->windowTitle(), QStringLiteral("Maximum Impact Load & Penetration Depth (Revision: 10.0.0)"));
-        QCOMPARE(shownBoxes(w, boxes), boxes);
+        QCOMPARE(boxPairs(w, boxes), boxes);
         QCOMPARE(list(w, "cboPenetration")->currentText(), QStringLiteral("Sandy Soil"));
         // The frame names the coefficient; the list and its box stand in it without captions.
         auto *frame = w->findChild<QGroupBox *>("Frame2");
@@ -87,7 +72,7 @@ private slots:
         QVERIFY(userPick(list(w, "cboPenetration"), "Sandy Soil"));
         QCOMPARE(w->box(12)->text(), QStringLiteral("2.12"));
         QVERIFY(userPick(list(w, "cboPenetration"), "Soft Soil"));
-        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
+        QCOMPARE(boxTexts(w, Results), emptyTexts(Results.size()));
     }
 
     // The worked examples of the method; only the depth follows the soil.
@@ -114,7 +99,7 @@ private slots:
             QVERIFY(userPick(list(w, "cboPenetration"), soil));
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(shownBoxes(w, results), results);
+        QCOMPARE(boxPairs(w, results), results);
     }
 
     // A coefficient typed after a pick is used as typed; a pick writes its own again.
@@ -138,7 +123,7 @@ private slots:
         TestProgram program;
         CalculatorWindow *w = showCalculator(Impact);
         w->findChild<QPushButton *>("Command4")->click();
-        QCOMPARE(shownBoxes(w, {"0=", "1=", "2=", "3=", "4=0.37", "5=", "6=0.0367"}),
+        QCOMPARE(boxPairs(w, {"0=", "1=", "2=", "3=", "4=0.37", "5=", "6=0.0367"}),
                  (QStringList{"0=", "1=", "2=", "3=", "4=0.37", "5=", "6=0.0367"}));
         QVERIFY(w->box(0)->hasFocus() || !w->isActiveWindow());
     }
@@ -160,7 +145,7 @@ private slots:
         typePairs(w, {typed});
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
-        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
+        QCOMPARE(boxTexts(w, Results), emptyTexts(Results.size()));
     }
 
     // "#,###" shows a load or pressure under 0.5 as an empty box: the depth and the velocity
@@ -201,7 +186,7 @@ private slots:
                  QStringLiteral("surface_impact_load|frmSurfaceImpactLoad"));
         QCOMPARE(program.scalar(store, "SELECT cbo_penetration_list_index FROM surface_impact_load").toInt(), 2);
         QVERIFY(again);
-        QCOMPARE(shownBoxes(again, restored), restored);
+        QCOMPARE(boxPairs(again, restored), restored);
         QCOMPARE(list(again, "cboPenetration")->currentText(), QStringLiteral("Soft Soil"));
     }
 
@@ -216,7 +201,7 @@ private slots:
         QVERIFY(!w->box(12)->text().isEmpty());
         CalculatorWindow *again = openProject(Impact, QStringLiteral("Drop 2"));
         QCOMPARE(again, w);
-        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
+        QCOMPARE(boxTexts(w, Results), emptyTexts(Results.size()));
     }
 
     void saveRefusesAnEmptyInput()

@@ -13,6 +13,7 @@
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -24,22 +25,6 @@ const QList<int> Results{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
 const QString TestedNote = QStringLiteral("Line is hydro-tested, a factor of 6.5 times is applied");
 const QString UntestedNote =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large as formula)");
-
-QStringList shown(CalculatorWindow *w, const QStringList &pairs)
-{
-    QStringList out;
-    for (const QString &p : pairs)
-        out << p.section('=', 0, 0) + "=" + w->box(p.section('=', 0, 0).toInt())->text();
-    return out;
-}
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
-}
 
 QRadioButton *optionNamed(CalculatorWindow *w, const QString &name) { return w->findChild<QRadioButton *>(name); }
 
@@ -103,7 +88,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Span);
         QCOMPARE(w->windowTitle(), QStringLiteral("Maximum Allowable Pipe Span Length (Revision: 10.0.0)"));
-        QCOMPARE(shown(w, boxes), boxes);
+        QCOMPARE(boxPairs(w, boxes), boxes);
         QCOMPARE(list(w, "cboTFactor")->currentText(), temperature);
         QCOMPARE(list(w, "cboFFactor")->currentText(), QStringLiteral("1"));
         QCOMPARE(list(w, "cboLimit")->currentText(), QStringLiteral("L/360"));
@@ -141,7 +126,7 @@ private slots:
             optionNamed(w, "Option2")->click();
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(shown(w, results), results);
+        QCOMPARE(boxPairs(w, results), results);
         QCOMPARE(w->pages()->currentIndex(), 1);
     }
 
@@ -280,7 +265,7 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
         QCOMPARE(program.messages.messages.size(), 1);
-        QCOMPARE(boxTexts(w, Results), QStringList(QList<QString>(Results.size(), QString())));
+        QCOMPARE(boxTexts(w, Results), emptyTexts(Results.size()));
     }
 
     // The hydrotest pair: the test rows and the note follow it; hidden rows are not read.
@@ -348,7 +333,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Span);
         QVERIFY(userPick(list(w, listName), entry));
-        QCOMPARE(shown(w, {written}), QStringList{written});
+        QCOMPARE(boxPairs(w, {written}), QStringList{written});
     }
 
     // The selector as this window configures it.
@@ -386,15 +371,8 @@ private slots:
         QFETCH(QStringList, boxes);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Span);
-        for (const QString &p : picks) {
-            if (p == "ASTM")
-                selectorOf(w)->standardOption()->click();
-            else if (p == "API")
-                selectorOf(w)->lineOption()->click();
-            else
-                QVERIFY2(userPick(list(w, p.section('=', 0, 0)), p.section('=', 1)), qPrintable(p));
-        }
-        QCOMPARE(shown(w, boxes), boxes);
+        QCOMPARE(pickInOrder(w, picks), QString());
+        QCOMPARE(boxPairs(w, boxes), boxes);
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -475,7 +453,7 @@ private slots:
         QCOMPARE(program.scalar(store, "SELECT hydrotesting_applied FROM max_pipe_span").toInt(), tested ? 1 : 0);
         QVERIFY(program.scalar(store, "SELECT Deflection FROM max_pipe_span").isValid());
         QVERIFY(again);
-        QCOMPARE(shown(again, restored), restored);
+        QCOMPARE(boxPairs(again, restored), restored);
         QCOMPARE(optionNamed(again, "Option1")->isChecked(), tested);
         QCOMPARE(again->box(9)->isVisibleTo(again), tested);
         QCOMPARE(again->findChild<QLabel *>("lblHydroText")->text(), tested ? TestedNote : UntestedNote);
@@ -587,7 +565,7 @@ private slots:
         program.messages.clear();
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(shown(w, Tested), Tested);
+        QCOMPARE(boxPairs(w, Tested), Tested);
     }
 
     // Junk, blanks, zero, negatives and absurd magnitudes in every box: the beep, a message of

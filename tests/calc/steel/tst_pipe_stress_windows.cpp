@@ -12,6 +12,7 @@
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -49,23 +50,6 @@ QStringList soundInputs(const QString &formId)
     if (formId == Thermal)
         return {"0=1000", "1=0.0000065", "2=100", "3=29,000,000"};
     return {"0=1000", "1=12.75", "2=0.25", "3=60", "4=120"};
-}
-
-QStringList shownPairs(CalculatorWindow *w, const QStringList &pairs)
-{
-    QStringList out;
-    for (const QString &p : pairs)
-        out << p.section('=', 0, 0) + "=" + w->box(p.section('=', 0, 0).toInt())->text();
-    return out;
-}
-
-// The text of a report item by its layout name.
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
 }
 
 } // namespace
@@ -125,7 +109,7 @@ private slots:
         CalculatorWindow *w = showCalculator(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
-        QCOMPARE(shownPairs(w, shown), shown);
+        QCOMPARE(boxPairs(w, shown), shown);
         for (const QString &c : captions) {
             auto *label = w->findChild<QLabel *>(c.section('=', 0, 0));
             QVERIFY2(label, qPrintable(c));
@@ -195,7 +179,7 @@ private slots:
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(program.messages.beeps, 0);
-        QCOMPARE(shownPairs(w, results), results);
+        QCOMPARE(boxPairs(w, results), results);
     }
 
     // The material list writes its coefficient in the units of the caption.
@@ -269,7 +253,7 @@ private slots:
         } else {
             QCOMPARE(program.messages.messages.size(), 1);
             QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
-            QCOMPARE(shown, QStringList(QList<QString>(shown.size(), QString())));
+            QCOMPARE(shown, emptyTexts(shown.size()));
         }
     }
 
@@ -361,13 +345,8 @@ private slots:
             TestProgram program(units);
             CalculatorWindow *w = showCalculator(formId);
             typePairs(w, {"2=0.375"});
-            for (const QString &p : picks) {
-                if (p == "ASTM")
-                    selectorOf(w)->standardOption()->click();
-                else
-                    QVERIFY2(userPick(list(w, p.section('=', 0, 0)), p.section('=', 1)), qPrintable(p));
-            }
-            QCOMPARE(shownPairs(w, shown), shown);
+            QCOMPARE(pickInOrder(w, picks), QString());
+            QCOMPARE(boxPairs(w, shown), shown);
             QVERIFY(program.messages.messages.isEmpty());
         }
     }
@@ -566,7 +545,7 @@ private slots:
         w = openProject(formId, QStringLiteral("O'Neil Lateral"));
         QVERIFY(w);
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("O'Neil Lateral"));
-        QCOMPARE(shownPairs(w, restored), restored);
+        QCOMPARE(boxPairs(w, restored), restored);
         QVERIFY(testState().SelectedProjectName.isEmpty());
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
     }
@@ -617,7 +596,7 @@ private slots:
         if (formId == Anchor)
             QCOMPARE(w->box(13)->text(), QStringLiteral("159,141.0"));
         else
-            QCOMPARE(boxTexts(w, resultsOf(formId)), QStringList(QList<QString>(resultsOf(formId).size(), QString())));
+            QCOMPARE(boxTexts(w, resultsOf(formId)), emptyTexts(resultsOf(formId).size()));
     }
 
     // Save refuses a pressure or pipe property that is not a number, before anything is written.

@@ -11,6 +11,7 @@
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -19,21 +20,7 @@ namespace {
 const QString Bending = QStringLiteral("frmBendingStressAndDeflection");
 const QString Fluid = QStringLiteral("frmBendingStress2");
 
-QStringList shownPairs(CalculatorWindow *w, const QStringList &pairs)
-{
-    QStringList out;
-    for (const QString &p : pairs)
-        out << p.section('=', 0, 0) + "=" + w->box(p.section('=', 0, 0).toInt())->text();
-    return out;
-}
-
-QString itemText(const report::Report &r, const QString &name)
-{
-    for (const report::Item &i : r.layout().items)
-        if (i.name == name)
-            return r.text(i.number);
-    return QStringLiteral("<no item %1>").arg(name);
-}
+QStringList shownPairs(CalculatorWindow *w, const QStringList &pairs) { return boxPairs(w, pairs); }
 
 QList<int> resultsOf(const QString &formId) { return formId == Bending ? QList<int>{6, 7, 8, 9, 10, 11} : QList<int>{5}; }
 

@@ -397,7 +397,7 @@ private slots:
                 QVERIFY2(r.contains(QRegularExpression("^-?[0-9,]*\\.?[0-9]*$")), qPrintable(r));
         } else {
             QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
-            QCOMPARE(results, QStringList(QList<QString>(results.size(), QString())));
+            QCOMPARE(results, emptyTexts(results.size()));
         }
         // The size and grade boxes are text the formulas never read.
         if (!w->spec().inputOrder.contains(box))
