@@ -20,8 +20,6 @@ namespace {
 const QString Bending = QStringLiteral("frmBendingStressAndDeflection");
 const QString Fluid = QStringLiteral("frmBendingStress2");
 
-QStringList shownPairs(CalculatorWindow *w, const QStringList &pairs) { return boxPairs(w, pairs); }
-
 QList<int> resultsOf(const QString &formId) { return formId == Bending ? QList<int>{6, 7, 8, 9, 10, 11} : QList<int>{5}; }
 
 QStringList soundInputs(const QString &formId)
@@ -60,7 +58,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
         QCOMPARE(w->windowTitle(), title);
-        QCOMPARE(shownPairs(w, shown), shown);
+        QCOMPARE(boxPairs(w, shown), shown);
         if (formId == Bending) {
             QCOMPARE(w->findChild<QLabel *>("Label2(1)")->text(), QStringLiteral("SIMPLE SUPPORT:"));
             QVERIFY(!w->box(3)->isVisibleTo(w));
@@ -106,7 +104,7 @@ private slots:
         typePairs(w, inputs);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(shownPairs(w, results), results);
+        QCOMPARE(boxPairs(w, results), results);
     }
 
     // Above 80,000 psi with fixed ends: the method's message, and the boxes as they were.
@@ -232,15 +230,9 @@ private slots:
         QFETCH(QStringList, shown);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
-        for (const QString &p : picks) {
-            if (p == "ASTM")
-                selectorOf(w)->standardOption()->click();
-            else if (p == "API")
-                selectorOf(w)->lineOption()->click();
-            else
-                QVERIFY2(userPick(list(w, p.section('=', 0, 0)), p.section('=', 1)), qPrintable(p));
-        }
-        QCOMPARE(shownPairs(w, shown), shown);
+        const QString refused = pickInOrder(w, picks);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        QCOMPARE(boxPairs(w, shown), shown);
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -308,7 +300,7 @@ private slots:
         if (formId == Bending)
             QVERIFY(program.scalar(store, "SELECT unit_weight_of_steel FROM " + table).isNull());
         QVERIFY(again);
-        QCOMPARE(shownPairs(again, restored), restored);
+        QCOMPARE(boxPairs(again, restored), restored);
     }
 
     // Save asks for the results: inputs alone are no calculation.
