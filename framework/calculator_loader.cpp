@@ -12,7 +12,8 @@ void LoadCalculatorProject(ProgramState &program, const QString &formId)
     QList<StoredProject> rows;
     if (entry) {
         try {
-            rows = projectStorage(program).find(*entry->spec, program.units(), program.SelectedProjectName);
+            const UnitSystem units = entry->spec->loadsFromEnglishStore ? UnitSystem::English : program.units();
+            rows = projectStorage(program).find(*entry->spec, units, program.SelectedProjectName);
         } catch (const StoreError &e) {
             reportStoreFailure(QStringLiteral("The project could not be opened."), e);
         }

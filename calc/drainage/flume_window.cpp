@@ -477,6 +477,10 @@ void FlumeWindow::restored()
         askVariation();
         textBox(Variation)->setText(stored);
     }
+    // A restored vegetation item, picked after the variation, puts the focus in its
+    // modifier box as the user's pick does; nothing later in the filling moves it.
+    if (list(VegetationList)->currentIndex() >= 0)
+        textBox(Vegetation)->setFocus();
 }
 
 void FlumeWindow::askVariation()

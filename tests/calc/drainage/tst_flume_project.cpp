@@ -272,6 +272,61 @@ private slots:
         QCOMPARE(named(r, QStringLiteral("Text6"))->text(), QStringLiteral("0.000"));
     }
 
+    // Reopening, in either units system: a stored vegetation item's reaction puts the focus
+    // in its modifier box and nothing after it moves the focus; the variation prompt's
+    // focus, earlier in the filling, gives way to it. Without a vegetation item the focus
+    // stays where the prompt or the newly opened window left it. The design is reopened
+    // from the English store, where Save put it, whatever the units system.
+    void reopenedFocus_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("vegetation");
+        QTest::addColumn<bool>("variationPrompt");
+        QTest::addColumn<QString>("focus");
+        for (const QString units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
+            const QByteArray u = units.toLatin1();
+            QTest::newRow(u + " vegetation") << units << true << false << QStringLiteral("Text6");
+            QTest::newRow(u + " vegetation after prompt") << units << true << true << QStringLiteral("Text6");
+            QTest::newRow(u + " prompt alone") << units << false << true << QStringLiteral("Text4");
+            QTest::newRow(u + " neither") << units << false << false << QString();
+        }
+    }
+    void reopenedFocus()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, vegetation);
+        QFETCH(bool, variationPrompt);
+        QFETCH(QString, focus);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        // Where a newly opened window keeps its focus, for the case that moves it nowhere.
+        QWidget *opening = w->focusWidget();
+        const QString openingName = opening ? opening->objectName() : QString();
+        if (variationPrompt)
+            QVERIFY(userPick(listNamed(w, QStringLiteral("Combo3")),
+                             QStringLiteral("Large or small sections alternating frequently")));
+        QComboBox *vegetationList = listNamed(w, QStringLiteral("Combo4"));
+        if (vegetation) {
+            QVERIFY(userPick(vegetationList, QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025")));
+        } else {
+            // The list opens on its first item; typed text in it leaves no item picked.
+            vegetationList->lineEdit()->end(false);
+            QTest::keyClicks(vegetationList->lineEdit(), QStringLiteral(" reeds"));
+        }
+        type(w, {{"Text4", "0.012"}, {"Text6", "0.020"}});
+        type(w, finished);
+        // The focus left elsewhere before Save, so only the filling can put it back.
+        named(w, QStringLiteral("Text1(0)"))->setFocus();
+        CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Ditch 10"));
+        QVERIFY(r);
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT cbo4_index FROM flume_design")).toInt(),
+                 vegetation ? 1 : -1);
+        QCOMPARE(named(r, QStringLiteral("Text6"))->text(), QStringLiteral("0.020"));
+        QCOMPARE(named(r, QStringLiteral("Text4"))->text(), QStringLiteral("0.012"));
+        QWidget *f = r->focusWidget();
+        QCOMPARE(f ? f->objectName() : QString(), focus.isEmpty() ? openingName : focus);
+    }
+
     // Reopening: the third variation's pick asks for its value as the user's pick does and
     // the stored value stands; a pick outside its list picks none and asks nothing; an
     // empty column gives an empty box; a store without the table says which file failed
