@@ -20,50 +20,26 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/pe/buried_pe_window_test_support.h"
 
 namespace {
+
+using namespace buried_pe_test;
 
 const QString kSingle = QStringLiteral("frmLiveLoad_SingleWheel");
 const QString kOver = QStringLiteral("frmLiveLoad_MultipleWheelOverPipe");
 const QString kBeside = QStringLiteral("frmLiveLoad_MultipleWheelNotOverPipe");
 const QList<int> kInputs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16};
 
-BuriedPeLoadWindow *open(const QString &formId) { return qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId)); }
 
 int lastResult(const QString &formId) { return formId == kSingle ? 26 : 24; }
 QStringList results(CalculatorWindow *w) { return boxTexts(w, 17, lastResult(w->spec().formId)); }
 QStringList noResults(const QString &formId) { return QStringList(lastResult(formId) - 16); }
 
-template <typename T> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qWarning("no %s", qPrintable(name));
-    return c;
-}
-QString labelText(QWidget *w, const QString &name) { return child<QLabel>(w, name)->text(); }
-QComboBox *combo(QWidget *w, const QString &name) { return child<QComboBox>(w, name); }
 
-void pick(QComboBox *list, const QString &text)
-{
-    QCoreApplication::processEvents();
-    const int i = list->findText(text);
-    QVERIFY2(i >= 0, qPrintable(text));
-    list->setCurrentIndex(i);
-    emit list->activated(i);
-}
 
-void typeInputs(CalculatorWindow *w, const QStringList &texts)
-{
-    for (int i = 0; i < kInputs.size(); ++i)
-        w->box(kInputs[i])->setText(texts.value(i));
-}
+void typeInputs(CalculatorWindow *w, const QStringList &texts) { typeInto(w, kInputs, texts); }
 
-QStringList with(QStringList l, int position, const QString &text)
-{
-    l[position] = text;
-    return l;
-}
 
 // The worked example: w 120, H 3, Bd 6, Ku' 0.110, E' = E'n 1000, DL 1.0, K 0.1, Do 36,
 // DR 11, E 28250, safe deflection 5, allowable stress 800, one wheel of 16000 lb, L 3 ft
@@ -205,9 +181,7 @@ private slots:
         QCOMPARE(program.messages.beeps, 0);
         const QStringList shown = results(w);
         QCOMPARE(shown.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            if (expected[i] != QLatin1String("*"))
-                QCOMPARE(shown[i], expected[i]);
+        compareResults(shown, expected);
     }
 
     // The live-load step of the two wheels over the pipe: R = √(H² + X²), PL = 2 x 3 P If H³
