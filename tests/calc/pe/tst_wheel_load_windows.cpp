@@ -185,64 +185,44 @@ private slots:
     }
 
     // The live-load step of the two wheels over the pipe: R = √(H² + X²), PL = 2 x 3 P If H³
-    // / (6.2831853 R⁵).
-    void twoWheelsOverPipe_data()
+    // / (6.2831853 R⁵). Beside the pipe the load is taken once, at the distance to the
+    // nearest point of the wall: X 0 puts that point straight below the load, at H.
+    void wheelStep_data()
     {
+        QTest::addColumn<QString>("formId");
         QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("typed"); // "box=text" over the worked example
         QTest::addColumn<QString>("R");
         QTest::addColumn<QString>("PL");
         // 2 x 64 x 48000 / (3125 x 6.2831853) = 312.91.
-        QTest::newRow("H 4, X 3") << "English" << QStringList{"1=4", "15=3"} << "5.00" << "312.91";
+        QTest::newRow("over, H 4, X 3") << kOver << "English" << QStringList{"1=4", "15=3"} << "5.00" << "312.91";
         // R = H: 6 x 16000 / (6.2831853 x 16) = 954.93.
-        QTest::newRow("X 0") << "English" << QStringList{"1=4", "15=0"} << "4.00" << "954.93";
-        QTest::newRow("If 1.5") << "English" << QStringList{"1=4", "15=3", "16=1.5"} << "5.00" << "469.37";
+        QTest::newRow("over, X 0") << kOver << "English" << QStringList{"1=4", "15=0"} << "4.00" << "954.93";
+        QTest::newRow("over, If 1.5") << kOver << "English" << QStringList{"1=4", "15=3", "16=1.5"} << "5.00" << "469.37";
         // R = √5 = 2.236; 2 x 8 x 60000 / (6.2831853 x 5^2.5) = 2,733.17.
-        QTest::newRow("P 20000, H 2, X 1") << "English" << QStringList{"1=2", "14=20000", "15=1"} << "2.24" << "2,733.17";
+        QTest::newRow("over, P 20000, H 2, X 1") << kOver << "English" << QStringList{"1=2", "14=20000", "15=1"} << "2.24"
+                                                 << "2,733.17";
         // R = √416 = 20.396; 6,144,000 / (6.2831853 x 20.396⁵) = 0.28, with no message.
-        QTest::newRow("X 20") << "English" << QStringList{"1=4", "15=20"} << "20.40" << "0.28";
+        QTest::newRow("over, X 20") << kOver << "English" << QStringList{"1=4", "15=20"} << "20.40" << "0.28";
         // 16006.4 lb, H 3.937 ft, X 2.953 ft: R 4.921 ft = 1.50 m; PL 323.1 lb/ft² = 15.5 kPa.
-        QTest::newRow("Metric") << "Metric" << QStringList{"1=1.2", "14=71.2", "15=0.9"} << "1.50" << "15.5";
-    }
-    void twoWheelsOverPipe()
-    {
-        QFETCH(QString, units);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, R);
-        QFETCH(QString, PL);
-        TestProgram program(units);
-        BuriedPeLoadWindow *w = open(kOver);
-        typeInputs(w, units == "English" ? english(kOver) : metric(kOver));
-        typePairs(w, typed);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(w->box(18)->text(), R);
-        QCOMPARE(w->box(19)->text(), PL);
-    }
-
-    // Beside the pipe the load is taken once, at the distance to the nearest point of the
-    // wall: X 0 puts that point straight below the load, at H.
-    void oneWheelBesidePipe_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("R");
-        QTest::addColumn<QString>("PL");
+        QTest::newRow("over, Metric") << kOver << "Metric" << QStringList{"1=1.2", "14=71.2", "15=0.9"} << "1.50" << "15.5";
         // R = H = 4: 3 x 16000 / (6.2831853 x 16) = 477.46, half the over-pipe value.
-        QTest::newRow("X 0") << "English" << QStringList{"1=4", "15=0"} << "4.00" << "477.46";
+        QTest::newRow("beside, X 0") << kBeside << "English" << QStringList{"1=4", "15=0"} << "4.00" << "477.46";
         // Do 24 in, r = 1 ft: R = √(9 + 25) - 1 = 4.83; 3,072,000 / (6.2831853 x 4.83095⁵) = 185.81.
-        QTest::newRow("X 3, Do 24") << "English" << QStringList{"1=4", "8=24", "15=3"} << "4.83" << "185.81";
-        QTest::newRow("X 3, Do 24, If 2") << "English" << QStringList{"1=4", "8=24", "15=3", "16=2"} << "4.83" << "371.63";
+        QTest::newRow("beside, X 3, Do 24") << kBeside << "English" << QStringList{"1=4", "8=24", "15=3"} << "4.83" << "185.81";
+        QTest::newRow("beside, X 3, Do 24, If 2") << kBeside << "English" << QStringList{"1=4", "8=24", "15=3", "16=2"} << "4.83"
+                                                  << "371.63";
     }
-    void oneWheelBesidePipe()
+    void wheelStep()
     {
+        QFETCH(QString, formId);
         QFETCH(QString, units);
         QFETCH(QStringList, typed);
         QFETCH(QString, R);
         QFETCH(QString, PL);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(kBeside);
-        typeInputs(w, english(kBeside));
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, units == "English" ? english(formId) : metric(formId));
         typePairs(w, typed);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
