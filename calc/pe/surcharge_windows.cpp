@@ -12,7 +12,7 @@
 #include "calc/pe/surcharge_load.h"
 #include "framework/math/unit_factors.h"
 #include "framework/program_state.h"
-#include "framework/registry.h"
+#include "calc/pe/load_kinds.h"
 #include "platform/report/report.h"
 
 namespace {
@@ -253,27 +253,9 @@ private:
     const pe::SurchargePlace place_;
 };
 
-const CalculatorSpec &beneathSpec()
-{
-    static const CalculatorSpec spec = surchargeWindow(pe::SurchargePlace::Beneath);
-    return spec;
-}
-
-const CalculatorSpec &besideSpec()
-{
-    static const CalculatorSpec spec = surchargeWindow(pe::SurchargePlace::Beside);
-    return spec;
-}
-
 } // namespace
 
 void registerSurchargeCalculators()
 {
-    CalculatorRegistry &registry = CalculatorRegistry::instance();
-    registry.add({&beneathSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                      return new SurchargeWindow(beneathSpec(), pe::SurchargePlace::Beneath, program);
-                  }});
-    registry.add({&besideSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                      return new SurchargeWindow(besideSpec(), pe::SurchargePlace::Beside, program);
-                  }});
+    registerLoadKinds<SurchargeWindow>({pe::SurchargePlace::Beneath, pe::SurchargePlace::Beside}, surchargeWindow);
 }

@@ -9,11 +9,11 @@
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/buried_pe_window.h"
 #include "calc/pe/impact_factor_picker.h"
+#include "calc/pe/load_kinds.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/surface_load.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
-#include "framework/registry.h"
 #include "platform/messages.h"
 #include "platform/report/report.h"
 
@@ -48,6 +48,21 @@ QString caption(SurfaceLoad kind)
     case SurfaceLoad::Timoshenko: break;
     }
     return QStringLiteral("Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only (Timoshenko's Equation)");
+}
+
+// The report's title is the window's caption, but the unpaved report drops the
+// "Live Load: " head and the Timoshenko report the name of the equation.
+QString reportTitle(SurfaceLoad kind)
+{
+    switch (kind) {
+    case SurfaceLoad::H20Unpaved: return QStringLiteral("AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement");
+    case SurfaceLoad::Timoshenko:
+        return QStringLiteral("Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only");
+    case SurfaceLoad::H20ThickPavement:
+    case SurfaceLoad::Aircraft:
+    case SurfaceLoad::E80Railroad: break;
+    }
+    return caption(kind);
 }
 
 // The item that prints the earth-load method, and the note row of the thick pavement.
@@ -214,28 +229,9 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
 
     // The report: the soil column and the pipe column of inputs, the results below.
     ReportSpec &rep = s.report;
-    switch (kind) {
-    case SurfaceLoad::H20ThickPavement:
-        rep.layoutName = QStringLiteral("rptLiveLoad_H20_ThickPavement");
-        rep.title = caption(kind);
-        break;
-    case SurfaceLoad::H20Unpaved:
-        rep.layoutName = QStringLiteral("rptLiveLoad_H20_NoPavement");
-        rep.title = QStringLiteral("AASHTO H20 Load on Buried PE Pipe - Unpaved or Flexible Pavement");
-        break;
-    case SurfaceLoad::Aircraft:
-        rep.layoutName = QStringLiteral("rptLiveLoad_AircraftLoading");
-        rep.title = caption(kind);
-        break;
-    case SurfaceLoad::E80Railroad:
-        rep.layoutName = QStringLiteral("rptLiveLoad_E80_Railroad");
-        rep.title = caption(kind);
-        break;
-    case SurfaceLoad::Timoshenko:
-        rep.layoutName = QStringLiteral("rptLiveLoad_TimoshenkoEquation");
-        rep.title = QStringLiteral("Live Load: Distributed Surface Load on Buried PE Pipe - Unpaved Road Only");
-        break;
-    }
+    // The report form carries the window's form name under the report prefix.
+    rep.layoutName = QStringLiteral("rpt") + formId(kind).mid(3);
+    rep.title = reportTitle(kind);
     rep.reference = QStringLiteral("Reference: ") + referenceLines(kind);
     rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
@@ -358,31 +354,11 @@ private:
     ImpactFactorPicker *impact_ = nullptr;
 };
 
-const CalculatorSpec &specOf(SurfaceLoad kind)
-{
-    static const CalculatorSpec thick = surfaceWindow(SurfaceLoad::H20ThickPavement);
-    static const CalculatorSpec unpaved = surfaceWindow(SurfaceLoad::H20Unpaved);
-    static const CalculatorSpec timoshenko = surfaceWindow(SurfaceLoad::Timoshenko);
-    static const CalculatorSpec aircraft = surfaceWindow(SurfaceLoad::Aircraft);
-    static const CalculatorSpec railroad = surfaceWindow(SurfaceLoad::E80Railroad);
-    switch (kind) {
-    case SurfaceLoad::H20ThickPavement: return thick;
-    case SurfaceLoad::H20Unpaved: return unpaved;
-    case SurfaceLoad::Aircraft: return aircraft;
-    case SurfaceLoad::E80Railroad: return railroad;
-    case SurfaceLoad::Timoshenko: break;
-    }
-    return timoshenko;
-}
-
 } // namespace
 
 void registerSurfaceLoadCalculators()
 {
-    CalculatorRegistry &registry = CalculatorRegistry::instance();
-    for (SurfaceLoad kind : {SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko,
-                             SurfaceLoad::Aircraft, SurfaceLoad::E80Railroad})
-        registry.add({&specOf(kind), [kind](ProgramState &program) -> CalculatorWindow * {
-                          return new SurfaceLoadWindow(specOf(kind), kind, program);
-                      }});
+    registerLoadKinds<SurfaceLoadWindow>({SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko,
+                                          SurfaceLoad::Aircraft, SurfaceLoad::E80Railroad},
+                                         surfaceWindow);
 }

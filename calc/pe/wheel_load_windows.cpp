@@ -16,7 +16,7 @@
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
-#include "framework/registry.h"
+#include "calc/pe/load_kinds.h"
 #include "platform/messages.h"
 #include "platform/report/report.h"
 
@@ -333,26 +333,9 @@ private:
     ImpactFactorPicker *impact_ = nullptr;
 };
 
-const CalculatorSpec &specOf(WheelPlace place)
-{
-    static const CalculatorSpec single = wheelWindow(WheelPlace::Single);
-    static const CalculatorSpec over = wheelWindow(WheelPlace::OverPipe);
-    static const CalculatorSpec beside = wheelWindow(WheelPlace::BesidePipe);
-    switch (place) {
-    case WheelPlace::Single: return single;
-    case WheelPlace::OverPipe: return over;
-    case WheelPlace::BesidePipe: break;
-    }
-    return beside;
-}
-
 } // namespace
 
 void registerWheelLoadCalculators()
 {
-    CalculatorRegistry &registry = CalculatorRegistry::instance();
-    for (WheelPlace place : {WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe})
-        registry.add({&specOf(place), [place](ProgramState &program) -> CalculatorWindow * {
-                          return new WheelLoadWindow(specOf(place), place, program);
-                      }});
+    registerLoadKinds<WheelLoadWindow>({WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe}, wheelWindow);
 }

@@ -21,42 +21,22 @@
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/pe/buried_pe_window_test_support.h"
 #include "tests/support/report_items.h"
 
 namespace {
+
+using namespace buried_pe_test;
 
 const QString kOver = QStringLiteral("frmDistributedStaticLoad_OverPipe");
 const QString kBeside = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
 const QList<int> kInputs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
 
-BuriedPeLoadWindow *open(const QString &formId) { return qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId)); }
 
-template <typename T> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qWarning("no %s", qPrintable(name));
-    return c;
-}
-QString labelText(QWidget *w, const QString &name) { return child<QLabel>(w, name)->text(); }
-QComboBox *combo(QWidget *w, const QString &name) { return child<QComboBox>(w, name); }
 
-// A user's pick from a list's dropped-down part.
-void pick(QComboBox *list, const QString &text)
-{
-    QCoreApplication::processEvents();
-    const int i = list->findText(text);
-    QVERIFY2(i >= 0, qPrintable(text));
-    list->setCurrentIndex(i);
-    emit list->activated(i);
-}
 
 // Types the inputs 0 to 12 and 14 to 17 in that order.
-void typeInputs(CalculatorWindow *w, const QStringList &texts)
-{
-    for (int i = 0; i < kInputs.size(); ++i)
-        w->box(kInputs[i])->setText(texts.value(i));
-}
+void typeInputs(CalculatorWindow *w, const QStringList &texts) { typeInto(w, kInputs, texts); }
 
 QStringList results(CalculatorWindow *w) { return boxTexts(w, 18, 29); }
 
@@ -75,11 +55,6 @@ const QStringList kBesideEnglish{"120", "10", "3", "0.110", "1000", "1000", "1.0
 const QStringList kBesideMetric{"18.85044", "3.048", "0.9144", "0.110", "6894.757", "6894.757", "1.0", "0.1", "304.8", "11",
                                 "194.77688525", "5", "5515.8056", "23.94013", "1.524", "0", "1.524"};
 
-QStringList with(QStringList l, int position, const QString &text)
-{
-    l[position] = text;
-    return l;
-}
 
 } // namespace
 
@@ -243,9 +218,7 @@ private slots:
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(program.messages.beeps, 0);
         const QStringList shown = results(w);
-        for (int i = 0; i < expected.size(); ++i)
-            if (expected[i] != QLatin1String("*"))
-                QCOMPARE(shown[i], expected[i]);
+        compareResults(shown, expected);
     }
 
     // A ratio exactly halfway is rounded to even, shown so and used so: 1.25 / 10 = 0.125.

@@ -23,14 +23,16 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/pe/buried_pe_window_test_support.h"
 
 namespace {
+
+using namespace buried_pe_test;
 
 const QString kThick = QStringLiteral("frmLiveLoad_H20_ThickPavement");
 const QString kUnpaved = QStringLiteral("frmLiveLoad_H20_NoPavement");
 const QString kTimoshenko = QStringLiteral("frmLiveLoad_TimoshenkoEquation");
 
-BuriedPeLoadWindow *open(const QString &formId) { return qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId)); }
 
 QList<int> inputBoxes(const QString &formId)
 {
@@ -69,12 +71,7 @@ QStringList metric(const QString &formId)
     return l;
 }
 
-void typeInputs(CalculatorWindow *w, const QStringList &texts)
-{
-    const QList<int> boxes = inputBoxes(w->spec().formId);
-    for (int i = 0; i < boxes.size(); ++i)
-        w->box(boxes[i])->setText(texts.value(i));
-}
+void typeInputs(CalculatorWindow *w, const QStringList &texts) { typeInto(w, inputBoxes(w->spec().formId), texts); }
 
 } // namespace
 
@@ -211,9 +208,7 @@ private slots:
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         const QStringList shown = results(w);
         QCOMPARE(shown.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            if (expected[i] != QLatin1String("*"))
-                QCOMPARE(shown[i], expected[i]);
+        compareResults(shown, expected);
     }
 
     // The H-20 curves by cover: their values at the chart points, and outside their
@@ -685,9 +680,7 @@ private slots:
             QCOMPARE(program.messages.messages.last().title, title);
         }
         const QStringList shown = boxTexts(w, 14, 20);
-        for (int i = 0; i < expected.size(); ++i)
-            if (expected[i] != QLatin1String("*"))
-                QCOMPARE(shown[i], expected[i]);
+        compareResults(shown, expected);
         QVERIFY(!shown[5].isEmpty());
     }
 
@@ -746,6 +739,25 @@ private slots:
             // The modulus of soil reaction: "#,###.0" on the aircraft window, "#,##0.0" on the railroad's.
             QCOMPARE(back->box(4)->text(), QStringLiteral("6,894.757"));
         }
+    }
+
+    // Each window prints on the report form of its own load.
+    void reportLayouts_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("thick") << kThick << "rptLiveLoad_H20_ThickPavement";
+        QTest::newRow("unpaved") << kUnpaved << "rptLiveLoad_H20_NoPavement";
+        QTest::newRow("Timoshenko") << kTimoshenko << "rptLiveLoad_TimoshenkoEquation";
+        QTest::newRow("aircraft") << kAircraft << "rptLiveLoad_AircraftLoading";
+        QTest::newRow("E-80") << kRailroad << "rptLiveLoad_E80_Railroad";
+    }
+    void reportLayouts()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, layout);
+        TestProgram program;
+        QCOMPARE(open(formId)->spec().report.layoutName, layout);
     }
 
     void reports()

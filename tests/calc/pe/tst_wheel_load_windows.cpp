@@ -20,50 +20,26 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/pe/buried_pe_window_test_support.h"
 
 namespace {
+
+using namespace buried_pe_test;
 
 const QString kSingle = QStringLiteral("frmLiveLoad_SingleWheel");
 const QString kOver = QStringLiteral("frmLiveLoad_MultipleWheelOverPipe");
 const QString kBeside = QStringLiteral("frmLiveLoad_MultipleWheelNotOverPipe");
 const QList<int> kInputs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16};
 
-BuriedPeLoadWindow *open(const QString &formId) { return qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId)); }
 
 int lastResult(const QString &formId) { return formId == kSingle ? 26 : 24; }
 QStringList results(CalculatorWindow *w) { return boxTexts(w, 17, lastResult(w->spec().formId)); }
 QStringList noResults(const QString &formId) { return QStringList(lastResult(formId) - 16); }
 
-template <typename T> T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qWarning("no %s", qPrintable(name));
-    return c;
-}
-QString labelText(QWidget *w, const QString &name) { return child<QLabel>(w, name)->text(); }
-QComboBox *combo(QWidget *w, const QString &name) { return child<QComboBox>(w, name); }
 
-void pick(QComboBox *list, const QString &text)
-{
-    QCoreApplication::processEvents();
-    const int i = list->findText(text);
-    QVERIFY2(i >= 0, qPrintable(text));
-    list->setCurrentIndex(i);
-    emit list->activated(i);
-}
 
-void typeInputs(CalculatorWindow *w, const QStringList &texts)
-{
-    for (int i = 0; i < kInputs.size(); ++i)
-        w->box(kInputs[i])->setText(texts.value(i));
-}
+void typeInputs(CalculatorWindow *w, const QStringList &texts) { typeInto(w, kInputs, texts); }
 
-QStringList with(QStringList l, int position, const QString &text)
-{
-    l[position] = text;
-    return l;
-}
 
 // The worked example: w 120, H 3, Bd 6, Ku' 0.110, E' = E'n 1000, DL 1.0, K 0.1, Do 36,
 // DR 11, E 28250, safe deflection 5, allowable stress 800, one wheel of 16000 lb, L 3 ft
@@ -205,70 +181,48 @@ private slots:
         QCOMPARE(program.messages.beeps, 0);
         const QStringList shown = results(w);
         QCOMPARE(shown.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            if (expected[i] != QLatin1String("*"))
-                QCOMPARE(shown[i], expected[i]);
+        compareResults(shown, expected);
     }
 
     // The live-load step of the two wheels over the pipe: R = √(H² + X²), PL = 2 x 3 P If H³
-    // / (6.2831853 R⁵).
-    void twoWheelsOverPipe_data()
+    // / (6.2831853 R⁵). Beside the pipe the load is taken once, at the distance to the
+    // nearest point of the wall: X 0 puts that point straight below the load, at H.
+    void wheelStep_data()
     {
+        QTest::addColumn<QString>("formId");
         QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("typed"); // "box=text" over the worked example
         QTest::addColumn<QString>("R");
         QTest::addColumn<QString>("PL");
         // 2 x 64 x 48000 / (3125 x 6.2831853) = 312.91.
-        QTest::newRow("H 4, X 3") << "English" << QStringList{"1=4", "15=3"} << "5.00" << "312.91";
+        QTest::newRow("over, H 4, X 3") << kOver << "English" << QStringList{"1=4", "15=3"} << "5.00" << "312.91";
         // R = H: 6 x 16000 / (6.2831853 x 16) = 954.93.
-        QTest::newRow("X 0") << "English" << QStringList{"1=4", "15=0"} << "4.00" << "954.93";
-        QTest::newRow("If 1.5") << "English" << QStringList{"1=4", "15=3", "16=1.5"} << "5.00" << "469.37";
+        QTest::newRow("over, X 0") << kOver << "English" << QStringList{"1=4", "15=0"} << "4.00" << "954.93";
+        QTest::newRow("over, If 1.5") << kOver << "English" << QStringList{"1=4", "15=3", "16=1.5"} << "5.00" << "469.37";
         // R = √5 = 2.236; 2 x 8 x 60000 / (6.2831853 x 5^2.5) = 2,733.17.
-        QTest::newRow("P 20000, H 2, X 1") << "English" << QStringList{"1=2", "14=20000", "15=1"} << "2.24" << "2,733.17";
+        QTest::newRow("over, P 20000, H 2, X 1") << kOver << "English" << QStringList{"1=2", "14=20000", "15=1"} << "2.24"
+                                                 << "2,733.17";
         // R = √416 = 20.396; 6,144,000 / (6.2831853 x 20.396⁵) = 0.28, with no message.
-        QTest::newRow("X 20") << "English" << QStringList{"1=4", "15=20"} << "20.40" << "0.28";
+        QTest::newRow("over, X 20") << kOver << "English" << QStringList{"1=4", "15=20"} << "20.40" << "0.28";
         // 16006.4 lb, H 3.937 ft, X 2.953 ft: R 4.921 ft = 1.50 m; PL 323.1 lb/ft² = 15.5 kPa.
-        QTest::newRow("Metric") << "Metric" << QStringList{"1=1.2", "14=71.2", "15=0.9"} << "1.50" << "15.5";
-    }
-    void twoWheelsOverPipe()
-    {
-        QFETCH(QString, units);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, R);
-        QFETCH(QString, PL);
-        TestProgram program(units);
-        BuriedPeLoadWindow *w = open(kOver);
-        typeInputs(w, units == "English" ? english(kOver) : metric(kOver));
-        typePairs(w, typed);
-        w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(w->box(18)->text(), R);
-        QCOMPARE(w->box(19)->text(), PL);
-    }
-
-    // Beside the pipe the load is taken once, at the distance to the nearest point of the
-    // wall: X 0 puts that point straight below the load, at H.
-    void oneWheelBesidePipe_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("R");
-        QTest::addColumn<QString>("PL");
+        QTest::newRow("over, Metric") << kOver << "Metric" << QStringList{"1=1.2", "14=71.2", "15=0.9"} << "1.50" << "15.5";
         // R = H = 4: 3 x 16000 / (6.2831853 x 16) = 477.46, half the over-pipe value.
-        QTest::newRow("X 0") << "English" << QStringList{"1=4", "15=0"} << "4.00" << "477.46";
+        QTest::newRow("beside, X 0") << kBeside << "English" << QStringList{"1=4", "15=0"} << "4.00" << "477.46";
         // Do 24 in, r = 1 ft: R = √(9 + 25) - 1 = 4.83; 3,072,000 / (6.2831853 x 4.83095⁵) = 185.81.
-        QTest::newRow("X 3, Do 24") << "English" << QStringList{"1=4", "8=24", "15=3"} << "4.83" << "185.81";
-        QTest::newRow("X 3, Do 24, If 2") << "English" << QStringList{"1=4", "8=24", "15=3", "16=2"} << "4.83" << "371.63";
+        QTest::newRow("beside, X 3, Do 24") << kBeside << "English" << QStringList{"1=4", "8=24", "15=3"} << "4.83" << "185.81";
+        QTest::newRow("beside, X 3, Do 24, If 2") << kBeside << "English" << QStringList{"1=4", "8=24", "15=3", "16=2"} << "4.83"
+                                                  << "371.63";
     }
-    void oneWheelBesidePipe()
+    void wheelStep()
     {
+        QFETCH(QString, formId);
         QFETCH(QString, units);
         QFETCH(QStringList, typed);
         QFETCH(QString, R);
         QFETCH(QString, PL);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(kBeside);
-        typeInputs(w, english(kBeside));
+        BuriedPeLoadWindow *w = open(formId);
+        typeInputs(w, units == "English" ? english(formId) : metric(formId));
         typePairs(w, typed);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));

@@ -1,0 +1,27 @@
+#pragma once
+// One window per kind of load, all of one class and one description builder.
+#include <initializer_list>
+#include <map>
+
+#include "framework/registry.h"
+
+class ProgramState;
+
+// Registers a window of Window for each kind, in the order given. Each kind's description
+// is built once and kept for the life of the program: the registry and every window of
+// that kind hold it.
+template <typename Window, typename Kind>
+void registerLoadKinds(std::initializer_list<Kind> kinds, CalculatorSpec (*describe)(Kind))
+{
+    static std::map<Kind, const CalculatorSpec> specs;
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    for (Kind kind : kinds) {
+        auto it = specs.find(kind);
+        if (it == specs.end())
+            it = specs.emplace(kind, describe(kind)).first;
+        const CalculatorSpec *spec = &it->second;
+        registry.add({spec, [spec, kind](ProgramState &program) -> CalculatorWindow * {
+                          return new Window(*spec, kind, program);
+                      }});
+    }
+}
