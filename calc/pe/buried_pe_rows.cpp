@@ -10,6 +10,16 @@ namespace pe {
 
 QString withPower(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }
 
+FormulaResults &setLoadOnRing(FormulaResults &out, double loadPressure, const RingResults &ring)
+{
+    return out.set(QStringLiteral("PL"), loadPressure)
+        .set(QStringLiteral("BdDo"), ring.trenchRatio)
+        .set(QStringLiteral("EnE"), ring.modulusRatio)
+        .set(QStringLiteral("Fs"), ring.soilSupport)
+        .set(QStringLiteral("deflection"), ring.deflectionPercent)
+        .set(QStringLiteral("S"), ring.compressiveStress);
+}
+
 BoxSpec framed(BoxSpec b, const QString &frame)
 {
     b.frame = frame;

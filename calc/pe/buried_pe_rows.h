@@ -32,6 +32,10 @@ inline constexpr int kSoilRow = 40;
 // "[lb/ft" with a superscript power and "]".
 QString withPower(const char *text, const char *power);
 
+// The load on the pipe, PL, and what it does to the ring: the last results of every buried
+// PE load window, whatever load it computes.
+FormulaResults &setLoadOnRing(FormulaResults &out, double loadPressure, const RingResults &ring);
+
 // A row of the window in its frame, captioned by Label2.
 BoxSpec framed(BoxSpec b, const QString &frame);
 BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,

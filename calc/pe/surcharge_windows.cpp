@@ -133,19 +133,14 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
         x.M1 = in["M1"];
         x.method = pe::EarthLoadMethod(in.picked(QStringLiteral("method")));
         const pe::SurchargeResults r = pe::surchargeLoad(x, place);
-        return FormulaResults()
-            .set(QStringLiteral("Pe"), r.earthPressure)
+        FormulaResults out;
+        out.set(QStringLiteral("Pe"), r.earthPressure)
             .set(QStringLiteral("NH"), r.nOverH)
             .set(QStringLiteral("MH"), r.mOverH)
             .set(QStringLiteral("M1H"), r.m1OverH)
             .set(QStringLiteral("Ic1"), r.influence1)
-            .set(QStringLiteral("Ic2"), r.influence2)
-            .set(QStringLiteral("PL"), r.surchargePressure)
-            .set(QStringLiteral("BdDo"), r.ring.trenchRatio)
-            .set(QStringLiteral("EnE"), r.ring.modulusRatio)
-            .set(QStringLiteral("Fs"), r.ring.soilSupport)
-            .set(QStringLiteral("deflection"), r.ring.deflectionPercent)
-            .set(QStringLiteral("S"), r.ring.compressiveStress);
+            .set(QStringLiteral("Ic2"), r.influence2);
+        return pe::setLoadOnRing(out, r.surchargePressure, r.ring);
     };
 
     // The report: inputs in a left and a right column, the results below on the left.

@@ -219,12 +219,7 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         out.set(QStringLiteral("Pe"), r.chain.earthPressure);
         if (kind == SurfaceLoad::Timoshenko)
             out.set(QStringLiteral("r"), r.radius);
-        return out.set(QStringLiteral("PL"), r.chain.liveLoadPressure)
-            .set(QStringLiteral("BdDo"), r.chain.ring.trenchRatio)
-            .set(QStringLiteral("EnE"), r.chain.ring.modulusRatio)
-            .set(QStringLiteral("Fs"), r.chain.ring.soilSupport)
-            .set(QStringLiteral("deflection"), r.chain.ring.deflectionPercent)
-            .set(QStringLiteral("S"), r.chain.ring.compressiveStress);
+        return pe::setLoadOnRing(out, r.chain.liveLoadPressure, r.chain.ring);
     };
 
     // The report: the soil column and the pipe column of inputs, the results below.

@@ -205,12 +205,7 @@ CalculatorSpec wheelWindow(WheelPlace place)
                 .set(QStringLiteral("Ch"), r.loadCoefficient);
         else
             out.set(QStringLiteral("R"), r.distance);
-        return out.set(QStringLiteral("PL"), r.chain.liveLoadPressure)
-            .set(QStringLiteral("BdDo"), r.chain.ring.trenchRatio)
-            .set(QStringLiteral("EnE"), r.chain.ring.modulusRatio)
-            .set(QStringLiteral("Fs"), r.chain.ring.soilSupport)
-            .set(QStringLiteral("deflection"), r.chain.ring.deflectionPercent)
-            .set(QStringLiteral("S"), r.chain.ring.compressiveStress);
+        return pe::setLoadOnRing(out, r.chain.liveLoadPressure, r.chain.ring);
     };
 
     ReportSpec &rep = s.report;
