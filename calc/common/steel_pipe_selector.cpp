@@ -157,7 +157,6 @@ void SteelPipeSelector::buildLineFrame()
     auto *grid = new QGridLayout(lineFrame_);
     const ListKind sizeKind = config_.lineSizePickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineSize_ = makePickList(lineFrame_, named("APICombo1"), sizeKind, reaction(&SteelPipeSelector::pickLineSize));
-    const ListKind listsKind = config_.lineListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     const ListKind gradeKind = config_.lineListsPickOnly || config_.gradeListsPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     const ListKind wallKind = config_.lineListsPickOnly || config_.lineWallPickOnly ? ListKind::PickOnly : ListKind::PickOrType;
     lineWall_ = makePickList(lineFrame_, named("APICombo2"), wallKind, reaction(&SteelPipeSelector::pickLineWall));
