@@ -10,6 +10,21 @@ namespace pe {
 
 QString withPower(const char *text, const char *power) { return QString::fromUtf8(text) + QString::fromUtf8(power) + ']'; }
 
+ReportRow twoColumnReportRow(int box, int caption, int field, int top, bool right)
+{
+    ReportRow r;
+    r.box = box;
+    r.captionOnly = field == 0;
+    r.top = top;
+    r.captionName = QStringLiteral("Label%1").arg(caption);
+    r.captionBox = right ? QRect{6300, top, 3780, 270} : QRect{1170, top, field == 0 ? 4950 : 3960, 270};
+    if (field != 0) {
+        r.valueName = QStringLiteral("Field%1").arg(field);
+        r.valueBox = right ? QRect{10080, top, 1170, 270} : QRect{5130, top, 1170, 270};
+    }
+    return r;
+}
+
 FormulaResults &setLoadOnRing(FormulaResults &out, double loadPressure, const RingResults &ring)
 {
     return out.set(QStringLiteral("PL"), loadPressure)

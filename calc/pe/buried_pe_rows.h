@@ -32,6 +32,10 @@ inline constexpr int kSoilRow = 40;
 // "[lb/ft" with a superscript power and "]".
 QString withPower(const char *text, const char *power);
 
+// A report line of the page's two columns of inputs, Label<caption> with Field<field>
+// beside it (0: a caption alone, as wide as both), at `top` in the left or right column.
+ReportRow twoColumnReportRow(int box, int caption, int field, int top, bool right);
+
 // The load on the pipe, PL, and what it does to the ring: the last results of every buried
 // PE load window, whatever load it computes.
 FormulaResults &setLoadOnRing(FormulaResults &out, double loadPressure, const RingResults &ring);

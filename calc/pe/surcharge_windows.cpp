@@ -178,18 +178,13 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
                             {28, 68, 29, 11700, false}, {29, 69, 30, 12060, false}};
     int item = 4019;
     for (const Pair &p : pairs) {
-        ReportRow r;
-        r.box = p.box;
+        ReportRow r = pe::twoColumnReportRow(p.box, p.caption, p.field, p.top, p.right);
         r.captionItem = item;
         r.valueItem = item + int(pairs.size());
         ++item;
-        r.top = p.top;
-        r.captionName = QStringLiteral("Label%1").arg(p.caption);
-        r.valueName = QStringLiteral("Field%1").arg(p.field);
-        r.captionBox = p.right ? QRect{6300, p.top, 3780, 270} : QRect{1170, p.top, 3960, 270};
         // The surcharge pressure's value sits a little higher than its caption.
-        const int valueTop = p.box == 14 ? 6120 : p.top;
-        r.valueBox = p.right ? QRect{10080, valueTop, 1170, 270} : QRect{5130, valueTop, 1170, 270};
+        if (p.box == 14)
+            r.valueBox.moveTop(6120);
         rep.rows << r;
     }
     item += int(pairs.size());

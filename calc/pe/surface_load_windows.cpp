@@ -263,19 +263,8 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         for (int i = 0; i < 7; ++i)
             pairs << Pair{14 + i, 51 + i, 16 + i, resultTops[i], false};
     }
-    for (const Pair &p : pairs) {
-        ReportRow r;
-        r.box = p.box;
-        r.captionOnly = p.field == 0;
-        r.top = p.top;
-        r.captionName = QStringLiteral("Label%1").arg(p.caption);
-        r.captionBox = p.right ? QRect{6300, p.top, 3780, 270} : QRect{1170, p.top, p.field == 0 ? 4950 : 3960, 270};
-        if (p.field != 0) {
-            r.valueName = QStringLiteral("Field%1").arg(p.field);
-            r.valueBox = p.right ? QRect{10080, p.top, 1170, 270} : QRect{5130, p.top, 1170, 270};
-        }
-        rep.rows << r;
-    }
+    for (const Pair &p : pairs)
+        rep.rows << pe::twoColumnReportRow(p.box, p.caption, p.field, p.top, p.right);
     int next = rep.numberRows(4019);
     rep.captions = {{next++, timoshenko ? kTimoshenkoMethodItemName : kMethodItemName, kMethodCaption,
                      {1170, 3240, timoshenko ? 9990 : 10080, 270}},

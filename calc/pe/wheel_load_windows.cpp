@@ -87,18 +87,9 @@ void addReportRows(ReportSpec &rep, bool single)
         pairs << Pair{17 + i, captions[i], captionItems[i], 18 + i, valueItems[i], top, false};
     }
     for (const Pair &p : pairs) {
-        ReportRow r;
-        r.box = p.box;
+        ReportRow r = pe::twoColumnReportRow(p.box, p.caption, p.field, p.top, p.right);
         r.captionItem = p.captionItem;
         r.valueItem = p.valueItem;
-        r.captionOnly = p.field == 0;
-        r.top = p.top;
-        r.captionName = QStringLiteral("Label%1").arg(p.caption);
-        r.captionBox = p.right ? QRect{6300, p.top, 3780, 270} : QRect{1170, p.top, p.field == 0 ? 4950 : 3960, 270};
-        if (p.field != 0) {
-            r.valueName = QStringLiteral("Field%1").arg(p.field);
-            r.valueBox = p.right ? QRect{10080, p.top, 1170, 270} : QRect{5130, p.top, 1170, 270};
-        }
         rep.rows << r;
     }
 }
