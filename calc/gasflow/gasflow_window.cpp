@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "framework/number_format.h"
+#include "framework/option_focus.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
 
@@ -92,17 +93,10 @@ public:
         // clicked, not toggled: only the user's change runs the reaction.
         QObject::connect(english_, &QRadioButton::clicked, frame_, [this] { clicked(UnitSystem::English); });
         QObject::connect(metric_, &QRadioButton::clicked, frame_, [this] { clicked(UnitSystem::Metric); });
-        if (window.spec().tabOrder.contains(english_->objectName())) {
-            // Where the description runs Tab through the pair, only the selected option
-            // takes its place there; the arrow keys move the selection from it.
-            const auto selectedTakesTab = [this] {
-                for (QRadioButton *option : {english_, metric_})
-                    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-            };
-            QObject::connect(english_, &QRadioButton::toggled, frame_, selectedTakesTab);
-            QObject::connect(metric_, &QRadioButton::toggled, frame_, selectedTakesTab);
-            selectedTakesTab();
-        }
+        // Where the description runs Tab through the pair, only the selected option takes
+        // its place there.
+        if (window.spec().tabOrder.contains(english_->objectName()))
+            chosenOptionTakesTab({english_, metric_});
     }
     QWidget *widget() const override { return frame_; }
     // The option starts on the units system, so what the captions say is what is read.

@@ -14,6 +14,7 @@
 #include "calc/pe/buried_pipe_references.h"
 #include "calc/pe/clear_results_on_change.h"
 #include "framework/number_format.h"
+#include "framework/option_focus.h"
 #include "framework/pick_list.h"
 #include "framework/program_state.h"
 
@@ -84,7 +85,8 @@ BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSke
 
     buildReferences();
     inputsColumn()->addWidget(methodFrame);
-    tabToChosenOptionsOnly();
+    // Tab stops at the chosen option of each group (HDPE or MDPE, the earth-load method).
+    chosenOptionTakesTab({hdpe_, mdpe_, methods_[0], methods_[1], methods_[2]});
 
     sketch_ = new QLabel(this);
     sketch_->setObjectName(QStringLiteral("Image1"));
@@ -119,17 +121,6 @@ void BuriedPeLoadWindow::placeMethodFrameInInputs()
     for (const Placed &p : std::as_const(placed))
         grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
     inputs->show();
-}
-
-// Tab stops at the chosen option of each group only (HDPE or MDPE, the earth-load method),
-// wherever the group stands in the Tab order; the arrow keys move within a group.
-void BuriedPeLoadWindow::tabToChosenOptionsOnly()
-{
-    for (QRadioButton *option : {hdpe_, mdpe_, methods_[0], methods_[1], methods_[2]}) {
-        const auto follow = [option](bool chosen) { option->setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus); };
-        follow(option->isChecked());
-        connect(option, &QAbstractButton::toggled, option, follow);
-    }
 }
 
 int BuriedPeLoadWindow::soilRow() const

@@ -52,7 +52,6 @@ protected:
 
 private:
     void buildReferences();
-    void tabToChosenOptionsOnly();
     void openReferences();
     void showModulusFrame(bool hdpe);
 
