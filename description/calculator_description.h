@@ -220,6 +220,8 @@ struct BoxSpec {
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
     bool besideKeepsCaption = false; // with besideRow: a list that fills that row's box, which keeps
                                      // its own caption (the list takes none)
+    bool besideAfter = false;        // with besideRow: right of that row's box (a verdict beside
+                                     // its stress box) rather than between its caption and box
     bool acrossFrame = false;      // an option group across its frame, without its caption
     bool optionsSideBySide = false; // an option group's options in one line
     // A hidden row that no pick ever shows (a value the method holds for Save and the
@@ -232,8 +234,14 @@ struct BoxSpec {
     // and boxes beside the first (a long list of components in two columns).
     int rowColumn = 0;
     // A pick stored as the number that stands for it, entry by entry (a Yes/No pair kept as
-    // 1 and 0); a stored number none stands for, or none, restores the last entry.
+    // 1 and 0, a method kept by its one-based code); a stored number none stands for, or
+    // none, restores the last entry. An entry StoredAsNull is kept as no value.
     QList<int> storedValues;
+    static constexpr int StoredAsNull = -2147483647 - 1;
+    // An option group kept as one flag column per option: 1 in the picked option's column,
+    // 0 in the others (a pressure tap on either side of the plate); the first column holding
+    // 1 restores its option, none leaves the group unpicked.
+    QStringList flagColumns;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -588,6 +596,14 @@ struct Reaction {
         // A button `button` ("Next  ->") that brings the page `page` to the front, the focus
         // on the page tabs; a locked page stays where it is.
         ShowPage,
+        // The trigger row's pick names `rows` by `texts[pick]`, caption by caption (Metric:
+        // `metricTexts` where given): the given and found quantities trading places. Holds
+        // from the opening on and after a restore, as a pick does.
+        SwapCaptions,
+        // The trigger row's pick fills the list row `rows[0]` with `texts[pick]` (Metric:
+        // `metricTexts` where given): the operating classes a design class allows. The
+        // user's pick shows the first entry; the opening and a restore keep the list's pick.
+        RefillList,
     };
     Kind kind = Kind::ShowRows;
     int trigger = -1;
@@ -656,6 +672,18 @@ struct Reaction {
         r.button = std::move(button);
         r.caption = std::move(caption);
         r.page = page;
+        return r;
+    }
+    static Reaction swapCaptions(int trigger, QList<int> rows, QList<QStringList> texts, QList<QStringList> metricTexts = {})
+    {
+        Reaction r = fillRows(trigger, std::move(rows), std::move(texts), std::move(metricTexts));
+        r.kind = Kind::SwapCaptions;
+        return r;
+    }
+    static Reaction refillList(int trigger, int list, QList<QStringList> entries, QList<QStringList> metricEntries = {})
+    {
+        Reaction r = fillRows(trigger, {list}, std::move(entries), std::move(metricEntries));
+        r.kind = Kind::RefillList;
         return r;
     }
     static Reaction clear(QString button, QString caption, QList<int> rows, QList<int> defaults = {}, int focus = -1)

@@ -231,18 +231,36 @@ void CalculatorWindow::revealBox(int index)
     pages_->setCurrentIndex(page < 0 ? 0 : int(page));
 }
 
-void CalculatorWindow::placeBesideBox(int index, QWidget *widget)
+void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after)
 {
-    // The box's line is in the inputs frame, or on its page in a window with pages.
-    for (QGridLayout *grid : QList<QGridLayout *>{inputGrid_} + pageGrids_)
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QLayoutItem *item = grid->itemAtPosition(r, 2);
-            if (item && item->widget() == boxes_.value(index)) {
-                widget->setParent(boxes_.value(index)->parentWidget());
-                grid->addWidget(widget, r, 1);
-                return;
-            }
+    // The box's line is in the inputs frame, on its page in a window with pages, or in a
+    // frame of the description; in either column of rows.
+    QList<QGridLayout *> grids = QList<QGridLayout *>{inputGrid_} + pageGrids_;
+    for (QGroupBox *f : std::as_const(frames_))
+        if (auto *g = qobject_cast<QGridLayout *>(f->layout()); g && !grids.contains(g))
+            grids << g;
+    QLineEdit *box = boxes_.value(index);
+    for (QGridLayout *grid : std::as_const(grids)) {
+        const int at = box ? grid->indexOf(box) : -1;
+        if (at < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        widget->setParent(box->parentWidget());
+        if (!after) {
+            grid->addWidget(widget, row, column - 1);
+            return;
         }
+        // Right of the box, in the box's own cell: the column of boxes keeps its width.
+        grid->removeWidget(box);
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(box);
+        line->addWidget(widget);
+        line->addStretch();
+        grid->addLayout(line, row, column);
+        return;
+    }
 }
 
 void CalculatorWindow::selectAllOnFocus(QWidget *w) { SelectAllText(w); }
@@ -329,9 +347,41 @@ bool CalculatorWindow::rowApplies(int index, bool kept) const
     return true;
 }
 
+// The texts a pick-following reaction holds for the trigger's pick now, in the units
+// system's texts; none while the trigger has no pick the table covers.
+const QStringList *CalculatorWindow::reactionTexts(const Reaction &r) const
+{
+    const BoxSpec *trigger = spec_.box(r.trigger);
+    const int pick = trigger ? pickOf(*trigger) : -1;
+    const QList<QStringList> &table = program_.units() == UnitSystem::Metric && !r.metricTexts.isEmpty() ? r.metricTexts : r.texts;
+    return pick >= 0 && pick < table.size() ? &table.at(pick) : nullptr;
+}
+
+void CalculatorWindow::refillList(const Reaction &r, bool firstEntry)
+{
+    const QStringList *entries = reactionTexts(r);
+    QComboBox *l = r.rows.isEmpty() ? nullptr : list(r.rows.first());
+    if (!entries || !l)
+        return;
+    const int kept = l->currentIndex();
+    const QSignalBlocker quiet(l);
+    l->clear();
+    l->addItems(*entries);
+    l->setCurrentIndex(firstEntry || kept >= l->count() ? (l->count() ? 0 : -1) : kept);
+}
+
 void CalculatorWindow::showApplyingRows()
 {
     for (const Reaction &r : spec_.reactions) {
+        if (r.kind == Reaction::Kind::SwapCaptions) {
+            if (const QStringList *texts = reactionTexts(r))
+                for (int k = 0; k < r.rows.size() && k < texts->size(); ++k)
+                    if (QLabel *c = caption(r.rows.at(k)))
+                        c->setText(texts->at(k));
+            continue;
+        }
+        if (r.kind == Reaction::Kind::RefillList)
+            refillList(r, false);
         if (r.kind != Reaction::Kind::ShowRows)
             continue;
         for (int index : r.rows) {
@@ -387,6 +437,8 @@ void CalculatorWindow::picked(int index)
                 }
             break;
         }
+        case Reaction::Kind::SwapCaptions: showApplyingRows(); break;
+        case Reaction::Kind::RefillList: refillList(r, true); break;
         case Reaction::Kind::Clear:
         case Reaction::Kind::Close:
         case Reaction::Kind::ShowPage: break;

@@ -235,8 +235,9 @@ protected:
     void clearValueBoxes();
     virtual void clearResultBoxes();
 
-    // Where a calculator places its own controls: beside an input box, or above the results.
-    void placeBesideBox(int index, QWidget *widget);
+    // Where a calculator places its own controls: beside an input box (between its caption
+    // and the box, or after the box), or above the results.
+    void placeBesideBox(int index, QWidget *widget, bool after = false);
     QVBoxLayout *sideLayout() const { return side_; }
     // The column of the inputs frame: frames a calculator places below its inputs.
     QVBoxLayout *inputsColumn() const { return inputsColumn_; }
@@ -249,6 +250,8 @@ private:
     // A pick of the user: the description's reactions, then rowPicked().
     void picked(int index);
     void showApplyingRows();
+    const QStringList *reactionTexts(const Reaction &r) const;
+    void refillList(const Reaction &r, bool firstEntry);
     void clearRows(const Reaction &reaction);
     void emptyResultsOf(int which);
     QList<ResultValue> shownResults(const FormulaResults &computed, UnitSystem units) const;

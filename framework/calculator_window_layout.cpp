@@ -47,11 +47,12 @@ void CalculatorWindow::placeRows()
 {
     for (const BoxSpec &b : spec_.boxes) {
         if (b.besideRow >= 0 && picks_.value(b.index)) {
+            const bool hostCaption = b.besideKeepsCaption || b.besideAfter;
             for (int index : {b.index, b.besideRow})
-                if (QLabel *l = caption(index); l && (index == b.index || !b.besideKeepsCaption))
+                if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
                     l->hide();
-            placeBesideBox(b.besideRow, picks_.value(b.index));
-            if (QComboBox *l = list(b.index); l && !b.besideKeepsCaption) {
+            placeBesideBox(b.besideRow, picks_.value(b.index), b.besideAfter);
+            if (QComboBox *l = list(b.index); l && !hostCaption) {
                 QWidget *named = textBox(b.besideRow);
                 nameByList(named, l);
                 connect(l, &QComboBox::currentTextChanged, this, [named, l] { nameByList(named, l); });

@@ -48,14 +48,26 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
     record->date = header_[2]->text();
     record->notes = notesText();
     for (const BoxSpec &b : spec_.boxes) {
-        if (b.column.isEmpty() || !savesRow(b))
+        if ((b.column.isEmpty() && b.flagColumns.isEmpty()) || !savesRow(b))
             continue;
+        if (b.rowKind == RowKind::Label) {
+            // A verdict or regime the calculation wrote: kept as shown.
+            const QString text = resultLabel(b.index)->text();
+            const std::optional<double> v = ParseNumber(text);
+            record->values << qMakePair(b.column, b.kind == ColumnKind::Text ? QVariant(text)
+                                                  : v                         ? QVariant(*v)
+                                                                              : QVariant());
+            continue;
+        }
         if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
             const int pick = pickOf(b);
+            for (int i = 0; i < b.flagColumns.size(); ++i)
+                record->values << qMakePair(b.flagColumns.at(i), QVariant(qlonglong(pick == i ? 1 : 0)));
+            if (b.column.isEmpty())
+                continue;
             if (!b.storedValues.isEmpty()) {
-                record->values << qMakePair(b.column, pick < 0 || pick >= b.storedValues.size()
-                                                          ? QVariant()
-                                                          : QVariant(qlonglong(b.storedValues.at(pick))));
+                const int stored = pick < 0 || pick >= b.storedValues.size() ? BoxSpec::StoredAsNull : b.storedValues.at(pick);
+                record->values << qMakePair(b.column, stored == BoxSpec::StoredAsNull ? QVariant() : QVariant(qlonglong(stored)));
                 continue;
             }
             record->values << qMakePair(b.column, pick < 0 ? QVariant() : QVariant(qlonglong(pick)));
@@ -178,11 +190,16 @@ void CalculatorWindow::resetForRestore()
 
 void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
 {
+    if (b.rowKind == RowKind::Label) {
+        resultLabel(b.index)->setText(v.isNull() ? QString() : v.toString());
+        return;
+    }
     if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
         bool ok = false;
         const int pick = v.toInt(&ok);
         if (!b.storedValues.isEmpty()) {
-            const qsizetype stands = ok && !v.isNull() ? b.storedValues.indexOf(pick) : -1;
+            const qsizetype stands = ok && !v.isNull() ? b.storedValues.indexOf(pick)
+                                                       : b.storedValues.indexOf(BoxSpec::StoredAsNull);
             setPick(b, stands >= 0 ? int(stands) : int(b.storedValues.size()) - 1);
             return;
         }
@@ -244,9 +261,16 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     // Picks that write boxes go first where the window says so, so the stored boxes win.
     for (const bool picks : {true, false}) {
         for (const BoxSpec &b : spec_.boxes) {
-            if (b.column.isEmpty() || !record.contains(b.column))
+            if ((isPick(b) && spec_.picksRestoreFirst) != picks)
                 continue;
-            if ((isPick(b) && spec_.picksRestoreFirst) == picks)
+            if (!b.flagColumns.isEmpty() && record.contains(b.flagColumns.constFirst())) {
+                qsizetype set = -1;
+                for (qsizetype i = 0; i < b.flagColumns.size() && set < 0; ++i)
+                    if (record.value(b.flagColumns.at(i)).toInt() == 1)
+                        set = i;
+                setPick(b, int(set));
+            }
+            if (!b.column.isEmpty() && record.contains(b.column))
                 restoreRow(b, record.value(b.column));
         }
     }

@@ -110,9 +110,12 @@ void buildStoreFile(const QString &folder, const QString &file, const std::funct
 QList<QPair<QString, ColumnKind>> calculatorColumns(const CalculatorSpec &spec)
 {
     QList<QPair<QString, ColumnKind>> columns;
-    for (const BoxSpec &b : spec.boxes)
+    for (const BoxSpec &b : spec.boxes) {
         if (!b.column.isEmpty())
             columns << qMakePair(b.column, b.kind);
+        for (const QString &flag : b.flagColumns)
+            columns << qMakePair(flag, ColumnKind::Integer);
+    }
     for (const ExtraColumn &e : spec.extraColumns)
         columns << qMakePair(e.name, e.kind);
     // A component's kept columns (a gas picker's option pair) belong to the table too; a

@@ -180,6 +180,34 @@ CalculatorSpec pagedSpec()
 
 const CalculatorSpec &paged() { return kept<pagedSpec>(); }
 
+// The same purge kept the ways older stores hold picks: the material as one flag column per
+// option, buried as 1 or no value, and a verdict line the formula writes kept as shown. A
+// verdict stands right of the volume box, which keeps its caption.
+CalculatorSpec pickKeepingSpec()
+{
+    CalculatorSpec s = pagedSpec();
+    s.table = QStringLiteral("pick_keeping_fixture");
+    s.boxes[1].column.clear();
+    s.boxes[1].flagColumns = {QStringLiteral("steel"), QStringLiteral("pe")};
+    s.boxes[3].storedValues = {BoxSpec::StoredAsNull, 1};
+    BoxSpec verdict = makeBox(5, QStringLiteral("Verdict"), QStringLiteral("Verdict"), QStringLiteral("verdict"), {},
+                              ColumnKind::Text);
+    verdict.id = QStringLiteral("verdict");
+    verdict.rowKind = RowKind::Label;
+    verdict.result = true;
+    verdict.page = QStringLiteral("Results");
+    verdict.besideRow = 4;
+    verdict.besideAfter = true;
+    s.boxes << verdict;
+    s.resultBoxes << 5;
+    const auto volume = s.formula;
+    s.formula = [volume](const FormulaInputs &in, UnitSystem units) {
+        FormulaResults r = volume(in, units);
+        return r.setText(QStringLiteral("verdict"), in.picked("material") == 1 ? QStringLiteral("PE") : QStringLiteral("STEEL"));
+    };
+    return s;
+}
+
 struct Fixture {
     Fixture(const QString &units = QStringLiteral("English"), const CalculatorSpec *spec = nullptr)
         : program(QDir::tempPath())
@@ -525,6 +553,49 @@ CalculatorSpec reactionsSpec()
 }
 
 const CalculatorSpec &reactions() { return kept<reactionsSpec>(); }
+
+// A relief sizing as a stand-in for picks that rename and refill: the mode option (0) names
+// the given and found boxes (1, 2) as flow or area; the design class list (3) refills the
+// operating class list (4) with the classes it allows. Stored: all of them.
+CalculatorSpec followingPicksSpec()
+{
+    CalculatorSpec s = reactionsSpec();
+    s.formId = QStringLiteral("frmFollowingPicksFixture");
+    s.table = QStringLiteral("following_picks_fixture");
+    BoxSpec mode = inputRow(0, QStringLiteral("mode"), QStringLiteral("Size for"), {}, {}, QStringLiteral("mode"), {},
+                            ColumnKind::Integer);
+    mode.rowKind = RowKind::OptionGroup;
+    mode.control = QStringLiteral("Option1");
+    mode.items = {QStringLiteral("Area"), QStringLiteral("Flow")};
+    mode.englishDefault = mode.metricDefault = DefaultValue::number(0, {});
+    BoxSpec design = inputRow(3, QStringLiteral("design"), QStringLiteral("Design class"), {}, {},
+                              QStringLiteral("design_class"), {}, ColumnKind::Integer);
+    design.rowKind = RowKind::List;
+    design.control = QStringLiteral("Combo1");
+    design.items = {QStringLiteral("1"), QStringLiteral("2")};
+    design.englishDefault = design.metricDefault = DefaultValue::number(0, {});
+    BoxSpec operating = design;
+    operating.index = 4;
+    operating.id = QStringLiteral("operating");
+    operating.englishCaption = operating.metricCaption = QStringLiteral("Operating class");
+    operating.column = QStringLiteral("operating_class");
+    operating.control = QStringLiteral("Combo2");
+    operating.items = {QStringLiteral("1"), QStringLiteral("2")};
+    s.boxes = {mode,
+               inputRow(1, QStringLiteral("given"), QStringLiteral("Flow [scfh]"), QStringLiteral("Flow [m3/h]"), quantity::number,
+                        QStringLiteral("given"), QStringLiteral("0.0")),
+               inputRow(2, QStringLiteral("found"), QStringLiteral("Area [in2]"), QStringLiteral("Area [mm2]"), quantity::number,
+                        QStringLiteral("found"), QStringLiteral("0.0")),
+               design, operating};
+    s.deriveOrdersFromRows();
+    s.reactions = {Reaction::swapCaptions(0, {1, 2}, {{QStringLiteral("Flow [scfh]"), QStringLiteral("Area [in2]")},
+                                                      {QStringLiteral("Area [in2]"), QStringLiteral("Flow [scfh]")}},
+                                          {{QStringLiteral("Flow [m3/h]"), QStringLiteral("Area [mm2]")},
+                                           {QStringLiteral("Area [mm2]"), QStringLiteral("Flow [m3/h]")}}),
+                   Reaction::refillList(3, 4, {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("2"), QStringLiteral("3")}})};
+    s.formula = [](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("found"), in["given"]); };
+    return s;
+}
 
 // A reducing station as a stand-in for a window whose results follow only the rows they
 // read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
@@ -1037,6 +1108,53 @@ private slots:
         QCOMPARE(f.window->list(2)->currentIndex(), -1); // stored empty
         QVERIFY(!f.window->checkBox(3)->isChecked());     // stored empty: not checked
         QCOMPARE(f.window->box(4)->text(), QString());
+    }
+
+    // Picks kept as flags over columns, as a code with no value for one entry, and a verdict
+    // kept as its text: Save writes them that way and a restore reads them back.
+    void picksKeptAsFlagsCodesAndVerdicts()
+    {
+        static const CalculatorSpec spec = pickKeepingSpec();
+        Fixture f(QStringLiteral("English"), &spec);
+        f.fillHeader();
+        f.window->option(1, 1)->click();
+        f.window->checkBox(3)->click(); // not buried
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->resultLabel(5)->text(), QStringLiteral("PE"));
+        // Beside the volume box, which keeps its caption.
+        QCOMPARE(f.window->resultLabel(5)->parentWidget(), f.window->box(4)->parentWidget());
+        QVERIFY(!f.window->caption(4)->isHidden());
+        f.window->saveButton()->click();
+        QCOMPARE(f.storage.saved.size(), 1);
+        const QList<QPair<QString, QVariant>> &values = f.storage.saved.first().values;
+        const auto stored = [&values](const char *column) {
+            for (const auto &v : values)
+                if (v.first == QLatin1String(column))
+                    return v.second;
+            return QVariant(QStringLiteral("missing"));
+        };
+        QCOMPARE(stored("steel"), QVariant(0LL));
+        QCOMPARE(stored("pe"), QVariant(1LL));
+        QVERIFY(stored("buried").isNull());
+        QCOMPARE(stored("verdict"), QVariant(QStringLiteral("PE")));
+
+        const QList<QPair<StoredProject, std::tuple<int, bool, QString>>> records{
+            {{{"project_name_form", "Main 4"}, {"steel", 1}, {"pe", 0}, {"buried", 1}, {"verdict", "STEEL"}},
+             {0, true, QStringLiteral("STEEL")}},
+            {{{"project_name_form", "Main 4"}, {"steel", 0}, {"pe", 1}, {"buried", QVariant()}, {"verdict", QVariant()}},
+             {1, false, QString()}},
+            // No flag set: no option picked; a code none stands for: the last entry.
+            {{{"project_name_form", "Main 4"}, {"steel", 0}, {"pe", 0}, {"buried", 7}}, {-1, true, QString()}},
+        };
+        for (const auto &[record, expected] : records) {
+            f.window->resetForRestore();
+            f.window->restoreRecord(record);
+            const auto &[option, buried, verdict] = expected;
+            QCOMPARE(f.window->option(1, 0)->isChecked(), option == 0);
+            QCOMPARE(f.window->option(1, 1)->isChecked(), option == 1);
+            QCOMPARE(f.window->checkBox(3)->isChecked(), buried);
+            QCOMPARE(f.window->resultLabel(5)->text(), verdict);
+        }
     }
 
     void restoreOfAValueThatIsNotANumber()
@@ -1615,6 +1733,49 @@ private slots:
         QCOMPARE(w->box(5)->text(), QStringLiteral("30,000,000"));
         QCOMPARE(w->box(6)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w->box(1));
+    }
+
+    // A pick renames boxes and refills a list: on the user's pick, from the opening on in
+    // either units system, and after a restore, where the restored operating class stays.
+    void picksThatRenameAndRefill_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("English") << "English" << "Flow [scfh]" << "Area [in2]";
+        QTest::newRow("Metric") << "Metric" << "Flow [m3/h]" << "Area [mm2]";
+    }
+    void picksThatRenameAndRefill()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, flow);
+        QFETCH(QString, area);
+        static const CalculatorSpec spec = followingPicksSpec();
+        Fixture f(units, &spec);
+        CalculatorWindow *w = f.window.get();
+        QCOMPARE(w->caption(1)->text(), flow);
+        QCOMPARE(w->caption(2)->text(), area);
+        w->option(0, 1)->click();
+        QCOMPARE(w->caption(1)->text(), area);
+        QCOMPARE(w->caption(2)->text(), flow);
+        const auto entries = [w] {
+            QStringList e;
+            for (int i = 0; i < w->list(4)->count(); ++i)
+                e << w->list(4)->itemText(i);
+            return e;
+        };
+        QCOMPARE(entries(), (QStringList{"1", "2"}));
+        w->list(4)->setCurrentIndex(1);
+        QVERIFY(userPick(w->list(3), QStringLiteral("2")));
+        QCOMPARE(entries(), (QStringList{"2", "3"}));
+        QCOMPARE(w->list(4)->currentText(), QStringLiteral("2")); // the first the class allows
+
+        f.window->resetForRestore();
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"mode", 0}, {"given", 1.0}, {"found", 2.0},
+                                              {"design_class", 1}, {"operating_class", 1}});
+        QCOMPARE(w->caption(1)->text(), flow);
+        QCOMPARE(entries(), (QStringList{"2", "3"}));
+        QCOMPARE(w->list(4)->currentText(), QStringLiteral("3"));
     }
 
     // An option pair that reacts to a change: set in code (a restore) as clicked, the
