@@ -31,7 +31,9 @@
 #include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
+#include "platform/messages.h"
 #include "platform/read_only_look.h"
+#include "platform/shell_open.h"
 #include "framework/help.h"
 #include "framework/help_contexts.h"
 #include "framework/program_state.h"
@@ -233,14 +235,12 @@ void CalculatorWindow::revealBox(int index)
 
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after)
 {
-    // The box's line is in the inputs frame, on its page in a window with pages, or in a
-    // frame of the description; in either column of rows.
-    QList<QGridLayout *> grids = QList<QGridLayout *>{inputGrid_} + pageGrids_;
-    for (QGroupBox *f : std::as_const(frames_))
-        if (auto *g = qobject_cast<QGridLayout *>(f->layout()); g && !grids.contains(g))
-            grids << g;
+    // Between caption and box: the box's line in the inputs frame, or on its page in a
+    // window with pages (a list of a frame of its own stays on its own line above the box).
+    // After the box: wherever the box stands, in either column of rows.
     QLineEdit *box = boxes_.value(index);
-    for (QGridLayout *grid : std::as_const(grids)) {
+    const QList<QGridLayout *> grids = after ? findChildren<QGridLayout *>() : QList<QGridLayout *>{inputGrid_} + pageGrids_;
+    for (QGridLayout *grid : grids) {
         const int at = box ? grid->indexOf(box) : -1;
         if (at < 0)
             continue;
@@ -441,7 +441,8 @@ void CalculatorWindow::picked(int index)
         case Reaction::Kind::RefillList: refillList(r, true); break;
         case Reaction::Kind::Clear:
         case Reaction::Kind::Close:
-        case Reaction::Kind::ShowPage: break;
+        case Reaction::Kind::ShowPage:
+        case Reaction::Kind::OpenDocument: break;
         }
     }
     rowPicked(index);
@@ -461,6 +462,10 @@ void CalculatorWindow::buttonReaction(const Reaction &r)
             pages_->setCurrentIndex(r.page);
             pages_->setFocus();
         }
+        return;
+    case Reaction::Kind::OpenDocument:
+        if (!platform::openDocument(program_.file(r.document)))
+            platform::showMessage(r.documentFailure, platform::Icon::Critical, QStringLiteral("Vuzarizo Plexor"));
         return;
     default: clearRows(r); return;
     }
@@ -516,7 +521,7 @@ void CalculatorWindow::clearResultBoxes()
         if (QLineEdit *e = box(i))
             e->clear();
         else if (QLabel *l = resultLabel(i))
-            l->clear();
+            writeLabel(l, spec_.box(i), {});
     lockResultsPage(true);
 }
 
