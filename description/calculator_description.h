@@ -242,6 +242,10 @@ struct BoxSpec {
     // 0 in the others (a pressure tap on either side of the plate); the first column holding
     // 1 restores its option, none leaves the group unpicked.
     QStringList flagColumns;
+    // A label row shown only while it holds a text (a verdict hidden until one is found).
+    bool hiddenWhileEmpty = false;
+    // A label row's text in bold (a verdict the engineer must not miss).
+    bool boldText = false;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -481,6 +485,8 @@ struct FrameSpec {
     // Captions of its rows wrap within this width in pixels (0: one line each), so a long
     // caption makes a taller row, not a wider window.
     int captionWidth = 0;
+    // Its fixed lines wrap within this width in pixels (0: as the frame's place has them).
+    int textsWidth = 0;
 };
 
 // Where a block of the window stands, as the design draws it: on a page of a window with
@@ -604,6 +610,9 @@ struct Reaction {
         // `metricTexts` where given): the operating classes a design class allows. The
         // user's pick shows the first entry; the opening and a restore keep the list's pick.
         RefillList,
+        // A button `button` that opens the program folder's `document` with the desktop; where
+        // it cannot, `documentFailure` says so (critical icon, "Vuzarizo Plexor").
+        OpenDocument,
     };
     Kind kind = Kind::ShowRows;
     int trigger = -1;
@@ -630,6 +639,9 @@ struct Reaction {
     // ShowRows: the rows it hides still belong to the project (Save asks for them, stores
     // and restores them); only Calculate passes them over.
     bool keepsHiddenRows = false;
+    // OpenDocument: the file of the program folder it opens, and the message where it cannot.
+    QString document;
+    QString documentFailure;
 
     static Reaction showRows(int trigger, QList<int> picks, QList<int> rows)
     {
@@ -684,6 +696,16 @@ struct Reaction {
     {
         Reaction r = fillRows(trigger, {list}, std::move(entries), std::move(metricEntries));
         r.kind = Kind::RefillList;
+        return r;
+    }
+    static Reaction openDocument(QString button, QString caption, QString document, QString failure)
+    {
+        Reaction r;
+        r.kind = Kind::OpenDocument;
+        r.button = std::move(button);
+        r.caption = std::move(caption);
+        r.document = std::move(document);
+        r.documentFailure = std::move(failure);
         return r;
     }
     static Reaction clear(QString button, QString caption, QList<int> rows, QList<int> defaults = {}, int focus = -1)

@@ -31,7 +31,9 @@
 #include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
+#include "platform/messages.h"
 #include "platform/read_only_look.h"
+#include "platform/shell_open.h"
 #include "framework/help.h"
 #include "framework/help_contexts.h"
 #include "framework/program_state.h"
@@ -439,7 +441,8 @@ void CalculatorWindow::picked(int index)
         case Reaction::Kind::RefillList: refillList(r, true); break;
         case Reaction::Kind::Clear:
         case Reaction::Kind::Close:
-        case Reaction::Kind::ShowPage: break;
+        case Reaction::Kind::ShowPage:
+        case Reaction::Kind::OpenDocument: break;
         }
     }
     rowPicked(index);
@@ -459,6 +462,10 @@ void CalculatorWindow::buttonReaction(const Reaction &r)
             pages_->setCurrentIndex(r.page);
             pages_->setFocus();
         }
+        return;
+    case Reaction::Kind::OpenDocument:
+        if (!platform::openDocument(program_.file(r.document)))
+            platform::showMessage(r.documentFailure, platform::Icon::Critical, QStringLiteral("Vuzarizo Plexor"));
         return;
     default: clearRows(r); return;
     }
@@ -514,7 +521,7 @@ void CalculatorWindow::clearResultBoxes()
         if (QLineEdit *e = box(i))
             e->clear();
         else if (QLabel *l = resultLabel(i))
-            l->clear();
+            writeLabel(l, spec_.box(i), {});
     lockResultsPage(true);
 }
 

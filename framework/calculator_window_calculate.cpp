@@ -224,7 +224,7 @@ void CalculatorWindow::emptyResultsOf(int which)
         if (QLineEdit *e = textBox(i))
             e->clear();
         else if (QLabel *l = resultLabel(i))
-            l->clear();
+            writeLabel(l, spec_.box(i), {});
 }
 
 void CalculatorWindow::runCalculation(int which)
@@ -320,7 +320,7 @@ void CalculatorWindow::writeResults(const QList<ResultValue> &results)
         if (e)
             e->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
         else if (QLabel *l = resultLabel(r.box))
-            l->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
+            writeLabel(l, spec_.box(r.box), r.isText ? r.text : FormatMask(r.value, r.mask));
     }
 }
 

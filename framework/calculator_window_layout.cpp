@@ -120,7 +120,9 @@ void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
     for (const auto &[name, text] : f.texts) {
         auto *line = new QLabel(text, frame);
         line->setObjectName(name);
-        line->setWordWrap(f.place == FrameSpec::Place::WithinResults);
+        line->setWordWrap(f.place == FrameSpec::Place::WithinResults || f.textsWidth > 0);
+        if (f.textsWidth > 0)
+            line->setFixedWidth(f.textsWidth);
         if (f.boldTexts) {
             QFont bold = line->font();
             bold.setBold(true);
@@ -320,7 +322,8 @@ void CalculatorWindow::buildLayout()
         right->addWidget(resultsFrame);
     auto *buttons = new QHBoxLayout;
     for (const Reaction &r : spec_.reactions) {
-        if (r.kind != Reaction::Kind::Clear && r.kind != Reaction::Kind::Close && r.kind != Reaction::Kind::ShowPage)
+        if (r.kind != Reaction::Kind::Clear && r.kind != Reaction::Kind::Close && r.kind != Reaction::Kind::ShowPage &&
+            r.kind != Reaction::Kind::OpenDocument)
             continue;
         auto *button = new QPushButton(r.caption, this);
         button->setObjectName(r.button);
@@ -540,6 +543,11 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     case RowKind::Label: {
         auto *text = new QLabel(frame);
         text->setObjectName(named("Label2"));
+        if (b.boldText) {
+            QFont bold = text->font();
+            bold.setBold(true);
+            text->setFont(bold);
+        }
         picks_.insert(b.index, text);
         control = text;
         break;
@@ -549,6 +557,8 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     const int column = 3 * b.rowColumn;
     grid->addWidget(label, gridRow, column);
     grid->addWidget(control, gridRow, column + 2);
+    if (b.hiddenWhileEmpty)
+        control->hide();
     if (b.hidden) {
         label->hide();
         control->hide();

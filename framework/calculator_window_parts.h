@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,14 @@ const QString headerMessage =
 inline const QString requiredMessage = QStringLiteral("Please first complete calculation procedure. ");
 inline const QString overwriteQuestion =
     QStringLiteral("Project with same name already exists in the database. Would you like to save changes? ");
+
+// A label row's text as written by the program; a row shown only while filled follows it.
+inline void writeLabel(QLabel *label, const BoxSpec *row, const QString &text)
+{
+    label->setText(text);
+    if (row && row->hiddenWhileEmpty && !row->hidden)
+        label->setVisible(!text.isEmpty());
+}
 
 inline QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 

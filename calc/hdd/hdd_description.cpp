@@ -261,19 +261,18 @@ ReportSpec pullForceReport()
 // Each page as the design draws it: the header and the pipe picker left of the pipe and mud
 // frames; the profile's sections in a column; the pull force results in two columns with the
 // total under the right one; the stress grids. The buttons of each page at its bottom right,
-// the window's own ones (the design guide, the schematics, the stress report) in their slots.
+// the window's own ones (the schematics, the stress report) in their slots.
 QList<Placement> pageLayout()
 {
     const QString &pipe = pageCaptions[0], &profile = pageCaptions[1], &pull = pageCaptions[2],
                   &stress = pageCaptions[3];
     QList<Placement> l{Placement::header(pipe),
                        Placement::ofComponent(0, pipe),
-                       Placement::stretch(pipe),
-                       Placement::slot(hdd::kDesignGuideSlot, pipe),
                        Placement::frame(QStringLiteral("Frame3"), pipe, 1),
                        Placement::frame(QStringLiteral("Frame1"), pipe, 1),
                        Placement::stretch(pipe, 1),
-                       Placement::buttonRow({QStringLiteral("Command5"), QStringLiteral("Command1")}, pipe, 1)};
+                       Placement::buttonRow({hdd::kDesignGuideButton, QStringLiteral("Command5"), QStringLiteral("Command1")},
+                                            pipe, 1)};
     for (const char *f : {"Frame2", "Frame4", "Frame5", "Frame6", "Frame7"})
         l << Placement::frame(QLatin1String(f), profile);
     l << Placement::stretch(profile, 1) << Placement::slot(hdd::kSchematicsSlot, profile, 1)
@@ -348,6 +347,10 @@ CalculatorSpec makeSpec()
             water.page = pageCaptions[0];
             water.frame = QStringLiteral("Frame1");
             water.optionsSideBySide = true;
+            // Kept as 1 when the pipe is filled with water, 0 when not.
+            water.column = QStringLiteral("option_water");
+            water.kind = ColumnKind::Integer;
+            water.storedValues = {1, 0};
             s.boxes << water;
         }
     }
@@ -388,7 +391,8 @@ CalculatorSpec makeSpec()
                    // "Next" on the pipe page brings the profile forward; on the pull force
                    // page, the stress page once a calculation has made it available.
                    Reaction::showPage(QStringLiteral("Command1"), QStringLiteral("Next  ->"), 1),
-                   Reaction::showPage(QStringLiteral("Command7"), QStringLiteral("Next  ->"), hdd::kResultsPage)};
+                   Reaction::showPage(QStringLiteral("Command7"), QStringLiteral("Next  ->"), hdd::kResultsPage),
+                   hdd::designGuide()};
     // Keyboard order: the header, the pipe and mud inputs, "Next", the profile, "Calculate";
     // the date, the water fill, the picker and the other buttons follow.
     s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
@@ -399,8 +403,6 @@ CalculatorSpec makeSpec()
     }
     s.tabOrder << QStringLiteral("Command2");
     s.layout = pageLayout();
-    // 1 when the pipe is filled with water, 0 when not (the option's order is the reverse).
-    s.extraColumns << ExtraColumn{QStringLiteral("option_water"), ColumnKind::Integer};
     s.report = pullForceReport();
     return s;
 }
@@ -411,6 +413,13 @@ QString hdd::sectionResultId(const char *what, int section)
 {
     static const char *names[] = {"AB", "BC", "CD", "DE", "EF"};
     return QLatin1String(what) + QLatin1String(names[section]);
+}
+
+Reaction hdd::designGuide()
+{
+    return Reaction::openDocument(kDesignGuideButton, QStringLiteral("PRCI - Design Guide"), QStringLiteral("hdd.pdf"),
+                                  QStringLiteral("Error loading PRCI HDD Report. In order to view document")
+                                      + QStringLiteral(" Adobe Acrobat Reader should be installled"));
 }
 
 const CalculatorSpec &hddSpec()

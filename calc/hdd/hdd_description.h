@@ -14,7 +14,6 @@ inline constexpr int kPullForcePage = 2;
 // Heading rows of the pull force report print the caption of the frame -box.
 inline constexpr int kFrameHeadingRow = -1;
 // The holders the window fills with its own buttons and grids.
-inline const QString kDesignGuideSlot = QStringLiteral("DesignGuide");
 inline const QString kSchematicsSlot = QStringLiteral("Schematics");
 inline const QString kStressGridsSlot = QStringLiteral("StressGrids");
 inline const QString kStressReportSlot = QStringLiteral("StressReport");
@@ -22,6 +21,11 @@ inline const QString kStressReportSlot = QStringLiteral("StressReport");
 // The id of a section's force result: "friction", "drag", "tension", "pullLoad" or
 // "normalForce" and the section "AB", "BC", "CD", "DE" or "EF" (0 to 4): "frictionBC".
 QString sectionResultId(const char *what, int section);
+
+// "PRCI - Design Guide" of the steel HDD windows: opens the design guide "hdd.pdf" of the
+// program folder.
+inline const QString kDesignGuideButton = QStringLiteral("Command9");
+Reaction designGuide();
 } // namespace hdd
 
 const CalculatorSpec &hddSpec();

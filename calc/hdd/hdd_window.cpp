@@ -20,8 +20,6 @@
 #include "framework/shared_procedures.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
-#include "platform/messages.h"
-#include "platform/shell_open.h"
 
 HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(hddSpec(), program, parent)
 {
@@ -44,9 +42,6 @@ HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(
         grids->layout()->addWidget(g);
         grids_[size_t(k)] = g;
     }
-    QPushButton *guide = slotButton(slot(hdd::kDesignGuideSlot), QStringLiteral("Command9"),
-                                    QStringLiteral("PRCI - Design Guide"));
-    connect(guide, &QPushButton::clicked, this, &HddWindow::openDesignGuide);
     QPushButton *schematics =
         slotButton(slot(hdd::kSchematicsSlot), QStringLiteral("Command8"), QStringLiteral("Schematics"));
     connect(schematics, &QPushButton::clicked, this, [] {
@@ -163,22 +158,6 @@ void HddWindow::calculationEnded()
     pages()->setCurrentIndex(hdd::kPullForcePage);
 }
 
-QVariant HddWindow::extraColumnValue(const QString &column) const
-{
-    if (column == QLatin1String("option_water"))
-        return filledWithWater() ? 1 : 0;
-    return {};
-}
-
-void HddWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    if (column != QLatin1String("option_water"))
-        return;
-    bool ok = false;
-    const bool yes = !value.isNull() && value.toInt(&ok) == 1 && ok;
-    option(hdd::kWaterRow, yes ? 0 : 1)->setChecked(true);
-}
-
 QString HddWindow::reportCaption(int box) const
 {
     if (box <= hdd::kFrameHeadingRow) {
@@ -195,16 +174,6 @@ QString HddWindow::reportValue(int box) const
     if (box == hdd::kWaterRow)
         return filledWithWater() ? QStringLiteral("Yes") : QStringLiteral("No");
     return CalculatorWindow::reportValue(box);
-}
-
-void HddWindow::openDesignGuide() { OpenHddDesignGuide(program()); }
-
-void OpenHddDesignGuide(const ProgramState &program)
-{
-    if (!platform::openDocument(program.file(QStringLiteral("hdd.pdf"))))
-        platform::showMessage(QStringLiteral("Error loading PRCI HDD Report. In order to view document")
-                                  + QStringLiteral(" Adobe Acrobat Reader should be installled"),
-                              platform::Icon::Critical, QStringLiteral("Vuzarizo Plexor"));
 }
 
 void HddWindow::showStressReport()

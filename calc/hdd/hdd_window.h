@@ -1,8 +1,8 @@
 #pragma once
 // The HDD pull force and installation stress window: four pages (pipe, profile, pull
 // force results, stress grids), the pipe selector, the five stress grids, the schematic
-// and design guide buttons, and the two reports. A subclass: the stress grids filled
-// beside the pull force results, the second report and the design guide are more than rows say.
+// button, and the two reports. A subclass: the stress grids, filled from the stress checks
+// beside the pull force results, and their own report are more than rows say.
 #include <array>
 #include <optional>
 
@@ -13,10 +13,6 @@
 class ProgramState;
 class ResultsGrid;
 class SteelPipeSelector;
-
-// The design guide "hdd.pdf" of the program folder, opened with the desktop; its message
-// when it cannot be opened.
-void OpenHddDesignGuide(const ProgramState &program);
 
 // The method's inputs read from the rows by id (Metric entries already converted by them).
 HddInputs hddInputsOf(const FormulaInputs &inputs);
@@ -44,12 +40,8 @@ protected:
     void openLists() override;
     void clearResultBoxes() override;
     void calculationEnded() override;
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
 
 private:
-    void openDesignGuide();
-
     SteelPipeSelector *selector_ = nullptr; // the description's component
     std::array<ResultsGrid *, 5> grids_{};
     // The grid texts of the calculation under way, written once every result is known.

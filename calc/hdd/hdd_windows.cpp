@@ -4,7 +4,6 @@
 #include "calc/hdd/hdd_schematics.h"
 #include "calc/hdd/hdd_window.h"
 #include "calc/hdd/operating_stress_description.h"
-#include "calc/hdd/operating_stress_window.h"
 #include "calc/hdd/pe_hdd_descriptions.h"
 #include "calc/hdd/pe_hdd_windows.h"
 #include "framework/registry.h"
@@ -14,13 +13,9 @@ void registerHddCalculators()
 {
     CalculatorRegistry::instance().add(
         {&hddSpec(), [](ProgramState &program) -> CalculatorWindow * { return new HddWindow(program); }});
-    CalculatorRegistry::instance().add({&operatingStressSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new OperatingStressWindow(program);
-                                        }});
-    CalculatorRegistry::instance().add(
-        {&atlSpec(), [](ProgramState &program) -> CalculatorWindow * { return new AtlWindow(program); }});
-    CalculatorRegistry::instance().add(
-        {&peCollapseSpec(), [](ProgramState &program) -> CalculatorWindow * { return new PeCollapseWindow(program); }});
+    // Windows their descriptions make whole.
+    for (const CalculatorSpec *s : {&operatingStressSpec(), &atlSpec(), &peCollapseSpec()})
+        CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
     CalculatorRegistry::instance().add(
         {&pePullForceSpec(), [](ProgramState &program) -> CalculatorWindow * { return new PePullForceWindow(program); }});
     // The schematic opens at the top left corner and lives on when the calculator closes.

@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include "calc/common/window_components.h"
+#include "calc/hdd/hdd_description.h"
 #include "calc/hdd/operating_stresses.h"
 #include "description/formula.h"
 
@@ -204,19 +205,24 @@ CalculatorSpec makeSpec()
         stress(14, "allowableShear", QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS)"),
                "allowable_shear_stress"),
     };
-    // The verdict: a bold label beside its caption, kept by the window in the Status column.
+    // The verdict: a bold label beside its caption, shown only while it holds one, kept as
+    // shown in the Status column.
     BoxSpec status = makeBox(hdd::kStatusRow, QStringLiteral("Operating Conditions:"),
-                             QStringLiteral("Operating Conditions:"));
+                             QStringLiteral("Operating Conditions:"), hdd::kStatusColumn, {}, ColumnKind::Text);
     status.id = QStringLiteral("status");
     status.rowKind = RowKind::Label;
     status.control = QStringLiteral("Label2");
     status.result = true;
+    status.hiddenWhileEmpty = true;
+    status.boldText = true;
     s.boxes << status;
-    s.extraColumns << ExtraColumn{hdd::kStatusColumn, ColumnKind::Text};
     // The pipe and operational data in their order, then the steel properties.
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, hdd::kModulusRow, hdd::kPoissonRow, hdd::kExpansionRow};
     s.deriveOrdersFromRows();
     s.formula = operatingStresses;
+    // The design guide left of Save, reached by Tab after "Calculate".
+    s.reactions = {hdd::designGuide()};
+    s.tabOrder = {s.calculateButton, hdd::kDesignGuideButton};
 
     // The pipe picker writes the diameter, wall and SMYS; its switch empties the inputs and
     // the first four results.

@@ -1,6 +1,7 @@
 #include "calc/hdd/pe_hdd_descriptions.h"
 
 #include <QChar>
+#include <utility>
 
 #include "calc/hdd/pe_installation.h"
 #include "description/formula.h"
@@ -128,6 +129,24 @@ CalculatorSpec makeAtlSpec()
                                 }};
     s.formula = allowableTensileLoad;
     s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 1, 2, 3, 4})};
+    // The usual safety factors and yield strengths, for the engineer to read beside the inputs.
+    FrameSpec notes;
+    notes.name = QStringLiteral("Frame3");
+    notes.caption = QStringLiteral("Note: Reference from ASTM F 1804 - 08 for Gas Pipe: ");
+    notes.place = FrameSpec::Place::Side;
+    notes.texts = {{QStringLiteral("Image1"),
+                    "<ol><li>The tensile yield design safety factor is usually 0.5 or less; where the manufacturer "
+                    "gives no value, 0.4 is used.</li>"
+                    "<li>The time under tension design safety factor, based on 5 % strain, is 1.00 for times up to "
+                    "1 hour, 0.95 for times up to 12 hours and 0.91 for times up to 24 hours.</li>"
+                    "<li>For an installation temperature of 100 "
+                        + degree
+                        + "F or less the tensile yield strength is 2600 psi for PE2406, PE2606 and PE2708, and 3000 "
+                          "psi for PE3408, PE3608, PE3710, PE4608 and PE4710, or the pipe manufacturer's value; above "
+                          "100 "
+                        + degree + "F the manufacturers' values for elevated tensile yield strength are to be used.</li></ol>"}};
+    notes.textsWidth = 330;
+    s.frames = {notes};
     s.report = atlReport();
     return s;
 }
@@ -313,7 +332,22 @@ CalculatorSpec makeCollapseSpec()
                 Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
                                       QStringLiteral("Command1")},
                                      {}, 1),
-                Placement::slot(hdd::kDeflectionTableSlot, {}, 1)};
+                Placement::frame(hdd::kDeflectionTableFrame, {}, 1)};
+    // ASTM F1962-05's safe long-term deflections by dimension ratio, for the engineer to read.
+    QString table = QStringLiteral("<p><b>Safe Long-Term Deflection Design values for Buried Pressurized Polyethylene "
+                                   "Pipe</b></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
+                                   "<tr><th>DR or SDR</th><th>Safe Deflection as % of Diameter</th></tr>");
+    for (const auto &[dr, deflection] : {std::pair{"21", "7.5"}, std::pair{"17", "6.0"}, std::pair{"13.5", "6.0"},
+                                         std::pair{"11", "5.0"}, std::pair{"9", "4.0"}, std::pair{"7.3", "3.0"}})
+        table += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td></tr>")
+                     .arg(QLatin1String(dr), QLatin1String(deflection));
+    table += QStringLiteral("</table><p>Reference: ASTM F 1962 - 05</p>");
+    FrameSpec deflections;
+    deflections.name = hdd::kDeflectionTableFrame;
+    deflections.place = FrameSpec::Place::Side;
+    deflections.texts = {{QStringLiteral("Image1"), table}};
+    deflections.textsWidth = 380;
+    s.frames = {deflections};
     s.report = collapseReport();
     return s;
 }
@@ -483,6 +517,9 @@ CalculatorSpec makePullForceSpec()
     s.headerSelectsAll = false;
     s.pages = {QStringLiteral("Input Variables"), QStringLiteral("Results of Analysis")};
     s.resultsPage = hdd::kPullResultsPage;
+    // A calculation that comes to its end brings its results forward; a refused input leaves
+    // the inputs in front.
+    s.pageAfterCalculation = hdd::kPullResultsPage;
     s.storesInputsOnly = true;
     const QString page0 = s.pages[0], page1 = s.pages[1];
     const auto in = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
@@ -599,14 +636,19 @@ CalculatorSpec makePullForceSpec()
         const QByteArray id = QByteArray("stress") + points[i];
         const QByteArray caption = QByteArray("Axial Tensile Stress at Point ") + points[i];
         s.boxes << psi(31 + i, id.constData(), caption.constData(), "#,##0.00", "#,##0.0");
-        BoxSpec verdict = makeBox(hdd::kPullFirstVerdict + i, QStringLiteral("Point %1:").arg(QLatin1Char(points[i])),
-                                  QStringLiteral("Point %1:").arg(QLatin1Char(points[i])));
+        // PASS or FAIL in bold right of its stress box, which keeps its caption (the verdict's
+        // own stays hidden).
+        const QString point = QStringLiteral("Point %1:").arg(QLatin1Char(points[i]));
+        BoxSpec verdict = makeBox(hdd::kPullFirstVerdict + i, point, point);
         verdict.id = QStringLiteral("verdict") + QLatin1Char(points[i]);
         verdict.rowKind = RowKind::Label;
         verdict.control = QStringLiteral("Label2(%1)").arg(i);
         verdict.captionControl = QStringLiteral("Label4(%1)").arg(i);
         verdict.result = true;
         verdict.page = page1;
+        verdict.besideRow = 31 + i;
+        verdict.besideAfter = true;
+        verdict.boldText = true;
         s.boxes << verdict;
     }
     s.boxes << lbf(35, "breakawayLink", "Breakaway Links Settings", "#,##0.0")

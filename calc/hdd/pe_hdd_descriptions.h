@@ -6,8 +6,8 @@
 namespace hdd {
 inline constexpr int kCollapseOvalityRow = 7;
 inline constexpr int kCollapsePressureRow = 12; // the hidden internal pressure box
-// The holder of the safe deflection table, below the collapse window's buttons.
-inline const QString kDeflectionTableSlot = QStringLiteral("DeflectionTable");
+// The frame of the safe deflection table, below the collapse window's buttons.
+inline const QString kDeflectionTableFrame = QStringLiteral("DeflectionTable");
 } // namespace hdd
 
 const CalculatorSpec &atlSpec();

@@ -1,36 +1,13 @@
 #pragma once
-// The PE pipe HDD windows with a figure beside their rows. Subclasses: a figure of text (the
-// allowable tensile load's notes, the safe long-term deflections) is no row of a description.
 #include "framework/calculator_window.h"
 
-class QLabel;
-
-class AtlWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    explicit AtlWindow(ProgramState &program, QWidget *parent = nullptr);
-    QLabel *notes() const { return notes_; }
-
-private:
-    QLabel *notes_ = nullptr;
-};
-
-class PeCollapseWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    explicit PeCollapseWindow(ProgramState &program, QWidget *parent = nullptr);
-    QLabel *deflectionTable() const { return table_; }
-
-private:
-    QLabel *table_ = nullptr;
-};
-
 class QComboBox;
+class QLabel;
 class QRadioButton;
 
 // The PE pull force window. A subclass: the bore-path figure above the pages and the Table
-// X1.1 reference panel (HDPE or MDPE, each list's typical value in a label beside it) are
-// more than rows say; a calculation that comes to its end brings the results page to the front.
+// X1.1 reference panel (HDPE or MDPE, each list's typical value in a label beside it) and
+// the report's figure panel with the bore path turned a quarter are more than rows say.
 class PePullForceWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -46,8 +23,6 @@ public:
 
 protected:
     void openLists() override;
-    QList<ResultValue> compute(const InputValues &inputs) override;
-    void calculationEnded() override;
 
 private:
     void buildReferencePanel(QWidget *holder);
@@ -58,5 +33,4 @@ private:
     QRadioButton *mdpe_ = nullptr;
     QComboBox *lists_[4] = {};
     QLabel *values_[4] = {};
-    bool computed_ = false; // this press of Calculate produced its results
 };

@@ -208,6 +208,29 @@ CalculatorSpec pickKeepingSpec()
     return s;
 }
 
+// The verdict shown only while it holds one, in bold (or as a plain label), a design guide
+// button and a frame of notes wrapped within their width (or in one line).
+CalculatorSpec verdictAndNotesSpec(bool marked)
+{
+    CalculatorSpec s = pickKeepingSpec();
+    s.table = marked ? QStringLiteral("marked_verdict_fixture") : QStringLiteral("plain_verdict_fixture");
+    s.boxes.last().hiddenWhileEmpty = marked;
+    s.boxes.last().boldText = marked;
+    s.reactions << Reaction::openDocument(QStringLiteral("Command9"), QStringLiteral("Design Guide"),
+                                          QStringLiteral("guide.pdf"), QStringLiteral("The guide cannot be opened."));
+    FrameSpec notes;
+    notes.name = QStringLiteral("Frame6");
+    notes.caption = QStringLiteral("Notes:");
+    notes.place = FrameSpec::Place::Side;
+    notes.texts = {{QStringLiteral("Image1"), QStringLiteral("A safety factor of 0.4 is used where the manufacturer "
+                                                             "gives none; 0.95 for up to 12 hours under tension.")}};
+    notes.textsWidth = marked ? 150 : 0;
+    s.frames << notes;
+    return s;
+}
+CalculatorSpec markedVerdictSpec() { return verdictAndNotesSpec(true); }
+CalculatorSpec plainVerdictSpec() { return verdictAndNotesSpec(false); }
+
 struct Fixture {
     Fixture(const QString &units = QStringLiteral("English"), const CalculatorSpec *spec = nullptr)
         : program(QDir::tempPath())
@@ -1154,6 +1177,73 @@ private slots:
             QCOMPARE(f.window->option(1, 1)->isChecked(), option == 1);
             QCOMPARE(f.window->checkBox(3)->isChecked(), buried);
             QCOMPARE(f.window->resultLabel(5)->text(), verdict);
+        }
+    }
+
+    // A verdict label shown only while it holds a verdict, in bold, follows each path that
+    // writes it (a calculation, an edit that empties the results, a restore); a plain one
+    // stands whether filled or not. A frame's notes wrap within their width where one is set.
+    void verdictsShownWhileFilledAndNotesWrapped_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("shown while filled, bold, notes wrapped") << true;
+        QTest::newRow("always shown, plain, notes in one line") << false;
+    }
+    void verdictsShownWhileFilledAndNotesWrapped()
+    {
+        QFETCH(bool, marked);
+        Fixture f(QStringLiteral("English"), marked ? &kept<markedVerdictSpec>() : &kept<plainVerdictSpec>());
+        CalculatorWindow *w = f.window.get();
+        QLabel *verdict = w->resultLabel(5);
+        QCOMPARE(verdict->isHidden(), marked);
+        QCOMPARE(verdict->font().bold(), marked);
+        w->calculateButton()->click();
+        QCOMPARE(verdict->text(), QStringLiteral("STEEL"));
+        QVERIFY(!verdict->isHidden());
+        w->box(0)->setText(QStringLiteral("50")); // an edit: results follow inputs
+        QCOMPARE(verdict->text(), QString());
+        QCOMPARE(verdict->isHidden(), marked);
+        const StoredProject kept{{"project_name_form", "Main 4"}, {"verdict", "PE"}};
+        const StoredProject none{{"project_name_form", "Main 4"}, {"verdict", QVariant()}};
+        w->resetForRestore();
+        w->restoreRecord(kept);
+        QCOMPARE(verdict->text(), QStringLiteral("PE"));
+        QVERIFY(!verdict->isHidden());
+        w->resetForRestore();
+        w->restoreRecord(none);
+        QCOMPARE(verdict->isHidden(), marked);
+
+        auto *notes = w->frame(QStringLiteral("Frame6"))->findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(notes);
+        QCOMPARE(notes->wordWrap(), marked);
+        QCOMPARE(notes->maximumWidth() == 150, marked);
+    }
+
+    // A button that opens a document of the program folder, and says so where it cannot.
+    void aButtonOpensADocument_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opened") << true;
+        QTest::newRow("not opened") << false;
+    }
+    void aButtonOpensADocument()
+    {
+        QFETCH(bool, opens);
+        Fixture f(QStringLiteral("English"), &kept<markedVerdictSpec>());
+        ShellRecorder shell;
+        shell.succeed = opens;
+        platform::ShellBackend *previous = platform::setShellBackend(&shell);
+        QPushButton *guide = f.window->buttonNamed(QStringLiteral("Command9"));
+        QVERIFY(guide);
+        QCOMPARE(guide->text(), QStringLiteral("Design Guide"));
+        guide->click();
+        platform::setShellBackend(previous);
+        QCOMPARE(shell.documents, QStringList{f.program.file(QStringLiteral("guide.pdf"))});
+        QCOMPARE(f.messages.messages.size(), opens ? 0 : 1);
+        if (!opens) {
+            QCOMPARE(f.messages.lastText(), QStringLiteral("The guide cannot be opened."));
+            QCOMPARE(f.messages.messages[0].icon, platform::Icon::Critical);
+            QCOMPARE(f.messages.messages[0].title, QStringLiteral("Vuzarizo Plexor"));
         }
     }
 

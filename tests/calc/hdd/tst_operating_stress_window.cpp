@@ -12,7 +12,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/hdd/operating_stress_description.h"
-#include "calc/hdd/operating_stress_window.h"
+#include "calc/hdd/hdd_description.h"
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/window_host.h"
@@ -26,7 +26,10 @@ namespace {
 
 const QString formId = QStringLiteral("frmHDDOperatingStresses");
 
-OperatingStressWindow *openWindow() { return qobject_cast<OperatingStressWindow *>(showCalculator(formId)); }
+CalculatorWindow *openWindow() { return showCalculator(formId); }
+
+// The verdict label beside "Operating Conditions:".
+QLabel *status(CalculatorWindow *w) { return w->resultLabel(hdd::kStatusRow); }
 
 QLineEdit *material(QWidget *w, const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); }
 
@@ -38,10 +41,10 @@ QStringList materialTexts(QWidget *w)
 QComboBox *list(QWidget *w, const char *name) { return w->findChild<QComboBox *>(QLatin1String(name)); }
 
 // Results Text1(9) to Text1(14) and the verdict as shown ("" while the label is hidden).
-QStringList shownResults(OperatingStressWindow *w)
+QStringList shownResults(CalculatorWindow *w)
 {
     QStringList t = boxTexts(w, 9, 14);
-    t << (w->status()->isVisibleTo(w) ? w->status()->text() : QString());
+    t << (status(w)->isVisibleTo(w) ? status(w)->text() : QString());
     return t;
 }
 
@@ -104,7 +107,7 @@ private slots:
         QFETCH(QString, wall);
         QFETCH(QStringList, astmWalls);
         TestProgram program(units);
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("Installation of Vuzarizo by HDD - Operating Stress Analysis (Revision: 10.0.0)"));
@@ -114,10 +117,10 @@ private slots:
                  captions);
         // The first size's pick wrote a diameter on the way; the opening empties it again.
         QCOMPARE(boxTexts(w, 0, 14), QStringList(15, QString()));
-        QVERIFY(!w->status()->isVisibleTo(w));
+        QVERIFY(!status(w)->isVisibleTo(w));
         QVERIFY(w->caption(hdd::kStatusRow)->isVisibleTo(w));
         QCOMPARE(w->caption(hdd::kStatusRow)->text(), QStringLiteral("Operating Conditions:"));
-        QVERIFY(w->status()->font().bold());
+        QVERIFY(status(w)->font().bold());
         QCOMPARE(list(w, "APICombo1")->count(), 44);
         QCOMPARE(list(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
         QCOMPARE(list(w, "APICombo2")->currentText(), wall);
@@ -146,7 +149,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, results);
         TestProgram program(units);
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, inputs);
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -173,7 +176,7 @@ private slots:
         QFETCH(QString, coefficient);
         QFETCH(QString, thermal);
         TestProgram program(units);
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, inputs);
         material(w, "Text4")->setText(coefficient);
         w->calculateButton()->click();
@@ -196,7 +199,7 @@ private slots:
         QFETCH(QString, smys);
         QFETCH(QString, status);
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, {"1,000", "24", "0.5", smys, "60", "60", "10", "10", "5,000"});
         material(w, "Text3")->setText(QStringLiteral("0.5"));
         w->calculateButton()->click();
@@ -218,7 +221,7 @@ private slots:
     {
         QFETCH(int, box);
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, englishPipe);
         w->calculateButton()->click();
         QCOMPARE(shownResults(w), englishResults);
@@ -248,7 +251,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, englishPipe);
         w->calculateButton()->click();
         // A result the user typed over is emptied with the others.
@@ -262,7 +265,7 @@ private slots:
     void junkInEveryBox()
     {
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         const auto sound = [w] {
             typeInto(w, englishPipe);
             material(w, "Text2")->setText(QStringLiteral("30,000"));
@@ -301,7 +304,7 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QString, firstGrade);
         TestProgram program(units);
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(list(w, "APICombo1"), size));
         // The diameter alone: no size or grade box, wall and SMYS wait for their picks.
         QCOMPARE(boxTexts(w, 0, 3), QStringList({"", diameter, "", ""}));
@@ -334,7 +337,7 @@ private slots:
         QFETCH(QString, grade);
         QFETCH(QString, smys);
         TestProgram program(units);
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         if (standardPipe)
             QTest::mouseClick(w->findChild<QRadioButton *>("OptionASTM"), Qt::LeftButton);
         QVERIFY(userPick(list(w, standardPipe ? "Combo3ASTM" : "APICombo4"), grade));
@@ -360,7 +363,7 @@ private slots:
         QFETCH(QString, firstWall);
         QFETCH(QString, wallShown);
         TestProgram program(units);
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QTest::mouseClick(w->findChild<QRadioButton *>("OptionASTM"), Qt::LeftButton);
         QVERIFY(userPick(list(w, "Combo1ASTM"), nps));
         QCOMPARE(boxTexts(w, 1, 2), QStringList({diameter, ""}));
@@ -387,7 +390,7 @@ private slots:
         program.execute("Plexor.mdb", "DELETE FROM API6a WHERE Nominal_Size = ' 80'");
         program.execute("Plexor.mdb", "DELETE FROM API6b WHERE Nominal_Size = ' 80'");
         program.execute("Plexor.mdb", "DELETE FROM ASTM WHERE NPS = '48'");
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(list(w, "APICombo1"), " 80"));
         QCOMPARE(w->box(1)->text(), line);
         QCOMPARE(list(w, "APICombo2")->count(), 0);
@@ -403,14 +406,14 @@ private slots:
     void optionEmptiesTheInputs()
     {
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, englishPipe);
         w->calculateButton()->click();
         QTest::mouseClick(w->findChild<QRadioButton *>("OptionASTM"), Qt::LeftButton);
         QVERIFY(w->findChild<QGroupBox *>("frmASTM")->isVisibleTo(w));
         QVERIFY(!w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w));
         QCOMPARE(boxTexts(w, 0, 14), QStringList(15, QString()));
-        QVERIFY(!w->status()->isVisibleTo(w));
+        QVERIFY(!status(w)->isVisibleTo(w));
         QCOMPARE(materialTexts(w), QStringList({"30,000", "0.3", "0.0000065"}));
     }
 
@@ -418,7 +421,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(program.damageStore("Plexor.mdb", "garbage"));
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(w);
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Plexor.mdb")));
@@ -443,7 +446,7 @@ private slots:
         QFETCH(QStringList, emptied);
         QFETCH(int, focus);
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         fillHeader(w, QStringLiteral("Line 1"));
         if (emptied != QStringList{"-1"}) {
             typeInto(w, englishPipe);
@@ -469,7 +472,7 @@ private slots:
     void saveStoresResultsAndStatus()
     {
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, englishPipe);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("River"), QStringLiteral("bore under the river"));
@@ -496,8 +499,8 @@ private slots:
         // The results as numbers, not as their masks show them.
         QCOMPARE(program.scalar("Projects.mdb", "SELECT hoop_stress FROM hdd_operating_stresses").toDouble(), 34144.0);
 
-        OperatingStressWindow *reopened =
-            qobject_cast<OperatingStressWindow *>(saveAndReopen(w, QStringLiteral("Line 2")));
+        CalculatorWindow *reopened =
+            (saveAndReopen(w, QStringLiteral("Line 2")));
         QVERIFY(reopened);
         QCOMPARE(testState().SelectedProjectName, QString());
         QCOMPARE(materialTexts(reopened), QStringList({"30,000", "0.30", "0.00000650"}));
@@ -520,7 +523,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, stored);
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, englishPipe);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"));
@@ -528,7 +531,7 @@ private slots:
         // Grade X80: 0.45 x 80,000 = 36,000 > 24,325.
         w->box(3)->setText(QStringLiteral("80,000"));
         w->calculateButton()->click();
-        QCOMPARE(w->status()->text(), QStringLiteral("ACCEPTABLE"));
+        QCOMPARE(status(w)->text(), QStringLiteral("ACCEPTABLE"));
         program.messages.answers << platform::Answer(answer);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(),
@@ -545,26 +548,26 @@ private slots:
     void reopenKeepsEveryDigit()
     {
         TestProgram program("Metric");
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, metricPipe);
         material(w, "Text3")->setText(QStringLiteral("0.285"));
         material(w, "Text4")->setText(QStringLiteral("0.000011725"));
         w->box(2)->setText(QStringLiteral("12.7254"));
         w->calculateButton()->click();
-        OperatingStressWindow *reopened = qobject_cast<OperatingStressWindow *>(saveAndReopen(w, QStringLiteral("M")));
+        CalculatorWindow *reopened = (saveAndReopen(w, QStringLiteral("M")));
         QVERIFY(reopened);
         QCOMPARE(materialTexts(reopened), QStringList({"207,000", "0.285", "0.000011725"}));
         QCOMPARE(reopened->box(2)->text(), QStringLiteral("12.7254"));
         // The result as shown was stored: 63.14 MPa, back with its two decimals.
         QCOMPARE(reopened->box(9)->text(), QStringLiteral("63.14"));
-        QCOMPARE(reopened->status()->text(), QStringLiteral("ACCEPTABLE"));
-        QVERIFY(reopened->status()->isVisibleTo(reopened));
+        QCOMPARE(status(reopened)->text(), QStringLiteral("ACCEPTABLE"));
+        QVERIFY(status(reopened)->isVisibleTo(reopened));
     }
 
     void report()
     {
         TestProgram program;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, englishPipe);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"));
@@ -599,10 +602,10 @@ private slots:
         QFETCH(bool, opens);
         TestProgram program;
         program.shell.succeed = opens;
-        OperatingStressWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typeInto(w, englishPipe);
         w->calculateButton()->click();
-        QTest::mouseClick(w->designGuideButton(), Qt::LeftButton);
+        QTest::mouseClick(w->buttonNamed(hdd::kDesignGuideButton), Qt::LeftButton);
         QCOMPARE(program.shell.documents, QStringList{program.path("hdd.pdf")});
         if (opens) {
             QVERIFY(program.messages.messages.isEmpty());

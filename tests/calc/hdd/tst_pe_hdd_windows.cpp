@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include "calc/hdd/pe_hdd_descriptions.h"
-#include "calc/hdd/pe_hdd_windows.h"
 #include "framework/calculator_report.h"
 #include "framework/help_contexts.h"
 #include "framework/number_format.h"
@@ -108,11 +107,12 @@ private slots:
     void atlNotesAndClear()
     {
         TestProgram program;
-        auto *w = qobject_cast<AtlWindow *>(openWindow("frmATL_PE_GasPipe"));
-        QVERIFY(w);
-        QVERIFY(w->notes()->text().contains(QStringLiteral("0.4 is used")));
-        QVERIFY(w->notes()->text().contains(QStringLiteral("0.95 for times up to 12 hours")));
-        QVERIFY(w->notes()->text().contains(QStringLiteral("3000 psi for PE3408")));
+        CalculatorWindow *w = openWindow("frmATL_PE_GasPipe");
+        const QLabel *notes = w ? w->findChild<QLabel *>(QStringLiteral("Image1")) : nullptr;
+        QVERIFY(notes);
+        QVERIFY(notes->text().contains(QStringLiteral("0.4 is used")));
+        QVERIFY(notes->text().contains(QStringLiteral("0.95 for times up to 12 hours")));
+        QVERIFY(notes->text().contains(QStringLiteral("3000 psi for PE3408")));
         fillHeader(w, QStringLiteral("Line 1"));
         typeInto(w, atlEnglish);
         w->calculateButton()->click();
