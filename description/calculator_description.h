@@ -581,6 +581,9 @@ struct Calculation {
 struct InputCheck {
     int before = -1;
     std::function<void(const FormulaInputs &inputs, UnitSystem units)> check;
+    // A check that holds a value to the method's limit rather than refusing it: the texts it
+    // returns, by row, are written into those rows once it has run (none: nothing written).
+    std::function<QList<QPair<int, QString>>(const FormulaInputs &inputs, UnitSystem units)> writes;
 };
 
 // A reaction of the window to a pick or a button, said as data.
@@ -719,6 +722,10 @@ struct Reaction {
         r.focus = focus;
         return r;
     }
+
+    // FillRows: a row the pick empties takes the focus (the engineer types his own value), as
+    // it does after a restore of that pick.
+    bool focusesEmptied = false;
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE

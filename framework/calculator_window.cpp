@@ -435,6 +435,7 @@ void CalculatorWindow::picked(int index)
                     if (changed && spec_.resultsFollowReadRowsOnly)
                         userEdited(e);
                 }
+            focusEmptiedRow(r);
             break;
         }
         case Reaction::Kind::SwapCaptions: showApplyingRows(); break;
@@ -446,6 +447,19 @@ void CalculatorWindow::picked(int index)
         }
     }
     rowPicked(index);
+}
+
+void CalculatorWindow::focusEmptiedRow(const Reaction &r)
+{
+    if (r.kind != Reaction::Kind::FillRows || !r.focusesEmptied)
+        return;
+    // A pick the table holds no texts for (none made) empties nothing.
+    const QStringList *texts = reactionTexts(r);
+    for (int k = 0; texts && k < r.rows.size() && k < texts->size(); ++k)
+        if (QLineEdit *e = textBox(r.rows.at(k)); e && texts->at(k).isEmpty()) {
+            e->setFocus();
+            return;
+        }
 }
 
 void CalculatorWindow::buttonReaction(const Reaction &r)

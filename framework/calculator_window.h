@@ -252,6 +252,8 @@ private:
     void showApplyingRows();
     const QStringList *reactionTexts(const Reaction &r) const;
     void refillList(const Reaction &r, bool firstEntry);
+    // A FillRows reaction that focuses the row its pick empties: that row takes the focus.
+    void focusEmptiedRow(const Reaction &r);
     void clearRows(const Reaction &reaction);
     void emptyResultsOf(int which);
     QList<ResultValue> shownResults(const FormulaResults &computed, UnitSystem units) const;

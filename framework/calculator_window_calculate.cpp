@@ -64,12 +64,21 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
             e->clear();
         e->setFocus();
     };
+    // A check runs, then writes what it holds to the method's limit.
+    const auto runCheck = [this, values, units](const InputCheck &c) {
+        if (c.check)
+            c.check(*values, units);
+        if (c.writes)
+            for (const auto &[row, text] : c.writes(*values, units))
+                if (QLineEdit *e = textBox(row))
+                    e->setText(text);
+    };
     // The picks and the boxes this check does not ask for are known to the checks at every row.
     readPicks(values);
     for (int index : order) {
         for (const InputCheck &c : checks)
-            if (c.before == index && c.check)
-                c.check(*values, units);
+            if (c.before == index)
+                runCheck(c);
         QLineEdit *e = textBox(index);
         const std::optional<double> v = ParseNumber(e->text());
         const BoxSpec *row = spec_.box(index);
@@ -116,8 +125,8 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
     // against a bore typed).
     readPicks(values);
     for (const InputCheck &c : checks)
-        if (!order.contains(c.before) && c.check)
-            c.check(*values, units);
+        if (!order.contains(c.before))
+            runCheck(c);
     // The rows this check asked for (a further calculation's too) keep their working values.
     for (int index : order)
         if (const BoxSpec *row = spec_.box(index))

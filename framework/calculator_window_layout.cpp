@@ -291,10 +291,15 @@ void CalculatorWindow::buildLayout()
             inputGrid_->addWidget(frames.value(f.name), inputGrid_->count() ? inputGrid_->rowCount() : 0, 0, 1, 3);
             within << static_cast<QGridLayout *>(frames.value(f.name)->layout());
         }
+    // A row across its frame (an option group) stands beside no caption: it widens no column.
+    QSet<QWidget *> across;
+    for (const BoxSpec &b : spec_.boxes)
+        if (b.acrossFrame)
+            across.insert(picks_.value(b.index));
     int controlsWidth = 0;
     for (QGridLayout *grid : std::as_const(within))
         for (int r = 0; r < grid->rowCount(); ++r)
-            if (QLayoutItem *control = grid->itemAtPosition(r, 2)) {
+            if (QLayoutItem *control = grid->itemAtPosition(r, 2); control && !across.contains(control->widget())) {
                 controlsWidth = qMax(controlsWidth, control->sizeHint().width());
                 if (control->widget())
                     grid->setAlignment(control->widget(), Qt::AlignLeft);

@@ -284,6 +284,8 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
             if (QLineEdit *e = textBox(b.index))
                 e->clear();
     showApplyingRows();
+    for (const Reaction &r : spec_.reactions)
+        focusEmptiedRow(r);
     restored();
     if (spec_.storesInputsOnly) {
         clearResultBoxes();

@@ -4,6 +4,7 @@
 #include "calc/pe/buried_pipe_references.h"
 #include "platform/report/report.h"
 #include "description/formula.h"
+#include "framework/number_format.h"
 #include "framework/program_state.h"
 
 namespace pe {
@@ -82,16 +83,43 @@ CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, con
         s.frames << methodFrame;
 
     s.layout = {Placement::header(), Placement::slot(kReferencesSlot)};
+    if (arrangement.impactFactors)
+        s.layout << Placement::slot(kImpactFactorsSlot);
     if (!headsInputs)
         s.layout << Placement::frame(method);
-    s.layout << Placement::slot(kMethodSlot).in(method) << Placement::frame(s.inputsFrameName, {}, 1);
+    s.layout << Placement::frame(s.inputsFrameName, {}, 1);
     if (arrangement.inputsNote)
         s.layout << Placement::slot(kInputsNoteSlot).in(s.inputsFrameName);
     if (arrangement.sketch)
         s.layout << Placement::slot(kSketchSlot, {}, 2);
     s.layout << Placement::frame(s.resultsFrameName, {}, 2)
              << Placement::buttonRow({s.reportButton, s.saveButton, s.calculateButton}, {}, 2);
+
+    QList<QStringList> frictionCoefficients;
+    for (int soil = 0; soil < int(soilNames().size()); ++soil) {
+        const std::optional<double> typical = soilFrictionCoefficient(soil);
+        frictionCoefficients << QStringList{typical ? FormatMask(*typical, QStringLiteral("0.000")) : QString()};
+    }
+    s.reactions = {Reaction::fillRows(kSoilRow, {3}, frictionCoefficients)};
+    s.reactions[0].focusesEmptied = true;
     return s;
+}
+
+BoxSpec methodRow()
+{
+    // Its caption stays hidden: the frame names the choice.
+    const QString caption = QLatin1String(kMethodCaption);
+    BoxSpec b = makeBox(kMethodRow, caption, caption, QStringLiteral("option_dead_load"), {}, ColumnKind::Integer);
+    b.id = QStringLiteral("method");
+    b.rowKind = RowKind::OptionGroup;
+    b.control = QStringLiteral("Option%1");
+    b.firstOptionNumber = 3;
+    b.frame = QStringLiteral("Frame10");
+    b.acrossFrame = true;
+    b.items = {QStringLiteral("Prism Load"), QStringLiteral("Marston Load"), QStringLiteral("Combined Prism and Marston Load")};
+    b.storedValues = {1, 2, 3};
+    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    return b;
 }
 
 BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,
@@ -120,6 +148,9 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
     for (std::string_view n : soilNames())
         soil.items << QString::fromUtf8(n.data(), qsizetype(n.size()));
     soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    // The report names the soil picked after the caption.
+    soil.reportCaption = QStringLiteral("%1  %2");
+    soil.reportPickRow = kSoilRow;
     const DefaultValue ku = DefaultValue::literal(QStringLiteral("0.110"));
     const DefaultValue bedding = DefaultValue::literal(QStringLiteral("0.1"));
     // A box of the layout that the method does not use.
@@ -221,19 +252,6 @@ QString referenceLines()
         "Vol. 103, No GT 1"
         "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
         "University of California, Berkeley");
-}
-
-void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references)
-{
-    const ReportSpec &s = w.spec().report;
-    const QString method = QLatin1String(kMethodCaption);
-    for (const ReportCaption &c : s.captions)
-        if (c.text == method)
-            r.setText(c.item, method + QLatin1Char(' ') + w.methodCaption());
-    for (const ReportRow &row : s.rows)
-        if (row.box == kSoilRow)
-            r.setText(row.captionItem, w.soilLine());
-    r.setText(s.referencesItem, QStringLiteral("Reference:") + references);
 }
 
 report::Report withSketch(const report::Report &filled, const BuriedPeLoadWindow &w, int sketchItem, const QImage &sketch,

@@ -26,8 +26,10 @@ inline constexpr Quantity pressureOnPipe{Quantity::Kind::Stress, kKpaPerPsf};
 // The allowable compressive stress of the pipe material, in psi (kPa under Metric).
 inline constexpr Quantity allowableStressKpa{Quantity::Kind::Strength, UnitFactors::KpaPerPsi};
 
-// The row of the soil list (it stands below the trench width and writes Ku').
+// The row of the soil list (it stands below the trench width and writes Ku') and the row of
+// the earth-load method's options.
 inline constexpr int kSoilRow = 40;
+inline constexpr int kMethodRow = 41;
 
 // "[lb/ft" with a superscript power and "]".
 QString withPower(const char *text, const char *power);
@@ -56,11 +58,10 @@ struct SoilAndPipeCaptions {
 };
 
 // The holders the window fills with blocks of its own: the reference frames in the left
-// column (the impact factors among them where a window has them), the earth-load method's
-// options in their frame, the load sketch above the results, the note at the foot of the
-// input data.
+// column, the typical impact factors below them where a window has them, the load sketch
+// above the results, the note at the foot of the input data.
 inline const QString kReferencesSlot = QStringLiteral("referenceFrames");
-inline const QString kMethodSlot = QStringLiteral("methodOptions");
+inline const QString kImpactFactorsSlot = QStringLiteral("impactFactors");
 inline const QString kSketchSlot = QStringLiteral("loadSketch");
 inline const QString kInputsNoteSlot = QStringLiteral("inputsNote");
 
@@ -72,17 +73,23 @@ struct Arrangement {
     bool sketch = false;            // the load sketch above the results
     bool methodHeadsInputs = false; // the method frame at the head of the input data
     bool inputsNote = false;        // a note at the foot of the input data
+    bool impactFactors = false;     // the typical impact factors below the reference frames
 };
 
 // The frame of every buried PE load window: its store, header captions, buttons, the
 // results frame Frame9, the input data frame fraDeadLoad holding the soil envelope frame
 // Frame2 (its caption given), the pipe frame Frame5 and the load frame, the method frame
-// Frame10, and where they stand; inputs only are stored.
+// Frame10, and where they stand; inputs only are stored. The soil list writes Ku', and
+// "Other" empties it for the engineer to type.
 CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, const QString &table,
                                 const QString &soilFrameCaption, const Arrangement &arrangement);
 
 // Boxes 0 to 12 with the soil list in Frame2 and Frame5, then the hidden row 13.
 QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &captions);
+
+// The earth-load method's options Option3 to Option5 across Frame10, kept as 1, 2 or 3 in
+// option_dead_load; the formula reads the pick as "method". The last row of each window.
+BoxSpec methodRow();
 
 // The shared inputs as the formulas read them: w, H, Bd, Ku, Ep, Epn, DL, K, Do, DR, E and
 // the earth-load method.
@@ -104,11 +111,6 @@ QStringList boxNames(int first, int last);
 
 // The stored caption of the report item that names the earth-load method.
 inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
-
-// The items of a live-load report that no row fills: the method line rebuilt from its
-// stored caption (so a second fill names one method), the soil line, and the reference
-// list under its heading.
-void fillLiveLoadReportItems(report::Report &r, const BuriedPeLoadWindow &w, const QString &references);
 
 // The filled report with the layout's sketch item drawn as the load sketch rather than a
 // caption, and the items `plain` in ordinary type; texts and logo as filled.

@@ -1,6 +1,5 @@
 #include "calc/pe/buried_pe_window.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,15 +12,13 @@
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/buried_pipe_references.h"
 #include "calc/pe/clear_results_on_change.h"
-#include "framework/number_format.h"
+#include "calc/pe/impact_factor_picker.h"
 #include "framework/option_focus.h"
 #include "framework/pick_list.h"
 #include "framework/program_state.h"
+#include "platform/report/report.h"
 
 namespace {
-
-const QString kMethodColumn = QStringLiteral("option_dead_load");
-const char *const kMethodCaptions[] = {"Prism Load", "Marston Load", "Combined Prism and Marston Load"};
 
 template <std::size_t N> QStringList texts(const std::array<std::string_view, N> &names)
 {
@@ -60,51 +57,36 @@ void pickInCode(QComboBox *list, int index, const std::function<void(int)> &reac
 
 } // namespace
 
-BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSketch &sketch, QSize sketchSize,
-                                       ProgramState &program, QWidget *parent)
-    : CalculatorWindow(spec, program, parent)
+BuriedPeLoadWindow::BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSketch &sketch, ProgramState &program,
+                                       QWidget *parent)
+    : CalculatorWindow(spec, program, parent), loadSketch_(sketch)
 {
-    QWidget *methods = slot(pe::kMethodSlot);
-    auto *group = new QButtonGroup(methods);
-    for (int i = 0; i < 3; ++i) {
-        methods_[i] = new QRadioButton(QLatin1String(kMethodCaptions[i]), methods);
-        methods_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 3));
-        group->addButton(methods_[i], i);
-        methods->layout()->addWidget(methods_[i]);
-    }
-    methods_[0]->setChecked(true);
-    // Another method: the results belong to the earlier one.
-    connect(group, &QButtonGroup::idClicked, this, [this](int) { clearResultBoxes(); });
-
     buildReferences();
     // Tab stops at the chosen option of each group (HDPE or MDPE, the earth-load method).
-    chosenOptionTakesTab({hdpe_, mdpe_, methods_[0], methods_[1], methods_[2]});
+    chosenOptionTakesTab({hdpe_, mdpe_, methodOption(0), methodOption(1), methodOption(2)});
 
     // A window whose design draws no sketch keeps its picture empty and out of sight.
     sketch_ = new QLabel(this);
     sketch_->setObjectName(QStringLiteral("Image1"));
-    if (QWidget *holder = slot(pe::kSketchSlot); holder && sketch) {
-        sketch_->setPixmap(QPixmap::fromImage(sketch(sketchSize)));
+    if (QWidget *holder = slot(pe::kSketchSlot); holder && sketch.draw) {
+        sketch_->setPixmap(QPixmap::fromImage(sketch.draw(sketch.windowSize)));
         holder->layout()->addWidget(sketch_);
     } else {
         sketch_->hide();
     }
 
+    if (QWidget *holder = slot(pe::kImpactFactorsSlot)) {
+        impact_ = new ImpactFactorPicker(holder);
+        holder->layout()->addWidget(impact_);
+    }
+    if (QWidget *holder = slot(pe::kInputsNoteSlot)) {
+        auto *note = new QLabel(QStringLiteral("Note: Impact Factor Included."), holder);
+        note->setObjectName(QStringLiteral("Label1"));
+        holder->layout()->addWidget(note);
+    }
+
     ClearResultsOnChange(this);
 }
-
-void BuriedPeLoadWindow::addReference(QWidget *frame)
-{
-    slot(pe::kReferencesSlot)->layout()->addWidget(frame);
-}
-
-int BuriedPeLoadWindow::soilRow() const
-{
-    const BoxSpec *soil = spec().row(QStringLiteral("soil"));
-    return soil ? soil->index : -1;
-}
-
-QLineEdit *BuriedPeLoadWindow::frictionBox() const { return rowBox(QStringLiteral("Ku")); }
 
 void BuriedPeLoadWindow::buildReferences()
 {
@@ -193,9 +175,8 @@ void BuriedPeLoadWindow::buildReferences()
     lg->addWidget(deflection_, 1, 1);
     lg->addWidget(label(limits, QStringLiteral("Label11"), QStringLiteral("[%]")), 1, 2);
 
-    addReference(modulus);
-    addReference(stress);
-    addReference(limits);
+    for (QGroupBox *frame : {modulus, stress, limits})
+        references->layout()->addWidget(frame);
 }
 
 void BuriedPeLoadWindow::showModulusFrame(bool hdpe)
@@ -238,7 +219,8 @@ void BuriedPeLoadWindow::openReferences()
 void BuriedPeLoadWindow::openLists()
 {
     openReferences();
-    methods_[0]->setChecked(true);
+    if (impact_)
+        impact_->open(program().units());
 }
 
 void BuriedPeLoadWindow::resetForRestore()
@@ -247,60 +229,40 @@ void BuriedPeLoadWindow::resetForRestore()
     openLists();
 }
 
-void BuriedPeLoadWindow::rowPicked(int index)
+QRadioButton *BuriedPeLoadWindow::methodOption(int method) const
 {
-    if (index != soilRow())
-        return;
-    QLineEdit *ku = frictionBox();
-    const std::optional<double> typical = pe::soilFrictionCoefficient(list(index)->currentIndex());
-    if (typical) {
-        ku->setText(FormatMask(*typical, QStringLiteral("0.000")));
-        return;
+    return qobject_cast<QRadioButton *>(option(pe::kMethodRow, method));
+}
+
+QString BuriedPeLoadWindow::methodCaption() const
+{
+    for (int i = 0; QRadioButton *o = methodOption(i); ++i)
+        if (o->isChecked())
+            return o->text();
+    return {};
+}
+
+report::Report BuriedPeLoadWindow::filledReport() const
+{
+    report::Report r = CalculatorWindow::filledReport();
+    const ReportSpec &s = spec().report;
+    const QString method = QLatin1String(pe::kMethodCaption);
+    for (const ReportCaption &c : s.captions)
+        if (c.text == method)
+            r.setText(c.item, method + QLatin1Char(' ') + methodCaption());
+    // The description names its reference with a blank after the heading, as every report's
+    // does; the page prints the heading alone on its line.
+    const QString heading = QStringLiteral("Reference:");
+    r.setText(s.referencesItem, heading + s.reference.mid(heading.size() + 1));
+    if (!loadSketch_.draw)
+        return r;
+    int sketchItem = 0;
+    QList<int> plain;
+    for (const ReportCaption &c : s.captions) {
+        if (c.name == QLatin1String("Image2"))
+            sketchItem = c.item;
+        if (loadSketch_.plainItems.contains(c.name))
+            plain << c.item;
     }
-    // "Other": the engineer types the coefficient of his soil.
-    ku->clear();
-    ku->setFocus();
-}
-
-void BuriedPeLoadWindow::restored()
-{
-    // A restored "Other" soil asks for its coefficient as a pick of it does.
-    if (!pe::soilFrictionCoefficient(list(soilRow())->currentIndex()))
-        frictionBox()->setFocus();
-}
-
-int BuriedPeLoadWindow::method() const
-{
-    for (int i = 0; i < 3; ++i)
-        if (methods_[i]->isChecked())
-            return i;
-    return 0;
-}
-
-QString BuriedPeLoadWindow::methodCaption() const { return methods_[method()]->text(); }
-
-QString BuriedPeLoadWindow::soilLine() const
-{
-    return caption(soilRow())->text() + QStringLiteral("  ") + list(soilRow())->currentText();
-}
-
-QList<ResultValue> BuriedPeLoadWindow::compute(const InputValues &inputs)
-{
-    InputValues withMethod = inputs;
-    withMethod.set(-1, QStringLiteral("method"), method());
-    return CalculatorWindow::compute(withMethod);
-}
-
-QVariant BuriedPeLoadWindow::extraColumnValue(const QString &column) const
-{
-    return column == kMethodColumn ? QVariant(qlonglong(method() + 1)) : QVariant();
-}
-
-void BuriedPeLoadWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    bool ok = false;
-    const int stored = value.toInt(&ok);
-    // Another stored value leaves the method as it is.
-    if (column == kMethodColumn && ok && stored >= 1 && stored <= 3)
-        methods_[stored - 1]->setChecked(true);
+    return pe::withSketch(r, *this, sketchItem, loadSketch_.draw(loadSketch_.reportSize), plain);
 }

@@ -1,65 +1,58 @@
 #pragma once
-// A window class of its own for the load sketch and the reference lists that write captions, not rows.
+// A window class of its own for the reference pickers that write labels, not rows, and the load sketch no row draws.
 //
-// The window of the buried PE pipe load calculators: the common calculator window with
-// the reference lists beside the inputs (allowable compressive stress by material, safe
-// deflection by DR, typical modulus of HDPE and MDPE by load duration), the soil list
-// (row "soil") whose pick writes the friction coefficient Ku' (row "Ku") and asks for it
-// under "Other", the earth-load method options, the load sketch, and results that follow
-// every change of an input box's text.
-//
-// The earth-load method is no row of the description: "Calculate" hands it to the
-// formula as the input "method" (0 prism, 1 Marston, 2 combined) and Save keeps it in
-// the column option_dead_load as 1, 2 or 3. Its options, the reference frames and the
-// sketch fill the holders the description places (buriedPeLoadSpec).
+// The window of every buried PE pipe load calculator, described by buriedPeLoadSpec and its
+// rows: the reference frames beside the inputs (allowable compressive stress by material,
+// safe deflection by DR, typical modulus of HDPE and MDPE by load duration, and the typical
+// impact factor by cover depth where the description holds its slot), the note at the foot
+// of the input data where the description holds its slot, the load sketch, and results that
+// follow every change of an input box's text. Its report names the earth-load method, prints
+// the reference list under its heading and draws the sketch.
 #include <QImage>
+#include <QStringList>
 #include <functional>
 
 #include "framework/calculator_window.h"
 
+class ImpactFactorPicker;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 
-// The load sketch drawn at a size.
-using LoadSketch = std::function<QImage(QSize)>;
+// The load sketch of a window that has one: drawn at a size in the window and on the report,
+// where the layout's item "Image2" stands; the report items named here print in ordinary type.
+struct LoadSketch {
+    std::function<QImage(QSize)> draw; // none: the window draws no sketch
+    QSize windowSize;
+    QSize reportSize;
+    QStringList plainItems;
+};
 
 class BuriedPeLoadWindow : public CalculatorWindow {
     Q_OBJECT
 public:
-    BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSketch &sketch, QSize sketchSize, ProgramState &program,
-                       QWidget *parent = nullptr);
+    BuriedPeLoadWindow(const CalculatorSpec &spec, const LoadSketch &sketch, ProgramState &program, QWidget *parent = nullptr);
 
-    QRadioButton *methodOption(int method) const { return methods_[method]; }
-    int method() const;
+    // The earth-load method's options: 0 prism, 1 Marston, 2 combined.
+    QRadioButton *methodOption(int method) const;
     QString methodCaption() const;
-    // "For Soil:", two blanks and the soil the list shows.
-    QString soilLine() const;
     QLabel *sketch() const { return sketch_; }
 
     void resetForRestore() override;
+    // The common report with the method line rebuilt from its stored caption (so a second
+    // fill names one method), the reference list under its heading, and the sketch.
+    report::Report filledReport() const override;
 
 protected:
-    // A reference frame of the window's own, below those of the pipe.
-    void addReference(QWidget *frame);
-
     void openLists() override;
-    void rowPicked(int index) override;
-    void restored() override;
-    QList<ResultValue> compute(const InputValues &inputs) override;
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
 
 private:
     void buildReferences();
     void openReferences();
     void showModulusFrame(bool hdpe);
 
-    int soilRow() const;
-    QLineEdit *frictionBox() const;
-
-    QRadioButton *methods_[3] = {};
+    const LoadSketch loadSketch_;
     QRadioButton *hdpe_ = nullptr;
     QRadioButton *mdpe_ = nullptr;
     QGroupBox *hdpeFrame_ = nullptr;
@@ -76,5 +69,6 @@ private:
     QComboBox *dimensionRatio_ = nullptr;
     QLabel *deflectionCaption_ = nullptr;
     QLabel *deflection_ = nullptr;
+    ImpactFactorPicker *impact_ = nullptr;
     QLabel *sketch_ = nullptr;
 };

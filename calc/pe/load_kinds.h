@@ -1,17 +1,18 @@
 #pragma once
-// One window per kind of load, all of one class and one description builder.
+// One buried PE load window per kind of load, all of one description builder.
 #include <initializer_list>
 #include <map>
 
+#include "calc/pe/buried_pe_window.h"
 #include "framework/registry.h"
 
 class ProgramState;
 
-// Registers a window of Window for each kind, in the order given. Each kind's description
-// is built once and kept for the life of the program: the registry and every window of
-// that kind hold it.
-template <typename Window, typename Kind>
-void registerLoadKinds(std::initializer_list<Kind> kinds, CalculatorSpec (*describe)(Kind))
+// Registers a window for each kind, in the order given, with the load sketch the kind draws.
+// Each kind's description is built once and kept for the life of the program: the registry
+// and every window of that kind hold it.
+template <typename Kind>
+void registerLoadKinds(std::initializer_list<Kind> kinds, CalculatorSpec (*describe)(Kind), LoadSketch (*sketch)(Kind))
 {
     static std::map<Kind, const CalculatorSpec> specs;
     CalculatorRegistry &registry = CalculatorRegistry::instance();
@@ -20,8 +21,8 @@ void registerLoadKinds(std::initializer_list<Kind> kinds, CalculatorSpec (*descr
         if (it == specs.end())
             it = specs.emplace(kind, describe(kind)).first;
         const CalculatorSpec *spec = &it->second;
-        registry.add({spec, [spec, kind](ProgramState &program) -> CalculatorWindow * {
-                          return new Window(*spec, kind, program);
+        registry.add({spec, [spec, drawn = sketch(kind)](ProgramState &program) -> CalculatorWindow * {
+                          return new BuriedPeLoadWindow(*spec, drawn, program);
                       }});
     }
 }

@@ -1,33 +1,17 @@
 // The static surcharge load windows for a PE pipe beneath and beside a loaded surface
-// rectangle: one description and one window class, with the place of the pipe as mode.
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-
+// rectangle: one description, with the place of the pipe as mode.
 #include "calc/pe/buried_pe_rows.h"
-#include "calc/pe/buried_pe_window.h"
 #include "calc/pe/buried_pipe_references.h"
 #include "calc/pe/load_sketch.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/surcharge_load.h"
 #include "math/unit_factors.h"
-#include "framework/program_state.h"
 #include "calc/pe/load_kinds.h"
-#include "platform/report/report.h"
 
 namespace {
 
 const QString kOverForm = QStringLiteral("frmDistributedStaticLoad_OverPipe");
 const QString kBesideForm = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
-// The load sketch's size in the window and on the report, by the place of the pipe.
-QSize windowSketchSize(pe::SurchargePlace place)
-{
-    return place == pe::SurchargePlace::Beneath ? QSize(303, 227) : QSize(314, 251);
-}
-QSize reportSketchSize(pe::SurchargePlace place)
-{
-    return place == pe::SurchargePlace::Beneath ? QSize(253, 201) : QSize(260, 220);
-}
 
 BoxSpec row(int index, const QString &english, const QString &metric, const char *frame, const char *id, const Quantity &quantity,
             const char *column, const char *restoreMask)
@@ -111,7 +95,7 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     s.requiredBoxes = s.inputOrder;
     for (int i = 18; i <= 29; ++i)
         s.resultBoxes << i;
-    s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+    s.boxes << pe::methodRow();
 
     s.formula = [place](const FormulaInputs &in, UnitSystem) {
         pe::SurchargeInputs x;
@@ -209,42 +193,18 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     return s;
 }
 
-// A caption item of the layout by its name.
-int captionItem(const ReportSpec &rep, const char *name)
+// The sketch in the window and on the report, its size by the place of the pipe; the method
+// prints in ordinary type under the bold column captions.
+LoadSketch surchargeSketch(pe::SurchargePlace place)
 {
-    for (const ReportCaption &c : rep.captions)
-        if (c.name == QLatin1String(name))
-            return c.item;
-    return 0;
+    const bool beneath = place == pe::SurchargePlace::Beneath;
+    return {[place](QSize size) { return drawSurchargeSketch(place, size); }, beneath ? QSize(303, 227) : QSize(314, 251),
+            beneath ? QSize(253, 201) : QSize(260, 220), {QStringLiteral("Label71")}};
 }
-
-class SurchargeWindow : public BuriedPeLoadWindow {
-public:
-    SurchargeWindow(const CalculatorSpec &spec, pe::SurchargePlace place, ProgramState &program)
-        : BuriedPeLoadWindow(spec, [place](QSize size) { return drawSurchargeSketch(place, size); }, windowSketchSize(place),
-                             program),
-          place_(place)
-    {
-    }
-
-    // The common report with the method, soil and sketch items; the method prints in
-    // ordinary type under the bold column captions.
-    report::Report filledReport() const override
-    {
-        report::Report r = CalculatorWindow::filledReport();
-        pe::fillLiveLoadReportItems(r, *this, pe::referenceLines());
-        const ReportSpec &s = spec().report;
-        return pe::withSketch(r, *this, captionItem(s, "Image2"), drawSurchargeSketch(place_, reportSketchSize(place_)),
-                              {captionItem(s, "Label71")});
-    }
-
-private:
-    const pe::SurchargePlace place_;
-};
 
 } // namespace
 
 void registerSurchargeCalculators()
 {
-    registerLoadKinds<SurchargeWindow>({pe::SurchargePlace::Beneath, pe::SurchargePlace::Beside}, surchargeWindow);
+    registerLoadKinds({pe::SurchargePlace::Beneath, pe::SurchargePlace::Beside}, surchargeWindow, surchargeSketch);
 }

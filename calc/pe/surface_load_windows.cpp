@@ -1,20 +1,12 @@
 // The surface live-load windows of a buried PE pipe: AASHTO H-20 traffic under thick
 // pavement and on unpaved roads, one wheel spread over its imprint (Timoshenko's
-// equation), aircraft and Cooper E-80 railroad loading. One description and one window
-// class, with the kind of load as mode.
-#include <QLabel>
-#include <QLayout>
-
+// equation), aircraft and Cooper E-80 railroad loading. One description, with the kind of
+// load as mode.
 #include "calc/pe/buried_pe_rows.h"
-#include "calc/pe/buried_pe_window.h"
-#include "calc/pe/impact_factor_picker.h"
 #include "calc/pe/load_kinds.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/surface_load.h"
-#include "framework/calculator_report.h"
-#include "framework/program_state.h"
 #include "platform/messages.h"
-#include "platform/report/report.h"
 
 namespace {
 
@@ -107,7 +99,8 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         formId(kind), caption(kind), table, QStringLiteral("Soil Pipe Envelope Data: "),
         {.loadFrameCaption = timoshenko ? QStringLiteral("Live Load Data: ") : QString(),
          .methodHeadsInputs = unpaved,
-         .inputsNote = impactIncluded(kind)});
+         .inputsNote = impactIncluded(kind),
+         .impactFactors = !impactIncluded(kind)});
     if (timoshenko) {
         s.topTwips = 0;
         s.centred = false;
@@ -126,6 +119,9 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         // the impact factor, never shown: their curves include the impact.
         if ((kind == SurfaceLoad::E80Railroad || kind == SurfaceLoad::H20ThickPavement) && b.index == 13)
             b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
+        // Where the curve includes the impact, the report notes it in the factor's place.
+        if (impactIncluded(kind) && b.index == 13)
+            b.reportCaption = QStringLiteral("Note: Impact Factor Included");
     }
     if (unpaved) {
         // The layout's sixth pipe row holds the impact factor here.
@@ -192,7 +188,7 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     s.requiredBoxes = s.inputOrder;
     for (int i = 0; i < results.size(); ++i)
         s.resultBoxes << firstResult + i;
-    s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+    s.boxes << pe::methodRow();
     const QStringList methods{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")};
     if (timoshenko) {
         s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder() << methods
@@ -220,6 +216,11 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
             x.imprintAreaIn2 = in["A"];
         }
         const pe::SurfaceLoadResults r = pe::surfaceLoad(x, kind);
+        // The curve's cover warning: the run goes on with no live load, its results written
+        // together once the warning is read.
+        if (r.warning.raised())
+            platform::showMessage(QString::fromUtf8(r.warning.prompt), platform::Icon::Exclamation,
+                                  QString::fromUtf8(r.warning.title));
         FormulaResults out;
         out.set(QStringLiteral("Pe"), r.chain.earthPressure);
         if (kind == SurfaceLoad::Timoshenko)
@@ -280,70 +281,14 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     return s;
 }
 
-class SurfaceLoadWindow : public BuriedPeLoadWindow {
-public:
-    SurfaceLoadWindow(const CalculatorSpec &spec, SurfaceLoad kind, ProgramState &program)
-        : BuriedPeLoadWindow(spec, LoadSketch(), QSize(), program), kind_(kind)
-    {
-        if (impactIncluded(kind)) {
-            QWidget *holder = slot(pe::kInputsNoteSlot);
-            auto *note = new QLabel(QStringLiteral("Note: Impact Factor Included."), holder);
-            note->setObjectName(QStringLiteral("Label1"));
-            holder->layout()->addWidget(note);
-            return;
-        }
-        impact_ = new ImpactFactorPicker(this);
-        addReference(impact_);
-    }
-
-    report::Report filledReport() const override
-    {
-        report::Report r = CalculatorWindow::filledReport();
-        pe::fillLiveLoadReportItems(r, *this, referenceLines(kind_));
-        for (const ReportRow &row : spec().report.rows)
-            if (row.box == 13 && row.captionOnly)
-                r.setText(row.captionItem, QStringLiteral("Note: Impact Factor Included"));
-        return r;
-    }
-
-protected:
-    void openLists() override
-    {
-        BuriedPeLoadWindow::openLists();
-        if (impact_)
-            impact_->open(program().units());
-    }
-
-    QList<ResultValue> compute(const InputValues &inputs) override
-    {
-        const QList<ResultValue> results = BuriedPeLoadWindow::compute(inputs);
-        // The curve's cover warning: the run goes on with no live load, its results
-        // written together once the warning is read.
-        pe::CoverWarning warning;
-        const double H = inputs["H"];
-        if (kind_ == SurfaceLoad::H20ThickPavement)
-            pe::H20ThickPavementLiveLoadPressure(H, &warning);
-        else if (kind_ == SurfaceLoad::H20Unpaved)
-            pe::H20UnpavedLiveLoadPressure(H, &warning);
-        else if (kind_ == SurfaceLoad::Aircraft)
-            pe::AircraftLiveLoadPressure(H, &warning);
-        else if (kind_ == SurfaceLoad::E80Railroad)
-            pe::E80LiveLoadPressure(H, &warning);
-        if (warning.raised())
-            platform::showMessage(QString::fromUtf8(warning.prompt), platform::Icon::Exclamation, QString::fromUtf8(warning.title));
-        return results;
-    }
-
-private:
-    const SurfaceLoad kind_;
-    ImpactFactorPicker *impact_ = nullptr;
-};
+// No sketch: the curves and the imprint stand for the load.
+LoadSketch noSketch(SurfaceLoad) { return {}; }
 
 } // namespace
 
 void registerSurfaceLoadCalculators()
 {
-    registerLoadKinds<SurfaceLoadWindow>({SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko,
-                                          SurfaceLoad::Aircraft, SurfaceLoad::E80Railroad},
-                                         surfaceWindow);
+    registerLoadKinds({SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko, SurfaceLoad::Aircraft,
+                       SurfaceLoad::E80Railroad},
+                      surfaceWindow, noSketch);
 }

@@ -1,22 +1,15 @@
 // The live-load windows of a buried PE pipe under wheels: one wheel over the pipe, two
-// wheels over it and one wheel beside it. One description and one window class, with the
-// place of the wheels as mode.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+// wheels over it and one wheel beside it. One description, with the place of the wheels as
+// mode.
+#include <algorithm>
 
 #include "calc/pe/buried_pe_rows.h"
-#include "calc/pe/buried_pe_window.h"
-#include "calc/pe/impact_factor_picker.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/wheel_load.h"
 #include "calc/pe/wheel_sketch.h"
-#include "framework/calculator_report.h"
 #include "framework/number_format.h"
-#include "framework/program_state.h"
 #include "calc/pe/load_kinds.h"
 #include "platform/messages.h"
-#include "platform/report/report.h"
 
 namespace {
 
@@ -92,6 +85,27 @@ void addReportRows(ReportSpec &rep, bool single)
     }
 }
 
+// The method takes no more than 3 ft of pipe under one wheel: said as soon as L is read,
+// before the impact factor is checked, and the box rewritten; the run goes on with 3 ft.
+InputCheck lengthCap()
+{
+    InputCheck c;
+    c.before = 16;
+    c.check = [](const FormulaInputs &inputs, UnitSystem) {
+        if (inputs["L"] > pe::kLongestWheelPipeFt)
+            platform::showMessage(QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to "
+                                                 "asumme a length of 3 ft. The pipe length will be set to 3 ft."),
+                                  platform::Icon::Information, QStringLiteral("Single Wheel Load as a Concentrated/Point Load"));
+    };
+    c.writes = [](const FormulaInputs &inputs, UnitSystem units) {
+        if (inputs["L"] <= pe::kLongestWheelPipeFt)
+            return QList<QPair<int, QString>>{};
+        return QList<QPair<int, QString>>{
+            {15, units == UnitSystem::Metric ? FormatMask(0.914, QStringLiteral("0.000")) : QStringLiteral("3")}};
+    };
+    return c;
+}
+
 // The earth-load method item of a layout: its number.
 int methodItem(WheelPlace place) { return place == WheelPlace::Single ? 4083 : 4080; }
 
@@ -105,7 +119,8 @@ CalculatorSpec wheelWindow(WheelPlace place)
     case WheelPlace::BesidePipe: table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
     }
     CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "),
-                                            {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = !single});
+                                            {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = !single,
+                                             .impactFactors = true});
     s.topTwips = 0;
     s.centred = false;
     pe::SoilAndPipeCaptions captions;
@@ -174,7 +189,7 @@ CalculatorSpec wheelWindow(WheelPlace place)
     s.requiredBoxes = s.inputOrder;
     for (int i = 0; i < results.size(); ++i)
         s.resultBoxes << 17 + i;
-    s.extraColumns = {{QStringLiteral("option_dead_load"), ColumnKind::Integer}};
+    s.boxes << pe::methodRow();
     s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder()
                  << QStringList{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")}
                  << pe::boxNames(17, 16 + int(results.size())) << pe::buttonsTabOrder();
@@ -183,7 +198,8 @@ CalculatorSpec wheelWindow(WheelPlace place)
         pe::WheelInputs x;
         x.soilAndPipe = pe::soilAndPipeInputs(in);
         x.wheelLoad = in["W"];
-        x.lengthOrX = in[place == WheelPlace::Single ? QStringLiteral("L") : QStringLiteral("X")];
+        // The method takes no more than 3 ft of pipe under one wheel.
+        x.lengthOrX = place == WheelPlace::Single ? std::min(in["L"], pe::kLongestWheelPipeFt) : in["X"];
         x.impactFactor = in["If"];
         const pe::WheelResults r = pe::wheelLoad(x, place);
         FormulaResults out;
@@ -238,85 +254,22 @@ CalculatorSpec wheelWindow(WheelPlace place)
     if (!single)
         rep.captions << ReportCaption{kSketchItem, QStringLiteral("Image2"), QString(),
                                       place == WheelPlace::OverPipe ? QRect{6930, 7830, 4320, 3690} : QRect{7020, 7560, 4230, 4140}};
+    if (single)
+        s.inputChecks << lengthCap();
     return s;
 }
 
-// The window's own copy of its description, made before the window: the single wheel's
-// length cap speaks to the window between the number checks of two boxes.
-struct OwnSpec {
-    CalculatorSpec own;
-};
-
-class WheelLoadWindow : private OwnSpec, public BuriedPeLoadWindow {
-public:
-    WheelLoadWindow(const CalculatorSpec &spec, WheelPlace place, ProgramState &program)
-        : OwnSpec{withLengthCap(spec, place, this)},
-          BuriedPeLoadWindow(own,
-                             place == WheelPlace::Single ? LoadSketch()
-                                                         : LoadSketch([place](QSize size) { return drawWheelSketch(place, size); }),
-                             windowSketchSize(place), program),
-          place_(place)
-    {
-        impact_ = new ImpactFactorPicker(this);
-        addReference(impact_);
-    }
-
-    report::Report filledReport() const override
-    {
-        report::Report filled = CalculatorWindow::filledReport();
-        pe::fillLiveLoadReportItems(filled, *this, pe::referenceLines());
-        if (place_ == WheelPlace::Single)
-            return filled;
-        return pe::withSketch(filled, *this, kSketchItem, drawWheelSketch(place_, reportSketchSize(place_)));
-    }
-
-protected:
-    void openLists() override
-    {
-        BuriedPeLoadWindow::openLists();
-        impact_->open(program().units());
-    }
-
-    QList<ResultValue> compute(const InputValues &inputs) override
-    {
-        if (place_ != WheelPlace::Single || inputs["L"] <= pe::kLongestWheelPipeFt)
-            return BuriedPeLoadWindow::compute(inputs);
-        // Told and rewritten when L was read: the method goes on with 3 ft.
-        InputValues capped = inputs;
-        capped.set(15, QStringLiteral("L"), pe::kLongestWheelPipeFt);
-        return BuriedPeLoadWindow::compute(capped);
-    }
-
-private:
-    // The method takes no more than 3 ft of pipe under one wheel: said as soon as L is read,
-    // before the impact factor is checked.
-    static CalculatorSpec withLengthCap(const CalculatorSpec &spec, WheelPlace place, WheelLoadWindow *window)
-    {
-        CalculatorSpec s = spec;
-        if (place != WheelPlace::Single)
-            return s;
-        s.inputChecks << InputCheck{16, [window](const FormulaInputs &inputs, UnitSystem units) {
-                                        if (inputs["L"] <= pe::kLongestWheelPipeFt)
-                                            return;
-                                        platform::showMessage(
-                                            QStringLiteral("If the pipe is longer then 3 ft, the usual practice is to "
-                                                           "asumme a length of 3 ft. The pipe length will be set to 3 ft."),
-                                            platform::Icon::Information,
-                                            QStringLiteral("Single Wheel Load as a Concentrated/Point Load"));
-                                        window->box(15)->setText(units == UnitSystem::Metric
-                                                             ? FormatMask(0.914, QStringLiteral("0.000"))
-                                                             : QStringLiteral("3"));
-                                    }};
-        return s;
-    }
-
-    const WheelPlace place_;
-    ImpactFactorPicker *impact_ = nullptr;
-};
+// The sketch of two wheels, in the window and on the report; one wheel has none.
+LoadSketch wheelSketch(WheelPlace place)
+{
+    if (place == WheelPlace::Single)
+        return {};
+    return {[place](QSize size) { return drawWheelSketch(place, size); }, windowSketchSize(place), reportSketchSize(place), {}};
+}
 
 } // namespace
 
 void registerWheelLoadCalculators()
 {
-    registerLoadKinds<WheelLoadWindow>({WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe}, wheelWindow);
+    registerLoadKinds({WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe}, wheelWindow, wheelSketch);
 }

@@ -491,6 +491,29 @@ const CalculatorSpec &placement() { return kept<placementSpec>(); }
 
 const CalculatorSpec &crossChecks() { return kept<crossChecksSpec>(); }
 
+// A length the method holds to 50 ft rather than refusing it, as a stand-in for a check that
+// writes: read past 50, the length box is rewritten "50" before the area is read, and the
+// volume is computed with 50.
+CalculatorSpec heldLengthSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmHeldLengthFixture");
+    InputCheck held;
+    held.before = 1;
+    held.writes = [](const FormulaInputs &in, UnitSystem) {
+        return in["length"] > 50 ? QList<QPair<int, QString>>{{0, QStringLiteral("50")}} : QList<QPair<int, QString>>{};
+    };
+    s.inputChecks = {held};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("volume"), std::min(in["length"], 50.0) * in["area"]);
+    };
+    s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+    return s;
+}
+
+const CalculatorSpec &heldLength() { return kept<heldLengthSpec>(); }
+
+
 // A station line as a stand-in for a window of several calculations: Calculate gives the
 // volume = length x area (boxes 0, 1 -> 2); "Size" the flow = area x velocity (1, 3 -> 4);
 // "Area" writes the area = 2 x width (5 -> 1), an input of both others.
@@ -576,6 +599,23 @@ CalculatorSpec reactionsSpec()
 }
 
 const CalculatorSpec &reactions() { return kept<reactionsSpec>(); }
+
+// The material list of the reactions fixture writing no modulus for PE: the engineer types
+// it. With focusesEmptied the emptied box takes the focus, on the pick and after a restore
+// of that pick.
+const CalculatorSpec &emptyingPick(bool focuses)
+{
+    const auto make = [](bool focusing) {
+        CalculatorSpec s = reactionsSpec();
+        s.formId = focusing ? QStringLiteral("frmFocusEmptiedFixture") : QStringLiteral("frmKeepFocusEmptiedFixture");
+        s.reactions[2].texts = {{QStringLiteral("30,000,000")}, {QString()}};
+        s.reactions[2].focusesEmptied = focusing;
+        return s;
+    };
+    static const CalculatorSpec focusing = make(true);
+    static const CalculatorSpec keeping = make(false);
+    return focuses ? focusing : keeping;
+}
 
 // A relief sizing as a stand-in for picks that rename and refill: the mode option (0) names
 // the given and found boxes (1, 2) as flow or area; the design class list (3) refills the
@@ -2345,6 +2385,66 @@ private slots:
         QCOMPARE(f.messages.messages.size(), 1);
         QCOMPARE(f.messages.messages[0].text, message);
         QCOMPARE(f.messages.messages[0].title, title);
+    }
+
+    // A check that holds a value to the method's limit writes it back into its box before the
+    // next row is read, and writes nothing for a value within the limit.
+    void aCheckHoldsAValueToItsLimit_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("within") << "40" << "40" << "80.0";   // 40 x 2
+        QTest::newRow("at the limit") << "50" << "50" << "100.0";
+        QTest::newRow("beyond") << "80" << "50" << "100.0"; // held: 50 x 2
+    }
+    void aCheckHoldsAValueToItsLimit()
+    {
+        QFETCH(QString, length);
+        QFETCH(QString, shown);
+        QFETCH(QString, volume);
+        Fixture f(QStringLiteral("English"), &heldLength());
+        CalculatorWindow *w = f.window.get();
+        w->box(0)->setText(length);
+        w->box(1)->setText(QStringLiteral("2"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(0)->text(), shown);
+        QCOMPARE(w->box(2)->text(), volume);
+        QCOMPARE(f.messages.messages.size(), 0);
+    }
+
+    // A pick that empties the row it writes puts the focus there only where the reaction
+    // says so; a pick that writes a value leaves the focus where it was.
+    void aPickThatEmptiesARowFocusesIt_data()
+    {
+        QTest::addColumn<bool>("focuses");
+        QTest::newRow("focuses the emptied row") << true;
+        QTest::newRow("leaves the focus") << false;
+    }
+    void aPickThatEmptiesARowFocusesIt()
+    {
+        QFETCH(bool, focuses);
+        Fixture f(QStringLiteral("English"), &emptyingPick(focuses));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        w->box(1)->setFocus();
+        QVERIFY(userPick(w->list(4), QStringLiteral("PE")));
+        QCOMPARE(w->box(5)->text(), QString());
+        QCOMPARE(QApplication::focusWidget() == w->box(5), focuses);
+        QVERIFY(userPick(w->list(4), QStringLiteral("Steel")));
+        QCOMPARE(w->box(5)->text(), QStringLiteral("30,000,000"));
+        w->box(1)->setFocus();
+        QVERIFY(userPick(w->list(4), QStringLiteral("Steel")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->box(1)));
+        // A restore of the pick that empties: the stored modulus stays, focused where the pick focuses.
+        for (const int material : {1, 0}) {
+            w->box(1)->setFocus();
+            w->resetForRestore();
+            w->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"material", material}, {"modulus", 250000.0}});
+            QCOMPARE(w->box(5)->text(), QStringLiteral("250,000"));
+            QCOMPARE(QApplication::focusWidget() == w->box(5), focuses && material == 1);
+        }
     }
 
     // A quantity shown in English in thousands of its working unit: an English entry is

@@ -2,7 +2,9 @@
 // spanning columns below them, frames within a frame, buttons stacked, frames on pages; and
 // the buttons that close the window or bring a page forward. A window that places nothing
 // keeps the common arrangement.
+#include <QAbstractButton>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,30 @@ CalculatorSpec pagesSpec()
                 Placement::buttonRow({QStringLiteral("Command7"), QStringLiteral("Command8")}, QStringLiteral("First")),
                 Placement::frame(QStringLiteral("Frame5"), QStringLiteral("Second"))};
     s.formula = [](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("volume"), in["length"]); };
+    return s;
+}
+
+// Two frames within the inputs frame, lined up as one column: a method option group with a
+// long option (FrameM, across its frame or in the column of boxes) above a value row (FrameV).
+CalculatorSpec withinInputsSpec(bool across)
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmWithinInputsFixture");
+    s.title = QStringLiteral("Within inputs fixture");
+    s.table = QStringLiteral("within_inputs_fixture");
+    BoxSpec method = makeBox(0, QStringLiteral("Method"), QStringLiteral("Method"));
+    method.id = QStringLiteral("method");
+    method.rowKind = RowKind::OptionGroup;
+    method.items = {QStringLiteral("Prism"), QStringLiteral("Combined Prism and Marston Load with a long name")};
+    method.frame = QStringLiteral("FrameM");
+    method.acrossFrame = across;
+    BoxSpec value = makeBox(1, QStringLiteral("Soil height [ft]"), QStringLiteral("Soil height [m]"));
+    value.id = QStringLiteral("H");
+    value.frame = QStringLiteral("FrameV");
+    s.boxes = {method, value};
+    s.frames = {FrameSpec{QStringLiteral("FrameM"), QStringLiteral("Method"), FrameSpec::Place::WithinInputs},
+                FrameSpec{QStringLiteral("FrameV"), QStringLiteral("Soil"), FrameSpec::Place::WithinInputs}};
+    s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
     return s;
 }
 
@@ -144,6 +170,27 @@ private slots:
         QVERIFY(results.left() > a.right());
         QVERIFY(o.at("Command2").left() > a.right());
         QCOMPARE(o.window->findChild<QGroupBox *>(QStringLiteral("FrameC"))->parentWidget(), o.window.get());
+    }
+
+    // Frames within the inputs line up their boxes in one column as wide as the widest
+    // control; an option group across its frame is no control of that column and widens it not.
+    void anOptionGroupAcrossItsFrameWidensNoColumn_data()
+    {
+        QTest::addColumn<bool>("across");
+        QTest::newRow("across its frame") << true;
+        QTest::newRow("in the column of boxes") << false;
+    }
+    void anOptionGroupAcrossItsFrameWidensNoColumn()
+    {
+        QFETCH(bool, across);
+        const CalculatorSpec spec = withinInputsSpec(across);
+        Opened o(spec);
+        auto *values = qobject_cast<QGridLayout *>(o.window->frame(QStringLiteral("FrameV"))->layout());
+        QVERIFY(values);
+        const int options = o.window->option(0, 1)->sizeHint().width();
+        QCOMPARE(values->columnMinimumWidth(2) >= options, !across);
+        if (across)
+            QCOMPARE(values->columnMinimumWidth(2), o.window->box(1)->width());
     }
 
     // A window with pages that places nothing keeps the header above its pages.
