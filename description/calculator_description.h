@@ -246,6 +246,18 @@ struct BoxSpec {
     bool hiddenWhileEmpty = false;
     // A label row's text in bold (a verdict the engineer must not miss).
     bool boldText = false;
+    // With besideRow: a list that keeps its own caption, which leads the host row's line, the
+    // list and then the host's caption standing between it and the host's box (a blow-off
+    // size whose pick writes the coefficient of the box it names).
+    bool besideLeadsCaption = false;
+    // A list the engineer may also type into: typed text picks no entry and runs nothing.
+    bool takesTyping = false;
+    // An option group where only the chosen option takes its place in the Tab order; the
+    // arrow keys move the choice, and Tab then stops at the new choice.
+    bool chosenOptionTabs = false;
+    // What a list with no entry picked stores, and restores as no pick (-1: the typed text
+    // of a list that takes typing); StoredAsNull: no value.
+    int noPickStored = StoredAsNull;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -330,6 +342,9 @@ struct ReportRow {
     // text it prints. Its box is a number no row has.
     QString captionControl;
     QString valueControl;
+    // A heading that prints this fixed text as its caption, whatever its box (a model's name
+    // over its results).
+    QString captionText;
 };
 
 // Where a report line's caption and value stand across the page, in twips, each 270 high,
@@ -592,7 +607,8 @@ struct Reaction {
         // Rows shown while the trigger row's pick is one of `picks`, hidden otherwise. A hidden
         // row does not apply: it is not checked, required, saved or restored.
         ShowRows,
-        // A pick of the trigger row empties `rows` (a list that changes what a box means).
+        // A pick of the trigger row empties `rows` (a list that changes what a box means);
+        // only a pick of `picks` where given, the focus then put into `focus` where given.
         EmptyRows,
         // A pick of the trigger row writes `texts[pick]` into `rows`, entry by entry, in the
         // units system's texts (Metric: `metricTexts` where given).
@@ -645,6 +661,10 @@ struct Reaction {
     // OpenDocument: the file of the program folder it opens, and the message where it cannot.
     QString document;
     QString documentFailure;
+    // SwapCaptions: only the user's pick names the rows; the opening, a reset and a restore
+    // give them their own captions of the units system (a units pair's "Metric" naming a
+    // flow otherwise than the opening does).
+    bool namesOnPickOnly = false;
 
     static Reaction showRows(int trigger, QList<int> picks, QList<int> rows)
     {
@@ -877,6 +897,11 @@ struct CalculatorSpec {
     // order is not the order its controls are built in; a name the window lacks is passed
     // over. Empty: the order they are built in.
     QStringList tabOrder;
+
+    // An English/Metric option row of the window's own: its pick (0 English, 1 Metric) is
+    // the units the rows are read and shown in, and Save refuses while it differs from the
+    // units system (-1: none).
+    int unitsPickRow = -1;
 
     const BoxSpec *box(int index) const
     {

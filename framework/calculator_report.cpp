@@ -136,7 +136,7 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
     r.setText(s.referencesItem, s.reference);
     r.setText(s.userNameItem, w.program().UserFirstName + QLatin1Char(' ') + w.program().UserLastName);
     for (const ReportRow &row : s.rows) {
-        r.setText(row.captionItem, w.reportCaption(row.box));
+        r.setText(row.captionItem, row.captionText.isEmpty() ? w.reportCaption(row.box) : row.captionText);
         if (row.valueItem != 0)
             r.setText(row.valueItem, w.reportValue(row.box));
     }

@@ -43,6 +43,10 @@
 
 using namespace calculator_window_parts;
 
+// A list that stands in the place of its host's caption names the host's box by its pick; a
+// list that keeps a caption of its own leaves the box its own caption as its name.
+static bool namesHostBox(const BoxSpec &list) { return list.besideRow >= 0 && !list.besideKeepsCaption && !list.besideLeadsCaption; }
+
 CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
     : QWidget(parent), spec_(spec), program_(program)
 {
@@ -130,7 +134,7 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
             const QSignalBlocker quiet(l);
             l->setCurrentIndex(pick);
         }
-        if (row.besideRow >= 0 && !row.besideKeepsCaption)
+        if (namesHostBox(row))
             nameByList(textBox(row.besideRow), l);
         break;
     }
@@ -300,7 +304,7 @@ void CalculatorWindow::setCaptions(UnitSystem units)
                 for (int i = 0; i < items.size() && i < l->count(); ++i)
                     l->setItemText(i, items.at(i));
             }
-            if (b.besideRow >= 0 && !b.besideKeepsCaption)
+            if (namesHostBox(b))
                 nameByList(textBox(b.besideRow), l);
         }
     }
@@ -370,14 +374,21 @@ void CalculatorWindow::refillList(const Reaction &r, bool firstEntry)
     l->setCurrentIndex(firstEntry || kept >= l->count() ? (l->count() ? 0 : -1) : kept);
 }
 
+void CalculatorWindow::nameRows(const Reaction &r)
+{
+    if (const QStringList *texts = reactionTexts(r))
+        for (int k = 0; k < r.rows.size() && k < texts->size(); ++k)
+            if (QLabel *c = caption(r.rows.at(k)))
+                c->setText(texts->at(k));
+}
+
 void CalculatorWindow::showApplyingRows()
 {
     for (const Reaction &r : spec_.reactions) {
         if (r.kind == Reaction::Kind::SwapCaptions) {
-            if (const QStringList *texts = reactionTexts(r))
-                for (int k = 0; k < r.rows.size() && k < texts->size(); ++k)
-                    if (QLabel *c = caption(r.rows.at(k)))
-                        c->setText(texts->at(k));
+            if (r.namesOnPickOnly)
+                continue;
+            nameRows(r);
             continue;
         }
         if (r.kind == Reaction::Kind::RefillList)
@@ -386,8 +397,11 @@ void CalculatorWindow::showApplyingRows()
             continue;
         for (int index : r.rows) {
             const bool shown = rowApplies(index);
+            // A list beside another row's box shows no caption of its own, applying or not.
+            const BoxSpec *row = spec_.box(index);
+            const bool ownCaption = !row || row->besideRow < 0 || row->besideLeadsCaption;
             if (QLabel *c = caption(index))
-                c->setVisible(shown);
+                c->setVisible(shown && ownCaption);
             if (QWidget *control = boxes_.contains(index) ? static_cast<QWidget *>(boxes_.value(index)) : picks_.value(index))
                 control->setVisible(shown);
         }
@@ -415,11 +429,17 @@ void CalculatorWindow::picked(int index)
                     e->setFocus();
             break;
         }
-        case Reaction::Kind::EmptyRows:
+        case Reaction::Kind::EmptyRows: {
+            const BoxSpec *trigger = spec_.box(index);
+            if (!r.picks.isEmpty() && !(trigger && r.picks.contains(pickOf(*trigger))))
+                break;
             for (int row : r.rows)
                 if (QLineEdit *e = textBox(row))
                     e->clear();
+            if (QLineEdit *e = r.focus >= 0 ? textBox(r.focus) : nullptr)
+                e->setFocus();
             break;
+        }
         case Reaction::Kind::FillRows: {
             const BoxSpec *trigger = spec_.box(index);
             const int pick = trigger ? pickOf(*trigger) : -1;
@@ -438,7 +458,12 @@ void CalculatorWindow::picked(int index)
             focusEmptiedRow(r);
             break;
         }
-        case Reaction::Kind::SwapCaptions: showApplyingRows(); break;
+        case Reaction::Kind::SwapCaptions:
+            if (r.namesOnPickOnly)
+                nameRows(r);
+            else
+                showApplyingRows();
+            break;
         case Reaction::Kind::RefillList: refillList(r, true); break;
         case Reaction::Kind::Clear:
         case Reaction::Kind::Close:

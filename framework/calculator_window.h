@@ -66,6 +66,10 @@ struct CalculatorMessage {
     // A window with pages brings this page to the front after the message, the focus on
     // its tabs (-1: none).
     int page = -1;
+    // Thrown by a formula: the results it found, by id, shown through their rows as a
+    // success shows them and written with the message (the models that found a crater
+    // beside the one that found none).
+    FormulaResults computed;
 };
 
 class CalculatorWindow : public QWidget {
@@ -124,6 +128,8 @@ public:
     QPushButton *buttonNamed(const QString &name) const;
     // The project header's frame.
     QGroupBox *headerFrame() const;
+    // The header's captions: 0 "Project:", 1 "Location:", 2 "Date:", 3 "Notes:".
+    QLabel *headerCaption(int index) const;
     // A frame of the description (the inputs and results frames too), by object name.
     QGroupBox *frame(const QString &name) const;
     // The holder a placement names for the window's own grid, chart or sketch.
@@ -250,6 +256,8 @@ private:
     // A pick of the user: the description's reactions, then rowPicked().
     void picked(int index);
     void showApplyingRows();
+    // A SwapCaptions reaction's names for the trigger's pick now.
+    void nameRows(const Reaction &r);
     const QStringList *reactionTexts(const Reaction &r) const;
     void refillList(const Reaction &r, bool firstEntry);
     // A FillRows reaction that focuses the row its pick empties: that row takes the focus.
@@ -257,6 +265,8 @@ private:
     void clearRows(const Reaction &reaction);
     void emptyResultsOf(int which);
     QList<ResultValue> shownResults(const FormulaResults &computed, UnitSystem units) const;
+    // A formula's results as shown; a message it throws takes the results it carries, shown.
+    QList<ResultValue> shownFormula(const Formula &formula, const InputValues &inputs, UnitSystem units) const;
     void showCalculatorMessage(const CalculatorMessage &message);
     bool recordForSave(ProjectRecord *record);
     void buildLayout();
@@ -270,6 +280,9 @@ private:
     void buildComponents();
     // Rows standing beside another row's box or across their frame.
     void placeRows();
+    // A list row that keeps its caption at the head of the host row's line, the list and the
+    // host's caption between it and the host's box.
+    void placeBetweenCaptions(int index, int host);
     // Rows of a frame a component builds, moved there once it is built.
     void placeInComponentFrames();
     QWidget *buildRow(const BoxSpec &row, QWidget *frame, QGridLayout *grid, int gridRow);

@@ -158,7 +158,13 @@ void showOutOfRangeMessage()
                           QStringLiteral("Davezora Deduzavo'v Plexor"));
 }
 
-UnitSystem CalculatorWindow::calculationUnits() const { return spec_.workingUnits.value_or(program_.units()); }
+UnitSystem CalculatorWindow::calculationUnits() const
+{
+    // A units pair of the window's own, once built, says the units of its rows.
+    if (QButtonGroup *pair = spec_.unitsPickRow >= 0 ? optionGroups_.value(spec_.unitsPickRow) : nullptr)
+        return pair->checkedId() == 1 ? UnitSystem::Metric : UnitSystem::English;
+    return spec_.workingUnits.value_or(program_.units());
+}
 
 bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem units) const
 {
@@ -204,8 +210,23 @@ QList<ResultValue> CalculatorWindow::compute(const InputValues &inputs)
 {
     if (!spec_.formula)
         throw UnreadInput(QStringLiteral("%1 has no formula").arg(spec_.formId));
-    const UnitSystem units = calculationUnits();
-    return shownResults(spec_.formula(inputs, units), units);
+    return shownFormula(spec_.formula, inputs, calculationUnits());
+}
+
+QList<ResultValue> CalculatorWindow::shownFormula(const Formula &formula, const InputValues &inputs,
+                                                  UnitSystem units) const
+{
+    try {
+        return shownResults(formula(inputs, units), units);
+    } catch (CalculatorMessage &m) {
+        // What stands beside the message must be showable as a success's results are.
+        for (const ResultValue &r : shownResults(m.computed, units)) {
+            if (!r.isText)
+                checked::showable(r.value);
+            m.results << r;
+        }
+        throw;
+    }
 }
 
 QList<ResultValue> CalculatorWindow::shownResults(const FormulaResults &computed, UnitSystem units) const
@@ -271,7 +292,7 @@ void CalculatorWindow::runCalculation(int which)
         if (other && !other->formula)
             throw UnreadInput(QStringLiteral("%1 has no formula for %2").arg(spec_.formId, other->button));
         if (other) {
-            results = shownResults(other->formula(inputs, units), units);
+            results = shownFormula(other->formula, inputs, units);
         } else {
             emit inputsAccepted();
             results = compute(inputs);

@@ -40,13 +40,16 @@
 #include "framework/shared_procedures.h"
 #include "framework/store_messages.h"
 #include "framework/calculator_window_parts.h"
+#include "framework/option_focus.h"
 
 using namespace calculator_window_parts;
 
 void CalculatorWindow::placeRows()
 {
     for (const BoxSpec &b : spec_.boxes) {
-        if (b.besideRow >= 0 && picks_.value(b.index)) {
+        if (b.besideRow >= 0 && b.besideLeadsCaption && picks_.value(b.index)) {
+            placeBetweenCaptions(b.index, b.besideRow);
+        } else if (b.besideRow >= 0 && picks_.value(b.index)) {
             const bool hostCaption = b.besideKeepsCaption || b.besideAfter;
             for (int index : {b.index, b.besideRow})
                 if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
@@ -68,6 +71,33 @@ void CalculatorWindow::placeRows()
             grid->addWidget(group, row, 0, 1, 3);
         }
     }
+}
+
+void CalculatorWindow::placeBetweenCaptions(int index, int host)
+{
+    QLabel *hostCaption = caption(host);
+    QLineEdit *hostBox = boxes_.value(host);
+    auto *grid = hostBox ? qobject_cast<QGridLayout *>(hostBox->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(hostBox) : -1;
+    if (at < 0 || !hostCaption)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    // Every control stays a child of the host's frame, so each keeps its caption as its name.
+    QLabel *own = caption(index);
+    QWidget *pick = picks_.value(index);
+    for (QWidget *w : {static_cast<QWidget *>(own), pick, static_cast<QWidget *>(hostCaption)}) {
+        grid->removeWidget(w);
+        if (w->parentWidget() != hostBox->parentWidget())
+            w->setParent(hostBox->parentWidget());
+    }
+    grid->addWidget(own, row, column - 2);
+    auto *between = new QHBoxLayout;
+    between->setContentsMargins(0, 0, 0, 0);
+    between->addWidget(pick);
+    between->addWidget(hostCaption);
+    between->addStretch();
+    grid->addLayout(between, row, column - 1);
 }
 
 ComponentMakers &ComponentMakers::instance()
@@ -475,6 +505,22 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
             const QSignalBlocker quiet(list);
             list->addItems(b.items);
         }
+        if (b.takesTyping && b.rowKind == RowKind::List) {
+            list->setEditable(true);
+            list->setInsertPolicy(QComboBox::NoInsert);
+            // Typed text leaves the entry picked before: the list shows it and picks none.
+            connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString &text) {
+                if (list->currentIndex() < 0 || list->itemText(list->currentIndex()) == text)
+                    return;
+                const int cursor = list->lineEdit()->cursorPosition();
+                {
+                    const QSignalBlocker quiet(list);
+                    list->setCurrentIndex(-1);
+                }
+                list->setEditText(text);
+                list->lineEdit()->setCursorPosition(cursor);
+            });
+        }
         picks_.insert(b.index, list);
         control = list;
         break;
@@ -492,6 +538,8 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
             option->setObjectName(optionName(b, i));
             buttons->addButton(option, i);
             column->addWidget(option);
+            if (b.chosenOptionTabs)
+                chosenOptionTakesTab({option});
         }
         const int index = b.index;
         bool whenSet = false;

@@ -95,6 +95,11 @@ QGroupBox *CalculatorWindow::frame(const QString &name) const { return frames_.v
 
 QGroupBox *CalculatorWindow::headerFrame() const { return qobject_cast<QGroupBox *>(header_[0]->parentWidget()); }
 
+QLabel *CalculatorWindow::headerCaption(int index) const
+{
+    return headerFrame()->findChild<QLabel *>(spec_.headerCaptionNames.value(index));
+}
+
 QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return buttons_.value(name); }
 
 namespace {

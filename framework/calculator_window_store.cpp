@@ -70,7 +70,8 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
                 record->values << qMakePair(b.column, stored == BoxSpec::StoredAsNull ? QVariant() : QVariant(qlonglong(stored)));
                 continue;
             }
-            record->values << qMakePair(b.column, pick < 0 ? QVariant() : QVariant(qlonglong(pick)));
+            const bool none = pick < 0 && b.noPickStored == BoxSpec::StoredAsNull;
+            record->values << qMakePair(b.column, none ? QVariant() : QVariant(qlonglong(pick < 0 ? b.noPickStored : pick)));
             continue;
         }
         const QString text = textBox(b.index)->text();
@@ -150,7 +151,15 @@ void CalculatorWindow::save()
         header_[0]->setFocus();
         return;
     }
-    const QString refusal = saveRefusal();
+    QString refusal = saveRefusal();
+    const UnitSystem shown = calculationUnits();
+    if (refusal.isEmpty() && spec_.unitsPickRow >= 0 && shown != program_.units()) {
+        // The store of the units system would receive numbers in the other units.
+        const auto name = [](UnitSystem u) { return u == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("English"); };
+        refusal = QStringLiteral("The values are shown in %1 units while the program is set to %2 units. "
+                                 "Select \"%2\" before saving, so that the project is stored in the units of the program.")
+                      .arg(name(shown), name(program_.units()));
+    }
     if (!refusal.isEmpty()) {
         platform::showMessage(refusal, platform::Icon::Exclamation, spec_.saveTitle);
         return;
@@ -185,6 +194,12 @@ void CalculatorWindow::resetForRestore()
     }
     for (const auto &c : components_)
         c->resetForRestore();
+    // Captions a pick alone gave are the units system's own again.
+    for (const Reaction &r : spec_.reactions)
+        if (r.kind == Reaction::Kind::SwapCaptions && r.namesOnPickOnly)
+            for (int index : r.rows)
+                if (const BoxSpec *row = spec_.box(index); row && caption(index))
+                    caption(index)->setText(program_.units() == UnitSystem::Metric ? row->metricCaption : row->englishCaption);
     lockResultsPage(true);
 }
 
@@ -203,7 +218,7 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
             setPick(b, stands >= 0 ? int(stands) : int(b.storedValues.size()) - 1);
             return;
         }
-        setPick(b, ok && !v.isNull() ? pick : -1);
+        setPick(b, ok && !v.isNull() && pick != b.noPickStored ? pick : -1);
         return;
     }
     QLineEdit *e = textBox(b.index);

@@ -176,8 +176,12 @@ void GasPicker::restoreOption(bool molecularWeight)
 
 void GasPicker::recaption(bool molecularWeight)
 {
-    if (QLabel *caption = rows_.host()->findChild<QLabel *>(config_.molecularWeightCaption))
-        caption->setText(molecularWeight ? config_.molecularWeightOption : config_.gravityOption);
+    // The caption is a row's of the host: reached through that row, not by a search.
+    const CalculatorWindow *host = rows_.host();
+    for (const BoxSpec &row : host->spec().boxes)
+        if (!config_.molecularWeightCaption.isEmpty() && rowCaptionName(row) == config_.molecularWeightCaption)
+            if (QLabel *caption = host->caption(row.index))
+                caption->setText(molecularWeight ? config_.molecularWeightOption : config_.gravityOption);
 }
 
 // Option3 names the box a molecular weight (natural gas's 17.4 written, whatever the table

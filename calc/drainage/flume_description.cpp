@@ -70,6 +70,16 @@ BoxSpec list(int index, const QString &id, const QString &control, const QString
     return b;
 }
 
+// The vegetation list may be typed into: typed text picks no entry and is kept as -1.
+BoxSpec vegetationList(BoxSpec b)
+{
+    b.takesTyping = true;
+    b.column = QStringLiteral("cbo4_index");
+    b.kind = ColumnKind::Integer;
+    b.noPickStored = -1;
+    return b;
+}
+
 // A modifier box of the roughness frame and the text it opens with.
 BoxSpec modifier(int index, const QString &id, const QString &control, const QString &caption, const char *opening)
 {
@@ -183,12 +193,12 @@ CalculatorSpec makeFlume()
                      QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
                      QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")})
             << modifier(Obstruction, "obstruction", QStringLiteral("Text5(0)"), QStringLiteral("Modifier  Due to Obstructions in the Channel:"), "0.000")
-            << list(VegetationList, "vegetationList", QStringLiteral("Combo4"),
+            << vegetationList(list(VegetationList, "vegetationList", QStringLiteral("Combo4"),
                     QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
                     {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
                      QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
                      QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
-                     QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")})
+                     QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")}))
             << modifier(Vegetation, "vegetation", QStringLiteral("Text6"), QStringLiteral("Modifier  Due to Vegetation in the Channel:"), "0.000")
             << asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"), QStringLiteral("Label4(0)"),
                             QStringLiteral("Straight Channel Subtotal - ns"), RoughnessPage, quantity::coefficient),
@@ -205,6 +215,8 @@ CalculatorSpec makeFlume()
                           QStringLiteral("Meander Ratio"), RoughnessPage, {});
     meander.rowKind = RowKind::Label;
     meander.result = true;
+    meander.column = QStringLiteral("meander_ratio"); // the sentence as shown
+    meander.kind = ColumnKind::Text;
     s.boxes << meander
             << asResult(row(Total, QStringLiteral("total"), QStringLiteral("Text10"), QStringLiteral("Label8"),
                             QStringLiteral("Total Roughness Coefficient - n"), RoughnessPage, quantity::coefficient),
@@ -504,11 +516,9 @@ CalculatorSpec makeFlume()
                 b.kind = st.mask ? ColumnKind::Double : ColumnKind::Integer;
                 b.restoreMask = st.mask ? QLatin1String(st.mask) : QString();
             }
-    // The meander sentence, the storm picked, the land areas grid and the vegetation list
-    // (which keeps -1 for typed text) are kept by the window.
-    s.extraColumns << ExtraColumn{QStringLiteral("cbo4_index"), ColumnKind::Integer}
-                   << ExtraColumn{QStringLiteral("meander_ratio"), ColumnKind::Text}
-                   << ExtraColumn{QStringLiteral("option_storm"), ColumnKind::Integer};
+    // The storm picked (1 for the 10-year storm; none stored leaves the pick as it is) and
+    // the land areas grid are kept by the window.
+    s.extraColumns << ExtraColumn{QStringLiteral("option_storm"), ColumnKind::Integer};
     for (int r = 1; r <= drainage::LandAreas; ++r)
         s.extraColumns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}
                        << ExtraColumn{QStringLiteral("c_%1").arg(r), ColumnKind::Double}

@@ -115,8 +115,7 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
 {
     for (int i = 0; i < 3; ++i)
         headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
-    if (auto *date = findChild<QLabel *>(QStringLiteral("lblDate")))
-        date->hide();
+    headerCaption(2)->hide();
     // Frame8 is the obstruction modifier's frame here: the header's frame takes another name.
     headerBox(0)->parentWidget()->setObjectName(QStringLiteral("ProjectHeader"));
     caption(MeanderText)->hide();
@@ -160,22 +159,6 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     for (int i = Bottom; i <= Perimeter; ++i)
         connect(box(i), &QLineEdit::textChanged, this, [this] { nameSketch(); });
     nameSketch();
-
-    // The vegetation modifier's list may be typed into; typed text picks no entry and runs nothing.
-    QComboBox *vegetation = list(VegetationList);
-    vegetation->setEditable(true);
-    vegetation->setInsertPolicy(QComboBox::NoInsert);
-    connect(vegetation->lineEdit(), &QLineEdit::textEdited, this, [vegetation](const QString &text) {
-        if (vegetation->currentIndex() < 0 || vegetation->itemText(vegetation->currentIndex()) == text)
-            return;
-        const int cursor = vegetation->lineEdit()->cursorPosition();
-        {
-            const QSignalBlocker quiet(vegetation);
-            vegetation->setCurrentIndex(-1);
-        }
-        vegetation->setEditText(text);
-        vegetation->lineEdit()->setCursorPosition(cursor);
-    });
 
     // The boxes that only the window writes stand on grey.
     for (int i : {Subtotal, TotalAcres, TotalProduct, Composite, FullBankFlow, StormFlow, ContinuityArea, DepthArea,
@@ -688,10 +671,6 @@ QString FlumeWindow::saveRefusal() const
 
 QVariant FlumeWindow::extraColumnValue(const QString &column) const
 {
-    if (column == QLatin1String("meander_ratio"))
-        return resultLabel(MeanderText)->text();
-    if (column == QLatin1String("cbo4_index"))
-        return list(VegetationList)->currentIndex();
     if (column == QLatin1String("option_storm"))
         return option(StormOption, 0)->isChecked() ? 1 : 0;
     const QTableWidgetItem *item = const_cast<FlumeWindow *>(this)->gridCell(column);
@@ -713,20 +692,6 @@ bool FlumeWindow::savesExtraColumn(const QString &column) const
 
 void FlumeWindow::restoreExtraColumn(const QString &column, const QVariant &value)
 {
-    if (column == QLatin1String("meander_ratio")) {
-        resultLabel(MeanderText)->setText(value.toString());
-        return;
-    }
-    if (column == QLatin1String("cbo4_index")) {
-        // The pick alone: the stored modifier stays in its box; none, or one outside the
-        // list, picks nothing.
-        bool ok = false;
-        const int pick = value.toInt(&ok);
-        QComboBox *vegetation = list(VegetationList);
-        const QSignalBlocker quiet(vegetation);
-        vegetation->setCurrentIndex(ok && !value.isNull() && pick >= 0 && pick < vegetation->count() ? pick : -1);
-        return;
-    }
     if (column == QLatin1String("option_storm")) {
         // The stored storm flow stays: only the pick and its caption come back.
         bool ok = false;

@@ -13,8 +13,8 @@ class QTableWidgetItem;
 // the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
 // options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
 // for a value; the tractive force that follows every change of its depth; the runoff grid with
-// its totals under their columns and the reference table; the vegetation list that takes typed
-// text; and ns and the flow conditions shown before the boxes after them are read; and within
+// its totals under their columns and the reference table, and the storm picked kept as 1 for the
+// 10-year storm; and ns and the flow conditions shown before the boxes after them are read; and within
 // their frames what no row describes: each roughness list with its box in a small frame, the
 // meander rows in a frame between the subtotal and the total, the lining list beside its n and
 // the channel's sketch above its boxes.

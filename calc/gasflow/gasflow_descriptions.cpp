@@ -1,6 +1,8 @@
 #include "calc/gasflow/gasflow_descriptions.h"
 
-#include "calc/gasflow/gasflow_window.h"
+#include "description/formula.h"
+#include "framework/calculator_window.h"
+#include "framework/number_format.h"
 #include "framework/registry.h"
 
 #include <limits>
@@ -19,6 +21,90 @@ BoxSpec coveredUnitsPair(int index)
     pair.captionControl = QStringLiteral("Label3");
     pair.hidden = true;
     return withDefaults(pair, DefaultValue::number(0, {}), DefaultValue::number(1, {}));
+}
+
+namespace {
+
+struct Material {
+    const char *name;
+    double roughnessIn;
+    double roughnessMm;
+};
+
+// Absolute roughness of the usual line materials.
+const Material materials[] = {{"Steel", 0.0018, 0.045}, {"Plastic", 0.00006, 0.0015}, {"Cast Iron", 0.0102, 0.26}};
+
+// The material list beside the roughness box, or out of sight and reach; shownUnits: a pair
+// of the window's own decides the units of the roughness written, else the units system.
+void addMaterialList(CalculatorSpec &s, bool inSight, bool pairShown)
+{
+    BoxSpec list = makeBox(MaterialListRow, QStringLiteral("Pipe material"), QStringLiteral("Pipe material"));
+    list.id = QStringLiteral("material");
+    list.rowKind = RowKind::List;
+    list.control = QStringLiteral("Combo1");
+    list.takesTyping = true;
+    list = withDefaults(list, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
+    QList<QStringList> inches;
+    QList<QStringList> mm;
+    for (const Material &m : materials) {
+        list.items << QLatin1String(m.name);
+        inches << QStringList{FormatMask(m.roughnessIn, QStringLiteral("0.00000"))};
+        mm << QStringList{FormatMask(m.roughnessMm, QStringLiteral("0.0000"))};
+    }
+    if (inSight) {
+        list.besideRow = 5;
+        list.besideKeepsCaption = true;
+        // A pair of the window's own shows the list on "English" only: its roughness is in inches.
+        s.reactions << Reaction::fillRows(MaterialListRow, {5}, inches, pairShown ? QList<QStringList>{} : mm);
+    } else {
+        list.hidden = true;
+        list.outOfReach = true;
+    }
+    s.boxes << list;
+}
+
+} // namespace
+
+void showUnitsPair(CalculatorSpec &s, const QHash<int, QString> &metricClickCaptions, bool englishClickKeepsFocus)
+{
+    for (BoxSpec &pair : s.boxes) {
+        if (pair.index != CoveredUnitsPairRow)
+            continue;
+        pair.hidden = false;
+        pair.frame = QStringLiteral("Frame2");
+        pair.optionsSideBySide = true;
+        pair.chosenOptionTabs = s.tabOrder.contains(QStringLiteral("Option1"));
+    }
+    FrameSpec frame;
+    frame.name = QStringLiteral("Frame2");
+    frame.place = FrameSpec::Place::Side;
+    s.frames << frame;
+    s.unitsPickRow = CoveredUnitsPairRow;
+    QList<int> boxes;
+    QStringList english;
+    QStringList metric;
+    for (const BoxSpec &b : s.boxes) {
+        if (b.rowKind != RowKind::Value)
+            continue;
+        boxes << b.index;
+        english << b.englishCaption;
+        metric << metricClickCaptions.value(b.index, b.metricCaption);
+    }
+    for (int pick : {0, 1}) {
+        Reaction empty = Reaction::emptyRows(CoveredUnitsPairRow, boxes);
+        empty.picks = {pick};
+        empty.focus = pick == 0 && englishClickKeepsFocus ? -1 : 0;
+        s.reactions << empty;
+    }
+    Reaction names = Reaction::swapCaptions(CoveredUnitsPairRow, boxes, {english, metric});
+    names.namesOnPickOnly = true;
+    s.reactions << names;
+    const BoxSpec *material = s.box(MaterialListRow);
+    if (material && !material->hidden) {
+        Reaction list = Reaction::showRows(CoveredUnitsPairRow, {0}, {MaterialListRow});
+        list.focusesShown = false;
+        s.reactions << list;
+    }
 }
 
 QString lineCaption(const TransmissionTexts &t, LineQuantity q, bool metric)
@@ -192,32 +278,10 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
         s.inputOrder.insert(5, EfficiencyRow);
         s.requiredBoxes << EfficiencyRow;
     }
-    // The pair in a frame of its own, or covered by the header; then the material list,
+    // The pair covered by the header, or in a frame of its own (below); the material list,
     // beside the roughness where the equation reads one, else out of sight.
-    if (eq.optionPairShown) {
-        UnitsPairConfig pair;
-        if (!eq.metricClickFlowCaption.isEmpty())
-            for (const BoxSpec &b : s.boxes)
-                if (b.column == QLatin1String("flow_rate"))
-                    pair.metricClickCaptions.insert(b.index, eq.metricClickFlowCaption);
-        // The downstream window's "English" leaves the focus where it was.
-        pair.englishClickKeepsFocus = w.unknown == GasFlowUnknown::DownstreamPressure;
-        ComponentSpec c;
-        c.kind = UnitsPairKind;
-        c.config = pair;
-        s.components << c;
-    } else {
-        s.boxes << coveredUnitsPair(CoveredUnitsPairRow);
-    }
-    ComponentSpec material;
-    material.kind = PipeMaterialListKind;
-    material.config = PipeMaterialListConfig{eq.materialList};
-    if (eq.materialList) {
-        material.writes = {{QStringLiteral("roughness"), QStringLiteral("roughness")}};
-        material.besideRow = 5;
-        material.keepsCaption = true;
-    }
-    s.components << material;
+    s.boxes << coveredUnitsPair(CoveredUnitsPairRow);
+    addMaterialList(s, eq.materialList, eq.optionPairShown);
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rpt") + s.formId.mid(3);
     r.title = s.title;
@@ -267,6 +331,15 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
         tail << s.saveButton;
         setTransmissionTabOrder(s, tail);
     }
+    if (eq.optionPairShown) {
+        QHash<int, QString> metricClick;
+        if (!eq.metricClickFlowCaption.isEmpty())
+            for (const BoxSpec &b : s.boxes)
+                if (b.column == QLatin1String("flow_rate"))
+                    metricClick.insert(b.index, eq.metricClickFlowCaption);
+        // The downstream window's "English" leaves the focus where it was.
+        showUnitsPair(s, metricClick, w.unknown == GasFlowUnknown::DownstreamPressure);
+    }
     return s;
 }
 
@@ -283,17 +356,12 @@ void setTransmissionTabOrder(CalculatorSpec &s, const QStringList &afterCalculat
 void registerTransmissionEquation(const TransmissionEquation &eq, std::span<const TransmissionWindow> windows,
                                   const std::function<void(CalculatorSpec &)> &adjust)
 {
-    registerGasFlowComponents();
     // The registry and the windows refer to the descriptions for the whole run.
     static std::list<CalculatorSpec> specs;
     for (const TransmissionWindow &w : windows) {
         CalculatorSpec &s = specs.emplace_back(makeTransmissionSpec(eq, w));
         if (adjust)
             adjust(s);
-        if (eq.optionPairShown)
-            CalculatorRegistry::instance().add({&s, [&s](ProgramState &program) { return new GasFlowWindow(s, program); }});
-        else
-            CalculatorRegistry::instance().add(
-                {&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
+        CalculatorRegistry::instance().add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
     }
 }

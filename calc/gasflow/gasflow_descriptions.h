@@ -4,6 +4,7 @@
 #include "calc/gasflow/gasflow_case.h"
 #include "description/calculator_description.h"
 
+#include <QHash>
 #include <functional>
 #include <span>
 
@@ -59,6 +60,22 @@ constexpr int CoveredUnitsPairRow = 16;
 // The covered pair as a row of a description.
 BoxSpec coveredUnitsPair(int index);
 
+// The pipe-material list (Combo1): Steel, Plastic, Cast Iron beside the roughness box; a pick
+// writes the absolute roughness in the units the boxes are read in. Typing into it shows
+// text and changes nothing else. Out of sight where the equation reads no roughness.
+constexpr int MaterialListRow = 17;
+
+// The window's own English/Metric pair in place of the covered one, in a frame of its own
+// (Frame2: "Select Units", Option1, Option2). It opens on the units system, and the boxes
+// are read and shown in the units picked; Save refuses while they differ from the units
+// system. A click empties every box, names the boxes in the units picked (a "Metric" click
+// names those of metricClickCaptions otherwise than the opening does), shows the material
+// list on "English" only and puts the focus into Text1(0) (an "English" click leaves it
+// where it is where englishClickKeepsFocus). Tab stops at the chosen option only where the
+// description's Tab order names the pair.
+void showUnitsPair(CalculatorSpec &spec, const QHash<int, QString> &metricClickCaptions = {},
+                   bool englishClickKeepsFocus = false);
+
 // Caption of a line quantity in boxes 6, 7, 8 and 12.
 QString lineCaption(const TransmissionTexts &t, LineQuantity q, bool metric);
 QString lineColumn(LineQuantity q);
@@ -79,8 +96,7 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
 // controls named, by object name.
 void setTransmissionTabOrder(CalculatorSpec &spec, const QStringList &afterCalculate);
 
-// Puts an equation's windows into the calculator registry: a window that shows its option
-// pair as a GasFlowWindow, the others as plain described windows. adjust, when given,
-// changes a window's description before it is registered.
+// Puts an equation's windows into the calculator registry as plain described windows.
+// adjust, when given, changes a window's description before it is registered.
 void registerTransmissionEquation(const TransmissionEquation &eq, std::span<const TransmissionWindow> windows,
                                   const std::function<void(CalculatorSpec &)> &adjust = {});

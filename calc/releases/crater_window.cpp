@@ -1,12 +1,5 @@
 #include "calc/releases/crater_window.h"
 
-#include <QBoxLayout>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <iterator>
-
 #include "calc/releases/release_descriptions.h"
 #include "calc/releases/release_formulas.h"
 #include "description/formula.h"
@@ -16,11 +9,8 @@
 namespace {
 
 constexpr int SoilRow = 20;
-// Report rows without a box: the soil line and the three model captions.
-constexpr int SoilLine = -2;
-constexpr int GasunieCaption = -3;
-constexpr int NenCaption = -4;
-constexpr int PrciCaption = -5;
+// Report headings without a box: the three model captions.
+constexpr int Heading = -1;
 
 const QChar Degree(0xB0);
 const QChar Cube(0xB3);
@@ -102,9 +92,19 @@ FormulaResults craterResults(const FormulaInputs &in, UnitSystem)
         r.set(QStringLiteral("radius"), c.nenRadius * feet);
     else
         r.setText(QStringLiteral("radius"), QStringLiteral("No Solution"));
-    return r.set(QStringLiteral("velocity"), c.gasVelocity * FeetPerSecondPerMetre)
+    r.set(QStringLiteral("velocity"), c.gasVelocity * FeetPerSecondPerMetre)
         .set(QStringLiteral("prciDepth"), c.depth * feet)
         .set(QStringLiteral("prciWidth"), c.prciWidth * feet);
+    if (c.nenSolved)
+        return r;
+    // The NEN model found no radius: the other models' craters stand beside its message.
+    CalculatorMessage m;
+    m.text = QStringLiteral("For this case/set of numerical values or/and combination of input variables NEN 3651 Model "
+                            "can not produce solution!  ");
+    m.icon = platform::Icon::Information;
+    m.title = platform::applicationTitle();
+    m.computed = r;
+    throw m;
 }
 
 // An input of the window: the shared row builder with the frame it stands in and the text
@@ -151,6 +151,18 @@ CalculatorSpec makeCrater()
                 FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Gasunie Model: "), FrameSpec::Place::Side},
                 FrameSpec{QStringLiteral("Frame5"), QStringLiteral("NEN 3651 Model: "), FrameSpec::Place::Side},
                 FrameSpec{QStringLiteral("Frame6"), QStringLiteral("PRCI/Gasunie/Battelle Model: "), FrameSpec::Place::Side}};
+    // The header over the inputs, the soil within them; the results of the three models
+    // one under the other within the results frame beside them, the buttons below it.
+    const QString results = s.resultsFrameName;
+    s.layout = {Placement::header(),
+                Placement::frame(s.inputsFrameName),
+                Placement::frame(QStringLiteral("Frame2")).in(s.inputsFrameName),
+                Placement::frame(results, {}, 1),
+                Placement::frame(QStringLiteral("Frame4")).in(results),
+                Placement::frame(QStringLiteral("Frame5")).in(results),
+                Placement::frame(QStringLiteral("Frame6")).in(results),
+                Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
+                                      QStringLiteral("Command1")}, {}, 1)};
     const QString soilCaption = QStringLiteral("Soil Type");
     BoxSpec soil = inputRow(SoilRow, QStringLiteral("soil"), soilCaption, soilCaption, {}, QStringLiteral("cbo_soil_index"),
                             {}, ColumnKind::Integer);
@@ -162,6 +174,9 @@ CalculatorSpec makeCrater()
     for (const Soil &entry : Soils)
         soil.items << QLatin1String(entry.name);
     soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    // The report prints the soil picked on a line of its own.
+    soil.reportCaption = QStringLiteral("Soil Type: %2");
+    soil.reportPickRow = SoilRow;
     const QString k = QStringLiteral("Natural Gas Specific Heat Ratio");
     const QString w = QStringLiteral("w - Soil Parameter");
     const QString a1 = QStringLiteral("Alpha 1 - Crater Wall Angle at Ground Level [") + Degree + QLatin1Char(']');
@@ -223,16 +238,18 @@ CalculatorSpec makeCrater()
     rep.notesBox = {2160, 11790, 7920, 990};
     rep.referencesBox = {2160, 12960, 7920, 990};
     rep.revisionName = QStringLiteral("Label54");
-    const auto line = [](int box, int label, int field, int top, int valueLeft) {
-        return ReportLine{box, label, field, {2160, top, 4140, 270}, {valueLeft, top, 1440, 270}};
+    const auto line = [](int box, int label, int field, int top, int valueLeft, const QString &heading = {}) {
+        return ReportLine{box, label, field, {2160, top, 4140, 270}, {valueLeft, top, 1440, 270}, heading};
     };
     // The soil line and the model captions print in their labels alone.
     numberReportLines(rep, {line(0, 35, 1, 3690, 6390), line(1, 36, 2, 4050, 6390), line(2, 37, 3, 4410, 6390),
-                            line(3, 38, 4, 4770, 6390), line(4, 39, 5, 5130, 6390), line(SoilLine, 50, 0, 5490, 6390),
+                            line(3, 38, 4, 4770, 6390), line(4, 39, 5, 5130, 6390), line(SoilRow, 50, 0, 5490, 6390),
                             line(5, 40, 6, 5850, 6390), line(6, 41, 7, 6210, 6390), line(7, 42, 8, 6570, 6390),
-                            line(GasunieCaption, 51, 0, 7740, 6300), line(8, 43, 9, 8100, 6300),
-                            line(9, 44, 10, 8460, 6300), line(10, 45, 11, 8820, 6300), line(NenCaption, 52, 0, 9360, 6300),
-                            line(11, 46, 12, 9720, 6300), line(PrciCaption, 53, 0, 10260, 6300),
+                            line(Heading, 51, 0, 7740, 6300, QStringLiteral("Gasunie Model:")), line(8, 43, 9, 8100, 6300),
+                            line(9, 44, 10, 8460, 6300), line(10, 45, 11, 8820, 6300),
+                            line(Heading, 52, 0, 9360, 6300, QStringLiteral("NEN 3651 Model:")),
+                            line(11, 46, 12, 9720, 6300),
+                            line(Heading, 53, 0, 10260, 6300, QStringLiteral("PRCI/Gasunie/Battelle Model:")),
                             line(12, 47, 13, 10620, 6300), line(13, 48, 14, 10980, 6300), line(14, 49, 15, 11340, 6300)});
     return s;
 }
@@ -244,51 +261,3 @@ const CalculatorSpec &craterSpec()
     static const CalculatorSpec s = makeCrater();
     return s;
 }
-
-CraterWindow::CraterWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
-    : CalculatorWindow(spec, program, parent)
-{
-    // The results stand in the frames of their models.
-    frame(spec.resultsFrameName)->hide();
-}
-
-QComboBox *CraterWindow::soilList() const { return list(SoilRow); }
-
-QPushButton *CraterWindow::clearButton() const { return buttonNamed(QStringLiteral("Command4")); }
-
-// The formula's results, shown; where the NEN model finds no radius, the other models
-// stand and are written with its message.
-QList<ResultValue> CraterWindow::compute(const InputValues &in)
-{
-    const QList<ResultValue> results = CalculatorWindow::compute(in);
-    bool nenSolved = true;
-    for (const ResultValue &r : results) {
-        if (r.isText)
-            nenSolved = false;
-        else
-            checked::finite(r.value);
-    }
-    if (!nenSolved) {
-        CalculatorMessage m;
-        m.text = QStringLiteral("For this case/set of numerical values or/and combination of input variables NEN 3651 Model "
-                                "can not produce solution!  ");
-        m.icon = platform::Icon::Information;
-        m.title = platform::applicationTitle();
-        m.results = results;
-        throw m;
-    }
-    return results;
-}
-
-QString CraterWindow::reportCaption(int index) const
-{
-    switch (index) {
-    case SoilLine: return QStringLiteral("Soil Type: ") + soilList()->currentText();
-    case GasunieCaption: return QStringLiteral("Gasunie Model:");
-    case NenCaption: return QStringLiteral("NEN 3651 Model:");
-    case PrciCaption: return QStringLiteral("PRCI/Gasunie/Battelle Model:");
-    default: return CalculatorWindow::reportCaption(index);
-    }
-}
-
-QString CraterWindow::reportValue(int index) const { return index < 0 ? QString() : CalculatorWindow::reportValue(index); }

@@ -8,18 +8,3 @@
 #include "framework/calculator_window.h"
 
 const CalculatorSpec &craterSpec();
-
-// A subclass: the NEN model's message carries the other models' results; report rows without boxes.
-class CraterWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    CraterWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
-
-    QComboBox *soilList() const;
-    QPushButton *clearButton() const;
-    QString reportCaption(int box) const override;
-    QString reportValue(int box) const override;
-
-protected:
-    QList<ResultValue> compute(const InputValues &inputs) override;
-};

@@ -1,12 +1,5 @@
 #include "calc/releases/purging_window.h"
 
-#include <QBoxLayout>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "calc/releases/blowdown_formulas.h"
 #include "calc/releases/release_descriptions.h"
 #include "description/formula.h"
@@ -100,6 +93,10 @@ CalculatorSpec makePurging()
     for (const BlowOff &b : BlowOffs)
         size.items << QString::fromLatin1(b.size);
     size.englishDefault = size.metricDefault = DefaultValue::number(0, {});
+    // One line, as the coefficient belongs to the size: the size's caption and list, then
+    // the coefficient's caption and box.
+    size.besideRow = CoefficientRow;
+    size.besideLeadsCaption = true;
     BoxSpec coefficient = withDefaults(
         withDomain(inputRow(CoefficientRow, QStringLiteral("coefficient"),
                             QStringLiteral("Blow-off Coefficient  [MSCF/hr psia] is:"),
@@ -216,35 +213,4 @@ const CalculatorSpec &purgingSpec()
 {
     static const CalculatorSpec s = makePurging();
     return s;
-}
-
-PurgingWindow::PurgingWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
-    : CalculatorWindow(spec, program, parent)
-{
-    placeSizeBesideCoefficient();
-}
-
-// One line, as the coefficient belongs to the size: the size's caption and list, then the
-// coefficient's caption and box.
-void PurgingWindow::placeSizeBesideCoefficient()
-{
-    QLineEdit *coefficient = box(CoefficientRow);
-    auto *grid = qobject_cast<QGridLayout *>(coefficient->parentWidget()->layout());
-    const int at = grid ? grid->indexOf(coefficient) : -1;
-    if (at < 0)
-        return;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(at, &row, &column, &rows, &columns);
-    auto *middle = new QWidget(coefficient->parentWidget());
-    auto *line = new QHBoxLayout(middle);
-    line->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : {static_cast<QWidget *>(list(SizeRow)), static_cast<QWidget *>(caption(CoefficientRow))}) {
-        grid->removeWidget(w);
-        line->addWidget(w);
-    }
-    line->addStretch();
-    QLabel *sizeCaption = caption(SizeRow);
-    grid->removeWidget(sizeCaption);
-    grid->addWidget(sizeCaption, row, 0);
-    grid->addWidget(middle, row, 1);
 }

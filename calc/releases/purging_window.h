@@ -8,15 +8,3 @@
 inline const QString PurgingFormId = QStringLiteral("frmPurgingCalculations");
 
 const CalculatorSpec &purgingSpec();
-
-// A subclass: the size list stands in the coefficient's line between two captions, a place
-// no row describes.
-class PurgingWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    PurgingWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
-    QPushButton *cancelButton() const { return buttonNamed(QStringLiteral("Command3")); }
-
-private:
-    void placeSizeBesideCoefficient();
-};

@@ -305,6 +305,7 @@ void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)
         row.captionName = QStringLiteral("Label%1").arg(l.label);
         if (l.field != 0)
             row.valueName = QStringLiteral("Field%1").arg(l.field);
+        row.captionText = l.heading;
         row.captionBox = l.caption;
         row.valueBox = l.value;
         r.rows << row;

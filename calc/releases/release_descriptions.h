@@ -27,6 +27,7 @@ struct ReportLine {
     int field;
     QRect caption;
     QRect value;
+    QString heading = {}; // a caption alone that prints this text (field 0)
 };
 
 // The lines numbered from item 4019, the common items after them.

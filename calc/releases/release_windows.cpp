@@ -11,21 +11,13 @@
 void registerReleaseCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
-    for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec()})
-        registry.add({s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
-    const CalculatorSpec &pack = linePackSpec();
-    registry.add({&pack, [&pack](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(pack, program); }});
-    const CalculatorSpec &blowdownTime = blowdownTimeSpec();
-    registry.add({&blowdownTime, [&blowdownTime](ProgramState &program) -> CalculatorWindow * {
-        return new CalculatorWindow(blowdownTime, program);
-    }});
-    const CalculatorSpec &purging = purgingSpec();
-    registry.add(
-        {&purging, [&purging](ProgramState &program) -> CalculatorWindow * { return new PurgingWindow(purging, program); }});
+    const auto plain = [&registry](const CalculatorSpec &s) {
+        registry.add({&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+    };
+    for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec(), &linePackSpec(), &blowdownTimeSpec(), &purgingSpec()})
+        plain(*s);
     const CalculatorSpec &ostrevo = ostrevoSpec();
     registry.add(
         {&ostrevo, [&ostrevo](ProgramState &program) -> CalculatorWindow * { return new OstrevoWindow(ostrevo, program); }});
-    const CalculatorSpec &crater = craterSpec();
-    registry.add(
-        {&crater, [&crater](ProgramState &program) -> CalculatorWindow * { return new CraterWindow(crater, program); }});
+    plain(craterSpec());
 }

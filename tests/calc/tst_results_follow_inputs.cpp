@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "framework/calculator_loader.h"
-#include "calc/gasflow/gasflow_window.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "tests/calc/gasprops/gas_mixture_driver.h"
@@ -93,10 +92,11 @@ private slots:
     void pickingAMaterialEmptiesTheResults()
     {
         TestProgram program;
-        auto *w = qobject_cast<GasFlowWindow *>(computed(QStringLiteral("frmAGAD")));
+        CalculatorWindow *w = computed(QStringLiteral("frmAGAD"));
         QVERIFY(!w->box(12)->text().isEmpty());
-        w->materialList()->setCurrentIndex(1);
-        emit w->materialList()->activated(1); // as the user's pick
+        QComboBox *materials = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        materials->setCurrentIndex(1);
+        emit materials->activated(1); // as the user's pick
         QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
     }
 

@@ -28,6 +28,7 @@
 #include "framework/program_state.h"
 #include "framework/window_component.h"
 #include "tests/support/recorders.h"
+#include "tests/support/report_items.h"
 #include "tests/support/window_driver.h"
 
 namespace {
@@ -657,6 +658,101 @@ CalculatorSpec followingPicksSpec()
                                            {QStringLiteral("Area [mm2]"), QStringLiteral("Flow [m3/h]")}}),
                    Reaction::refillList(3, 4, {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("2"), QStringLiteral("3")}})};
     s.formula = [](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("found"), in["given"]); };
+    return s;
+}
+
+// A main's line pack with an English/Metric pair of its own, as a stand-in for a window
+// that reads its boxes in the units picked: a click on the pair (3) empties the boxes, the
+// focus then in the area (1) on "Metric" only, and names the length (0) its own way; the
+// material list (4) beside the area's box, shown on "English" only, writes the area and
+// takes typed text, which picks none and is kept as -1; the formula says the units it read
+// in (5).
+CalculatorSpec unitsPairSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmUnitsPairFixture");
+    s.table = QStringLiteral("units_pair_fixture");
+    BoxSpec pair = makeBox(3, QStringLiteral("Select Units"), QStringLiteral("Select Units"));
+    pair.rowKind = RowKind::OptionGroup;
+    pair.control = QStringLiteral("Option%1");
+    pair.items = {QStringLiteral("English"), QStringLiteral("Metric")};
+    pair.chosenOptionTabs = true;
+    pair = withDefaults(pair, DefaultValue::number(0, {}), DefaultValue::number(1, {}));
+    BoxSpec material = makeBox(4, QStringLiteral("Material"), QStringLiteral("Material"), QStringLiteral("material_index"), {},
+                               ColumnKind::Integer);
+    material.rowKind = RowKind::List;
+    material.control = QStringLiteral("Combo1");
+    material.items = {QStringLiteral("Steel"), QStringLiteral("Plastic")};
+    material.takesTyping = true;
+    material.noPickStored = -1;
+    material.besideRow = 1;
+    material.besideKeepsCaption = true;
+    material = withDefaults(material, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
+    BoxSpec readIn = makeBox(5, QStringLiteral("Read in"), QStringLiteral("Read in"));
+    readIn.id = QStringLiteral("readIn");
+    readIn.rowKind = RowKind::Label;
+    readIn.result = true;
+    s.boxes << pair << material << readIn;
+    s.unitsPickRow = 3;
+    for (int pick : {0, 1}) {
+        Reaction empty = Reaction::emptyRows(3, {0, 1, 2});
+        empty.picks = {pick};
+        empty.focus = pick == 1 ? 1 : -1;
+        s.reactions << empty;
+    }
+    Reaction names = Reaction::swapCaptions(3, {0}, {{QStringLiteral("Length [ft]")}, {QStringLiteral("Length [km]")}});
+    names.namesOnPickOnly = true;
+    Reaction shown = Reaction::showRows(3, {0}, {4});
+    shown.focusesShown = false;
+    s.reactions << names << shown << Reaction::fillRows(4, {1}, {{QStringLiteral("0.50")}, {QStringLiteral("0.25")}});
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        return FormulaResults()
+            .set(QStringLiteral("volume"), in["length"] * in["area"])
+            .setText(QStringLiteral("readIn"), units == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("English"));
+    };
+    return s;
+}
+
+// Three models of one crater as a stand-in for a formula whose message carries the results
+// it found: a depth (1) and a radius (2) from the cover (0); a cover of 9 finds no radius, a
+// cover of 8 a depth too large to show.
+CalculatorSpec modelsSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmModelsFixture");
+    s.boxes = {makeBox(0, QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]")),
+               asResult(makeBox(1, QStringLiteral("Depth [ft]"), QStringLiteral("Depth [m]")), QStringLiteral("0.00")),
+               asResult(makeBox(2, QStringLiteral("Radius [ft]"), QStringLiteral("Radius [m]")), QStringLiteral("0.0"))};
+    s.boxes[0].id = QStringLiteral("cover");
+    s.boxes[1].id = QStringLiteral("depth");
+    s.boxes[2].id = QStringLiteral("radius");
+    s.inputOrder = {0};
+    s.resultBoxes = {1, 2};
+    s.requiredBoxes = {};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        FormulaResults r;
+        r.set(QStringLiteral("depth"), in["cover"] == 8 ? 1e300 : 2 * in["cover"]);
+        if (in["cover"] < 8)
+            return r.set(QStringLiteral("radius"), 3 * in["cover"]);
+        r.setText(QStringLiteral("radius"), QStringLiteral("No Solution"));
+        CalculatorMessage m;
+        m.text = QStringLiteral("No radius for this cover.");
+        m.icon = platform::Icon::Information;
+        m.computed = r;
+        throw m;
+    };
+    // The report: a heading of a fixed text over the depth's line.
+    ReportRow heading;
+    heading.box = -1;
+    heading.captionOnly = true;
+    heading.captionName = QStringLiteral("Label51");
+    heading.captionText = QStringLiteral("Gasunie Model:");
+    ReportRow depth;
+    depth.box = 1;
+    depth.captionName = QStringLiteral("Label43");
+    depth.valueName = QStringLiteral("Field9");
+    s.report.rows = {heading, depth};
+    s.report.numberRows();
     return s;
 }
 
@@ -1906,6 +2002,133 @@ private slots:
         QCOMPARE(w->caption(1)->text(), flow);
         QCOMPARE(entries(), (QStringList{"2", "3"}));
         QCOMPARE(w->list(4)->currentText(), QStringLiteral("3"));
+    }
+
+    // A pair of the window's own: the boxes are read in the units picked; a click empties
+    // them, puts the focus into the area on "Metric" only and names the length as the pick
+    // says; the material list stands on "English" only; only the chosen option takes Tab;
+    // Save refuses while the pair differs from the units system; a reset gives back the
+    // units system's pair and captions.
+    void unitsPairOfTheWindow_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("ownLength");
+        QTest::addColumn<QString>("otherLength");
+        QTest::newRow("English") << "English" << "Length [ft]" << "Length [km]";
+        QTest::newRow("Metric") << "Metric" << "Length [m]" << "Length [ft]";
+    }
+    void unitsPairOfTheWindow()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, ownLength);
+        QFETCH(QString, otherLength);
+        Fixture f(units, &kept<unitsPairSpec>());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        const int own = units == QLatin1String("Metric") ? 1 : 0;
+        QVERIFY(w->option(3, own)->isChecked());
+        QCOMPARE(w->caption(0)->text(), ownLength);
+        QCOMPARE(w->list(4)->isHidden(), own == 1);
+        QCOMPARE(w->option(3, own)->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(w->option(3, 1 - own)->focusPolicy(), Qt::ClickFocus);
+        f.fillHeader();
+        w->box(0)->setText(QStringLiteral("2"));
+        w->box(1)->setText(QStringLiteral("3"));
+        w->calculateButton()->click();
+        QCOMPARE(w->resultLabel(5)->text(), units);
+
+        w->box(0)->setFocus();
+        w->option(3, 1 - own)->click();
+        QCOMPARE(boxTexts(w, 0, 2), QStringList(3, QString()));
+        QCOMPARE(w->caption(0)->text(), otherLength);
+        QCOMPARE(QApplication::focusWidget(), w->box(own == 0 ? 1 : 0));
+        QCOMPARE(w->list(4)->isHidden(), own == 0);
+        QVERIFY(w->caption(4)->isHidden()); // the list stands beside the area's box, captionless
+        QCOMPARE(w->option(3, 1 - own)->focusPolicy(), Qt::StrongFocus);
+        w->box(0)->setText(QStringLiteral("2"));
+        w->box(1)->setText(QStringLiteral("3"));
+        w->calculateButton()->click();
+        QCOMPARE(w->resultLabel(5)->text(), own == 0 ? QStringLiteral("Metric") : QStringLiteral("English"));
+        w->saveButton()->click();
+        QVERIFY(f.messages.lastText().contains(QStringLiteral("units while the program is set to %1 units").arg(units)));
+        QVERIFY(f.storage.saved.isEmpty());
+
+        w->resetForRestore();
+        QVERIFY(w->option(3, own)->isChecked());
+        QCOMPARE(w->caption(0)->text(), ownLength);
+        f.messages.clear();
+        w->box(0)->setText(QStringLiteral("2"));
+        w->box(1)->setText(QStringLiteral("3"));
+        w->calculateButton()->click();
+        w->saveButton()->click();
+        QCOMPARE(f.messages.lastText(), QString());
+        QCOMPARE(f.storage.saved.size(), 1);
+    }
+
+    // A list that takes typing: a pick writes as a pick does; typed text picks no entry,
+    // runs nothing and is kept as -1, which a restore reads as no pick. A list that takes
+    // none stays closed to typing.
+    void listTakingTyping()
+    {
+        Fixture f(QStringLiteral("English"), &kept<unitsPairSpec>());
+        CalculatorWindow *w = f.window.get();
+        QComboBox *materials = w->list(4);
+        QVERIFY(userPick(materials, QStringLiteral("Plastic")));
+        QCOMPARE(w->box(1)->text(), QStringLiteral("0.25"));
+        materials->lineEdit()->end(false);
+        QTest::keyClicks(materials->lineEdit(), QStringLiteral(" pipe"));
+        QCOMPARE(materials->currentText(), QStringLiteral("Plastic pipe"));
+        QCOMPARE(materials->currentIndex(), -1);
+        QCOMPARE(w->box(1)->text(), QStringLiteral("0.25"));
+        f.calculateAndSave(QStringLiteral("2"), QStringLiteral("3"));
+        QCOMPARE(f.storage.saved.size(), 1);
+        QVERIFY(f.storage.saved.first().values.contains(qMakePair(QStringLiteral("material_index"), QVariant(qlonglong(-1)))));
+        f.window->resetForRestore();
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"material_index", -1}});
+        QCOMPARE(materials->currentIndex(), -1);
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"material_index", 1}});
+        QCOMPARE(materials->currentText(), QStringLiteral("Plastic"));
+
+        Fixture closed(QStringLiteral("English"), &kept<followingPicksSpec>());
+        QVERIFY(!closed.window->list(3)->isEditable());
+    }
+
+    // A formula's message with the results it found: shown through their rows beside the
+    // message; a result it carries that cannot be shown is a numeric fault like any other.
+    // A plain result stays a success with no message.
+    void formulaMessageWithResults_data()
+    {
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both found") << "2" << QStringList{"4.00", "6.0"} << "";
+        QTest::newRow("no radius") << "9" << QStringList{"18.00", "No Solution"} << "No radius for this cover.";
+        QTest::newRow("depth not showable") << "8" << QStringList{"", ""} << "Input value(s) out of range !";
+    }
+    void formulaMessageWithResults()
+    {
+        QFETCH(QString, cover);
+        QFETCH(QStringList, results);
+        QFETCH(QString, message);
+        Fixture f(QStringLiteral("English"), &kept<modelsSpec>());
+        CalculatorWindow *w = f.window.get();
+        w->box(0)->setText(cover);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 1, 2), results);
+        QCOMPARE(f.messages.lastText(), message);
+    }
+
+    // A heading prints its fixed text; a line of a box prints the box's caption and text.
+    void reportHeadingOfAFixedText()
+    {
+        Fixture f(QStringLiteral("English"), &kept<modelsSpec>());
+        f.window->box(0)->setText(QStringLiteral("2"));
+        f.window->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*f.window);
+        QCOMPARE(itemText(r, QStringLiteral("Label51")), QStringLiteral("Gasunie Model:"));
+        QCOMPARE(itemText(r, QStringLiteral("Label43")), QStringLiteral("Depth [ft]"));
+        QCOMPARE(itemText(r, QStringLiteral("Field9")), QStringLiteral("4.00"));
     }
 
     // An option pair that reacts to a change: set in code (a restore) as clicked, the

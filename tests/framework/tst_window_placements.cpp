@@ -3,8 +3,11 @@
 // the buttons that close the window or bring a page forward. A window that places nothing
 // keeps the common arrangement.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +98,27 @@ CalculatorSpec withinInputsSpec(bool across)
     s.boxes = {method, value};
     s.frames = {FrameSpec{QStringLiteral("FrameM"), QStringLiteral("Method"), FrameSpec::Place::WithinInputs},
                 FrameSpec{QStringLiteral("FrameV"), QStringLiteral("Soil"), FrameSpec::Place::WithinInputs}};
+    s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
+    return s;
+}
+// A blow-off size list whose pick writes the coefficient of the box beside it: with its own
+// caption leading the coefficient's line, or standing in both captions' place.
+CalculatorSpec besideSpec(bool leadsCaption)
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmBesideFixture");
+    s.title = QStringLiteral("Beside fixture");
+    s.table = QStringLiteral("beside_fixture");
+    BoxSpec size = makeBox(0, QStringLiteral("Size [in.]"), QStringLiteral("Size [in.]"));
+    size.id = QStringLiteral("size");
+    size.rowKind = RowKind::List;
+    size.control = QStringLiteral("Combo1");
+    size.items = {QStringLiteral("1"), QStringLiteral("2")};
+    size.besideRow = 1;
+    size.besideLeadsCaption = leadsCaption;
+    BoxSpec coefficient = makeBox(1, QStringLiteral("Coefficient is:"), QStringLiteral("Coefficient is:"));
+    coefficient.id = QStringLiteral("coefficient");
+    s.boxes = {size, coefficient};
     s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
     return s;
 }
@@ -203,6 +227,39 @@ private slots:
         QVERIFY(header->isVisibleTo(o.window.get()));
         QVERIFY(!o.window->pages()->isAncestorOf(header));
         QVERIFY(o.at("Frame8").bottom() < o.at("SSTab1").top());
+    }
+
+    // A list that leads with its own caption: one line of its caption, the list, the host's
+    // caption and the host's box, each control labelled by its own caption. Without it the
+    // list stands alone between the host's caption place and its box, named by its pick.
+    void listBetweenTwoCaptions_data()
+    {
+        QTest::addColumn<bool>("leads");
+        QTest::newRow("leading its caption") << true;
+        QTest::newRow("in place of both captions") << false;
+    }
+    void listBetweenTwoCaptions()
+    {
+        QFETCH(bool, leads);
+        const CalculatorSpec spec = besideSpec(leads);
+        Opened o(spec);
+        CalculatorWindow *w = o.window.get();
+        QCOMPARE(w->caption(0)->isVisible(), leads);
+        QCOMPARE(w->caption(1)->isVisible(), leads);
+        const QRect list = o.at("Combo1"), box = o.at("Text1(1)");
+        QVERIFY(list.right() < box.left());
+        QVERIFY(qAbs(list.center().y() - box.center().y()) <= 4);
+        if (!leads)
+            return;
+        const QRect own = o.at("Label1(0)"), host = o.at("Label1(1)");
+        QVERIFY(own.right() < list.left() && list.right() < host.left() && host.right() < box.left());
+        QVERIFY(qAbs(own.center().y() - box.center().y()) <= 4 && qAbs(host.center().y() - box.center().y()) <= 4);
+        const auto labelOf = [](QWidget *control) {
+            const auto labels = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+            return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+        };
+        QCOMPARE(labelOf(w->list(0)), QStringLiteral("Size [in.]"));
+        QCOMPARE(labelOf(w->box(1)), QStringLiteral("Coefficient is:"));
     }
 
     void cancelClosesTheWindow()

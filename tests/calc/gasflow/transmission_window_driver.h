@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/gasflow/gasflow_window.h"
+#include "calc/gasflow/gasflow_descriptions.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"

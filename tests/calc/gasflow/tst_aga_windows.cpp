@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "calc/gasflow/aga_windows.h"
-#include "calc/gasflow/gasflow_window.h"
+#include "calc/gasflow/gasflow_descriptions.h"
 #include "framework/calculator_report.h"
 #include "platform/report/report_window.h"
 #include "framework/program_state.h"

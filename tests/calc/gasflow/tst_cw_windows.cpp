@@ -8,7 +8,7 @@
 
 #include "calc/gasflow/colebrook_flow.h"
 #include "calc/gasflow/cw_windows.h"
-#include "calc/gasflow/gasflow_window.h"
+#include "calc/gasflow/gasflow_descriptions.h"
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"

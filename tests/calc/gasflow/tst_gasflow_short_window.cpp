@@ -8,7 +8,7 @@
 
 #include "calc/calculators.h"
 #include "calc/gasflow/gasflow_short_window.h"
-#include "calc/gasflow/gasflow_window.h"
+#include "tests/calc/gasflow/gasflow_window_parts.h"
 #include "calc/gasflow/igt_flow.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
@@ -29,15 +29,11 @@ CalculatorSpec shownPairSpec()
     BoxSpec &result = rowOf(s, ShortSolvedRow);
     result = asResult(result, QStringLiteral("####,###.00"), QStringLiteral("####,###.0"));
     layOutShortWindow(s, ResultTab::Last);
-    s.boxes.removeIf([](const BoxSpec &b) { return b.index == CoveredUnitsPairRow; });
-    ComponentSpec pair;
-    pair.kind = UnitsPairKind;
-    pair.config = UnitsPairConfig{};
-    s.components << pair;
+    showUnitsPair(s);
     return s;
 }
 
-GasFlowWindow *open() { return qobject_cast<GasFlowWindow *>(showCalculator(QStringLiteral("frmShortFixtureD"))); }
+CalculatorWindow *open() { return showCalculator(QStringLiteral("frmShortFixtureD")); }
 
 } // namespace
 
@@ -48,7 +44,7 @@ private slots:
     {
         registerAllCalculators();
         static const CalculatorSpec spec = shownPairSpec();
-        CalculatorRegistry::instance().add({&spec, [](ProgramState &program) { return new GasFlowWindow(spec, program); }});
+        CalculatorRegistry::instance().add({&spec, [](ProgramState &program) { return new CalculatorWindow(spec, program); }});
     }
 
     void pairInAFrameOfItsOwn_data()
@@ -61,19 +57,19 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        GasFlowWindow *w = open();
+        CalculatorWindow *w = open();
         QVERIFY(w);
         QVERIFY(w->findChild<QGroupBox *>(QStringLiteral("Frame2"))->isVisibleTo(w));
-        QVERIFY(w->englishOption()->isVisibleTo(w));
-        QCOMPARE(w->metricOption()->isChecked(), units == "Metric");
+        QVERIFY(englishOption(w)->isVisibleTo(w));
+        QCOMPARE(metricOption(w)->isChecked(), units == "Metric");
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.60"));
         // Tab reaches the selected option between "Report" and "Save".
         w->activateWindow();
         w->reportButton()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), w->reportButton());
         QTest::keyClick(w->reportButton(), Qt::Key_Tab);
-        QRadioButton *selected = units == "Metric" ? w->metricOption() : w->englishOption();
-        QRadioButton *other = units == "Metric" ? w->englishOption() : w->metricOption();
+        QRadioButton *selected = units == "Metric" ? metricOption(w) : englishOption(w);
+        QRadioButton *other = units == "Metric" ? englishOption(w) : metricOption(w);
         QCOMPARE(QApplication::focusWidget(), selected);
         QTest::keyClick(selected, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->saveButton());
@@ -91,13 +87,13 @@ private slots:
     void otherOption()
     {
         TestProgram program;
-        GasFlowWindow *w = open();
+        CalculatorWindow *w = open();
         typeInto(w, {"60", "50", "50", "0.6", "5000"});
         w->calculateButton()->click();
         QCOMPARE(w->box(12)->text(), QStringLiteral("3.59"));
         w->activateWindow();
-        QTest::mouseClick(w->metricOption(), Qt::LeftButton);
-        QVERIFY(w->metricOption()->isChecked());
+        QTest::mouseClick(metricOption(w), Qt::LeftButton);
+        QVERIFY(metricOption(w)->isChecked());
         QCOMPARE(boxTexts(w, 0, 14), QStringList(QList<QString>(15, QString())));
         QCOMPARE(w->caption(0)->text(), QStringLiteral("Upstream pressure [kPa]"));
         QCOMPARE(w->caption(12)->text(), QStringLiteral("Internal pipe diameter [mm]"));
@@ -111,7 +107,7 @@ private slots:
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.lastText().contains(QStringLiteral("Metric units")));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
-        QTest::mouseClick(w->englishOption(), Qt::LeftButton);
+        QTest::mouseClick(englishOption(w), Qt::LeftButton);
         QCOMPARE(w->caption(1)->text(), QStringLiteral("Flow rate [MCFH]"));
     }
 };

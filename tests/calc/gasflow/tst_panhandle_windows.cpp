@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/gasflow/gasflow_window.h"
+#include "calc/gasflow/gasflow_descriptions.h"
 #include "calc/gasflow/panhandle_flow.h"
 #include "calc/gasflow/panhandle_windows.h"
 #include "framework/calculator_report.h"

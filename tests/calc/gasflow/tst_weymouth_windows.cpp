@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/gasflow/gasflow_window.h"
+#include "calc/gasflow/gasflow_descriptions.h"
 #include "calc/gasflow/weymouth_windows.h"
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"

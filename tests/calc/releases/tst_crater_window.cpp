@@ -28,7 +28,9 @@ const QString NenMessage = QStringLiteral(
     "For this case/set of numerical values or/and combination of input variables NEN 3651 Model can not produce solution!  ");
 const QString LimitMessage = QStringLiteral("Numerical value of soil parameter function is out of the allowable limits ");
 
-CraterWindow *open() { return qobject_cast<CraterWindow *>(showCalculator(Crater)); }
+CalculatorWindow *open() { return showCalculator(Crater); }
+QComboBox *soilList(const CalculatorWindow *w) { return w->findChild<QComboBox *>(QStringLiteral("cboSoilType")); }
+QPushButton *clearButton(const CalculatorWindow *w) { return w->buttonNamed(QStringLiteral("Command4")); }
 
 QStringList texts(const CalculatorWindow *w, int from, int to)
 {
@@ -62,18 +64,18 @@ private slots:
         QFETCH(QString, diameterCaption);
         QFETCH(QString, velocityCaption);
         TestProgram program(units);
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Vuzarizo Rupture - Width, Radius, and Depth of Crater (Revision: 10.0.0)"));
         QCOMPARE(texts(w, 0, 7), QStringList({"", "", "", "", "1.301", "0.75", "60", "29"}));
         QCOMPARE(texts(w, 8, 14), NoResults);
-        QCOMPARE(w->soilList()->objectName(), QStringLiteral("cboSoilType"));
-        QCOMPARE(w->soilList()->currentText(), QStringLiteral("Very Dry Sand"));
-        QCOMPARE(w->soilList()->count(), 5);
+        QCOMPARE(soilList(w)->objectName(), QStringLiteral("cboSoilType"));
+        QCOMPARE(soilList(w)->currentText(), QStringLiteral("Very Dry Sand"));
+        QCOMPARE(soilList(w)->count(), 5);
         QCOMPARE(w->caption(0)->text(), diameterCaption);
         QCOMPARE(w->caption(12)->text(), velocityCaption);
         QCOMPARE(w->caption(6)->text(), QString("Alpha 1 - Crater Wall Angle at Ground Level [") + QChar(0xB0) + "]");
-        QCOMPARE(w->clearButton()->objectName(), QStringLiteral("Command4"));
+        QCOMPARE(clearButton(w)->objectName(), QStringLiteral("Command4"));
         QCOMPARE(w->box(11)->parentWidget()->objectName(), QStringLiteral("Frame5"));
         QVERIFY(program.messages.messages.isEmpty());
     }
@@ -99,7 +101,7 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(bool, nenMessage);
         TestProgram program(units);
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, inputs);
         w->calculateButton()->click();
         QCOMPARE(texts(w, 8, 14), results);
@@ -133,11 +135,11 @@ private slots:
         QFETCH(QString, r);
         QFETCH(QString, depth);
         TestProgram program;
-        CraterWindow *win = open();
+        CalculatorWindow *win = open();
         typePairs(win, englishCase);
         win->calculateButton()->click();
         if (!soil.isEmpty())
-            QVERIFY(userPick(win->soilList(), soil));
+            QVERIFY(userPick(soilList(win), soil));
         if (!w.isEmpty())
             win->box(5)->setText(w);
         win->calculateButton()->click();
@@ -170,11 +172,11 @@ private slots:
         QFETCH(QString, soil);
         QFETCH(QStringList, boxes);
         TestProgram program;
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase + QStringList{"5=1.3"});
         w->calculateButton()->click();
         QVERIFY(!w->box(9)->text().isEmpty());
-        QVERIFY(userPick(w->soilList(), soil));
+        QVERIFY(userPick(soilList(w), soil));
         QCOMPARE(texts(w, 0, 4), QStringList({"36", "1000", "3", "120", "1.301"}));
         QCOMPARE(texts(w, 5, 7), boxes);
         QCOMPARE(texts(w, 8, 14), NoResults);
@@ -201,7 +203,7 @@ private slots:
     {
         QFETCH(QStringList, inputs);
         TestProgram program;
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
         typePairs(w, inputs);
@@ -230,7 +232,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, beep);
         TestProgram program;
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase);
         w->calculateButton()->click();
         w->box(box)->setText(text);
@@ -254,16 +256,16 @@ private slots:
     void clear()
     {
         TestProgram program;
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         QApplication::setActiveWindow(w->window());
         typePairs(w, englishCase + QStringList{"4=1.3", "5=1.2"});
-        QVERIFY(userPick(w->soilList(), QStringLiteral("Mixed Soil or Gravel")));
+        QVERIFY(userPick(soilList(w), QStringLiteral("Mixed Soil or Gravel")));
         typePairs(w, {"5=1.7"});
         w->calculateButton()->click();
-        w->clearButton()->click();
+        clearButton(w)->click();
         QCOMPARE(texts(w, 0, 7), QStringList({"", "", "", "", "1.3", "1.7", "70", "45"}));
         QCOMPARE(texts(w, 8, 14), NoResults);
-        QCOMPARE(w->soilList()->currentText(), QStringLiteral("Mixed Soil or Gravel"));
+        QCOMPARE(soilList(w)->currentText(), QStringLiteral("Mixed Soil or Gravel"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->box(0)));
     }
 
@@ -294,9 +296,9 @@ private slots:
         QFETCH(QStringList, restored);
         QFETCH(QString, store);
         TestProgram program(units);
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         if (!soil.isEmpty())
-            QVERIFY(userPick(w->soilList(), soil));
+            QVERIFY(userPick(soilList(w), soil));
         typePairs(w, inputs);
         w->calculateButton()->click();
         const QStringList results = texts(w, 8, 14);
@@ -308,11 +310,11 @@ private slots:
         QCOMPARE(program.scalar(store, "SELECT table_name FROM projects_gas").toString(), QStringLiteral("gas_vuzarizo_rupture"));
         closeWindow(Crater);
 
-        w = qobject_cast<CraterWindow *>(openProject(Crater, QStringLiteral("Crossing 4")));
+        w = qobject_cast<CalculatorWindow *>(openProject(Crater, QStringLiteral("Crossing 4")));
         QVERIFY(w);
         QCOMPARE(texts(w, 0, 7), restored);
         QCOMPARE(texts(w, 8, 14), NoResults);
-        QCOMPARE(w->soilList()->currentText(), soil.isEmpty() ? QStringLiteral("Very Dry Sand") : soil);
+        QCOMPARE(soilList(w)->currentText(), soil.isEmpty() ? QStringLiteral("Very Dry Sand") : soil);
         QCOMPARE(testState().SelectedProjectName, QString());
         w->calculateButton()->click();
         QCOMPARE(texts(w, 8, 14), results);
@@ -322,7 +324,7 @@ private slots:
     void saveRequiresResults()
     {
         TestProgram program;
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         w->headerBox(0)->setText(QStringLiteral("Crossing 5"));
         w->headerBox(1)->setText(QStringLiteral("Road"));
         typePairs(w, englishCase + QStringList{"5=4.5"});
@@ -342,7 +344,7 @@ private slots:
     void report()
     {
         TestProgram program;
-        CraterWindow *w = open();
+        CalculatorWindow *w = open();
         typePairs(w, englishCase + QStringList{"0=4", "2=5"});
         w->calculateButton()->click();
         const report::Report r = FillCalculatorReport(*w);

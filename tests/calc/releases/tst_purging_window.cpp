@@ -1,6 +1,7 @@
 // The purging window as a user drives it: the method's worked examples in both units
 // systems, the valve check, the injection pressure's absolute caption, Cancel, Save and
 // reopen.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,12 @@ const QString ValveMessage = QStringLiteral("The size of the blow-off valve is b
 CalculatorWindow *open() { return showCalculator(PurgingFormId); }
 QComboBox *sizeList(CalculatorWindow *w) { return listNamed(w, QStringLiteral("Combo1")); }
 QComboBox *unitList(CalculatorWindow *w) { return listNamed(w, QStringLiteral("Combo2")); }
+// The caption a screen reader names a control by: the label it is the buddy of.
+QString labelOf(QWidget *control)
+{
+    const auto labels = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+}
 QString captionOf(CalculatorWindow *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name))->text(); }
 
 } // namespace
@@ -66,6 +73,26 @@ private slots:
             QVERIFY2(here.left() >= before.right(), qPrintable(line[i]->objectName()));
             QVERIFY2(qAbs(here.center().y() - before.center().y()) <= 4, qPrintable(line[i]->objectName()));
         }
+    }
+
+    // The size list and the coefficient's box, though they share one line, are each labelled
+    // by their own caption for a screen reader; the box takes its caption as its name.
+    void namedByCaptions_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("coefficientName");
+        QTest::newRow("English") << "English" << "Blow-off Coefficient  [MSCF/hr psia] is:";
+        QTest::newRow("Metric") << "Metric" << "Blow-off Coefficient is: ";
+    }
+    void namedByCaptions()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, coefficientName);
+        TestProgram program(units);
+        CalculatorWindow *w = open();
+        QCOMPARE(labelOf(sizeList(w)), QStringLiteral("For standard blow-off size [in.]"));
+        QCOMPARE(labelOf(w->box(1)), coefficientName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->box(1))->text(QAccessible::Name), coefficientName);
     }
 
     // The size list stands in the coefficient's line, and the focus goes through it there:
@@ -214,10 +241,11 @@ private slots:
     void cancelCloses()
     {
         TestProgram program;
-        auto *w = qobject_cast<PurgingWindow *>(open());
-        QVERIFY(w);
-        QCOMPARE(w->cancelButton()->objectName(), QStringLiteral("Command3"));
-        w->cancelButton()->click();
+        CalculatorWindow *w = open();
+        QPushButton *cancel = w->buttonNamed(QStringLiteral("Command3"));
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        cancel->click();
         QTRY_VERIFY(!openCalculator(PurgingFormId));
         QVERIFY(program.messages.messages.isEmpty());
     }
