@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSignalBlocker>
+#include <span>
 
 #include "calc/crossings/vehicle_load_description.h"
 #include "framework/number_format.h"
@@ -87,34 +87,24 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
         c->hide();
     if (QLineEdit *pct = box(percentRow_))
         pct->setAccessibleName(QStringLiteral("Percent of SMYS"));
-    // Each symbol stands left of its caption; the captions of its frame make room for it.
-    const bool wheel = spec.formId == QLatin1String("frmWheelLoad");
+    // Each symbol stands left of its caption, in room the captions of its frame leave.
     const auto placeSymbol = [this](const Symbol &sym) {
         QLabel *c = caption(sym.row);
-        auto *grid = c ? qobject_cast<QGridLayout *>(c->parentWidget()->layout()) : nullptr;
-        const int at = grid ? grid->indexOf(c) : -1;
-        if (at < 0)
+        if (!c)
             return;
-        for (int i = 0; i < grid->count(); ++i) {
-            int r = 0, column = 0, rowSpan = 0, columnSpan = 0;
-            grid->getItemPosition(i, &r, &column, &rowSpan, &columnSpan);
-            auto *l = qobject_cast<QLabel *>(grid->itemAt(i)->widget());
-            if (l && column == 0 && columnSpan == 1 && !l->objectName().startsWith(QLatin1String("Image")))
-                l->setIndent(symbolWidth);
-        }
-        int gridRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(at, &gridRow, &column, &rowSpan, &columnSpan);
-        auto *picture = new QLabel(QString::fromUtf8(sym.html), c->parentWidget());
+        for (const BoxSpec &b : this->spec().boxes)
+            if (QLabel *other = caption(b.index); other && other->parentWidget() == c->parentWidget() && b.index != percentRow_)
+                other->setIndent(symbolWidth);
+        auto *picture = new QLabel(QString::fromUtf8(sym.html), c);
         picture->setObjectName(QLatin1String(sym.name));
         picture->setTextFormat(Qt::RichText);
-        grid->addWidget(picture, gridRow, column, Qt::AlignLeft | Qt::AlignVCenter);
+        auto *room = new QHBoxLayout(c);
+        room->setContentsMargins(0, 0, 0, 0);
+        room->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignVCenter);
     };
-    if (wheel)
-        for (const Symbol &sym : wheelSymbols)
-            placeSymbol(sym);
-    else
-        for (const Symbol &sym : trackSymbols)
-            placeSymbol(sym);
+    const bool wheel = spec.formId == QLatin1String("frmWheelLoad");
+    for (const Symbol &sym : wheel ? std::span<const Symbol>(wheelSymbols) : std::span<const Symbol>(trackSymbols))
+        placeSymbol(sym);
 }
 
 // After the captions are set: the track window's box 11 stands without one, and the
@@ -151,40 +141,20 @@ bool VehicleLoadWindow::requiresBox(int index) const
     return CalculatorWindow::requiresBox(index);
 }
 
-// The operating classes a design class allows, its first one shown.
-void VehicleLoadWindow::fillOperatingClasses()
-{
-    QComboBox *design = list(DesignClassRow);
-    QComboBox *operating = list(OperatingClassRow);
-    const int d = design ? design->currentIndex() : -1;
-    if (!operating || d < 0 || d >= ClassLocationLimits().size())
-        return;
-    const ClassLocationLimit &c = ClassLocationLimits().at(d);
-    const QSignalBlocker quiet(operating);
-    operating->clear();
-    operating->addItems({QLatin1String(c.operatingClasses[0]), QLatin1String(c.operatingClasses[1])});
-    operating->setCurrentIndex(0);
-}
-
+// Either operating class gives the design class's limits back, typed over or not.
 void VehicleLoadWindow::rowPicked(int index)
 {
-    if (index == DesignClassRow)
-        fillOperatingClasses();
-    if (index == DesignClassRow || index == OperatingClassRow) {
-        // Either operating class gives the design class's limits back, typed over or not.
-        const int d = list(DesignClassRow)->currentIndex();
-        if (d < 0 || d >= ClassLocationLimits().size())
-            return;
-        const ClassLocationLimit &c = ClassLocationLimits().at(d);
-        writeRow(QStringLiteral("internalLimit"), FormatMask(c.internalLimit, QStringLiteral("#,###")), true);
-        writeRow(QStringLiteral("combinedLimit"), FormatMask(c.combinedLimit, QStringLiteral("#,###")), true);
-    }
+    const int d = list(DesignClassRow)->currentIndex();
+    if (index != OperatingClassRow || d < 0 || d >= ClassLocationLimits().size())
+        return;
+    const ClassLocationLimit &c = ClassLocationLimits().at(d);
+    writeRow(QStringLiteral("internalLimit"), FormatMask(c.internalLimit, QStringLiteral("#,###")), true);
+    writeRow(QStringLiteral("combinedLimit"), FormatMask(c.combinedLimit, QStringLiteral("#,###")), true);
 }
 
 void VehicleLoadWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
-    fillOperatingClasses();
     // Back to the opening's crossing type and, in the track window, its box 11, which Calculate
     // reads but no project holds.
     for (const char *id : {"crossingType", "unlabelled"})
@@ -213,31 +183,6 @@ QString VehicleLoadWindow::reportValue(int index) const
     if (const QComboBox *l = list(index))
         return l->currentText();
     return CalculatorWindow::reportValue(index);
-}
-
-QVariant VehicleLoadWindow::extraColumnValue(const QString &column) const
-{
-    if (column == BendingIncludedColumn)
-        return bendingIncluded() ? QVariant(qlonglong(1)) : QVariant();
-    if (column == StatusColumn) {
-        const QLabel *v = resultLabel(VerdictRow);
-        return v ? QVariant(v->text()) : QVariant();
-    }
-    return {};
-}
-
-void VehicleLoadWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    if (column == BendingIncludedColumn) {
-        // Anything but 1 is "No".
-        bool ok = false;
-        const bool yes = !value.isNull() && value.toLongLong(&ok) == 1 && ok;
-        if (QAbstractButton *o = option(BendingOptionRow, yes ? 0 : 1))
-            o->setChecked(true);
-    } else if (column == StatusColumn) {
-        if (QLabel *v = resultLabel(VerdictRow))
-            v->setText(value.isNull() ? QString() : value.toString());
-    }
 }
 
 // A span of no length under a bending stress divides by zero: the engineer is sent to it.
