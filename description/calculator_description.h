@@ -242,6 +242,8 @@ struct BoxSpec {
     // 0 in the others (a pressure tap on either side of the plate); the first column holding
     // 1 restores its option, none leaves the group unpicked.
     QStringList flagColumns;
+    // With storedValues: the entry a stored value none stands for restores (-1: the last).
+    int unknownStoredPick = -1;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
