@@ -127,12 +127,12 @@ void CrossingWindow::arrangePipePage()
     auto *classFrame = new QGroupBox(selector_);
     classFrame->setObjectName(QStringLiteral("Frame3"));
     auto *classGrid = new QGridLayout(classFrame);
-    auto *classCaption = new QLabel(QStringLiteral("Pipe Class:"), classFrame);
-    classCaption->setObjectName(QStringLiteral("Label1(0)"));
+    pipeClassCaption_ = new QLabel(QStringLiteral("Pipe Class:"), classFrame);
+    pipeClassCaption_->setObjectName(QStringLiteral("Label1(0)"));
     QComboBox *pipeClass = pickers()->jointFactorList();
     pipeClass->setParent(classFrame);
-    classCaption->setBuddy(pipeClass);
-    classGrid->addWidget(classCaption, 0, 0);
+    pipeClassCaption_->setBuddy(pipeClass);
+    classGrid->addWidget(pipeClassCaption_, 0, 0);
     classGrid->addWidget(pipeClass, 0, 1);
     QGroupBox *steel =
         frameOfRows(PipePage, QStringLiteral("Frame3Steel"), QString(), {YoungsModulusRow, PoissonRow, ExpansionRow});
@@ -183,7 +183,9 @@ QGroupBox *CrossingWindow::arrangeSitePage(const QList<int> &installationRows, c
 {
     QGroupBox *soil = frameOfRows(SitePage, QStringLiteral("Frame4"), QStringLiteral("Soil Characteristics:"),
                                   {SoilRow, SoilReactionRow, ResilientModulusRow, SoilWeightRow});
+    // The soil list stands captionless at the head of its frame, which names it.
     caption(SoilRow)->hide();
+    list(SoilRow)->setAccessibleName(soil->title());
     QGroupBox *installation =
         frameOfRows(SitePage, QStringLiteral("Frame5"), QStringLiteral("Installation Characteristics:"), installationRows);
 

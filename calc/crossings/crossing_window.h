@@ -19,6 +19,7 @@
 class DesignFactorPickers;
 class QAbstractButton;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class SteelPipeSelector;
 
@@ -32,6 +33,8 @@ public:
     ~CrossingWindow() override;
 
     SteelPipeSelector *selector() const { return selector_; }
+    // "Pipe Class:", the caption of the selector's pipe class list.
+    QLabel *pipeClassCaption() const { return pipeClassCaption_; }
     DesignFactorPickers *pickers() const;
     CrossingCheckGrid *grid() const { return grid_; }
     // Option1 to Option7 by their number.
@@ -110,6 +113,7 @@ private:
     SteelPipeSelector *selector_ = nullptr;
     CrossingCheckGrid *grid_ = nullptr;
     QGroupBox *safetyFactors_ = nullptr;
+    QLabel *pipeClassCaption_ = nullptr;
     QHash<QString, QVariant> restoredColumns_;
     bool computed_ = false;
 };

@@ -1,13 +1,10 @@
 // The highway crossing project: the impact factor and safety factors only under the
 // methods that read them, and how a stored project comes back with what its picks show.
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
-#include <cmath>
 
 #include "calc/common/design_factor_pickers.h"
 #include "calc/common/steel_pipe_selector.h"

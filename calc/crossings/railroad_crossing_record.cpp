@@ -1,11 +1,9 @@
 // The railroad crossing project: how a stored project comes back with what its picks show.
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <utility>
 
 #include "calc/common/design_factor_pickers.h"

@@ -120,9 +120,18 @@ BoxSpec crossingList(const QStringList &crossings)
 // The pipe selector's frame, which also holds the class, soil, top layer and crossing picks.
 const QString PipeFrame = QStringLiteral("frmSelectPipe");
 
+FrameSpec frame(const QString &name, const QString &caption, FrameSpec::Place place)
+{
+    FrameSpec f;
+    f.name = name;
+    f.caption = caption;
+    f.place = place;
+    return f;
+}
+
 FrameSpec withinPipeFrame(const QString &name, const QString &caption)
 {
-    FrameSpec f{name, caption, FrameSpec::Place::WithinFrame};
+    FrameSpec f = frame(name, caption, FrameSpec::Place::WithinFrame);
     f.within = PipeFrame;
     return f;
 }
@@ -156,10 +165,10 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
                                                  : indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     // The class lists and the soil, top layer and crossing frames stand in the pipe
     // selector's frame, below its picker.
-    s.frames = {FrameSpec{PipeFrame, QString(), FrameSpec::Place::OfComponent},
+    s.frames = {frame(PipeFrame, QString(), FrameSpec::Place::OfComponent),
                 withinPipeFrame(QStringLiteral("Frame4"), QStringLiteral("Soil Type")),
                 withinPipeFrame(QStringLiteral("Frame7"), QStringLiteral("Crossing Construction Type")),
-                FrameSpec{QStringLiteral("Frame8"), bendingCaption, FrameSpec::Place::Side}};
+                frame(QStringLiteral("Frame8"), bendingCaption, FrameSpec::Place::Side)};
 
     QStringList designClasses, soils, crossings;
     QList<QStringList> limits, operatingClasses, soilTexts, metricSoilTexts, crossingTexts;

@@ -40,14 +40,16 @@ const Symbol trackSymbols[] = {
 // Room left of the captions for a symbol, in pixels.
 constexpr int symbolWidth = 30;
 
-// The percent of SMYS as the method writes it: S over SMYS as a fraction, times 100.
-QPixmap percentFormula(const QFont &font, qreal ratio)
+// The percent of SMYS as the method writes it: S over SMYS as a fraction, times 100; the
+// words that name it (`lead`) stand in a label of their own over the room left for them.
+QPixmap percentFormula(const QFont &font, qreal ratio, const QString &lead)
 {
     const QFontMetrics m(font);
-    const QString lead = QStringLiteral("Percent of SMYS = ");
+    const QString equals = QStringLiteral(" = ");
     const QString tail = QStringLiteral(" x 100");
     const int fraction = m.horizontalAdvance(QStringLiteral("SMYS")) + 6;
-    const int width = m.horizontalAdvance(lead) + fraction + m.horizontalAdvance(tail) + 2;
+    const int room = m.horizontalAdvance(lead);
+    const int width = room + m.horizontalAdvance(equals) + fraction + m.horizontalAdvance(tail) + 2;
     const int height = 2 * m.height() + 3;
     QPixmap picture(QSize(width, height) * ratio);
     picture.setDevicePixelRatio(ratio);
@@ -57,8 +59,8 @@ QPixmap percentFormula(const QFont &font, qreal ratio)
     p.setPen(QPen(Qt::black));
     const int middle = height / 2;
     const int baseline = middle + m.ascent() / 2 - 1;
-    p.drawText(0, baseline, lead);
-    const int x = m.horizontalAdvance(lead);
+    p.drawText(room, baseline, equals);
+    const int x = room + m.horizontalAdvance(equals);
     p.drawText(QRect(x, 0, fraction, m.height()), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("S"));
     p.drawLine(x, middle, x + fraction, middle);
     p.drawText(QRect(x, middle + 2, fraction, m.height()), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("SMYS"));
@@ -85,8 +87,15 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
     }
     if (QLabel *c = caption(VerdictRow))
         c->hide();
-    if (QLineEdit *pct = box(percentRow_))
-        pct->setAccessibleName(QStringLiteral("Percent of SMYS"));
+    // The percent box is named by the words of its caption, which stand before the picture of
+    // its formula.
+    if (QLabel *c = caption(percentRow_)) {
+        auto *words = new QLabel(spec.box(percentRow_)->englishCaption, c);
+        auto *room = new QHBoxLayout(c);
+        room->setContentsMargins(0, 0, 0, 0);
+        room->addWidget(words, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        box(percentRow_)->setAccessibleName(words->text());
+    }
     // Each symbol stands left of its caption, in room the captions of its frame leave.
     const auto placeSymbol = [this](const Symbol &sym) {
         QLabel *c = caption(sym.row);
@@ -115,8 +124,8 @@ void VehicleLoadWindow::openLists()
         if (QLabel *c = caption(unlabelled->index))
             c->setText(QString());
     if (QLabel *picture = caption(percentRow_)) {
-        picture->setPixmap(percentFormula(picture->font(), devicePixelRatioF()));
-        picture->setAccessibleName(QStringLiteral("Percent of SMYS"));
+        picture->setPixmap(percentFormula(picture->font(), devicePixelRatioF(), box(percentRow_)->accessibleName()));
+        picture->setAccessibleName(box(percentRow_)->accessibleName());
     }
 }
 
