@@ -208,6 +208,7 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
     bending.column = BendingIncludedColumn;
     bending.kind = ColumnKind::Integer;
     bending.storedValues = {1, BoxSpec::StoredAsNull};
+    bending.reportCaption = QStringLiteral("Longitudinal Bending Stress Included: ");
     s.boxes << withDefaults(bending, num(1, {}), num(1, {})); // "No"
 
     // "Close" stands first in the row of buttons and discards the window's values.
@@ -354,7 +355,7 @@ BoxSpec percentBox(int index, const char *restoreMask)
     pct.restoreMask = QLatin1String(restoreMask);
     pct.captionControl = QStringLiteral("Image14");
     // The window shows the picture of the formula in its place.
-    pct.englishCaption = pct.metricCaption = QStringLiteral("Percent of SMYS");
+    pct.englishCaption = pct.metricCaption = pct.reportCaption = QStringLiteral("Percent of SMYS");
     return pct;
 }
 

@@ -68,6 +68,16 @@ QPixmap percentFormula(const QFont &font, qreal ratio, const QString &lead)
     return picture;
 }
 
+// A label standing inside a caption at its left, in room the caption leaves for it.
+QLabel *insideCaption(QLabel *caption, const QString &text)
+{
+    auto *inner = new QLabel(text, caption);
+    auto *room = new QHBoxLayout(caption);
+    room->setContentsMargins(0, 0, 0, 0);
+    room->addWidget(inner, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    return inner;
+}
+
 } // namespace
 
 VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &program)
@@ -89,13 +99,8 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
         c->hide();
     // The percent box is named by the words of its caption, which stand before the picture of
     // its formula.
-    if (QLabel *c = caption(percentRow_)) {
-        auto *words = new QLabel(spec.box(percentRow_)->englishCaption, c);
-        auto *room = new QHBoxLayout(c);
-        room->setContentsMargins(0, 0, 0, 0);
-        room->addWidget(words, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        box(percentRow_)->setAccessibleName(words->text());
-    }
+    if (QLabel *c = caption(percentRow_))
+        box(percentRow_)->setAccessibleName(insideCaption(c, spec.box(percentRow_)->englishCaption)->text());
     // Each symbol stands left of its caption, in room the captions of its frame leave.
     const auto placeSymbol = [this](const Symbol &sym) {
         QLabel *c = caption(sym.row);
@@ -104,12 +109,9 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
         for (const BoxSpec &b : this->spec().boxes)
             if (QLabel *other = caption(b.index); other && other->parentWidget() == c->parentWidget() && b.index != percentRow_)
                 other->setIndent(symbolWidth);
-        auto *picture = new QLabel(QString::fromUtf8(sym.html), c);
+        QLabel *picture = insideCaption(c, QString::fromUtf8(sym.html));
         picture->setObjectName(QLatin1String(sym.name));
         picture->setTextFormat(Qt::RichText);
-        auto *room = new QHBoxLayout(c);
-        room->setContentsMargins(0, 0, 0, 0);
-        room->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignVCenter);
     };
     const bool wheel = spec.formId == QLatin1String("frmWheelLoad");
     for (const Symbol &sym : wheel ? std::span<const Symbol>(wheelSymbols) : std::span<const Symbol>(trackSymbols))
@@ -173,13 +175,9 @@ void VehicleLoadWindow::resetForRestore()
         v->clear();
 }
 
-// The report names the percent box, the option pair and the verdict in words of its own.
+// The report's verdict line is the verdict itself.
 QString VehicleLoadWindow::reportCaption(int index) const
 {
-    if (index == percentRow_)
-        return QStringLiteral("Percent of SMYS");
-    if (index == BendingOptionRow)
-        return QStringLiteral("Longitudinal Bending Stress Included: ");
     if (index == VerdictRow)
         return resultLabel(VerdictRow)->text();
     return CalculatorWindow::reportCaption(index);
