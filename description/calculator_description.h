@@ -258,6 +258,8 @@ struct BoxSpec {
     // What a list with no entry picked stores, and restores as no pick (-1: the typed text
     // of a list that takes typing); StoredAsNull: no value.
     int noPickStored = StoredAsNull;
+    // With storedValues: the entry a stored value none stands for restores (-1: the last).
+    int unknownStoredPick = -1;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.

@@ -215,7 +215,8 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
         if (!b.storedValues.isEmpty()) {
             const qsizetype stands = ok && !v.isNull() ? b.storedValues.indexOf(pick)
                                                        : b.storedValues.indexOf(BoxSpec::StoredAsNull);
-            setPick(b, stands >= 0 ? int(stands) : int(b.storedValues.size()) - 1);
+            const int otherwise = b.unknownStoredPick >= 0 ? b.unknownStoredPick : int(b.storedValues.size()) - 1;
+            setPick(b, stands >= 0 ? int(stands) : otherwise);
             return;
         }
         setPick(b, ok && !v.isNull() && pick != b.noPickStored ? pick : -1);

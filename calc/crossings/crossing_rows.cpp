@@ -337,7 +337,7 @@ Reaction crossingPipeClear()
                            {}, PressureRow);
 }
 
-QList<BoxSpec> safetyFactorRows(int first, bool column)
+QList<BoxSpec> safetyFactorRows(int first, const QString &restoreMask)
 {
     static const char *captions[] = {"Safety Factor for Effective Stress - Location Class 1",
                                      "Safety Factor for Girth Welds - Location Class 1",
@@ -348,7 +348,7 @@ QList<BoxSpec> safetyFactorRows(int first, bool column)
     for (int i = 0; i < 3; ++i) {
         BoxSpec b = withDefaults(inputRow(first + i, QLatin1String(ids[i]), QLatin1String(captions[i]),
                                           QLatin1String(captions[i]), quantity::factor,
-                                          column ? QStringLiteral("sf_%1").arg(i + 1) : QString(), {}),
+                                          QStringLiteral("sf_%1").arg(i + 1), restoreMask),
                                  classOne, classOne);
         b.control = QStringLiteral("Text6(%1)").arg(i);
         b.captionControl = QStringLiteral("Label2(%1)").arg(i);
@@ -356,6 +356,29 @@ QList<BoxSpec> safetyFactorRows(int first, bool column)
         rows << b;
     }
     return rows;
+}
+
+BoxSpec crossingOptions(int index, const char *id, int firstOption, const QString &caption, const QStringList &items,
+                        const QString &column, int unknownPick)
+{
+    BoxSpec b = withDefaults(makeBox(index, caption, caption, column, {}, ColumnKind::Integer), num(0, {}), num(0, {}));
+    b.id = QLatin1String(id);
+    b.rowKind = RowKind::OptionGroup;
+    b.control = QStringLiteral("Option%1");
+    b.firstOptionNumber = firstOption;
+    b.items = items;
+    b.page = crossingSitePage();
+    for (int code = 1; code <= items.size(); ++code)
+        b.storedValues << code;
+    b.unknownStoredPick = unknownPick;
+    return b;
+}
+
+BoxSpec stressCheckRow(int index, const QString &griCaption, int unknownPick)
+{
+    return crossingOptions(index, "stressCheck", 6, QStringLiteral("Stress Check:"),
+                           {griCaption, QStringLiteral("API 1102 Procedure")}, QStringLiteral("safety_factor_applied"),
+                           unknownPick);
 }
 
 } // namespace crossings

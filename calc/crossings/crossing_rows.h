@@ -102,7 +102,15 @@ ComponentSpec crossingPipeSelector(bool sizesFromTables);
 // The pipe page's "Clear": the pipe and operating data.
 Reaction crossingPipeClear();
 // The GRI/Cornell safety factors Text6(0) to Text6(2) of location class 1 (captions
-// Label2(i)), from row `first` on; stored in columns sf_1 to sf_3 when `column` is true.
-QList<BoxSpec> safetyFactorRows(int first, bool column);
+// Label2(i)), from row `first` on; stored in columns sf_1 to sf_3, restored through
+// `restoreMask`.
+QList<BoxSpec> safetyFactorRows(int first, const QString &restoreMask);
+// The options OptionN from `firstOption` on, on the site page, opening on the first; kept
+// as their one-based codes in `column`, a code none stands for restoring `unknownPick`.
+BoxSpec crossingOptions(int index, const char *id, int firstOption, const QString &caption, const QStringList &items,
+                        const QString &column, int unknownPick);
+// The stress check, GRI/Cornell (code 1) or the API 1102 procedure (code 2): the site
+// page's Option6 and Option7, in column safety_factor_applied.
+BoxSpec stressCheckRow(int index, const QString &griCaption, int unknownPick);
 
 } // namespace crossings

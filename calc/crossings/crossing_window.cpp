@@ -1,7 +1,6 @@
 #include "calc/crossings/crossing_window.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -54,6 +52,7 @@ static_assert(sameRow(RrSafetyFactorRow, SafetyFactorRow));
 static_assert(sameRow(RrOperatingTemperatureRow, OperatingTemperatureRow));
 static_assert(sameRow(RrLocationClassRow, LocationClassRow));
 static_assert(sameRow(RrSoilRow, SoilRow));
+static_assert(sameRow(RrStressCheckRow, StressCheckRow));
 
 namespace {
 
@@ -89,41 +88,33 @@ CrossingWindow::~CrossingWindow() = default;
 
 DesignFactorPickers *CrossingWindow::pickers() const { return selector_->pickers(); }
 
-QRadioButton *CrossingWindow::methodOption(int number) const
+QAbstractButton *CrossingWindow::methodOption(int number) const
 {
-    return findChild<QRadioButton *>(QStringLiteral("Option%1").arg(number));
+    for (const BoxSpec &b : spec().boxes)
+        if (b.rowKind == RowKind::OptionGroup && number >= b.firstOptionNumber
+            && number < b.firstOptionNumber + b.items.size())
+            return option(b.index, number - b.firstOptionNumber);
+    return nullptr;
+}
+
+bool CrossingWindow::picks(int row, int entry) const
+{
+    const QAbstractButton *o = option(row, entry);
+    return o && o->isChecked();
 }
 
 StressCheck CrossingWindow::stressCheck() const
 {
-    return stressCheck_->checkedId() == 1 ? StressCheck::GriCornell : StressCheck::Api1102;
+    return picks(StressCheckRow, 0) ? StressCheck::GriCornell : StressCheck::Api1102;
 }
 
-QButtonGroup *CrossingWindow::options(QGroupBox *frame, int first, const QStringList &captions)
+QGroupBox *CrossingWindow::optionsBox(int row, const QString &title)
 {
-    auto *group = new QButtonGroup(frame);
-    auto *column = qobject_cast<QVBoxLayout *>(frame->layout());
-    if (!column)
-        column = new QVBoxLayout(frame);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *option = new QRadioButton(captions[i], frame);
-        option->setObjectName(QStringLiteral("Option%1").arg(first + i));
-        group->addButton(option, i + 1); // the record's code
-        column->addWidget(option);
-    }
-    group->button(1)->setChecked(true);
-    return group;
-}
-
-void CrossingWindow::clicksEdit(QButtonGroup *group)
-{
-    connect(group, &QButtonGroup::idClicked, this, [this, group](int) { userEdited(group->checkedButton()); });
-}
-
-void CrossingWindow::checkSilently(QButtonGroup *group, int code)
-{
-    if (QAbstractButton *b = group->button(code))
-        b->setChecked(true);
+    auto *options = static_cast<QGroupBox *>(option(row, 0)->parentWidget());
+    pageGridAt(SitePage)->removeWidget(options);
+    caption(row)->hide();
+    options->setTitle(title);
+    return options;
 }
 
 void CrossingWindow::arrangePipePage()
@@ -134,12 +125,12 @@ void CrossingWindow::arrangePipePage()
     auto *classFrame = new QGroupBox(selector_);
     classFrame->setObjectName(QStringLiteral("Frame3"));
     auto *classGrid = new QGridLayout(classFrame);
-    auto *classCaption = new QLabel(QStringLiteral("Pipe Class:"), classFrame);
-    classCaption->setObjectName(QStringLiteral("Label1(0)"));
+    pipeClassCaption_ = new QLabel(QStringLiteral("Pipe Class:"), classFrame);
+    pipeClassCaption_->setObjectName(QStringLiteral("Label1(0)"));
     QComboBox *pipeClass = pickers()->jointFactorList();
     pipeClass->setParent(classFrame);
-    classCaption->setBuddy(pipeClass);
-    classGrid->addWidget(classCaption, 0, 0);
+    pipeClassCaption_->setBuddy(pipeClass);
+    classGrid->addWidget(pipeClassCaption_, 0, 0);
     classGrid->addWidget(pipeClass, 0, 1);
     QGroupBox *steel =
         frameOfRows(PipePage, QStringLiteral("Frame3Steel"), QString(), {YoungsModulusRow, PoissonRow, ExpansionRow});
@@ -186,22 +177,21 @@ void CrossingWindow::arrangePipePage()
     });
 }
 
-QGroupBox *CrossingWindow::arrangeSitePage(const QList<int> &installationRows, const QString &checkTitle,
-                                           const QStringList &checkCaptions)
+QGroupBox *CrossingWindow::arrangeSitePage(const QList<int> &installationRows, const QString &checkTitle)
 {
     QGroupBox *soil = frameOfRows(SitePage, QStringLiteral("Frame4"), QStringLiteral("Soil Characteristics:"),
                                   {SoilRow, SoilReactionRow, ResilientModulusRow, SoilWeightRow});
+    // The soil list stands captionless at the head of its frame, which names it.
     caption(SoilRow)->hide();
+    list(SoilRow)->setAccessibleName(soil->title());
     QGroupBox *installation =
         frameOfRows(SitePage, QStringLiteral("Frame5"), QStringLiteral("Installation Characteristics:"), installationRows);
 
     auto *check = new QGroupBox(checkTitle, pages()->widget(SitePage));
     check->setObjectName(QStringLiteral("Frame10"));
     auto *checkColumn = new QVBoxLayout(check);
-    auto *checkOptions = new QGroupBox(check);
-    checkOptions->setFlat(true);
-    checkOptions->setObjectName(QStringLiteral("Frame10Options"));
-    stressCheck_ = options(checkOptions, 6, checkCaptions);
+    QGroupBox *checkOptions = optionsBox(StressCheckRow);
+    checkOptions->setParent(check);
     checkColumn->addWidget(checkOptions);
     safetyFactors_ = frameOfRows(SitePage, QStringLiteral("fraSF"), QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
                                  {SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2});
@@ -224,9 +214,6 @@ QGroupBox *CrossingWindow::arrangeSitePage(const QList<int> &installationRows, c
     siteRight->addStretch();
     pageGridAt(SitePage)->addLayout(siteLeft, 0, 0);
     pageGridAt(SitePage)->addLayout(siteRight, 0, 1);
-    clicksEdit(stressCheck_);
-    connect(stressCheck_, &QButtonGroup::idClicked, this,
-            [this](int code) { chooseStressCheck(code == 1 ? StressCheck::GriCornell : StressCheck::Api1102); });
     return installation;
 }
 
@@ -289,6 +276,8 @@ void CrossingWindow::rowPicked(int index)
         pickLocationClass(list(index)->currentIndex());
     else if (index == SoilRow)
         pickSoil(list(index)->currentIndex());
+    else if (index == StressCheckRow)
+        chooseStressCheck(stressCheck());
 }
 
 void CrossingWindow::pickLocationClass(int index)
@@ -342,6 +331,15 @@ void CrossingWindow::clearResultBoxes()
 
 static bool isSafetyFactor(int index) { return index >= SafetyFactorRow && index < SafetyFactorRow + 3; }
 
+// The safety factors are stored only under the GRI/Cornell check, which reads them: a
+// rewritten record keeps those it held.
+bool CrossingWindow::savesRow(const BoxSpec &row) const
+{
+    if (isSafetyFactor(row.index))
+        return stressCheck() == StressCheck::GriCornell;
+    return CalculatorWindow::savesRow(row);
+}
+
 bool CrossingWindow::requiresBox(int index) const
 {
     if (isSafetyFactor(index))
@@ -361,8 +359,6 @@ QVariant CrossingWindow::extraColumnValue(const QString &column) const
 {
     if (column == QLatin1String("cbo_pipe_class"))
         return pickers()->jointFactorList()->currentIndex();
-    if (column == QLatin1String("safety_factor_applied"))
-        return stressCheck() == StressCheck::GriCornell ? 1 : 2;
     if (column == QLatin1String("pipe_standard"))
         return selector_->standard() == steel::PipeStandard::Astm ? 2 : 1;
     return {};
@@ -419,8 +415,9 @@ void CrossingWindow::restorePipeClass(const QHash<QString, QVariant> &stored)
     }
 }
 
-void CrossingWindow::restoreLocationClassAndSoil(bool gri)
+void CrossingWindow::restoreLocationClassAndSoil()
 {
+    const bool gri = stressCheck() == StressCheck::GriCornell;
     const int locationClass = list(LocationClassRow)->currentIndex();
     if (locationClass >= 0) {
         QStringList kept;
@@ -439,19 +436,13 @@ void CrossingWindow::restoreLocationClassAndSoil(bool gri)
         crossingSoilPicked(program(), QString::fromLatin1(soils[soil].soilType));
 }
 
-void CrossingWindow::restoreStressCheck(bool gri)
-{
-    checkSilently(stressCheck_, gri ? 1 : 2);
-    chooseStressCheck(gri ? StressCheck::GriCornell : StressCheck::Api1102);
-}
-
 void CrossingWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
     restoredColumns_.clear();
     for (int i = 0; i < 3; ++i)
         caption(SafetyFactorRow + i)->setText(spec().box(SafetyFactorRow + i)->englishCaption);
-    restoreStressCheck(true);
+    chooseStressCheck(StressCheck::GriCornell);
     clearResultBoxes();
 }
 

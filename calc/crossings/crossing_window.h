@@ -17,10 +17,10 @@
 #include "framework/calculator_window.h"
 
 class DesignFactorPickers;
-class QButtonGroup;
+class QAbstractButton;
 class QGroupBox;
+class QLabel;
 class QPushButton;
-class QRadioButton;
 class SteelPipeSelector;
 
 namespace crossings {
@@ -33,10 +33,12 @@ public:
     ~CrossingWindow() override;
 
     SteelPipeSelector *selector() const { return selector_; }
+    // "Pipe Class:", the caption of the selector's pipe class list.
+    QLabel *pipeClassCaption() const { return pipeClassCaption_; }
     DesignFactorPickers *pickers() const;
     CrossingCheckGrid *grid() const { return grid_; }
     // Option1 to Option7 by their number.
-    QRadioButton *methodOption(int number) const;
+    QAbstractButton *methodOption(int number) const;
     StressCheck stressCheck() const;
 
     // Back to the opening state of what a record may not hold: the safety factor captions
@@ -54,19 +56,17 @@ protected:
     // The site page: soil and installation (the given rows) on the left, the stress check
     // with the safety factors on the right. Gives the installation frame, where a window
     // adds its loading options.
-    QGroupBox *arrangeSitePage(const QList<int> &installationRows, const QString &checkTitle,
-                               const QStringList &checkCaptions);
+    QGroupBox *arrangeSitePage(const QList<int> &installationRows, const QString &checkTitle);
     // The results page: the given frames in two columns, the check grid, Save and Report
     // under the right one.
     void arrangeResultsPage(const QList<QGroupBox *> &left, const QList<QGroupBox *> &right);
     QGroupBox *resultFrame(const QString &name, const QList<int> &rows);
     // A "Graph" button Command7(number) right of a result box.
     QPushButton *addGraphButton(int number, int row);
-    // Option buttons OptionN from first on, coded 1, 2, ... as the record stores them.
-    QButtonGroup *options(QGroupBox *frame, int first, const QStringList &captions);
-    // Each click of the group's options is an edit of a calculation input.
-    void clicksEdit(QButtonGroup *group);
-    static void checkSilently(QButtonGroup *group, int code);
+    // The box of a row's options, titled, without their caption, for the page's own frames.
+    QGroupBox *optionsBox(int row, const QString &title = {});
+    // Whether option `entry` of an option row is the one picked.
+    bool picks(int row, int entry) const;
 
     void pickLocationClass(int index);
     // The soil's moduli written in the units shown; "User defined" empties them for typing.
@@ -83,7 +83,8 @@ protected:
     // them, only under the check that uses them.
     bool requiresBox(int index) const override;
     QList<int> checkOrder() const override;
-    // The pipe class, its standard and the stress check.
+    bool savesRow(const BoxSpec &row) const override;
+    // The pipe class and its standard.
     QVariant extraColumnValue(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
 
@@ -106,14 +107,13 @@ protected:
     void restorePipeClass(const QHash<QString, QVariant> &stored);
     // The location class's captions, its factors standing in the boxes the record does not
     // hold (the safety factors outside GRI/Cornell); the stored soil's type for the charts.
-    void restoreLocationClassAndSoil(bool gri);
-    void restoreStressCheck(bool gri);
+    void restoreLocationClassAndSoil();
 
 private:
     SteelPipeSelector *selector_ = nullptr;
     CrossingCheckGrid *grid_ = nullptr;
     QGroupBox *safetyFactors_ = nullptr;
-    QButtonGroup *stressCheck_ = nullptr;
+    QLabel *pipeClassCaption_ = nullptr;
     QHash<QString, QVariant> restoredColumns_;
     bool computed_ = false;
 };

@@ -144,13 +144,23 @@ CalculatorSpec build()
                          QStringLiteral("Design Wheel Load from Tandem Axles [kN]"), wheelLoadKn, num(10, "#,###.00"),
                          num(44.482216, "#,###.00"), QStringLiteral("design_tandem_axle"), QStringLiteral("#,##0.00"));
 
-    // Kept by the window itself: they are stored only under the method that uses them.
+    // The method options; a code none stands for restores the opening pavement and impact
+    // method, and the API 1102 procedure.
+    s.boxes << crossingOptions(PavementRow, "pavement", 1, QStringLiteral("Pavament Type:"),
+                               {QStringLiteral("Flexible"), QStringLiteral("Rigid"), QStringLiteral("None")},
+                               QStringLiteral("Pavement_type"), 0)
+            << crossingOptions(ImpactMethodRow, "impactMethod", 4, QStringLiteral("Impact Factor Method:"),
+                               {QStringLiteral("ASCE - Highway"), QStringLiteral("User Defined")},
+                               QStringLiteral("impact_factor_method"), 0)
+            << stressCheckRow(StressCheckRow, QStringLiteral("GRI/Cornell Guidelines (PC-PISCES)"), -1);
+    // Stored only under the method that uses them.
     BoxSpec impact = crossingInput(ImpactFactorRow, "impactFactor", QStringLiteral("Text4"), QStringLiteral("Label4"),
                                    sitePage, QStringLiteral("Impact Factor Value"),
-                                   QStringLiteral("Impact Factor Value"), quantity::factor, none, none);
+                                   QStringLiteral("Impact Factor Value"), quantity::factor, none, none,
+                                   QStringLiteral("impact_factor"), QStringLiteral("0.00"));
     impact.hidden = true;
     s.boxes << impact;
-    s.boxes << safetyFactorRows(SafetyFactorRow, false);
+    s.boxes << safetyFactorRows(SafetyFactorRow, QStringLiteral("0.00"));
 
     const QStringList psi{"Hoop Stress [psi]", "Allowable Hoop Stress [psi]",
                           "Stiffness Factor for Earth Load Circumferential Stress",
@@ -221,13 +231,6 @@ CalculatorSpec build()
                     << SafetyFactorRow + 2;
 
     s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
-                      {QStringLiteral("Pavement_type"), ColumnKind::Integer},
-                      {QStringLiteral("impact_factor_method"), ColumnKind::Integer},
-                      {QStringLiteral("impact_factor"), ColumnKind::Double},
-                      {QStringLiteral("safety_factor_applied"), ColumnKind::Integer},
-                      {QStringLiteral("sf_1"), ColumnKind::Double},
-                      {QStringLiteral("sf_2"), ColumnKind::Double},
-                      {QStringLiteral("sf_3"), ColumnKind::Double},
                       {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
     s.report.layoutName = QStringLiteral("rptGasHighway");
     s.report.title = s.title;

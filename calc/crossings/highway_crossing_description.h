@@ -18,6 +18,9 @@ enum HighwayRow {
     ResultRow = 50,       // 50 to 69: Text9(0) to Text9(19)
     LocationClassRow = 80, // the location class list cboFFactor
     SoilRow = 81,         // the soil list cboSoil
+    StressCheckRow = 82,  // Option6, Option7
+    PavementRow = 83,     // Option1 to Option3: flexible, rigid, none
+    ImpactMethodRow = 84, // Option4, Option5: ASCE highway or user defined
 };
 
 inline int resultRow(int i) { return ResultRow + i; }

@@ -1,14 +1,10 @@
-// The highway crossing project: what Save writes beside the boxes (the picks and options,
-// the impact factor and safety factors of the methods chosen, the pipe standard), and how
-// a stored project comes back with the reactions of its picks and options.
+// The highway crossing project: the impact factor and safety factors only under the
+// methods that read them, and how a stored project comes back with what its picks show.
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
-#include <cmath>
 
 #include "calc/common/design_factor_pickers.h"
 #include "calc/common/steel_pipe_selector.h"
@@ -19,22 +15,6 @@
 #include "platform/messages.h"
 
 namespace crossings {
-
-namespace {
-
-const QString impactColumn = QStringLiteral("impact_factor");
-const QString safetyColumns[] = {QStringLiteral("sf_1"), QStringLiteral("sf_2"), QStringLiteral("sf_3")};
-
-std::optional<double> storedNumber(const QVariant &v)
-{
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (v.isNull() || !ok || !std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
-
-} // namespace
 
 bool HighwayCrossingWindow::requiresBox(int index) const
 {
@@ -62,72 +42,33 @@ QString HighwayCrossingWindow::saveRefusal() const
     return {};
 }
 
-QVariant HighwayCrossingWindow::extraColumnValue(const QString &column) const
+// The impact factor is stored only while the engineer gives it: a rewritten record keeps
+// the one it held.
+bool HighwayCrossingWindow::savesRow(const BoxSpec &row) const
 {
-    const auto number = [this](int row) -> QVariant {
-        const std::optional<double> v = ParseNumber(box(row)->text());
-        return v ? QVariant(*v) : QVariant();
-    };
-    if (column == QLatin1String("Pavement_type"))
-        return pavement_->checkedId();
-    if (column == QLatin1String("impact_factor_method"))
-        return impactMethod_->checkedId();
-    if (column == impactColumn)
-        return number(ImpactFactorRow);
-    for (int i = 0; i < 3; ++i)
-        if (column == safetyColumns[i])
-            return number(SafetyFactorRow + i);
-    return CrossingWindow::extraColumnValue(column);
-}
-
-// A value the chosen method does not use is not written: a rewritten row keeps it.
-bool HighwayCrossingWindow::savesExtraColumn(const QString &column) const
-{
-    if (column == impactColumn)
+    if (row.index == ImpactFactorRow)
         return userImpactFactor();
-    for (const QString &sf : safetyColumns)
-        if (column == sf)
-            return stressCheck() == StressCheck::GriCornell;
-    return true;
+    return CrossingWindow::savesRow(row);
 }
 
-// The record's picks and options with the reactions a loader's pick runs, in the record's
-// order; the boxes they would write already hold the stored values, which stay.
+// What the record's picks show: the pipe class, the location class's captions and factors,
+// the impact factor and safety factors of the methods picked; the boxes the picks would
+// write already hold the stored values, which stay.
 void HighwayCrossingWindow::restored()
 {
-    const QHash<QString, QVariant> stored = takeRestoredColumns();
-    const auto code = [&stored](const QString &column) { return storedCode(stored, column); };
-    restorePipeClass(stored);
-    // The location class sets the safety factor captions, and its factors stand in the boxes
-    // that the record does not hold.
-    const bool gri = code(QStringLiteral("safety_factor_applied")) == 1;
-    restoreLocationClassAndSoil(gri);
-
-    const int pavementCode = code(QStringLiteral("Pavement_type"));
-    if (pavementCode >= 1 && pavementCode <= 3)
-        checkSilently(pavement_, pavementCode);
-    const bool user = code(QStringLiteral("impact_factor_method")) == 2;
-    checkSilently(impactMethod_, user ? 2 : 1);
+    restorePipeClass(takeRestoredColumns());
+    restoreLocationClassAndSoil();
+    const bool user = userImpactFactor();
     chooseImpactMethod(user, false);
-    if (user) {
-        const std::optional<double> v = storedNumber(stored.value(impactColumn));
-        box(ImpactFactorRow)->setText(v ? FormatKeepingDigits(*v, QStringLiteral("0.00")) : QString());
-    }
-    restoreStressCheck(gri);
-    if (gri) {
-        for (int i = 0; i < 3; ++i) {
-            const std::optional<double> v = storedNumber(stored.value(safetyColumns[i]));
-            box(SafetyFactorRow + i)->setText(v ? FormatKeepingDigits(*v, QStringLiteral("0.00")) : QString());
-        }
-    }
+    if (!user)
+        box(ImpactFactorRow)->clear();
+    chooseStressCheck(stressCheck());
 }
 
-// Back to the opening state of the options the base does not reset.
+// Back to the opening state of the impact factor the base does not reset.
 void HighwayCrossingWindow::resetForRestore()
 {
     CrossingWindow::resetForRestore();
-    checkSilently(pavement_, 1);
-    checkSilently(impactMethod_, 1);
     chooseImpactMethod(false, false);
 }
 

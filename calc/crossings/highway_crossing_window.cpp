@@ -1,6 +1,5 @@
 #include "calc/crossings/highway_crossing_window.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,30 +50,20 @@ void HighwayCrossingWindow::arrangePages()
     arrangePipePage();
 
     // Site page: soil and installation on the left, the stress check on the right.
-    QGroupBox *installation = arrangeSitePage(
-        {DepthRow, BoredDiameterRow, InstallationTemperatureRow, SingleAxleRow, TandemAxleRow},
-        QStringLiteral("Stress Check:  "),
-        {QStringLiteral("GRI/Cornell Guidelines (PC-PISCES)"), QStringLiteral("API 1102 Procedure")});
-    auto *pavementFrame = new QGroupBox(QStringLiteral("Pavament Type:"), installation);
-    pavementFrame->setObjectName(QStringLiteral("Frame6"));
-    pavement_ = options(pavementFrame, 1, {QStringLiteral("Flexible"), QStringLiteral("Rigid"), QStringLiteral("None")});
+    QGroupBox *installation =
+        arrangeSitePage({DepthRow, BoredDiameterRow, InstallationTemperatureRow, SingleAxleRow, TandemAxleRow},
+                        QStringLiteral("Stress Check:  "));
+    QGroupBox *pavementFrame = optionsBox(PavementRow, QStringLiteral("Pavament Type:"));
+    pavementFrame->setParent(installation);
     QGroupBox *impactFrame = frameOfRows(SitePage, QStringLiteral("Frame7"), QStringLiteral("Impact Factor Method:"), {ImpactFactorRow});
     impactFrame->setParent(installation);
-    auto *impactColumn = new QVBoxLayout;
-    static_cast<QGridLayout *>(impactFrame->layout())->addLayout(impactColumn, 0, 0, 1, 2);
-    auto *impactOptions = new QGroupBox(impactFrame);
-    impactOptions->setFlat(true);
-    impactOptions->setObjectName(QStringLiteral("Frame7Options"));
-    impactMethod_ = options(impactOptions, 4, {QStringLiteral("ASCE - Highway"), QStringLiteral("User Defined")});
-    impactColumn->addWidget(impactOptions);
+    QGroupBox *impactOptions = optionsBox(ImpactMethodRow);
+    impactOptions->setParent(impactFrame);
+    static_cast<QGridLayout *>(impactFrame->layout())->addWidget(impactOptions, 0, 0, 1, 2);
     auto *methods = new QHBoxLayout;
     methods->addWidget(pavementFrame);
     methods->addWidget(impactFrame);
     static_cast<QGridLayout *>(installation->layout())->addLayout(methods, 10, 0, 1, 2);
-    // Every option is an input of the calculation: a click empties its results.
-    clicksEdit(pavement_);
-    clicksEdit(impactMethod_);
-    connect(impactMethod_, &QButtonGroup::idClicked, this, [this](int code) { chooseImpactMethod(code == 2, true); });
 
     // Results page: the result frames, their "Graph" buttons, the check grid, Save and Report.
     const auto results = [this](const QString &name, int first, int last) {
@@ -157,14 +144,17 @@ void HighwayCrossingWindow::lineUpColumns(const QList<QGroupBox *> &frames)
 
 Pavement HighwayCrossingWindow::pavement() const
 {
-    switch (pavement_->checkedId()) {
-    case 2: return Pavement::Rigid;
-    case 3: return Pavement::None;
-    default: return Pavement::Flexible;
-    }
+    return picks(PavementRow, 1) ? Pavement::Rigid : picks(PavementRow, 2) ? Pavement::None : Pavement::Flexible;
 }
 
-bool HighwayCrossingWindow::userImpactFactor() const { return impactMethod_->checkedId() == 2; }
+bool HighwayCrossingWindow::userImpactFactor() const { return picks(ImpactMethodRow, 1); }
+
+void HighwayCrossingWindow::rowPicked(int index)
+{
+    CrossingWindow::rowPicked(index);
+    if (index == ImpactMethodRow)
+        chooseImpactMethod(userImpactFactor(), true);
+}
 
 void HighwayCrossingWindow::chooseImpactMethod(bool user, bool asChoice)
 {

@@ -10,7 +10,6 @@
 #include "calc/crossings/crossing_window.h"
 #include "calc/crossings/highway_crossing_analysis.h"
 
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 
@@ -40,8 +39,8 @@ protected:
     // The crossing's order, the impact factor only while the engineer gives it.
     QList<int> checkOrder() const override;
     QString saveRefusal() const override;
-    QVariant extraColumnValue(const QString &column) const override;
-    bool savesExtraColumn(const QString &column) const override;
+    bool savesRow(const BoxSpec &row) const override;
+    void rowPicked(int index) override;
     void restored() override;
 
 private:
@@ -50,8 +49,6 @@ private:
     void chooseImpactMethod(bool user, bool asChoice);
 
     QLabel *criticalCase_ = nullptr;
-    QButtonGroup *pavement_ = nullptr;
-    QButtonGroup *impactMethod_ = nullptr;
 };
 
 } // namespace crossings

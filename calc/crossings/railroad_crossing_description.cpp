@@ -136,7 +136,12 @@ CalculatorSpec build()
                              QStringLiteral("Applied Design Surface Pressure [MPa]"), Q::surfaceLoadMpa,
                              num(13.9, "#,##0.0000"), num(0.0958371223, "#,##0.0000"),
                              QStringLiteral("applied_design_pressure"));
-    s.boxes << safetyFactorRows(RrSafetyFactorRow, true);
+    // A code none stands for restores Cooper E-80 loading, and GRI/Cornell: a record
+    // without the stress check was made under it.
+    s.boxes << crossingOptions(RrRailLoadingRow, "railLoading", 1, QStringLiteral("Rail Loading:"),
+                               {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")}, QStringLiteral("Rail_Loading"), 0)
+            << stressCheckRow(RrStressCheckRow, QStringLiteral("GRI/Cornell Guideliness (PC-PISCES)"), 0);
+    s.boxes << safetyFactorRows(RrSafetyFactorRow, {});
 
     static const char *resultCaptions[] = {"Hoop Stress [psi]", "Allowable Hoop Stress [psi]",
                                            "Stiffness Factor for Earth Load Circumferential Stress",
@@ -228,8 +233,6 @@ CalculatorSpec build()
                                     RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow},
                                    {}, RrSoilReactionRow)};
     s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
-                      {QStringLiteral("Rail_Loading"), ColumnKind::Integer},
-                      {QStringLiteral("safety_factor_applied"), ColumnKind::Integer},
                       {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
     s.report.layoutName = QStringLiteral("rptGasRailroad");
     s.report.title = s.title;

@@ -20,6 +20,8 @@ enum RailroadRow {
     RrTrackFactorRow = 70,  // 70, 71: Text4(0) and Text4(1)
     RrLocationClassRow = 80,
     RrSoilRow = 81,
+    RrStressCheckRow = 82,  // Option6, Option7
+    RrRailLoadingRow = 83,  // Option1, Option2: Cooper E-80 or other
 };
 
 inline int railroadResultRow(int i) { return RrResultRow + i; }

@@ -1,6 +1,5 @@
 #include "calc/crossings/railroad_crossing_window.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -56,18 +54,13 @@ void RailroadCrossingWindow::arrangePages()
     // on the right.
     QGroupBox *installation = arrangeSitePage(
         {RrDepthRow, RrBoredDiameterRow, RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow},
-        QStringLiteral("Stress Check: "),
-        {QStringLiteral("GRI/Cornell Guideliness (PC-PISCES)"), QStringLiteral("API 1102 Procedure")});
+        QStringLiteral("Stress Check: "));
     QGroupBox *rail = frameOfRows(SitePage, QStringLiteral("Frame6"), QStringLiteral("Rail Loading:"), {RrSurfacePressureRow});
     rail->setParent(installation);
-    auto *railOptions = new QGroupBox(rail);
-    railOptions->setFlat(true);
-    railOptions->setObjectName(QStringLiteral("Frame6Options"));
-    railLoading_ = options(railOptions, 1, {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")});
+    QGroupBox *railOptions = optionsBox(RrRailLoadingRow);
+    railOptions->setParent(rail);
     static_cast<QGridLayout *>(rail->layout())->addWidget(railOptions, 10, 0, 1, 2);
     static_cast<QGridLayout *>(installation->layout())->addWidget(rail, 10, 0, 1, 2);
-    clicksEdit(railLoading_);
-    connect(railLoading_, &QButtonGroup::idClicked, this, [this](int code) { chooseRailLoading(code == 1); });
 
     // Results page: the result frames, their "Graph" buttons, the check grid, Save and Report.
     const auto span = [](int first, int last) {
@@ -90,6 +83,13 @@ void RailroadCrossingWindow::arrangePages()
         graphs_ << graph;
     }
     arrangeResultsPage({hoop, earth, impact, cyclic}, {principal, fatigue});
+}
+
+void RailroadCrossingWindow::rowPicked(int index)
+{
+    CrossingWindow::rowPicked(index);
+    if (index == RrRailLoadingRow)
+        chooseRailLoading(picks(RrRailLoadingRow, 0));
 }
 
 void RailroadCrossingWindow::chooseRailLoading(bool cooper)

@@ -9,7 +9,6 @@
 
 #include "calc/crossings/crossing_window.h"
 
-class QButtonGroup;
 class QPushButton;
 
 namespace crossings {
@@ -23,7 +22,6 @@ public:
     // Command7(0) to Command7(9).
     QPushButton *graphButton(int i) const { return graphs_.value(i); }
 
-    void resetForRestore() override;
     report::Report filledReport() const override;
 
 protected:
@@ -31,15 +29,13 @@ protected:
     // shows the double-track "Graph" buttons over two tracks and hands the design point to
     // the factor charts.
     QList<ResultValue> compute(const InputValues &inputs) override;
-    bool savesRow(const BoxSpec &row) const override;
-    QVariant extraColumnValue(const QString &column) const override;
+    void rowPicked(int index) override;
     void restored() override;
 
 private:
     void arrangePages();
     void chooseRailLoading(bool cooper);
 
-    QButtonGroup *railLoading_ = nullptr;
     QList<QPushButton *> graphs_;
 };
 

@@ -120,9 +120,18 @@ BoxSpec crossingList(const QStringList &crossings)
 // The pipe selector's frame, which also holds the class, soil, top layer and crossing picks.
 const QString PipeFrame = QStringLiteral("frmSelectPipe");
 
+FrameSpec frame(const QString &name, const QString &caption, FrameSpec::Place place)
+{
+    FrameSpec f;
+    f.name = name;
+    f.caption = caption;
+    f.place = place;
+    return f;
+}
+
 FrameSpec withinPipeFrame(const QString &name, const QString &caption)
 {
-    FrameSpec f{name, caption, FrameSpec::Place::WithinFrame};
+    FrameSpec f = frame(name, caption, FrameSpec::Place::WithinFrame);
     f.within = PipeFrame;
     return f;
 }
@@ -156,15 +165,16 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
                                                  : indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     // The class lists and the soil, top layer and crossing frames stand in the pipe
     // selector's frame, below its picker.
-    s.frames = {FrameSpec{PipeFrame, QString(), FrameSpec::Place::OfComponent},
+    s.frames = {frame(PipeFrame, QString(), FrameSpec::Place::OfComponent),
                 withinPipeFrame(QStringLiteral("Frame4"), QStringLiteral("Soil Type")),
                 withinPipeFrame(QStringLiteral("Frame7"), QStringLiteral("Crossing Construction Type")),
-                FrameSpec{QStringLiteral("Frame8"), bendingCaption, FrameSpec::Place::Side}};
+                frame(QStringLiteral("Frame8"), bendingCaption, FrameSpec::Place::Side)};
 
     QStringList designClasses, soils, crossings;
-    QList<QStringList> limits, soilTexts, metricSoilTexts, crossingTexts;
+    QList<QStringList> limits, operatingClasses, soilTexts, metricSoilTexts, crossingTexts;
     for (const ClassLocationLimit &c : ClassLocationLimits()) {
         designClasses << QLatin1String(c.designClass);
+        operatingClasses << QStringList{QLatin1String(c.operatingClasses[0]), QLatin1String(c.operatingClasses[1])};
         limits << QStringList{shown(c.internalLimit, "#,###"), shown(c.combinedLimit, "#,###")};
     }
     for (const SoilType &t : soilTypes) {
@@ -181,10 +191,7 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
                         QStringLiteral("Design Class Location:"), designClasses, classFrame)
             << pickList(OperatingClassRow, "operatingClass", QStringLiteral("Combo1"),
                         QStringLiteral("Label5(%1)").arg(operatingCaption),
-                        QStringLiteral("Operating Class:"),
-                        {QLatin1String(ClassLocationLimits().first().operatingClasses[0]),
-                         QLatin1String(ClassLocationLimits().first().operatingClasses[1])},
-                        classFrame)
+                        QStringLiteral("Operating Class:"), operatingClasses.first(), classFrame)
             << pickList(SoilTypeRow, "soilType", QStringLiteral("Combo2"), QStringLiteral("LabelSoil"),
                         QStringLiteral("Soil Type:"), soils, QStringLiteral("Frame4"))
             << crossingList(crossings);
@@ -197,10 +204,16 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
     bending.frame = QStringLiteral("Frame8");
     bending.acrossFrame = true;
     bending.optionsSideBySide = true;
+    // Kept as a flag: 1 while the bending stress is included, no value otherwise.
+    bending.column = BendingIncludedColumn;
+    bending.kind = ColumnKind::Integer;
+    bending.storedValues = {1, BoxSpec::StoredAsNull};
+    bending.reportCaption = QStringLiteral("Longitudinal Bending Stress Included: ");
     s.boxes << withDefaults(bending, num(1, {}), num(1, {})); // "No"
 
     // "Close" stands first in the row of buttons and discards the window's values.
     s.reactions << Reaction::close(QStringLiteral("Command1"), QStringLiteral("Close"))
+                << Reaction::refillList(DesignClassRow, OperatingClassRow, operatingClasses)
                 << Reaction::fillRows(DesignClassRow, {3, 4}, limits)
                 << Reaction::fillRows(SoilTypeRow, {5, 6}, soilTexts, metricSoilTexts)
                 << Reaction::fillRows(CrossingTypeRow, {12, 13}, crossingTexts);
@@ -220,9 +233,6 @@ void commonRows(CalculatorSpec &s, const char *ninthBoxId, const QString &bendin
                            "unitWeight", "impactFactor", ninthBoxId})
         selector.writes << qMakePair(empties, QLatin1String(id));
     s.components = {selector};
-
-    // Kept by the window itself: the option pair as a flag, the verdict as its text.
-    s.extraColumns = {{BendingIncludedColumn, ColumnKind::Integer}};
 }
 
 // Pipe, limits, soil and top layer boxes Text1(0) to Text1(15) as both windows open them.
@@ -332,6 +342,9 @@ BoxSpec verdictLabel(int percentRow)
     v.result = true;
     v.control = QStringLiteral("Label1(%1)").arg(percentRow);
     v.captionControl = QStringLiteral("LabelVerdict");
+    // Kept as the words shown.
+    v.column = StatusColumn;
+    v.kind = ColumnKind::Text;
     return v;
 }
 
@@ -342,7 +355,7 @@ BoxSpec percentBox(int index, const char *restoreMask)
     pct.restoreMask = QLatin1String(restoreMask);
     pct.captionControl = QStringLiteral("Image14");
     // The window shows the picture of the formula in its place.
-    pct.englishCaption = pct.metricCaption = QStringLiteral("Percent of SMYS");
+    pct.englishCaption = pct.metricCaption = pct.reportCaption = QStringLiteral("Percent of SMYS");
     return pct;
 }
 
@@ -535,7 +548,6 @@ CalculatorSpec wheelLoad()
             << result(26, "combinedStress", "Total Combined Stress [psi]", "Total Combined Stress [MPa]", stress,
                       "total_combined_stress", "###,##0", "###,##0.0");
     s.boxes << percentBox(27, "#,##0.00") << verdictLabel(27);
-    s.extraColumns << ExtraColumn{StatusColumn, ColumnKind::Text};
 
     // The masks the loader writes the stored values with (more digits where a value has them).
     const QList<QPair<int, const char *>> restoreMasks{
@@ -664,7 +676,6 @@ CalculatorSpec trackLoad()
             << result(31, "combinedStress", "Total Combined Stress [psi]", "Total Combined Stress [MPa]", stress,
                       "total_combined_stress", "###,###", "###,###.0")
             << percentBox(32, "#,##0.00") << verdictLabel(32);
-    s.extraColumns << ExtraColumn{StatusColumn, ColumnKind::Text};
 
     const QList<QPair<int, const char *>> restoreMasks{
         {0, "##0.000"},    {1, "##0.000"},    {2, "#,##0"},      {3, "#,##0"},      {4, "#,##0"},     {5, "0.0000"},

@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSignalBlocker>
+#include <span>
 
 #include "calc/crossings/vehicle_load_description.h"
 #include "framework/number_format.h"
@@ -40,14 +40,16 @@ const Symbol trackSymbols[] = {
 // Room left of the captions for a symbol, in pixels.
 constexpr int symbolWidth = 30;
 
-// The percent of SMYS as the method writes it: S over SMYS as a fraction, times 100.
-QPixmap percentFormula(const QFont &font, qreal ratio)
+// The percent of SMYS as the method writes it: S over SMYS as a fraction, times 100; the
+// words that name it (`lead`) stand in a label of their own over the room left for them.
+QPixmap percentFormula(const QFont &font, qreal ratio, const QString &lead)
 {
     const QFontMetrics m(font);
-    const QString lead = QStringLiteral("Percent of SMYS = ");
+    const QString equals = QStringLiteral(" = ");
     const QString tail = QStringLiteral(" x 100");
     const int fraction = m.horizontalAdvance(QStringLiteral("SMYS")) + 6;
-    const int width = m.horizontalAdvance(lead) + fraction + m.horizontalAdvance(tail) + 2;
+    const int room = m.horizontalAdvance(lead);
+    const int width = room + m.horizontalAdvance(equals) + fraction + m.horizontalAdvance(tail) + 2;
     const int height = 2 * m.height() + 3;
     QPixmap picture(QSize(width, height) * ratio);
     picture.setDevicePixelRatio(ratio);
@@ -57,13 +59,23 @@ QPixmap percentFormula(const QFont &font, qreal ratio)
     p.setPen(QPen(Qt::black));
     const int middle = height / 2;
     const int baseline = middle + m.ascent() / 2 - 1;
-    p.drawText(0, baseline, lead);
-    const int x = m.horizontalAdvance(lead);
+    p.drawText(room, baseline, equals);
+    const int x = room + m.horizontalAdvance(equals);
     p.drawText(QRect(x, 0, fraction, m.height()), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("S"));
     p.drawLine(x, middle, x + fraction, middle);
     p.drawText(QRect(x, middle + 2, fraction, m.height()), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("SMYS"));
     p.drawText(x + fraction, baseline, tail);
     return picture;
+}
+
+// A label standing inside a caption at its left, in room the caption leaves for it.
+QLabel *insideCaption(QLabel *caption, const QString &text)
+{
+    auto *inner = new QLabel(text, caption);
+    auto *room = new QHBoxLayout(caption);
+    room->setContentsMargins(0, 0, 0, 0);
+    room->addWidget(inner, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    return inner;
 }
 
 } // namespace
@@ -85,36 +97,25 @@ VehicleLoadWindow::VehicleLoadWindow(const CalculatorSpec &spec, ProgramState &p
     }
     if (QLabel *c = caption(VerdictRow))
         c->hide();
-    if (QLineEdit *pct = box(percentRow_))
-        pct->setAccessibleName(QStringLiteral("Percent of SMYS"));
-    // Each symbol stands left of its caption; the captions of its frame make room for it.
-    const bool wheel = spec.formId == QLatin1String("frmWheelLoad");
+    // The percent box is named by the words of its caption, which stand before the picture of
+    // its formula.
+    if (QLabel *c = caption(percentRow_))
+        box(percentRow_)->setAccessibleName(insideCaption(c, spec.box(percentRow_)->englishCaption)->text());
+    // Each symbol stands left of its caption, in room the captions of its frame leave.
     const auto placeSymbol = [this](const Symbol &sym) {
         QLabel *c = caption(sym.row);
-        auto *grid = c ? qobject_cast<QGridLayout *>(c->parentWidget()->layout()) : nullptr;
-        const int at = grid ? grid->indexOf(c) : -1;
-        if (at < 0)
+        if (!c)
             return;
-        for (int i = 0; i < grid->count(); ++i) {
-            int r = 0, column = 0, rowSpan = 0, columnSpan = 0;
-            grid->getItemPosition(i, &r, &column, &rowSpan, &columnSpan);
-            auto *l = qobject_cast<QLabel *>(grid->itemAt(i)->widget());
-            if (l && column == 0 && columnSpan == 1 && !l->objectName().startsWith(QLatin1String("Image")))
-                l->setIndent(symbolWidth);
-        }
-        int gridRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(at, &gridRow, &column, &rowSpan, &columnSpan);
-        auto *picture = new QLabel(QString::fromUtf8(sym.html), c->parentWidget());
+        for (const BoxSpec &b : this->spec().boxes)
+            if (QLabel *other = caption(b.index); other && other->parentWidget() == c->parentWidget() && b.index != percentRow_)
+                other->setIndent(symbolWidth);
+        QLabel *picture = insideCaption(c, QString::fromUtf8(sym.html));
         picture->setObjectName(QLatin1String(sym.name));
         picture->setTextFormat(Qt::RichText);
-        grid->addWidget(picture, gridRow, column, Qt::AlignLeft | Qt::AlignVCenter);
     };
-    if (wheel)
-        for (const Symbol &sym : wheelSymbols)
-            placeSymbol(sym);
-    else
-        for (const Symbol &sym : trackSymbols)
-            placeSymbol(sym);
+    const bool wheel = spec.formId == QLatin1String("frmWheelLoad");
+    for (const Symbol &sym : wheel ? std::span<const Symbol>(wheelSymbols) : std::span<const Symbol>(trackSymbols))
+        placeSymbol(sym);
 }
 
 // After the captions are set: the track window's box 11 stands without one, and the
@@ -125,8 +126,8 @@ void VehicleLoadWindow::openLists()
         if (QLabel *c = caption(unlabelled->index))
             c->setText(QString());
     if (QLabel *picture = caption(percentRow_)) {
-        picture->setPixmap(percentFormula(picture->font(), devicePixelRatioF()));
-        picture->setAccessibleName(QStringLiteral("Percent of SMYS"));
+        picture->setPixmap(percentFormula(picture->font(), devicePixelRatioF(), box(percentRow_)->accessibleName()));
+        picture->setAccessibleName(box(percentRow_)->accessibleName());
     }
 }
 
@@ -151,40 +152,20 @@ bool VehicleLoadWindow::requiresBox(int index) const
     return CalculatorWindow::requiresBox(index);
 }
 
-// The operating classes a design class allows, its first one shown.
-void VehicleLoadWindow::fillOperatingClasses()
-{
-    QComboBox *design = list(DesignClassRow);
-    QComboBox *operating = list(OperatingClassRow);
-    const int d = design ? design->currentIndex() : -1;
-    if (!operating || d < 0 || d >= ClassLocationLimits().size())
-        return;
-    const ClassLocationLimit &c = ClassLocationLimits().at(d);
-    const QSignalBlocker quiet(operating);
-    operating->clear();
-    operating->addItems({QLatin1String(c.operatingClasses[0]), QLatin1String(c.operatingClasses[1])});
-    operating->setCurrentIndex(0);
-}
-
+// Either operating class gives the design class's limits back, typed over or not.
 void VehicleLoadWindow::rowPicked(int index)
 {
-    if (index == DesignClassRow)
-        fillOperatingClasses();
-    if (index == DesignClassRow || index == OperatingClassRow) {
-        // Either operating class gives the design class's limits back, typed over or not.
-        const int d = list(DesignClassRow)->currentIndex();
-        if (d < 0 || d >= ClassLocationLimits().size())
-            return;
-        const ClassLocationLimit &c = ClassLocationLimits().at(d);
-        writeRow(QStringLiteral("internalLimit"), FormatMask(c.internalLimit, QStringLiteral("#,###")), true);
-        writeRow(QStringLiteral("combinedLimit"), FormatMask(c.combinedLimit, QStringLiteral("#,###")), true);
-    }
+    const int d = list(DesignClassRow)->currentIndex();
+    if (index != OperatingClassRow || d < 0 || d >= ClassLocationLimits().size())
+        return;
+    const ClassLocationLimit &c = ClassLocationLimits().at(d);
+    writeRow(QStringLiteral("internalLimit"), FormatMask(c.internalLimit, QStringLiteral("#,###")), true);
+    writeRow(QStringLiteral("combinedLimit"), FormatMask(c.combinedLimit, QStringLiteral("#,###")), true);
 }
 
 void VehicleLoadWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
-    fillOperatingClasses();
     // Back to the opening's crossing type and, in the track window, its box 11, which Calculate
     // reads but no project holds.
     for (const char *id : {"crossingType", "unlabelled"})
@@ -194,13 +175,9 @@ void VehicleLoadWindow::resetForRestore()
         v->clear();
 }
 
-// The report names the percent box, the option pair and the verdict in words of its own.
+// The report's verdict line is the verdict itself.
 QString VehicleLoadWindow::reportCaption(int index) const
 {
-    if (index == percentRow_)
-        return QStringLiteral("Percent of SMYS");
-    if (index == BendingOptionRow)
-        return QStringLiteral("Longitudinal Bending Stress Included: ");
     if (index == VerdictRow)
         return resultLabel(VerdictRow)->text();
     return CalculatorWindow::reportCaption(index);
@@ -213,31 +190,6 @@ QString VehicleLoadWindow::reportValue(int index) const
     if (const QComboBox *l = list(index))
         return l->currentText();
     return CalculatorWindow::reportValue(index);
-}
-
-QVariant VehicleLoadWindow::extraColumnValue(const QString &column) const
-{
-    if (column == BendingIncludedColumn)
-        return bendingIncluded() ? QVariant(qlonglong(1)) : QVariant();
-    if (column == StatusColumn) {
-        const QLabel *v = resultLabel(VerdictRow);
-        return v ? QVariant(v->text()) : QVariant();
-    }
-    return {};
-}
-
-void VehicleLoadWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    if (column == BendingIncludedColumn) {
-        // Anything but 1 is "No".
-        bool ok = false;
-        const bool yes = !value.isNull() && value.toLongLong(&ok) == 1 && ok;
-        if (QAbstractButton *o = option(BendingOptionRow, yes ? 0 : 1))
-            o->setChecked(true);
-    } else if (column == StatusColumn) {
-        if (QLabel *v = resultLabel(VerdictRow))
-            v->setText(value.isNull() ? QString() : value.toString());
-    }
 }
 
 // A span of no length under a bending stress divides by zero: the engineer is sent to it.

@@ -1,8 +1,9 @@
 #pragma once
-// The wheel and track load windows. A class of its own because no row says these: the operating class
-// list is refilled by the design class picked; the span and its deflection are read and
-// required only while the bending stress is included, and the pair is kept as a flag; the
-// symbol pictures beside the captions.
+// The wheel and track load windows. A class of its own because no row says these: the span
+// and its deflection are read and required only while the bending stress is included, and
+// a span of no length is sent for; either operating class gives the design class's limits
+// back; the symbol pictures beside the captions, the verdict's look and the report's words
+// for the percent box, the option pair and the verdict.
 #include "framework/calculator_window.h"
 
 namespace crossings {
@@ -21,13 +22,10 @@ protected:
     bool requiresBox(int index) const override;
     void rowPicked(int index) override;
     void openLists() override;
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
     void faultShown(checked::FaultKind kind) override;
 
 private:
     bool bendingIncluded() const;
-    void fillOperatingClasses();
 
     // The span, its deflection and the percent box: their numbers differ between the windows.
     int spanRow_ = -1;

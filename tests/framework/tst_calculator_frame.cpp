@@ -1382,6 +1382,34 @@ private slots:
             QCOMPARE(f.messages.messages[0].title, QStringLiteral("Vuzarizo Plexor"));
         }
     }
+    void unknownStoredCode_data()
+    {
+        QTest::addColumn<int>("unknownPick");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("restored");
+        // Classes kept as the codes 1 to 4: a code none stands for, or none, restores the
+        // last class unless the row names the entry it restores.
+        QTest::newRow("code 2") << -1 << QVariant(2) << 1;
+        QTest::newRow("code 7, the last") << -1 << QVariant(7) << 3;
+        QTest::newRow("none, the last") << -1 << QVariant() << 3;
+        QTest::newRow("code 2, named first") << 0 << QVariant(2) << 1;
+        QTest::newRow("code 7, named first") << 0 << QVariant(7) << 0;
+        QTest::newRow("none, named first") << 0 << QVariant() << 0;
+    }
+    void unknownStoredCode()
+    {
+        QFETCH(int, unknownPick);
+        QFETCH(QVariant, stored);
+        QFETCH(int, restored);
+        CalculatorSpec spec = pagedSpec();
+        spec.boxes[2].storedValues = {1, 2, 3, 4};
+        spec.boxes[2].unknownStoredPick = unknownPick;
+        Fixture f(QStringLiteral("English"), &spec);
+        f.window->list(2)->setCurrentIndex(2);
+        f.window->resetForRestore();
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"class_location", stored}});
+        QCOMPARE(f.window->list(2)->currentIndex(), restored);
+    }
 
     void restoreOfAValueThatIsNotANumber()
     {

@@ -84,9 +84,7 @@ const QStringList stillUnnamed{
     QStringLiteral("frmAGAQ English"),          QStringLiteral("frmCWGasD"),         QStringLiteral("frmCWGasP1"),
     QStringLiteral("frmCWGasP2"),       QStringLiteral("frmCWGasQ"),         QStringLiteral("frmFMD"),
     QStringLiteral("frmFMP1"),          QStringLiteral("frmFMP2"),           QStringLiteral("frmFMQ"),
-    QStringLiteral("frmRegulatorSizing"), QStringLiteral("frmSurfaceImpactLoad"), QStringLiteral("frmGas_Highway"),
-    QStringLiteral("frmGas_Railroad"),  QStringLiteral("frmWheelLoad"),      QStringLiteral("frmTrackLoad"),
-    QStringLiteral("frmPurgingCalculations"),
+    QStringLiteral("frmRegulatorSizing"), QStringLiteral("frmSurfaceImpactLoad"), QStringLiteral("frmPurgingCalculations"),
 };
 
 } // namespace

@@ -408,7 +408,7 @@ private slots:
         RailroadCrossingWindow *w = openRailroad();
         QList<int> inputs;
         for (const BoxSpec &b : w->spec().boxes)
-            if (!b.result && b.rowKind != RowKind::List && b.index != crossings::RrGradeRow)
+            if (!b.result && b.rowKind == RowKind::Value && b.index != crossings::RrGradeRow)
                 inputs << b.index;
         QList<int> outputs = w->spec().resultBoxes;
         QMap<int, QString> defaults;
