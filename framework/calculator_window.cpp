@@ -233,14 +233,12 @@ void CalculatorWindow::revealBox(int index)
 
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after)
 {
-    // The box's line is in the inputs frame, on its page in a window with pages, or in a
-    // frame of the description; in either column of rows.
-    QList<QGridLayout *> grids = QList<QGridLayout *>{inputGrid_} + pageGrids_;
-    for (QGroupBox *f : std::as_const(frames_))
-        if (auto *g = qobject_cast<QGridLayout *>(f->layout()); g && !grids.contains(g))
-            grids << g;
+    // Between caption and box: the box's line in the inputs frame, or on its page in a
+    // window with pages (a list of a frame of its own stays on its own line above the box).
+    // After the box: wherever the box stands, in either column of rows.
     QLineEdit *box = boxes_.value(index);
-    for (QGridLayout *grid : std::as_const(grids)) {
+    const QList<QGridLayout *> grids = after ? findChildren<QGridLayout *>() : QList<QGridLayout *>{inputGrid_} + pageGrids_;
+    for (QGridLayout *grid : grids) {
         const int at = box ? grid->indexOf(box) : -1;
         if (at < 0)
             continue;
