@@ -70,7 +70,8 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
                 record->values << qMakePair(b.column, stored == BoxSpec::StoredAsNull ? QVariant() : QVariant(qlonglong(stored)));
                 continue;
             }
-            record->values << qMakePair(b.column, pick < 0 ? QVariant() : QVariant(qlonglong(pick)));
+            const bool none = pick < 0 && b.noPickStoredAs == BoxSpec::StoredAsNull;
+            record->values << qMakePair(b.column, none ? QVariant() : QVariant(qlonglong(pick < 0 ? b.noPickStoredAs : pick)));
             continue;
         }
         const QString text = textBox(b.index)->text();
