@@ -46,12 +46,6 @@ BoxSpec regulatorBox(int i, const char *id, int label, const QString &english, c
 
 DefaultValue number(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 
-// A frame of a run's page: "Frame8(0)" upstream, "Frame8(1)" downstream.
-QString runFrame(const char *name, int run)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(run == UpstreamRun ? 0 : 1);
-}
-
 // One run's ten boxes: array Text4 or Text5, caption labels in the order of its boxes.
 QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, const QString &page, int side,
                         const QString &suffix)
@@ -504,6 +498,11 @@ const QList<GasEntry> &gasEntries()
         {"Nitrogen", 0.97f},                      {"Oxygen", 1.1f},     {"Propane", 1.52f},  {"Propylene", 1.45f},
     };
     return gases;
+}
+
+QString runFrame(const char *name, int firstRow)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(firstRow == UpstreamRun ? 0 : 1);
 }
 
 QString runIdPrefix(int firstRow)

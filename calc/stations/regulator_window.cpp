@@ -37,11 +37,11 @@ RegulatorSizingWindow::RegulatorSizingWindow(ProgramState &program, QWidget *par
 
     calculateButton()->setText(QStringLiteral("Size"));
     // Each run's page shows the station with that run's pipe marked, below its pipe picker.
-    for (int run : {0, 1})
-        slot(QStringLiteral("Picture(%1)").arg(run))
+    for (int run : {UpstreamRun, DownstreamRun})
+        slot(runFrame("Picture", run))
             ->layout()
-            ->addWidget(new StationDrawing(run == 0 ? StationDrawing::Run::Inlet : StationDrawing::Run::Outlet,
-                                          QStringLiteral("Image1(%1)").arg(run)));
+            ->addWidget(new StationDrawing(run == UpstreamRun ? StationDrawing::Run::Inlet : StationDrawing::Run::Outlet,
+                                          runFrame("Image1", run)));
 
     for (int i = InletPressure; i <= Cgr; ++i)
         box(i)->installEventFilter(this);
