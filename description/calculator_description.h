@@ -260,6 +260,9 @@ struct BoxSpec {
     int noPickStored = StoredAsNull;
     // With storedValues: the entry a stored value none stands for restores (-1: the last).
     int unknownStoredPick = -1;
+    // With besideRow: between caption and box in a frame of the description too, the list
+    // sharing its box's frame (a velocity pick between the V caption and box), not on a line of its own.
+    bool besideInFrame = false;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -347,6 +350,9 @@ struct ReportRow {
     // A heading that prints this fixed text as its caption, whatever its box (a model's name
     // over its results).
     QString captionText;
+    // The value printed for each pick of the row's list, options or check box (a tap's
+    // "Upstream Tap", a check's "No" and "Yes"); no pick prints the last.
+    QStringList pickTexts;
 };
 
 // Where a report line's caption and value stand across the page, in twips, each 270 high,
@@ -519,6 +525,7 @@ struct Placement {
         ButtonStack, // buttons by object name one under the other, top to bottom
         Slot,      // an empty holder `name` a window fills with its own grid, chart or sketch
         Stretch,   // the column's spare height, so the blocks after it stand at its bottom
+        Row,       // the row `row`, its caption and box on one line, standing in no frame
     };
     Kind kind = Kind::Frame;
     QString name;
@@ -530,6 +537,7 @@ struct Placement {
     // Inside this frame, below its own rows, in columns of that frame (frames side by side
     // within a results frame); empty: on the page.
     QString within;
+    int row = -1; // Row: the row's index
 
     Placement in(QString frame) const
     {
@@ -565,6 +573,12 @@ struct Placement {
     static Placement stretch(QString page = {}, int column = 0)
     {
         return {Kind::Stretch, {}, std::move(page), column, 1, -1, {}, {}};
+    }
+    static Placement ofRow(int index, QString page = {}, int column = 0)
+    {
+        Placement p{Kind::Row, {}, std::move(page), column, 1, -1, {}, {}};
+        p.row = index;
+        return p;
     }
 };
 

@@ -237,13 +237,15 @@ void CalculatorWindow::revealBox(int index)
     pages_->setCurrentIndex(page < 0 ? 0 : int(page));
 }
 
-void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after)
+void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after, bool inFrame)
 {
     // Between caption and box: the box's line in the inputs frame, or on its page in a
     // window with pages (a list of a frame of its own stays on its own line above the box).
     // After the box: wherever the box stands, in either column of rows.
     QLineEdit *box = boxes_.value(index);
-    const QList<QGridLayout *> grids = after ? findChildren<QGridLayout *>() : QList<QGridLayout *>{inputGrid_} + pageGrids_;
+    // In a frame too: the box's frame of the description, the widget leaving its own line there.
+    const QList<QGridLayout *> grids =
+        after || inFrame ? findChildren<QGridLayout *>() : QList<QGridLayout *>{inputGrid_} + pageGrids_;
     for (QGridLayout *grid : grids) {
         const int at = box ? grid->indexOf(box) : -1;
         if (at < 0)
@@ -252,6 +254,8 @@ void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after)
         grid->getItemPosition(at, &row, &column, &rows, &columns);
         widget->setParent(box->parentWidget());
         if (!after) {
+            if (inFrame)
+                grid->removeWidget(widget);
             grid->addWidget(widget, row, column - 1);
             return;
         }

@@ -243,7 +243,7 @@ protected:
 
     // Where a calculator places its own controls: beside an input box (between its caption
     // and the box, or after the box), or above the results.
-    void placeBesideBox(int index, QWidget *widget, bool after = false);
+    void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);
     QVBoxLayout *sideLayout() const { return side_; }
     // The column of the inputs frame: frames a calculator places below its inputs.
     QVBoxLayout *inputsColumn() const { return inputsColumn_; }
@@ -274,7 +274,7 @@ private:
     void arrangePlacements();
     // Rows as close as the design draws them: a box's height apart, frames close around them.
     void tightenLayouts();
-    bool placesBlock(Placement::Kind kind, const QString &name = {}, int component = -1) const;
+    bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const; // number: a component's or a row's
     // A button reaction of the description: Clear, Close, ShowPage.
     void buttonReaction(const Reaction &reaction);
     void buildComponents();

@@ -54,7 +54,7 @@ void CalculatorWindow::placeRows()
             for (int index : {b.index, b.besideRow})
                 if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
                     l->hide();
-            placeBesideBox(b.besideRow, picks_.value(b.index), b.besideAfter);
+            placeBesideBox(b.besideRow, picks_.value(b.index), b.besideAfter, b.besideInFrame);
             if (QComboBox *l = list(b.index); l && !hostCaption) {
                 QWidget *named = textBox(b.besideRow);
                 nameByList(named, l);
@@ -272,6 +272,14 @@ void CalculatorWindow::buildLayout()
     frames.insert(resultsFrame->objectName(), resultsFrame);
     QHash<QGroupBox *, int> secondColumnRows;
     for (const BoxSpec &b : spec_.boxes) {
+        if (placesBlock(Placement::Kind::Row, {}, b.index)) {
+            // A row placed on its own: a line of its own that its placement puts in place.
+            auto *line = new QWidget(this);
+            auto *grid = new QGridLayout(line);
+            grid->setContentsMargins(0, 0, 0, 0);
+            buildRow(b, line, grid, 0);
+            continue;
+        }
         if (pages_ && (spec_.layout.isEmpty() || !frames.contains(b.frame))) {
             QGridLayout *grid = pageGrid(b.page);
             buildRow(b, grid->parentWidget(), grid, grid->rowCount());

@@ -80,11 +80,12 @@ void CalculatorWindow::placeInComponentFrames()
     componentFrameRows_.clear();
 }
 
-bool CalculatorWindow::placesBlock(Placement::Kind kind, const QString &name, int component) const
+bool CalculatorWindow::placesBlock(Placement::Kind kind, const QString &name, int number) const
 {
     for (const Placement &p : spec_.layout)
         if (p.kind == kind && (kind != Placement::Kind::Frame || p.name == name)
-            && (kind != Placement::Kind::Component || p.component == component))
+            && (kind != Placement::Kind::Component || p.component == number)
+            && (kind != Placement::Kind::Row || p.row == number))
             return true;
     return false;
 }
@@ -241,6 +242,11 @@ void CalculatorWindow::arrangePlacements()
             continue;
         }
         case Placement::Kind::Stretch: columns.stretch(p.column); continue;
+        case Placement::Kind::Row:
+            // The line buildLayout made for the row: its caption's holder.
+            if (QLabel *l = caption(p.row))
+                w = l->parentWidget();
+            break;
         }
         if (!w)
             continue; // a frame or component this window does not build

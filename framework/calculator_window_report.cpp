@@ -103,6 +103,11 @@ QString CalculatorWindow::reportValue(int index) const
         return {};
     if (const QLabel *l = resultLabel(index))
         return l->text();
+    for (const ReportRow &r : spec_.report.rows)
+        if (r.box == index && !r.pickTexts.isEmpty() && spec_.box(index)) {
+            const int pick = pickOf(*spec_.box(index));
+            return r.pickTexts.value(pick, r.pickTexts.constLast());
+        }
     if (const ReportRow *r = controlReportRow(spec_, index)) {
         QWidget *w = r->valueControl.isEmpty() ? nullptr : findChild<QWidget *>(r->valueControl);
         if (const auto *list = qobject_cast<QComboBox *>(w))

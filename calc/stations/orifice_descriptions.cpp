@@ -73,6 +73,7 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
                          "tube_temp_expansion", "0.00000000", "0.00000620", "Frame5");
     tube.captionControl = QStringLiteral("Label11");
 
+    // The reference temperature stands on its own below the coefficients, in no frame.
     BoxSpec reference = input(p, ReferenceTemperature, "referenceTemperature",
                               "Reference Temperature Orifice Plates/Tube [" + deg + "F]", temperature,
                               "reference_temp_orifice", "#,##0.0", "68", "");
@@ -119,9 +120,23 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
               "#,##0.00", "1.3"),
     };
 
-    // The list stands in the coefficients frame, whose caption is its caption; the window
-    // keeps its pick, -1 when none, as it keeps the tap.
-    BoxSpec material = makeBox(Material, materialFrameCaption, materialFrameCaption, {}, {}, ColumnKind::Integer);
+    // The tap pair fills the frame of its own caption, kept as one flag per option.
+    BoxSpec tap = makeBox(Tap, TapCaption, TapCaption);
+    tap.id = QStringLiteral("tap");
+    tap.rowKind = RowKind::OptionGroup;
+    tap.control = QStringLiteral("Option%1"); // Option1, Option2
+    tap.items = {QStringLiteral("Upstream Tap"), QStringLiteral("Downstream Tap")};
+    tap.page = p.inputs;
+    tap.frame = QStringLiteral("Frame4");
+    tap.optionsSideBySide = true;
+    tap.acrossFrame = true;
+    tap.flagColumns = {QStringLiteral("option_1"), QStringLiteral("option_2")};
+    tap = withDefaults(tap, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
+
+    // The list stands between the plate's caption and box in the coefficients frame, whose
+    // caption is its caption; its pick is kept, -1 when none.
+    BoxSpec material = makeBox(Material, materialFrameCaption, materialFrameCaption, QStringLiteral("cbo_index"),
+                               {}, ColumnKind::Integer);
     material.id = QStringLiteral("material");
     material.rowKind = RowKind::List;
     material.control = QStringLiteral("Combo1");
@@ -130,20 +145,14 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
     material.width = 260;
     material.page = p.inputs;
     material.frame = QStringLiteral("Frame5");
+    material.besideRow = PlateExpansion;
+    material.besideKeepsCaption = true;
+    material.besideInFrame = true;
+    material.noPickStored = -1;
     material = withDefaults(material, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 
-    // The tap pair is the frame of its own caption.
-    BoxSpec tap = makeBox(Tap, TapCaption, TapCaption, {}, {}, ColumnKind::Integer);
-    tap.id = QStringLiteral("tap");
-    tap.rowKind = RowKind::OptionGroup;
-    tap.control = QStringLiteral("Option%1"); // Option1, Option2
-    tap.items = {QStringLiteral("Upstream Tap"), QStringLiteral("Downstream Tap")};
-    tap.page = p.inputs;
-    tap.frame = QStringLiteral("Frame4");
-    tap.optionsSideBySide = true;
-    tap = withDefaults(tap, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
-
-    rows << material << tap;
+    // The tap's flags stand before the material pick in the table.
+    rows << tap << material;
     return rows;
 }
 
@@ -315,8 +324,10 @@ ReportSpec report(const Layout &layout, const QString &title)
             row.valueName = QLatin1String(l.value);
             row.valueItem = number(l.value);
             row.valueBox = {l.valueLeft, l.top, l.valueWidth, 270};
-            // The tap prints in a label.
+            // The tap prints the option picked, in a label.
             row.valueIsLabel = l.box == Tap;
+            if (l.box == Tap)
+                row.pickTexts = {QStringLiteral("Upstream Tap"), QStringLiteral("Downstream Tap")};
         } else {
             row.captionOnly = true;
         }
@@ -339,17 +350,39 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     s.calculateButton = QStringLiteral("Command1");
     s.reportButton = QStringLiteral("Command2");
     s.saveButton = QStringLiteral("Command4");
-    s.resultsFrameName = QStringLiteral("Frame2");
-    s.resultsFrameCaption.clear();
-    s.inputsFrameName = QStringLiteral("Frame1");
+    // The pages' frames hold every row: the common inputs and results frames stay unused.
+    s.inputsFrameName = QStringLiteral("fraUnusedInputs");
+    s.resultsFrameName = QStringLiteral("fraUnusedResults");
     s.headerSelectsAll = false;
     s.pages = {pages.inputs, pages.results};
     s.resultsPage = 1;
+    s.pageAfterCalculation = 1;
     // Only the inputs are stored: a reopened project shows no results until calculated.
     s.storesInputsOnly = true;
-    // The tap's frame is its option pair, titled with the row's caption.
-    s.frames = {{QStringLiteral("Frame5"), materialFrameCaption},
-                {QStringLiteral("Frame3"), {}}};
+    // The tap's frame takes the tap row's caption.
+    const QList<QPair<QString, QString>> frames{{QStringLiteral("Frame1"), {}},
+                                                {QStringLiteral("Frame3"), {}},
+                                                {QStringLiteral("Frame4"), TapCaption},
+                                                {QStringLiteral("Frame5"), materialFrameCaption},
+                                                {QStringLiteral("Frame2"), {}}};
+    for (const auto &[name, caption] : frames) {
+        FrameSpec f;
+        f.name = name;
+        f.caption = caption;
+        f.captionRow = caption == TapCaption ? Tap : -1;
+        s.frames << f;
+    }
+    // The input page: header, tap, coefficients and reference temperature at the left, the
+    // inputs and their buttons at the right; the results page: results, Report and Save.
+    s.layout = {Placement::header(pages.inputs),
+                Placement::frame(QStringLiteral("Frame4"), pages.inputs),
+                Placement::frame(QStringLiteral("Frame5"), pages.inputs),
+                Placement::ofRow(ReferenceTemperature, pages.inputs),
+                Placement::frame(QStringLiteral("Frame1"), pages.inputs, 1),
+                Placement::frame(QStringLiteral("Frame3"), pages.inputs, 1),
+                Placement::buttonRow({QStringLiteral("Command1"), QStringLiteral("Command3")}, pages.inputs, 1),
+                Placement::frame(QStringLiteral("Frame2"), pages.results),
+                Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command4")}, pages.results)};
 
     s.boxes = inputRows(pages, materialFrameCaption);
     QList<int> resultRows;
@@ -373,11 +406,6 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     // A header box left empty: the input page to the front, the focus in the project name.
     s.saveRules.headerPage = 0;
     s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
-    // The tap pair as one flag per option and the material pick (-1: none), kept by the window.
-    s.extraColumns = {{QStringLiteral("option_1"), ColumnKind::Integer},
-                      {QStringLiteral("option_2"), ColumnKind::Integer},
-                      {QStringLiteral("cbo_index"), ColumnKind::Integer}};
-
     QList<QStringList> coefficients{{QStringLiteral("0.00000925")}, {QStringLiteral("0.00000795")},
                                     {QStringLiteral("0.00000620")}};
     QList<int> cleared;

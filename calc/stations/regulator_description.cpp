@@ -34,11 +34,14 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
     return b;
 }
 
+// The regulator's data stand in Frame2, its results in Frame3.
 BoxSpec regulatorBox(int i, const char *id, int label, const QString &english, const QString &metric, const Quantity &q,
                      const QString &column, const QString &restoreMask)
 {
-    return row(i, QLatin1String(id), QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label2(%1)").arg(label), site,
-               english, metric, q, column, restoreMask);
+    BoxSpec b = row(i, QLatin1String(id), QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label2(%1)").arg(label),
+                    site, english, metric, q, column, restoreMask);
+    b.frame = i < Cg ? QStringLiteral("Frame2") : QStringLiteral("Frame3");
+    return b;
 }
 
 DefaultValue number(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
@@ -55,10 +58,13 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
                                  : QStringLiteral("OD2 - Calculated Ouside Diameter  [");
     const QString id = QStringLiteral("ID%1 - Calculated Inside Diameter [").arg(side1);
     const QString wall = QStringLiteral("Minimum Required Pipe Wall Thickness [");
+    // The run's data stand in Frame8(run), its results in Frame9(run).
     const auto box = [&](int i, const char *name, const QString &english, const QString &metric, const Quantity &q,
                          const QString &column = {}, const QString &mask = {}) {
-        return row(first + i, prefix + QLatin1String(name), QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
-                   QStringLiteral("Label6(%1)").arg(labels[i]), page, english, metric, q, column, mask);
+        BoxSpec b = row(first + i, prefix + QLatin1String(name), QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
+                        QStringLiteral("Label6(%1)").arg(labels[i]), page, english, metric, q, column, mask);
+        b.frame = runFrame(i < RunInsideDiameter ? "Frame8" : "Frame9", first);
+        return b;
     };
     QList<BoxSpec> rows;
     // The run's pressure and flow are copies of the regulator's: a missing one is asked
@@ -105,13 +111,17 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
 }
 
 // The velocity list of a run: 100 to 350 ft/s, showing 200 (English only).
-BoxSpec velocityList(int index, const char *id, const QString &control, const QString &page)
+BoxSpec velocityList(int index, int run, const char *id, const QString &control, const QString &page)
 {
-    // The caption is not shown (the list stands beside the V caption); it names the
-    // list for screen readers.
+    // The caption is not shown (the list stands between the V caption and its box); it
+    // names the list for screen readers.
     BoxSpec b = row(index, QLatin1String(id), control, QStringLiteral("lbl") + control, page,
                     QStringLiteral("Velocity [ft./sec.]"), QStringLiteral("Velocity [m/sec]"),
                     quantity::sameIn(Quantity::Kind::Velocity)); // ft/s, shown in English only
+    b.frame = runFrame("Frame8", run);
+    b.besideRow = run + RunVelocity;
+    b.besideKeepsCaption = true;
+    b.besideInFrame = true;
     b.rowKind = RowKind::PickOrTypeList;
     for (int v = 100; v <= 350; v += 10)
         b.items << QString::number(v);
@@ -270,6 +280,7 @@ CalculatorSpec makeSpec()
     s.resultsFrameName = QStringLiteral("fraUnusedResults"); // the page's own frames hold the rows
     s.reportButton = QStringLiteral("Command4");
     s.saveButton = QStringLiteral("Command5");
+    s.headerSelectsAll = false; // no box of this window selects its text on taking the focus
 
     // Stored columns stand in the order the table keeps them.
     s.boxes << withDefaults(row(DesignFactorRow, QStringLiteral("designFactor"), QStringLiteral("Text2"),
@@ -289,6 +300,7 @@ CalculatorSpec makeSpec()
         gas.items << QLatin1String(g.name);
     gas.englishDefault = gas.metricDefault = number(0, "");
     gas.width = 220;
+    gas.frame = QStringLiteral("Frame4");
     s.boxes << gas;
 
     const QString psig = QStringLiteral("psig]");
@@ -351,16 +363,18 @@ CalculatorSpec makeSpec()
                             QStringLiteral("Flow Conditions:"), {}); // a text: no quantity
     condition.rowKind = RowKind::Label;
     condition.result = true;
-    s.boxes << condition;
-    // Kept by the window itself: its restore is the last step, after which the run
-    // copies are refilled.
-    s.extraColumns << ExtraColumn{QStringLiteral("flow_conditions"), ColumnKind::Text};
+    condition.frame = QStringLiteral("Frame3");
+    // Kept as shown, in the table's last column.
+    condition.column = QStringLiteral("flow_conditions");
+    condition.kind = ColumnKind::Text;
 
     s.boxes << runBoxes(UpstreamRun, "Text4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, upstream, 1, QStringLiteral("1"));
-    s.boxes << velocityList(UpstreamVelocityList, "upstreamVelocityList", QStringLiteral("Combo1"), upstream);
+    s.boxes << velocityList(UpstreamVelocityList, UpstreamRun, "upstreamVelocityList", QStringLiteral("Combo1"), upstream);
     s.boxes << runBoxes(DownstreamRun, "Text5", {16, 15, 14, 13, 12, 11, 10, 19, 18, 17}, downstream, 2,
                         QStringLiteral("2"));
-    s.boxes << velocityList(DownstreamVelocityList, "downstreamVelocityList", QStringLiteral("Combo2"), downstream);
+    s.boxes << velocityList(DownstreamVelocityList, DownstreamRun, "downstreamVelocityList", QStringLiteral("Combo2"),
+                            downstream);
+    s.boxes << condition;
 
     // The regulator's sizing is the first calculation ("Size" on the first page); each
     // run's sizing is one of its own, with its "Size" on the run's page.
@@ -435,6 +449,42 @@ CalculatorSpec makeSpec()
             s.requiredBoxes << run + i;
     s.report = report();
     s.components = components();
+    QList<QPair<QString, QString>> frames{{QStringLiteral("frmFET"), QStringLiteral("Design Factors: ")},
+                                          {QStringLiteral("Frame4"), QStringLiteral("Select Gas Specific Gravity")},
+                                          {QStringLiteral("Frame2"), QStringLiteral("Regulator Sizing Data: ")},
+                                          {QStringLiteral("Frame3"), QStringLiteral("Results of Regulator Sizing: ")}};
+    // First page: header, design factors and gas at the left; the regulator's data, its
+    // results and "Size" at the right. The F and T lists stand over the F and T boxes.
+    s.layout = {Placement::header(site),
+                Placement::frame(QStringLiteral("frmFET"), site),
+                Placement::ofComponent(2, site).in(QStringLiteral("frmFET")),
+                Placement::ofRow(DesignFactorRow, site).in(QStringLiteral("frmFET")),
+                Placement::ofRow(TemperatureFactorRow, site).in(QStringLiteral("frmFET")),
+                Placement::frame(QStringLiteral("Frame4"), site),
+                Placement::frame(QStringLiteral("Frame2"), site, 1),
+                Placement::frame(QStringLiteral("Frame3"), site, 1),
+                Placement::buttonRow({s.calculateButton}, site, 1)};
+    // Run pages: the pipe picker over the picture at the left; the run's data, results and
+    // buttons at the right.
+    for (int run : {UpstreamRun, DownstreamRun}) {
+        const bool up = run == UpstreamRun;
+        const QString &page = up ? upstream : downstream;
+        frames << qMakePair(runFrame("Frame8", run), up ? QStringLiteral("Upstream Pipe and Operational Data: ")
+                                                        : QStringLiteral("Downstream Pipe and Operational Data: "))
+               << qMakePair(runFrame("Frame9", run),
+                            up ? QStringLiteral("Upstream Results: ") : QStringLiteral("Downstream Results: "));
+        const QStringList buttons = up ? QStringList{QStringLiteral("Command2")}
+                                       : QStringList{s.saveButton, s.reportButton, QStringLiteral("Command3")};
+        s.layout << Placement::ofComponent(up ? 0 : 1, page) << Placement::slot(runFrame("Picture", run), page)
+                 << Placement::frame(runFrame("Frame8", run), page, 1) << Placement::frame(runFrame("Frame9", run), page, 1)
+                 << Placement::buttonRow(buttons, page, 1);
+    }
+    for (const auto &[name, caption] : std::as_const(frames)) {
+        FrameSpec f;
+        f.name = name;
+        f.caption = caption;
+        s.frames << f;
+    }
     return s;
 }
 
@@ -448,6 +498,11 @@ const QList<GasEntry> &gasEntries()
         {"Nitrogen", 0.97f},                      {"Oxygen", 1.1f},     {"Propane", 1.52f},  {"Propylene", 1.45f},
     };
     return gases;
+}
+
+QString runFrame(const char *name, int firstRow)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(firstRow == UpstreamRun ? 0 : 1);
 }
 
 QString runIdPrefix(int firstRow)

@@ -40,6 +40,9 @@ const CalculatorSpec &regulatorSizingSpec();
 // The ids of a run's rows start with its prefix ("upstream", "downstream"), the run named
 // by its first row: "upstreamPressure", "downstreamSmys".
 QString runIdPrefix(int firstRow);
+// A block of a run's page by its name and the run's first row: "Frame8(0)" upstream,
+// "Frame8(1)" downstream.
+QString runFrame(const char *name, int firstRow);
 
 // The sizing inputs by id, as the rows read them in working units (psig, scfh, °F).
 RegulatorInput regulatorInput(const FormulaInputs &in, UnitSystem units);

@@ -1,5 +1,5 @@
-// The regulator station window's project: the flow condition kept as a column of its
-// own, the run copies refilled on reopening.
+// The regulator station window's project: the run copies refilled on reopening, and the
+// report's run headings.
 #include "calc/stations/regulator_window.h"
 
 #include <QLabel>
@@ -10,20 +10,10 @@
 
 namespace stations {
 
-QVariant RegulatorSizingWindow::extraColumnValue(const QString &column) const
+// After a restore the run copies of the regulator's values and of F and T are refilled
+// from what was restored.
+void RegulatorSizingWindow::restored()
 {
-    if (column == QLatin1String("flow_conditions"))
-        return resultLabel(FlowConditionRow)->text();
-    return {};
-}
-
-// The flow condition is the last column a restore writes: then the run copies of the
-// regulator's values and of F and T are refilled from what was restored.
-void RegulatorSizingWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    if (column != QLatin1String("flow_conditions"))
-        return;
-    resultLabel(FlowConditionRow)->setText(value.toString());
     const auto mirror = [this](int from, int to, const char *mask) {
         const std::optional<double> v = ParseNumber(box(from)->text());
         box(to)->setText(v ? FormatKeepingDigits(*v, QLatin1String(mask)) : QString());

@@ -3,16 +3,16 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTextEdit>
 
 #include "calc/stations/regulator_description.h"
+#include "calc/stations/station_drawing.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
-#include "framework/shared_procedures.h"
 
 namespace stations {
 
@@ -32,14 +32,16 @@ RegulatorSizingWindow::RegulatorSizingWindow(ProgramState &program, QWidget *par
     // Text5(9) are the downstream run's boxes.
     QGroupBox *header = headerFrame();
     header->setObjectName(QStringLiteral("Frame8(2)"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(10 + i));
-        SelectAllText(headerBox(i), false); // no box of this window selects its text on focus
-    }
-    SelectAllText(notesBox(), false);
 
     calculateButton()->setText(QStringLiteral("Size"));
-    arrangePages();
+    // Each run's page shows the station with that run's pipe marked, below its pipe picker.
+    for (int run : {UpstreamRun, DownstreamRun})
+        slot(runFrame("Picture", run))
+            ->layout()
+            ->addWidget(new StationDrawing(run == UpstreamRun ? StationDrawing::Run::Inlet : StationDrawing::Run::Outlet,
+                                          runFrame("Image1", run)));
 
     for (int i = InletPressure; i <= Cgr; ++i)
         box(i)->installEventFilter(this);

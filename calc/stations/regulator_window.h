@@ -1,13 +1,8 @@
 #pragma once
-// Stays a class: the runs copy the regulator's values on leaving its box or turning a page, on pages of its own layout.
+// Stays a class: the runs copy the regulator's values on leaving its box or turning a page, and show the station's picture.
 // The regulator station sizing window: three pages, the regulator's sizing and the two
 // runs' (calculations of the description), and the project kept in regulator_sizing.
-#include <QStringList>
-
 #include "framework/calculator_window.h"
-
-class QGroupBox;
-class QLabel;
 
 namespace stations {
 
@@ -27,12 +22,10 @@ public:
 
 protected:
     void openLists() override;
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
+    void restored() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void arrangePages();
     void copyRegulatorValues();
 };
 

@@ -2,7 +2,6 @@
 
 #include "calc/stations/hot_tap_window.h"
 #include "calc/stations/orifice_descriptions.h"
-#include "calc/stations/orifice_window.h"
 #include "calc/stations/regulator_description.h"
 #include "calc/stations/reinforcement_window.h"
 #include "calc/stations/regulator_window.h"
@@ -26,7 +25,7 @@ void registerStationsCalculators()
                                         }});
     for (const CalculatorSpec *s : {&stations::orificeMethod1Spec(), &stations::orificeMethod2Spec()})
         CalculatorRegistry::instance().add(
-            {s, [s](ProgramState &program) -> CalculatorWindow * { return new stations::OrificeWindow(*s, program); }});
+            {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
     for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
         CalculatorRegistry::instance().add(
             {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});

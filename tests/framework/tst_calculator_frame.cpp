@@ -1410,6 +1410,70 @@ private slots:
         f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"class_location", stored}});
         QCOMPARE(f.window->list(2)->currentIndex(), restored);
     }
+    // A list left with no pick (a store edited by hand) is saved as no value, or, where the
+    // row says so, as -1, the index such a list reports; either comes back with no pick.
+    void unpickedListKeptAsNoValueOrItsIndex_data()
+    {
+        QTest::addColumn<int>("storedAs");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("no value") << int(BoxSpec::StoredAsNull) << QVariant();
+        QTest::newRow("-1") << -1 << QVariant(-1LL);
+    }
+    void unpickedListKeptAsNoValueOrItsIndex()
+    {
+        QFETCH(int, storedAs);
+        QFETCH(QVariant, expected);
+        CalculatorSpec spec = pagedSpec();
+        spec.boxes[2].noPickStored = storedAs;
+        Fixture f(QStringLiteral("English"), &spec);
+        const auto saved = [&f] {
+            f.storage.saved.clear();
+            f.window->calculateButton()->click();
+            f.window->saveButton()->click();
+            for (const auto &v : f.storage.saved.value(0).values)
+                if (v.first == QLatin1String("class_location"))
+                    return v.second;
+            return QVariant(QStringLiteral("missing"));
+        };
+        f.fillHeader();
+        QCOMPARE(saved(), QVariant(2LL)); // a pick is its index either way
+        f.window->resetForRestore();
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"project_location", "Elm Street"},
+                                              {"project_date", "5/1/2026"}, {"length", 100.0},
+                                              {"class_location", expected}});
+        QCOMPARE(f.window->list(2)->currentIndex(), -1);
+        QCOMPARE(saved(), expected);
+    }
+
+    // A report line that prints the pick of its row: the text of the option or entry picked,
+    // the last with none; a line without such texts prints no value for an option group.
+    void reportLinePrintsThePick_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("printed"); // Steel picked, PE picked, none picked
+        QTest::newRow("texts") << QStringList{"Steel pipe", "PE pipe"} << QStringList{"Steel pipe", "PE pipe", "PE pipe"};
+        QTest::newRow("none") << QStringList() << QStringList{"", "", ""};
+    }
+    void reportLinePrintsThePick()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, printed);
+        CalculatorSpec spec = pagedSpec();
+        ReportRow line;
+        line.box = 1;
+        line.pickTexts = texts;
+        spec.report.rows << line;
+        Fixture f(QStringLiteral("English"), &spec);
+        QStringList shown;
+        f.window->option(1, 0)->click();
+        shown << f.window->reportValue(1);
+        f.window->option(1, 1)->click();
+        shown << f.window->reportValue(1);
+        f.window->resetForRestore();
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"material", 5}});
+        shown << f.window->reportValue(1);
+        QCOMPARE(shown, printed);
+    }
 
     void restoreOfAValueThatIsNotANumber()
     {

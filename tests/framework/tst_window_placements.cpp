@@ -6,9 +6,11 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -269,6 +271,73 @@ private slots:
         o.window->buttonNamed(QStringLiteral("Command9"))->click();
         QVERIFY(!o.window->isVisible());
         QCOMPARE(o.messages.messages.size(), 0);
+    }
+
+    // A row placed on its own stands in its column, below the block before it, in no frame,
+    // its caption beside its box; not placed, a row of no frame stands in the inputs frame.
+    void aRowStandsOnItsOwn_data()
+    {
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("placed") << true;
+        QTest::newRow("not placed") << false;
+    }
+    void aRowStandsOnItsOwn()
+    {
+        QFETCH(bool, placed);
+        CalculatorSpec spec = framesSpec(true);
+        BoxSpec lone = makeBox(4, QStringLiteral("Row 4"), QStringLiteral("Row 4"));
+        lone.id = QStringLiteral("row4");
+        spec.boxes << lone;
+        if (placed)
+            spec.layout.insert(2, Placement::ofRow(4)); // below FrameA, left of FrameB
+        Opened o(spec);
+        QLineEdit *box = o.window->box(4);
+        QGroupBox *frame = nullptr;
+        for (QWidget *p = box->parentWidget(); p && !frame; p = p->parentWidget())
+            frame = qobject_cast<QGroupBox *>(p);
+        QCOMPARE(frame ? frame->objectName() : QString(), placed ? QString() : QStringLiteral("Frame1"));
+        if (!placed)
+            return;
+        const QRect at(box->mapTo(o.window.get(), QPoint(0, 0)), box->size());
+        const QLabel *caption = o.window->caption(4);
+        const QRect captionAt(caption->mapTo(o.window.get(), QPoint(0, 0)), caption->size());
+        QVERIFY(caption->isVisible());
+        QVERIFY(at.top() > o.at("FrameA").bottom());
+        QVERIFY(at.right() < o.at("FrameB").left());
+        QVERIFY(captionAt.right() < at.left());
+        QVERIFY(captionAt.top() < at.bottom() && captionAt.bottom() > at.top());
+    }
+
+    // A list beside a box of its own frame: between the box's caption and box where the row
+    // says so; otherwise on a line of its own in that frame.
+    void aListBesideABoxOfItsFrame_data()
+    {
+        QTest::addColumn<bool>("inFrame");
+        QTest::newRow("between caption and box") << true;
+        QTest::newRow("own line") << false;
+    }
+    void aListBesideABoxOfItsFrame()
+    {
+        QFETCH(bool, inFrame);
+        CalculatorSpec spec = framesSpec(true);
+        BoxSpec pick = makeBox(5, QStringLiteral("Material"), QStringLiteral("Material"));
+        pick.id = QStringLiteral("material");
+        pick.rowKind = RowKind::List;
+        pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
+        pick.frame = QStringLiteral("FrameA");
+        pick.besideRow = 0;
+        pick.besideKeepsCaption = true;
+        pick.besideInFrame = inFrame;
+        spec.boxes << pick;
+        Opened o(spec);
+        const auto at = [&o](const QWidget *w) { return QRect(w->mapTo(o.window.get(), QPoint(0, 0)), w->size()); };
+        const QRect list = at(o.window->list(5)), box = at(o.window->box(0)), caption = at(o.window->caption(0));
+        QCOMPARE(o.window->list(5)->parentWidget()->objectName(), QStringLiteral("FrameA"));
+        QVERIFY(o.window->caption(0)->isVisible());
+        const bool sameLine = list.top() < box.bottom() && list.bottom() > box.top();
+        QCOMPARE(sameLine, inFrame);
+        if (inFrame)
+            QVERIFY(caption.right() < list.left() && list.right() < box.left());
     }
 
     // Rows on a page stand in their frame there; "Next" brings a page forward, but not a
