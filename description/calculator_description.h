@@ -242,6 +242,16 @@ struct BoxSpec {
     // 0 in the others (a pressure tap on either side of the plate); the first column holding
     // 1 restores its option, none leaves the group unpicked.
     QStringList flagColumns;
+    // A value kept in the column named by another pick (`columnPick`: a row's id, or a column
+    // a component keeps): pick k stores and restores it in pickedColumns[k], with
+    // pickedRestoreMasks[k] where given; the other columns keep what they hold (the flow or
+    // the area a sizing option puts into a box).
+    QString columnPick;
+    QStringList pickedColumns;
+    QStringList pickedRestoreMasks;
+    // A list left with no pick kept as this number (a list its units system leaves empty, kept
+    // as -1); StoredAsNull: as no value.
+    int unpickedStored = StoredAsNull;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
