@@ -44,10 +44,6 @@ public:
 
     report::Report filledReport() const override;
 
-protected:
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
-
 private:
     void padDiameterOnTabChange();
 };
