@@ -384,8 +384,11 @@ void CalculatorWindow::showApplyingRows()
             continue;
         for (int index : r.rows) {
             const bool shown = rowApplies(index);
+            // A unit list or a list beside a box stands in place of its caption, which stays away.
+            const BoxSpec *row = spec_.box(index);
+            const bool ownCaption = !row || (row->unitOfRow < 0 && row->besideRow < 0);
             if (QLabel *c = caption(index))
-                c->setVisible(shown);
+                c->setVisible(shown && ownCaption);
             if (QWidget *control = boxes_.contains(index) ? static_cast<QWidget *>(boxes_.value(index)) : picks_.value(index))
                 control->setVisible(shown);
         }

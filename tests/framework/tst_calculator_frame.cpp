@@ -599,7 +599,8 @@ CalculatorSpec followingPicksSpec()
 
 // The same sizing keeps the flow and the area in columns of their own, whichever box holds
 // them (the area given with three decimals); a unit list stands beside the given flow under
-// the area option; the design class list keeps no pick as -1, the operating class as no value.
+// the area option, the found box under either; the design class list keeps no pick as -1, the
+// operating class as no value.
 CalculatorSpec tradedColumnsSpec()
 {
     CalculatorSpec s = followingPicksSpec();
@@ -621,7 +622,7 @@ CalculatorSpec tradedColumnsSpec()
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
     s.boxes << unit;
     s.requiredBoxes = {1, 2};
-    s.reactions << Reaction::showRows(0, {0}, {5});
+    s.reactions << Reaction::showRows(0, {0}, {5}) << Reaction::showRows(0, {0, 1}, {2});
     return s;
 }
 
@@ -1833,6 +1834,9 @@ private slots:
         w->option(0, mode)->click();
         QCOMPARE(w->reportCaption(1), givenCaption);
         // The unit list comes and goes with its option, its own caption never shown.
+        QCOMPARE(w->list(5)->isHidden(), mode != 0);
+        QVERIFY(w->caption(5)->isHidden());
+        QVERIFY(!w->caption(2)->isHidden());
         f.fillHeader();
         w->box(1)->setText(QStringLiteral("10"));
         w->box(2)->setText(QStringLiteral("2.5"));
