@@ -273,18 +273,18 @@ CalculatorSpec makeReinforcement()
     s.layout = {Placement::header(page(DesignPage)),
                 Placement::ofComponent(2, page(DesignPage)),
                 Placement::frame(QStringLiteral("Frame1(0)"), page(DesignPage)),
-                Placement::slot(QStringLiteral("Picture1"), page(DesignPage), 1),
+                Placement::slot(QStringLiteral("Zone1"), page(DesignPage), 1),
                 Placement::ofComponent(0, page(HeaderPage)),
                 Placement::frame(QStringLiteral("Frame10"), page(HeaderPage)),
                 Placement::slot(QStringLiteral("PadNote"), page(HeaderPage)).in(QStringLiteral("Frame10")),
-                Placement::slot(QStringLiteral("Picture2"), page(HeaderPage), 1),
+                Placement::slot(QStringLiteral("Zone2"), page(HeaderPage), 1),
                 Placement::frame(QStringLiteral("Frame1(1)"), page(HeaderPage), 1),
                 Placement::ofComponent(1, page(BranchPage)),
-                Placement::slot(QStringLiteral("Picture3"), page(BranchPage), 1),
+                Placement::slot(QStringLiteral("Zone3"), page(BranchPage), 1),
                 Placement::frame(QStringLiteral("Frame1(2)"), page(BranchPage), 1),
                 Placement::frame(QStringLiteral("Frame11"), page(ResultsPage)),
                 Placement::frame(QStringLiteral("Frame12"), page(ResultsPage)),
-                Placement::slot(QStringLiteral("Picture4"), page(ResultsPage), 1)};
+                Placement::slot(QStringLiteral("Zone4"), page(ResultsPage), 1)};
 
     s.inputOrder = {ReinPressure,     ReinDesignFactor, ReinTemperatureFactor, ReinHeaderDiameter, ReinHeaderWall,
                     ReinHeaderSmys,   ReinHeaderJoint,  ReinPadThickness,      ReinBranchDiameter, ReinBranchWall,
@@ -434,6 +434,7 @@ const CalculatorSpec &reinforcementSpec()
 ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(reinforcementSpec(), program, parent)
 {
+    // The verdict in bold.
     QFont bold = resultLabel(ReinVerdict)->font();
     bold.setBold(true);
     resultLabel(ReinVerdict)->setFont(bold);
@@ -447,8 +448,8 @@ ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
     padNote->layout()->addWidget(note);
     // The sketch of the zone stands at the right of every tab.
     for (int page = DesignPage; page <= ResultsPage; ++page) {
-        const QString name = QStringLiteral("Picture%1").arg(page + 1);
-        slot(name)->layout()->addWidget(new ReinforcementZoneSketch(name, slot(name)));
+        QWidget *zone = slot(QStringLiteral("Zone%1").arg(page + 1));
+        zone->layout()->addWidget(new ReinforcementZoneSketch(QStringLiteral("Picture%1").arg(page + 1), zone));
     }
     // The client area is 10,935 twips wide, wider where the fonts need it to show the four
     // steps side by side, none cut off.
