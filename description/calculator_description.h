@@ -263,6 +263,13 @@ struct BoxSpec {
     // With besideRow: between caption and box in a frame of the description too, the list
     // sharing its box's frame (a velocity pick between the V caption and box), not on a line of its own.
     bool besideInFrame = false;
+    // A value kept in the column named by another pick (`columnPick`: a row's id, or a column
+    // a component keeps): pick k stores and restores it in pickedColumns[k], with
+    // pickedRestoreMasks[k] where given; the other columns keep what they hold (the flow or
+    // the area a sizing option puts into a box).
+    QString columnPick;
+    QStringList pickedColumns;
+    QStringList pickedRestoreMasks;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.

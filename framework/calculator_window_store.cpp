@@ -41,13 +41,36 @@
 
 using namespace calculator_window_parts;
 
+int CalculatorWindow::pickNamed(const QString &name) const
+{
+    if (const BoxSpec *row = spec_.row(name))
+        return pickOf(*row);
+    for (size_t i = 0; i < components_.size(); ++i)
+        for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
+            if (c.name == name)
+                return components_[i]->columnValue(name).toInt();
+    return -1;
+}
+
+BoxSpec CalculatorWindow::keptAs(const BoxSpec &row) const
+{
+    if (row.pickedColumns.isEmpty())
+        return row;
+    BoxSpec kept = row;
+    const int pick = pickNamed(row.columnPick);
+    kept.column = row.pickedColumns.value(pick);
+    kept.restoreMask = row.pickedRestoreMasks.value(pick, row.restoreMask);
+    return kept;
+}
+
 bool CalculatorWindow::recordForSave(ProjectRecord *record)
 {
     record->name = header_[0]->text();
     record->location = header_[1]->text();
     record->date = header_[2]->text();
     record->notes = notesText();
-    for (const BoxSpec &b : spec_.boxes) {
+    for (const BoxSpec &row : spec_.boxes) {
+        const BoxSpec b = keptAs(row);
         if ((b.column.isEmpty() && b.flagColumns.isEmpty()) || !savesRow(b))
             continue;
         if (b.rowKind == RowKind::Label) {
@@ -65,13 +88,11 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
                 record->values << qMakePair(b.flagColumns.at(i), QVariant(qlonglong(pick == i ? 1 : 0)));
             if (b.column.isEmpty())
                 continue;
-            if (!b.storedValues.isEmpty()) {
-                const int stored = pick < 0 || pick >= b.storedValues.size() ? BoxSpec::StoredAsNull : b.storedValues.at(pick);
-                record->values << qMakePair(b.column, stored == BoxSpec::StoredAsNull ? QVariant() : QVariant(qlonglong(stored)));
-                continue;
-            }
-            const bool none = pick < 0 && b.noPickStored == BoxSpec::StoredAsNull;
-            record->values << qMakePair(b.column, none ? QVariant() : QVariant(qlonglong(pick < 0 ? b.noPickStored : pick)));
+            const int stored = pick < 0                      ? b.noPickStored
+                               : b.storedValues.isEmpty()     ? pick
+                               : pick < b.storedValues.size() ? b.storedValues.at(pick)
+                                                              : BoxSpec::StoredAsNull;
+            record->values << qMakePair(b.column, stored == BoxSpec::StoredAsNull ? QVariant() : QVariant(qlonglong(stored)));
             continue;
         }
         const QString text = textBox(b.index)->text();
@@ -212,6 +233,10 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
     if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
         bool ok = false;
         const int pick = v.toInt(&ok);
+        if (ok && !v.isNull() && b.noPickStored != BoxSpec::StoredAsNull && pick == b.noPickStored) {
+            setPick(b, -1);
+            return;
+        }
         if (!b.storedValues.isEmpty()) {
             const qsizetype stands = ok && !v.isNull() ? b.storedValues.indexOf(pick)
                                                        : b.storedValues.indexOf(BoxSpec::StoredAsNull);
@@ -286,8 +311,9 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
                         set = i;
                 setPick(b, int(set));
             }
-            if (!b.column.isEmpty() && record.contains(b.column))
-                restoreRow(b, record.value(b.column));
+            const BoxSpec kept = keptAs(b);
+            if (!kept.column.isEmpty() && record.contains(kept.column))
+                restoreRow(kept, record.value(kept.column));
         }
     }
     for (const ExtraColumn &c : spec_.extraColumns)

@@ -1,8 +1,6 @@
 #include "calc/stations/hot_tap_window.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -26,9 +24,6 @@ const QChar Degree(0xB0);
 const QChar Squared(0xB2);
 const QChar Cubed(0xB3);
 using K = Quantity::Kind;
-
-const QString FlowUnitColumn = QStringLiteral("cbo_flow_rate_index");
-const QString RegimeColumn = QStringLiteral("flowing_conditions");
 
 // Nominal branch sizes and the hole-cutter diameters that tap them, in inches.
 const QList<QPair<const char *, double>> &holeCutters()
@@ -101,8 +96,11 @@ CalculatorSpec makeHotTap()
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrameCaption = QStringLiteral("Results:");
     s.components = {hotTapGasPicker()};
-    // The reference of hole cutters, filled by the window: it stands apart from the sizing.
-    s.frames = {{QStringLiteral("Frame4"), QStringLiteral("Reference for Hole Cutter Sizes: "), FrameSpec::Place::Inputs}};
+    // The reference of hole cutters: it stands apart from the sizing.
+    FrameSpec cutters;
+    cutters.name = QStringLiteral("Frame4");
+    cutters.caption = QStringLiteral("Reference for Hole Cutter Sizes: ");
+    s.frames = {cutters};
     // The header, the gas, the hole cutters and the note at the left; the inputs, the
     // results and the buttons at the right.
     s.layout = {Placement::header(), Placement::ofComponent(0), Placement::frame(QStringLiteral("Frame4")),
@@ -124,9 +122,13 @@ CalculatorSpec makeHotTap()
     regime.rowKind = RowKind::Label;
     regime.control = QStringLiteral("Label5(1)");
     regime.captionControl = QStringLiteral("Label4(10)");
+    regime.column = QStringLiteral("flowing_conditions");
+    regime.kind = ColumnKind::Text;
 
+    // The Metric window empties the list: no unit picked is kept as -1.
     BoxSpec unit = inputRow(HotTapUnitList, QStringLiteral("flowUnit"), QStringLiteral("Flow unit"),
-                            QStringLiteral("Flow unit"), {});
+                            QStringLiteral("Flow unit"), {}, QStringLiteral("cbo_flow_rate_index"), {}, ColumnKind::Integer);
+    unit.noPickStored = -1;
     unit.control = QStringLiteral("cboUnits");
     unit.captionControl = QStringLiteral("lblUnits");
     unit.rowKind = RowKind::List;
@@ -186,10 +188,34 @@ CalculatorSpec makeHotTap()
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     s.resultBoxes = {HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    s.extraColumns = {ExtraColumn{FlowUnitColumn, ColumnKind::Integer}, ExtraColumn{RegimeColumn, ColumnKind::Text}};
-    // The orifice coefficient list writes the coefficient it spells.
+    // The hole-cutter reference: the diameter a nominal branch size is tapped with, in
+    // inches in both units systems. It stands apart from the sizing, as a result of its own:
+    // not read, not stored, and no pick or edit of it empties the sizing's results.
+    BoxSpec branchSize = inputRow(HotTapBranchSize, QStringLiteral("branchSize"), QStringLiteral("Nominal Branch Size"),
+                                  QStringLiteral("Nominal Branch Size"), {});
+    branchSize.rowKind = RowKind::List;
+    branchSize.control = QStringLiteral("cboNBS");
+    branchSize.captionControl = QStringLiteral("lblNBS");
+    branchSize.frame = QStringLiteral("Frame4");
+    branchSize.result = true;
+    branchSize.englishDefault = branchSize.metricDefault = DefaultValue::number(0, {});
+    const QString cutterCaption = QStringLiteral("Hole Cutter Diameter [in.]");
+    BoxSpec cutter = inputRow(HotTapCutter, QStringLiteral("cutter"), cutterCaption, cutterCaption, {});
+    cutter.control = QStringLiteral("Text5(3)");
+    cutter.captionControl = QStringLiteral("lblCutter");
+    cutter.frame = branchSize.frame;
+    cutter.result = true;
+    QList<QStringList> diameters;
+    for (const auto &[size, diameter] : holeCutters()) {
+        branchSize.items << QLatin1String(size);
+        diameters << QStringList{FormatMask(diameter, QStringLiteral("0.000"))};
+    }
+    cutter.englishDefault = cutter.metricDefault = DefaultValue::literal(diameters.first().first());
+    s.boxes << branchSize << cutter;
+    // The orifice coefficient list writes the coefficient it spells; a branch size its cutter.
     s.reactions = {Reaction::fillRows(HotTapCdList, {HotTapCd},
-                                      {{"1.00"}, {"0.95"}, {"0.90"}, {"0.85"}, {"0.80"}, {"0.75"}, {"0.70"}, {"0.65"}, {"0.60"}})};
+                                      {{"1.00"}, {"0.95"}, {"0.90"}, {"0.85"}, {"0.80"}, {"0.75"}, {"0.70"}, {"0.65"}, {"0.60"}}),
+                   Reaction::fillRows(HotTapBranchSize, {HotTapCutter}, diameters)};
     // The pressure loss is asked for before the flow: none at all leaves nothing to size.
     s.inputChecks = {InputCheck{HotTapFlow, [](const FormulaInputs &in, UnitSystem) {
                                     if (in[QStringLiteral("pressureLoss")] > 0)
@@ -254,32 +280,10 @@ const CalculatorSpec &hotTapSpec()
 HotTapWindow::HotTapWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(hotTapSpec(), program, parent)
 {
     calculateButton()->setText(QStringLiteral("Size"));
-
-    // The hole-cutter reference: the diameter a nominal branch size is tapped with, in
-    // inches in both units systems. It stands apart from the sizing: not read, not stored.
-    QGroupBox *frame = this->frame(QStringLiteral("Frame4"));
-    auto *grid = static_cast<QGridLayout *>(frame->layout());
-    auto *sizeCaption = new QLabel(QStringLiteral("Nominal Branch Size"), frame);
-    branchSizes_ = new QComboBox(frame);
-    branchSizes_->setObjectName(QStringLiteral("cboNBS"));
-    for (const auto &[size, cutter] : holeCutters())
-        branchSizes_->addItem(QLatin1String(size));
-    auto *cutterCaption = new QLabel(QStringLiteral("Hole Cutter Diameter [in.]"), frame);
-    cutter_ = new QLineEdit(frame);
-    cutter_->setObjectName(QStringLiteral("Text5(3)"));
-    SelectAllText(cutter_);
-    sizeCaption->setBuddy(branchSizes_);
-    cutterCaption->setBuddy(cutter_);
-    grid->addWidget(sizeCaption, 0, 0);
-    grid->addWidget(branchSizes_, 0, 1);
-    grid->addWidget(cutterCaption, 1, 0);
-    grid->addWidget(cutter_, 1, 1);
     auto *note = new QLabel(QStringLiteral("Note: Pre 1970 ERW pipe cannot be tapped."), slot(QStringLiteral("HoleCutterNote")));
     note->setObjectName(QStringLiteral("Label8"));
     note->setStyleSheet(QStringLiteral("color: red"));
     slot(QStringLiteral("HoleCutterNote"))->layout()->addWidget(note);
-    connect(branchSizes_, &QComboBox::currentIndexChanged, this, [this](int) { showHoleCutter(); });
-
     for (int row : {HotTapPressure, HotTapTemperature, HotTapGravity})
         connect(box(row), &QLineEdit::textChanged, this, [this] { followCompressibility(); });
 }
@@ -295,21 +299,13 @@ void HotTapWindow::resetForRestore()
     writeDefaults(program().units());
 }
 
+// The Metric flow is in standard m³/h: its caption names the unit, no list stands beside it.
 void HotTapWindow::openLists()
 {
-    // The Metric flow is in standard m³/h: its caption names the unit, no list stands beside it.
     if (program().units() == UnitSystem::Metric) {
         list(HotTapUnitList)->clear();
         list(HotTapUnitList)->hide();
     }
-    branchSizes_->setCurrentIndex(0);
-    showHoleCutter();
-}
-
-void HotTapWindow::showHoleCutter()
-{
-    const int pick = branchSizes_->currentIndex();
-    cutter_->setText(pick < 0 ? QString() : FormatMask(holeCutters().at(pick).second, QStringLiteral("0.000")));
 }
 
 // The compressibility follows the pressure, temperature and gravity as they are typed: a
@@ -351,35 +347,5 @@ void HotTapWindow::followCompressibility()
     }
     box(HotTapZ)->setText(z);
 }
-
-// Under Metric the flow's caption names its unit; under English the unit picked follows it.
-QString HotTapWindow::reportCaption(int row) const
-{
-    if (row == HotTapFlow && program().units() == UnitSystem::Metric)
-        return caption(HotTapFlow)->text();
-    return CalculatorWindow::reportCaption(row);
-}
-
-QVariant HotTapWindow::extraColumnValue(const QString &column) const
-{
-    if (column == FlowUnitColumn)
-        return list(HotTapUnitList)->currentIndex();
-    if (column == RegimeColumn)
-        return resultLabel(HotTapRegime)->text();
-    return {};
-}
-
-void HotTapWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    if (column == FlowUnitColumn) {
-        QComboBox *units = list(HotTapUnitList);
-        const QSignalBlocker quiet(units);
-        units->setCurrentIndex(value.isNull() ? -1 : value.toInt());
-    } else if (column == RegimeColumn) {
-        resultLabel(HotTapRegime)->setText(value.toString());
-    }
-}
-
-void HotTapWindow::restored() { showHoleCutter(); }
 
 } // namespace stations

@@ -1,20 +1,16 @@
 #pragma once
-// Stays a class: the compressibility follows the pressure, temperature and gravity boxes
-// on every change of their text, and the Metric window has no flow unit list.
+// Stays a class: Z follows the pressure, temperature and gravity as typed, and the Metric window empties its unit list.
 // The hot tap sizing window: the orifice, tap diameter and branch velocity of a hot tap,
 // with the gas list, the hole-cutter reference and the orifice coefficient list.
 #include "description/calculator_description.h"
 #include "framework/calculator_window.h"
 
-class QComboBox;
-class QLineEdit;
-
 namespace stations {
 
 inline const QString HotTapFormId = QStringLiteral("frmHotTap");
 
-// Rows: Text4(0..11), the flowing conditions label, the flow unit list and the orifice
-// coefficient list.
+// Rows: Text4(0..11), the flowing conditions label, the flow unit list, the orifice
+// coefficient list and the hole-cutter reference (a nominal size and its cutter).
 enum HotTapRow {
     HotTapPressure = 0,
     HotTapTemperature = 1,
@@ -31,6 +27,8 @@ enum HotTapRow {
     HotTapRegime = 12,
     HotTapUnitList = 13,
     HotTapCdList = 14,
+    HotTapBranchSize = 15,
+    HotTapCutter = 16,
 };
 
 const CalculatorSpec &hotTapSpec();
@@ -40,20 +38,13 @@ class HotTapWindow : public CalculatorWindow {
 public:
     explicit HotTapWindow(ProgramState &program, QWidget *parent = nullptr);
 
-    QString reportCaption(int box) const override;
     void resetForRestore() override;
 
 protected:
     void openLists() override;
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
-    void restored() override;
 
 private:
     void followCompressibility();
-    void showHoleCutter();
-    QComboBox *branchSizes_ = nullptr;
-    QLineEdit *cutter_ = nullptr;
     bool following_ = false;
 };
 

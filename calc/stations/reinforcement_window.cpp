@@ -1,8 +1,7 @@
 #include "calc/stations/reinforcement_window.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,7 +22,6 @@ namespace {
 
 const QChar Squared(0xB2);
 constexpr int ClientWidthTwips = 10935;
-const QString VerdictColumn = QStringLiteral("reinforcement_design");
 const QChar Acute(0xB4);
 using K = Quantity::Kind;
 
@@ -140,7 +138,6 @@ CalculatorSpec makeReinforcement()
     s.pages = pageCaptions();
     // The header stands on the first step: an empty header box at Save brings it forward,
     // with the focus in that box.
-    s.headerOnPage = DesignPage;
     s.saveRules.headerPage = DesignPage;
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {4, 1, 2, 3});
@@ -244,10 +241,50 @@ CalculatorSpec makeReinforcement()
     verdict.captionControl = QStringLiteral("Label7");
     verdict.page = pageCaptions().at(ResultsPage);
     verdict.boldCaption = false;
+    // The verdict is kept as the label shows it.
+    verdict.column = QStringLiteral("reinforcement_design");
+    verdict.kind = ColumnKind::Text;
     s.boxes << verdict;
 
-    // The verdict is a label's caption: the window keeps it in its column itself.
-    s.extraColumns = {ExtraColumn{VerdictColumn, ColumnKind::Text}};
+    // Each tab's values in the frames that name them, the sketch of the zone at the right of
+    // every tab; the header pipe's pad thickness with the code's least thickness under it.
+    const auto frame = [](const char *name, const QString &caption) {
+        FrameSpec f;
+        f.name = QLatin1String(name);
+        f.caption = caption;
+        return f;
+    };
+    const QString selected = QStringLiteral("Selected Values");
+    s.frames = {frame("Frame1(0)", selected), frame("Frame1(1)", selected), frame("Frame10", {}),
+                frame("Frame1(2)", selected), frame("Frame11", QStringLiteral("Reinforcement Pad Data:  ")),
+                frame("Frame12", QStringLiteral("Results: "))};
+    const QList<QPair<const char *, QList<int>>> framed{
+        {"Frame1(0)", {ReinPressure, ReinDesignFactor, ReinTemperatureFactor}},
+        {"Frame1(1)", {ReinHeaderDiameter, ReinHeaderWall, ReinHeaderSmys, ReinHeaderJoint}},
+        {"Frame10", {ReinPadThickness}},
+        {"Frame1(2)", {ReinBranchDiameter, ReinBranchWall, ReinBranchSmys, ReinBranchJoint}},
+        {"Frame11", {ReinPadDiameter, ReinPadSmys}},
+        {"Frame12", {12, 13, 14, 15, 16, 17, ReinZoneHeight, 18, 19, 20, 21, ReinVerdict}}};
+    for (BoxSpec &b : s.boxes)
+        for (const auto &[name, rows] : framed)
+            if (rows.contains(b.index))
+                b.frame = QLatin1String(name);
+    const auto page = [](int p) { return pageCaptions().at(p); };
+    s.layout = {Placement::header(page(DesignPage)),
+                Placement::ofComponent(2, page(DesignPage)),
+                Placement::frame(QStringLiteral("Frame1(0)"), page(DesignPage)),
+                Placement::slot(QStringLiteral("Zone1"), page(DesignPage), 1),
+                Placement::ofComponent(0, page(HeaderPage)),
+                Placement::frame(QStringLiteral("Frame10"), page(HeaderPage)),
+                Placement::slot(QStringLiteral("PadNote"), page(HeaderPage)).in(QStringLiteral("Frame10")),
+                Placement::slot(QStringLiteral("Zone2"), page(HeaderPage), 1),
+                Placement::frame(QStringLiteral("Frame1(1)"), page(HeaderPage), 1),
+                Placement::ofComponent(1, page(BranchPage)),
+                Placement::slot(QStringLiteral("Zone3"), page(BranchPage), 1),
+                Placement::frame(QStringLiteral("Frame1(2)"), page(BranchPage), 1),
+                Placement::frame(QStringLiteral("Frame11"), page(ResultsPage)),
+                Placement::frame(QStringLiteral("Frame12"), page(ResultsPage)),
+                Placement::slot(QStringLiteral("Zone4"), page(ResultsPage), 1)};
 
     s.inputOrder = {ReinPressure,     ReinDesignFactor, ReinTemperatureFactor, ReinHeaderDiameter, ReinHeaderWall,
                     ReinHeaderSmys,   ReinHeaderJoint,  ReinPadThickness,      ReinBranchDiameter, ReinBranchWall,
@@ -397,53 +434,27 @@ const CalculatorSpec &reinforcementSpec()
 ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(reinforcementSpec(), program, parent)
 {
-    // Each tab's values in the frames that name them.
-    const auto framed = [this](int page, const char *name, const QString &caption, const QList<int> &rows) {
-        QGridLayout *grid = pageGridAt(page);
-        grid->addWidget(frameOfRows(page, QLatin1String(name), caption, rows), grid->rowCount(), 0, 1, 3);
-    };
-    const QString selected = QStringLiteral("Selected Values");
-    framed(DesignPage, "Frame1(0)", selected, {ReinPressure, ReinDesignFactor, ReinTemperatureFactor});
-    framed(HeaderPage, "Frame1(1)", selected, {ReinHeaderDiameter, ReinHeaderWall, ReinHeaderSmys, ReinHeaderJoint});
-    framed(HeaderPage, "Frame10", QString(), {ReinPadThickness});
-    framed(BranchPage, "Frame1(2)", selected, {ReinBranchDiameter, ReinBranchWall, ReinBranchSmys, ReinBranchJoint});
-    framed(ResultsPage, "Frame11", QStringLiteral("Reinforcement Pad Data:  "), {ReinPadDiameter, ReinPadSmys});
-    framed(ResultsPage, "Frame12", QStringLiteral("Results: "), {12, 13, 14, 15, 16, 17, ReinZoneHeight, 18, 19, 20, 21});
-    // The verdict beside its caption, under the results.
-    if (QGridLayout *grid = pageGridAt(ResultsPage)) {
-        QLabel *verdictCaption = caption(ReinVerdict);
-        QLabel *verdict = resultLabel(ReinVerdict);
-        grid->removeWidget(verdictCaption);
-        grid->removeWidget(verdict);
-        const int r = grid->rowCount();
-        grid->addWidget(verdictCaption, r, 0);
-        grid->addWidget(verdict, r, 1, 1, 2);
-        QFont bold = verdict->font();
-        bold.setBold(true);
-        verdict->setFont(bold);
-    }
+    // The verdict in bold.
+    QFont bold = resultLabel(ReinVerdict)->font();
+    bold.setBold(true);
+    resultLabel(ReinVerdict)->setFont(bold);
     // The code's least pad thickness, under the pad thickness on the header's tab.
-    if (QGridLayout *grid = pageGridAt(HeaderPage)) {
-        auto *note = new QLabel(grid->parentWidget());
-        note->setObjectName(QStringLiteral("Label5(0)"));
-        note->setStyleSheet(QStringLiteral("color: blue"));
-        note->setText(program.units() == UnitSystem::Metric
-                          ? QStringLiteral("In accordance with ASME B31.8 value of M >= 6.35 [mm]")
-                          : QStringLiteral("In accordance with ASME B31.8 value of M >= 0.25 [in.]"));
-        grid->addWidget(note, grid->rowCount(), 0, 1, 3);
-    }
+    QWidget *padNote = slot(QStringLiteral("PadNote"));
+    auto *note = new QLabel(padNote);
+    note->setObjectName(QStringLiteral("Label5(0)"));
+    note->setStyleSheet(QStringLiteral("color: blue"));
+    note->setText(program.units() == UnitSystem::Metric ? QStringLiteral("In accordance with ASME B31.8 value of M >= 6.35 [mm]")
+                                                        : QStringLiteral("In accordance with ASME B31.8 value of M >= 0.25 [in.]"));
+    padNote->layout()->addWidget(note);
     // The sketch of the zone stands at the right of every tab.
-    for (int page = DesignPage; page <= ResultsPage; ++page)
-        if (QGridLayout *grid = pageGridAt(page)) {
-            grid->addWidget(new ReinforcementZoneSketch(QStringLiteral("Picture%1").arg(page + 1), grid->parentWidget()), 0,
-                            3, qMax(1, grid->rowCount()), 1, Qt::AlignTop);
-            grid->setRowStretch(grid->rowCount(), 1);
-        }
+    for (int page = DesignPage; page <= ResultsPage; ++page) {
+        QWidget *zone = slot(QStringLiteral("Zone%1").arg(page + 1));
+        zone->layout()->addWidget(new ReinforcementZoneSketch(QStringLiteral("Picture%1").arg(page + 1), zone));
+    }
     // The client area is 10,935 twips wide, wider where the fonts need it to show the four
     // steps side by side, none cut off.
     setMinimumWidth(platform::twipsToPixels(ClientWidthTwips));
-    if (auto *steps = pages()->findChild<QTabBar *>())
-        pages()->setMinimumWidth(steps->sizeHint().width());
+    pages()->setMinimumWidth(pages()->tabBar()->sizeHint().width());
     // The window opens on the first step, which holds the project header, with the caret in
     // the project name as every window opens.
     pages()->setCurrentIndex(DesignPage);
@@ -470,17 +481,6 @@ void ReinforcementWindow::padDiameterOnTabChange()
     const double bore = *ParseNumber(db->text()) - 2 * *ParseNumber(b->text());
     const bool metric = program().units() == UnitSystem::Metric;
     box(ReinPadDiameter)->setText(FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000")));
-}
-
-QVariant ReinforcementWindow::extraColumnValue(const QString &column) const
-{
-    return column == VerdictColumn ? QVariant(resultLabel(ReinVerdict)->text()) : QVariant();
-}
-
-void ReinforcementWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    if (column == VerdictColumn)
-        resultLabel(ReinVerdict)->setText(value.toString());
 }
 
 report::Report ReinforcementWindow::filledReport() const

@@ -1,6 +1,5 @@
 #pragma once
-// Stays a class: every change of tab rewrites the pad diameter from the branch's diameter
-// and wall, and the sketch of the reinforcement zone stands on each tab and on the report.
+// Stays a class: a change of tab rewrites the pad diameter, and the zone sketch stands on each tab and the report.
 // The reinforcement of a welded branch connection by area replacement, in four tabbed
 // steps: design data, header pipe, branch pipe, pad data with the results and the verdict.
 #include "description/calculator_description.h"
@@ -43,10 +42,6 @@ public:
     explicit ReinforcementWindow(ProgramState &program, QWidget *parent = nullptr);
 
     report::Report filledReport() const override;
-
-protected:
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
 
 private:
     void padDiameterOnTabChange();

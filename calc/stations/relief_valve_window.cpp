@@ -1,9 +1,6 @@
 #include "calc/stations/relief_valve_window.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 
 #include "calc/common/window_components.h"
 #include "calc/stations/relief_descriptions.h"
@@ -11,7 +8,6 @@
 #include "description/formula.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
-#include "platform/messages.h"
 
 namespace stations {
 
@@ -96,9 +92,9 @@ CalculatorSpec makeReliefValve()
                                      {}, 1)};
     s.picksRestoreFirst = true;
 
-    BoxSpec mode = makeBox(ReliefModeRow, QStringLiteral("Sizing Options: "), QStringLiteral("Sizing Options: "),
-                           QStringLiteral("option_required_flow"), {}, ColumnKind::Integer);
-    // Kept as the flow option's column (1 for the flow); the area option's column is the window's own.
+    BoxSpec mode = makeBox(ReliefModeRow, QStringLiteral("Sizing Options: "), QStringLiteral("Sizing Options: "));
+    // Kept as one flag per option: 1 in the column of the option picked.
+    mode.flagColumns = {QStringLiteral("option_required_area"), QStringLiteral("option_required_flow")};
     mode.id = QStringLiteral("mode");
     mode.rowKind = RowKind::OptionGroup;
     mode.control = QStringLiteral("Option%1");
@@ -111,6 +107,8 @@ CalculatorSpec makeReliefValve()
     regime.rowKind = RowKind::Label;
     regime.control = QStringLiteral("Label5(1)");
     regime.captionControl = QStringLiteral("Label4(10)");
+    regime.column = QStringLiteral("flowing_conditions");
+    regime.kind = ColumnKind::Text;
 
     BoxSpec kbList = inputRow(ReliefKbList, QStringLiteral("kbList"), QStringLiteral("Kb"), QStringLiteral("Kb"), {});
     kbList.rowKind = RowKind::List;
@@ -125,7 +123,6 @@ CalculatorSpec makeReliefValve()
     const QString kd = QStringLiteral("Kd - Effective Coefficient of Discharge");
     const QString kb = QStringLiteral("Kb - Capacity Correction Factor");
     const QString z = QStringLiteral("Compressibility Factor of Gas or Vapor");
-    const QString m = QStringLiteral("Molecular Weight of Gas or Vapor");
     const QString k = QStringLiteral("Specific Heat Ratio");
     const QString r = QStringLiteral("Critical Flow Ratio");
     const QString c = QStringLiteral("C - Coefficient ");
@@ -140,12 +137,24 @@ CalculatorSpec makeReliefValve()
                                        "#,##0.0"),
                                  "0.0");
     backPressure.domain = gauge;
-    // Rows 3 and 10 hold the flow or the area as the sizing option says: their columns are
-    // the window's own.
-    BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, same(K::FlowRate)));
+    // Rows 3 and 10 hold the flow or the area as the sizing option says, each kept in the
+    // column of the quantity it holds.
+    BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, same(K::FlowRate), "", "#,##0.0"));
+    given.columnPick = mode.id;
+    given.pickedColumns = {RequiredFlow, RequiredArea};
     BoxSpec found = text4(resultRow(ReliefFound, QStringLiteral("found"), areaCaption(UnitSystem::English),
-                                    areaCaption(UnitSystem::Metric), same(K::FlowRate), QStringLiteral("##,###,##0.00")));
+                                    areaCaption(UnitSystem::Metric), same(K::FlowRate), QStringLiteral("##,###,##0.00"), {},
+                                    {}, QStringLiteral("#,##0.00")));
     found.captionControl = QStringLiteral("Label4(11)");
+    found.columnPick = mode.id;
+    found.pickedColumns = {RequiredArea, RequiredFlow};
+    // The molecular weight or the gravity, as the gas picker's option says.
+    BoxSpec weight = text4(input(ReliefWeight, "weight", QStringLiteral("Molecular Weight of Gas or Vapor"),
+                                 QStringLiteral("Molecular Weight of Gas or Vapor"), quantity::factor),
+                           "17.4");
+    weight.columnPick = OptionGravity;
+    weight.pickedColumns = {GasWeight, GasGravity};
+    weight.pickedRestoreMasks = {QStringLiteral("0.000"), QStringLiteral("0.00")};
     BoxSpec cRow = text4(resultRow(ReliefC, QStringLiteral("c"), c, c, quantity::factor, QStringLiteral("##0.000"), {},
                                    QStringLiteral("c_coefficient"), QStringLiteral("#,##0.00")));
     cRow.captionControl = QStringLiteral("Label4(12)");
@@ -164,8 +173,7 @@ CalculatorSpec makeReliefValve()
         text4(input(ReliefKb, "kb", kb, kb, quantity::factor, "k_b", "0.00"), "1.00"),
         kbList,
         text4(input(ReliefZ, "z", z, z, quantity::factor, "compressibility_factor", "0.00")),
-        // The molecular weight or the gravity: its column is the window's own.
-        text4(input(ReliefWeight, "weight", m, m, quantity::factor), "17.4"),
+        weight,
         text4(input(ReliefHeatRatio, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "#,##0.00"), "1.27"),
         // The opening's gas pick writes the ratio here; the opening empties it again.
         text4(resultRow(ReliefCriticalRatio, QStringLiteral("criticalRatio"), r, r, quantity::factor,
@@ -179,15 +187,19 @@ CalculatorSpec makeReliefValve()
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     s.resultBoxes = {ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    // The gas picker keeps its option pair in the table itself.
-    s.extraColumns = {ExtraColumn{QStringLiteral("option_required_area"), ColumnKind::Integer},
-                      ExtraColumn{QStringLiteral("flowing_conditions"), ColumnKind::Text},
-                      ExtraColumn{RequiredFlow, ColumnKind::Double}, ExtraColumn{RequiredArea, ColumnKind::Double},
-                      ExtraColumn{GasWeight, ColumnKind::Double}, ExtraColumn{GasGravity, ColumnKind::Double}};
     // Each unit list stands beside the quantity it names while the option gives that
-    // quantity in a flow; a pick in it empties that quantity.
+    // quantity in a flow; a pick in it empties that quantity. Either option names the given
+    // and found boxes and starts the sizing over: the given quantity, the set pressure, Z and
+    // M emptied, Kd, Kb and k put back, and under the area option the back pressure too.
+    const QString area = areaCaption(UnitSystem::English);
+    const QString metricArea = areaCaption(UnitSystem::Metric);
     s.reactions = {Reaction::showRows(ReliefModeRow, {0}, {ReliefFlowUnitList}),
                    Reaction::showRows(ReliefModeRow, {1}, {ReliefResultUnitList}),
+                   Reaction::swapCaptions(ReliefModeRow, {ReliefGiven, ReliefFound}, {{FlowCaption, area}, {area, FlowCaption}},
+                                          {{FlowCaption, metricArea}, {metricArea, FlowCaption}}),
+                   Reaction::emptyRows(ReliefModeRow, {ReliefSetPressure, ReliefGiven, ReliefZ, ReliefWeight}),
+                   Reaction::fillRows(ReliefModeRow, {ReliefKd, ReliefKb, ReliefHeatRatio, ReliefBackPressure},
+                                      {{"0.975", "1.0", "1.27", "0.0"}, {"0.975", "1.0", "1.27"}}),
                    Reaction::emptyRows(ReliefFlowUnitList, {ReliefGiven}),
                    Reaction::emptyRows(ReliefResultUnitList, {ReliefFound}),
                    Reaction::fillRows(ReliefKbList, {ReliefKb},
@@ -264,122 +276,14 @@ ReliefValveWindow::ReliefValveWindow(ProgramState &program, QWidget *parent)
     calculateButton()->setText(QStringLiteral("Size"));
 }
 
-bool ReliefValveWindow::areaMode() const
-{
-    const QAbstractButton *flow = option(ReliefModeRow, 1);
-    return !flow || !flow->isChecked();
-}
-
-void ReliefValveWindow::captionMode()
-{
-    const QString area = areaCaption(program().UnitsSystem == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English);
-    caption(ReliefGiven)->setText(areaMode() ? FlowCaption : area);
-    caption(ReliefFound)->setText(areaMode() ? area : FlowCaption);
-}
-
-// Either option starts the sizing over: the given and found quantities trade places, and
-// the inputs go back to the values a new sizing starts from.
-void ReliefValveWindow::resetForMode()
-{
-    captionMode();
-    for (int row : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11})
-        textBox(row)->clear();
-    resultLabel(ReliefRegime)->clear();
-    GasPicker *picker = gasPickerOf(*this);
-    if (picker && picker->gasList()->currentText() == QLatin1String("Natural Gas") && picker->molecularWeightChosen())
-        writeRow(QStringLiteral("weight"), QStringLiteral("17.4"), false);
-    writeRow(QStringLiteral("heatRatio"), QStringLiteral("1.27"), false);
-    if (areaMode())
-        writeRow(QStringLiteral("backPressure"), QStringLiteral("0.0"), false);
-    writeRow(QStringLiteral("kd"), QStringLiteral("0.975"), false);
-    writeRow(QStringLiteral("kb"), QStringLiteral("1.0"), false);
-}
-
+// A new sizing under natural gas by its molecular weight starts from that weight again;
+// any other gas, or the gravity, leaves the box for the engineer.
 void ReliefValveWindow::rowPicked(int index)
 {
-    if (index == ReliefModeRow)
-        resetForMode();
-}
-
-void ReliefValveWindow::restored() { captionMode(); }
-
-// Every box is stored as a number, those whose column follows the options too: one that
-// holds no number is asked for as an empty one, in index order, before anything is written.
-QString ReliefValveWindow::saveRefusal() const
-{
-    for (int row = 0; row <= ReliefC; ++row) {
-        QLineEdit *box = textBox(row);
-        if (!ParseNumber(box->text())) {
-            platform::beep();
-            box->setFocus();
-            return QStringLiteral("Please first complete calculation procedure. ");
-        }
-    }
-    return {};
-}
-
-// The flow's caption names its unit in brackets; the area's unit is in its caption.
-QString ReliefValveWindow::reportCaption(int box) const
-{
-    const bool givenFlow = box == ReliefGiven && areaMode();
-    const bool foundFlow = box == ReliefFound && !areaMode();
-    if (box == ReliefGiven || box == ReliefFound)
-        if (!givenFlow && !foundFlow)
-            return caption(box)->text();
-    return CalculatorWindow::reportCaption(box);
-}
-
-QVariant ReliefValveWindow::extraColumnValue(const QString &column) const
-{
-    const bool area = areaMode();
-    const auto number = [this](int row) -> QVariant {
-        const std::optional<double> v = ParseNumber(textBox(row)->text());
-        return v ? QVariant(*v) : QVariant();
-    };
-    if (column == QLatin1String("option_required_area"))
-        return area ? 1 : 0;
-    if (column == QLatin1String("flowing_conditions"))
-        return resultLabel(ReliefRegime)->text();
-    if (column == RequiredFlow)
-        return number(area ? ReliefGiven : ReliefFound);
-    if (column == RequiredArea)
-        return number(area ? ReliefFound : ReliefGiven);
-    if (column == GasWeight || column == GasGravity)
-        return number(ReliefWeight);
-    return {};
-}
-
-// The molecular weight and the gravity share one box: only the one the option names is written.
-bool ReliefValveWindow::savesExtraColumn(const QString &column) const
-{
     const GasPicker *picker = gasPickerOf(*this);
-    const bool weight = !picker || picker->molecularWeightChosen();
-    if (column == GasWeight)
-        return weight;
-    if (column == GasGravity)
-        return !weight;
-    return true;
-}
-
-void ReliefValveWindow::restoreExtraColumn(const QString &column, const QVariant &value)
-{
-    const bool area = areaMode();
-    const GasPicker *picker = gasPickerOf(*this);
-    const bool weight = !picker || picker->molecularWeightChosen();
-    const auto write = [this, &value](int row, const char *mask) {
-        if (!value.isNull())
-            textBox(row)->setText(FormatKeepingDigits(value.toDouble(), QLatin1String(mask)));
-    };
-    if (column == QLatin1String("flowing_conditions"))
-        resultLabel(ReliefRegime)->setText(value.toString());
-    else if (column == RequiredFlow)
-        area ? write(ReliefGiven, "#,##0.0") : write(ReliefFound, "#,##0.00");
-    else if (column == RequiredArea)
-        area ? write(ReliefFound, "#,##0.00") : write(ReliefGiven, "#,##0.0");
-    else if (column == GasWeight && weight)
-        write(ReliefWeight, "0.000");
-    else if (column == GasGravity && !weight)
-        write(ReliefWeight, "0.00");
+    if (index == ReliefModeRow && picker && picker->gasList()->currentText() == QLatin1String("Natural Gas")
+        && picker->molecularWeightChosen())
+        writeRow(QStringLiteral("weight"), QStringLiteral("17.4"), false);
 }
 
 } // namespace stations

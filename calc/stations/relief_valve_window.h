@@ -1,5 +1,5 @@
 #pragma once
-// Stays a class: the sizing options swap the captions of the given and the found quantity, and put the opening values back.
+// Stays a class: a new sizing puts natural gas's molecular weight back only while that gas and weight are picked.
 // The relief valve sizing window: the required effective discharge area for a flow, or
 // the flow through a given area, with the gas picker, the Kb list and the flow units.
 #include "description/calculator_description.h"
@@ -37,20 +37,8 @@ class ReliefValveWindow : public CalculatorWindow {
 public:
     explicit ReliefValveWindow(ProgramState &program, QWidget *parent = nullptr);
 
-    bool areaMode() const;
-    QString reportCaption(int box) const override;
-
 protected:
     void rowPicked(int index) override;
-    QString saveRefusal() const override;
-    void restored() override;
-    QVariant extraColumnValue(const QString &column) const override;
-    bool savesExtraColumn(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
-
-private:
-    void captionMode();
-    void resetForMode();
 };
 
 } // namespace stations

@@ -755,6 +755,34 @@ CalculatorSpec modelsSpec()
     s.report.numberRows();
     return s;
 }
+// The same sizing keeps the flow and the area in columns of their own, whichever box holds
+// them (the area given with three decimals); a unit list stands beside the given flow under
+// the area option, the found box under either; the design class list keeps no pick as -1, the
+// operating class as no value.
+CalculatorSpec tradedColumnsSpec()
+{
+    CalculatorSpec s = followingPicksSpec();
+    s.formId = QStringLiteral("frmTradedColumnsFixture");
+    s.table = QStringLiteral("traded_columns_fixture");
+    for (int row : {1, 2}) {
+        s.boxes[row].column.clear();
+        s.boxes[row].columnPick = QStringLiteral("mode");
+        s.boxes[row].pickedColumns = {QStringLiteral("flow"), QStringLiteral("area")};
+    }
+    s.boxes[1].pickedRestoreMasks = {QStringLiteral("0.0"), QStringLiteral("0.000")};
+    std::swap(s.boxes[2].pickedColumns.first(), s.boxes[2].pickedColumns.last());
+    s.boxes[3].noPickStored = -1;
+    BoxSpec unit = inputRow(5, QStringLiteral("unit"), QStringLiteral("Flow unit"), {}, {});
+    unit.rowKind = RowKind::List;
+    unit.control = QStringLiteral("cboUnits");
+    unit.unitOfRow = 1;
+    unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
+    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    s.boxes << unit;
+    s.requiredBoxes = {1, 2};
+    s.reactions << Reaction::showRows(0, {0}, {5}) << Reaction::showRows(0, {0, 1}, {2});
+    return s;
+}
 
 // A reducing station as a stand-in for a window whose results follow only the rows they
 // read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
@@ -2221,6 +2249,61 @@ private slots:
         QCOMPARE(itemText(r, QStringLiteral("Label51")), QStringLiteral("Gasunie Model:"));
         QCOMPARE(itemText(r, QStringLiteral("Label43")), QStringLiteral("Depth [ft]"));
         QCOMPARE(itemText(r, QStringLiteral("Field9")), QStringLiteral("4.00"));
+    }
+    // Boxes that trade quantities keep each in its own column under either option, and a
+    // restore brings each back into the box that holds it now, with that column's mask. A list
+    // with no pick is kept as the number it names, else as no value. The report names the
+    // unit of the list beside the flow, and none while a pick takes the list away or it is empty.
+    void boxesThatTradeColumns_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("givenColumn");
+        QTest::addColumn<QString>("foundColumn");
+        QTest::addColumn<QStringList>("restored");
+        QTest::addColumn<QString>("givenCaption");
+        QTest::newRow("area option") << 0 << "flow" << "area" << QStringList{"1.5", "0.5"} << "Flow [scfh] [MSCFH]";
+        QTest::newRow("flow option") << 1 << "area" << "flow" << QStringList{"0.500", "1.5"} << "Area [in2]";
+    }
+    void boxesThatTradeColumns()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, givenColumn);
+        QFETCH(QString, foundColumn);
+        QFETCH(QStringList, restored);
+        QFETCH(QString, givenCaption);
+        static const CalculatorSpec spec = tradedColumnsSpec();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->option(0, mode)->click();
+        QCOMPARE(w->reportCaption(1), givenCaption);
+        // The unit list comes and goes with its option, its own caption never shown.
+        QCOMPARE(w->list(5)->isHidden(), mode != 0);
+        QVERIFY(w->caption(5)->isHidden());
+        QVERIFY(!w->caption(2)->isHidden());
+        f.fillHeader();
+        w->box(1)->setText(QStringLiteral("10"));
+        w->box(2)->setText(QStringLiteral("2.5"));
+        w->list(3)->setCurrentIndex(-1);
+        w->list(4)->setCurrentIndex(-1);
+        w->saveButton()->click();
+        QCOMPARE(f.storage.saved.size(), 1);
+        QHash<QString, QVariant> stored;
+        for (const auto &[column, value] : f.storage.saved.first().values)
+            stored.insert(column, value);
+        QCOMPARE(stored.value(givenColumn).toDouble(), 10.0);
+        QCOMPARE(stored.value(foundColumn).toDouble(), 2.5);
+        QCOMPARE(stored.value(QStringLiteral("design_class")), QVariant(-1LL));
+        QVERIFY(stored.contains(QStringLiteral("operating_class")) && stored.value(QStringLiteral("operating_class")).isNull());
+
+        w->resetForRestore();
+        w->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"mode", mode}, {"flow", 1.5}, {"area", 0.5},
+                                       {"design_class", -1}, {"operating_class", 1}});
+        QCOMPARE((QStringList{w->box(1)->text(), w->box(2)->text()}), restored);
+        QCOMPARE(w->list(3)->currentIndex(), -1);
+        QCOMPARE(w->reportCaption(1), givenCaption);
+        // An empty unit list names no unit either.
+        w->list(5)->clear();
+        QCOMPARE(w->reportCaption(1), w->caption(1)->text());
     }
 
     // An option pair that reacts to a change: set in code (a restore) as clicked, the
