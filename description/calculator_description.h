@@ -223,6 +223,7 @@ struct BoxSpec {
     bool besideAfter = false;        // with besideRow: right of that row's box (a verdict beside
                                      // its stress box) rather than between its caption and box
     bool acrossFrame = false;      // an option group across its frame, without its caption
+                                   // (a label row: a note wrapping within the frame)
     bool optionsSideBySide = false; // an option group's options in one line
     // A hidden row that no pick ever shows (a value the method holds for Save and the
     // report only): it takes no focus either.
@@ -242,6 +243,14 @@ struct BoxSpec {
     // 0 in the others (a pressure tap on either side of the plate); the first column holding
     // 1 restores its option, none leaves the group unpicked.
     QStringList flagColumns;
+    // The report's value: "%1" the row's text ("L/%1" a deflection limit); empty: the text.
+    QString reportValuePattern;
+    // The report's value while a pick hides the row ("N/A"); empty: the row's own.
+    QString reportValueHidden;
+    // A value box that the button of this object name (a component's option), once chosen,
+    // makes narrowedTwips narrower, its right edge kept, while the window is open.
+    QString narrowedByButton;
+    int narrowedTwips = 0;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -586,7 +595,7 @@ struct Reaction {
         // A pick of the trigger row empties `rows` (a list that changes what a box means).
         EmptyRows,
         // A pick of the trigger row writes `texts[pick]` into `rows`, entry by entry, in the
-        // units system's texts (Metric: `metricTexts` where given).
+        // units system's texts (Metric: `metricTexts` where given); a label row shows it.
         FillRows,
         // A button `button` ("Clear") that empties `rows`, puts `defaults` back to their
         // opening values and puts the focus into `focus`.
@@ -848,6 +857,12 @@ struct CalculatorSpec {
     // order is not the order its controls are built in; a name the window lacks is passed
     // over. Empty: the order they are built in.
     QStringList tabOrder;
+
+    // Reopening a project into the open window first writes back the opening values, so a
+    // row no project keeps (a steel's modulus) returns to it.
+    bool restoreWritesDefaults = false;
+    // A method of one units system: under the other, Calculate asks for no box (empty: both).
+    std::optional<UnitSystem> inputsCheckedOnlyIn;
 
     const BoxSpec *box(int index) const
     {

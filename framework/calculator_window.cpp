@@ -233,14 +233,12 @@ void CalculatorWindow::revealBox(int index)
 
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after)
 {
-    // The box's line is in the inputs frame, on its page in a window with pages, or in a
-    // frame of the description; in either column of rows.
-    QList<QGridLayout *> grids = QList<QGridLayout *>{inputGrid_} + pageGrids_;
-    for (QGroupBox *f : std::as_const(frames_))
-        if (auto *g = qobject_cast<QGridLayout *>(f->layout()); g && !grids.contains(g))
-            grids << g;
+    // Between caption and box: the box's line in the inputs frame, or on its page in a
+    // window with pages (a list of a frame of its own stays on its own line above the box).
+    // After the box: wherever the box stands, in either column of rows.
     QLineEdit *box = boxes_.value(index);
-    for (QGridLayout *grid : std::as_const(grids)) {
+    const QList<QGridLayout *> grids = after ? findChildren<QGridLayout *>() : QList<QGridLayout *>{inputGrid_} + pageGrids_;
+    for (QGridLayout *grid : grids) {
         const int at = box ? grid->indexOf(box) : -1;
         if (at < 0)
             continue;
@@ -434,6 +432,8 @@ void CalculatorWindow::picked(int index)
                     // Where results follow the rows read, a changed row is an edit of it.
                     if (changed && spec_.resultsFollowReadRowsOnly)
                         userEdited(e);
+                } else if (QLabel *l = resultLabel(r.rows.at(k))) {
+                    l->setText(table.at(pick).at(k));
                 }
             break;
         }
@@ -490,6 +490,8 @@ void CalculatorWindow::clearRows(const Reaction &r)
 QList<int> CalculatorWindow::checkOrder() const
 {
     QList<int> order;
+    if (spec_.inputsCheckedOnlyIn && program_.units() != *spec_.inputsCheckedOnlyIn)
+        return order;
     for (int index : spec_.inputOrder)
         if (rowApplies(index))
             order << index;

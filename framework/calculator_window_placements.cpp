@@ -74,6 +74,7 @@ void CalculatorWindow::placeInComponentFrames()
                 grid->addWidget(w, row, column, rows, columns);
             delete item;
         }
+        frames_.insert(it.key(), target);
         delete waiting;
     }
     componentFrameRows_.clear();

@@ -186,6 +186,8 @@ void CalculatorWindow::resetForRestore()
     for (const auto &c : components_)
         c->resetForRestore();
     lockResultsPage(true);
+    if (spec_.restoreWritesDefaults)
+        writeDefaults(program_.units());
 }
 
 void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
