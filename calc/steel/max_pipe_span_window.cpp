@@ -37,7 +37,7 @@ enum Row {
     HydrotestRow = 53,
     NoteRow = 54,
     InstalledRow = 55,
-    NoteReportLine = 56, // the note as the report prints it, its label's text
+    NoteReportLine = -1, // the note as the report prints it, its label's text: no row
 };
 
 const QString Cube = QString(QChar(0x00B3));
