@@ -134,6 +134,7 @@ CalculatorSpec hydrotest()
                QStringLiteral("#,###,##0.0"), QStringLiteral("#,###,##0.0"))};
     // "Correction Factors for :" heads the results frame, above the five factors.
     BoxSpec heading = makeBox(headingRow, QStringLiteral("Correction Factors for :"), QStringLiteral("Correction Factors for :"));
+    heading.id = QStringLiteral("factorsHeading");
     heading.rowKind = RowKind::Label;
     heading.captionControl = QStringLiteral("Label2");
     heading.control = QStringLiteral("lblCorrectionFactors");
