@@ -136,6 +136,7 @@ CalculatorSpec hydrotest()
     BoxSpec heading = makeBox(headingRow, QStringLiteral("Correction Factors for :"), QStringLiteral("Correction Factors for :"));
     heading.id = QStringLiteral("factorsHeading");
     heading.rowKind = RowKind::Label;
+    heading.result = true; // shown, never read by Calculate
     heading.captionControl = QStringLiteral("Label2");
     heading.control = QStringLiteral("lblCorrectionFactors");
     heading.frame = QStringLiteral("Frame2");
