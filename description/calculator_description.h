@@ -223,6 +223,7 @@ struct BoxSpec {
     bool besideAfter = false;        // with besideRow: right of that row's box (a verdict beside
                                      // its stress box) rather than between its caption and box
     bool acrossFrame = false;      // an option group across its frame, without its caption
+                                   // (a label row: a note wrapping within the frame)
     bool optionsSideBySide = false; // an option group's options in one line
     // A hidden row that no pick ever shows (a value the method holds for Save and the
     // report only): it takes no focus either.
@@ -270,6 +271,14 @@ struct BoxSpec {
     QString columnPick;
     QStringList pickedColumns;
     QStringList pickedRestoreMasks;
+    // The report's value: "%1" the row's text ("L/%1" a deflection limit); empty: the text.
+    QString reportValuePattern;
+    // The report's value while a pick hides the row ("N/A"); empty: the row's own.
+    QString reportValueHidden;
+    // A value box that the button of this object name (a component's option), once chosen,
+    // makes narrowedTwips narrower, its right edge kept, while the window is open.
+    QString narrowedByButton;
+    int narrowedTwips = 0;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -634,7 +643,7 @@ struct Reaction {
         // only a pick of `picks` where given, the focus then put into `focus` where given.
         EmptyRows,
         // A pick of the trigger row writes `texts[pick]` into `rows`, entry by entry, in the
-        // units system's texts (Metric: `metricTexts` where given).
+        // units system's texts (Metric: `metricTexts` where given); a label row shows it.
         FillRows,
         // A button `button` ("Clear") that empties `rows`, puts `defaults` back to their
         // opening values and puts the focus into `focus`.
@@ -925,6 +934,11 @@ struct CalculatorSpec {
     // the units the rows are read and shown in, and Save refuses while it differs from the
     // units system (-1: none).
     int unitsPickRow = -1;
+    // Reopening a project into the open window first writes back the opening values, so a
+    // row no project keeps (a steel's modulus) returns to it.
+    bool restoreWritesDefaults = false;
+    // A method of one units system: under the other, Calculate asks for no box (empty: both).
+    std::optional<UnitSystem> inputsCheckedOnlyIn;
 
     const BoxSpec *box(int index) const
     {

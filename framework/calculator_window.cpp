@@ -459,6 +459,8 @@ void CalculatorWindow::picked(int index)
                     // Where results follow the rows read, a changed row is an edit of it.
                     if (changed && spec_.resultsFollowReadRowsOnly)
                         userEdited(e);
+                } else if (QLabel *l = resultLabel(r.rows.at(k))) {
+                    l->setText(table.at(pick).at(k));
                 }
             focusEmptiedRow(r);
             break;
@@ -539,6 +541,8 @@ void CalculatorWindow::clearRows(const Reaction &r)
 QList<int> CalculatorWindow::checkOrder() const
 {
     QList<int> order;
+    if (spec_.inputsCheckedOnlyIn && program_.units() != *spec_.inputsCheckedOnlyIn)
+        return order;
     for (int index : spec_.inputOrder)
         if (rowApplies(index))
             order << index;

@@ -61,10 +61,24 @@ void CalculatorWindow::placeRows()
                 connect(l, &QComboBox::currentTextChanged, this, [named, l] { nameByList(named, l); });
             }
         }
+        if (QLineEdit *narrowed = boxes_.value(b.index); narrowed && !b.narrowedByButton.isEmpty())
+            if (auto *button = findChild<QAbstractButton *>(b.narrowedByButton)) {
+                const int width = b.width;
+                const int twips = b.narrowedTwips;
+                connect(button, &QAbstractButton::toggled, this, [narrowed, width, twips](bool chosen) {
+                    if (!chosen)
+                        return;
+                    narrowed->setFixedWidth(width - qRound(twips * narrowed->logicalDpiX() / 1440.0));
+                    if (QLayout *l = narrowed->parentWidget()->layout())
+                        l->setAlignment(narrowed, Qt::AlignRight);
+                });
+            }
         QWidget *group = picks_.value(b.index);
         if (!b.acrossFrame || !group)
             continue;
         caption(b.index)->hide();
+        if (auto *note = qobject_cast<QLabel *>(group))
+            note->setWordWrap(true);
         if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);

@@ -83,8 +83,12 @@ QString CalculatorWindow::reportCaption(int index) const
     const QComboBox *pick = list(pickRow);
     if (pick && pick->currentIndex() < 0 && !row->reportCaptionUnpicked.isEmpty())
         return row->reportCaptionUnpicked;
-    // One pass over the pattern: "%2" alone names the pick, whatever the caption holds.
-    const QString picked = pick ? pick->currentText() : QString();
+    // One pass over the pattern: "%2" alone names the pick, whatever the caption holds; an
+    // option group's pick by the option's caption.
+    QString picked = pick ? pick->currentText() : QString();
+    if (const BoxSpec *group = spec_.box(pickRow); group && group->rowKind == RowKind::OptionGroup)
+        if (const int option = pickOf(*group); option >= 0)
+            picked = this->option(pickRow, option)->text();
     QString caption;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar next = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
@@ -109,6 +113,8 @@ QString CalculatorWindow::reportValue(int index) const
             const int pick = pickOf(*spec_.box(index));
             return r.pickTexts.value(pick, r.pickTexts.constLast());
         }
+    if (const BoxSpec *row = spec_.box(index); row && !row->reportValueHidden.isEmpty() && !rowApplies(index))
+        return row->reportValueHidden;
     if (const ReportRow *r = controlReportRow(spec_, index)) {
         QWidget *w = r->valueControl.isEmpty() ? nullptr : findChild<QWidget *>(r->valueControl);
         if (const auto *list = qobject_cast<QComboBox *>(w))
@@ -120,5 +126,7 @@ QString CalculatorWindow::reportValue(int index) const
         return {};
     }
     const QLineEdit *e = box(index);
-    return e ? e->text() : QString();
+    const QString text = e ? e->text() : QString();
+    const BoxSpec *row = spec_.box(index);
+    return row && !row->reportValuePattern.isEmpty() ? QString(row->reportValuePattern).replace(QStringLiteral("%1"), text) : text;
 }

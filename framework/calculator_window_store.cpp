@@ -222,6 +222,8 @@ void CalculatorWindow::resetForRestore()
                 if (const BoxSpec *row = spec_.box(index); row && caption(index))
                     caption(index)->setText(program_.units() == UnitSystem::Metric ? row->metricCaption : row->englishCaption);
     lockResultsPage(true);
+    if (spec_.restoreWritesDefaults)
+        writeDefaults(program_.units());
 }
 
 void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)

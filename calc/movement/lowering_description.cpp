@@ -4,6 +4,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/movement/pipe_lowering.h"
+#include "framework/number_format.h"
 
 namespace {
 
@@ -27,6 +28,33 @@ BoxSpec onPage(BoxSpec b, int page)
     b.page = pageCaptions.at(page);
     b.frame = page == 1 ? QStringLiteral("Frame3") : b.index <= 6 ? QStringLiteral("Frame1") : QStringLiteral("Frame2");
     return b;
+}
+
+// The design factors offered, 0.90 down to 0.60 by 0.01.
+QStringList designFactorEntries()
+{
+    QStringList entries;
+    for (int hundredths = 90; hundredths >= 60; --hundredths)
+        entries << FormatMask(hundredths / 100.0, QStringLiteral("0.00"));
+    return entries;
+}
+
+// The design factor list stands between its box's caption and the box, opening on 0.80;
+// it is not stored.
+BoxSpec designFactorList()
+{
+    BoxSpec b;
+    b.index = lowering::kDesignFactorListRow;
+    b.id = QStringLiteral("designFactorPick");
+    b.control = QStringLiteral("cboDF");
+    b.captionControl = QStringLiteral("lblDF");
+    b.englishCaption = b.metricCaption = QStringLiteral("Pipe Design Factor");
+    b.rowKind = RowKind::List;
+    b.items = designFactorEntries();
+    b.englishDefault = b.metricDefault = DefaultValue::number(double(b.items.indexOf(QStringLiteral("0.80"))), {});
+    b.besideRow = lowering::kDesignFactorRow;
+    b.besideKeepsCaption = true;
+    return onPage(b, 0);
 }
 
 BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
@@ -173,6 +201,7 @@ CalculatorSpec makeSpec()
               "Installation Temperature of the Pipe [" + deg + "C]", temperatureC, "installation_temperature", "#,##0.0"),
         input(10, "operatingTemperature", "Operating Temperature of the Pipe [" + deg + "F]",
               "Operating Temperature of the Pipe [" + deg + "C]", temperatureC, "operating_temperature", "#,##0.0"),
+        designFactorList(),
         input(11, "designFactor", "Pipe Design Factor", "Pipe Design Factor", factor, "pipe_design_factor", "#,##0.00"),
         withDefaults(input(12, "curvatureStress", "Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]",
                            "Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]", stressMpa, "Sc", "#,##0.0"),
@@ -192,11 +221,18 @@ CalculatorSpec makeSpec()
         result(19, "supportSpacing", "Ls - Maximum Allowable Support Spacing [ft]",
                "Ls - Maximum Allowable Support Spacing [m]", lengthM, "#,###.0", "#,###.0"),
     };
+    // A pick writes the factor picked into its box.
+    QList<QStringList> factors;
+    for (const QString &entry : designFactorEntries())
+        factors << QStringList{entry};
+    s.reactions << Reaction::fillRows(lowering::kDesignFactorListRow, {lowering::kDesignFactorRow}, factors);
     s.pages = pageCaptions;
     s.resultsPage = lowering::kResultsPage;
     // Only the inputs are stored: a project reopened into the window shows no results,
     // table or profile until it is calculated again.
     s.storesInputsOnly = true;
+    // A project reopened into the open window finds the opening values where it keeps none.
+    s.restoreWritesDefaults = true;
     s.inputOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     s.resultBoxes = {13, 14, 15, 16, 17, 18, 19};

@@ -5,6 +5,7 @@
 
 namespace lowering {
 inline constexpr int kDesignFactorRow = 11;
+inline constexpr int kDesignFactorListRow = 20; // cboDF, beside the design factor's box
 inline constexpr int kResultsPage = 1;
 // The holders of the profile table, the profile graph and the two print buttons.
 inline const QString kTableSlot = QStringLiteral("ProfileTable");

@@ -1,10 +1,7 @@
 #include "calc/movement/lowering_window.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,7 +12,6 @@
 #include "framework/calculator_report.h"
 #include "math/general_number.h"
 #include "framework/number_format.h"
-#include "framework/pick_list.h"
 #include "framework/program_state.h"
 #include "framework/results_grid.h"
 #include "platform/desktop.h"
@@ -24,15 +20,6 @@
 namespace {
 
 const QString tableTitle = QStringLiteral("Lowering Profile Table");
-
-// The design factors offered, 0.90 down to 0.60 by 0.01.
-QStringList designFactorEntries()
-{
-    QStringList entries;
-    for (int hundredths = 90; hundredths >= 60; --hundredths)
-        entries << FormatMask(hundredths / 100.0, QStringLiteral("0.00"));
-    return entries;
-}
 
 double metresIf(bool metric, double feet) { return metric ? feet * UnitFactors::MPerFt : feet; }
 
@@ -60,20 +47,6 @@ void ProfileChart::mousePressEvent(QMouseEvent *event)
 
 LoweringWindow::LoweringWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(loweringSpec(), program, parent)
 {
-    designFactors_ = makePickList(this, QStringLiteral("cboDF"), ListKind::PickOnly, [this](int index) {
-        const std::optional<double> factor = ParseNumber(designFactors_->itemText(index));
-        if (factor)
-            writeRow(QStringLiteral("designFactor"), FormatMask(*factor, QStringLiteral("#,##0.00")), true);
-    });
-    // The design factor list stands between its box's caption and the box: no row places a
-    // list beside a box of a frame on a page.
-    QLineEdit *factor = box(lowering::kDesignFactorRow);
-    auto *designGrid = static_cast<QGridLayout *>(factor->parentWidget()->layout());
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    designGrid->getItemPosition(designGrid->indexOf(factor), &row, &column, &rowSpan, &columnSpan);
-    designFactors_->setParent(factor->parentWidget());
-    designGrid->addWidget(designFactors_, row, 1);
-
     table_ = new ResultsGrid(0, 2, slot(lowering::kTableSlot));
     table_->setObjectName(QStringLiteral("F1Book1"));
     for (int c = 1; c <= 2; ++c)
@@ -94,8 +67,6 @@ LoweringWindow::LoweringWindow(ProgramState &program, QWidget *parent) : Calcula
 
 void LoweringWindow::openLists()
 {
-    fillList(designFactors_, designFactorEntries());
-    showListText(designFactors_, FormatMask(0.80, QStringLiteral("0.00")));
     const bool metric = program().units() == UnitSystem::Metric;
     const QString unit = metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
     table_->setHeading(1, QStringLiteral("Station-x ") + unit);
@@ -212,9 +183,7 @@ void LoweringWindow::clearResultBoxes()
 void LoweringWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
-    showListText(designFactors_, FormatMask(0.80, QStringLiteral("0.00")));
     clearResultBoxes();
-    writeDefaults(program().units());
 }
 
 report::Report LoweringWindow::tablePage() const

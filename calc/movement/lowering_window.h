@@ -1,10 +1,10 @@
 #pragma once
-// The window that lowers a line in service. A subclass: the design factor list standing
-// between a caption and its box, the profile table and chart, the crosshair and the two
-// print buttons are more than rows can describe.
+// The window that lowers a line in service. A subclass: the profile table and chart, the
+// crosshair and the two print buttons are more than rows can describe.
 #include <optional>
 #include <vector>
 
+#include "calc/movement/lowering_description.h"
 #include "calc/movement/pipe_lowering.h"
 #include "framework/calculator_window.h"
 #include "framework/chart/chart.h"
@@ -36,7 +36,7 @@ class LoweringWindow : public CalculatorWindow {
 public:
     explicit LoweringWindow(ProgramState &program, QWidget *parent = nullptr);
 
-    QComboBox *designFactorList() const { return designFactors_; }
+    QComboBox *designFactorList() const { return list(lowering::kDesignFactorListRow); }
     ResultsGrid *table() const { return table_; }
     ProfileChart *graph() const { return graph_; }
 
@@ -59,7 +59,6 @@ private:
     void showProfile(const std::vector<ProfileStation> &stations, double trenchLengthFt);
     chart::Plot profilePlot(const QList<QPointF> &points) const;
 
-    QComboBox *designFactors_ = nullptr;
     ResultsGrid *table_ = nullptr;
     ProfileChart *graph_ = nullptr;
     // The profile of the calculation under way, shown once its results are.

@@ -101,11 +101,25 @@ CalculatorSpec makeSpec()
     modulus.captionControl = QStringLiteral("Label4");
     modulus.selectsAll = false;
     modulus.englishDefault = modulus.metricDefault = DefaultValue::literal(QStringLiteral("30,000,000"));
+    // The modulus stands with the pipe it describes, under the picker's lists; no project
+    // keeps it, so a project reopened into the open window finds it at its opening value.
+    modulus.frame = QStringLiteral("frmSelectPipe");
+    FrameSpec pipeFrame;
+    pipeFrame.name = modulus.frame;
+    pipeFrame.place = FrameSpec::Place::OfComponent;
+    s.frames = {pipeFrame};
+    s.restoreWritesDefaults = true;
+    // Choosing line pipe sets the SMYS box 120 twips narrower than the others, its right
+    // edge kept, and so it stays while the window is open.
+    BoxSpec smys = input(kSmysRow, "smys", "Specified Minimum Yield Strength [psi]", Quantity{K::Strength}, "pipe_smys",
+                         "#,###,##0");
+    smys.narrowedByButton = QStringLiteral("OptionAPI");
+    smys.narrowedTwips = 120;
     s.boxes = {
         input(0, "deflection", "Maximum Deflection at the Pipe End [in.]", Quantity{K::Length}, "maximum_deflection", "##0.0"),
         input(1, "outsideDiameter", "Nominal Outside Diameter [in.]", Quantity{K::Diameter}, "pipe_outside_diameter", "##0.00"),
         input(2, "wallThickness", "Nominal Wall Thickness [in.]", Quantity{K::Wall}, "pipe_wall_thickness", "0.000"),
-        input(3, "smys", "Specified Minimum Yield Strength [psi]", Quantity{K::Strength}, "pipe_smys", "#,###,##0"),
+        smys,
         input(4, "percentOfSmys", "Percentage of SMYS [%]", Quantity{K::Factor}, "percent_of_smys", "#,###,##0"),
         result(5, "allowedStress", "Maximum Stress Allowed [psi]", "###,###.0", "maximum_stress", "#,##0.0"),
         result(6, "exposedLength", "Total Exposed Pipe Required [ft.]", "###,###.##", "total_exposed_pipe", "0.00"),

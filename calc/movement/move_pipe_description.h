@@ -5,6 +5,6 @@
 
 // The modulus row, Text2: read by Calculate after the pipe, neither stored nor printed.
 inline constexpr int kModulusRow = 11;
-inline constexpr int kSmysRow = 3; // the yield strength box
+inline constexpr int kSmysRow = 3; // the yield strength box, narrowed on the line pipe option
 
 const CalculatorSpec &movePipeSpec();

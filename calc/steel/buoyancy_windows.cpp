@@ -288,6 +288,9 @@ CalculatorSpec weightsWindow()
     // Only the inputs are stored: a reopened project shows no results, also in a window
     // that was open.
     s.storesInputsOnly = true;
+    // The method is English only: under Metric Calculate asks for no box at all (no beep for
+    // an empty one), and the formulas, given nothing, have no spacing.
+    s.inputsCheckedOnlyIn = UnitSystem::English;
 
     const auto rowInput = [](int i, const char *id, const QString &caption, const Quantity &q, const char *column,
                              const char *mask) {
@@ -386,19 +389,6 @@ CalculatorSpec weightsWindow()
     return s;
 }
 
-// The weights window's method is English only: under Metric its Calculate asks for no box
-// at all (no beep for an empty one), and the formulas, given nothing, have no spacing.
-class WeightsWindow : public CalculatorWindow {
-public:
-    using CalculatorWindow::CalculatorWindow;
-
-protected:
-    QList<int> checkOrder() const override
-    {
-        return program().units() == UnitSystem::Metric ? QList<int>{} : CalculatorWindow::checkOrder();
-    }
-};
-
 const QList<CalculatorSpec> &specs()
 {
     static const QList<CalculatorSpec> list{coatingWindow(), weightsWindow()};
@@ -414,5 +404,5 @@ void registerBuoyancyCalculators()
     CalculatorRegistry::instance().add(
         {&coating, [&coating](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(coating, program); }});
     CalculatorRegistry::instance().add(
-        {&weights, [&weights](ProgramState &program) -> CalculatorWindow * { return new WeightsWindow(weights, program); }});
+        {&weights, [&weights](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(weights, program); }});
 }

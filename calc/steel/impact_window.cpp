@@ -64,8 +64,8 @@ CalculatorSpec build()
     BoxSpec coefficient = input(Coefficient, "penetrationCoefficient", QStringLiteral("Empirical Coefficient of Penetration: "),
                                 {}, quantity::coefficient, num(0.0367, "0.0000"), num(0.0367, "0.0000"),
                                 "coefficient_of_penetration", "0.0000");
-    // The soil list and the coefficient stand in their own frame, whose caption names the
-    // coefficient: neither carries a caption of its own.
+    // The soil list and the coefficient stand in their own frame, whose caption is the
+    // coefficient's: neither shows a caption of its own, yet each is named by its own.
     coefficient.captionControl = QStringLiteral("lblCoefficient");
     coefficient.frame = QStringLiteral("Frame2");
     coefficient.reportCaption = QStringLiteral("Penetration Coefficient: %2");
@@ -75,12 +75,16 @@ CalculatorSpec build()
     soil.rowKind = RowKind::List;
     soil.frame = QStringLiteral("Frame2");
     soil.besideRow = Coefficient;
+    soil.besideKeepsCaption = true;
     soil.control = QStringLiteral("cboPenetration");
     soil.captionControl = QStringLiteral("lblPenetration");
     soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
     soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
-    s.frames = {{QStringLiteral("Frame2"), QStringLiteral("Empirical Coefficient of Penetration: "),
-                 FrameSpec::Place::WithinInputs}};
+    FrameSpec frame;
+    frame.name = QStringLiteral("Frame2");
+    frame.place = FrameSpec::Place::WithinInputs;
+    frame.captionRow = Coefficient;
+    s.frames = {frame};
     s.boxes = {
         input(0, "weight", QStringLiteral("Weight of Falling Object [lbs]"), QStringLiteral("Weight of Falling Object [kN]"),
               quantity::forceKn, num(840000, "#,###,###"), num(3736.506144, "#,###,###.00"), "weight_of_falling_object",

@@ -1,14 +1,5 @@
 #include "calc/steel/max_pipe_span_window.h"
 
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLayout>
-#include <QTabWidget>
-#include <QVBoxLayout>
-
 #include "calc/common/window_components.h"
 #include "calc/steel/report_lines.h"
 #include "calc/steel/span_formulas.h"
@@ -46,6 +37,7 @@ enum Row {
     HydrotestRow = 53,
     NoteRow = 54,
     InstalledRow = 55,
+    NoteReportLine = -1, // the note as the report prints it, its label's text: no row
 };
 
 const QString Cube = QString(QChar(0x00B3));
@@ -117,6 +109,29 @@ BoxSpec yesNo(int index, const char *id, int firstOption, const QString &caption
     BoxSpec b = pickList(index, id, "Option%1", captionControl, caption, caption, {QStringLiteral("Yes"), QStringLiteral("No")});
     b.rowKind = RowKind::OptionGroup;
     b.firstOptionNumber = firstOption;
+    return b;
+}
+
+FrameSpec frameSpec(const QString &name, const QString &caption = {}, FrameSpec::Place place = FrameSpec::Place::Inputs,
+                    const QString &within = {})
+{
+    FrameSpec f;
+    f.name = name;
+    f.caption = caption;
+    f.place = place;
+    f.within = within;
+    return f;
+}
+
+// It stands on the divisor's row, between its caption and its box, in place of a caption of
+// its own.
+BoxSpec limitList()
+{
+    BoxSpec b = pickList(LimitListRow, "deflectionLimit", "cboLimit", QStringLiteral("lblLimit"),
+                         QStringLiteral("Deflection Limited to  "), QStringLiteral("Deflection Limited to  "),
+                         {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")});
+    b.besideRow = DivisorRow;
+    b.besideKeepsCaption = true;
     return b;
 }
 
@@ -196,7 +211,16 @@ CalculatorSpec build()
     hydrotest.column = QStringLiteral("hydrotesting_applied");
     hydrotest.kind = ColumnKind::Integer;
     hydrotest.storedValues = {1, 0};
+    // The report answers the question after its own caption.
+    hydrotest.reportCaption = QStringLiteral("Pipe Hydrotesting Applied:  %2");
+    hydrotest.reportPickRow = HydrotestRow;
     s.boxes << hydrotest;
+    // Untested, the report prints no test values; the divisor prints as the limit it is.
+    for (BoxSpec &b : s.boxes)
+        if (b.index == TestPressureRow || b.index == TestPercentRow)
+            b.reportValueHidden = QStringLiteral("N/A");
+        else if (b.index == DivisorRow)
+            b.reportValuePattern = QStringLiteral("L/%1");
     const Quantity moment{K::Number, 0.00135582};
     s.boxes
         << result(0, "maop", QStringLiteral("MAOP - Maximum Allowable Operating Pressure [psig]"),
@@ -238,11 +262,8 @@ CalculatorSpec build()
                          QStringLiteral("450")},
                         {QStringLiteral("121 or less"), QStringLiteral("149"), QStringLiteral("176"), QStringLiteral("204"),
                          QStringLiteral("232")})
-            // It stands beside the divisor's caption, in place of a caption of its own.
-            << pickList(LimitListRow, "deflectionLimit", "cboLimit", QStringLiteral("lblLimit"),
-                        QStringLiteral("Deflection Limited to  "), QStringLiteral("Deflection Limited to  "),
-                        {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")});
-    // The hydrotest note: a text the option pair sets (the window's own reaction).
+            << limitList();
+    // The hydrotest note: a text the option pair sets, across its frame.
     BoxSpec note;
     note.index = NoteRow;
     note.id = QStringLiteral("hydrotestNote");
@@ -252,9 +273,33 @@ CalculatorSpec build()
     note.control = QStringLiteral("lblHydroText");
     note.captionControl = QStringLiteral("lblHydroTextCaption");
     note.page = InputsPage;
+    note.acrossFrame = true;
     s.boxes << note
             << yesNo(InstalledRow, "installedAfter1970", 3, QStringLiteral("Label3"),
                      QStringLiteral("Pipe installed after Nov 11, 1970? "));
+
+    // The first page in two columns, as the engineer reads it: header and pipe on the left,
+    // the steel's properties under the pipe's lists; location, temperature and hydrotest,
+    // then the pipe and operating data on the right. The common frames hold no row.
+    s.inputsFrameName = QStringLiteral("FrameCommonInputs");
+    s.resultsFrameName = QStringLiteral("FrameCommonResults");
+    const QString pipeFrame = QStringLiteral("frmSelectPipe");
+    const QString steelFrame = QStringLiteral("Frame3");
+    const QString choicesFrame = QStringLiteral("Frame2");
+    const QString dataFrame = QStringLiteral("Frame1");
+    s.frames = {frameSpec(pipeFrame, {}, FrameSpec::Place::OfComponent),
+                frameSpec(steelFrame, {}, FrameSpec::Place::WithinFrame, pipeFrame), frameSpec(choicesFrame),
+                frameSpec(dataFrame, QStringLiteral("Pipe and Operational Data"))};
+    for (BoxSpec &b : s.boxes)
+        if (b.page == InputsPage)
+            b.frame = (b.index >= ModulusRow && b.index <= UnitWeightRow) || b.index == InstalledRow ? steelFrame
+                      : b.index == LocationClassRow || b.index == TemperatureListRow || b.index == HydrotestRow
+                          ? choicesFrame
+                          : dataFrame;
+    // The right column is listed first: the window's own location and temperature lists are
+    // then found by name before the selector's hidden lists of the same names.
+    s.layout = {Placement::frame(choicesFrame, InputsPage, 1), Placement::frame(dataFrame, InputsPage, 1),
+                Placement::header(InputsPage), Placement::ofComponent(0, InputsPage)};
 
     for (int i = PressureRow; i <= TestPercentRow; ++i)
         s.requiredBoxes << i;
@@ -278,7 +323,10 @@ CalculatorSpec build()
     Reaction tested = Reaction::showRows(HydrotestRow, {0}, {TestPressureRow, TestPercentRow});
     tested.keepsHiddenRows = true;
     tested.focusesShown = false;
-    s.reactions << tested;
+    // The note follows the option pair however it is set: by the opening, a click, a restore.
+    Reaction noted = Reaction::fillRows(HydrotestRow, {NoteRow}, {{TestedNote}, {UntestedNote}});
+    noted.whenSetInCode = true;
+    s.reactions << tested << noted;
     QList<int> cleared;
     for (int i = PressureRow; i <= TestPercentRow; ++i)
         cleared << i;
@@ -360,6 +408,8 @@ CalculatorSpec build()
     DesignFactorPickersConfig &factors = pipe.pickers.emplace();
     factors.designFactorListShown = false;
     factors.temperatureFactorListShown = false;
+    // Only the joint factor list serves here, as the pipe class.
+    factors.jointFactorCaption = QStringLiteral("Pipe Class:");
     ComponentSpec selector;
     selector.kind = SteelPipeSelectorKind;
     selector.config = pipe;
@@ -404,7 +454,8 @@ CalculatorSpec build()
     // The hydrotest answer after its layout caption, and the window's hydrotest note.
     ReportRow answer = line(HydrotestRow, 30, 0, 4590, 7200, 3600, 0);
     answer.captionOnly = true;
-    ReportRow remark = line(NoteRow, 0, 0, 12690, 2160, 7920, 0);
+    ReportRow remark = line(NoteReportLine, 0, 0, 12690, 2160, 7920, 0);
+    remark.captionControl = QStringLiteral("lblHydroText");
     remark.captionName = QStringLiteral("HydroText");
     remark.captionBox.setHeight(720);
     remark.captionOnly = true;
@@ -412,110 +463,6 @@ CalculatorSpec build()
     r.numberRows();
     return s;
 }
-
-// The page of pipe and operational characteristics in two columns, as the engineer reads
-// it: header and pipe on the left, location, hydrotest and the pipe and operating data on
-// the right; the hydrotest note follows the option pair.
-class MaxPipeSpanWindow : public CalculatorWindow {
-public:
-    explicit MaxPipeSpanWindow(ProgramState &program) : CalculatorWindow(maxPipeSpanSpec(), program) { arrange(); }
-
-    QString reportCaption(int index) const override
-    {
-        if (index == HydrotestRow)
-            return QStringLiteral("Pipe Hydrotesting Applied: ") + (tested() ? QStringLiteral(" Yes") : QStringLiteral(" No"));
-        if (index == NoteRow)
-            return resultLabel(NoteRow)->text();
-        return CalculatorWindow::reportCaption(index);
-    }
-    QString reportValue(int index) const override
-    {
-        if (index == DivisorRow)
-            return QStringLiteral("L/") + box(DivisorRow)->text();
-        if ((index == TestPressureRow || index == TestPercentRow) && !tested())
-            return QStringLiteral("N/A");
-        return CalculatorWindow::reportValue(index);
-    }
-
-protected:
-    void openLists() override { showNote(); }
-    void rowPicked(int index) override
-    {
-        if (index == HydrotestRow)
-            showNote();
-    }
-    void restored() override { showNote(); }
-
-private:
-    bool tested() const { return option(HydrotestRow, 0)->isChecked(); }
-    void showNote() { resultLabel(NoteRow)->setText(option(HydrotestRow, 1)->isChecked() ? UntestedNote : TestedNote); }
-
-    void arrange()
-    {
-        // The common frames stay empty in a window with pages: their names are this
-        // window's own frames.
-        if (QGroupBox *unused = frame(QStringLiteral("Frame1")))
-            unused->setObjectName(QStringLiteral("FrameCommonInputs"));
-        if (QGroupBox *unused = frame(QStringLiteral("Frame3")))
-            unused->setObjectName(QStringLiteral("FrameCommonResults"));
-        QWidget *page = pages()->widget(0);
-        QGridLayout *pageGrid = pageGridAt(0);
-        QGroupBox *header = headerFrame();
-        layout()->removeWidget(header);
-        header->setParent(page);
-
-        SteelPipeSelector *selector = steelPipeSelectorOf(*this);
-        pageGrid->removeWidget(selector);
-        DesignFactorPickers *pickers = selector->pickers();
-        // Only the joint factor list serves here, as the pipe class.
-        pickers->designFactorList()->setObjectName(QStringLiteral("cboFFactorPickers"));
-        pickers->temperatureFactorList()->setObjectName(QStringLiteral("cboTFactorPickers"));
-        QGroupBox *steel = frameOfRows(0, QStringLiteral("Frame3"), QString(), {ModulusRow, PoissonRow, UnitWeightRow, InstalledRow});
-        auto *steelGrid = static_cast<QGridLayout *>(steel->layout());
-        auto *classCaption = new QLabel(QStringLiteral("Pipe Class:"), steel);
-        classCaption->setObjectName(QStringLiteral("Label1(0)"));
-        QComboBox *pipeClass = pickers->jointFactorList();
-        pipeClass->setParent(steel);
-        classCaption->setBuddy(pipeClass);
-        steelGrid->addWidget(classCaption, 0, 0);
-        steelGrid->addWidget(pipeClass, 0, 2);
-        selector->layout()->addWidget(steel);
-        pickers->hide();
-
-        QGroupBox *data = frameOfRows(0, QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data"),
-                                      {PressureRow, DiameterRow, WallRow, SmysRow, DesignFactorRow, JointFactorRow,
-                                       TemperatureFactorRow, LoadRow, DivisorRow, TestPressureRow, TestPercentRow, NoteRow});
-        auto *dataGrid = static_cast<QGridLayout *>(data->layout());
-        // The limit list stands on the divisor's row, between its caption and its box.
-        QComboBox *limit = list(LimitListRow);
-        pageGrid->removeWidget(limit);
-        pageGrid->removeWidget(caption(LimitListRow));
-        caption(LimitListRow)->hide();
-        limit->setParent(data);
-        int limitRow = 0;
-        for (int r = 0; r < dataGrid->rowCount(); ++r)
-            if (QLayoutItem *item = dataGrid->itemAtPosition(r, 2); item && item->widget() == box(DivisorRow))
-                limitRow = r;
-        dataGrid->addWidget(limit, limitRow, 1);
-        QLabel *note = resultLabel(NoteRow);
-        note->setWordWrap(true);
-        caption(NoteRow)->hide();
-        dataGrid->removeWidget(note);
-        dataGrid->addWidget(note, dataGrid->rowCount(), 0, 1, 3);
-        limit->setFixedWidth(limit->sizeHint().width());
-
-        auto *left = new QVBoxLayout;
-        left->addWidget(header);
-        left->addWidget(selector);
-        left->addStretch();
-        auto *right = new QVBoxLayout;
-        right->addWidget(frameOfRows(0, QStringLiteral("Frame2"), QString(), {LocationClassRow, TemperatureListRow, HydrotestRow}));
-        right->addWidget(data);
-        right->addStretch();
-        pageGrid->addLayout(left, 0, 0);
-        pageGrid->addLayout(right, 0, 1);
-    }
-};
 
 } // namespace
 
@@ -528,6 +475,6 @@ const CalculatorSpec &maxPipeSpanSpec()
 void registerMaxPipeSpanCalculator()
 {
     CalculatorRegistry::instance().add({&maxPipeSpanSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new MaxPipeSpanWindow(program);
+                                            return new CalculatorWindow(maxPipeSpanSpec(), program);
                                         }});
 }

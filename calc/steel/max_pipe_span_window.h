@@ -1,9 +1,7 @@
 #pragma once
 // The maximum allowable pipe span window: the operating pressure against the MAOP, the
 // hydrotest against 49 CFR 192.619, then the longest span between supports limited by
-// bending and by deflection. A description with a class of its own for what no row says:
-// the two pages laid out as two columns, the hydrotest note that follows the option pair,
-// and the report's "N/A" test values and "L/" deflection limit.
+// bending and by deflection.
 
 struct CalculatorSpec;
 

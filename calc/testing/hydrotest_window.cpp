@@ -1,8 +1,5 @@
 #include "calc/testing/hydrotest_window.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +12,7 @@
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
+#include "framework/window_host.h"
 #include "framework/shared_procedures.h"
 
 namespace testing {
@@ -22,6 +20,7 @@ namespace testing {
 namespace {
 
 constexpr int lengthUnitRow = 16;
+constexpr int headingRow = 17;
 const QString factorMask = QStringLiteral("0.0000000");
 // US gallons to cubic metres as the method states it (not 0.003785412).
 constexpr double cubicMetresPerGallon = 0.00378542;
@@ -50,6 +49,7 @@ BoxSpec result(int index, const char *id, const QString &english, const QString 
 }
 
 ComponentSpec pipeSelector();
+FormulaResults hydrotestFormula(const FormulaInputs &in, UnitSystem units);
 
 CalculatorSpec hydrotest()
 {
@@ -132,6 +132,16 @@ CalculatorSpec hydrotest()
                QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), pressureChangePerDegree, "pressure_change",
                QStringLiteral("#,##0"),
                QStringLiteral("#,###,##0.0"), QStringLiteral("#,###,##0.0"))};
+    // "Correction Factors for :" heads the results frame, above the five factors.
+    BoxSpec heading = makeBox(headingRow, QStringLiteral("Correction Factors for :"), QStringLiteral("Correction Factors for :"));
+    heading.id = QStringLiteral("factorsHeading");
+    heading.rowKind = RowKind::Label;
+    heading.result = true; // shown, never read by Calculate
+    heading.captionControl = QStringLiteral("Label2");
+    heading.control = QStringLiteral("lblCorrectionFactors");
+    heading.frame = QStringLiteral("Frame2");
+    s.boxes.insert(7, heading);
+    s.formula = hydrotestFormula;
     s.inputOrder = {0, 1, 2, 3, 4, 5};
     for (int i = 6; i <= 15; ++i)
         s.resultBoxes << i;
@@ -185,42 +195,6 @@ ComponentSpec pipeSelector()
     return selector;
 }
 
-// A subclass: the water factor is read from the store at the test temperature, and a heading stands above the factors.
-class HydrotestWindow : public CalculatorWindow {
-public:
-    HydrotestWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
-    {
-        addResultsHeading();
-    }
-
-protected:
-    QList<ResultValue> compute(const InputValues &in) override;
-
-private:
-    // "Correction Factors for :" above the five factors: the results move down a row.
-    void addResultsHeading()
-    {
-        QGroupBox *frame = this->frame(QStringLiteral("Frame2"));
-        auto *grid = static_cast<QGridLayout *>(frame->layout());
-        struct Placed {
-            QLayoutItem *item;
-            int row, column, rowSpan, columnSpan;
-        };
-        QList<Placed> placed;
-        while (grid->count() > 0) {
-            Placed p{nullptr, 0, 0, 0, 0};
-            grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
-            p.item = grid->takeAt(0);
-            placed << p;
-        }
-        auto *heading = new QLabel(QStringLiteral("Correction Factors for :"), frame);
-        heading->setObjectName(QStringLiteral("Label2"));
-        grid->addWidget(heading, 0, 0, 1, 3);
-        for (const Placed &p : placed)
-            grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
-    }
-};
-
 // Feet per unit of the length list, by position in the units system's list.
 double feetPerLengthUnit(int pick, UnitSystem units)
 {
@@ -231,9 +205,9 @@ double feetPerLengthUnit(int pick, UnitSystem units)
     return pick == 0 ? 5280 : 1;
 }
 
-QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
+// The water factor is read from the store at the test temperature as looked up.
+FormulaResults hydrotestFormula(const FormulaInputs &in, UnitSystem units)
 {
-    const UnitSystem units = calculationUnits();
     HydrotestInputs h;
     h.outsideDiameter = in[QStringLiteral("outsideDiameter")];
     h.wallThickness = in[QStringLiteral("wallThickness")];
@@ -244,7 +218,7 @@ QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
     std::optional<double> fwt;
     QString why = QStringLiteral("The table holds no factor for that temperature.");
     try {
-        fwt = readWaterFactor(program().folder(), lookup);
+        fwt = readWaterFactor(WindowHost::program().folder(), lookup);
     } catch (const StoreError &e) {
         why = e.what;
     }
@@ -257,20 +231,17 @@ QList<ResultValue> HydrotestWindow::compute(const InputValues &in)
         throw m;
     }
     const HydrotestResults r = hydrotest(h, *fwt);
-    const auto value = [&](const char *id, double v) {
-        const BoxSpec *row = spec().row(QLatin1String(id));
-        return ResultValue::number(row->index, checked::finite(row->quantity.shown(v, units)), row->resultMask(units));
-    };
-    return {value("fwp", r.fwp),
-            value("fpp", r.fpp),
-            value("fpt", r.fpt),
-            value("fwt", r.fwt),
-            value("fpwt", r.fpwt),
-            value("fillVolume", r.fillVolume),
-            value("requiredVolume", r.requiredVolume),
-            value("incrementalVolume", r.incrementalVolume),
-            value("compressibility", r.compressibility),
-            value("pressureChange", r.pressureChangePerC)};
+    return FormulaResults()
+        .set(QStringLiteral("fwp"), r.fwp)
+        .set(QStringLiteral("fpp"), r.fpp)
+        .set(QStringLiteral("fpt"), r.fpt)
+        .set(QStringLiteral("fwt"), r.fwt)
+        .set(QStringLiteral("fpwt"), r.fpwt)
+        .set(QStringLiteral("fillVolume"), r.fillVolume)
+        .set(QStringLiteral("requiredVolume"), r.requiredVolume)
+        .set(QStringLiteral("incrementalVolume"), r.incrementalVolume)
+        .set(QStringLiteral("compressibility"), r.compressibility)
+        .set(QStringLiteral("pressureChange"), r.pressureChangePerC);
 }
 
 } // namespace
@@ -285,7 +256,7 @@ void registerHydrotestWindow()
 {
     const CalculatorSpec &spec = hydrotestSpec();
     CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new HydrotestWindow(spec, program); }});
+        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
 }
 
 } // namespace testing

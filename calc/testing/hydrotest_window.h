@@ -2,7 +2,7 @@
 // The hydrostatic test window: the steel pipe picked or typed, the test pressure,
 // water temperature and length; five correction factors, three water volumes, water's
 // compressibility and the pressure change per degree.
-// A subclass stays: the water factor is read from the store at the test temperature, and a heading stands above the factors.
+// Its formula reads the water factor from the store at the test temperature.
 struct CalculatorSpec;
 
 namespace testing {

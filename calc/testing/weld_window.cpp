@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "calc/common/window_components.h"
 #include "calc/testing/weld_assessment.h"
@@ -15,6 +18,7 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "framework/results_grid.h"
+#include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
 #include "platform/report/report_window.h"
@@ -32,6 +36,13 @@ const QString pickerFrame = QStringLiteral("frmSelectPipe");
 const QString pipeFrame = QStringLiteral("Frame1");
 const QString loadFrame = QStringLiteral("Frame2");
 const QString cutoffFrame = QStringLiteral("Frame4");
+
+// The imperfections the last calculation found, handed from the formula to the grid and
+// charts that show them.
+struct WeldFound {
+    std::vector<WeldRow> rows;
+};
+const QString WeldResultsKind = QStringLiteral("weldResults");
 
 // An input of the inputs page: the shared row builder on that page.
 BoxSpec onInputsPage(BoxSpec b)
@@ -62,6 +73,8 @@ CalculatorSpec weldAssessment()
     s.resultsPage = 1;
     s.relockOnInputPage = true;
     s.storesInputsOnly = true;
+    // Poisson's ratio and the modulus, kept by no project, reopen as the window opens them.
+    s.restoreWritesDefaults = true;
     // The project-details message sends the engineer back to INPUT VARIABLES, which locks
     // RESULTS again.
     s.saveRules.headerPage = 0;
@@ -129,7 +142,7 @@ CalculatorSpec weldAssessment()
                 Placement::frame(loadFrame, inputsPage, 1),
                 Placement::stretch(inputsPage, 1),
                 Placement::buttonRow({s.calculateButton}, inputsPage, 1),
-                Placement::slot(ChartsSlot, resultsPage),
+                Placement::ofComponent(1, resultsPage),
                 Placement::slot(GridSlot, resultsPage, 1),
                 Placement::frame(cutoffFrame, resultsPage, 1),
                 Placement::stretch(resultsPage, 1),
@@ -173,21 +186,69 @@ CalculatorSpec weldAssessment()
         selector.writes << QPair<QString, QString>{QLatin1String(role), QLatin1String(role)};
     for (const char *row : {"size", "outsideDiameter", "wallThickness", "grade", "smys"})
         selector.writes << QPair<QString, QString>{QStringLiteral("switchEmpties"), QLatin1String(row)};
-    s.components = {selector};
+    // The rows read inches and psi; the method takes its stresses in ksi. A calculation
+    // that succeeds brings RESULTS to the front.
+    auto found = std::make_shared<WeldFound>();
+    s.formula = [found](const FormulaInputs &in, UnitSystem units) {
+        const auto ksi = [](double psi) { return psi / 1000; };
+        WeldInputs w;
+        w.poisson = in[QStringLiteral("poisson")];
+        w.modulusKsi = ksi(in[QStringLiteral("modulus")]);
+        w.outsideDiameter = in[QStringLiteral("outsideDiameter")];
+        w.wallThickness = in[QStringLiteral("wallThickness")];
+        w.yieldKsi = ksi(in[QStringLiteral("smys")]);
+        w.ctod = in[QStringLiteral("ctod")];
+        w.appliedKsi = ksi(in[QStringLiteral("appliedStress")]);
+        WeldAssessment assessed = assessWeld(w);
+        // The grid's sizes as shown: none may reach what no mask can show.
+        for (const WeldRow &row : assessed.rows)
+            for (double inches : {row.a, row.c, row.c / 1.5})
+                checked::showable(quantity::lengthMm.shown(inches, units));
+        checked::showable(assessed.lrCutoff); // as its box shows it: a fault before the grid fills
+        found->rows = std::move(assessed.rows);
+        return FormulaResults().set(QStringLiteral("lrCutoff"), assessed.lrCutoff);
+    };
+    s.pageAfterCalculation = 1;
+    ComponentSpec results;
+    results.kind = WeldResultsKind;
+    results.config = std::shared_ptr<const WeldFound>(found);
+    s.components = {selector, results};
     return s;
 }
 
-// A subclass: the grid and charts of acceptable imperfections and Print Graphs are more than rows can describe.
-class WeldWindow : public CalculatorWindow {
+// The grid and charts of acceptable imperfections with "Print Graphs": the charts in the
+// component's own place, the grid in its slot beside them. They show the imperfections the
+// last calculation found while its cut-off ratio stands, and empty with it.
+class WeldResults : public QObject, public WindowComponent {
 public:
-    WeldWindow(const CalculatorSpec &spec, ProgramState &program) : CalculatorWindow(spec, program)
+    WeldResults(CalculatorWindow &window, std::shared_ptr<const WeldFound> found)
+        : window_(window), found_(std::move(found)), charts_(new QWidget)
     {
-        parts_ = buildWeldParts(this);
-        QObject::connect(parts_.printGraphs, &QPushButton::clicked, this, [this] { printGraphs(); });
+        charts_->setObjectName(QStringLiteral("WeldCharts"));
+        auto *column = new QVBoxLayout(charts_);
+        column->setContentsMargins(0, 0, 0, 0);
     }
 
+    QWidget *widget() const override { return charts_; }
+
+    // Once the window stands: its grid slot and "Print Graphs" are placed by then.
+    void open() override
+    {
+        parts_ = buildWeldParts(charts_, window_.slot(GridSlot), window_.buttonNamed(PrintGraphsButton));
+        setWeldCaptions(parts_, window_.program().units());
+        connect(parts_.printGraphs, &QPushButton::clicked, this, [this] { printGraphs(); });
+        // Filled within the calculation, whose faults it shares; emptied with the cut-off.
+        connect(&window_, &CalculatorWindow::computed, this,
+                [this] { fillWeldResults(parts_, found_->rows, window_.calculationUnits() == UnitSystem::Metric); });
+        connect(window_.box(cutoffRow), &QLineEdit::textChanged, this, [this](const QString &cutoff) {
+            if (cutoff.isEmpty())
+                fillWeldResults(parts_, {}, false);
+        });
+    }
+
+private:
     // Both charts on one page, shown in the report window from which they print.
-    report::ReportWindow *printGraphs()
+    void printGraphs()
     {
         report::Layout layout;
         layout.name = QStringLiteral("API_1104_Graphs");
@@ -202,7 +263,7 @@ public:
             layout.items << image;
         }
         report::Report page(layout);
-        page.setTag(QStringLiteral("Vuzarizo Plexor - ") + windowTitle());
+        page.setTag(QStringLiteral("Vuzarizo Plexor - ") + window_.windowTitle());
         page.setImage(1, chart::renderPlotForBox(parts_.graph1->plot(), top));
         page.setImage(2, chart::renderPlotForBox(parts_.graph2->plot(), bottom));
         if (!graphs_) {
@@ -212,68 +273,18 @@ public:
             graphs_->setAttribute(Qt::WA_DeleteOnClose);
             graphs_->setObjectName(QStringLiteral("API_1104_Graphs"));
         }
-        graphs_->setReport(page, spec().title);
+        graphs_->setReport(page, window_.spec().title);
         const QSize screen = platform::screenSizeTwips();
         graphs_->resize(platform::twipsToPixels(screen.width() * 0.75f), platform::twipsToPixels(screen.height() * 0.75f));
         graphs_->show();
         graphs_->raise();
-        return graphs_;
     }
 
-    void resetForRestore() override
-    {
-        CalculatorWindow::resetForRestore();
-        writeDefaults(program().units()); // Poisson's ratio and the modulus as the window opens
-    }
-
-protected:
-    void openLists() override
-    {
-        setWeldCaptions(parts_, program().units());
-    }
-
-    QList<ResultValue> compute(const InputValues &in) override
-    {
-        // The rows read inches and psi; the method takes its stresses in ksi.
-        const auto ksi = [](double psi) { return psi / 1000; };
-        WeldInputs w;
-        w.poisson = in[QStringLiteral("poisson")];
-        w.modulusKsi = ksi(in[QStringLiteral("modulus")]);
-        w.outsideDiameter = in[QStringLiteral("outsideDiameter")];
-        w.wallThickness = in[QStringLiteral("wallThickness")];
-        w.yieldKsi = ksi(in[QStringLiteral("smys")]);
-        w.ctod = in[QStringLiteral("ctod")];
-        w.appliedKsi = ksi(in[QStringLiteral("appliedStress")]);
-        const WeldAssessment found = assessWeld(w);
-        // The grid's sizes as shown: none may reach what no mask can show.
-        for (const WeldRow &row : found.rows)
-            for (double inches : {row.a, row.c, row.c / 1.5})
-                checked::showable(quantity::lengthMm.shown(inches, calculationUnits()));
-        fillWeldResults(parts_, found.rows, calculationUnits() == UnitSystem::Metric);
-        succeeded_ = true;
-        return {ResultValue::number(cutoffRow, found.lrCutoff, QStringLiteral("#,##0.000"))};
-    }
-
-    void clearResultBoxes() override
-    {
-        CalculatorWindow::clearResultBoxes();
-        fillWeldResults(parts_, {}, false);
-    }
-
-    void calculationEnded() override
-    {
-        const bool show = succeeded_ && !resultsPageLocked();
-        succeeded_ = false;
-        if (!show)
-            return;
-        pages()->setCurrentIndex(1);
-        pages()->setFocus();
-    }
-
-private:
+    CalculatorWindow &window_;
+    std::shared_ptr<const WeldFound> found_;
+    QWidget *charts_;
     WeldParts parts_;
     QPointer<report::ReportWindow> graphs_;
-    bool succeeded_ = false;
 };
 
 } // namespace
@@ -286,9 +297,12 @@ const CalculatorSpec &weldAssessmentSpec()
 
 void registerWeldAssessmentWindow()
 {
+    ComponentMakers::instance().add(WeldResultsKind, [](CalculatorWindow &window, const ComponentSpec &spec) {
+        return std::make_unique<WeldResults>(window, std::any_cast<std::shared_ptr<const WeldFound>>(spec.config));
+    });
     const CalculatorSpec &spec = weldAssessmentSpec();
     CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new WeldWindow(spec, program); }});
+        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
 }
 
 } // namespace testing

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "calc/testing/weld_charts.h"
-#include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "framework/results_grid.h"
 #include "platform/desktop.h"
@@ -48,13 +47,11 @@ PointReadingChart *graph(QWidget *slot, QGridLayout *charts, int column, const c
 
 } // namespace
 
-WeldParts buildWeldParts(CalculatorWindow *w)
+WeldParts buildWeldParts(QWidget *charts, QWidget *grid, QPushButton *printGraphs)
 {
     WeldParts p;
     // The grid and the captions of its columns stand above the cut-off ratio, the charts left
     // of them.
-    QWidget *grid = w->slot(GridSlot);
-    QWidget *charts = w->slot(ChartsSlot);
     p.grid = new ResultsGrid(1, 3, grid);
     p.grid->setObjectName(QStringLiteral("MSFlexGrid1"));
     const int widths[] = {1000, 1000, 1600};
@@ -68,7 +65,7 @@ WeldParts buildWeldParts(CalculatorWindow *w)
     p.lengthCaption = caption(grid, "Label3");
     p.correctedCaption = caption(grid, "Label6");
     // "Print Graphs" leads the row of Save and Report, a button of the window's own.
-    p.printGraphs = w->buttonNamed(PrintGraphsButton);
+    p.printGraphs = printGraphs;
     p.printGraphs->setText(QStringLiteral("Print Graphs"));
     auto *pair = new QGridLayout;
     pair->setContentsMargins(0, 0, 0, 0);

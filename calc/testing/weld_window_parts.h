@@ -7,7 +7,7 @@
 #include "calc/testing/weld_assessment.h"
 #include "description/quantity.h"
 
-class CalculatorWindow;
+class QWidget;
 class QLabel;
 class QPushButton;
 class ResultsGrid;
@@ -28,13 +28,14 @@ struct WeldParts {
     QPushButton *printGraphs = nullptr;  // Command4
 };
 
-// The holders the description places on the results page, which these parts fill, and
-// the button it places beside Save and Report.
-inline const QString ChartsSlot = QStringLiteral("WeldCharts");
+// The holder the description places on the results page for the grid, and the button it
+// places beside Save and Report.
 inline const QString GridSlot = QStringLiteral("WeldGrid");
 inline const QString PrintGraphsButton = QStringLiteral("Command4");
 
-WeldParts buildWeldParts(CalculatorWindow *window);
+// The charts in `charts` (a column), the grid and its captions in `grid`, "Print Graphs"
+// captioned.
+WeldParts buildWeldParts(QWidget *charts, QWidget *grid, QPushButton *printGraphs);
 
 // The captions of the grid's columns in inches or millimetres.
 void setWeldCaptions(const WeldParts &parts, UnitSystem units);

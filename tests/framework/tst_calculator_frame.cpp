@@ -232,6 +232,48 @@ CalculatorSpec verdictAndNotesSpec(bool marked)
 CalculatorSpec markedVerdictSpec() { return verdictAndNotesSpec(true); }
 CalculatorSpec plainVerdictSpec() { return verdictAndNotesSpec(false); }
 
+// The purge once more with what a report and a window say beyond their rows: the class
+// list prints as "Class n", the buried answer after a caption of its own, a wall only PE
+// has prints "N/A" for steel, a note under the rows follows the material, a factor no
+// project keeps, and the length box narrowed once PE is chosen. English only: under
+// Metric Calculate asks for no box and computes nothing.
+CalculatorSpec reportAndOpeningSpec()
+{
+    CalculatorSpec s = pagedSpec();
+    s.formId = QStringLiteral("frmReportSettingsFixture");
+    s.boxes[1].control = QStringLiteral("Option%1");
+    s.boxes[0].narrowedByButton = QStringLiteral("Option2");
+    s.boxes[0].narrowedTwips = 120;
+    s.boxes[2].reportCaption = QStringLiteral("Class location: %2");
+    s.boxes[2].reportPickRow = 2;
+    s.boxes[1].reportCaption = QStringLiteral("Pipe of %2");
+    s.boxes[1].reportPickRow = 1;
+    BoxSpec wall = makeBox(6, QStringLiteral("SDR"), QStringLiteral("SDR"));
+    wall.page = QStringLiteral("Input Data");
+    wall.reportValueHidden = QStringLiteral("N/A");
+    wall.reportValuePattern = QStringLiteral("SDR %1");
+    BoxSpec note = makeBox(7, QStringLiteral("Note"), QStringLiteral("Note"));
+    note.rowKind = RowKind::Label;
+    note.page = QStringLiteral("Input Data");
+    note.acrossFrame = true;
+    BoxSpec factor = withDefaults(makeBox(8, QStringLiteral("Factor"), QStringLiteral("Factor")),
+                                  DefaultValue::literal(QStringLiteral("1.5")), DefaultValue::literal(QStringLiteral("1.5")));
+    factor.page = QStringLiteral("Input Data");
+    s.boxes << wall << note << factor;
+    Reaction pe = Reaction::showRows(1, {1}, {6});
+    Reaction says = Reaction::fillRows(1, {7}, {{QStringLiteral("Steel: purge with nitrogen first.")},
+                                                {QStringLiteral("PE: ground the line before the purge, for static.")}});
+    says.whenSetInCode = true;
+    s.reactions = {pe, says};
+    s.restoreWritesDefaults = true;
+    s.inputsCheckedOnlyIn = UnitSystem::English;
+    const auto volume = s.formula;
+    s.formula = [volume](const FormulaInputs &in, UnitSystem units) {
+        return units == UnitSystem::Metric ? FormulaResults() : volume(in, units);
+    };
+    return s;
+}
+
 struct Fixture {
     Fixture(const QString &units = QStringLiteral("English"), const CalculatorSpec *spec = nullptr)
         : program(QDir::tempPath())
@@ -3112,6 +3154,141 @@ private slots:
         f.window->resetForRestore();
         f.window->restoreRecord(row);
         QCOMPARE(f.window->box(6)->text(), QStringLiteral("18.000"));
+    }
+    // ---- What a report prints and a window says beyond its rows ----
+    // A pick named in the report's caption, of a list or of an option group; a row's value
+    // in its pattern, and the text it prints while a pick hides it; none of it set, the
+    // caption and the text as the window shows them.
+    void reportCaptionsAndValues_data()
+    {
+        QTest::addColumn<int>("material");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("steel: the wall hidden")
+            << 0 << QStringList{"Length [ft]", "Pipe of Steel", "Class location: 3", "SDR"}
+            << QStringList{"100.0", "", "", "N/A"};
+        QTest::newRow("PE: the wall shown") << 1 << QStringList{"Length [ft]", "Pipe of PE", "Class location: 3", "SDR"}
+                                            << QStringList{"100.0", "", "", "SDR 11"};
+    }
+    void reportCaptionsAndValues()
+    {
+        QFETCH(int, material);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, values);
+        static const CalculatorSpec spec = reportAndOpeningSpec();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->option(1, material)->click();
+        w->box(6)->setText(QStringLiteral("11"));
+        QStringList printedCaptions, printedValues;
+        for (int row : {0, 1, 2, 6}) {
+            printedCaptions << w->reportCaption(row);
+            printedValues << (row == 1 || row == 2 ? QString() : w->reportValue(row));
+        }
+        QCOMPARE(printedCaptions, captions);
+        QCOMPARE(printedValues, values);
+        // The plain purge: its material row has no caption of its own in the report.
+        Fixture plain(QStringLiteral("English"), &paged());
+        plain.window->option(1, material)->click();
+        QCOMPARE(plain.window->reportCaption(1), QStringLiteral("Material"));
+    }
+
+    // A note that follows an option group however it is set: the opening, a click, a restore;
+    // it wraps across its frame, its caption out of sight.
+    void aNoteFollowsItsOption()
+    {
+        static const CalculatorSpec spec = reportAndOpeningSpec();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        QLabel *note = w->resultLabel(7);
+        QCOMPARE(note->text(), QStringLiteral("Steel: purge with nitrogen first."));
+        QVERIFY(note->wordWrap());
+        QVERIFY(!w->caption(7)->isVisibleTo(w));
+        w->option(1, 1)->click();
+        QCOMPARE(note->text(), QStringLiteral("PE: ground the line before the purge, for static."));
+        w->resetForRestore();
+        QCOMPARE(note->text(), QStringLiteral("Steel: purge with nitrogen first."));
+        w->restoreRecord({{"project_name_form", "Main 4"}, {"length", 50.0}, {"material", 1}});
+        QCOMPARE(note->text(), QStringLiteral("PE: ground the line before the purge, for static."));
+        // A label row across its frame without the note setting stays unwrapped elsewhere:
+        // a verdict beside its box is a label row that keeps one line.
+        Fixture verdict(QStringLiteral("English"), &kept<pickKeepingSpec>());
+        QVERIFY(!verdict.window->resultLabel(5)->wordWrap());
+    }
+
+    // A row no project keeps reopens at its opening value where the window says so, and
+    // keeps what was typed where it does not.
+    void aRestoreWritesTheOpeningValues_data()
+    {
+        QTest::addColumn<bool>("writesDefaults");
+        QTest::addColumn<QString>("factor");
+        QTest::newRow("opening values written") << true << "1.5";
+        QTest::newRow("none written") << false << "";
+    }
+    void aRestoreWritesTheOpeningValues()
+    {
+        QFETCH(bool, writesDefaults);
+        QFETCH(QString, factor);
+        static const CalculatorSpec on = reportAndOpeningSpec();
+        static const CalculatorSpec off = [] {
+            CalculatorSpec s = reportAndOpeningSpec();
+            s.restoreWritesDefaults = false;
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), writesDefaults ? &on : &off);
+        CalculatorWindow *w = f.window.get();
+        QCOMPARE(w->box(8)->text(), QStringLiteral("1.5"));
+        w->box(8)->setText(QStringLiteral("2"));
+        w->resetForRestore();
+        w->restoreRecord({{"project_name_form", "Main 4"}, {"length", 50.0}, {"material", 0}});
+        QCOMPARE(w->box(8)->text(), factor);
+        QCOMPARE(w->box(0)->text(), QStringLiteral("50.0"));
+    }
+
+    // A method of one units system: under the other, Calculate asks for no box, so neither an
+    // empty box nor junk beeps; in its own it asks for them as ever.
+    void inputsCheckedInOneUnitsSystemOnly_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("English: asked for") << "English" << 1;
+        QTest::newRow("Metric: not asked for") << "Metric" << 0;
+    }
+    void inputsCheckedInOneUnitsSystemOnly()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, beeps);
+        static const CalculatorSpec spec = reportAndOpeningSpec();
+        Fixture f(units, &spec);
+        f.window->box(0)->setText(QStringLiteral("ten"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, beeps);
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    // A box a component's option narrows: as wide as the others until that option is chosen,
+    // then 120 twips narrower at the right of its column, and so while the window is open.
+    void aBoxNarrowedByAnOption()
+    {
+        static const CalculatorSpec spec = reportAndOpeningSpec();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCoreApplication::processEvents();
+        const auto rect = [w](int i) { return QRect(w->box(i)->mapTo(w, QPoint(0, 0)), w->box(i)->size()); };
+        QCOMPARE(rect(0).width(), rect(8).width());
+        w->option(1, 1)->click();
+        QCoreApplication::processEvents();
+        const int narrower = qRound(120 * w->box(0)->logicalDpiX() / 1440.0);
+        QCOMPARE(rect(0).width(), rect(8).width() - narrower);
+        QVERIFY(rect(0).left() > rect(8).left());
+        w->option(1, 0)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(rect(0).width(), rect(8).width() - narrower);
+        // A box no option narrows keeps its width.
+        Fixture plain(QStringLiteral("English"), &paged());
+        plain.window->option(1, 1)->click();
+        QCOMPARE(plain.window->box(0)->width(), w->box(8)->width());
     }
 };
 

@@ -1,5 +1,6 @@
 // The surface impact window driven as the engineer drives it: opening, the worked examples,
 // the soil list, Clear, Save and reopen, the report and junk in every box.
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,6 +60,34 @@ private slots:
         QCOMPARE(header, (QStringList{"Project:", "Location:", "Date:", "Notes:"}));
         QVERIFY(!w->findChild<QLabel *>(QStringLiteral("Label5(1)")));
         QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // A screen reader names each control by its own caption, in either units system: the box
+    // by the coefficient the frame's caption names, whatever soil is picked, and the list
+    // by "Soil", its caption out of sight.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Impact);
+        QComboBox *soil = list(w, "cboPenetration");
+        const auto boxName = [w] {
+            return QAccessible::queryAccessibleInterface(w->box(6))->text(QAccessible::Name).trimmed();
+        };
+        QCOMPARE(boxName(), QStringLiteral("Empirical Coefficient of Penetration:"));
+        QVERIFY(userPick(soil, "Soft Soil"));
+        QCOMPARE(boxName(), QStringLiteral("Empirical Coefficient of Penetration:"));
+        QStringList soilLabels;
+        for (const auto &[label, relation] : QAccessible::queryAccessibleInterface(soil)->relations(QAccessible::Label))
+            soilLabels << label->text(QAccessible::Name).trimmed();
+        QVERIFY2(!soilLabels.isEmpty() && soilLabels.first() == QStringLiteral("Soil"), qPrintable(soilLabels.join('|')));
+        QVERIFY(!soilLabels.contains(QStringLiteral("Soft Soil")));
     }
 
     // Picking the soil already picked leaves the coefficient and so the results as they are;
