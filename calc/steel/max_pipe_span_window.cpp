@@ -132,6 +132,7 @@ BoxSpec limitList()
                          {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")});
     b.besideRow = DivisorRow;
     b.besideKeepsCaption = true;
+    b.besideInFrame = true;
     return b;
 }
 
@@ -214,7 +215,6 @@ CalculatorSpec build()
     // The report answers the question after its own caption.
     hydrotest.reportCaption = QStringLiteral("Pipe Hydrotesting Applied:  %2");
     hydrotest.reportPickRow = HydrotestRow;
-    s.boxes << hydrotest;
     // Untested, the report prints no test values; the divisor prints as the limit it is.
     for (BoxSpec &b : s.boxes)
         if (b.index == TestPressureRow || b.index == TestPercentRow)
@@ -262,7 +262,7 @@ CalculatorSpec build()
                          QStringLiteral("450")},
                         {QStringLiteral("121 or less"), QStringLiteral("149"), QStringLiteral("176"), QStringLiteral("204"),
                          QStringLiteral("232")})
-            << limitList();
+            << limitList() << hydrotest; // the question last in its frame, as drawn
     // The hydrotest note: a text the option pair sets, across its frame.
     BoxSpec note;
     note.index = NoteRow;

@@ -79,13 +79,7 @@ QList<QWidget *> inputsInView(CalculatorWindow *w)
     return inputs;
 }
 
-const QStringList stillUnnamed{
-    QStringLiteral("frmAGAD English"),          QStringLiteral("frmAGAP1 English"),          QStringLiteral("frmAGAP2 English"),
-    QStringLiteral("frmAGAQ English"),          QStringLiteral("frmCWGasD"),         QStringLiteral("frmCWGasP1"),
-    QStringLiteral("frmCWGasP2"),       QStringLiteral("frmCWGasQ"),         QStringLiteral("frmFMD"),
-    QStringLiteral("frmFMP1"),          QStringLiteral("frmFMP2"),           QStringLiteral("frmFMQ"),
-    QStringLiteral("frmRegulatorSizing"), QStringLiteral("frmSurfaceImpactLoad"), QStringLiteral("frmPurgingCalculations"),
-};
+const QStringList stillUnnamed{QStringLiteral("frmRegulatorSizing")};
 
 } // namespace
 
