@@ -64,6 +64,15 @@ DesignFactorPickers::DesignFactorPickers(const DesignFactorPickersConfig &config
 
 void DesignFactorPickers::open()
 {
+    // A list in a frame of no caption is named, for a screen reader, by the caption of the
+    // frame around it ("Design Factors:"), as the engineer reads it; by now it stands there.
+    for (QComboBox *l : {f_, e_}) {
+        const auto *own = qobject_cast<QGroupBox *>(l->parentWidget());
+        for (QWidget *p = own && own->title().isEmpty() ? own->parentWidget() : nullptr; p && l->accessibleName().isEmpty();
+             p = p->parentWidget())
+            if (auto *frame = qobject_cast<QGroupBox *>(p); frame && !frame->title().isEmpty())
+                l->setAccessibleName(frame->title());
+    }
     std::optional<HostRows::Opening> opening;
     std::optional<HostRows::Quiet> quiet;
     if (config_.openingKeepsWrites)

@@ -79,7 +79,7 @@ QList<QWidget *> inputsInView(CalculatorWindow *w)
     return inputs;
 }
 
-const QStringList stillUnnamed{QStringLiteral("frmRegulatorSizing")};
+const QStringList stillUnnamed;
 
 } // namespace
 
