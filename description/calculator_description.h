@@ -389,7 +389,7 @@ struct StepRowsLayout {
     int firstLabel = 0;
     int firstField = 0;
     // A line's place by the box it prints; unset: the common column.
-    std::function<ReportLinePlace(int box)> place;
+    std::function<ReportLinePlace(int box)> place{};
 };
 
 // A fixed caption of a layout's own, beside the common ones.
@@ -509,15 +509,15 @@ using Formula = std::function<FormulaResults(const FormulaInputs &inputs, UnitSy
 // stands inside the frame `within` of this list, below that frame's rows.
 struct FrameSpec {
     enum class Place { Inputs, Side, WithinInputs, WithinResults, OfComponent, WithinFrame };
-    QString name;
-    QString caption;
+    QString name{};
+    QString caption{};
     Place place = Place::Inputs;
     // Fixed lines it shows for the user to read (a reference list), each a label's object
     // name and text, top to bottom; and the frame's tool tip.
-    QList<std::pair<QString, QString>> texts;
-    QString toolTip;
+    QList<std::pair<QString, QString>> texts{};
+    QString toolTip{};
     bool boldTexts = false; // its lines in bold (a note the engineer must not miss)
-    QString within;         // WithinFrame: the frame it stands in
+    QString within{};       // WithinFrame: the frame it stands in
     // A frame whose caption names the one box it holds: its caption is that row's caption in
     // the units system shown, and the row's own caption label stays hidden (-1: none).
     int captionRow = -1;
@@ -897,8 +897,6 @@ struct CalculatorSpec {
 
     // Pages of a window with pages (a tab control SSTab1), by caption; rows name theirs.
     QStringList pages;
-    // The page whose top holds the project header (-1: the header stands above the pages).
-    int headerOnPage = -1;
     // The page of the results, locked until a calculation succeeds (-1: none).
     int resultsPage = -1;
     // A window with pages brings this page to the front, and gives the tabs the focus,

@@ -245,16 +245,6 @@ void CalculatorWindow::buildLayout()
         inputsFrame->hide();
         resultsFrame->hide();
         outer->addWidget(pages_);
-        if (spec_.headerOnPage >= 0 && spec_.headerOnPage < pageGrids_.size()) {
-            QGridLayout *grid = pageGrids_.at(spec_.headerOnPage);
-            outer->removeWidget(headerFrame);
-            headerFrame->setParent(grid->parentWidget());
-            grid->addWidget(headerFrame, 0, 0, 1, 3);
-            headerFrame->setVisible(spec_.hasProjectHeader); // a new parent hides it
-            // A new parent sends the boxes to the end of the Tab chain: they lead it again.
-            QWidget::setTabOrder(this, header_[0]);
-            QWidget::setTabOrder(header_[0], header_[1]);
-        }
         connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
             if (spec_.relockOnInputPage && page != spec_.resultsPage)
                 lockResultsPage(true);

@@ -75,10 +75,7 @@ void showUnitsPair(CalculatorSpec &s, const QHash<int, QString> &metricClickCapt
         pair.optionsSideBySide = true;
         pair.chosenOptionTabs = s.tabOrder.contains(QStringLiteral("Option1"));
     }
-    FrameSpec frame;
-    frame.name = QStringLiteral("Frame2");
-    frame.place = FrameSpec::Place::Side;
-    s.frames << frame;
+    s.frames << FrameSpec{QStringLiteral("Frame2"), {}, FrameSpec::Place::Side};
     s.unitsPickRow = CoveredUnitsPairRow;
     QList<int> boxes;
     QStringList english;

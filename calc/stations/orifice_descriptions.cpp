@@ -365,13 +365,8 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
                                                 {QStringLiteral("Frame4"), TapCaption},
                                                 {QStringLiteral("Frame5"), materialFrameCaption},
                                                 {QStringLiteral("Frame2"), {}}};
-    for (const auto &[name, caption] : frames) {
-        FrameSpec f;
-        f.name = name;
-        f.caption = caption;
-        f.captionRow = caption == TapCaption ? Tap : -1;
-        s.frames << f;
-    }
+    for (const auto &[name, caption] : frames)
+        s.frames << FrameSpec{.name = name, .caption = caption, .captionRow = caption == TapCaption ? Tap : -1};
     // The input page: header, tap, coefficients and reference temperature at the left, the
     // inputs and their buttons at the right; the results page: results, Report and Save.
     s.layout = {Placement::header(pages.inputs),

@@ -479,12 +479,8 @@ CalculatorSpec makeSpec()
                  << Placement::frame(runFrame("Frame8", run), page, 1) << Placement::frame(runFrame("Frame9", run), page, 1)
                  << Placement::buttonRow(buttons, page, 1);
     }
-    for (const auto &[name, caption] : std::as_const(frames)) {
-        FrameSpec f;
-        f.name = name;
-        f.caption = caption;
-        s.frames << f;
-    }
+    for (const auto &[name, caption] : std::as_const(frames))
+        s.frames << FrameSpec{name, caption};
     return s;
 }
 

@@ -80,11 +80,7 @@ CalculatorSpec build()
     soil.captionControl = QStringLiteral("lblPenetration");
     soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
     soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
-    FrameSpec frame;
-    frame.name = QStringLiteral("Frame2");
-    frame.place = FrameSpec::Place::WithinInputs;
-    frame.captionRow = Coefficient;
-    s.frames = {frame};
+    s.frames = {FrameSpec{.name = QStringLiteral("Frame2"), .place = FrameSpec::Place::WithinInputs, .captionRow = Coefficient}};
     s.boxes = {
         input(0, "weight", QStringLiteral("Weight of Falling Object [lbs]"), QStringLiteral("Weight of Falling Object [kN]"),
               quantity::forceKn, num(840000, "#,###,###"), num(3736.506144, "#,###,###.00"), "weight_of_falling_object",

@@ -112,17 +112,6 @@ BoxSpec yesNo(int index, const char *id, int firstOption, const QString &caption
     return b;
 }
 
-FrameSpec frameSpec(const QString &name, const QString &caption = {}, FrameSpec::Place place = FrameSpec::Place::Inputs,
-                    const QString &within = {})
-{
-    FrameSpec f;
-    f.name = name;
-    f.caption = caption;
-    f.place = place;
-    f.within = within;
-    return f;
-}
-
 // It stands on the divisor's row, between its caption and its box, in place of a caption of
 // its own.
 BoxSpec limitList()
@@ -287,9 +276,9 @@ CalculatorSpec build()
     const QString steelFrame = QStringLiteral("Frame3");
     const QString choicesFrame = QStringLiteral("Frame2");
     const QString dataFrame = QStringLiteral("Frame1");
-    s.frames = {frameSpec(pipeFrame, {}, FrameSpec::Place::OfComponent),
-                frameSpec(steelFrame, {}, FrameSpec::Place::WithinFrame, pipeFrame), frameSpec(choicesFrame),
-                frameSpec(dataFrame, QStringLiteral("Pipe and Operational Data"))};
+    s.frames = {FrameSpec{pipeFrame, {}, FrameSpec::Place::OfComponent},
+                FrameSpec{.name = steelFrame, .place = FrameSpec::Place::WithinFrame, .within = pipeFrame},
+                FrameSpec{choicesFrame}, FrameSpec{dataFrame, QStringLiteral("Pipe and Operational Data")}};
     for (BoxSpec &b : s.boxes)
         if (b.page == InputsPage)
             b.frame = (b.index >= ModulusRow && b.index <= UnitWeightRow) || b.index == InstalledRow ? steelFrame
