@@ -3,6 +3,7 @@
 #include <QChar>
 #include <utility>
 
+#include "calc/hdd/pe_hdd_windows.h"
 #include "calc/hdd/pe_installation.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
@@ -428,8 +429,7 @@ FormulaResults pePullForce(const FormulaInputs &in, UnitSystem)
 }
 
 // rptPE_PullForce: the data block in two columns under its section captions, the verdicts
-// beside the axial stresses; the figure panel below it holds the turned bore-path figure
-// (its items are reserved here and drawn by the window's report).
+// beside the axial stresses; the figure panel below it holds the turned bore-path figure.
 ReportSpec pullForceReport()
 {
     ReportSpec r;
@@ -492,16 +492,21 @@ ReportSpec pullForceReport()
                   {4120, QStringLiteral("Label64"), QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress:"),
                    {5760, 11250, 5580, 270}},
                   {4121, QStringLiteral("Label65"), QStringLiteral("Pull Force:"), {1170, 11430, 3960, 270}}};
-    // The figure panel's two pictures and four rules, made so by the window's report.
-    r.captions << ReportCaption{4122, QStringLiteral("Image2"), {}, {3240, 15750, 4770, 14220}};
-    const char *lines[] = {"Line8", "Line9", "Line10", "Line11"};
-    for (int i = 0; i < 4; ++i)
-        r.captions << ReportCaption{4123 + i, QLatin1String(lines[i]), {}, {}};
-    r.captions << ReportCaption{4127, QStringLiteral("Image3"), {}, {8280, 20160, 990, 4500}};
+    // The detail section is two pages tall: the data block, then the figure panel ruled round
+    // the bore path and its caption, both turned a quarter to read up the page.
+    r.pageBreaks = {15120};
+    const int top = 15570, bottom = 30060, left = 900, right = 11430;
+    const int figure = hdd::kPullBorePathComponent;
+    r.drawings = {{4122, QStringLiteral("Image2"), {3240, 15750, 4770, 14220}, {}, figure, 0},
+                  {4123, QStringLiteral("Line8"), {}, {left, top, right, top}},
+                  {4124, QStringLiteral("Line9"), {}, {left, top, left, bottom}},
+                  {4125, QStringLiteral("Line10"), {}, {right, top, right, bottom}},
+                  {4126, QStringLiteral("Line11"), {}, {left, bottom, right, bottom}},
+                  {4127, QStringLiteral("Image3"), {8280, 20160, 990, 4500}, {}, figure, 1}};
     // The verdicts beside the axial stresses of points A to D.
     for (int i = 0; i < 4; ++i)
         r.captions << ReportCaption{hdd::kPullReportFirstVerdict + i, QStringLiteral("Label%1").arg(66 + i), {},
-                                    {10080, 11970 + 360 * i, 1170, 270}};
+                                    {10080, 11970 + 360 * i, 1170, 270}, hdd::kPullFirstVerdict + i};
     return r;
 }
 
@@ -521,6 +526,8 @@ CalculatorSpec makePullForceSpec()
     // the inputs in front.
     s.pageAfterCalculation = hdd::kPullResultsPage;
     s.storesInputsOnly = true;
+    // The date box takes typing; Save stores it as typed.
+    s.dateTakesTyping = true;
     const QString page0 = s.pages[0], page1 = s.pages[1];
     const auto in = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
                         const char *column, const char *mask) {
@@ -718,9 +725,13 @@ CalculatorSpec makePullForceSpec()
     // panel, the pipe, then the bore path over the water and mud with "Clear" and
     // "Calculate" below. The results: their left column beside the stress check over the
     // rest, "Report" and "Save" one over the other beside them.
-    s.layout = {Placement::slot(hdd::kBorePathSlot),
+    ComponentSpec figure, typicalValues;
+    figure.kind = hdd::kBorePathKind;
+    typicalValues.kind = hdd::kTypicalValuesKind;
+    s.components = {figure, typicalValues};
+    s.layout = {Placement::ofComponent(hdd::kPullBorePathComponent),
                 Placement::header(page0),
-                Placement::slot(hdd::kReferencePanelSlot, page0),
+                Placement::ofComponent(hdd::kPullTypicalValuesComponent, page0),
                 Placement::frame(QStringLiteral("Frame1"), page0, 1),
                 Placement::frame(QStringLiteral("Frame2"), page0, 2),
                 Placement::frame(QStringLiteral("Frame3"), page0, 2),
