@@ -149,7 +149,8 @@ CalculatorSpec makeAtlSpec()
                                         m.title = QStringLiteral("HDD Plexor - Velmaro Ravovod");
                                         throw m;
                                     }
-                                }};
+                                },
+                                {}};
     s.formula = allowableTensileLoad;
     s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 1, 2, 3, 4})};
     // The usual safety factors and yield strengths, for the engineer to read beside the inputs.
@@ -203,7 +204,6 @@ InputCheck pipeInBorehole(const QString &misfit, const QString &misfitTitle, int
 
 double lbPerIn3FromKnM3(double knM3) { return knM3 / U::KnM3PerLbFt3 / 1728; }
 double knM3FromLbPerIn3(double lbIn3) { return lbIn3 * 1728 * U::KnM3PerLbFt3; }
-double lbPerIn3FromLbFt3(double lbFt3) { return lbFt3 / 1728; }
 // The fluid is typed per cubic foot (or kN/m³) and computed per cubic inch.
 constexpr Quantity fluidUnitWeight = shownInEnglishAs(
     convertedBy(Quantity{Quantity::Kind::UnitWeight}, lbPerIn3FromKnM3, knM3FromLbPerIn3,
