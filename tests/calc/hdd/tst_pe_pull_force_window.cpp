@@ -246,6 +246,7 @@ private slots:
         QVERIFY(w->findChild<QWidget *>("Frame9")->isVisibleTo(w));
         QVERIFY(!w->findChild<QWidget *>("FrameHDPE2")->isVisibleTo(w));
         TypicalValuesComponent *reference = typicalValues(w);
+        QVERIFY(reference);
         QVERIFY(userPick(reference->list(3), QStringLiteral("24 h")));
         QCOMPARE(reference->value(3)->text(), QStringLiteral("5.515.8 [kPa]"));
         QVERIFY(userPick(reference->list(0), QStringLiteral("50 Years")));
