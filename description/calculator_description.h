@@ -1,6 +1,7 @@
 #pragma once
 // What a calculator supplies to the common window, report, save and restore:
 // a description the framework reads, so those rules are written once.
+#include <QLine>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -398,6 +399,19 @@ struct ReportCaption {
     QString name;
     QString text;
     QRect box;
+    // A caption that prints what this row shows (a verdict in its label) in place of `text` (-1: none).
+    int row = -1;
+};
+
+// An item of a report layout that is drawn rather than written: a rule from end to end, or a
+// picture in its box that a component of the window draws (its reportImage of `part`).
+struct ReportDrawing {
+    int item = 0;
+    QString name;
+    QRect box;          // a picture's place
+    QLine rule;         // a rule's ends, where no component draws
+    int component = -1; // the component that draws the picture (-1: a rule)
+    int part = 0;       // which of that component's pictures (a figure, its caption)
 };
 
 // A report layout: the common frame is generated; each calculator gives its numbers.
@@ -490,6 +504,12 @@ struct ReportSpec {
             ++line;
         }
     }
+
+    // Tops, in twips from the detail section's top, where it goes on to a further page (a
+    // figure panel on a page of its own); none: one page.
+    QList<int> pageBreaks;
+    // Rules and pictures the layout draws, beside its texts.
+    QList<ReportDrawing> drawings;
 };
 
 class FormulaInputs;
@@ -937,6 +957,9 @@ struct CalculatorSpec {
     bool restoreWritesDefaults = false;
     // A method of one units system: under the other, Calculate asks for no box (empty: both).
     std::optional<UnitSystem> inputsCheckedOnlyIn;
+    // The header's date box takes typing, and Save keeps the date as typed (a survey's date
+    // with a note); otherwise only the opening and a restore write it.
+    bool dateTakesTyping = false;
 
     const BoxSpec *box(int index) const
     {

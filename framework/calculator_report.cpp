@@ -1,11 +1,13 @@
 #include "framework/calculator_report.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 
 #include "framework/calculator_window.h"
+#include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
 #include "platform/report/report_window.h"
@@ -35,6 +37,13 @@ QRect clearOfPreparedBy(QRect userName)
 {
     userName.setLeft(qMax(userName.left(), kPreparedByBox.right() + 1 + 90));
     return userName;
+}
+
+QImage blankPicture()
+{
+    QImage blank(1, 1, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    return blank;
 }
 
 QHash<QString, QPointer<report::ReportWindow>> &reportWindows()
@@ -111,6 +120,19 @@ report::Layout CalculatorLayout(const ReportSpec &s)
     }
     for (const ReportCaption &c : s.captions)
         l.items << label(c.item, c.name, c.text, c.box, true);
+    for (const ReportDrawing &d : s.drawings) {
+        if (d.component < 0) {
+            l.items << line(d.item, d.name, d.rule);
+            continue;
+        }
+        Item picture;
+        picture.number = d.item;
+        picture.name = d.name;
+        picture.kind = ItemKind::Image;
+        picture.box = d.box;
+        l.items << picture;
+    }
+    l.pageBreaks = s.pageBreaks;
     int last = 0;
     for (const Item &i : l.items)
         last = qMax(last, i.number);
@@ -140,6 +162,16 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
         if (row.valueItem != 0)
             r.setText(row.valueItem, w.reportValue(row.box));
     }
+    for (const ReportCaption &c : s.captions)
+        if (c.row >= 0)
+            r.setText(c.item, w.reportValue(c.row));
+    // A picture its component cannot draw stays blank rather than showing the logo.
+    for (const ReportDrawing &d : s.drawings)
+        if (d.component >= 0) {
+            const WindowComponent *c = w.component(d.component);
+            const QImage picture = c ? c->reportImage(d.part) : QImage();
+            r.setImage(d.item, picture.isNull() ? blankPicture() : picture);
+        }
     return r;
 }
 

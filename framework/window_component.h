@@ -3,6 +3,7 @@
 // kinds (steel pipe selector, design factor lists, PE pickers, gas picker) live with the
 // calculators that share them and register a maker here by name.
 #include <QHash>
+#include <QImage>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     virtual QVariant columnValue(const QString & /*column*/) const { return {}; }
     // A stored column written back, before the window's value boxes are restored.
     virtual void restoreColumn(const QString & /*column*/, const QVariant & /*value*/) {}
+    // A picture of the component's for the window's report (ReportDrawing::part); none: blank.
+    virtual QImage reportImage(int /*part*/) const { return {}; }
 };
 
 // The window's first component of that kind, or nullptr.

@@ -14,10 +14,9 @@ void registerHddCalculators()
     CalculatorRegistry::instance().add(
         {&hddSpec(), [](ProgramState &program) -> CalculatorWindow * { return new HddWindow(program); }});
     // Windows their descriptions make whole.
-    for (const CalculatorSpec *s : {&operatingStressSpec(), &atlSpec(), &peCollapseSpec()})
+    registerPeHddComponents();
+    for (const CalculatorSpec *s : {&operatingStressSpec(), &atlSpec(), &peCollapseSpec(), &pePullForceSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
-    CalculatorRegistry::instance().add(
-        {&pePullForceSpec(), [](ProgramState &program) -> CalculatorWindow * { return new PePullForceWindow(program); }});
     // The schematic opens at the top left corner and lives on when the calculator closes.
     WindowHost::registerWindow(
         {QStringLiteral("frmHDDSchematics"), [](ProgramState &) { return new HddSchematicsWindow; }, 0, false});

@@ -1,8 +1,10 @@
 #include "calc/hdd/pe_hdd_descriptions.h"
 
 #include <QChar>
+#include <algorithm>
 #include <utility>
 
+#include "calc/hdd/pe_hdd_windows.h"
 #include "calc/hdd/pe_installation.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
@@ -12,15 +14,40 @@ namespace {
 namespace U = UnitFactors;
 using namespace quantity;
 
-const QString cubed = QString(QChar(0xB3));
-const QString squared = QString(QChar(0xB2));
 const QString degree = QString(QChar(0xB0));
 const QString hddTitle = QStringLiteral("HDD Plexor");
 
-BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
-              const char *column = "", const char *restoreMask = "")
+// A row as a line of a window's table: its caption, with the unit each units system names
+// (the same where none), what it measures, its masks (Metric: where it differs) and, for an
+// input, its stored column.
+struct Unit {
+    const char *english, *metric;
+};
+constexpr Unit noUnit{"", ""}, inch{" [in]", " [mm]"}, foot{" [ft]", " [m]"}, psiMpa{" [psi]", " [MPa]"},
+    psiKpa{" [psi]", " [kPa]"}, lbf{" [lbf]", " [kN]"}, lbfPerFt{" [lbf/ft]", " [kN/m]"},
+    perFt3{" [lb/ft\u00b3]", " [kN/m\u00b3]"};
+struct TableRow {
+    int index;
+    const char *id, *caption;
+    Unit unit;
+    Quantity quantity;
+    const char *mask;
+    const char *column = nullptr;
+    const char *metricMask = nullptr;
+};
+
+template <typename Rows> QList<BoxSpec> tableBoxes(const Rows &rows)
 {
-    return inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(restoreMask));
+    QList<BoxSpec> boxes;
+    for (const TableRow &r : rows) {
+        const QString english = QString::fromUtf8(r.caption) + QString::fromUtf8(r.unit.english);
+        const QString metric = QString::fromUtf8(r.caption) + QString::fromUtf8(r.unit.metric);
+        const QString mask = QLatin1String(r.mask);
+        boxes << (r.column ? inputRow(r.index, QLatin1String(r.id), english, metric, r.quantity, QLatin1String(r.column), mask)
+                           : resultRow(r.index, QLatin1String(r.id), english, metric, r.quantity, mask,
+                                       r.metricMask ? QLatin1String(r.metricMask) : mask));
+    }
+    return boxes;
 }
 
 // Common to both windows: the Reports store, the revision, Save checking the project name.
@@ -87,6 +114,15 @@ ReportSpec atlReport()
     return r;
 }
 
+const TableRow atlRows[] = {
+    {0, "outsideDiameter", "Pipe Outside Diameter", inch, diameterMm, "#,##0.000", "pipe_od"},
+    {1, "dimensionRatio", "Pipe Dimension Ratio", noUnit, factor, "#,##0.00", "pipe_sdr"},
+    {2, "yieldFactor", "Tensile Yield Design Safety Factor", noUnit, factor, "#,##0.0", "yield_safety_factor"},
+    {3, "timeFactor", "Time Under Tension Design Safety Factor", noUnit, factor, "#,##0.00", "time_safety_factor"},
+    {4, "yieldStrength", "Tensile Yield Strength", psiMpa, strengthMpa, "#,##0", "tensile_yield_strength"},
+    {5, "load", "ATL - Allowable Tensile Load", lbf, forceKn, "#,##0", nullptr, "#,##0.0"},
+};
+
 CalculatorSpec makeAtlSpec()
 {
     CalculatorSpec s = peHddSpec("frmATL_PE_GasPipe", "Allowable Tensile Load (ATL) for PE Pipe During Pull-In Installation",
@@ -97,20 +133,7 @@ CalculatorSpec makeAtlSpec()
     s.inputsFrameCaption = QStringLiteral("Input Variables: ");
     s.resultsFrameName = QStringLiteral("Frame2");
     s.resultsFrameCaption = QStringLiteral("Result: ");
-    s.boxes = {
-        input(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
-              diameterMm, "pipe_od", "#,##0.000"),
-        input(1, "dimensionRatio", QStringLiteral("Pipe Dimension Ratio"), {}, factor, "pipe_sdr", "#,##0.00"),
-        input(2, "yieldFactor", QStringLiteral("Tensile Yield Design Safety Factor"), {}, factor, "yield_safety_factor",
-              "#,##0.0"),
-        input(3, "timeFactor", QStringLiteral("Time Under Tension Design Safety Factor"), {}, factor,
-              "time_safety_factor", "#,##0.00"),
-        input(4, "yieldStrength", QStringLiteral("Tensile Yield Strength [psi]"), QStringLiteral("Tensile Yield Strength [MPa]"),
-              strengthMpa, "tensile_yield_strength", "#,##0"),
-        resultRow(5, QStringLiteral("load"), QStringLiteral("ATL - Allowable Tensile Load [lbf]"),
-                  QStringLiteral("ATL - Allowable Tensile Load [kN]"), forceKn, QStringLiteral("#,##0"),
-                  QStringLiteral("#,##0.0")),
-    };
+    s.boxes = tableBoxes(atlRows);
     for (BoxSpec &b : s.boxes)
         b.selectsAll = false;
     // A dimension ratio between 0 and 1 gives a negative load, which the method shows as it
@@ -126,7 +149,8 @@ CalculatorSpec makeAtlSpec()
                                         m.title = QStringLiteral("HDD Plexor - Velmaro Ravovod");
                                         throw m;
                                     }
-                                }};
+                                },
+                                {}};
     s.formula = allowableTensileLoad;
     s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 1, 2, 3, 4})};
     // The usual safety factors and yield strengths, for the engineer to read beside the inputs.
@@ -153,9 +177,33 @@ CalculatorSpec makeAtlSpec()
 
 // ---- PE collapse after installation (ASTM F1962-05) ----
 
+// Both collapse checks: the pipe must fit its borehole (the window's own message); the ovality
+// must lie within the fit of f0, beyond which the factor, and with it the collapse pressure,
+// comes out several times too high.
+InputCheck pipeInBorehole(const QString &misfit, const QString &misfitTitle, int ovalityRow)
+{
+    return {-1,
+            [=](const FormulaInputs &in, UnitSystem) {
+                CalculatorMessage m;
+                if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
+                    m.text = misfit;
+                    m.title = misfitTitle;
+                    throw m;
+                }
+                if (!hdd::OvalityWithinFit(in["ovality"])) {
+                    m.text = QStringLiteral("Input value(s) out of range !");
+                    m.icon = platform::Icon::Critical;
+                    m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
+                    m.focusBox = ovalityRow;
+                    m.clearResults = true;
+                    throw m;
+                }
+            },
+            {}};
+}
+
 double lbPerIn3FromKnM3(double knM3) { return knM3 / U::KnM3PerLbFt3 / 1728; }
 double knM3FromLbPerIn3(double lbIn3) { return lbIn3 * 1728 * U::KnM3PerLbFt3; }
-double lbPerIn3FromLbFt3(double lbFt3) { return lbFt3 / 1728; }
 // The fluid is typed per cubic foot (or kN/m³) and computed per cubic inch.
 constexpr Quantity fluidUnitWeight = shownInEnglishAs(
     convertedBy(Quantity{Quantity::Kind::UnitWeight}, lbPerIn3FromKnM3, knM3FromLbPerIn3,
@@ -226,6 +274,34 @@ ReportSpec collapseReport()
     return r;
 }
 
+// The inputs, then the results. Stored format: pipe_wt holds the dimension ratio and sdr the
+// ovality.
+const TableRow collapseRows[] = {
+    {0, "boreholeDiameter", "Internal Borehole Diameter", inch, diameterMm, "#,##0.0", "borehole_diameter"},
+    {1, "depth", "Depth of the Borehole below Ground Surface", foot, lengthM, "#,##0.0", "depth_of_borehole"},
+    {2, "fluidUnitWeight", "Unit Weight of Fluid in Borehole", perFt3, fluidUnitWeight, "#,##0.00", "mud_weight"},
+    {3, "soilUnitWeight", "Unit Weight of Soil", perFt3, unitWeightKnM3, "#,##0.00", "soil_weight"},
+    {4, "frictionAngle", "Internal Friction Angle of Soil [\u00b0]", noUnit, angle, "#,##0.0", "friction_angle"},
+    {5, "outsideDiameter", "Pipe Outside Diameter", inch, diameterMm, "#,##0.000", "pipe_od"},
+    {6, "dimensionRatio", "Standard Dimension Ratio", noUnit, factor, "#,##0.000", "pipe_wt"},
+    {hdd::kCollapseOvalityRow, "ovality", "Percent of Ovality", noUnit, number, "#,##0.0", "sdr"},
+    {8, "modulus", "Apparent Modulus of Elasticity", psiMpa, modulusMpa, "#,##0", "modulus_of_elasticity"},
+    {9, "poissonsRatio", "Poisson's Ratio", noUnit, poissonsRatio, "#,##0.00", "poisson_ratio"},
+    {10, "radius", "Radius of Curvature", foot, radiusInches, "#,##0.0", "radius_of_curvature"},
+    {11, "liveLoad", "Live Load", {" [lb/ft\u00b2]", " [kPa]"}, liveLoadPsf, "#,##0.0", "p_live"},
+    {13, "earthPressureCoefficient", "Earth Pressure Coefficient", noUnit, number, "##0.00"},
+    {14, "archingFactor", "Arching Factor", noUnit, number, "##0.00"},
+    {15, "earthPressure", "External Earth Pressure", {" [psi] ", " [kPa] "}, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {16, "netPressure", "Net External Pressure", {" [psi] ", " [kPa] "}, stressKpa, "##0.00", nullptr, "##0.0"},
+    {17, "pressureDeflection", "External Pressure Deflection [%]", noUnit, number, "##0.00"},
+    {18, "buoyantDeflection", "Buoyant Deflection [%]", noUnit, number, "##0.00"},
+    {19, "reissnerDeflection", "Deflection due to Reissner Effect [%]", noUnit, number, "##0.00"},
+    {20, "f0", "Ovality Compensation Factor [%]", noUnit, number, "##0.00"},
+    {21, "collapsePressure", "Critical Collapse Pressure (No Safety Factor)", {" [psi]", " [KPa]"}, stressKpa, "##0.00",
+     nullptr, "##0.0"},
+    {22, "safetyFactor", "Safety Factor against Buckling", noUnit, number, "##0.00"},
+};
+
 CalculatorSpec makeCollapseSpec()
 {
     CalculatorSpec s = peHddSpec("frmPE_Collapse", "PE Pipe Post-Installation Loads, Deflection, & Unconstrained Collapse",
@@ -235,85 +311,23 @@ CalculatorSpec makeCollapseSpec()
     s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.storesInputsOnly = true;
-    const auto stress = [](int index, const char *id, const char *caption, const char *englishMask,
-                           const char *metricMask) {
-        const QString c = QLatin1String(caption);
-        QString metric = c;
-        metric.replace(QStringLiteral("[psi]"), index == 21 ? QStringLiteral("[KPa]") : QStringLiteral("[kPa]"));
-        return resultRow(index, QLatin1String(id), c, metric, stressKpa, QLatin1String(englishMask),
-                         QLatin1String(metricMask));
-    };
-    const auto plain = [](int index, const char *id, const char *caption) {
-        return resultRow(index, QLatin1String(id), QLatin1String(caption), QLatin1String(caption), number,
-                         QStringLiteral("##0.00"));
-    };
-    BoxSpec poisson = input(9, "poissonsRatio", QStringLiteral("Poisson's Ratio"), {}, poissonsRatio, "poisson_ratio",
-                            "#,##0.00");
-    poisson = withDefaults(poisson, DefaultValue::number(0.45, QStringLiteral("0.00")),
-                           DefaultValue::number(0.45, QStringLiteral("0.00")));
     BoxSpec pressure = makeBox(hdd::kCollapsePressureRow, QStringLiteral("Pipe Internal Pressure [psi]"),
                                QStringLiteral("Pipe Internal Pressure [kPa]"));
     pressure.id = QStringLiteral("internalPressure");
     pressure.hidden = true;
     pressure.outOfReach = true;
-    s.boxes = {
-        input(0, "boreholeDiameter", QStringLiteral("Internal Borehole Diameter [in]"),
-              QStringLiteral("Internal Borehole Diameter [mm]"), diameterMm, "borehole_diameter", "#,##0.0"),
-        input(1, "depth", QStringLiteral("Depth of the Borehole below Ground Surface [ft]"),
-              QStringLiteral("Depth of the Borehole below Ground Surface [m]"), lengthM, "depth_of_borehole", "#,##0.0"),
-        input(2, "fluidUnitWeight", "Unit Weight of Fluid in Borehole [lb/ft" + cubed + "]",
-              "Unit Weight of Fluid in Borehole [kN/m" + cubed + "]", fluidUnitWeight, "mud_weight", "#,##0.00"),
-        input(3, "soilUnitWeight", "Unit Weight of Soil [lb/ft" + cubed + "]", "Unit Weight of Soil [kN/m" + cubed + "]",
-              unitWeightKnM3, "soil_weight", "#,##0.00"),
-        input(4, "frictionAngle", "Internal Friction Angle of Soil [" + degree + "]", {}, angle, "friction_angle",
-              "#,##0.0"),
-        input(5, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
-              diameterMm, "pipe_od", "#,##0.000"),
-        // Stored format: pipe_wt holds the dimension ratio and sdr the ovality.
-        input(6, "dimensionRatio", QStringLiteral("Standard Dimension Ratio"), {}, factor, "pipe_wt", "#,##0.000"),
-        input(hdd::kCollapseOvalityRow, "ovality", QStringLiteral("Percent of Ovality"), {}, number, "sdr", "#,##0.0"),
-        input(8, "modulus", QStringLiteral("Apparent Modulus of Elasticity [psi]"),
-              QStringLiteral("Apparent Modulus of Elasticity [MPa]"), modulusMpa, "modulus_of_elasticity", "#,##0"),
-        poisson,
-        input(10, "radius", QStringLiteral("Radius of Curvature [ft]"), QStringLiteral("Radius of Curvature [m]"),
-              radiusInches, "radius_of_curvature", "#,##0.0"),
-        input(11, "liveLoad", "Live Load [lb/ft" + squared + "]", QStringLiteral("Live Load [kPa]"), liveLoadPsf, "p_live",
-              "#,##0.0"),
-        pressure,
-        plain(13, "earthPressureCoefficient", "Earth Pressure Coefficient"),
-        plain(14, "archingFactor", "Arching Factor"),
-        stress(15, "earthPressure", "External Earth Pressure [psi] ", "#,##0.00", "#,##0.0"),
-        stress(16, "netPressure", "Net External Pressure [psi] ", "##0.00", "##0.0"),
-        plain(17, "pressureDeflection", "External Pressure Deflection [%]"),
-        plain(18, "buoyantDeflection", "Buoyant Deflection [%]"),
-        plain(19, "reissnerDeflection", "Deflection due to Reissner Effect [%]"),
-        plain(20, "f0", "Ovality Compensation Factor [%]"),
-        stress(21, "collapsePressure", "Critical Collapse Pressure (No Safety Factor) [psi]", "##0.00", "##0.0"),
-        plain(22, "safetyFactor", "Safety Factor against Buckling"),
-    };
+    const DefaultValue poisson = DefaultValue::number(0.45, QStringLiteral("0.00"));
+    for (const BoxSpec &b : tableBoxes(collapseRows)) {
+        if (b.index == hdd::kCollapsePressureRow + 1)
+            s.boxes << pressure;
+        s.boxes << (b.index == 9 ? withDefaults(b, poisson, poisson) : b);
+    }
     s.deriveOrdersFromRows();
     // A stored box that holds no number is asked for with the focus in it.
     s.saveRules.focusBeforeMessage = s.requiredBoxes;
-    // The pipe must fit its borehole; the ovality must lie within the fit of f0, beyond
-    // which the factor, and with it the collapse pressure, comes out several times too high.
-    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
-                                    if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
-                                        CalculatorMessage m;
-                                        m.text = QStringLiteral("Please check numerical values for pipe outside diameter "
-                                                                "and internal borehole diameter!  ");
-                                        m.title = QStringLiteral("HDD Plexor");
-                                        throw m;
-                                    }
-                                    if (!hdd::OvalityWithinFit(in["ovality"])) {
-                                        CalculatorMessage m;
-                                        m.text = QStringLiteral("Input value(s) out of range !");
-                                        m.icon = platform::Icon::Critical;
-                                        m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
-                                        m.focusBox = hdd::kCollapseOvalityRow;
-                                        m.clearResults = true;
-                                        throw m;
-                                    }
-                                }};
+    s.inputChecks << pipeInBorehole(QStringLiteral("Please check numerical values for pipe outside diameter and internal "
+                                                   "borehole diameter!  "),
+                                    QStringLiteral("HDD Plexor"), hdd::kCollapseOvalityRow);
     s.formula = peCollapse;
     s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"),
                                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {9}, 0)};
@@ -428,8 +442,7 @@ FormulaResults pePullForce(const FormulaInputs &in, UnitSystem)
 }
 
 // rptPE_PullForce: the data block in two columns under its section captions, the verdicts
-// beside the axial stresses; the figure panel below it holds the turned bore-path figure
-// (its items are reserved here and drawn by the window's report).
+// beside the axial stresses; the figure panel below it holds the turned bore-path figure.
 ReportSpec pullForceReport()
 {
     ReportSpec r;
@@ -492,18 +505,89 @@ ReportSpec pullForceReport()
                   {4120, QStringLiteral("Label64"), QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress:"),
                    {5760, 11250, 5580, 270}},
                   {4121, QStringLiteral("Label65"), QStringLiteral("Pull Force:"), {1170, 11430, 3960, 270}}};
-    // The figure panel's two pictures and four rules, made so by the window's report.
-    r.captions << ReportCaption{4122, QStringLiteral("Image2"), {}, {3240, 15750, 4770, 14220}};
-    const char *lines[] = {"Line8", "Line9", "Line10", "Line11"};
-    for (int i = 0; i < 4; ++i)
-        r.captions << ReportCaption{4123 + i, QLatin1String(lines[i]), {}, {}};
-    r.captions << ReportCaption{4127, QStringLiteral("Image3"), {}, {8280, 20160, 990, 4500}};
+    // The detail section is two pages tall: the data block, then the figure panel ruled round
+    // the bore path and its caption, both turned a quarter to read up the page.
+    r.pageBreaks = {15120};
+    const int top = 15570, bottom = 30060, left = 900, right = 11430;
+    const int figure = hdd::kPullBorePathComponent;
+    r.drawings = {{4122, QStringLiteral("Image2"), {3240, 15750, 4770, 14220}, {}, figure, 0},
+                  {4123, QStringLiteral("Line8"), {}, {left, top, right, top}},
+                  {4124, QStringLiteral("Line9"), {}, {left, top, left, bottom}},
+                  {4125, QStringLiteral("Line10"), {}, {right, top, right, bottom}},
+                  {4126, QStringLiteral("Line11"), {}, {left, bottom, right, bottom}},
+                  {4127, QStringLiteral("Image3"), {8280, 20160, 990, 4500}, {}, figure, 1}};
     // The verdicts beside the axial stresses of points A to D.
     for (int i = 0; i < 4; ++i)
         r.captions << ReportCaption{hdd::kPullReportFirstVerdict + i, QStringLiteral("Label%1").arg(66 + i), {},
-                                    {10080, 11970 + 360 * i, 1170, 270}};
+                                    {10080, 11970 + 360 * i, 1170, 270}, hdd::kPullFirstVerdict + i};
     return r;
 }
+
+// The inputs in the order they stand: the pipe, the bore path, the water and mud.
+const TableRow pullInputs[] = {
+    {0, "outsideDiameter", "Pipe Outside Diameter", inch, diameterMm, "#,##0.000", "pipe_od"},
+    {1, "wallThickness", "Pipe Minimum Wall Thickness", inch, wallMm, "#,##0.000", "min_wt"},
+    {2, "dimensionRatio", "Standard Dimension Ratio", noUnit, factor, "#,##0.0", "pipe_sdr"},
+    {3, "pipeGravity", "Specific Gravity of the Pipe Material", noUnit, factor, "#,##0.00", "sg_pipe_material"},
+    {4, "poissonsRatio", "Poisson's Ratio", noUnit, poissonsRatio, "#,##0.00", "poisson_ratio"},
+    {5, "modulusLongTerm", "Long-Term Apparent Modulus of Elasticity", psiMpa, modulusMpa, "#,##0.0", "long_term_modulus"},
+    {6, "modulus24h", "24 hr - Apparent Modulus of Elasticity", psiMpa, modulusMpa, "#,##0.0", "short_term_modulus"},
+    {7, "safePullStress", "Allowable/Safe Pull Stress", {"[psi]", "[kPa]"}, safeStressKpa, "#,##0.0", "allowable_pull_stress"},
+    {hdd::kPullOvalityRow, "ovality", "Percent of Pipe Ovality [%]", noUnit, number, "#,##0.0", "percent_of_pipe_ovality"},
+    {8, "depth", "H - Depth of the Bore", foot, lengthM, "#,##0.0", "h_bore"},
+    {9, "entryAngle", "Pipe Entry Angle (HDD Exit Angle) [\u00b0]", noUnit, angle, "#,##0.0", "pipe_entry_angle"},
+    {10, "exitAngle", "Pipe Exit Angle (HDD Entry Angle) [\u00b0]", noUnit, angle, "#,##0.0", "pipe_exit_angle"},
+    {11, "surfaceDrag", "L1 - Pipe Drag on Surface", foot, depthM, "#,##0.0", "pipe_drag_on_surface"},
+    {12, "crossingLength", "Length of the Crossing", foot, lengthM, "#,##0.0", "length_of_crossing"},
+    {hdd::kPullBoreholeRow, "boreholeDiameter", "Backreamed Borehole Diameter", inch, diameterMm, "#,##0.00",
+     "backreamed_borehole_diameter"},
+    {13, "waterUnitWeight", "Unit Weight of Water", perFt3, unitWeightKnM3, "#,##0.00", "unit_weight_of_water"},
+    {14, "mudGravity", "Specific Gravity of the Mud Slurry", noUnit, factor, "#,##0.00", "sg_of_mud_slurry"},
+    {15, "surfaceFriction", "Coefficient of Friction at the Surface", noUnit, coefficient, "#,##0.00",
+     "coefficient_of_friction_on_surface"},
+    {16, "boreholeFriction", "Coefficient of Friction within Borehole", noUnit, coefficient, "#,##0.00",
+     "coefficient_of_friction_in_borehole"},
+    {hdd::kPullHydrokineticRow, "hydrokineticPressure", "Hydrokinetic Pressure", psiKpa, stressKpa, "#,##0.0",
+     "hydrokinetic_pressure"},
+};
+
+// The values an input opens with, and Clear puts back.
+const struct {
+    int row;
+    double english, metric;
+    const char *englishMask, *metricMask;
+} pullDefaults[] = {{4, 0.45, 0.45, "0.00", "0.00"},
+                    {13, 62.4, 9.81, "#,##0.00", "#,##0.00"},
+                    {hdd::kPullHydrokineticRow, 10, 68.95, "#,###", "#,###.00"}};
+
+// The results in the order they stand.
+const TableRow pullResults[] = {
+    {17, "radiusEntry", "Average Radius of Curvature for Path at Pipe Entry", foot, lengthM, "#,##0.0"},
+    {18, "radiusExit", "Average Radius of Curvature for Path at Pipe Exit", foot, lengthM, "#,##0.0"},
+    {19, "lengthDown", "L2 - Horizontal Distance to Achive Desired Depth", foot, lengthM, "#,##0.00"},
+    {20, "lengthUp", "L4 - Horizontal Distance to Achive Rise to the Surface", foot, lengthM, "#,##0.00"},
+    {21, "lengthBottom", "L3 - Additional Distance Traversed at Desired Depth", foot, lengthM, "#,##0.00"},
+    {22, "bendingStrain", "Bending Strain", {" [in/in]", " [mm/mm]"}, number, "#,##0.000000"},
+    {23, "bendingStress", "Bending Stress", psiKpa, stressKpa, "#,##0.00"},
+    {24, "pipeWeight", "Weight of Empty Pipe", lbfPerFt, weightKnPerM, "#,##0.00"},
+    {25, "netBuoyancy", "Net Upward Buoyant Force on Empty Pipe", lbfPerFt, weightKnPerM, "#,##0.00"},
+    {26, "pullA", "Pull Force on Pipe at Point A", lbf, forceKn, "#,##0.00"},
+    {27, "pullB", "Pull Force on Pipe at Point B", lbf, forceKn, "#,##0.00"},
+    {28, "pullC", "Pull Force on Pipe at Point C", lbf, forceKn, "#,##0.00"},
+    {29, "pullD", "Pull Force on Pipe at Point D", lbf, forceKn, "#,##0.00"},
+    {30, "allowableStress", "Allowable/Safe Tensile Stress", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {31, "stressA", "Axial Tensile Stress at Point A", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {32, "stressB", "Axial Tensile Stress at Point B", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {33, "stressC", "Axial Tensile Stress at Point C", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {34, "stressD", "Axial Tensile Stress at Point D", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {35, "breakawayLink", "Breakaway Links Settings", lbf, forceKn, "#,##0.0"},
+    {36, "staticHead", "Static Head Pressure", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {37, "maximumPressure", "Maximum Pressure During Pullback", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {38, "f0", "Ovality Compensation Factor", noUnit, number, "#,##0.00"},
+    {39, "tensileReduction", "Tensile Reduction Factor", noUnit, number, "#,##0.00"},
+    {40, "collapsePressure", "Critical Collapse Pressure", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
+    {41, "safetyFactor", "Safety Factor Against Collapse", noUnit, number, "#,##0.00"},
+};
 
 CalculatorSpec makePullForceSpec()
 {
@@ -521,33 +605,9 @@ CalculatorSpec makePullForceSpec()
     // the inputs in front.
     s.pageAfterCalculation = hdd::kPullResultsPage;
     s.storesInputsOnly = true;
+    // The date box takes typing; Save stores it as typed.
+    s.dateTakesTyping = true;
     const QString page0 = s.pages[0], page1 = s.pages[1];
-    const auto in = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
-                        const char *column, const char *mask) {
-        BoxSpec b = input(index, id, english, metric, q, column, mask);
-        b.page = page0;
-        b.selectsAll = false;
-        return b;
-    };
-    const auto second = [&](int index, int text, const char *id, const QString &english, const QString &metric,
-                            const Quantity &q, const char *column, const char *mask) {
-        BoxSpec b = in(index, id, english, metric, q, column, mask);
-        b.control = QStringLiteral("Text2(%1)").arg(text);
-        b.captionControl = QStringLiteral("Label3(%1)").arg(text);
-        return b;
-    };
-    const auto out = [&](int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
-                         const char *englishMask, const char *metricMask = nullptr) {
-        BoxSpec b = resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(englishMask),
-                              metricMask ? QLatin1String(metricMask) : QLatin1String(englishMask));
-        b.page = page1;
-        b.selectsAll = false;
-        return b;
-    };
-    const auto ft = [](const char *caption) {
-        return qMakePair(QLatin1String(caption) + QStringLiteral(" [ft]"), QLatin1String(caption) + QStringLiteral(" [m]"));
-    };
-    const QString angleUnit = QStringLiteral(" [") + degree + QStringLiteral("]");
     BoxSpec poissonList = makeBox(hdd::kPullPoissonList, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
     poissonList.id = QStringLiteral("poissonDuration");
     poissonList.rowKind = RowKind::List;
@@ -556,113 +616,51 @@ CalculatorSpec makePullForceSpec()
     poissonList.items = {QStringLiteral("Long-Term"), QStringLiteral("Short-Term")};
     poissonList.englishDefault = poissonList.metricDefault = DefaultValue::number(0, {});
     poissonList.page = page0;
-    const DefaultValue poisson = DefaultValue::number(0.45, QStringLiteral("0.00"));
-    s.boxes = {
-        in(0, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in]"), QStringLiteral("Pipe Outside Diameter [mm]"),
-           diameterMm, "pipe_od", "#,##0.000"),
-        in(1, "wallThickness", QStringLiteral("Pipe Minimum Wall Thickness [in]"),
-           QStringLiteral("Pipe Minimum Wall Thickness [mm]"), wallMm, "min_wt", "#,##0.000"),
-        in(2, "dimensionRatio", QStringLiteral("Standard Dimension Ratio"), {}, factor, "pipe_sdr", "#,##0.0"),
-        in(3, "pipeGravity", QStringLiteral("Specific Gravity of the Pipe Material"), {}, factor, "sg_pipe_material",
-           "#,##0.00"),
-        poissonList,
-        withDefaults(in(4, "poissonsRatio", QStringLiteral("Poisson's Ratio"), {}, poissonsRatio, "poisson_ratio",
-                        "#,##0.00"),
-                     poisson, poisson),
-        in(5, "modulusLongTerm", QStringLiteral("Long-Term Apparent Modulus of Elasticity [psi]"),
-           QStringLiteral("Long-Term Apparent Modulus of Elasticity [MPa]"), modulusMpa, "long_term_modulus", "#,##0.0"),
-        in(6, "modulus24h", QStringLiteral("24 hr - Apparent Modulus of Elasticity [psi]"),
-           QStringLiteral("24 hr - Apparent Modulus of Elasticity [MPa]"), modulusMpa, "short_term_modulus", "#,##0.0"),
-        in(7, "safePullStress", QStringLiteral("Allowable/Safe Pull Stress[psi]"),
-           QStringLiteral("Allowable/Safe Pull Stress[kPa]"), safeStressKpa, "allowable_pull_stress", "#,##0.0"),
-        second(hdd::kPullOvalityRow, 0, "ovality", QStringLiteral("Percent of Pipe Ovality [%]"), {}, number,
-               "percent_of_pipe_ovality", "#,##0.0"),
-        in(8, "depth", ft("H - Depth of the Bore").first, ft("H - Depth of the Bore").second, lengthM, "h_bore",
-           "#,##0.0"),
-        in(9, "entryAngle", "Pipe Entry Angle (HDD Exit Angle)" + angleUnit, {}, angle, "pipe_entry_angle", "#,##0.0"),
-        in(10, "exitAngle", "Pipe Exit Angle (HDD Entry Angle)" + angleUnit, {}, angle, "pipe_exit_angle", "#,##0.0"),
-        in(11, "surfaceDrag", ft("L1 - Pipe Drag on Surface").first, ft("L1 - Pipe Drag on Surface").second, depthM,
-           "pipe_drag_on_surface", "#,##0.0"),
-        in(12, "crossingLength", ft("Length of the Crossing").first, ft("Length of the Crossing").second, lengthM,
-           "length_of_crossing", "#,##0.0"),
-        second(hdd::kPullBoreholeRow, 1, "boreholeDiameter", QStringLiteral("Backreamed Borehole Diameter [in]"),
-               QStringLiteral("Backreamed Borehole Diameter [mm]"), diameterMm, "backreamed_borehole_diameter", "#,##0.00"),
-        withDefaults(in(13, "waterUnitWeight", "Unit Weight of Water [lb/ft" + cubed + "]",
-                        "Unit Weight of Water [kN/m" + cubed + "]", unitWeightKnM3, "unit_weight_of_water", "#,##0.00"),
-                     DefaultValue::number(62.4, QStringLiteral("#,##0.00")),
-                     DefaultValue::number(9.81, QStringLiteral("#,##0.00"))),
-        in(14, "mudGravity", QStringLiteral("Specific Gravity of the Mud Slurry"), {}, factor, "sg_of_mud_slurry",
-           "#,##0.00"),
-        in(15, "surfaceFriction", QStringLiteral("Coefficient of Friction at the Surface"), {}, coefficient,
-           "coefficient_of_friction_on_surface", "#,##0.00"),
-        in(16, "boreholeFriction", QStringLiteral("Coefficient of Friction within Borehole"), {}, coefficient,
-           "coefficient_of_friction_in_borehole", "#,##0.00"),
-        withDefaults(second(hdd::kPullHydrokineticRow, 2, "hydrokineticPressure", QStringLiteral("Hydrokinetic Pressure [psi]"),
-                            QStringLiteral("Hydrokinetic Pressure [kPa]"), stressKpa, "hydrokinetic_pressure", "#,##0.0"),
-                     DefaultValue::number(10, QStringLiteral("#,###")),
-                     DefaultValue::number(68.95, QStringLiteral("#,###.00"))),
-    };
-    const auto len = [&](int index, const char *id, const char *caption, const char *mask) {
-        return out(index, id, QLatin1String(caption) + QStringLiteral(" [ft]"), QLatin1String(caption) + QStringLiteral(" [m]"),
-                   lengthM, mask);
-    };
-    const auto psi = [&](int index, const char *id, const char *caption, const char *englishMask, const char *metricMask) {
-        return out(index, id, QLatin1String(caption) + QStringLiteral(" [psi]"),
-                   QLatin1String(caption) + QStringLiteral(" [kPa]"), stressKpa, englishMask, metricMask);
-    };
-    const auto lbf = [&](int index, const char *id, const char *caption, const char *mask) {
-        return out(index, id, QLatin1String(caption) + QStringLiteral(" [lbf]"),
-                   QLatin1String(caption) + QStringLiteral(" [kN]"), forceKn, mask);
-    };
-    s.boxes << len(17, "radiusEntry", "Average Radius of Curvature for Path at Pipe Entry", "#,##0.0")
-            << len(18, "radiusExit", "Average Radius of Curvature for Path at Pipe Exit", "#,##0.0")
-            << len(19, "lengthDown", "L2 - Horizontal Distance to Achive Desired Depth", "#,##0.00")
-            << len(20, "lengthUp", "L4 - Horizontal Distance to Achive Rise to the Surface", "#,##0.00")
-            << len(21, "lengthBottom", "L3 - Additional Distance Traversed at Desired Depth", "#,##0.00")
-            << out(22, "bendingStrain", QStringLiteral("Bending Strain [in/in]"), QStringLiteral("Bending Strain [mm/mm]"),
-                   number, "#,##0.000000")
-            << psi(23, "bendingStress", "Bending Stress", "#,##0.00", "#,##0.00")
-            << out(24, "pipeWeight", QStringLiteral("Weight of Empty Pipe [lbf/ft]"),
-                   QStringLiteral("Weight of Empty Pipe [kN/m]"), weightKnPerM, "#,##0.00")
-            << out(25, "netBuoyancy", QStringLiteral("Net Upward Buoyant Force on Empty Pipe [lbf/ft]"),
-                   QStringLiteral("Net Upward Buoyant Force on Empty Pipe [kN/m]"), weightKnPerM, "#,##0.00")
-            << lbf(26, "pullA", "Pull Force on Pipe at Point A", "#,##0.00")
-            << lbf(27, "pullB", "Pull Force on Pipe at Point B", "#,##0.00")
-            << lbf(28, "pullC", "Pull Force on Pipe at Point C", "#,##0.00")
-            << lbf(29, "pullD", "Pull Force on Pipe at Point D", "#,##0.00")
-            << psi(30, "allowableStress", "Allowable/Safe Tensile Stress", "#,##0.00", "#,##0.0");
-    const char *points = "ABCD";
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray id = QByteArray("stress") + points[i];
-        const QByteArray caption = QByteArray("Axial Tensile Stress at Point ") + points[i];
-        s.boxes << psi(31 + i, id.constData(), caption.constData(), "#,##0.00", "#,##0.0");
+    for (BoxSpec b : tableBoxes(pullInputs)) {
+        if (b.index == 4)
+            s.boxes << poissonList;
+        b.page = page0;
+        b.selectsAll = false;
+        // The ovality, borehole and hydrokinetic boxes are the second array, Text2(0) to Text2(2).
+        if (const int second = b.index - hdd::kPullOvalityRow; second >= 0) {
+            b.control = QStringLiteral("Text2(%1)").arg(second);
+            b.captionControl = QStringLiteral("Label3(%1)").arg(second);
+        }
+        for (const auto &d : pullDefaults)
+            if (d.row == b.index)
+                b = withDefaults(b, DefaultValue::number(d.english, QLatin1String(d.englishMask)),
+                                 DefaultValue::number(d.metric, QLatin1String(d.metricMask)));
+        s.boxes << b;
+    }
+    for (BoxSpec b : tableBoxes(pullResults)) {
+        b.page = page1;
+        b.selectsAll = false;
+        s.boxes << b;
+        const int point = b.index - 31;
+        if (point < 0 || point > 3)
+            continue;
         // PASS or FAIL in bold right of its stress box, which keeps its caption (the verdict's
         // own stays hidden).
-        const QString point = QStringLiteral("Point %1:").arg(QLatin1Char(points[i]));
-        BoxSpec verdict = makeBox(hdd::kPullFirstVerdict + i, point, point);
-        verdict.id = QStringLiteral("verdict") + QLatin1Char(points[i]);
+        const QString caption = QStringLiteral("Point %1:").arg(QLatin1Char("ABCD"[point]));
+        BoxSpec verdict = makeBox(hdd::kPullFirstVerdict + point, caption, caption);
+        verdict.id = QStringLiteral("verdict") + QLatin1Char("ABCD"[point]);
         verdict.rowKind = RowKind::Label;
-        verdict.control = QStringLiteral("Label2(%1)").arg(i);
-        verdict.captionControl = QStringLiteral("Label4(%1)").arg(i);
+        verdict.control = QStringLiteral("Label2(%1)").arg(point);
+        verdict.captionControl = QStringLiteral("Label4(%1)").arg(point);
         verdict.result = true;
         verdict.page = page1;
-        verdict.besideRow = 31 + i;
+        verdict.besideRow = b.index;
         verdict.besideAfter = true;
         verdict.boldText = true;
         s.boxes << verdict;
     }
-    s.boxes << lbf(35, "breakawayLink", "Breakaway Links Settings", "#,##0.0")
-            << psi(36, "staticHead", "Static Head Pressure", "#,##0.00", "#,##0.0")
-            << psi(37, "maximumPressure", "Maximum Pressure During Pullback", "#,##0.00", "#,##0.0")
-            << out(38, "f0", QStringLiteral("Ovality Compensation Factor"), {}, number, "#,##0.00")
-            << out(39, "tensileReduction", QStringLiteral("Tensile Reduction Factor"), {}, number, "#,##0.00")
-            << psi(40, "collapsePressure", "Critical Collapse Pressure", "#,##0.00", "#,##0.0")
-            << out(41, "safetyFactor", QStringLiteral("Safety Factor Against Collapse"), {}, number, "#,##0.00");
+    QList<int> valueRows;
     for (BoxSpec &b : s.boxes) {
-        if (b.metricCaption.isEmpty())
-            b.metricCaption = b.englishCaption;
         b.frame = pullForceFrameOf(b.index);
+        if (b.rowKind == RowKind::Value)
+            valueRows << b.index;
     }
+    std::sort(valueRows.begin(), valueRows.end());
     // The method's reading order: the pipe, the ovality, the bore path, the borehole, the
     // water and mud, the hydrokinetic pressure.
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, hdd::kPullOvalityRow, 8, 9, 10, 11, 12, hdd::kPullBoreholeRow,
@@ -671,30 +669,12 @@ CalculatorSpec makePullForceSpec()
     // Every stored box must hold a number: one that does not is asked for on its page, which
     // comes to the front from the results page where Save stands.
     s.saveRules.focusBeforeMessage = s.requiredBoxes;
-    // The pipe must be smaller than its borehole; the ovality within the fit of f0.
-    s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
-                                    if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
-                                        CalculatorMessage m;
-                                        m.text = QStringLiteral("Please check input numerical values for pipe outside "
-                                                                "diameter and borehole diameter! ");
-                                        throw m;
-                                    }
-                                    if (!hdd::OvalityWithinFit(in["ovality"])) {
-                                        CalculatorMessage m;
-                                        m.text = QStringLiteral("Input value(s) out of range !");
-                                        m.icon = platform::Icon::Critical;
-                                        m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
-                                        m.focusBox = hdd::kPullOvalityRow;
-                                        m.clearResults = true;
-                                        throw m;
-                                    }
-                                }};
+    s.inputChecks << pipeInBorehole(QStringLiteral("Please check input numerical values for pipe outside diameter and "
+                                                   "borehole diameter! "),
+                                    CalculatorMessage().title, hdd::kPullOvalityRow);
     s.formula = pePullForce;
     s.reactions = {Reaction::fillRows(hdd::kPullPoissonList, {4}, {{QStringLiteral("0.45")}, {QStringLiteral("0.35")}}),
-                   Reaction::clear(QStringLiteral("Command2"), QStringLiteral("Clear"),
-                                   {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
-                                    hdd::kPullOvalityRow, hdd::kPullBoreholeRow, hdd::kPullHydrokineticRow},
+                   Reaction::clear(QStringLiteral("Command2"), QStringLiteral("Clear"), valueRows,
                                    {4, 13, hdd::kPullHydrokineticRow}, 0)};
     // The inputs page as it reads: the header, the pipe, the bore path, the water and mud,
     // then "Calculate".
@@ -718,9 +698,13 @@ CalculatorSpec makePullForceSpec()
     // panel, the pipe, then the bore path over the water and mud with "Clear" and
     // "Calculate" below. The results: their left column beside the stress check over the
     // rest, "Report" and "Save" one over the other beside them.
-    s.layout = {Placement::slot(hdd::kBorePathSlot),
+    ComponentSpec figure, typicalValues;
+    figure.kind = hdd::kBorePathKind;
+    typicalValues.kind = hdd::kTypicalValuesKind;
+    s.components = {figure, typicalValues};
+    s.layout = {Placement::ofComponent(hdd::kPullBorePathComponent),
                 Placement::header(page0),
-                Placement::slot(hdd::kReferencePanelSlot, page0),
+                Placement::ofComponent(hdd::kPullTypicalValuesComponent, page0),
                 Placement::frame(QStringLiteral("Frame1"), page0, 1),
                 Placement::frame(QStringLiteral("Frame2"), page0, 2),
                 Placement::frame(QStringLiteral("Frame3"), page0, 2),

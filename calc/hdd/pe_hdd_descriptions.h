@@ -22,9 +22,9 @@ inline constexpr int kPullFirstVerdict = 45; // Label2(0) to Label2(3), points A
 inline constexpr int kPullPoissonList = 49;  // cboPoisson
 inline constexpr int kPullResultsPage = 1;
 inline constexpr int kPullReportFirstVerdict = 4128; // rptPE_PullForce's Label66 to Label69
-// The holders of the bore path figure and of the Table X1.1 reference panel.
-inline const QString kBorePathSlot = QStringLiteral("BorePath");
-inline const QString kReferencePanelSlot = QStringLiteral("ReferencePanel");
+// The components: the bore path figure and the Table X1.1 reference panel.
+inline constexpr int kPullBorePathComponent = 0;
+inline constexpr int kPullTypicalValuesComponent = 1;
 } // namespace hdd
 
 const CalculatorSpec &pePullForceSpec();

@@ -6,16 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <utility>
 
-#include "calc/hdd/pe_hdd_descriptions.h"
-#include "framework/calculator_report.h"
+#include "framework/calculator_window.h"
 #include "framework/program_state.h"
-#include "platform/report/report.h"
-
-// ---- The pull force window ----
 
 namespace {
 
@@ -23,7 +18,7 @@ namespace {
 // the bore from A down to B, along to C and up to D, with H and L1 to L4.
 class BorePathFigure : public QWidget {
 public:
-    explicit BorePathFigure(QWidget *parent) : QWidget(parent)
+    BorePathFigure()
     {
         setObjectName(QStringLiteral("Picture1"));
         setFixedSize(720, 146);
@@ -107,31 +102,51 @@ const QList<ReferenceList> &referenceLists()
 
 } // namespace
 
-PePullForceWindow::PePullForceWindow(ProgramState &program, QWidget *parent)
-    : CalculatorWindow(pePullForceSpec(), program, parent)
+BorePathComponent::BorePathComponent() : holder_(std::make_unique<QWidget>())
 {
-    // This window's date box takes typing; Save stores it as typed.
-    headerBox(2)->setReadOnly(false);
-    QWidget *figureSlot = slot(hdd::kBorePathSlot);
-    figure_ = new BorePathFigure(figureSlot);
-    figureSlot->layout()->addWidget(figure_);
-    figureSlot->layout()->setAlignment(figure_, Qt::AlignHCenter);
-    buildReferencePanel(slot(hdd::kReferencePanelSlot));
+    holder_->setObjectName(QStringLiteral("BorePath"));
+    auto *column = new QVBoxLayout(holder_.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    figure_ = new BorePathFigure;
+    column->addWidget(figure_, 0, Qt::AlignHCenter);
 }
 
-void PePullForceWindow::buildReferencePanel(QWidget *holder)
+BorePathComponent::~BorePathComponent() = default;
+
+QImage BorePathComponent::reportImage(int part) const
 {
-    auto *panel = new QGroupBox(QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 "), holder);
+    const QTransform quarterTurn = QTransform().rotate(-90);
+    if (part == 0) {
+        QImage figure(figure_->size(), QImage::Format_RGB32);
+        figure_->render(&figure);
+        return figure.transformed(quarterTurn);
+    }
+    QImage caption(430, 60, QImage::Format_RGB32);
+    caption.fill(Qt::white);
+    QPainter p(&caption);
+    QFont f = p.font();
+    f.setPointSize(16);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(caption.rect(), Qt::AlignCenter, QStringLiteral("HDD Borepath Profile"));
+    p.end();
+    return caption.transformed(quarterTurn);
+}
+
+TypicalValuesComponent::TypicalValuesComponent(const CalculatorWindow &window)
+    : window_(window), panel_(std::make_unique<QGroupBox>(QStringLiteral("Reference: ASTM F 1962 - 05; Table X1.1 ")))
+{
+    QWidget *panel = panel_.get();
     panel->setObjectName(QStringLiteral("Frame6"));
     auto *column = new QVBoxLayout(panel);
-    hdpe_ = new QRadioButton(QStringLiteral("HDPE"), panel);
-    hdpe_->setObjectName(QStringLiteral("Option1"));
-    mdpe_ = new QRadioButton(QStringLiteral("MDPE"), panel);
-    mdpe_->setObjectName(QStringLiteral("Option2"));
-    hdpe_->setChecked(true);
+    auto *hdpe = new QRadioButton(QStringLiteral("HDPE"), panel);
+    hdpe->setObjectName(QStringLiteral("Option1"));
+    auto *mdpe = new QRadioButton(QStringLiteral("MDPE"), panel);
+    mdpe->setObjectName(QStringLiteral("Option2"));
+    hdpe->setChecked(true);
     auto *options = new QHBoxLayout;
-    options->addWidget(hdpe_);
-    options->addWidget(mdpe_);
+    options->addWidget(hdpe);
+    options->addWidget(mdpe);
     column->addLayout(options);
     QGroupBox *frames[4] = {};
     for (int i = 0; i < 4; ++i) {
@@ -150,7 +165,7 @@ void PePullForceWindow::buildReferencePanel(QWidget *holder)
         row->addWidget(lists_[i]);
         row->addWidget(values_[i]);
         column->addWidget(frames[i]);
-        connect(lists_[i], &QComboBox::activated, this, [this, i] { showValue(i); });
+        QObject::connect(lists_[i], &QComboBox::activated, panel, [this, i] { showValue(i); });
     }
     // HDPE shows its two frames; MDPE the other two, each as last left.
     const auto showMaterial = [frames](bool hdpeShown) {
@@ -160,22 +175,23 @@ void PePullForceWindow::buildReferencePanel(QWidget *holder)
         frames[3]->setVisible(!hdpeShown);
     };
     showMaterial(true);
-    connect(hdpe_, &QRadioButton::toggled, this, [showMaterial](bool on) { showMaterial(on); });
-    holder->layout()->addWidget(panel);
+    QObject::connect(hdpe, &QRadioButton::toggled, panel, showMaterial);
 }
 
-void PePullForceWindow::showValue(int list)
+TypicalValuesComponent::~TypicalValuesComponent() = default;
+
+void TypicalValuesComponent::showValue(int list)
 {
     const ReferenceList &r = referenceLists().at(list);
     const int pick = lists_[list]->currentIndex();
-    const QStringList &texts = program().units() == UnitSystem::Metric ? r.metric : r.english;
+    const QStringList &texts = window_.program().units() == UnitSystem::Metric ? r.metric : r.english;
     if (pick >= 0 && pick < texts.size())
         values_[list]->setText(texts.at(pick));
 }
 
-void PePullForceWindow::openLists()
+void TypicalValuesComponent::open()
 {
-    const bool metric = program().units() == UnitSystem::Metric;
+    const bool metric = window_.program().units() == UnitSystem::Metric;
     for (int i = 0; i < 4; ++i) {
         const ReferenceList &r = referenceLists().at(i);
         lists_[i]->clear();
@@ -185,48 +201,12 @@ void PePullForceWindow::openLists()
     }
 }
 
-report::Report PePullForceWindow::filledReport() const
+void registerPeHddComponents()
 {
-    const report::Report base = CalculatorWindow::filledReport();
-    report::Layout layout = base.layout();
-    // The detail section is two pages tall: the data block, then the figure panel.
-    layout.pageBreaks = {15120};
-    const int panelTop = 15570, panelBottom = 30060, panelLeft = 900, panelRight = 11430;
-    const QLine rules[] = {{panelLeft, panelTop, panelRight, panelTop},
-                           {panelLeft, panelTop, panelLeft, panelBottom},
-                           {panelRight, panelTop, panelRight, panelBottom},
-                           {panelLeft, panelBottom, panelRight, panelBottom}};
-    for (report::Item &i : layout.items) {
-        if (i.number == 4122 || i.number == 4127) {
-            i.kind = report::ItemKind::Image;
-        } else if (i.number >= 4123 && i.number <= 4126) {
-            i.kind = report::ItemKind::Line;
-            i.line = rules[i.number - 4123];
-        }
-    }
-    report::Report out(layout);
-    out.setTag(base.tag());
-    for (const report::Item &i : base.layout().items)
-        if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
-            if (i.number < 4122 || i.number > 4127)
-                out.setText(i.number, base.text(i.number));
-    out.setPicture(spec().report.imageItem, program().LogoPath);
-    for (int i = 0; i < 4; ++i)
-        out.setText(hdd::kPullReportFirstVerdict + i, resultLabel(hdd::kPullFirstVerdict + i)->text());
-    // The figure and its caption, a quarter turn so that they read from the bottom up.
-    QImage figure(figure_->size(), QImage::Format_RGB32);
-    figure_->render(&figure);
-    out.setImage(4122, figure.transformed(QTransform().rotate(-90)));
-    QImage caption(430, 60, QImage::Format_RGB32);
-    caption.fill(Qt::white);
-    {
-        QPainter p(&caption);
-        QFont f = p.font();
-        f.setPointSize(16);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(caption.rect(), Qt::AlignCenter, QStringLiteral("HDD Borepath Profile"));
-    }
-    out.setImage(4127, caption.transformed(QTransform().rotate(-90)));
-    return out;
+    ComponentMakers::instance().add(hdd::kBorePathKind, [](CalculatorWindow &, const ComponentSpec &) {
+        return std::make_unique<BorePathComponent>();
+    });
+    ComponentMakers::instance().add(hdd::kTypicalValuesKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        return std::make_unique<TypicalValuesComponent>(window);
+    });
 }

@@ -1,36 +1,55 @@
 #pragma once
-#include "framework/calculator_window.h"
+// The pull force window's own parts, as components its description places: the bore-path
+// figure above the pages and the Table X1.1 reference panel of typical values.
+#include <QString>
+#include <memory>
+
+#include "framework/window_component.h"
 
 class QComboBox;
 class QLabel;
 class QRadioButton;
 
-// The PE pull force window. A subclass: the bore-path figure above the pages and the Table
-// X1.1 reference panel (HDPE or MDPE, each list's typical value in a label beside it) and
-// the report's figure panel with the bore path turned a quarter are more than rows say.
-class PePullForceWindow : public CalculatorWindow {
-    Q_OBJECT
+namespace hdd {
+inline const QString kBorePathKind = QStringLiteral("peBorePath");
+inline const QString kTypicalValuesKind = QStringLiteral("peTypicalValues");
+} // namespace hdd
+
+// The side view of the crossing. Its report pictures, turned a quarter to read up the
+// page: 0 the figure, 1 its caption.
+class BorePathComponent : public WindowComponent {
 public:
-    explicit PePullForceWindow(ProgramState &program, QWidget *parent = nullptr);
-
+    BorePathComponent();
+    ~BorePathComponent() override;
+    QWidget *widget() const override { return holder_.get(); }
     QWidget *figure() const { return figure_; }
-    QComboBox *referenceList(int i) const { return lists_[i]; }
-    QLabel *referenceValue(int i) const { return values_[i]; }
-
-    // The data block as the description lays it out, the verdicts beside the stresses, and
-    // the figure panel with the bore path turned to read up the page.
-    report::Report filledReport() const override;
-
-protected:
-    void openLists() override;
+    QImage reportImage(int part) const override;
 
 private:
-    void buildReferencePanel(QWidget *holder);
+    std::unique_ptr<QWidget> holder_;
+    QWidget *figure_ = nullptr;
+};
+
+// ASTM F1962-05 Table X1.1 for the engineer to read: HDPE or MDPE, and four duration lists
+// (modulus and safe pull stress of each material), each showing its typical value beside it.
+// Nothing of it is computed or kept with the project.
+class TypicalValuesComponent : public WindowComponent {
+public:
+    explicit TypicalValuesComponent(const CalculatorWindow &window);
+    ~TypicalValuesComponent() override;
+    QWidget *widget() const override { return panel_.get(); }
+    void open() override;
+    QComboBox *list(int i) const { return lists_[i]; }
+    QLabel *value(int i) const { return values_[i]; }
+
+private:
     void showValue(int list);
 
-    QWidget *figure_ = nullptr;
-    QRadioButton *hdpe_ = nullptr;
-    QRadioButton *mdpe_ = nullptr;
+    const CalculatorWindow &window_;
+    std::unique_ptr<QWidget> panel_;
     QComboBox *lists_[4] = {};
     QLabel *values_[4] = {};
 };
+
+// Registers both kinds; once, before the window opens.
+void registerPeHddComponents();

@@ -1081,6 +1081,70 @@ QString frameOf(const QWidget *control)
     return {};
 }
 
+// A sketch as a stand-in component: its first report picture a red bar, no second one.
+class SketchComponent : public WindowComponent {
+public:
+    QWidget *widget() const override { return &label_; }
+    QImage reportImage(int part) const override
+    {
+        if (part != 0)
+            return {};
+        QImage bar(40, 20, QImage::Format_RGB32);
+        bar.fill(Qt::red);
+        return bar;
+    }
+
+private:
+    mutable QLabel label_;
+};
+
+// A short main's volume with its class shown in a label row (3), and a report that prints
+// the class after a fixed caption. Drawn: that caption prints the label's text, and a second
+// page holds the sketch's two pictures under a rule; plain: the caption's own text, one page.
+CalculatorSpec reportOfDrawings(bool drawn)
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = drawn ? QStringLiteral("frmDrawnReportFixture") : QStringLiteral("frmPlainReportFixture");
+    s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+    BoxSpec rating = makeBox(3, QStringLiteral("Class"), QStringLiteral("Class"));
+    rating.id = QStringLiteral("rating");
+    rating.rowKind = RowKind::Label;
+    rating.control = QStringLiteral("Label6");
+    rating.result = true;
+    s.boxes << rating;
+    s.resultBoxes = {2, 3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults()
+            .set(QStringLiteral("volume"), in["length"] * in["area"])
+            .setText(QStringLiteral("rating"), QStringLiteral("Class 150"));
+    };
+    ComponentSpec sketch;
+    sketch.kind = QStringLiteral("sketch");
+    s.components = {sketch};
+    ComponentMakers::instance().add(QStringLiteral("sketch"), [](CalculatorWindow &, const ComponentSpec &) {
+        return std::make_unique<SketchComponent>();
+    });
+    s.report.captions = {{5001, QStringLiteral("Label70"), QStringLiteral("Class:"), {2160, 9000, 1000, 270}},
+                         {5002, QStringLiteral("Label71"), QStringLiteral("(none)"), {3240, 9000, 1000, 270}, drawn ? 3 : -1}};
+    if (drawn) {
+        s.report.pageBreaks = {15120};
+        s.report.drawings = {{5003, QStringLiteral("Image2"), {900, 15570, 2000, 1000}, {}, 0, 0},
+                             {5004, QStringLiteral("Image3"), {900, 17000, 2000, 1000}, {}, 0, 1},
+                             {5005, QStringLiteral("Line8"), {}, {900, 15500, 11430, 15500}}};
+    }
+    return s;
+}
+CalculatorSpec drawnReportSpec() { return reportOfDrawings(true); }
+CalculatorSpec plainReportSpec() { return reportOfDrawings(false); }
+
+CalculatorSpec typedDateSpec()
+{
+    CalculatorSpec s = reportOfDrawings(false);
+    s.formId = QStringLiteral("frmTypedDateFixture");
+    s.dateTakesTyping = true;
+    return s;
+}
+
 // Records the faults the frame reported.
 class FaultWindow : public FixtureWindow {
 public:
@@ -3289,6 +3353,71 @@ private slots:
         Fixture plain(QStringLiteral("English"), &paged());
         plain.window->option(1, 1)->click();
         QCOMPARE(plain.window->box(0)->width(), w->box(8)->width());
+    }
+
+    // A report's drawings: a picture a component draws, a blank where it draws none (never the
+    // logo), a rule, the panel on a page of its own; a caption printing a row's label. None of
+    // it described: the captions print their own texts on one page.
+    void reportDrawingsAndRowCaptions_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("drawn on a second page") << true;
+        QTest::newRow("plain, one page") << false;
+    }
+    void reportDrawingsAndRowCaptions()
+    {
+        QFETCH(bool, drawn);
+        Fixture f(QStringLiteral("English"), drawn ? &kept<drawnReportSpec>() : &kept<plainReportSpec>());
+        f.window->box(0)->setText(QStringLiteral("10"));
+        f.window->box(1)->setText(QStringLiteral("2"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), QStringLiteral("20.0"));
+        const report::Report r = FillCalculatorReport(*f.window);
+        QCOMPARE(r.text(5001), QStringLiteral("Class:"));
+        QCOMPARE(r.text(5002), drawn ? QStringLiteral("Class 150") : QStringLiteral("(none)"));
+        QCOMPARE(r.pageCount(), drawn ? 2 : 1);
+        if (!drawn) {
+            // The logo is the only picture, and the common frame's rules the only rules.
+            for (const report::Item &i : r.layout().items) {
+                QVERIFY(i.kind != report::ItemKind::Image || i.number == f.window->spec().report.imageItem);
+                QVERIFY(i.kind != report::ItemKind::Line || i.name != QStringLiteral("Line8"));
+            }
+            return;
+        }
+        const report::Item *sketch = r.layout().find(5003);
+        QCOMPARE(sketch->kind, report::ItemKind::Image);
+        QCOMPARE(sketch->image.pixel(0, 0), qRgb(255, 0, 0));
+        const report::Item *none = r.layout().find(5004);
+        QCOMPARE(none->kind, report::ItemKind::Image);
+        QVERIFY(!none->image.isNull());
+        QCOMPARE(none->image.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(r.layout().find(5005)->kind, report::ItemKind::Line);
+        QCOMPARE(r.layout().find(5005)->line, QLine(900, 15500, 11430, 15500));
+    }
+
+    // The date box takes typing where the description says so, and Save keeps it as typed;
+    // otherwise only the opening writes it.
+    void aDateThatTakesTyping_data()
+    {
+        QTest::addColumn<bool>("takesTyping");
+        QTest::newRow("takes typing") << true;
+        QTest::newRow("written by the opening only") << false;
+    }
+    void aDateThatTakesTyping()
+    {
+        QFETCH(bool, takesTyping);
+        Fixture f(QStringLiteral("English"), takesTyping ? &kept<typedDateSpec>() : &kept<plainReportSpec>());
+        QLineEdit *date = f.window->headerBox(2);
+        QCOMPARE(date->isReadOnly(), !takesTyping);
+        const QString opening = date->text();
+        QVERIFY(!opening.isEmpty());
+        date->setFocus();
+        QTest::keyClicks(date, QStringLiteral(" (survey)"));
+        const QString expected = takesTyping ? opening + QStringLiteral(" (survey)") : opening;
+        QCOMPARE(date->text(), expected);
+        f.calculateAndSave(QStringLiteral("10"), QStringLiteral("2"));
+        QCOMPARE(f.storage.saved.size(), 1);
+        QCOMPARE(f.storage.saved.last().date, expected);
     }
 };
 

@@ -23,7 +23,18 @@
 
 namespace {
 
-PePullForceWindow *openPullForce() { return qobject_cast<PePullForceWindow *>(showCalculator(QStringLiteral("frmPE_PullForce"))); }
+CalculatorWindow *openPullForce() { return showCalculator(QStringLiteral("frmPE_PullForce")); }
+
+// The Table X1.1 panel and the bore path figure, the window's components.
+TypicalValuesComponent *typicalValues(CalculatorWindow *w)
+{
+    return dynamic_cast<TypicalValuesComponent *>(w->component(hdd::kPullTypicalValuesComponent));
+}
+QWidget *borePathFigure(CalculatorWindow *w)
+{
+    auto *c = dynamic_cast<BorePathComponent *>(w->component(hdd::kPullBorePathComponent));
+    return c ? c->figure() : nullptr;
+}
 
 // Boxes in the method's reading order: Text1(0) to Text1(7), Text2(0), Text1(8) to
 // Text1(12), Text2(1), Text1(13) to Text1(16), Text2(2).
@@ -105,21 +116,22 @@ private slots:
         QFETCH(QStringList, defaults);
         QFETCH(QStringList, values);
         TestProgram program(units);
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         QVERIFY(w);
+        QVERIFY(typicalValues(w));
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("Installation of PE Pipe by HDD - Pull Force & Installation Stresses (Revision: 12.0.0)"));
         QCOMPARE(QStringList({w->box(4)->text(), w->box(13)->text(), w->textBox(hdd::kPullHydrokineticRow)->text()}),
                  defaults);
         QStringList shown;
         for (int i = 0; i < 4; ++i)
-            shown << w->referenceValue(i)->text();
+            shown << typicalValues(w)->value(i)->text();
         QCOMPARE(shown, values);
         QCOMPARE(w->findChild<QComboBox *>("cboPoisson")->currentText(), QStringLiteral("Long-Term"));
         QVERIFY(w->resultsPageLocked());
         QCOMPARE(w->pages()->currentIndex(), 0);
         QCOMPARE(w->pages()->tabText(0).trimmed(), QStringLiteral("Input Variables"));
-        QVERIFY(w->figure()->isVisibleTo(w));
+        QVERIFY(borePathFigure(w) && borePathFigure(w)->isVisibleTo(w));
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -137,7 +149,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         TestProgram program(units);
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         typeInputs(w, inputs);
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -152,7 +164,7 @@ private slots:
     void verdictsAndGeometry()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         typeInputs(w, englishInputs);
         // Equal angles: R1 = R2 and L2 = L4 (60 / 0.2094395 = 286.48 ft).
         w->box(10)->setText(QStringLiteral("12"));
@@ -173,7 +185,7 @@ private slots:
     void noStressAtD()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         QStringList inputs = englishInputs;
         inputs[17] = inputs[18] = inputs[19] = QStringLiteral("0");
         typeInputs(w, inputs);
@@ -191,7 +203,7 @@ private slots:
     void messages()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         typeInputs(w, englishInputs);
         w->calculateButton()->click();
         // D equal to the borehole: the method's message, nothing computed.
@@ -224,7 +236,7 @@ private slots:
     void lists()
     {
         TestProgram program("Metric");
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         auto *poisson = w->findChild<QComboBox *>("cboPoisson");
         QVERIFY(userPick(poisson, QStringLiteral("Short-Term")));
         QCOMPARE(w->box(4)->text(), QStringLiteral("0.35"));
@@ -233,17 +245,19 @@ private slots:
         w->findChild<QRadioButton *>("Option2")->click();
         QVERIFY(w->findChild<QWidget *>("Frame9")->isVisibleTo(w));
         QVERIFY(!w->findChild<QWidget *>("FrameHDPE2")->isVisibleTo(w));
-        QVERIFY(userPick(w->referenceList(3), QStringLiteral("24 h")));
-        QCOMPARE(w->referenceValue(3)->text(), QStringLiteral("5.515.8 [kPa]"));
-        QVERIFY(userPick(w->referenceList(0), QStringLiteral("50 Years")));
-        QCOMPARE(w->referenceValue(0)->text(), QStringLiteral("194.4 [MPa]"));
+        TypicalValuesComponent *reference = typicalValues(w);
+        QVERIFY(reference);
+        QVERIFY(userPick(reference->list(3), QStringLiteral("24 h")));
+        QCOMPARE(reference->value(3)->text(), QStringLiteral("5.515.8 [kPa]"));
+        QVERIFY(userPick(reference->list(0), QStringLiteral("50 Years")));
+        QCOMPARE(reference->value(0)->text(), QStringLiteral("194.4 [MPa]"));
         QCOMPARE(w->box(5)->text(), QString());
     }
 
     void clear()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         fillHeader(w, QStringLiteral("Line 1"));
         typeInputs(w, englishInputs);
         w->box(4)->setText(QStringLiteral("0.4"));
@@ -263,7 +277,7 @@ private slots:
     void saveAndReopen()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         typeInputs(w, englishInputs);
         w->box(4)->setText(QStringLiteral("0.456"));
         fillHeader(w, QStringLiteral("Line 1"));
@@ -311,7 +325,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         typeInputs(w, englishInputs);
         fillHeader(w, QStringLiteral("Line 1"));
         w->calculateButton()->click();
@@ -334,7 +348,7 @@ private slots:
     void report()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         typeInputs(w, englishInputs);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Line 1"));
@@ -379,7 +393,7 @@ private slots:
     void junkInEveryBox()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         QList<int> resultRows;
         for (int i = 17; i <= 41; ++i)
             resultRows << i;
@@ -397,7 +411,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         QStringList expected{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "cboPoisson", "Text1(4)", "Text1(5)",
                              "Text1(6)", "Text1(7)", "Text2(0)", "Text1(8)", "Text1(9)", "Text1(10)", "Text1(11)",
                              "Text1(12)", "Text2(1)", "Text1(13)", "Text1(14)", "Text1(15)", "Text1(16)", "Text2(2)",
@@ -408,7 +422,7 @@ private slots:
     void helpKey()
     {
         TestProgram program;
-        PePullForceWindow *w = openPullForce();
+        CalculatorWindow *w = openPullForce();
         QVERIFY(ContextIDs::windowHelpContext(QStringLiteral("frmPE_PullForce")) != 0);
         for (QWidget *from : {static_cast<QWidget *>(w->box(2)), static_cast<QWidget *>(w->findChild<QComboBox *>("cboPoisson")),
                               static_cast<QWidget *>(w->calculateButton())}) {
