@@ -456,7 +456,6 @@ void CalculatorWindow::picked(int index)
 {
     // What a pick writes follows from it: the pick itself was the edit.
     const ProgramWrite own(this);
-    const UnitSystem units = program_.units();
     for (const Reaction &r : spec_.reactions) {
         if (r.trigger != index)
             continue;
@@ -485,21 +484,18 @@ void CalculatorWindow::picked(int index)
             break;
         }
         case Reaction::Kind::FillRows: {
-            const BoxSpec *trigger = spec_.box(r.textsFollowRow >= 0 ? r.textsFollowRow : index);
-            const int pick = trigger ? pickOf(*trigger) : -1;
-            const QList<QStringList> &table =
-                units == UnitSystem::Metric && !r.metricTexts.isEmpty() ? r.metricTexts : r.texts;
-            if (pick < 0 || pick >= table.size())
+            const QStringList *texts = reactionTexts(r);
+            if (!texts)
                 break;
-            for (int k = 0; k < r.rows.size() && k < table.at(pick).size(); ++k)
+            for (int k = 0; k < r.rows.size() && k < texts->size(); ++k)
                 if (QLineEdit *e = textBox(r.rows.at(k))) {
-                    const bool changed = e->text() != table.at(pick).at(k);
-                    e->setText(table.at(pick).at(k));
+                    const bool changed = e->text() != texts->at(k);
+                    e->setText(texts->at(k));
                     // Where results follow the rows read, a changed row is an edit of it.
                     if (changed && spec_.resultsFollowReadRowsOnly)
                         userEdited(e);
                 } else if (QLabel *l = resultLabel(r.rows.at(k))) {
-                    l->setText(table.at(pick).at(k));
+                    l->setText(texts->at(k));
                 }
             focusEmptiedRow(r);
             break;
