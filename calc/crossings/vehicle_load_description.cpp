@@ -330,22 +330,9 @@ BoxSpec pickList(int index, const char *id, const char *control, const QString &
     return b;
 }
 
-// The design's three columns: the header over the pipe selector and its picks; the pipe and
-// operational data; the results over the buttons. The bending frame heads the right column
-// of the wheel window and follows the data in the track window.
-void placeColumns(CalculatorSpec &s, int bendingColumn)
-{
-    s.layout = {Placement::header(),
-                Placement::ofComponent(0),
-                Placement::frame(s.inputsFrameName, {}, 1),
-                Placement::frame(QStringLiteral("Frame8"), {}, bendingColumn),
-                Placement::frame(s.resultsFrameName, {}, 2),
-                Placement::buttonRow({QStringLiteral("Command1"), s.saveButton, s.reportButton, s.calculateButton}, {}, 2)};
-}
-
 // What both windows share: the class location limits, the soil and crossing lists, the pipe
-// selector writing diameter, wall and SMYS, and the Yes/No bending pair over the span rows.
-// The track window names its classes without a colon, and has no top layer frame.
+// selector writing diameter, wall and SMYS, and the Yes/No bending pair over the span rows;
+// the wheel window's top layer list. The track window names its classes without a colon.
 void commonRows(CalculatorSpec &s, bool wheel)
 {
     const int operatingCaption = wheel ? 1 : 0;
@@ -359,6 +346,15 @@ void commonRows(CalculatorSpec &s, bool wheel)
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.resultsFrameName = QStringLiteral("Frame2");
+    // The design's three columns: the header over the pipe selector and its picks; the pipe
+    // and operational data; the results over the buttons. The bending frame heads the right
+    // column of the wheel window and follows the data in the track window.
+    s.layout = {Placement::header(),
+                Placement::ofComponent(0),
+                Placement::frame(s.inputsFrameName, {}, 1),
+                Placement::frame(QStringLiteral("Frame8"), {}, wheel ? 2 : 1),
+                Placement::frame(s.resultsFrameName, {}, 2),
+                Placement::buttonRow({QStringLiteral("Command1"), s.saveButton, s.reportButton, s.calculateButton}, {}, 2)};
     // The header's captions are Label5(0) to Label5(4) less the one naming the operating class.
     s.headerCaptionNames = operatingCaption == 0 ? indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4})
                                                  : indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
@@ -373,8 +369,8 @@ void commonRows(CalculatorSpec &s, bool wheel)
     if (wheel)
         s.frames.insert(2, inPipeFrame("Frame6", "Top Layer/Pavement Type && Material"));
 
-    QStringList designClasses, soils, crossings;
-    QList<QStringList> limits, operatingClasses, soilTexts, metricSoilTexts, crossingTexts;
+    QStringList designClasses, soils, crossings, layers;
+    QList<QStringList> limits, operatingClasses, soilTexts, metricSoilTexts, crossingTexts, layerTexts, metricLayerTexts;
     for (const ClassLocationLimit &c : classLimits) {
         designClasses << QLatin1String(c.designClass);
         operatingClasses << QStringList{QLatin1String(c.operatingClasses[0]), QLatin1String(c.operatingClasses[1])};
@@ -388,6 +384,11 @@ void commonRows(CalculatorSpec &s, bool wheel)
     for (const CrossingType &t : crossingTypes) {
         crossings << QLatin1String(t.name);
         crossingTexts << QStringList{shown(t.bending, "0.000"), shown(t.deflection, "0.000")};
+    }
+    for (const TopLayer &t : topLayers) {
+        layers << QLatin1String(t.name);
+        layerTexts << QStringList{shown(t.impact, "0.0"), shown(t.modulus, "#,###,###"), shown(t.poisson, "0.00")};
+        metricLayerTexts << QStringList{shown(t.impact, "0.0"), shown(t.metricModulus, "#,###.0"), shown(t.poisson, "0.00")};
     }
     const QString colon = wheel ? QStringLiteral(":") : QString();
     s.boxes << pickList(DesignClassRow, "designClass", "cboFFactor", QStringLiteral("Label4"),
@@ -416,7 +417,13 @@ void commonRows(CalculatorSpec &s, bool wheel)
     bending.acrossFrame = bending.optionsSideBySide = true;
     bending.storedValues = {1, BoxSpec::StoredAsNull};
     bending.reportCaption = QStringLiteral("Longitudinal Bending Stress Included: ");
-    s.boxes << withDefaults(bending, num(1, {}), num(1, {})) << spanBoxes(spanRow); // "No"
+    s.boxes << withDefaults(bending, num(1, {}), num(1, {})); // "No"
+    if (wheel) {
+        s.boxes << pickList(TopLayerRow, "topLayer", "Combo3", QStringLiteral("LabelTopLayer"),
+                            QStringLiteral("Pavement Type:"), layers, QStringLiteral("Frame6"));
+        s.reactions << Reaction::fillRows(TopLayerRow, {7, 8, 10}, layerTexts, metricLayerTexts);
+    }
+    s.boxes << spanBoxes(spanRow);
 
     // "Close" stands first in the row of buttons and discards the window's values. Either
     // operating class gives the design class's limits back, typed over or not. The span and
@@ -634,19 +641,22 @@ void trackReport(ReportSpec &r)
     r.numberRows();
 }
 
-// The window's orders: Calculate reads the inputs in the order given (the span only while
-// the bending stress is included), Save asks for them and the results but box 11.
-void orders(CalculatorSpec &s, const QList<int> &inputOrder, int firstResult, int lastResult, bool wheel)
+// The window's orders: Calculate reads boxes 0 to the deflection, then the wheel window's
+// cover, pavement and trench (the span only while the bending stress is included); the
+// results follow up to the percent; Save asks for them all but the track window's box 11.
+void orders(CalculatorSpec &s, int deflection, int percent, bool wheel)
 {
-    s.inputOrder = inputOrder;
-    for (int i = firstResult; i <= lastResult; ++i)
-        s.resultBoxes << i;
-    s.resultBoxes << VerdictRow;
-    for (int i : inputOrder)
+    for (int i = 0; i <= deflection; ++i)
+        s.inputOrder << i;
+    if (wheel)
+        s.inputOrder << 28 << 29 << 30;
+    for (int i : s.inputOrder)
         if (i != 11 || wheel)
             s.requiredBoxes << i;
-    for (int i = firstResult; i <= lastResult; ++i)
-        s.requiredBoxes << i;
+    for (int i = deflection + 1; i <= percent; ++i)
+        s.resultBoxes << i;
+    s.requiredBoxes << s.resultBoxes;
+    s.resultBoxes << VerdictRow;
 }
 
 CalculatorSpec wheelLoad()
@@ -657,23 +667,8 @@ CalculatorSpec wheelLoad()
     s.table = QStringLiteral("wheel_load_analysis");
     s.boxes << boxes(pipeRows) << boxes(wheelLayerRows) << boxes(coefficientRows) << boxes(wheelLoadRows);
     commonRows(s, true);
-    placeColumns(s, 2);
-
-    QStringList layers;
-    QList<QStringList> layerTexts, metricLayerTexts;
-    for (const TopLayer &t : topLayers) {
-        layers << QLatin1String(t.name);
-        layerTexts << QStringList{shown(t.impact, "0.0"), shown(t.modulus, "#,###,###"), shown(t.poisson, "0.00")};
-        metricLayerTexts << QStringList{shown(t.impact, "0.0"), shown(t.metricModulus, "#,###.0"), shown(t.poisson, "0.00")};
-    }
-    s.boxes.insert(s.boxes.size() - 2, pickList(TopLayerRow, "topLayer", "Combo3", QStringLiteral("LabelTopLayer"),
-                                                QStringLiteral("Pavement Type:"), layers, QStringLiteral("Frame6")));
-    s.reactions << Reaction::fillRows(TopLayerRow, {7, 8, 10}, layerTexts, metricLayerTexts);
     s.boxes << boxes(wheelResults) << percentAndVerdict(27);
-    QList<int> read;
-    for (int i = 0; i <= 17; ++i)
-        read << i;
-    orders(s, read << 28 << 29 << 30, 18, 27, true);
+    orders(s, 17, 27, true);
 
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const double b = in["trenchWidth"], h = in["cover"], ku = in["kuPrime"];
@@ -707,7 +702,6 @@ CalculatorSpec trackLoad()
     s.boxes[0].restoreMask = QStringLiteral("##0.000");
     s.boxes[11].hidden = s.boxes[11].outOfReach = true;
     commonRows(s, false);
-    placeColumns(s, 1);
     // Its inputs frame without the trailing colon. Its Save sends the engineer to an empty
     // header box and to an empty pipe, load, soil or trench box (the first group after its
     // message, the second before it); an empty span or result leaves the focus where it is.
@@ -718,10 +712,7 @@ CalculatorSpec trackLoad()
     for (int i = 12; i <= 16; ++i)
         s.saveRules.focusBeforeMessage << i;
     s.boxes << boxes(trackResults) << percentAndVerdict(32);
-    QList<int> read;
-    for (int i = 0; i <= 18; ++i)
-        read << i;
-    orders(s, read, 19, 32, false);
+    orders(s, 18, 32, false);
 
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const double b = in["trenchWidth"], h = in["cover"], ku = in["kuPrime"];
