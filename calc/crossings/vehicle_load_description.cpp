@@ -360,14 +360,16 @@ void commonRows(CalculatorSpec &s, bool wheel)
                                                  : indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     // The class lists and the soil, top layer and crossing frames stand in the pipe
     // selector's frame, below its picker.
-    const auto inPipeFrame = [](const char *name, const char *caption) {
-        return FrameSpec{.name = QLatin1String(name), .caption = QLatin1String(caption),
-                         .place = FrameSpec::Place::WithinFrame, .within = PipeFrame};
-    };
-    s.frames = {FrameSpec{PipeFrame, {}, FrameSpec::Place::OfComponent}, inPipeFrame("Frame4", "Soil Type"),
-                inPipeFrame("Frame7", "Crossing Construction Type"), FrameSpec{QStringLiteral("Frame8"), bendingCaption, FrameSpec::Place::Side}};
+    const FrameSpec::Place inPipe = FrameSpec::Place::WithinFrame;
+    s.frames = {FrameSpec{PipeFrame, {}, FrameSpec::Place::OfComponent},
+                FrameSpec{.name = QStringLiteral("Frame4"), .caption = QStringLiteral("Soil Type"), .place = inPipe,
+                          .within = PipeFrame},
+                FrameSpec{.name = QStringLiteral("Frame7"), .caption = QStringLiteral("Crossing Construction Type"),
+                          .place = inPipe, .within = PipeFrame},
+                FrameSpec{QStringLiteral("Frame8"), bendingCaption, FrameSpec::Place::Side}};
     if (wheel)
-        s.frames.insert(2, inPipeFrame("Frame6", "Top Layer/Pavement Type && Material"));
+        s.frames.insert(2, FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Top Layer/Pavement Type && Material"),
+                                     .place = inPipe, .within = PipeFrame});
 
     QStringList designClasses, soils, crossings, layers;
     QList<QStringList> limits, operatingClasses, soilTexts, metricSoilTexts, crossingTexts, layerTexts, metricLayerTexts;
