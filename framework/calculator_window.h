@@ -336,6 +336,9 @@ QString rowCaptionName(const BoxSpec &row);
 
 // The message of a numeric fault: "Input value(s) out of range !", critical icon.
 void showOutOfRangeMessage();
+// The same message thrown by a check of the inputs: the results emptied, the focus sent to
+// the box at fault.
+CalculatorMessage outOfRangeMessage(int focusBox);
 
 // Shows the calculator (opening it when it is not open). wasOpen tells which.
 CalculatorWindow *showCalculator(const QString &formId, bool *wasOpen = nullptr);

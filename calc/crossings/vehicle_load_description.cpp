@@ -462,15 +462,8 @@ void commonRows(CalculatorSpec &s, bool wheel)
 
     // A span of no length under a bending stress divides by zero: the engineer is sent to it.
     s.inputChecks << InputCheck{-1, [spanRow](const FormulaInputs &in, UnitSystem) {
-                                    if (in.picked(QStringLiteral("bendingIncluded")) != 0 || in["span"] != 0)
-                                        return;
-                                    CalculatorMessage m;
-                                    m.text = QStringLiteral("Input value(s) out of range !");
-                                    m.icon = platform::Icon::Critical;
-                                    m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
-                                    m.focusBox = spanRow;
-                                    m.clearResults = true;
-                                    throw m;
+                                    if (in.picked(QStringLiteral("bendingIncluded")) == 0 && in["span"] == 0)
+                                        throw outOfRangeMessage(spanRow);
                                 }};
 }
 
