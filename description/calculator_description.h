@@ -279,15 +279,9 @@ struct BoxSpec {
     // makes narrowedTwips narrower, its right edge kept, while the window is open.
     QString narrowedByButton;
     int narrowedTwips = 0;
-    // A symbol of the method (rich text, "K<sub>b</sub>") left of the caption, in room every
-    // caption of its frame leaves; its label named captionSymbolName.
-    QString captionSymbol;
-    QString captionSymbolName;
-    // The caption followed by a fraction as the method writes it, {before, numerator,
-    // denominator, after} ("= S over SMYS x 100"), drawn as one picture; the words name the box.
-    QStringList captionFraction;
-    // A label row on light yellow, named by its caption for a screen reader (a verdict).
-    bool highlighted = false;
+    QString captionSymbol, captionSymbolName; // a symbol ("K<sub>b</sub>") left of the caption, room left in its frame
+    QStringList captionFraction; // caption then {"=", "S", "SMYS", "x 100"} drawn as a fraction; the words name the box
+    bool highlighted = false;    // a label row on light yellow, named by its caption (a verdict)
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -787,12 +781,8 @@ struct Reaction {
     // FillRows: a row the pick empties takes the focus (the engineer types his own value), as
     // it does after a restore of that pick.
     bool focusesEmptied = false;
-    // ShowRows: the rows stay shown and belong to the project whatever the pick; Calculate
-    // reads them and Save asks for them only while the pick applies them.
-    bool keepsRowsShown = false;
-    // FillRows: the texts follow this row's pick, not the trigger's (either operating class
-    // writes back its design class's limits); -1: the trigger's.
-    int textsFollowRow = -1;
+    bool keepsRowsShown = false; // ShowRows: rows shown and kept whatever the pick, read and asked for only under it
+    int textsFollowRow = -1;     // FillRows: the texts by this row's pick, not the trigger's (a design class's limits)
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE
