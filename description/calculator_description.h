@@ -280,6 +280,9 @@ struct BoxSpec {
     // makes narrowedTwips narrower, its right edge kept, while the window is open.
     QString narrowedByButton;
     int narrowedTwips = 0;
+    QString captionSymbol, captionSymbolName; // a symbol ("K<sub>b</sub>") left of the caption, room left in its frame
+    QStringList captionFraction; // caption then {"=", "S", "SMYS", "x 100"} drawn as a fraction; the words name the box
+    bool highlighted = false;    // a label row on light yellow, named by its caption (a verdict)
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.
@@ -798,6 +801,8 @@ struct Reaction {
     // FillRows: a row the pick empties takes the focus (the engineer types his own value), as
     // it does after a restore of that pick.
     bool focusesEmptied = false;
+    bool keepsRowsShown = false; // ShowRows: rows shown and kept whatever the pick, read and asked for only under it
+    int textsFollowRow = -1;     // FillRows: the texts by this row's pick, not the trigger's (a design class's limits)
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE

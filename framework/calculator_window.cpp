@@ -16,10 +16,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -290,6 +292,40 @@ QLabel *CalculatorWindow::caption(int index) const { return captions_.value(inde
 QLineEdit *CalculatorWindow::headerBox(int index) const { return header_.value(index); }
 QString CalculatorWindow::notesText() const { return notes_->toPlainText(); }
 
+// A caption's words, then a fraction as the method writes it ("= S over SMYS x 100"), as one
+// picture; the words stand in the caption's own label over the room left for them.
+static void showFraction(QLabel *caption, QLabel *words, const QString &lead, const QStringList &parts)
+{
+    words->setText(lead);
+    const QFont font = caption->font();
+    const QFontMetrics m(font);
+    const QString equals = QStringLiteral(" %1 ").arg(parts.at(0));
+    const QString after = QStringLiteral(" ") + parts.at(3);
+    const int fraction = std::max(m.horizontalAdvance(parts.at(1)), m.horizontalAdvance(parts.at(2))) + 6;
+    const int room = m.horizontalAdvance(lead);
+    const int width = room + m.horizontalAdvance(equals) + fraction + m.horizontalAdvance(after) + 2;
+    const int height = 2 * m.height() + 3;
+    const qreal ratio = caption->devicePixelRatioF();
+    QPixmap picture(QSize(width, height) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.setPen(QPen(Qt::black));
+    const int middle = height / 2;
+    const int baseline = middle + m.ascent() / 2 - 1;
+    p.drawText(room, baseline, equals);
+    const int x = room + m.horizontalAdvance(equals);
+    p.drawText(QRect(x, 0, fraction, m.height()), Qt::AlignHCenter | Qt::AlignBottom, parts.at(1));
+    p.drawLine(x, middle, x + fraction, middle);
+    p.drawText(QRect(x, middle + 2, fraction, m.height()), Qt::AlignHCenter | Qt::AlignTop, parts.at(2));
+    p.drawText(x + fraction, baseline, after);
+    caption->setPixmap(picture);
+    caption->setAccessibleName(lead);
+    if (QWidget *box = caption->buddy())
+        box->setAccessibleName(lead);
+}
+
 void CalculatorWindow::setCaptions(UnitSystem units)
 {
     if (buttonsNote_)
@@ -297,6 +333,9 @@ void CalculatorWindow::setCaptions(UnitSystem units)
     for (const BoxSpec &b : spec_.boxes) {
         const QString &text = units == UnitSystem::Metric ? b.metricCaption : b.englishCaption;
         captions_.value(b.index)->setText(text);
+        if (b.captionFraction.size() == 4)
+            if (auto *words = captions_.value(b.index)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                showFraction(captions_.value(b.index), words, text, b.captionFraction);
         if (QGroupBox *frame = captionedFrames_.value(b.index))
             frame->setTitle(text);
         if (QCheckBox *check = checkBox(b.index))
@@ -346,7 +385,7 @@ bool CalculatorWindow::rowKept(int index) const { return rowApplies(index, true)
 bool CalculatorWindow::rowApplies(int index, bool kept) const
 {
     for (const Reaction &r : spec_.reactions) {
-        if (r.kind != Reaction::Kind::ShowRows || !r.rows.contains(index) || (kept && r.keepsHiddenRows))
+        if (r.kind != Reaction::Kind::ShowRows || !r.rows.contains(index) || (kept && (r.keepsHiddenRows || r.keepsRowsShown)))
             continue;
         const BoxSpec *trigger = spec_.box(r.trigger);
         if (!trigger || !r.picks.contains(pickOf(*trigger)))
@@ -359,7 +398,7 @@ bool CalculatorWindow::rowApplies(int index, bool kept) const
 // system's texts; none while the trigger has no pick the table covers.
 const QStringList *CalculatorWindow::reactionTexts(const Reaction &r) const
 {
-    const BoxSpec *trigger = spec_.box(r.trigger);
+    const BoxSpec *trigger = spec_.box(r.textsFollowRow >= 0 ? r.textsFollowRow : r.trigger);
     const int pick = trigger ? pickOf(*trigger) : -1;
     const QList<QStringList> &table = program_.units() == UnitSystem::Metric && !r.metricTexts.isEmpty() ? r.metricTexts : r.texts;
     return pick >= 0 && pick < table.size() ? &table.at(pick) : nullptr;
@@ -397,7 +436,7 @@ void CalculatorWindow::showApplyingRows()
         }
         if (r.kind == Reaction::Kind::RefillList)
             refillList(r, false);
-        if (r.kind != Reaction::Kind::ShowRows)
+        if (r.kind != Reaction::Kind::ShowRows || r.keepsRowsShown)
             continue;
         for (int index : r.rows) {
             const bool shown = rowApplies(index);
@@ -417,7 +456,6 @@ void CalculatorWindow::picked(int index)
 {
     // What a pick writes follows from it: the pick itself was the edit.
     const ProgramWrite own(this);
-    const UnitSystem units = program_.units();
     for (const Reaction &r : spec_.reactions) {
         if (r.trigger != index)
             continue;
@@ -446,21 +484,18 @@ void CalculatorWindow::picked(int index)
             break;
         }
         case Reaction::Kind::FillRows: {
-            const BoxSpec *trigger = spec_.box(index);
-            const int pick = trigger ? pickOf(*trigger) : -1;
-            const QList<QStringList> &table =
-                units == UnitSystem::Metric && !r.metricTexts.isEmpty() ? r.metricTexts : r.texts;
-            if (pick < 0 || pick >= table.size())
+            const QStringList *texts = reactionTexts(r);
+            if (!texts)
                 break;
-            for (int k = 0; k < r.rows.size() && k < table.at(pick).size(); ++k)
+            for (int k = 0; k < r.rows.size() && k < texts->size(); ++k)
                 if (QLineEdit *e = textBox(r.rows.at(k))) {
-                    const bool changed = e->text() != table.at(pick).at(k);
-                    e->setText(table.at(pick).at(k));
+                    const bool changed = e->text() != texts->at(k);
+                    e->setText(texts->at(k));
                     // Where results follow the rows read, a changed row is an edit of it.
                     if (changed && spec_.resultsFollowReadRowsOnly)
                         userEdited(e);
                 } else if (QLabel *l = resultLabel(r.rows.at(k))) {
-                    l->setText(table.at(pick).at(k));
+                    l->setText(texts->at(k));
                 }
             focusEmptiedRow(r);
             break;
@@ -549,6 +584,15 @@ QList<int> CalculatorWindow::checkOrder() const
     return order;
 }
 
+bool CalculatorWindow::requiresBox(int index) const
+{
+    // A row shown whatever the pick is asked for only while the pick applies it.
+    for (const Reaction &r : spec_.reactions)
+        if (r.kind == Reaction::Kind::ShowRows && r.keepsRowsShown && r.rows.contains(index) && !rowApplies(index))
+            return false;
+    return rowKept(index);
+}
+
 QLineEdit *CalculatorWindow::textBox(int index) const
 {
     if (QLineEdit *e = box(index))
@@ -576,6 +620,7 @@ void CalculatorWindow::clearResultBoxes()
 void CalculatorWindow::open()
 {
     const ProgramWrite own(this);
+    leaveRoomForSymbols();
     // Once every frame is built, the window's own too.
     tightenLayouts();
     // The Tab order the description names, where it is not the order of building.

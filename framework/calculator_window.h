@@ -199,7 +199,7 @@ protected:
     // some picks is asked for only while it applies).
     virtual QList<int> checkOrder() const;
     // False for a required box that does not apply to the picks made.
-    virtual bool requiresBox(int index) const { return rowKept(index); }
+    virtual bool requiresBox(int index) const;
     // After the required-box message of Save for an empty box: a window with pages brings
     // forward the page that holds it, where its method says so.
     virtual void requiredBoxMissing(int /*index*/) {}
@@ -280,6 +280,8 @@ private:
     void buildComponents();
     // Rows standing beside another row's box or across their frame.
     void placeRows();
+    // Captions of a frame with a row's symbol indented to leave it room.
+    void leaveRoomForSymbols();
     // A list row that keeps its caption at the head of the host row's line, the list and the
     // host's caption between it and the host's box.
     void placeBetweenCaptions(int index, int host);
@@ -334,6 +336,9 @@ QString rowCaptionName(const BoxSpec &row);
 
 // The message of a numeric fault: "Input value(s) out of range !", critical icon.
 void showOutOfRangeMessage();
+// The same message thrown by a check of the inputs: the results emptied, the focus sent to
+// the box at fault.
+CalculatorMessage outOfRangeMessage(int focusBox);
 
 // Shows the calculator (opening it when it is not open). wasOpen tells which.
 CalculatorWindow *showCalculator(const QString &formId, bool *wasOpen = nullptr);

@@ -152,10 +152,21 @@ static bool holdsDate(const QString &text)
     return false;
 }
 
+CalculatorMessage outOfRangeMessage(int focusBox)
+{
+    CalculatorMessage m;
+    m.text = QStringLiteral("Input value(s) out of range !");
+    m.icon = platform::Icon::Critical;
+    m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
+    m.focusBox = focusBox;
+    m.clearResults = true;
+    return m;
+}
+
 void showOutOfRangeMessage()
 {
-    platform::showMessage(QStringLiteral("Input value(s) out of range !"), platform::Icon::Critical,
-                          QStringLiteral("Davezora Deduzavo'v Plexor"));
+    const CalculatorMessage m = outOfRangeMessage(-1);
+    platform::showMessage(m.text, m.icon, m.title);
 }
 
 UnitSystem CalculatorWindow::calculationUnits() const

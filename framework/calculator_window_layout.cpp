@@ -481,6 +481,15 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
         label->setFont(bold);
     }
     captions_.insert(b.index, label);
+    // A symbol, or the words before a fraction, in a label of its own at the caption's left.
+    if (!b.captionSymbol.isEmpty() || !b.captionFraction.isEmpty()) {
+        auto *inner = new QLabel(b.captionFraction.isEmpty() ? b.captionSymbol : b.englishCaption, label);
+        inner->setObjectName(b.captionSymbolName);
+        inner->setTextFormat(b.captionFraction.isEmpty() ? Qt::RichText : Qt::PlainText);
+        auto *room = new QHBoxLayout(label);
+        room->setContentsMargins(0, 0, 0, 0);
+        room->addWidget(inner, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    }
     QWidget *control = nullptr;
     switch (b.rowKind) {
     case RowKind::Value: {
@@ -613,6 +622,11 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
             bold.setBold(true);
             text->setFont(bold);
         }
+        if (b.highlighted) {
+            text->setAutoFillBackground(true);
+            text->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);"));
+            text->setAccessibleName(b.englishCaption);
+        }
         picks_.insert(b.index, text);
         control = text;
         break;
@@ -631,6 +645,18 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
             control->setFocusPolicy(Qt::NoFocus);
     }
     return control;
+}
+
+void CalculatorWindow::leaveRoomForSymbols()
+{
+    // Room for a symbol the width of a letter with its subscript, in every caption beside it.
+    constexpr int symbolWidth = 30;
+    for (const BoxSpec &b : spec_.boxes) {
+        const QWidget *frame = b.captionSymbol.isEmpty() || !caption(b.index) ? nullptr : caption(b.index)->parentWidget();
+        for (const BoxSpec &other : spec_.boxes)
+            if (QLabel *c = caption(other.index); frame && c && other.captionFraction.isEmpty() && c->parentWidget() == frame)
+                c->setIndent(symbolWidth);
+    }
 }
 
 QGridLayout *CalculatorWindow::pageGridAt(int page) const { return pageGrids_.value(page); }

@@ -7,7 +7,6 @@
 #include "calc/crossings/railroad_crossing_window.h"
 #include "calc/crossings/uncased_crossing_description.h"
 #include "calc/crossings/vehicle_load_description.h"
-#include "calc/crossings/vehicle_load_window.h"
 #include "framework/registry.h"
 
 void registerCrossingsCalculators()
@@ -21,9 +20,7 @@ void registerCrossingsCalculators()
                                             return new CalculatorWindow(crossings::uncasedCrossingSpec(), program);
                                         }});
     for (const CalculatorSpec *s : {&crossings::wheelLoadSpec(), &crossings::trackLoadSpec()})
-        CalculatorRegistry::instance().add({s, [s](ProgramState &program) -> CalculatorWindow * {
-                                                return new crossings::VehicleLoadWindow(*s, program);
-                                            }});
+        CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
 }
 
 report::Report crossings::RailroadCrossingWindow::filledReport() const { return fillRailroadCrossingReport(*this); }

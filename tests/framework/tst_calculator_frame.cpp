@@ -703,6 +703,83 @@ CalculatorSpec followingPicksSpec()
     return s;
 }
 
+// A crossing's pipe under a wheel as a stand-in, with the settings of a window that shows
+// all its rows whatever the picks, or without them: a stress (3) of the cover (0) plus the
+// span (2), read only under "Yes" of the bending pair (1); a design class (4) refilling the
+// operating classes (5), each writing a limit (6) of 72 for class 1, 60 for class 2; the
+// stress captioned with its symbol, its percent of the limit (7) with the formula as a
+// fraction, the verdict (8) on light yellow.
+CalculatorSpec shownRowsSpec(bool settings)
+{
+    CalculatorSpec s;
+    s.formId = settings ? QStringLiteral("frmShownRowsFixture") : QStringLiteral("frmPlainRowsFixture");
+    s.title = QStringLiteral("Shown rows fixture");
+    s.table = QStringLiteral("shown_rows_fixture");
+    BoxSpec bending = inputRow(1, QStringLiteral("bending"), QStringLiteral("Bending stress included"), {}, {},
+                               QStringLiteral("bending"), {}, ColumnKind::Integer);
+    bending.rowKind = RowKind::OptionGroup;
+    bending.control = QStringLiteral("Option%1");
+    bending.items = {QStringLiteral("Yes"), QStringLiteral("No")};
+    bending.englishDefault = bending.metricDefault = DefaultValue::number(1, {});
+    BoxSpec design = inputRow(4, QStringLiteral("design"), QStringLiteral("Design class"), {}, {}, {}, {});
+    design.rowKind = RowKind::List;
+    design.control = QStringLiteral("Combo1");
+    design.items = {QStringLiteral("1"), QStringLiteral("2")};
+    design.englishDefault = design.metricDefault = DefaultValue::number(0, {});
+    BoxSpec operating = design;
+    operating.index = 5;
+    operating.id = QStringLiteral("operating");
+    operating.control = QStringLiteral("Combo2");
+    BoxSpec stress = resultRow(3, QStringLiteral("stress"), QStringLiteral("Stress [psi]"), QStringLiteral("Stress [MPa]"),
+                               quantity::number, QStringLiteral("0"), {}, QStringLiteral("stress"), QStringLiteral("0"));
+    BoxSpec percent = resultRow(7, QStringLiteral("percent"), QStringLiteral("Percent of limit"),
+                                QStringLiteral("Percent of the limit"), quantity::number, QStringLiteral("0.0"), {},
+                                QStringLiteral("percent"), QStringLiteral("0.0"));
+    BoxSpec verdict = makeBox(8, QStringLiteral("Verdict"), QStringLiteral("Verdict"), QStringLiteral("Status"), {},
+                              ColumnKind::Text);
+    verdict.id = QStringLiteral("verdict");
+    verdict.rowKind = RowKind::Label;
+    verdict.result = true;
+    if (settings) {
+        stress.captionSymbol = QStringLiteral("S<sub>b</sub>");
+        stress.captionSymbolName = QStringLiteral("Image8");
+        percent.captionFraction = {QStringLiteral("="), QStringLiteral("S"), QStringLiteral("Limit"), QStringLiteral("x 100")};
+        verdict.highlighted = true;
+    }
+    s.boxes = {inputRow(0, QStringLiteral("cover"), QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]"),
+                        quantity::number, QStringLiteral("cover"), QStringLiteral("0.0")),
+               bending,
+               withDefaults(inputRow(2, QStringLiteral("span"), QStringLiteral("Span [ft]"), QStringLiteral("Span [m]"),
+                                     quantity::number, QStringLiteral("span"), QStringLiteral("0.0")),
+                            DefaultValue::number(0, QStringLiteral("0.0")), DefaultValue::number(0, QStringLiteral("0.0"))),
+               design, operating,
+               inputRow(6, QStringLiteral("limit"), QStringLiteral("Limit [psi]"), {}, quantity::number,
+                        QStringLiteral("limit"), QStringLiteral("0")),
+               stress, percent, verdict};
+    s.inputOrder = {0, 2, 6};
+    s.resultBoxes = {3, 7, 8};
+    s.requiredBoxes = {0, 2, 6, 3};
+    const QList<QStringList> limits{{QStringLiteral("72")}, {QStringLiteral("60")}};
+    Reaction span = Reaction::showRows(1, {0}, {2});
+    span.keepsRowsShown = settings;
+    span.focusesShown = false;
+    Reaction operatingLimit = Reaction::fillRows(5, {6}, limits);
+    operatingLimit.textsFollowRow = settings ? 4 : -1;
+    s.reactions = {span, Reaction::refillList(4, 5, {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("2"), QStringLiteral("3")}}),
+                   Reaction::fillRows(4, {6}, limits), operatingLimit};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double stress = in["cover"] + (in.picked(QStringLiteral("bending")) == 0 ? in["span"] : 0);
+        const double percent = checked::div(stress, in["limit"]) * 100;
+        return FormulaResults()
+            .set(QStringLiteral("stress"), stress)
+            .set(QStringLiteral("percent"), percent)
+            .setText(QStringLiteral("verdict"), percent > 100 ? QStringLiteral("UNSAFE") : QStringLiteral("SAFE"));
+    };
+    return s;
+}
+CalculatorSpec shownRowsOnSpec() { return shownRowsSpec(true); }
+CalculatorSpec shownRowsOffSpec() { return shownRowsSpec(false); }
+
 // A main's line pack with an English/Metric pair of its own, as a stand-in for a window
 // that reads its boxes in the units picked: a click on the pair (3) empties the boxes, the
 // focus then in the area (1) on "Metric" only, and names the length (0) its own way; the
@@ -3418,6 +3495,128 @@ private slots:
         f.calculateAndSave(QStringLiteral("10"), QStringLiteral("2"));
         QCOMPARE(f.storage.saved.size(), 1);
         QCOMPARE(f.storage.saved.last().date, expected);
+    }
+
+    // Rows a pick applies: shown whatever the pick, the span is neither read nor asked for
+    // under "No", yet kept (empty: no value) and restored; plain, the pick hides it, and it is
+    // neither kept nor restored. Under "Yes" it is read either way: 3 + 2 = 5.
+    void rowsShownWhateverThePick_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("shown whatever the pick") << true;
+        QTest::newRow("hidden by the pick") << false;
+    }
+    void rowsShownWhateverThePick()
+    {
+        QFETCH(bool, settings);
+        const CalculatorSpec &spec = settings ? kept<shownRowsOnSpec>() : kept<shownRowsOffSpec>();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCOMPARE(w->box(2)->isVisible(), settings);
+        typePairs(w, {"0=3", "2=junk", "6=10"});
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 0);
+        QCOMPARE(w->box(3)->text(), QStringLiteral("3"));
+        w->box(2)->clear();
+        w->calculateButton()->click();
+        f.fillHeader();
+        w->saveButton()->click();
+        QCOMPARE(f.storage.saved.size(), 1);
+        QStringList columns;
+        for (const auto &[column, value] : f.storage.saved[0].values) {
+            columns << column;
+            if (column == QLatin1String("span"))
+                QVERIFY(value.isNull());
+        }
+        QCOMPARE(columns.contains(QStringLiteral("span")), settings);
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"cover", 3.0}, {"bending", 1},
+                                              {"span", 7.0}, {"limit", 10.0}, {"stress", 3.0},
+                                              {"percent", 30.0}, {"Status", "SAFE"}});
+        QCOMPARE(w->box(2)->text(), settings ? QStringLiteral("7.0") : QString());
+        QCOMPARE(w->box(2)->isVisible(), settings);
+
+        w->option(1, 0)->click();
+        QVERIFY(w->box(2)->isVisible());
+        QVERIFY(QApplication::focusWidget() != w->box(2));
+        w->box(2)->clear();
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 1);
+        w->box(2)->setText(QStringLiteral("2"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("5"));
+    }
+
+    // A pick that fills rows by another row's pick: either operating class writes back the
+    // limit of the design class picked (72 for class 1, 60 for class 2); plain, the
+    // operating class's own place in the table (its second entry 60, its first 72).
+    void rowsFilledByAnotherRowsPick_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QString>("secondOfClass1");
+        QTest::addColumn<QString>("firstOfClass2");
+        QTest::newRow("by the design class") << true << "72" << "60";
+        QTest::newRow("by its own pick") << false << "60" << "72";
+    }
+    void rowsFilledByAnotherRowsPick()
+    {
+        QFETCH(bool, settings);
+        const CalculatorSpec &spec = settings ? kept<shownRowsOnSpec>() : kept<shownRowsOffSpec>();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->box(6)->setText(QStringLiteral("55"));
+        QVERIFY(userPick(w->list(5), QStringLiteral("2")));
+        QTEST(w->box(6)->text(), "secondOfClass1");
+        QVERIFY(userPick(w->list(4), QStringLiteral("2")));
+        QCOMPARE(w->box(6)->text(), QStringLiteral("60"));
+        w->box(6)->setText(QStringLiteral("55"));
+        QVERIFY(userPick(w->list(5), QStringLiteral("2")));
+        QTEST(w->box(6)->text(), "firstOfClass2");
+    }
+
+    // A symbol left of its caption, in room every caption of its frame leaves; a caption
+    // followed by its formula drawn as a fraction, its words naming the box in the units
+    // system's caption; a verdict on light yellow named by its caption. Plain, none of them.
+    void symbolsFractionsAndAVerdictsLook_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("English") << true << "English" << "Percent of limit";
+        QTest::newRow("Metric") << true << "Metric" << "Percent of the limit";
+        QTest::newRow("plain") << false << "English" << "Percent of limit";
+    }
+    void symbolsFractionsAndAVerdictsLook()
+    {
+        QFETCH(bool, settings);
+        QFETCH(QString, units);
+        QFETCH(QString, words);
+        const CalculatorSpec &spec = settings ? kept<shownRowsOnSpec>() : kept<shownRowsOffSpec>();
+        Fixture f(units, &spec);
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCoreApplication::processEvents();
+        auto *symbol = w->caption(3)->findChild<QLabel *>(QStringLiteral("Image8"));
+        QCOMPARE(symbol != nullptr, settings);
+        // The results' captions leave room; the inputs', in a frame of no symbol, none.
+        for (int row : {3, 8})
+            QCOMPARE(w->caption(row)->indent(), settings ? 30 : -1);
+        QCOMPARE(w->caption(0)->indent(), -1);
+        if (settings) {
+            QCOMPARE(symbol->text(), QStringLiteral("S<sub>b</sub>"));
+            QVERIFY(symbol->isVisible());
+            const QRect at(symbol->mapTo(w->caption(3), QPoint()), symbol->sizeHint());
+            QVERIFY(at.left() >= 0 && at.right() < 30);
+        }
+        QCOMPARE(w->caption(7)->pixmap().isNull(), !settings);
+        QCOMPARE(w->box(7)->accessibleName(), settings ? words : QString());
+        if (settings)
+            QCOMPARE(w->caption(7)->findChild<QLabel *>()->text(), words);
+        else
+            QCOMPARE(w->caption(7)->text(), words);
+        QLabel *verdict = w->resultLabel(8);
+        QCOMPARE(verdict->styleSheet().contains(QStringLiteral("rgb(255, 255, 128)")), settings);
+        QCOMPARE(verdict->accessibleName(), settings ? QStringLiteral("Verdict") : QString());
     }
 };
 
