@@ -20,12 +20,22 @@ const QChar Squared(0xB2);
 // The caption-less frame of the runoff inputs, under the runoff grid.
 const QString RunoffFrame = QStringLiteral("FrameRunoff");
 
+// The small frame of each roughness list and the box it fills, by the box.
+const std::pair<int, const char *> RoughnessFrames[] = {
+    {Basic, "Frame4"}, {Irregularity, "Frame5"}, {Variation, "Frame6"}, {Obstruction, "Frame8"}, {Vegetation, "Frame7"}};
+const QString MeanderFrame = QStringLiteral("Frame9");
+
 // The frame a row stands in: the channel geometry and the roughness on the first page; the
 // runoff inputs and the peak runoffs on the second; the flow conditions, the lining, its
 // results and the tractive force on the third. The grid's totals stand on their page, under
 // the grid.
 QString frameOf(int row)
 {
+    for (const auto &[box, frame] : RoughnessFrames)
+        if (row == box || row == box - 1)
+            return QLatin1String(frame);
+    if (row == Straight || row == Meandering || row == MeanderText)
+        return MeanderFrame;
     if (row >= TotalAcres)
         return {};
     if (row >= TwoYearRunoff)
@@ -56,16 +66,13 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
     return b;
 }
 
-// A roughness list: it stands between its modifier box and that box's caption (its frame's
-// title), with none of its own, and fills or empties the box.
+// A roughness list: it stands left of its modifier box in their small frame, which the box's
+// caption names, and fills or empties the box.
 BoxSpec list(int index, const QString &id, const QString &control, const QString &caption, const QStringList &items)
 {
     BoxSpec b = row(index, id, control, control + QStringLiteral("Caption"), caption, RoughnessPage, {});
     b.rowKind = RowKind::List;
     b.items = items;
-    b.besideRow = index + 1;
-    b.besideKeepsCaption = true;
-    b.width = 330;
     b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
     return b;
 }
@@ -123,21 +130,33 @@ CalculatorSpec makeFlume()
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:")},
                 {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient:")},
                 {RunoffFrame, QString()},
+                FrameSpec{.name = MeanderFrame,
+                          .caption = QStringLiteral("Modifier for Roughness Coefficient Due to Meander of the Channel:"),
+                          .place = FrameSpec::Place::WithinFrame,
+                          .within = QStringLiteral("Frame2"),
+                          .beforeRow = Total},
                 {QStringLiteral("Frame10"), QStringLiteral("Peak Runoff Q = CIA:")},
                 {QStringLiteral("Frame12"), QStringLiteral("Flow Conditions:")},
                 {QStringLiteral("Frame13"), QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:")},
                 {QStringLiteral("Frame16"), QStringLiteral("Results:")},
                 {QStringLiteral("Frame15"), QStringLiteral("Tractive Force - HEC 15 Method:")}};
+    // Each roughness list with its box in a small frame of their own above ns, named by the
+    // box's caption.
+    for (const auto &[box, frame] : RoughnessFrames)
+        s.frames << FrameSpec{.name = QLatin1String(frame), .place = FrameSpec::Place::WithinFrame,
+                              .within = QStringLiteral("Frame2"), .captionRow = box, .beforeRow = Subtotal, .oneLine = true};
     // Each step on its page: the project header over the channel geometry beside the
     // roughness, each with its "Calculate"; the runoff grid over the runoff inputs and peak
     // runoffs beside the reference table; the flow conditions over the lining beside its
     // results and the tractive force, and at the lower right the buttons that end the design.
     s.layout = {Placement::header(RoughnessPage),
                 Placement::frame(QStringLiteral("Frame1"), RoughnessPage),
+                Placement::slot(ChannelSketchSlot, RoughnessPage).atTopOf(QStringLiteral("Frame1")),
                 Placement::buttonRow({QStringLiteral("Command2")}, RoughnessPage).in(QStringLiteral("Frame1")),
                 Placement::frame(QStringLiteral("Frame2"), RoughnessPage, 1),
                 Placement::buttonRow({QStringLiteral("Command1")}, RoughnessPage).in(QStringLiteral("Frame2")),
                 Placement::slot(RunoffGridSlot, RunoffPage),
+                Placement::rowLine({TotalAcres, TotalProduct}, RunoffPage),
                 Placement::frame(RunoffFrame, RunoffPage),
                 Placement::buttonRow({QStringLiteral("Command3")}, RunoffPage),
                 Placement::frame(QStringLiteral("Frame10"), RunoffPage),
@@ -249,6 +268,13 @@ CalculatorSpec makeFlume()
     option.acrossFrame = true;
     option.items = {QStringLiteral("10 Year Storm Flow"), QStringLiteral("2 Year Storm Flow")};
     option.englishDefault = option.metricDefault = DefaultValue::number(0, {});
+    // Kept as 1 for the 10-year storm, 0 for the 2-year; none stored is the 10-year storm.
+    option.column = QStringLiteral("option_storm");
+    option.kind = ColumnKind::Integer;
+    option.storedValues = {1, 0};
+    option.unknownStoredPick = 0;
+    option.reportCaption = QStringLiteral("Method: %2");
+    option.reportPickRow = StormOption;
     BoxSpec basis = row(Basis, QStringLiteral("basis"), QStringLiteral("Label14(6)"), QStringLiteral("Label14(6)Caption"),
                         QStringLiteral("Design Basis"), LiningPage, {});
     basis.rowKind = RowKind::Label;
@@ -289,11 +315,15 @@ CalculatorSpec makeFlume()
                         QStringLiteral("Erosion Control Blankets")};
     liningList.besideRow = LiningRoughness;
     liningList.besideKeepsCaption = true;
+    liningList.besideInFrame = true;
     liningList.width = 260;
     liningList.englishDefault = liningList.metricDefault = DefaultValue::number(0, {});
-    s.boxes << liningList
-            << lining(LiningRoughness, "liningRoughness", QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
-                      quantity::coefficient, positive)
+    BoxSpec liningRoughness = lining(LiningRoughness, "liningRoughness",
+                                     QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
+                                     quantity::coefficient, positive);
+    // The report names the lining's n without the window's prompt to select it.
+    liningRoughness.reportCaption = QStringLiteral("Manning's Coefficient for Proposed Lining");
+    s.boxes << liningList << liningRoughness
             << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
                             quantity::sameIn(K::Velocity))
             << liningResult(RequiredArea, "requiredArea", QStringLiteral("Required Area for Flume Pipe") + area,
@@ -476,7 +506,11 @@ CalculatorSpec makeFlume()
                    Reaction::fillRows(LiningList, {LiningRoughness},
                                       {{QStringLiteral("0.014")}, {QStringLiteral("0.015")}, {QStringLiteral("0.015")},
                                        {QStringLiteral("0.024")}, {QStringLiteral("0.013")}, {QStringLiteral("0.017")},
-                                       {QStringLiteral("0.030")}, {QStringLiteral("0.020")}, {QStringLiteral("0.30")}})};
+                                       {QStringLiteral("0.030")}, {QStringLiteral("0.020")}, {QStringLiteral("0.30")}}),
+                   // The storm picked names the storm flow's box.
+                   Reaction::swapCaptions(StormOption, {StormFlow},
+                                          {{QStringLiteral("10 Year Storm Flow [ft") + cube + QStringLiteral("/sec]")},
+                                           {QStringLiteral("2 Year Storm Flow [ft") + cube + QStringLiteral("/sec]")}})};
     // The project record: every box by its column, with the mask it comes back through.
     struct Stored {
         int row;
@@ -516,9 +550,7 @@ CalculatorSpec makeFlume()
                 b.kind = st.mask ? ColumnKind::Double : ColumnKind::Integer;
                 b.restoreMask = st.mask ? QLatin1String(st.mask) : QString();
             }
-    // The storm picked (1 for the 10-year storm; none stored leaves the pick as it is) and
-    // the land areas grid are kept by the window.
-    s.extraColumns << ExtraColumn{QStringLiteral("option_storm"), ColumnKind::Integer};
+    // The land areas grid is kept by the window.
     for (int r = 1; r <= drainage::LandAreas; ++r)
         s.extraColumns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}
                        << ExtraColumn{QStringLiteral("c_%1").arg(r), ColumnKind::Double}

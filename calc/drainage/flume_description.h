@@ -9,6 +9,8 @@ inline const QString FlumeFormId = QStringLiteral("frmFlumeDesign");
 // table of runoff coefficients.
 inline const QString RunoffGridSlot = QStringLiteral("RunoffGrid");
 inline const QString RunoffReferenceSlot = QStringLiteral("RunoffReference");
+// The holder of the channel's sketch, above the geometry frame's boxes.
+inline const QString ChannelSketchSlot = QStringLiteral("ChannelSketch");
 
 const CalculatorSpec &flumeSpec();
 
