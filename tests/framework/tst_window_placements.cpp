@@ -435,12 +435,15 @@ private slots:
         pick.rowKind = RowKind::List;
         pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
         pick.frame = QStringLiteral("FrameL");
+        pick.englishDefault = pick.metricDefault = DefaultValue::number(0, {});
         BoxSpec value = makeBox(6, QStringLiteral("Roughness"), QStringLiteral("Roughness"));
         value.id = QStringLiteral("roughness");
         value.frame = QStringLiteral("FrameL");
         spec.boxes << pick << value;
         spec.frames << FrameSpec{.name = QStringLiteral("FrameL"), .place = FrameSpec::Place::WithinFrame,
                                  .within = QStringLiteral("FrameA"), .captionRow = 6, .oneLine = oneLine};
+        // A pick that shows the box brings no caption back into a frame of one line.
+        spec.reactions << Reaction::showRows(5, {0, 1}, {6});
         Opened o(spec);
         QGroupBox *frame = o.window->frame(QStringLiteral("FrameL"));
         QCOMPARE(frame->title(), QStringLiteral("Roughness"));
@@ -453,8 +456,9 @@ private slots:
         QCOMPARE(o.window->caption(6)->text(), QStringLiteral("Roughness"));
         const qsizetype held = frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
         QCOMPARE(held, oneLine ? 2 : 4);
+        QVERIFY(o.window->box(6)->isVisible());
         if (oneLine)
-            QVERIFY(list.right() < box.left());
+            QVERIFY(list.right() < box.left() && !o.window->caption(6)->isVisible());
         else
             QVERIFY(list.bottom() < box.top());
     }
