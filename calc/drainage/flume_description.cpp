@@ -25,10 +25,10 @@ const std::pair<int, const char *> RoughnessFrames[] = {
     {Basic, "Frame4"}, {Irregularity, "Frame5"}, {Variation, "Frame6"}, {Obstruction, "Frame8"}, {Vegetation, "Frame7"}};
 const QString MeanderFrame = QStringLiteral("Frame9");
 
-// The frame a row stands in: the channel geometry and the roughness on the first page; the
-// runoff inputs and the peak runoffs on the second; the flow conditions, the lining, its
-// results and the tractive force on the third. The grid's totals stand on their page, under
-// the grid.
+// The frame a row stands in: the channel geometry, the roughness with its small frames and
+// the meander on the first page; the runoff inputs and the peak runoffs on the second; the
+// flow conditions, the lining, its results and the tractive force on the third. The grid's
+// totals stand on their own line, under the grid.
 QString frameOf(int row)
 {
     for (const auto &[box, frame] : RoughnessFrames)

@@ -41,7 +41,7 @@ private:
     // The tractive shear stress, on every change of the design depth.
     void tractiveForce();
 
-    // The runoff grid under its column labels, with its totals, in its slot.
+    // The runoff grid under its column labels in its slot, its totals on their line under it.
     void buildRunoffGrid();
     // The reference table of runoff coefficients, in its slot.
     void buildReferenceTable();
