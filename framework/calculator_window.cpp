@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -406,11 +405,8 @@ void CalculatorWindow::showApplyingRows()
             // which stays away, applying or not; a list that leads with its caption keeps it.
             const BoxSpec *row = spec_.box(index);
             // A row of a frame of one line shows no caption of its own either.
-            const bool oneLine = row && std::any_of(spec_.frames.cbegin(), spec_.frames.cend(), [row](const FrameSpec &f) {
-                return f.oneLine && f.name == row->frame;
-            });
-            const bool ownCaption =
-                !oneLine && (!row || (row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption);
+            const bool ownCaption = !row || (!inOneLineFrame(spec_, *row) &&
+                                             ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));
             if (QLabel *c = caption(index))
                 c->setVisible(shown && ownCaption);
             if (QWidget *control = boxes_.contains(index) ? static_cast<QWidget *>(boxes_.value(index)) : picks_.value(index))

@@ -286,10 +286,6 @@ void CalculatorWindow::buildLayout()
     frames.insert(inputsFrame->objectName(), inputsFrame);
     frames.insert(resultsFrame->objectName(), resultsFrame);
     QHash<QGroupBox *, int> secondColumnRows;
-    QSet<QString> oneLine;
-    for (const FrameSpec &f : spec_.frames)
-        if (f.oneLine)
-            oneLine.insert(f.name);
     for (const BoxSpec &b : spec_.boxes) {
         const auto line = std::find_if(spec_.layout.cbegin(), spec_.layout.cend(), [&b](const Placement &p) {
             return p.kind == Placement::Kind::RowLine && p.rows.contains(b.index);
@@ -332,7 +328,7 @@ void CalculatorWindow::buildLayout()
         // rowCount() is at least 1 on an empty grid: count the rows placed instead. A second
         // column of rows counts its own from the top.
         const int gridRow = b.rowColumn == 0 ? grid->count() / 2 - secondColumnRows.value(frame) : secondColumnRows[frame]++;
-        if (oneLine.contains(b.frame)) {
+        if (inOneLineFrame(spec_, b)) {
             // Its controls one beside the other; the caption stays out of the frame, hidden,
             // naming the row for the report and the screen reader.
             const int column = grid->count();
