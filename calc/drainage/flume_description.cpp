@@ -66,34 +66,20 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
     return b;
 }
 
-// A roughness list: it stands left of its modifier box in their small frame, which the box's
-// caption names, and fills or empties the box.
-BoxSpec list(int index, const QString &id, const QString &control, const QString &caption, const QStringList &items)
+// A roughness list and the modifier box it fills or empties, side by side in their small frame
+// under the box's caption; the box opens with `opening`.
+QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const QString &listControl,
+                         const QString &boxControl, const QString &caption, const QStringList &items, const char *opening)
 {
-    BoxSpec b = row(index, id, control, control + QStringLiteral("Caption"), caption, RoughnessPage, {});
-    b.rowKind = RowKind::List;
-    b.items = items;
-    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
-    return b;
-}
-
-// The vegetation list may be typed into: typed text picks no entry and is kept as -1.
-BoxSpec vegetationList(BoxSpec b)
-{
-    b.takesTyping = true;
-    b.column = QStringLiteral("cbo4_index");
-    b.kind = ColumnKind::Integer;
-    b.noPickStored = -1;
-    return b;
-}
-
-// A modifier box of the roughness frame and the text it opens with.
-BoxSpec modifier(int index, const QString &id, const QString &control, const QString &caption, const char *opening)
-{
-    BoxSpec b = row(index, id, control, control + QStringLiteral("Caption"), caption, RoughnessPage,
-                    quantity::coefficient, Domain::nonNegative());
-    b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
-    return b;
+    BoxSpec list = row(box - 1, QLatin1String(listId), listControl, listControl + QStringLiteral("Caption"), caption,
+                       RoughnessPage, {});
+    list.rowKind = RowKind::List;
+    list.items = items;
+    list.englishDefault = list.metricDefault = DefaultValue::number(0, {});
+    BoxSpec modifier = row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"), caption,
+                           RoughnessPage, quantity::coefficient, Domain::nonNegative());
+    modifier.englishDefault = modifier.metricDefault = DefaultValue::literal(QLatin1String(opening));
+    return {list, modifier};
 }
 
 QString meanderText(const drainage::Roughness &r)
@@ -188,37 +174,42 @@ CalculatorSpec makeFlume()
             << asResult(channel(Perimeter, "perimeter", QStringLiteral("Wetted Perimeter [ft.]"),
                                 quantity::sameIn(K::Length), nonNegative),
                         QStringLiteral("###,###.#"));
-    s.boxes << list(MaterialList, "material", QStringLiteral("Combo1"),
-                    QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"),
-                    {QStringLiteral("Channels in earth"), QStringLiteral("Channels in fine gravel"),
-                     QStringLiteral("Channels cut into rock"), QStringLiteral("Channels in coarse gravel")})
-            << modifier(Basic, "basic", QStringLiteral("Text2"), QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"), "0.02")
-            << list(IrregularityList, "irregularityList", QStringLiteral("Combo2"),
-                    QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
-                    {QStringLiteral("Smooth - The best obtainable for the materials"),
-                     QStringLiteral("Minor - Well dredged channels; slightly eroded"),
-                     QStringLiteral("Moderate - Fair to poorly dredged channels"),
-                     QStringLiteral("Severe - Badly sloughed banks of natural channels")})
-            << modifier(Irregularity, "irregularity", QStringLiteral("Text3"), QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"), "0.000")
-            << list(VariationList, "variationList", QStringLiteral("Combo3"),
-                    QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"),
-                    {QStringLiteral("Changes in size or shape occuring gradually"),
-                     QStringLiteral("Large or small sections alternating ocassionally"),
-                     QStringLiteral("Large or small sections alternating frequently")})
-            << modifier(Variation, "variation", QStringLiteral("Text4"), QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"), "0.000")
-            << list(ObstructionList, "obstructionList", QStringLiteral("Combo5"),
-                    QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
-                    {QStringLiteral("Negligible"), QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
-                     QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
-                     QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")})
-            << modifier(Obstruction, "obstruction", QStringLiteral("Text5(0)"), QStringLiteral("Modifier  Due to Obstructions in the Channel:"), "0.000")
-            << vegetationList(list(VegetationList, "vegetationList", QStringLiteral("Combo4"),
-                    QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
-                    {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
-                     QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
-                     QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
-                     QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")}))
-            << modifier(Vegetation, "vegetation", QStringLiteral("Text6"), QStringLiteral("Modifier  Due to Vegetation in the Channel:"), "0.000")
+    s.boxes << roughness(Basic, "material", "basic", QStringLiteral("Combo1"), QStringLiteral("Text2"),
+                         QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"),
+                         {QStringLiteral("Channels in earth"), QStringLiteral("Channels in fine gravel"),
+                          QStringLiteral("Channels cut into rock"), QStringLiteral("Channels in coarse gravel")},
+                         "0.02")
+            << roughness(Irregularity, "irregularityList", "irregularity", QStringLiteral("Combo2"), QStringLiteral("Text3"),
+                         QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
+                         {QStringLiteral("Smooth - The best obtainable for the materials"),
+                          QStringLiteral("Minor - Well dredged channels; slightly eroded"),
+                          QStringLiteral("Moderate - Fair to poorly dredged channels"),
+                          QStringLiteral("Severe - Badly sloughed banks of natural channels")},
+                         "0.000")
+            << roughness(Variation, "variationList", "variation", QStringLiteral("Combo3"), QStringLiteral("Text4"),
+                         QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"),
+                         {QStringLiteral("Changes in size or shape occuring gradually"),
+                          QStringLiteral("Large or small sections alternating ocassionally"),
+                          QStringLiteral("Large or small sections alternating frequently")},
+                         "0.000")
+            << roughness(Obstruction, "obstructionList", "obstruction", QStringLiteral("Combo5"), QStringLiteral("Text5(0)"),
+                         QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
+                         {QStringLiteral("Negligible"), QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
+                          QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
+                          QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")},
+                         "0.000");
+    QList<BoxSpec> vegetation =
+        roughness(Vegetation, "vegetationList", "vegetation", QStringLiteral("Combo4"), QStringLiteral("Text6"),
+                  QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
+                  {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
+                   QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
+                   QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
+                   QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")},
+                  "0.000");
+    // The vegetation list may be typed into: typed text picks no entry and is kept as -1.
+    vegetation[0].takesTyping = true;
+    vegetation[0].noPickStored = -1;
+    s.boxes << vegetation
             << asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"), QStringLiteral("Label4(0)"),
                             QStringLiteral("Straight Channel Subtotal - ns"), RoughnessPage, quantity::coefficient),
                         QStringLiteral("0.000"))
@@ -524,7 +515,7 @@ CalculatorSpec makeFlume()
         {IrregularityList, "cbo2_index", nullptr}, {Irregularity, "modifier_irregularity", "#,##0.000"},
         {VariationList, "cbo3_index", nullptr}, {Variation, "modifier_variations", "#,##0.000"},
         {ObstructionList, "cbo5_index", nullptr}, {Obstruction, "modifier_obstructions", "#,##0.000"},
-        {Vegetation, "modifier_vegetation", "#,##0.000"},
+        {VegetationList, "cbo4_index", nullptr}, {Vegetation, "modifier_vegetation", "#,##0.000"},
         {Subtotal, "straight_channel_subtotal", "#,##0.000"}, {Straight, "straight_line_distance", "#,##0.0"},
         {Meandering, "meandering_distance", "#,##0.0"}, {Total, "total_roughness_coefficient", "#,##0.000"},
         {TotalAcres, "totals_1", "#,##0.00"}, {TotalProduct, "totals_2", "#,##0.00"},
