@@ -549,6 +549,8 @@ struct FrameSpec {
     int captionWidth = 0;
     // Its fixed lines wrap within this width in pixels (0: as the frame's place has them).
     int textsWidth = 0;
+    int beforeRow = -1;   // WithinFrame: on this row's line of the outer frame, the rows from it lower
+    bool oneLine = false; // its rows' controls side by side, their captions out of it (a list and its box)
 };
 
 // Where a block of the window stands, as the design draws it: on a page of a window with
@@ -565,6 +567,7 @@ struct Placement {
         Slot,      // an empty holder `name` a window fills with its own grid, chart or sketch
         Stretch,   // the column's spare height, so the blocks after it stand at its bottom
         Row,       // the row `row`, its caption and box on one line, standing in no frame
+        RowLine,   // the rows `rows` side by side with no gap (totals the window lines up under its grid)
     };
     Kind kind = Kind::Frame;
     QString name;
@@ -617,6 +620,22 @@ struct Placement {
     {
         Placement p{Kind::Row, {}, std::move(page), column, 1, -1, {}, {}};
         p.row = index;
+        return p;
+    }
+    // Inside this frame above its own rows (a sketch heading the boxes it names).
+    Placement atTopOf(QString frame) const
+    {
+        Placement p = in(std::move(frame));
+        p.aboveRows = true;
+        return p;
+    }
+    bool aboveRows = false; // with within: the block stands above that frame's rows
+    QList<int> rows = {};   // RowLine: the rows, left to right
+
+    static Placement rowLine(QList<int> rows, QString page = {}, int column = 0)
+    {
+        Placement p{Kind::RowLine, {}, std::move(page), column, 1, -1, {}, {}};
+        p.rows = std::move(rows);
         return p;
     }
 };

@@ -443,7 +443,9 @@ void CalculatorWindow::showApplyingRows()
             // A unit list or a list beside another row's box stands in place of its caption,
             // which stays away, applying or not; a list that leads with its caption keeps it.
             const BoxSpec *row = spec_.box(index);
-            const bool ownCaption = !row || (row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption;
+            // A row of a frame of one line shows no caption of its own either.
+            const bool ownCaption = !row || (!inOneLineFrame(spec_, *row) &&
+                                             ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));
             if (QLabel *c = caption(index))
                 c->setVisible(shown && ownCaption);
             if (QWidget *control = boxes_.contains(index) ? static_cast<QWidget *>(boxes_.value(index)) : picks_.value(index))

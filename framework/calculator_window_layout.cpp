@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QSet>
 #include <memory>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -276,6 +277,29 @@ void CalculatorWindow::buildLayout()
     frames.insert(resultsFrame->objectName(), resultsFrame);
     QHash<QGroupBox *, int> secondColumnRows;
     for (const BoxSpec &b : spec_.boxes) {
+        const auto line = std::find_if(spec_.layout.cbegin(), spec_.layout.cend(), [&b](const Placement &p) {
+            return p.kind == Placement::Kind::RowLine && p.rows.contains(b.index);
+        });
+        if (line != spec_.layout.cend()) {
+            // Rows on one line: each caption and box in a cell of its own, the cells side by
+            // side with no gap; the first row built makes the line.
+            QWidget *holder = nullptr;
+            for (int r : line->rows)
+                if (QLabel *l = captions_.value(r); l && !holder)
+                    holder = l->parentWidget();
+            if (!holder) {
+                holder = new QWidget(this);
+                auto *cells = new QHBoxLayout(holder);
+                cells->setContentsMargins(0, 0, 0, 0);
+                cells->setSpacing(0);
+            }
+            auto *cell = new QGridLayout;
+            cell->setContentsMargins(0, 0, 0, 0);
+            cell->setSpacing(0);
+            static_cast<QHBoxLayout *>(holder->layout())->addLayout(cell);
+            buildRow(b, holder, cell, 0);
+            continue;
+        }
         if (placesBlock(Placement::Kind::Row, {}, b.index)) {
             // A row placed on its own: a line of its own that its placement puts in place.
             auto *line = new QWidget(this);
@@ -294,6 +318,19 @@ void CalculatorWindow::buildLayout()
         // rowCount() is at least 1 on an empty grid: count the rows placed instead. A second
         // column of rows counts its own from the top.
         const int gridRow = b.rowColumn == 0 ? grid->count() / 2 - secondColumnRows.value(frame) : secondColumnRows[frame]++;
+        if (inOneLineFrame(spec_, b)) {
+            // Its controls one beside the other; the caption stays out of the frame, hidden,
+            // naming the row for the report and the screen reader.
+            const int column = grid->count();
+            QWidget *control = buildRow(b, frame, grid, 0);
+            QLabel *label = captions_.value(b.index);
+            grid->removeWidget(label);
+            label->setParent(this);
+            label->hide();
+            grid->removeWidget(control);
+            grid->addWidget(control, 0, column);
+            continue;
+        }
         buildRow(b, frame, grid, gridRow);
         // A frame whose captions wrap: a long caption makes its row taller, not the window wider.
         for (const FrameSpec &f : spec_.frames)
@@ -312,7 +349,17 @@ void CalculatorWindow::buildLayout()
                 auto *grid = static_cast<QGridLayout *>(outer->layout());
                 QGroupBox *frame = frames.value(f.name);
                 frame->setParent(outer);
-                grid->addWidget(frame, grid->count() ? grid->rowCount() : 0, 0, 1, 3);
+                // Before a row of the outer frame: on that row's line, the rows from it on lower.
+                const int before = f.beforeRow >= 0 && captions_.value(f.beforeRow)
+                                       ? grid->indexOf(captions_.value(f.beforeRow))
+                                       : -1;
+                int line = grid->count() ? grid->rowCount() : 0;
+                if (before >= 0) {
+                    int column = 0, rows = 0, columns = 0;
+                    grid->getItemPosition(before, &line, &column, &rows, &columns);
+                    moveGridLinesDown(grid, line);
+                }
+                grid->addWidget(frame, line, 0, 1, 3);
             }
     // A frame that carries its row's caption: the row's own caption stays out of sight.
     for (auto it = captionedFrames_.constBegin(); it != captionedFrames_.constEnd(); ++it)

@@ -3,6 +3,7 @@
 // the focus keeper and the names of indexed controls. Private to the window's sources.
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -126,5 +127,34 @@ inline void nameByList(QWidget *box, const QComboBox *list)
         box->setAccessibleName(list->currentText());
 }
 
+
+// A row of a frame of one line: its caption stays out of sight.
+inline bool inOneLineFrame(const CalculatorSpec &spec, const BoxSpec &row)
+{
+    for (const FrameSpec &f : spec.frames)
+        if (f.oneLine && f.name == row.frame)
+            return true;
+    return false;
+}
+
+// Every item of a grid from line `from` on one line lower, that line left free.
+inline void moveGridLinesDown(QGridLayout *grid, int from)
+{
+    struct Placed {
+        QLayoutItem *item;
+        int row, column, rows, columns;
+    };
+    QList<Placed> placed;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
+        if (p.row < from)
+            continue;
+        p.item = grid->takeAt(i);
+        placed << p;
+    }
+    for (const Placed &p : std::as_const(placed))
+        grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns, p.item->alignment());
+}
 
 } // namespace calculator_window_parts

@@ -177,12 +177,17 @@ void CalculatorWindow::arrangePlacements()
     QHash<QString, std::shared_ptr<PlacedColumns>> pages;
     const auto columnsOf = [&](const Placement &p) -> PlacedColumns & {
         const QString &page = p.page;
-        auto &c = pages[p.within.isEmpty() ? page : QLatin1Char('/') + p.within];
+        auto &c = pages[p.within.isEmpty() ? page : QLatin1Char(p.aboveRows ? '^' : '/') + p.within];
         if (!c) {
             auto *bands = new QVBoxLayout;
             if (QGroupBox *frame = frames_.value(p.within)) {
                 auto *grid = static_cast<QGridLayout *>(frame->layout());
-                grid->addLayout(bands, grid->count() ? grid->rowCount() : 0, 0, 1, qMax(3, grid->columnCount()));
+                if (p.aboveRows) {
+                    moveGridLinesDown(grid, 0);
+                    grid->addLayout(bands, 0, 0, 1, qMax(3, grid->columnCount()));
+                } else {
+                    grid->addLayout(bands, grid->count() ? grid->rowCount() : 0, 0, 1, qMax(3, grid->columnCount()));
+                }
             } else if (pages_ && spec_.pages.contains(page)) {
                 QGridLayout *grid = pageGrid(page);
                 grid->addLayout(bands, grid->count() ? grid->rowCount() : 0, 0, 1, qMax(3, grid->columnCount()));
@@ -246,6 +251,13 @@ void CalculatorWindow::arrangePlacements()
             // The line buildLayout made for the row: its caption's holder.
             if (QLabel *l = caption(p.row))
                 w = l->parentWidget();
+            break;
+        case Placement::Kind::RowLine:
+            // The line buildLayout made for the rows, their cells at its left.
+            if (QLabel *l = caption(p.rows.value(0, -1))) {
+                w = l->parentWidget();
+                static_cast<QBoxLayout *>(w->layout())->addStretch(1);
+            }
             break;
         }
         if (!w)

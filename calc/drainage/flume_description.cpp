@@ -20,12 +20,22 @@ const QChar Squared(0xB2);
 // The caption-less frame of the runoff inputs, under the runoff grid.
 const QString RunoffFrame = QStringLiteral("FrameRunoff");
 
-// The frame a row stands in: the channel geometry and the roughness on the first page; the
-// runoff inputs and the peak runoffs on the second; the flow conditions, the lining, its
-// results and the tractive force on the third. The grid's totals stand on their page, under
-// the grid.
+// The small frame of each roughness list and the box it fills, by the box.
+const std::pair<int, const char *> RoughnessFrames[] = {
+    {Basic, "Frame4"}, {Irregularity, "Frame5"}, {Variation, "Frame6"}, {Obstruction, "Frame8"}, {Vegetation, "Frame7"}};
+const QString MeanderFrame = QStringLiteral("Frame9");
+
+// The frame a row stands in: the channel geometry, the roughness with its small frames and
+// the meander on the first page; the runoff inputs and the peak runoffs on the second; the
+// flow conditions, the lining, its results and the tractive force on the third. The grid's
+// totals stand on their own line, under the grid.
 QString frameOf(int row)
 {
+    for (const auto &[box, frame] : RoughnessFrames)
+        if (row == box || row == box - 1)
+            return QLatin1String(frame);
+    if (row == Straight || row == Meandering || row == MeanderText)
+        return MeanderFrame;
     if (row >= TotalAcres)
         return {};
     if (row >= TwoYearRunoff)
@@ -56,37 +66,20 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
     return b;
 }
 
-// A roughness list: it stands between its modifier box and that box's caption (its frame's
-// title), with none of its own, and fills or empties the box.
-BoxSpec list(int index, const QString &id, const QString &control, const QString &caption, const QStringList &items)
+// A roughness list and the modifier box it fills or empties, side by side in their small frame
+// under the box's caption; the box opens with `opening`.
+QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const QString &listControl,
+                         const QString &boxControl, const QString &caption, const QStringList &items, const char *opening)
 {
-    BoxSpec b = row(index, id, control, control + QStringLiteral("Caption"), caption, RoughnessPage, {});
-    b.rowKind = RowKind::List;
-    b.items = items;
-    b.besideRow = index + 1;
-    b.besideKeepsCaption = true;
-    b.width = 330;
-    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
-    return b;
-}
-
-// The vegetation list may be typed into: typed text picks no entry and is kept as -1.
-BoxSpec vegetationList(BoxSpec b)
-{
-    b.takesTyping = true;
-    b.column = QStringLiteral("cbo4_index");
-    b.kind = ColumnKind::Integer;
-    b.noPickStored = -1;
-    return b;
-}
-
-// A modifier box of the roughness frame and the text it opens with.
-BoxSpec modifier(int index, const QString &id, const QString &control, const QString &caption, const char *opening)
-{
-    BoxSpec b = row(index, id, control, control + QStringLiteral("Caption"), caption, RoughnessPage,
-                    quantity::coefficient, Domain::nonNegative());
-    b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
-    return b;
+    BoxSpec list = row(box - 1, QLatin1String(listId), listControl, listControl + QStringLiteral("Caption"), caption,
+                       RoughnessPage, {});
+    list.rowKind = RowKind::List;
+    list.items = items;
+    list.englishDefault = list.metricDefault = DefaultValue::number(0, {});
+    BoxSpec modifier = row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"), caption,
+                           RoughnessPage, quantity::coefficient, Domain::nonNegative());
+    modifier.englishDefault = modifier.metricDefault = DefaultValue::literal(QLatin1String(opening));
+    return {list, modifier};
 }
 
 QString meanderText(const drainage::Roughness &r)
@@ -123,21 +116,33 @@ CalculatorSpec makeFlume()
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:")},
                 {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient:")},
                 {RunoffFrame, QString()},
+                FrameSpec{.name = MeanderFrame,
+                          .caption = QStringLiteral("Modifier for Roughness Coefficient Due to Meander of the Channel:"),
+                          .place = FrameSpec::Place::WithinFrame,
+                          .within = QStringLiteral("Frame2"),
+                          .beforeRow = Total},
                 {QStringLiteral("Frame10"), QStringLiteral("Peak Runoff Q = CIA:")},
                 {QStringLiteral("Frame12"), QStringLiteral("Flow Conditions:")},
                 {QStringLiteral("Frame13"), QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:")},
                 {QStringLiteral("Frame16"), QStringLiteral("Results:")},
                 {QStringLiteral("Frame15"), QStringLiteral("Tractive Force - HEC 15 Method:")}};
+    // Each roughness list with its box in a small frame of their own above ns, named by the
+    // box's caption.
+    for (const auto &[box, frame] : RoughnessFrames)
+        s.frames << FrameSpec{.name = QLatin1String(frame), .place = FrameSpec::Place::WithinFrame,
+                              .within = QStringLiteral("Frame2"), .captionRow = box, .beforeRow = Subtotal, .oneLine = true};
     // Each step on its page: the project header over the channel geometry beside the
     // roughness, each with its "Calculate"; the runoff grid over the runoff inputs and peak
     // runoffs beside the reference table; the flow conditions over the lining beside its
     // results and the tractive force, and at the lower right the buttons that end the design.
     s.layout = {Placement::header(RoughnessPage),
                 Placement::frame(QStringLiteral("Frame1"), RoughnessPage),
+                Placement::slot(ChannelSketchSlot, RoughnessPage).atTopOf(QStringLiteral("Frame1")),
                 Placement::buttonRow({QStringLiteral("Command2")}, RoughnessPage).in(QStringLiteral("Frame1")),
                 Placement::frame(QStringLiteral("Frame2"), RoughnessPage, 1),
                 Placement::buttonRow({QStringLiteral("Command1")}, RoughnessPage).in(QStringLiteral("Frame2")),
                 Placement::slot(RunoffGridSlot, RunoffPage),
+                Placement::rowLine({TotalAcres, TotalProduct}, RunoffPage),
                 Placement::frame(RunoffFrame, RunoffPage),
                 Placement::buttonRow({QStringLiteral("Command3")}, RunoffPage),
                 Placement::frame(QStringLiteral("Frame10"), RunoffPage),
@@ -169,37 +174,42 @@ CalculatorSpec makeFlume()
             << asResult(channel(Perimeter, "perimeter", QStringLiteral("Wetted Perimeter [ft.]"),
                                 quantity::sameIn(K::Length), nonNegative),
                         QStringLiteral("###,###.#"));
-    s.boxes << list(MaterialList, "material", QStringLiteral("Combo1"),
-                    QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"),
-                    {QStringLiteral("Channels in earth"), QStringLiteral("Channels in fine gravel"),
-                     QStringLiteral("Channels cut into rock"), QStringLiteral("Channels in coarse gravel")})
-            << modifier(Basic, "basic", QStringLiteral("Text2"), QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"), "0.02")
-            << list(IrregularityList, "irregularityList", QStringLiteral("Combo2"),
-                    QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
-                    {QStringLiteral("Smooth - The best obtainable for the materials"),
-                     QStringLiteral("Minor - Well dredged channels; slightly eroded"),
-                     QStringLiteral("Moderate - Fair to poorly dredged channels"),
-                     QStringLiteral("Severe - Badly sloughed banks of natural channels")})
-            << modifier(Irregularity, "irregularity", QStringLiteral("Text3"), QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"), "0.000")
-            << list(VariationList, "variationList", QStringLiteral("Combo3"),
-                    QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"),
-                    {QStringLiteral("Changes in size or shape occuring gradually"),
-                     QStringLiteral("Large or small sections alternating ocassionally"),
-                     QStringLiteral("Large or small sections alternating frequently")})
-            << modifier(Variation, "variation", QStringLiteral("Text4"), QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"), "0.000")
-            << list(ObstructionList, "obstructionList", QStringLiteral("Combo5"),
-                    QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
-                    {QStringLiteral("Negligible"), QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
-                     QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
-                     QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")})
-            << modifier(Obstruction, "obstruction", QStringLiteral("Text5(0)"), QStringLiteral("Modifier  Due to Obstructions in the Channel:"), "0.000")
-            << vegetationList(list(VegetationList, "vegetationList", QStringLiteral("Combo4"),
-                    QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
-                    {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
-                     QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
-                     QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
-                     QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")}))
-            << modifier(Vegetation, "vegetation", QStringLiteral("Text6"), QStringLiteral("Modifier  Due to Vegetation in the Channel:"), "0.000")
+    s.boxes << roughness(Basic, "material", "basic", QStringLiteral("Combo1"), QStringLiteral("Text2"),
+                         QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"),
+                         {QStringLiteral("Channels in earth"), QStringLiteral("Channels in fine gravel"),
+                          QStringLiteral("Channels cut into rock"), QStringLiteral("Channels in coarse gravel")},
+                         "0.02")
+            << roughness(Irregularity, "irregularityList", "irregularity", QStringLiteral("Combo2"), QStringLiteral("Text3"),
+                         QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
+                         {QStringLiteral("Smooth - The best obtainable for the materials"),
+                          QStringLiteral("Minor - Well dredged channels; slightly eroded"),
+                          QStringLiteral("Moderate - Fair to poorly dredged channels"),
+                          QStringLiteral("Severe - Badly sloughed banks of natural channels")},
+                         "0.000")
+            << roughness(Variation, "variationList", "variation", QStringLiteral("Combo3"), QStringLiteral("Text4"),
+                         QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"),
+                         {QStringLiteral("Changes in size or shape occuring gradually"),
+                          QStringLiteral("Large or small sections alternating ocassionally"),
+                          QStringLiteral("Large or small sections alternating frequently")},
+                         "0.000")
+            << roughness(Obstruction, "obstructionList", "obstruction", QStringLiteral("Combo5"), QStringLiteral("Text5(0)"),
+                         QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
+                         {QStringLiteral("Negligible"), QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
+                          QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
+                          QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")},
+                         "0.000");
+    QList<BoxSpec> vegetation =
+        roughness(Vegetation, "vegetationList", "vegetation", QStringLiteral("Combo4"), QStringLiteral("Text6"),
+                  QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
+                  {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
+                   QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
+                   QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
+                   QStringLiteral("Very high Effect - Select and enter value from 0.050 - 0.100")},
+                  "0.000");
+    // The vegetation list may be typed into: typed text picks no entry and is kept as -1.
+    vegetation[0].takesTyping = true;
+    vegetation[0].noPickStored = -1;
+    s.boxes << vegetation
             << asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"), QStringLiteral("Label4(0)"),
                             QStringLiteral("Straight Channel Subtotal - ns"), RoughnessPage, quantity::coefficient),
                         QStringLiteral("0.000"))
@@ -249,6 +259,13 @@ CalculatorSpec makeFlume()
     option.acrossFrame = true;
     option.items = {QStringLiteral("10 Year Storm Flow"), QStringLiteral("2 Year Storm Flow")};
     option.englishDefault = option.metricDefault = DefaultValue::number(0, {});
+    // Kept as 1 for the 10-year storm, 0 for the 2-year; none stored is the 10-year storm.
+    option.column = QStringLiteral("option_storm");
+    option.kind = ColumnKind::Integer;
+    option.storedValues = {1, 0};
+    option.unknownStoredPick = 0;
+    option.reportCaption = QStringLiteral("Method: %2");
+    option.reportPickRow = StormOption;
     BoxSpec basis = row(Basis, QStringLiteral("basis"), QStringLiteral("Label14(6)"), QStringLiteral("Label14(6)Caption"),
                         QStringLiteral("Design Basis"), LiningPage, {});
     basis.rowKind = RowKind::Label;
@@ -289,11 +306,15 @@ CalculatorSpec makeFlume()
                         QStringLiteral("Erosion Control Blankets")};
     liningList.besideRow = LiningRoughness;
     liningList.besideKeepsCaption = true;
+    liningList.besideInFrame = true;
     liningList.width = 260;
     liningList.englishDefault = liningList.metricDefault = DefaultValue::number(0, {});
-    s.boxes << liningList
-            << lining(LiningRoughness, "liningRoughness", QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
-                      quantity::coefficient, positive)
+    BoxSpec liningRoughness = lining(LiningRoughness, "liningRoughness",
+                                     QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
+                                     quantity::coefficient, positive);
+    // The report names the lining's n without the window's prompt to select it.
+    liningRoughness.reportCaption = QStringLiteral("Manning's Coefficient for Proposed Lining");
+    s.boxes << liningList << liningRoughness
             << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
                             quantity::sameIn(K::Velocity))
             << liningResult(RequiredArea, "requiredArea", QStringLiteral("Required Area for Flume Pipe") + area,
@@ -476,7 +497,11 @@ CalculatorSpec makeFlume()
                    Reaction::fillRows(LiningList, {LiningRoughness},
                                       {{QStringLiteral("0.014")}, {QStringLiteral("0.015")}, {QStringLiteral("0.015")},
                                        {QStringLiteral("0.024")}, {QStringLiteral("0.013")}, {QStringLiteral("0.017")},
-                                       {QStringLiteral("0.030")}, {QStringLiteral("0.020")}, {QStringLiteral("0.30")}})};
+                                       {QStringLiteral("0.030")}, {QStringLiteral("0.020")}, {QStringLiteral("0.30")}}),
+                   // The storm picked names the storm flow's box.
+                   Reaction::swapCaptions(StormOption, {StormFlow},
+                                          {{QStringLiteral("10 Year Storm Flow [ft") + cube + QStringLiteral("/sec]")},
+                                           {QStringLiteral("2 Year Storm Flow [ft") + cube + QStringLiteral("/sec]")}})};
     // The project record: every box by its column, with the mask it comes back through.
     struct Stored {
         int row;
@@ -490,7 +515,7 @@ CalculatorSpec makeFlume()
         {IrregularityList, "cbo2_index", nullptr}, {Irregularity, "modifier_irregularity", "#,##0.000"},
         {VariationList, "cbo3_index", nullptr}, {Variation, "modifier_variations", "#,##0.000"},
         {ObstructionList, "cbo5_index", nullptr}, {Obstruction, "modifier_obstructions", "#,##0.000"},
-        {Vegetation, "modifier_vegetation", "#,##0.000"},
+        {VegetationList, "cbo4_index", nullptr}, {Vegetation, "modifier_vegetation", "#,##0.000"},
         {Subtotal, "straight_channel_subtotal", "#,##0.000"}, {Straight, "straight_line_distance", "#,##0.0"},
         {Meandering, "meandering_distance", "#,##0.0"}, {Total, "total_roughness_coefficient", "#,##0.000"},
         {TotalAcres, "totals_1", "#,##0.00"}, {TotalProduct, "totals_2", "#,##0.00"},
@@ -516,9 +541,7 @@ CalculatorSpec makeFlume()
                 b.kind = st.mask ? ColumnKind::Double : ColumnKind::Integer;
                 b.restoreMask = st.mask ? QLatin1String(st.mask) : QString();
             }
-    // The storm picked (1 for the 10-year storm; none stored leaves the pick as it is) and
-    // the land areas grid are kept by the window.
-    s.extraColumns << ExtraColumn{QStringLiteral("option_storm"), ColumnKind::Integer};
+    // The land areas grid is kept by the window.
     for (int r = 1; r <= drainage::LandAreas; ++r)
         s.extraColumns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}
                        << ExtraColumn{QStringLiteral("c_%1").arg(r), ColumnKind::Double}

@@ -5,10 +5,12 @@
 #include "description/calculator_description.h"
 
 inline const QString FlumeFormId = QStringLiteral("frmFlumeDesign");
-// The holders of the runoff grid with its column labels and totals, and of the reference
-// table of runoff coefficients.
+// The holders of the runoff grid with its column labels, and of the reference table of
+// runoff coefficients.
 inline const QString RunoffGridSlot = QStringLiteral("RunoffGrid");
 inline const QString RunoffReferenceSlot = QStringLiteral("RunoffReference");
+// The holder of the channel's sketch, above the geometry frame's boxes.
+inline const QString ChannelSketchSlot = QStringLiteral("ChannelSketch");
 
 const CalculatorSpec &flumeSpec();
 

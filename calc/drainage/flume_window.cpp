@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QPainter>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -26,36 +25,6 @@
 #include "platform/messages.h"
 
 using namespace flume;
-
-namespace {
-
-// Moves every item of a grid `by` rows down, leaving its top rows free.
-void shiftRowsDown(QGridLayout *grid, int by)
-{
-    struct Placed {
-        QLayoutItem *item;
-        int row, column, rows, columns;
-    };
-    QList<Placed> placed;
-    for (int i = grid->count() - 1; i >= 0; --i) {
-        Placed p{nullptr, 0, 0, 0, 0};
-        grid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
-        p.item = grid->takeAt(i);
-        placed << p;
-    }
-    for (const Placed &p : std::as_const(placed))
-        grid->addItem(p.item, p.row + by, p.column, p.rows, p.columns, p.item->alignment());
-}
-
-// A grid item's line.
-int lineOf(QGridLayout *grid, QWidget *w)
-{
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(w), &row, &column, &rowSpan, &columnSpan);
-    return row;
-}
-
-} // namespace
 
 // The channel's cross-section as the geometry frame shows it: ground, sloping sides, the
 // water surface and the two dimension arrows, with the labels that name them.
@@ -129,25 +98,14 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
 
     buildRunoffGrid();
     buildReferenceTable();
-    frameRoughnessRows();
     // The storm pick stands across the flow conditions in a frame of its own, under its caption.
     auto *storm = static_cast<QGroupBox *>(option(StormOption, 0)->parentWidget());
     storm->setObjectName(QStringLiteral("Frame14"));
     storm->setTitle(caption(StormOption)->text());
-    // The lining list stands between the caption of the lining's n and its box: no row
-    // places a list beside a box of a frame on a page.
-    {
-        auto *inside = static_cast<QGridLayout *>(textBox(LiningRoughness)->parentWidget()->layout());
-        inside->removeWidget(list(LiningList));
-        inside->addWidget(list(LiningList), lineOf(inside, textBox(LiningRoughness)), 1);
-    }
     // The channel's sketch heads the geometry frame, above the boxes it names.
-    {
-        auto *inside = static_cast<QGridLayout *>(box(Bottom)->parentWidget()->layout());
-        shiftRowsDown(inside, 1);
-        sketch_ = new ChannelSketch(box(Bottom)->parentWidget());
-        inside->addWidget(sketch_, 0, 0, 1, 3, Qt::AlignHCenter);
-    }
+    sketch_ = new ChannelSketch(slot(ChannelSketchSlot));
+    slot(ChannelSketchSlot)->layout()->addWidget(sketch_);
+    slot(ChannelSketchSlot)->layout()->setAlignment(sketch_, Qt::AlignHCenter);
     // A page brought to the front takes the focus at its first input.
     connect(pages(), &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *first = page == 0 ? static_cast<QWidget *>(box(Bottom))
@@ -265,58 +223,10 @@ void FlumeWindow::buildReferenceTable()
     // inputs beside it.
     referenceGrid->verticalHeader()->setDefaultSectionSize(runoff_->verticalHeader()->defaultSectionSize());
     referenceGrid->setMinimumHeight(slot(RunoffGridSlot)->sizeHint().height() +
+                                    caption(TotalAcres)->parentWidget()->sizeHint().height() +
                                     box(Composite)->parentWidget()->sizeHint().height());
     (new QVBoxLayout(frame))->addWidget(referenceGrid);
     holder->layout()->addWidget(frame);
-}
-
-void FlumeWindow::frameRoughnessRows()
-{
-    auto *roughness = box(Basic)->parentWidget();
-    auto *inside = static_cast<QGridLayout *>(roughness->layout());
-    // Each list with its value box in a small frame of its own, under the frame's title.
-    const struct {
-        int list, box;
-        const char *frame;
-    } pairs[] = {{MaterialList, Basic, "Frame4"},
-                 {IrregularityList, Irregularity, "Frame5"},
-                 {VariationList, Variation, "Frame6"},
-                 {ObstructionList, Obstruction, "Frame8"},
-                 {VegetationList, Vegetation, "Frame7"}};
-    for (const auto &p : pairs) {
-        const int at = lineOf(inside, textBox(p.box));
-        auto *small = new QGroupBox(caption(p.box)->text(), roughness);
-        small->setObjectName(QLatin1String(p.frame));
-        auto *line = new QHBoxLayout(small);
-        line->setContentsMargins(6, 4, 6, 4);
-        // The caption is the small frame's title: the label only names the row for the report.
-        inside->removeWidget(caption(p.box));
-        caption(p.box)->hide();
-        inside->removeWidget(list(p.list));
-        inside->removeWidget(textBox(p.box));
-        line->addWidget(list(p.list), 1);
-        line->addWidget(textBox(p.box));
-        inside->addWidget(small, at, 0, 1, 3);
-    }
-    // The meander's distances and sentence in their frame, where they stood.
-    const int at = lineOf(inside, caption(Straight));
-    auto *meander = new QGroupBox(QStringLiteral("Modifier for Roughness Coefficient Due to Meander of the Channel:"),
-                                  roughness);
-    meander->setObjectName(QStringLiteral("Frame9"));
-    auto *rows = new QGridLayout(meander);
-    rows->setContentsMargins(6, 4, 6, 4);
-    rows->setVerticalSpacing(2);
-    int r = 0;
-    for (int row : {Straight, Meandering, MeanderText}) {
-        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : static_cast<QWidget *>(resultLabel(row));
-        for (QWidget *w : {static_cast<QWidget *>(caption(row)), control}) {
-            inside->removeWidget(w);
-            w->setParent(meander);
-        }
-        rows->addWidget(caption(row), r, 0);
-        rows->addWidget(control, r++, 2);
-    }
-    inside->addWidget(meander, at, 0, 1, 3);
 }
 
 void FlumeWindow::lineTotalsUnderGrid()
@@ -344,26 +254,10 @@ void FlumeWindow::lineTotalsUnderGrid()
                             runoff_->verticalHeader()->length());
 
     // "Totals:" under the conditions and coefficients, the total area under the areas and
-    // the total C*A under the products, on a line of their own under the grid.
-    QWidget *holder = slot(RunoffGridSlot);
-    auto *line = new QWidget(holder);
-    line->setObjectName(QStringLiteral("TotalsLine"));
-    auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    QGridLayout *page = pageGridAt(1);
-    for (int i : {TotalAcres, TotalProduct}) {
-        page->removeWidget(caption(i));
-        page->removeWidget(textBox(i));
-    }
+    // the total C*A under the products, on their line under the grid.
     caption(TotalProduct)->hide();
     caption(TotalAcres)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption(TotalAcres)->setContentsMargins(0, 0, 6, 0);
-    row->addWidget(caption(TotalAcres));
-    row->addWidget(textBox(TotalAcres));
-    row->addWidget(textBox(TotalProduct));
-    row->addStretch();
-    holder->layout()->addWidget(line);
     lineTotalsUp();
     // A column the engineer drags takes its total along; nothing here resizes a column.
     connect(columns, &QHeaderView::sectionResized, this, [this] { lineTotalsUp(); });
@@ -432,10 +326,9 @@ void FlumeWindow::keepFlowConditions()
 void FlumeWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
-    // The sentences and the storm flow's caption are the window's own: back to their opening.
+    // The sentences are the window's own: back to their opening.
     resultLabel(Basis)->clear();
     resultLabel(MeanderText)->clear();
-    nameStormFlow(option(StormOption, 0)->isChecked());
 }
 
 void FlumeWindow::restored()
@@ -484,9 +377,7 @@ void FlumeWindow::recalculateRunoff()
             if (!v) {
                 platform::showMessage(QStringLiteral("Invalid entry values. - Must be numeric!"), platform::Icon::Critical,
                                       QStringLiteral("Vuzarizo Plexor"));
-                runoff_->setFocus();
-                runoff_->setCurrentCell(r, c);
-                runoff_->scrollToItem(runoff_->item(r, c));
+                showCell(r, c);
                 recalculating_ = false;
                 return;
             }
@@ -531,13 +422,17 @@ void FlumeWindow::recalculateRunoff()
         textBox(TotalAcres)->clear();
         textBox(TotalProduct)->clear();
         showOutOfRangeMessage();
-        if (badRow >= 0) {
-            runoff_->setFocus();
-            runoff_->setCurrentCell(badRow, badColumn);
-            runoff_->scrollToItem(runoff_->item(badRow, badColumn));
-        }
+        if (badRow >= 0)
+            showCell(badRow, badColumn);
     }
     recalculating_ = false;
+}
+
+void FlumeWindow::showCell(int row, int column) const
+{
+    runoff_->setFocus();
+    runoff_->setCurrentCell(row, column);
+    runoff_->scrollToItem(runoff_->item(row, column));
 }
 
 void FlumeWindow::rowPicked(int index)
@@ -581,16 +476,9 @@ void FlumeWindow::tractiveForce()
     inTractiveForce_ = false;
 }
 
-void FlumeWindow::nameStormFlow(bool tenYear)
-{
-    caption(StormFlow)->setText((tenYear ? QStringLiteral("10 Year Storm Flow [ft") : QStringLiteral("2 Year Storm Flow [ft")) +
-                                QChar(0xB3) + QStringLiteral("/sec]"));
-}
-
 void FlumeWindow::copyStormFlow()
 {
     const bool tenYear = option(StormOption, 0)->isChecked();
-    nameStormFlow(tenYear);
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
     // Another storm is another design flow: the lining's results go.
     clearResultBoxes();
@@ -598,12 +486,7 @@ void FlumeWindow::copyStormFlow()
 
 QString FlumeWindow::reportCaption(int box) const
 {
-    // The report names the lining's n without the window's prompt to select it.
-    if (box == LiningRoughness)
-        return QStringLiteral("Manning's Coefficient for Proposed Lining");
-    if (box == StormOption)
-        return QStringLiteral("Method: ") + (option(StormOption, 0)->isChecked() ? option(StormOption, 0)->text()
-                                                                                   : option(StormOption, 1)->text());
+    // The sentences print as the window shows them.
     if (box == Basis || box == MeanderText)
         return resultLabel(box) ? resultLabel(box)->text() : QString();
     return CalculatorWindow::reportCaption(box);
@@ -661,8 +544,7 @@ QString FlumeWindow::saveRefusal() const
             if (!text.isEmpty() && !ParseNumber(text)) {
                 platform::beep();
                 pages()->setCurrentIndex(1);
-                runoff_->setFocus();
-                runoff_->setCurrentCell(r, c);
+                showCell(r, c);
                 return QStringLiteral("Please first complete calculation procedure. ");
             }
         }
@@ -671,8 +553,6 @@ QString FlumeWindow::saveRefusal() const
 
 QVariant FlumeWindow::extraColumnValue(const QString &column) const
 {
-    if (column == QLatin1String("option_storm"))
-        return option(StormOption, 0)->isChecked() ? 1 : 0;
     const QTableWidgetItem *item = const_cast<FlumeWindow *>(this)->gridCell(column);
     if (!item)
         return {};
@@ -682,26 +562,8 @@ QVariant FlumeWindow::extraColumnValue(const QString &column) const
     return v ? QVariant(*v) : QVariant();
 }
 
-bool FlumeWindow::savesExtraColumn(const QString &column) const
-{
-    // Neither storm picked: the stored pick stays as it was.
-    if (column == QLatin1String("option_storm"))
-        return option(StormOption, 0)->isChecked() || option(StormOption, 1)->isChecked();
-    return true;
-}
-
 void FlumeWindow::restoreExtraColumn(const QString &column, const QVariant &value)
 {
-    if (column == QLatin1String("option_storm")) {
-        // The stored storm flow stays: only the pick and its caption come back.
-        bool ok = false;
-        const int pick = value.toInt(&ok);
-        if (!ok || value.isNull() || (pick != 0 && pick != 1))
-            return;
-        option(StormOption, pick == 1 ? 0 : 1)->setChecked(true);
-        nameStormFlow(pick == 1);
-        return;
-    }
     QTableWidgetItem *item = gridCell(column);
     if (!item)
         return;

@@ -4,20 +4,11 @@
 #include "framework/calculator_window.h"
 
 class ChannelSketch;
-class QGridLayout;
 class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 
-// A subclass: the project header of this window is Text5(1) to Text5(3), with no caption for
-// the date, since Text5(0) is the obstruction modifier of the roughness frame; and the storm
-// options and the lining's "Calculate" copy a peak runoff's text as it stands; a pick that asks
-// for a value; the tractive force that follows every change of its depth; the runoff grid with
-// its totals under their columns and the reference table, and the storm picked kept as 1 for the
-// 10-year storm; and ns and the flow conditions shown before the boxes after them are read; and within
-// their frames what no row describes: each roughness list with its box in a small frame, the
-// meander rows in a frame between the subtotal and the total, the lining list beside its n and
-// the channel's sketch above its boxes.
+// A subclass for its runoff grid kept cell by cell, its channel sketch and its copies of peak runoffs.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -34,7 +25,6 @@ protected:
     void requiredBoxMissing(int index) override;
     QString saveRefusal() const override;
     QVariant extraColumnValue(const QString &column) const override;
-    bool savesExtraColumn(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
     void restored() override;
 
@@ -46,25 +36,23 @@ private:
     void keepSubtotal();
     // The flow conditions as the method shows them before the lining's boxes are read.
     void keepFlowConditions();
-    void nameStormFlow(bool tenYear);
     // A grid cell of a stored column ("c_3": row 3, the coefficients), or none.
     QTableWidgetItem *gridCell(const QString &column) const;
     // The tractive shear stress, on every change of the design depth.
     void tractiveForce();
 
-    // The runoff grid under its column labels, with its totals, in its slot.
+    // The runoff grid under its column labels in its slot, its totals on their line under it.
     void buildRunoffGrid();
     // The reference table of runoff coefficients, in its slot.
     void buildReferenceTable();
+    // A cell of the runoff grid in view, current, with the focus.
+    void showCell(int row, int column) const;
     // The runoff grid's products and totals, on every change of a cell.
     void recalculateRunoff();
     void nameSketch();
     // The totals on one line under the grid, each under the column it sums.
     void lineTotalsUnderGrid();
     void lineTotalsUp();
-    // Each roughness list with its box in a small frame under the box's caption, and the
-    // meander rows in their frame, where they stand in the roughness frame.
-    void frameRoughnessRows();
 
     bool inTractiveForce_ = false;
     bool recalculating_ = false;

@@ -340,6 +340,163 @@ private slots:
             QVERIFY(caption.right() < list.left() && list.right() < box.left());
     }
 
+    // A holder placed in a frame stands above that frame's rows where it heads them (a sketch
+    // over the boxes it names), else below them; the frame's rows keep their order and lines,
+    // and a block placed below the rows stays below them.
+    void aBlockAboveOrBelowTheRowsOfItsFrame_data()
+    {
+        QTest::addColumn<bool>("above");
+        QTest::newRow("above the rows") << true;
+        QTest::newRow("below the rows") << false;
+    }
+    void aBlockAboveOrBelowTheRowsOfItsFrame()
+    {
+        QFETCH(bool, above);
+        CalculatorSpec spec = framesSpec(true);
+        BoxSpec second = makeBox(6, QStringLiteral("Row 6"), QStringLiteral("Row 6"));
+        second.id = QStringLiteral("row6");
+        second.frame = QStringLiteral("FrameA");
+        spec.boxes << second;
+        const Placement sketch = Placement::slot(QStringLiteral("Sketch"));
+        spec.layout.insert(2, Placement::slot(QStringLiteral("Under")).in(QStringLiteral("FrameA")));
+        spec.layout.insert(3, above ? sketch.atTopOf(QStringLiteral("FrameA")) : sketch.in(QStringLiteral("FrameA")));
+        Opened o(spec);
+        for (const char *name : {"Sketch", "Under"}) {
+            QWidget *holder = o.window->slot(QLatin1String(name));
+            QVERIFY(holder);
+            QCOMPARE(holder->parentWidget(), o.window->frame(QStringLiteral("FrameA")));
+            holder->setFixedSize(120, 40);
+        }
+        // Each layout from the frame out to the window takes the new size in its turn.
+        for (int turn = 0; turn < 4; ++turn)
+            QApplication::processEvents();
+        const QRect sketchAt = o.at("Sketch"), under = o.at("Under"), first = o.at("Text1(0)"),
+                    next = o.at("Text1(6)");
+        QVERIFY(first.bottom() < next.top());
+        QCOMPARE(sketchAt.bottom() < first.top(), above);
+        QCOMPARE(sketchAt.top() > next.bottom(), !above);
+        QVERIFY(under.top() > next.bottom());
+        // Each caption stays on its box's line.
+        for (const auto &[label, box] : {std::pair{"Label1(0)", first}, std::pair{"Label1(6)", next}}) {
+            const QRect caption = o.at(label);
+            QVERIFY2(caption.top() < box.bottom() && caption.bottom() > box.top(), label);
+        }
+    }
+
+    // A frame within a frame stands on the line of the row it is placed before, that row and
+    // those after it lower; placed before none, it stands below all the rows.
+    void aFrameAmongTheRowsOfItsFrame_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::newRow("before the second row") << true;
+        QTest::newRow("below the rows") << false;
+    }
+    void aFrameAmongTheRowsOfItsFrame()
+    {
+        QFETCH(bool, before);
+        CalculatorSpec spec = framesSpec(true);
+        for (int i : {6, 7}) {
+            BoxSpec b = makeBox(i, QStringLiteral("Row %1").arg(i), QStringLiteral("Row %1").arg(i));
+            b.id = QStringLiteral("row%1").arg(i);
+            b.frame = i == 6 ? QStringLiteral("FrameA") : QStringLiteral("FrameW");
+            spec.boxes << b;
+        }
+        spec.frames << FrameSpec{.name = QStringLiteral("FrameW"), .caption = QStringLiteral("Within"),
+                                 .place = FrameSpec::Place::WithinFrame, .within = QStringLiteral("FrameA"),
+                                 .beforeRow = before ? 6 : -1};
+        Opened o(spec);
+        const QRect first = o.at("Text1(0)"), second = o.at("Text1(6)"), within = o.at("FrameW");
+        QCOMPARE(o.window->frame(QStringLiteral("FrameW"))->parentWidget(), o.window->frame(QStringLiteral("FrameA")));
+        QVERIFY(within.contains(o.at("Text1(7)")));
+        QVERIFY(within.top() > first.bottom());
+        QCOMPARE(within.bottom() < second.top(), before);
+        QCOMPARE(within.top() > second.bottom(), !before);
+        for (const auto &[label, box] : {std::pair{"Label1(0)", first}, std::pair{"Label1(6)", second}}) {
+            const QRect caption = o.at(label);
+            QVERIFY2(caption.top() < box.bottom() && caption.bottom() > box.top(), label);
+        }
+    }
+
+    // A frame of one line holds its rows' controls side by side and nothing else, its own
+    // caption naming them; their captions, out of sight, still name them for the report. A
+    // frame of lines holds each row's caption and control on a line of its own.
+    void aFrameOfOneLine_data()
+    {
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("one line") << true;
+        QTest::newRow("lines") << false;
+    }
+    void aFrameOfOneLine()
+    {
+        QFETCH(bool, oneLine);
+        CalculatorSpec spec = framesSpec(true);
+        BoxSpec pick = makeBox(5, QStringLiteral("Material"), QStringLiteral("Material"));
+        pick.id = QStringLiteral("material");
+        pick.rowKind = RowKind::List;
+        pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
+        pick.frame = QStringLiteral("FrameL");
+        pick.englishDefault = pick.metricDefault = DefaultValue::number(0, {});
+        BoxSpec value = makeBox(6, QStringLiteral("Roughness"), QStringLiteral("Roughness"));
+        value.id = QStringLiteral("roughness");
+        value.frame = QStringLiteral("FrameL");
+        spec.boxes << pick << value;
+        spec.frames << FrameSpec{.name = QStringLiteral("FrameL"), .place = FrameSpec::Place::WithinFrame,
+                                 .within = QStringLiteral("FrameA"), .captionRow = 6, .oneLine = oneLine};
+        // A pick that shows the box brings no caption back into a frame of one line.
+        spec.reactions << Reaction::showRows(5, {0, 1}, {6});
+        Opened o(spec);
+        QGroupBox *frame = o.window->frame(QStringLiteral("FrameL"));
+        QCOMPARE(frame->title(), QStringLiteral("Roughness"));
+        const auto at = [&o](const QWidget *w) { return QRect(w->mapTo(o.window.get(), QPoint(0, 0)), w->size()); };
+        const QRect list = at(o.window->list(5)), box = at(o.window->box(6));
+        QVERIFY(frame->isAncestorOf(o.window->list(5)) && frame->isAncestorOf(o.window->box(6)));
+        QCOMPARE(list.top() < box.bottom() && list.bottom() > box.top(), oneLine);
+        QCOMPARE(o.window->caption(5)->isVisible(), !oneLine);
+        QCOMPARE(o.window->caption(5)->text(), QStringLiteral("Material"));
+        QCOMPARE(o.window->caption(6)->text(), QStringLiteral("Roughness"));
+        const qsizetype held = frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
+        QCOMPARE(held, oneLine ? 2 : 4);
+        QVERIFY(o.window->box(6)->isVisible());
+        if (oneLine)
+            QVERIFY(list.right() < box.left() && !o.window->caption(6)->isVisible());
+        else
+            QVERIFY(list.bottom() < box.top());
+    }
+
+    // Rows placed on one line stand side by side, each caption before its box and no gap
+    // between one row's box and the next row's caption; placed one by one, each has a line.
+    void rowsOnOneLine_data()
+    {
+        QTest::addColumn<bool>("together");
+        QTest::newRow("one line") << true;
+        QTest::newRow("a line each") << false;
+    }
+    void rowsOnOneLine()
+    {
+        QFETCH(bool, together);
+        CalculatorSpec spec = framesSpec(true);
+        for (int i : {6, 7}) {
+            BoxSpec b = makeBox(i, QStringLiteral("Total %1").arg(i), QStringLiteral("Total %1").arg(i));
+            b.id = QStringLiteral("total%1").arg(i);
+            spec.boxes << b;
+        }
+        if (together)
+            spec.layout.insert(2, Placement::rowLine({6, 7}));
+        else
+            spec.layout << Placement::ofRow(6) << Placement::ofRow(7);
+        Opened o(spec);
+        const QRect first = o.at("Text1(6)"), second = o.at("Text1(7)"), caption = o.at("Label1(7)");
+        QVERIFY(o.at("Label1(6)").right() < first.left());
+        QVERIFY(caption.right() < second.left());
+        if (together) {
+            QCOMPARE(second.top(), first.top());
+            QCOMPARE(caption.left(), first.right() + 1);
+            QVERIFY(first.top() > o.at("FrameA").bottom());
+        } else {
+            QVERIFY(second.top() > first.bottom());
+        }
+    }
+
     // Rows on a page stand in their frame there; "Next" brings a page forward, but not a
     // results page still locked.
     void framesOnPagesAndButtonsThatTurnThem()

@@ -372,6 +372,48 @@ private slots:
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
     }
 
+    // The storm picked is kept as its code, 1 for the 10-year storm and 0 for the 2-year, and
+    // comes back with the storm flow's caption; a code that stands for neither storm reopens
+    // the 10-year storm a new window opens with.
+    void stormKeptAsItsCode_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<int>("overwritten"); // the code written over the saved one; -1: none
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reopened");
+        QTest::addColumn<QString>("caption");
+        const QString flow = QStringLiteral(" Year Storm Flow [ft") + QChar(0xB3) + QStringLiteral("/sec]");
+        const QString one = QStringLiteral("Option1"), two = QStringLiteral("Option2");
+        QTest::newRow("10-year") << one << -1 << 1 << one << QStringLiteral("10") + flow;
+        QTest::newRow("2-year") << two << -1 << 0 << two << QStringLiteral("2") + flow;
+        QTest::newRow("neither storm's code") << two << 5 << 5 << one << QStringLiteral("10") + flow;
+    }
+    void stormKeptAsItsCode()
+    {
+        QFETCH(QString, picked);
+        QFETCH(int, overwritten);
+        QFETCH(int, code);
+        QFETCH(QString, reopened);
+        QFETCH(QString, caption);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        // The pick first: another storm empties the lining's results.
+        w->findChild<QRadioButton *>(picked)->click();
+        type(w, finished);
+        fillHeader(w, QStringLiteral("Ditch 9"));
+        w->save();
+        if (overwritten >= 0)
+            program.execute(QStringLiteral("Projects.mdb"),
+                            QStringLiteral("UPDATE flume_design SET option_storm = %1").arg(overwritten));
+        QCOMPARE(program.scalar(QStringLiteral("Projects.mdb"), QStringLiteral("SELECT option_storm FROM flume_design")),
+                 QVariant(code));
+        closeWindow(FlumeFormId);
+        CalculatorWindow *r = openProject(FlumeFormId, QStringLiteral("Ditch 9"));
+        QVERIFY(r);
+        QVERIFY(r->findChild<QRadioButton *>(reopened)->isChecked());
+        QCOMPARE(r->findChild<QLabel *>(QStringLiteral("Label14(5)"))->text(), caption);
+    }
+
     // The report under the layout's own numbers: the header from the project boxes, the four
     // section captions, the storm flow's caption as the option names it with its value, the
     // meander and design-basis sentences, the fixed caption of the lining's n.
