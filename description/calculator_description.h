@@ -14,6 +14,8 @@
 #include "description/quantity.h"
 #include "math/unit_factors.h"
 
+class QImage;
+
 enum class StorePair { Projects, Reports };
 enum class ColumnKind { Double, Text, Integer };
 
@@ -400,6 +402,15 @@ struct ReportCaption {
     QRect box;
 };
 
+// A picture a layout prints beside its lines (a sketch of what the window computes): its
+// item number and name, its box in twips, and the image it prints, drawn when the report is made.
+struct ReportFigure {
+    int item = 0;
+    QString name;
+    QRect box;
+    std::function<QImage()> image;
+};
+
 // A report layout: the common frame is generated; each calculator gives its numbers.
 struct ReportSpec {
     QString layoutName;
@@ -490,6 +501,8 @@ struct ReportSpec {
             ++line;
         }
     }
+    // Pictures printed beside the lines, numbered by the layout as its captions are.
+    QList<ReportFigure> figures;
 };
 
 class FormulaInputs;
@@ -664,6 +677,10 @@ struct Reaction {
         // A button `button` that opens the program folder's `document` with the desktop; where
         // it cannot, `documentFailure` says so (critical icon, "Vuzarizo Plexor").
         OpenDocument,
+        // Every change of page checks `rows` as Calculate checks their numbers (a box holding
+        // none beeps, brings its page to the front, is emptied and takes the focus), then writes
+        // what `writes` gives from their values into its rows, as an edit of each.
+        PageChange,
     };
     Kind kind = Kind::ShowRows;
     int trigger = -1;
@@ -778,6 +795,16 @@ struct Reaction {
     // FillRows: a row the pick empties takes the focus (the engineer types his own value), as
     // it does after a restore of that pick.
     bool focusesEmptied = false;
+    // PageChange: the texts written, by row, from the working values of `rows`.
+    std::function<QList<QPair<int, QString>>(const FormulaInputs &inputs, UnitSystem units)> writes;
+    static Reaction pageChange(QList<int> rows, decltype(writes) writes)
+    {
+        Reaction r;
+        r.kind = Kind::PageChange;
+        r.rows = std::move(rows);
+        r.writes = std::move(writes);
+        return r;
+    }
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE

@@ -1,6 +1,7 @@
 #include "framework/calculator_report.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -111,6 +112,14 @@ report::Layout CalculatorLayout(const ReportSpec &s)
     }
     for (const ReportCaption &c : s.captions)
         l.items << label(c.item, c.name, c.text, c.box, true);
+    for (const ReportFigure &f : s.figures) {
+        Item figure;
+        figure.number = f.item;
+        figure.name = f.name;
+        figure.kind = ItemKind::Image;
+        figure.box = f.box;
+        l.items << figure;
+    }
     int last = 0;
     for (const Item &i : l.items)
         last = qMax(last, i.number);
@@ -140,6 +149,9 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
         if (row.valueItem != 0)
             r.setText(row.valueItem, w.reportValue(row.box));
     }
+    for (const ReportFigure &f : s.figures)
+        if (f.image)
+            r.setImage(f.item, f.image());
     return r;
 }
 

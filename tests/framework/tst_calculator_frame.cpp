@@ -24,6 +24,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "framework/number_format.h"
 #include "math/checked.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
@@ -180,6 +181,38 @@ CalculatorSpec pagedSpec()
 }
 
 const CalculatorSpec &paged() { return kept<pagedSpec>(); }
+
+// The purge with a half length on the results page that every change of page writes from
+// the length, and a sketch printed on the report: 30 x 15 pixels of red in its own box.
+CalculatorSpec pageChangeAndFigureSpec()
+{
+    CalculatorSpec s = pagedSpec();
+    s.formId = QStringLiteral("frmPageChangeFixture");
+    s.resultsPage = -1; // every page open to a change at any time
+    s.relockOnInputPage = false;
+    BoxSpec half = makeBox(5, QStringLiteral("Half length [ft]"), QStringLiteral("Half length [m]"));
+    half.page = QStringLiteral("Results");
+    s.boxes << half;
+    s.reactions = {Reaction::pageChange({0}, [](const FormulaInputs &in, UnitSystem units) {
+        const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.0");
+        return QList<QPair<int, QString>>{{5, FormatMask(in["length"] / 2, mask)}};
+    })};
+    s.report.figures = {ReportFigure{s.report.numberRows(), QStringLiteral("Sketch"), QRect(1000, 2000, 3000, 1500), [] {
+                                         QImage red(30, 15, QImage::Format_RGB32);
+                                         red.fill(Qt::red);
+                                         return red;
+                                     }}};
+    return s;
+}
+
+// The same window without the reaction and the figure.
+CalculatorSpec withoutPageChangeOrFigureSpec()
+{
+    CalculatorSpec s = pageChangeAndFigureSpec();
+    s.reactions.clear();
+    s.report.figures.clear();
+    return s;
+}
 
 // The same purge kept the ways older stores hold picks: the material as one flag column per
 // option, buried as 1 or no value, and a verdict line the formula writes kept as shown. A
@@ -1282,6 +1315,77 @@ private slots:
         QVERIFY(f.window->resultsPageLocked());
         QCOMPARE(f.window->box(4)->text(), QString());
         QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+    }
+
+    // A change of page writes half the length, as the user would type it (an edit that
+    // empties the results), each time; a length that is no number is asked for on its page,
+    // which comes to the front (a change of page that asks again). Without the reaction a
+    // change of page writes and asks for nothing.
+    void aChangeOfPageWritesWhatItsRowsGive_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("reacts");
+        // 100 ft / 2 = 50 ft; 30 m / 2 = 15 m (the openings' lengths), 70 / 2 = 35.
+        QTest::newRow("English") << "English" << true;
+        QTest::newRow("Metric") << "Metric" << true;
+        QTest::newRow("no reaction") << "English" << false;
+    }
+    void aChangeOfPageWritesWhatItsRowsGive()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, reacts);
+        Fixture f(units, reacts ? &kept<pageChangeAndFigureSpec>() : &kept<withoutPageChangeOrFigureSpec>());
+        const bool metric = units == QLatin1String("Metric");
+        QTabWidget *pages = f.window->pages();
+        f.window->calculateButton()->click();
+        QVERIFY(!f.window->box(4)->text().isEmpty());
+        pages->setCurrentIndex(1);
+        if (!reacts) {
+            QCOMPARE(f.window->box(4)->text().isEmpty(), false);
+        } else {
+            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("15.00") : QStringLiteral("50.0"));
+            QCOMPARE(f.window->box(4)->text(), QString()); // the written half is an edit
+            f.window->box(0)->setText(QStringLiteral("70"));
+            pages->setCurrentIndex(0);
+            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("35.00") : QStringLiteral("35.0"));
+        }
+        pages->setCurrentIndex(0);
+        QCOMPARE(f.messages.beeps, 0);
+        f.window->box(0)->setText(QStringLiteral("ten"));
+        pages->setCurrentIndex(1);
+        QCOMPARE(f.messages.beeps, reacts ? 2 : 0);
+        QCOMPARE(pages->currentIndex(), reacts ? 0 : 1);
+        QCOMPARE(f.window->box(0)->text(), reacts ? QString() : QStringLiteral("ten"));
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    // A figure of the description prints in its own box with the image it draws; a layout
+    // without one has no such item.
+    void aReportFigurePrintsItsImage_data()
+    {
+        QTest::addColumn<bool>("withFigure");
+        QTest::newRow("figure") << true;
+        QTest::newRow("none") << false;
+    }
+    void aReportFigurePrintsItsImage()
+    {
+        QFETCH(bool, withFigure);
+        Fixture f(QStringLiteral("English"),
+                  withFigure ? &kept<pageChangeAndFigureSpec>() : &kept<withoutPageChangeOrFigureSpec>());
+        const report::Report r = FillCalculatorReport(*f.window);
+        const report::Item *sketch = nullptr;
+        for (const report::Item &i : r.layout().items)
+            if (i.name == QLatin1String("Sketch"))
+                sketch = &i;
+        QCOMPARE(sketch != nullptr, withFigure);
+        if (!withFigure)
+            return;
+        QCOMPARE(sketch->kind, report::ItemKind::Image);
+        QCOMPARE(sketch->box, QRect(1000, 2000, 3000, 1500));
+        QCOMPARE(sketch->image.size(), QSize(30, 15));
+        QCOMPARE(sketch->image.pixelColor(0, 0), QColor(Qt::red));
+        // The logo keeps its own item.
+        QCOMPARE(r.layout().find(f.window->spec().report.imageItem)->image.isNull(), true);
     }
 
     // A window that asks for neither: Calculate leaves the page in front where it is and
