@@ -402,8 +402,7 @@ struct ReportCaption {
     QRect box;
 };
 
-// A picture a layout prints beside its lines (a sketch of what the window computes): its
-// item number and name, its box in twips, and the image it prints, drawn when the report is made.
+// A picture the report prints in its own item and box (twips), drawn when the report is made.
 struct ReportFigure {
     int item = 0;
     QString name;
@@ -501,7 +500,7 @@ struct ReportSpec {
             ++line;
         }
     }
-    // Pictures printed beside the lines, numbered by the layout as its captions are.
+    // Pictures printed beside the lines (a sketch of the window's method).
     QList<ReportFigure> figures;
 };
 
@@ -677,9 +676,7 @@ struct Reaction {
         // A button `button` that opens the program folder's `document` with the desktop; where
         // it cannot, `documentFailure` says so (critical icon, "Vuzarizo Plexor").
         OpenDocument,
-        // Every change of page checks `rows` as Calculate checks their numbers (a box holding
-        // none beeps, brings its page to the front, is emptied and takes the focus), then writes
-        // what `writes` gives from their values into its rows, as an edit of each.
+        // Every change of page number-checks `rows` as Calculate does, then writes `writes`' texts as edits.
         PageChange,
     };
     Kind kind = Kind::ShowRows;

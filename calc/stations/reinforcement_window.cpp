@@ -186,6 +186,7 @@ CalculatorSpec makeReinforcement()
 
     for (const Line &l : Lines)
         s.boxes << boxOf(l);
+    // The pressure above a full vacuum in the units typed: the row converts nothing.
     s.boxes.first().domain =
         Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     const QString verdictCaption = QStringLiteral("Reinforcement of Welded Branch Connection is: ");
