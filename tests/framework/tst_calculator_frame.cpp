@@ -1373,10 +1373,7 @@ private slots:
         Fixture f(QStringLiteral("English"),
                   withFigure ? &kept<pageChangeAndFigureSpec>() : &kept<withoutPageChangeOrFigureSpec>());
         const report::Report r = FillCalculatorReport(*f.window);
-        const report::Item *sketch = nullptr;
-        for (const report::Item &i : r.layout().items)
-            if (i.name == QLatin1String("Sketch"))
-                sketch = &i;
+        const report::Item *sketch = itemNamed(r, QStringLiteral("Sketch"));
         QCOMPARE(sketch != nullptr, withFigure);
         if (!withFigure)
             return;

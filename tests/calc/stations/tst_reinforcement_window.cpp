@@ -619,10 +619,7 @@ private slots:
         QCOMPARE(itemText(r, "Label62"), QStringLiteral("HEADER DATA:"));
         // The fixed sketch of the connection under the title, at 3240, 2340; 5220 x 3960
         // twips as the layout draws it, a picture of its own beside the logo's.
-        const report::Item *sketch = nullptr;
-        for (const report::Item &i : r.layout().items)
-            if (i.name == QLatin1String("Image2"))
-                sketch = &i;
+        const report::Item *sketch = itemNamed(r, QStringLiteral("Image2"));
         QVERIFY(sketch);
         QCOMPARE(sketch->kind, report::ItemKind::Image);
         QCOMPARE(sketch->box, QRect(3240, 2340, 5220, 3960));
