@@ -240,6 +240,7 @@ CalculatorSpec makeReinforcement()
             {ReinPadDiameter, FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000"))}};
     })};
 
+    // Save asks for every stored box but the zone height.
     s.requiredBoxes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                        14, 15, 16, 17, 18, 19, 20, 21, ReinPadThickness, ReinPadDiameter, ReinPadSmys};
     s.deriveOrdersFromRows();
