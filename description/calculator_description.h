@@ -15,6 +15,8 @@
 #include "description/quantity.h"
 #include "math/unit_factors.h"
 
+class QImage;
+
 enum class StorePair { Projects, Reports };
 enum class ColumnKind { Double, Text, Integer };
 
@@ -706,6 +708,8 @@ struct Reaction {
         // A button `button` that opens the program folder's `document` with the desktop; where
         // it cannot, `documentFailure` says so (critical icon, "Vuzarizo Plexor").
         OpenDocument,
+        // Every change of page number-checks `rows` as Calculate does, then writes `writes`' texts as edits.
+        PageChange,
     };
     Kind kind = Kind::ShowRows;
     int trigger = -1;
@@ -822,6 +826,16 @@ struct Reaction {
     bool focusesEmptied = false;
     bool keepsRowsShown = false; // ShowRows: rows shown and kept whatever the pick, read and asked for only under it
     int textsFollowRow = -1;     // FillRows: the texts by this row's pick, not the trigger's (a design class's limits)
+    // PageChange: the texts written, by row, from the working values of `rows`.
+    std::function<QList<QPair<int, QString>>(const FormulaInputs &inputs, UnitSystem units)> writes;
+    static Reaction pageChange(QList<int> rows, decltype(writes) writes)
+    {
+        Reaction r;
+        r.kind = Kind::PageChange;
+        r.rows = std::move(rows);
+        r.writes = std::move(writes);
+        return r;
+    }
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE

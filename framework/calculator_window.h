@@ -301,6 +301,8 @@ private:
     QVariant savedValue(const BoxSpec &row) const;
     void selectAllOnFocus(QWidget *w);
     void keyPressEvent(QKeyEvent *event) override;
+    // A PageChange reaction at a change of page: its rows checked, its texts written.
+    void pageChanged(const Reaction &reaction);
 
     const CalculatorSpec &spec_;
     ProgramState &program_;

@@ -249,6 +249,9 @@ void CalculatorWindow::buildLayout()
         connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
             if (spec_.relockOnInputPage && page != spec_.resultsPage)
                 lockResultsPage(true);
+            for (const Reaction &r : spec_.reactions)
+                if (r.kind == Reaction::Kind::PageChange)
+                    pageChanged(r);
         });
     }
     QHash<QString, QGroupBox *> &frames = frames_;

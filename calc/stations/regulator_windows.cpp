@@ -20,9 +20,7 @@ void registerStationsCalculators()
     CalculatorRegistry::instance().add({&stations::hotTapSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new stations::HotTapWindow(program);
                                         }});
-    CalculatorRegistry::instance().add({&stations::reinforcementSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new stations::ReinforcementWindow(program);
-                                        }});
+    stations::registerReinforcementWindow();
     for (const CalculatorSpec *s : {&stations::orificeMethod1Spec(), &stations::orificeMethod2Spec()})
         CalculatorRegistry::instance().add(
             {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});

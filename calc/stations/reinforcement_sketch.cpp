@@ -1,6 +1,13 @@
 #include "calc/stations/reinforcement_sketch.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <any>
+#include <memory>
+
+#include "framework/calculator_window.h"
+#include "framework/program_state.h"
+#include "framework/window_component.h"
 
 namespace {
 
@@ -129,4 +136,38 @@ void ReinforcementZoneSketch::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     drawReinforcementZone(p, rect());
+}
+
+namespace {
+
+// A figure that only shows: it keeps nothing with the project. The zone's sketch also
+// prints in the report.
+class Figure : public WindowComponent {
+public:
+    explicit Figure(QWidget *widget, bool zone = false) : widget_(widget), zone_(zone) {}
+    QWidget *widget() const override { return widget_; }
+    QImage reportImage(int) const override { return zone_ ? reinforcementZoneImage({328, 240}) : QImage(); }
+
+private:
+    QWidget *widget_;
+    bool zone_;
+};
+
+} // namespace
+
+void registerReinforcementFigures()
+{
+    ComponentMakers &makers = ComponentMakers::instance();
+    makers.add(ReinforcementZoneKind, [](CalculatorWindow &window, const ComponentSpec &spec) {
+        return std::make_unique<Figure>(new ReinforcementZoneSketch(std::any_cast<QString>(spec.config), &window), true);
+    });
+    makers.add(PadThicknessNoteKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        auto *note = new QLabel(&window);
+        note->setObjectName(QStringLiteral("Label5(0)"));
+        note->setStyleSheet(QStringLiteral("color: blue"));
+        note->setText(window.program().units() == UnitSystem::Metric
+                          ? QStringLiteral("In accordance with ASME B31.8 value of M >= 6.35 [mm]")
+                          : QStringLiteral("In accordance with ASME B31.8 value of M >= 0.25 [in.]"));
+        return std::make_unique<Figure>(note);
+    });
 }

@@ -3,6 +3,7 @@
 // branch welded on and a pad around it, the zone dash-dotted, the areas AR, A1, A2 and A3
 // circled, the dimensions B, tb, M, t, H, L, d and 2½ H, and the rule for L beneath.
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 // Draws the sketch into the rectangle, scaled to fit.
@@ -19,3 +20,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// The window's figures as components of its description: the sketch of the zone (its
+// configuration the sketch's object name), one on each page, and the code's least pad
+// thickness as a note in the units system's units.
+inline const QString ReinforcementZoneKind = QStringLiteral("reinforcementZone");
+inline const QString PadThicknessNoteKind = QStringLiteral("padThicknessNote");
+
+// Registers the makers of both; once, before the window opens.
+void registerReinforcementFigures();

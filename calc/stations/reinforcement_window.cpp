@@ -1,28 +1,19 @@
 #include "calc/stations/reinforcement_window.h"
 
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QImage>
 
 #include "calc/common/window_components.h"
 #include "calc/stations/reinforcement_formulas.h"
 #include "calc/stations/reinforcement_sketch.h"
 #include "description/formula.h"
-#include "framework/calculator_report.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
-#include "framework/program_state.h"
-#include "platform/desktop.h"
-#include "platform/messages.h"
+#include "framework/registry.h"
 
 namespace stations {
 
 namespace {
 
-const QChar Squared(0xB2);
-constexpr int ClientWidthTwips = 10935;
-const QChar Acute(0xB4);
 using K = Quantity::Kind;
 
 const QStringList &pageCaptions()
@@ -34,49 +25,107 @@ const QStringList &pageCaptions()
     return pages;
 }
 
+// The unit a caption ends with, in each units system.
+enum class Unit { None, Length, Area, Stress, Gauge };
+
+QString captioned(const char *caption, Unit unit, UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
+    static const char *const english[] = {"", " [in.]", " [in.\u00B2]", " [psi]", " [psig]"};
+    static const char *const si[] = {"", " [mm]", " [mm\u00B2]", " [MPa]", " [MPa]"};
+    return QString::fromUtf8(caption) + QString::fromUtf8((metric ? si : english)[int(unit)]);
+}
+
+// One box of the window: Text1(index) captioned by Label1(index) unless named otherwise.
 // The method converts its Metric entries itself: no row converts.
-Quantity same(K kind) { return quantity::sameIn(kind); }
+struct Line {
+    int index;
+    const char *id;
+    int page;
+    const char *frame;
+    const char *caption;
+    Unit unit;
+    K kind;
+    const char *column;
+    const char *restoreMask;
+    const char *resultMask = nullptr; // a result shown through this mask
+    const char *opening = nullptr;    // the text both units systems open with
+    const char *control = nullptr;
+    const char *captionControl = nullptr;
+};
 
-BoxSpec row(int index, const char *id, const QString &control, const QString &caption, int page, const QString &english,
-            const QString &metric, const Quantity &q, const char *column, const char *restoreMask)
+const Line Lines[] = {
+    {ReinPressure, "pressure", DesignPage, "Frame1(0)", "Operating  Pressure", Unit::Gauge, K::GaugePressure,
+     "operating_pressure", "##0.00"},
+    {ReinDesignFactor, "designFactor", DesignPage, "Frame1(0)", "F - Design Factor", Unit::None, K::Factor, "design_factor",
+     "##0.00", nullptr, "0.72", nullptr, "Label1(3)"},
+    {ReinTemperatureFactor, "temperatureFactor", DesignPage, "Frame1(0)", "T - Temperature Derating Factor", Unit::None,
+     K::Factor, "temperature_derating_factor", "0.000", nullptr, "1.000", nullptr, "Label1(2)"},
+    {ReinHeaderDiameter, "headerDiameter", HeaderPage, "Frame1(1)", "D - Outside Diameter of the Header ", Unit::Length,
+     K::Diameter, "outside_diameter_header", "#,##0.00"},
+    {ReinHeaderWall, "headerWall", HeaderPage, "Frame1(1)", "H - Nominal Wall Thickness of the Header ", Unit::Length,
+     K::Wall, "nominal_wall_thickness_header", "#,##0.000"},
+    {ReinHeaderSmys, "headerSmys", HeaderPage, "Frame1(1)", "Specified Minimum Yield Strength", Unit::Stress, K::Strength,
+     "smys_header", "#,###,##0"},
+    {ReinHeaderJoint, "headerJoint", HeaderPage, "Frame1(1)", "E - Longitudinal Joint Factor", Unit::None, K::Factor,
+     "longitudinal_joint_factor_header", "0.000", nullptr, "1.0"},
+    {ReinPadThickness, "padThickness", HeaderPage, "Frame10", "M - Thickness of Added Reinforcement", Unit::Length, K::Wall,
+     "thickness_of_reinforcement", "0.000", nullptr, nullptr, "Text2", "Label2"},
+    {ReinBranchDiameter, "branchDiameter", BranchPage, "Frame1(2)", "Db - Outside Diameter of the Branch ", Unit::Length,
+     K::Diameter, "outside_diameter_branch", "#,##0.00", nullptr, "0"},
+    {ReinBranchWall, "branchWall", BranchPage, "Frame1(2)", "B - Nominal Wall Thickness of the Branch ", Unit::Length,
+     K::Wall, "nominal_wall_thickness_branch", "#,##0.000", nullptr, "0"},
+    {ReinBranchSmys, "branchSmys", BranchPage, "Frame1(2)", "Specified Minimum Yield Strength", Unit::Stress, K::Strength,
+     "smys_branch", "#,###,##0"},
+    {ReinBranchJoint, "branchJoint", BranchPage, "Frame1(2)", "E - Longitudinal Joint Factor", Unit::None, K::Factor,
+     "longitudinal_joint_factor_branch", "0.000", nullptr, "1.0"},
+    {ReinPadDiameter, "padDiameter", ResultsPage, "Frame11", "Minimum Reinforcement Outside Diameter", Unit::Length,
+     K::Diameter, "min_outside_diameter_reinforcement", "0.00", nullptr, nullptr, "Text4(0)", "Label6(0)"},
+    {ReinPadSmys, "padSmys", ResultsPage, "Frame11", "Reinforcement SMYS", Unit::Stress, K::Strength, "smys_reinforcement",
+     "#,###,##0", nullptr, nullptr, "Text4(1)", "Label6(1)"},
+    {12, "t", ResultsPage, "Frame12", "t - Required Wall Thickness of the Header", Unit::Length, K::Wall,
+     "req_wall_thickness_header", "0.000", "#0.000"},
+    {13, "headerExcess", ResultsPage, "Frame12", "( H - t ) - Excess Thickness in the Header Wall", Unit::Length,
+     K::Elevation, "excess_wall_thickness_header", "0.000", "#0.00#"},
+    {14, "tb", ResultsPage, "Frame12", "tb - Required Wall Thickness of the Branch ", Unit::Length, K::Wall,
+     "req_wall_thickness_branch", "0.000", "#0.000"},
+    {15, "branchExcess", ResultsPage, "Frame12", "( B - tb ) - Excess Thickness in the Branch Wall", Unit::Length,
+     K::Elevation, "excess_wall_thickness_branch", "0.000", "#0.000"},
+    {16, "removed", ResultsPage, "Frame12", "AR - Reinforcement Required", Unit::Area, K::Elevation,
+     "reinforcement_required", "0.000", "#0.000"},
+    {17, "headerArea", ResultsPage, "Frame12", "A1 - Reinforcement Provided", Unit::Area, K::Elevation,
+     "reinforcement_provided", "0.000", "#0.000"},
+    {ReinZoneHeight, "zoneHeight", ResultsPage, "Frame12", "L - Height", Unit::Length, K::Wall, "reinfocement_height",
+     "0.000", "#0.000", nullptr, "Text3", "Label3"},
+    {18, "branchArea", ResultsPage, "Frame12", "A2 - Effective Area in Branch/Outlet", Unit::Area, K::Area,
+     "effective_area_in_branch", "0.000", "#0.000"},
+    {19, "branchCounted", ResultsPage, "Frame12", "A\u00B42 - Corrected Effective Area", Unit::Area, K::Area,
+     "corrected_effective_area", "0.000", "#0.000"},
+    {20, "required", ResultsPage, "Frame12", "A3 - REQUIRED AREA", Unit::Area, K::Area, "required_area", "0.000", "#0.000"},
+    {21, "provided", ResultsPage, "Frame12", "AP - PROVIDED AREA", Unit::Area, K::Area, "provided_area", "0.000", "#0.000"},
+};
+
+BoxSpec boxOf(const Line &l)
 {
-    BoxSpec b = inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(restoreMask));
-    b.control = control;
-    b.captionControl = caption;
-    b.page = pageCaptions().at(page);
-    return b;
+    BoxSpec b = inputRow(l.index, QLatin1String(l.id), captioned(l.caption, l.unit, UnitSystem::English),
+                         captioned(l.caption, l.unit, UnitSystem::Metric), quantity::sameIn(l.kind),
+                         QLatin1String(l.column), QLatin1String(l.restoreMask));
+    b.page = pageCaptions().at(l.page);
+    b.frame = QLatin1String(l.frame);
+    b.control = QLatin1String(l.control);
+    b.captionControl = QLatin1String(l.captionControl);
+    // Only the Text1 boxes select their whole text on taking the focus.
+    b.selectsAll = !l.control;
+    if (l.opening)
+        b = withDefaults(b, DefaultValue::literal(QLatin1String(l.opening)), DefaultValue::literal(QLatin1String(l.opening)));
+    return l.resultMask ? asResult(b, QLatin1String(l.resultMask)) : b;
 }
-
-// Text1(index) captioned by Label1(caption).
-BoxSpec text1(int index, int caption, const char *id, int page, const QString &english, const QString &metric,
-              const Quantity &q, const char *column, const char *restoreMask)
-{
-    return row(index, id, QStringLiteral("Text1(%1)").arg(index), QStringLiteral("Label1(%1)").arg(caption), page,
-               english, metric, q, column, restoreMask);
-}
-
-// A box Text1 does not hold: it selects nothing on taking the focus.
-BoxSpec other(int index, const char *id, const char *control, const char *caption, int page, const QString &english,
-              const QString &metric, const Quantity &q, const char *column, const char *restoreMask)
-{
-    BoxSpec b = row(index, id, QLatin1String(control), QLatin1String(caption), page, english, metric, q, column,
-                    restoreMask);
-    b.selectsAll = false;
-    return b;
-}
-
-BoxSpec asResultRow(BoxSpec b, const char *mask = "#0.000")
-{
-    return asResult(b, QLatin1String(mask));
-}
-
-QString inches(const char *caption) { return QLatin1String(caption) + QStringLiteral(" [in.]"); }
-QString millimetres(const char *caption) { return QLatin1String(caption) + QStringLiteral(" [mm]"); }
-QString squareInches(const QString &caption) { return caption + QStringLiteral(" [in.") + Squared + QLatin1Char(']'); }
-QString squareMillimetres(const QString &caption) { return caption + QStringLiteral(" [mm") + Squared + QLatin1Char(']'); }
 
 // The header picker on its tab, the branch picker (names ending in "B") on its own, each
-// with its joint factor list; the design and temperature factor lists on the first tab.
+// with its joint factor list; the design and temperature factor lists on the first tab;
+// the zone's sketch on every tab and the code's least pad thickness under the pad's box.
+enum Component { HeaderPicker, BranchPicker, FactorLists, FirstSketch, PadNote = FirstSketch + 4 };
+
 QList<ComponentSpec> components()
 {
     QList<ComponentSpec> list;
@@ -92,41 +141,28 @@ QList<ComponentSpec> components()
         e.temperatureFactorListShown = false;
         e.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
         pipe.pickers = e;
-        ComponentSpec selector;
-        selector.kind = SteelPipeSelectorKind;
-        selector.config = pipe;
-        selector.page = pageCaptions().at(header ? HeaderPage : BranchPage);
         const QString p = header ? QStringLiteral("header") : QStringLiteral("branch");
-        selector.writes = {{QStringLiteral("outsideDiameter"), p + QStringLiteral("Diameter")},
-                           {QStringLiteral("wallThickness"), p + QStringLiteral("Wall")},
-                           {QStringLiteral("smys"), p + QStringLiteral("Smys")},
-                           {QStringLiteral("jointFactor"), p + QStringLiteral("Joint")}};
-        list << selector;
+        list << ComponentSpec{.kind = SteelPipeSelectorKind,
+                              .config = pipe,
+                              .writes = {{QStringLiteral("outsideDiameter"), p + QStringLiteral("Diameter")},
+                                         {QStringLiteral("wallThickness"), p + QStringLiteral("Wall")},
+                                         {QStringLiteral("smys"), p + QStringLiteral("Smys")},
+                                         {QStringLiteral("jointFactor"), p + QStringLiteral("Joint")}},
+                              .page = pageCaptions().at(header ? HeaderPage : BranchPage)};
     }
     DesignFactorPickersConfig f;
     f.jointFactorListShown = false;
     f.designFactorCaption = QStringLiteral("Design Factor - F");
     f.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
-    ComponentSpec factors;
-    factors.kind = DesignFactorListsKind;
-    factors.config = f;
-    factors.page = pageCaptions().at(DesignPage);
-    factors.writes = {{QStringLiteral("designFactor"), QStringLiteral("designFactor")},
-                      {QStringLiteral("temperatureFactor"), QStringLiteral("temperatureFactor")}};
-    list << factors;
+    list << ComponentSpec{.kind = DesignFactorListsKind,
+                          .config = f,
+                          .writes = {{QStringLiteral("designFactor"), QStringLiteral("designFactor")},
+                                     {QStringLiteral("temperatureFactor"), QStringLiteral("temperatureFactor")}},
+                          .page = pageCaptions().at(DesignPage)};
+    for (int page = DesignPage; page <= ResultsPage; ++page)
+        list << ComponentSpec{.kind = ReinforcementZoneKind, .config = QStringLiteral("Picture%1").arg(page + 1)};
+    list << ComponentSpec{.kind = PadThicknessNoteKind};
     return list;
-}
-
-CalculatorMessage message(const QString &text, const QString &title, int box, int page, bool emptiesBox)
-{
-    CalculatorMessage m;
-    m.text = text;
-    m.title = title;
-    m.focusBox = box;
-    m.beep = true;
-    m.emptyFocusBox = emptiesBox;
-    m.page = page;
-    return m;
 }
 
 CalculatorSpec makeReinforcement()
@@ -148,99 +184,19 @@ CalculatorSpec makeReinforcement()
     s.headerSelectsAll = false;
     s.components = components();
 
-    const DefaultValue zero = DefaultValue::literal(QStringLiteral("0"));
-    const QString smys = QStringLiteral("Specified Minimum Yield Strength");
-    const QString joint = QStringLiteral("E - Longitudinal Joint Factor");
-    BoxSpec pressure = text1(ReinPressure, 1, "pressure", DesignPage, QStringLiteral("Operating  Pressure [psig]"),
-                             QStringLiteral("Operating  Pressure [MPa]"), same(K::GaugePressure), "operating_pressure",
-                             "##0.00");
-    pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
-    s.boxes = {
-        pressure,
-        withDefaults(text1(ReinDesignFactor, 3, "designFactor", DesignPage, QStringLiteral("F - Design Factor"),
-                           QStringLiteral("F - Design Factor"), quantity::factor, "design_factor", "##0.00"),
-                     DefaultValue::literal(QStringLiteral("0.72")), DefaultValue::literal(QStringLiteral("0.72"))),
-        withDefaults(text1(ReinTemperatureFactor, 2, "temperatureFactor", DesignPage,
-                           QStringLiteral("T - Temperature Derating Factor"), QStringLiteral("T - Temperature Derating Factor"),
-                           quantity::factor, "temperature_derating_factor", "0.000"),
-                     DefaultValue::literal(QStringLiteral("1.000")), DefaultValue::literal(QStringLiteral("1.000"))),
-        text1(ReinHeaderDiameter, 4, "headerDiameter", HeaderPage, inches("D - Outside Diameter of the Header "),
-              millimetres("D - Outside Diameter of the Header "), same(K::Diameter), "outside_diameter_header", "#,##0.00"),
-        text1(ReinHeaderWall, 5, "headerWall", HeaderPage, inches("H - Nominal Wall Thickness of the Header "),
-              millimetres("H - Nominal Wall Thickness of the Header "), same(K::Wall), "nominal_wall_thickness_header",
-              "#,##0.000"),
-        text1(ReinHeaderSmys, 6, "headerSmys", HeaderPage, smys + QStringLiteral(" [psi]"), smys + QStringLiteral(" [MPa]"),
-              same(K::Strength), "smys_header", "#,###,##0"),
-        withDefaults(text1(ReinHeaderJoint, 7, "headerJoint", HeaderPage, joint, joint, quantity::factor,
-                           "longitudinal_joint_factor_header", "0.000"),
-                     DefaultValue::literal(QStringLiteral("1.0")), DefaultValue::literal(QStringLiteral("1.0"))),
-        other(ReinPadThickness, "padThickness", "Text2", "Label2", HeaderPage,
-              QStringLiteral("M - Thickness of Added Reinforcement [in.]"),
-              QStringLiteral("M - Thickness of Added Reinforcement [mm]"), same(K::Wall), "thickness_of_reinforcement",
-              "0.000"),
-        withDefaults(text1(ReinBranchDiameter, 8, "branchDiameter", BranchPage, inches("Db - Outside Diameter of the Branch "),
-                           millimetres("Db - Outside Diameter of the Branch "), same(K::Diameter),
-                           "outside_diameter_branch", "#,##0.00"),
-                     zero, zero),
-        withDefaults(text1(ReinBranchWall, 9, "branchWall", BranchPage, inches("B - Nominal Wall Thickness of the Branch "),
-                           millimetres("B - Nominal Wall Thickness of the Branch "), same(K::Wall),
-                           "nominal_wall_thickness_branch", "#,##0.000"),
-                     zero, zero),
-        text1(ReinBranchSmys, 10, "branchSmys", BranchPage, smys + QStringLiteral(" [psi]"), smys + QStringLiteral(" [MPa]"),
-              same(K::Strength), "smys_branch", "#,###,##0"),
-        withDefaults(text1(ReinBranchJoint, 11, "branchJoint", BranchPage, joint, joint, quantity::factor,
-                           "longitudinal_joint_factor_branch", "0.000"),
-                     DefaultValue::literal(QStringLiteral("1.0")), DefaultValue::literal(QStringLiteral("1.0"))),
-        other(ReinPadDiameter, "padDiameter", "Text4(0)", "Label6(0)", ResultsPage,
-              QStringLiteral("Minimum Reinforcement Outside Diameter [in.]"),
-              QStringLiteral("Minimum Reinforcement Outside Diameter [mm]"), same(K::Diameter),
-              "min_outside_diameter_reinforcement", "0.00"),
-        other(ReinPadSmys, "padSmys", "Text4(1)", "Label6(1)", ResultsPage, QStringLiteral("Reinforcement SMYS [psi]"),
-              QStringLiteral("Reinforcement SMYS [MPa]"), same(K::Strength), "smys_reinforcement", "#,###,##0"),
-        asResultRow(text1(12, 12, "t", ResultsPage, inches("t - Required Wall Thickness of the Header"),
-                          millimetres("t - Required Wall Thickness of the Header"), same(K::Wall),
-                          "req_wall_thickness_header", "0.000")),
-        asResultRow(text1(13, 13, "headerExcess", ResultsPage, inches("( H - t ) - Excess Thickness in the Header Wall"),
-                          millimetres("( H - t ) - Excess Thickness in the Header Wall"), same(K::Elevation),
-                          "excess_wall_thickness_header", "0.000"),
-                    "#0.00#"),
-        asResultRow(text1(14, 14, "tb", ResultsPage, inches("tb - Required Wall Thickness of the Branch "),
-                          millimetres("tb - Required Wall Thickness of the Branch "), same(K::Wall),
-                          "req_wall_thickness_branch", "0.000")),
-        asResultRow(text1(15, 15, "branchExcess", ResultsPage, inches("( B - tb ) - Excess Thickness in the Branch Wall"),
-                          millimetres("( B - tb ) - Excess Thickness in the Branch Wall"), same(K::Elevation),
-                          "excess_wall_thickness_branch", "0.000")),
-        asResultRow(text1(16, 16, "removed", ResultsPage, squareInches(QStringLiteral("AR - Reinforcement Required")),
-                          squareMillimetres(QStringLiteral("AR - Reinforcement Required")), same(K::Elevation),
-                          "reinforcement_required", "0.000")),
-        asResultRow(text1(17, 17, "headerArea", ResultsPage, squareInches(QStringLiteral("A1 - Reinforcement Provided")),
-                          squareMillimetres(QStringLiteral("A1 - Reinforcement Provided")), same(K::Elevation),
-                          "reinforcement_provided", "0.000")),
-        asResultRow(other(ReinZoneHeight, "zoneHeight", "Text3", "Label3", ResultsPage, QStringLiteral("L - Height [in.]"),
-                          QStringLiteral("L - Height [mm]"), same(K::Wall), "reinfocement_height", "0.000")),
-        asResultRow(text1(18, 18, "branchArea", ResultsPage,
-                          squareInches(QStringLiteral("A2 - Effective Area in Branch/Outlet")),
-                          squareMillimetres(QStringLiteral("A2 - Effective Area in Branch/Outlet")), same(K::Area),
-                          "effective_area_in_branch", "0.000")),
-        asResultRow(text1(19, 19, "branchCounted", ResultsPage,
-                          squareInches(QStringLiteral("A") + Acute + QStringLiteral("2 - Corrected Effective Area")),
-                          squareMillimetres(QStringLiteral("A") + Acute + QStringLiteral("2 - Corrected Effective Area")),
-                          same(K::Area), "corrected_effective_area", "0.000")),
-        asResultRow(text1(20, 20, "required", ResultsPage, squareInches(QStringLiteral("A3 - REQUIRED AREA")),
-                          squareMillimetres(QStringLiteral("A3 - REQUIRED AREA")), same(K::Area), "required_area",
-                          "0.000")),
-        asResultRow(text1(21, 21, "provided", ResultsPage, squareInches(QStringLiteral("AP - PROVIDED AREA")),
-                          squareMillimetres(QStringLiteral("AP - PROVIDED AREA")), same(K::Area), "provided_area",
-                          "0.000")),
-    };
-    BoxSpec verdict = resultRow(ReinVerdict, QStringLiteral("verdict"),
-                                QStringLiteral("Reinforcement of Welded Branch Connection is: "),
-                                QStringLiteral("Reinforcement of Welded Branch Connection is: "), {}, {});
+    for (const Line &l : Lines)
+        s.boxes << boxOf(l);
+    // The pressure above a full vacuum in the units typed: the row converts nothing.
+    s.boxes.first().domain =
+        Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
+    const QString verdictCaption = QStringLiteral("Reinforcement of Welded Branch Connection is: ");
+    BoxSpec verdict = resultRow(ReinVerdict, QStringLiteral("verdict"), verdictCaption, verdictCaption, {}, {});
     verdict.rowKind = RowKind::Label;
     verdict.control = QStringLiteral("Label8");
     verdict.captionControl = QStringLiteral("Label7");
     verdict.page = pageCaptions().at(ResultsPage);
-    verdict.boldCaption = false;
+    verdict.frame = QStringLiteral("Frame12");
+    verdict.boldText = true;
     // The verdict is kept as the label shows it.
     verdict.column = QStringLiteral("reinforcement_design");
     verdict.kind = ColumnKind::Text;
@@ -248,125 +204,107 @@ CalculatorSpec makeReinforcement()
 
     // Each tab's values in the frames that name them, the sketch of the zone at the right of
     // every tab; the header pipe's pad thickness with the code's least thickness under it.
-    const auto frame = [](const char *name, const QString &caption) {
-        FrameSpec f;
-        f.name = QLatin1String(name);
-        f.caption = caption;
-        return f;
-    };
     const QString selected = QStringLiteral("Selected Values");
-    s.frames = {frame("Frame1(0)", selected), frame("Frame1(1)", selected), frame("Frame10", {}),
-                frame("Frame1(2)", selected), frame("Frame11", QStringLiteral("Reinforcement Pad Data:  ")),
-                frame("Frame12", QStringLiteral("Results: "))};
-    const QList<QPair<const char *, QList<int>>> framed{
-        {"Frame1(0)", {ReinPressure, ReinDesignFactor, ReinTemperatureFactor}},
-        {"Frame1(1)", {ReinHeaderDiameter, ReinHeaderWall, ReinHeaderSmys, ReinHeaderJoint}},
-        {"Frame10", {ReinPadThickness}},
-        {"Frame1(2)", {ReinBranchDiameter, ReinBranchWall, ReinBranchSmys, ReinBranchJoint}},
-        {"Frame11", {ReinPadDiameter, ReinPadSmys}},
-        {"Frame12", {12, 13, 14, 15, 16, 17, ReinZoneHeight, 18, 19, 20, 21, ReinVerdict}}};
-    for (BoxSpec &b : s.boxes)
-        for (const auto &[name, rows] : framed)
-            if (rows.contains(b.index))
-                b.frame = QLatin1String(name);
+    s.frames = {FrameSpec{QStringLiteral("Frame1(0)"), selected}, FrameSpec{QStringLiteral("Frame1(1)"), selected},
+                FrameSpec{QStringLiteral("Frame10"), {}}, FrameSpec{QStringLiteral("Frame1(2)"), selected},
+                FrameSpec{QStringLiteral("Frame11"), QStringLiteral("Reinforcement Pad Data:  ")},
+                FrameSpec{QStringLiteral("Frame12"), QStringLiteral("Results: ")}};
     const auto page = [](int p) { return pageCaptions().at(p); };
+    const auto placed = [](const char *name, int p, int column = 0) {
+        return Placement::frame(QLatin1String(name), pageCaptions().at(p), column);
+    };
+    const auto sketch = [](int p) { return Placement::ofComponent(FirstSketch + p, pageCaptions().at(p), 1); };
     s.layout = {Placement::header(page(DesignPage)),
-                Placement::ofComponent(2, page(DesignPage)),
-                Placement::frame(QStringLiteral("Frame1(0)"), page(DesignPage)),
-                Placement::slot(QStringLiteral("Zone1"), page(DesignPage), 1),
-                Placement::ofComponent(0, page(HeaderPage)),
-                Placement::frame(QStringLiteral("Frame10"), page(HeaderPage)),
-                Placement::slot(QStringLiteral("PadNote"), page(HeaderPage)).in(QStringLiteral("Frame10")),
-                Placement::slot(QStringLiteral("Zone2"), page(HeaderPage), 1),
-                Placement::frame(QStringLiteral("Frame1(1)"), page(HeaderPage), 1),
-                Placement::ofComponent(1, page(BranchPage)),
-                Placement::slot(QStringLiteral("Zone3"), page(BranchPage), 1),
-                Placement::frame(QStringLiteral("Frame1(2)"), page(BranchPage), 1),
-                Placement::frame(QStringLiteral("Frame11"), page(ResultsPage)),
-                Placement::frame(QStringLiteral("Frame12"), page(ResultsPage)),
-                Placement::slot(QStringLiteral("Zone4"), page(ResultsPage), 1)};
+                Placement::ofComponent(FactorLists, page(DesignPage)),
+                placed("Frame1(0)", DesignPage),
+                sketch(DesignPage),
+                Placement::ofComponent(HeaderPicker, page(HeaderPage)),
+                placed("Frame10", HeaderPage),
+                Placement::ofComponent(PadNote, page(HeaderPage)).in(QStringLiteral("Frame10")),
+                sketch(HeaderPage),
+                placed("Frame1(1)", HeaderPage, 1),
+                Placement::ofComponent(BranchPicker, page(BranchPage)),
+                sketch(BranchPage),
+                placed("Frame1(2)", BranchPage, 1),
+                placed("Frame11", ResultsPage),
+                placed("Frame12", ResultsPage),
+                sketch(ResultsPage)};
 
-    s.inputOrder = {ReinPressure,     ReinDesignFactor, ReinTemperatureFactor, ReinHeaderDiameter, ReinHeaderWall,
-                    ReinHeaderSmys,   ReinHeaderJoint,  ReinPadThickness,      ReinBranchDiameter, ReinBranchWall,
-                    ReinBranchSmys,   ReinBranchJoint,  ReinPadDiameter,       ReinPadSmys};
-    s.resultBoxes = {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, ReinZoneHeight, ReinVerdict};
+    // Every change of tab writes the pad's least outside diameter, twice the branch's bore,
+    // from the branch's diameter and wall; a branch box holding no number is asked for on
+    // its tab (bringing that tab forward is a change of tab too, and asks again).
+    s.reactions = {Reaction::pageChange({ReinBranchDiameter, ReinBranchWall}, [](const FormulaInputs &in, UnitSystem units) {
+        const double bore = in[QStringLiteral("branchDiameter")] - 2 * in[QStringLiteral("branchWall")];
+        const bool metric = units == UnitSystem::Metric;
+        return QList<QPair<int, QString>>{
+            {ReinPadDiameter, FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000"))}};
+    })};
+
+    // Save asks for every stored box but the zone height.
     s.requiredBoxes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                        14, 15, 16, 17, 18, 19, 20, 21, ReinPadThickness, ReinPadDiameter, ReinPadSmys};
+    s.deriveOrdersFromRows();
     s.inputChecks = {
         // The code's thinnest pad, right after it is read: 0.25 in (6.35 mm) itself passes.
         InputCheck{ReinBranchDiameter,
                    [](const FormulaInputs &in, UnitSystem units) {
                        if (!(padThicknessInches(units, in[QStringLiteral("padThickness")]) < MinimumPadThicknessIn))
                            return;
-                       throw message(units == UnitSystem::Metric
-                                         ? QStringLiteral("In accordance with ASME B31.8 Thickness of Added "
-                                                          "Reinforcement must be M > 6.35 [mm].")
-                                         : QStringLiteral("In accordance with ASME B31.8 Thickness of Added "
-                                                          "Reinforcement must be M > 0.25 [in.]."),
-                                     QStringLiteral("Vuzarizo Plexor"), ReinPadThickness, HeaderPage, true);
+                       throw CalculatorMessage{.text = units == UnitSystem::Metric
+                                                           ? QStringLiteral("In accordance with ASME B31.8 Thickness of "
+                                                                            "Added Reinforcement must be M > 6.35 [mm].")
+                                                           : QStringLiteral("In accordance with ASME B31.8 Thickness of "
+                                                                            "Added Reinforcement must be M > 0.25 [in.]."),
+                                               .focusBox = ReinPadThickness,
+                                               .beep = true,
+                                               .emptyFocusBox = true,
+                                               .page = HeaderPage};
                    }},
         // A branch as wide as its header leaves no header to reinforce.
         InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
                        if (in[QStringLiteral("branchDiameter")] < in[QStringLiteral("headerDiameter")])
                            return;
-                       throw message(
-                           QStringLiteral("Branch pipe diameter cannot be equal or greater than header-run pipe diameter!"),
-                           QStringLiteral("Vuzarizo Plexor - Ravovod for Gas "), ReinBranchDiameter, BranchPage, true);
+                       throw CalculatorMessage{
+                           .text = QStringLiteral(
+                               "Branch pipe diameter cannot be equal or greater than header-run pipe diameter!"),
+                           .title = QStringLiteral("Vuzarizo Plexor - Ravovod for Gas "),
+                           .focusBox = ReinBranchDiameter,
+                           .beep = true,
+                           .emptyFocusBox = true,
+                           .page = BranchPage};
                    }},
     };
     s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        ReinforcementInput r;
-        r.units = units;
-        r.pressure = in[QStringLiteral("pressure")];
-        r.designFactor = in[QStringLiteral("designFactor")];
-        r.temperatureFactor = in[QStringLiteral("temperatureFactor")];
-        r.headerDiameter = in[QStringLiteral("headerDiameter")];
-        r.headerWall = in[QStringLiteral("headerWall")];
-        r.headerSmys = in[QStringLiteral("headerSmys")];
-        r.headerJoint = in[QStringLiteral("headerJoint")];
-        r.padThickness = in[QStringLiteral("padThickness")];
-        r.branchDiameter = in[QStringLiteral("branchDiameter")];
-        r.branchWall = in[QStringLiteral("branchWall")];
-        r.branchSmys = in[QStringLiteral("branchSmys")];
-        r.branchJoint = in[QStringLiteral("branchJoint")];
-        r.padDiameter = in[QStringLiteral("padDiameter")];
-        r.padSmys = in[QStringLiteral("padSmys")];
-        const ReinforcementResult out = reinforceBranch(r);
-        const QString verdict = out.acceptable ? QStringLiteral("ACCEPTABLE") : QStringLiteral("UNACCEPTABLE");
-        if (!out.acceptable) {
-            // The results stand, and the engineer is told the pad falls short.
-            CalculatorMessage m;
-            m.text = QStringLiteral("Provided area is smaller then required area, reinforcement is not acceptable!  ");
-            m.title = QStringLiteral("Reinforcement of Welded Branch Connection");
-            m.beep = true;
-            const QString mask = QStringLiteral("#0.000");
-            m.results = {ResultValue::number(12, out.headerRequired, mask),
-                         ResultValue::number(13, out.headerExcess, QStringLiteral("#0.00#")),
-                         ResultValue::number(14, out.branchRequired, mask),
-                         ResultValue::number(15, out.branchExcess, mask),
-                         ResultValue::number(16, out.removed, mask),
-                         ResultValue::number(17, out.headerArea, mask),
-                         ResultValue::number(ReinZoneHeight, out.zoneHeight, mask),
-                         ResultValue::number(18, out.branchArea, mask),
-                         ResultValue::number(19, out.branchCounted, mask),
-                         ResultValue::number(20, out.required, mask),
-                         ResultValue::number(21, out.provided, mask),
-                         ResultValue::literal(ReinVerdict, verdict)};
-            throw m;
-        }
-        return FormulaResults()
-            .set(QStringLiteral("t"), out.headerRequired)
-            .set(QStringLiteral("headerExcess"), out.headerExcess)
-            .set(QStringLiteral("tb"), out.branchRequired)
-            .set(QStringLiteral("branchExcess"), out.branchExcess)
-            .set(QStringLiteral("removed"), out.removed)
-            .set(QStringLiteral("headerArea"), out.headerArea)
-            .set(QStringLiteral("zoneHeight"), out.zoneHeight)
-            .set(QStringLiteral("branchArea"), out.branchArea)
-            .set(QStringLiteral("branchCounted"), out.branchCounted)
-            .set(QStringLiteral("required"), out.required)
-            .set(QStringLiteral("provided"), out.provided)
-            .setText(QStringLiteral("verdict"), verdict);
+        const auto v = [&in](const char *id) { return in[QLatin1String(id)]; };
+        const ReinforcementResult out = reinforceBranch(
+            {.units = units, .pressure = v("pressure"), .designFactor = v("designFactor"),
+             .temperatureFactor = v("temperatureFactor"), .headerDiameter = v("headerDiameter"),
+             .headerWall = v("headerWall"), .headerSmys = v("headerSmys"), .headerJoint = v("headerJoint"),
+             .padThickness = v("padThickness"), .branchDiameter = v("branchDiameter"), .branchWall = v("branchWall"),
+             .branchSmys = v("branchSmys"), .branchJoint = v("branchJoint"), .padDiameter = v("padDiameter"),
+             .padSmys = v("padSmys")});
+        FormulaResults results = FormulaResults()
+                                     .set(QStringLiteral("t"), out.headerRequired)
+                                     .set(QStringLiteral("headerExcess"), out.headerExcess)
+                                     .set(QStringLiteral("tb"), out.branchRequired)
+                                     .set(QStringLiteral("branchExcess"), out.branchExcess)
+                                     .set(QStringLiteral("removed"), out.removed)
+                                     .set(QStringLiteral("headerArea"), out.headerArea)
+                                     .set(QStringLiteral("zoneHeight"), out.zoneHeight)
+                                     .set(QStringLiteral("branchArea"), out.branchArea)
+                                     .set(QStringLiteral("branchCounted"), out.branchCounted)
+                                     .set(QStringLiteral("required"), out.required)
+                                     .set(QStringLiteral("provided"), out.provided)
+                                     .setText(QStringLiteral("verdict"), out.acceptable ? QStringLiteral("ACCEPTABLE")
+                                                                                        : QStringLiteral("UNACCEPTABLE"));
+        if (out.acceptable)
+            return results;
+        // The results stand, and the engineer is told the pad falls short.
+        throw CalculatorMessage{
+            .text = QStringLiteral("Provided area is smaller then required area, reinforcement is not acceptable!  "),
+            .title = QStringLiteral("Reinforcement of Welded Branch Connection"),
+            .beep = true,
+            .computed = results};
     };
 
     ReportSpec &rep = s.report;
@@ -420,6 +358,9 @@ CalculatorSpec makeReinforcement()
     int next = rep.numberRows();
     for (ReportCaption &c : rep.captions)
         c.item = next++;
+    // The sketch of the zone under the title.
+    rep.drawings = {ReportDrawing{.item = next, .name = QStringLiteral("Image2"), .box = QRect(3240, 2340, 5220, 3960),
+                                  .component = FirstSketch}};
     return s;
 }
 
@@ -431,82 +372,12 @@ const CalculatorSpec &reinforcementSpec()
     return s;
 }
 
-ReinforcementWindow::ReinforcementWindow(ProgramState &program, QWidget *parent)
-    : CalculatorWindow(reinforcementSpec(), program, parent)
+void registerReinforcementWindow()
 {
-    // The verdict in bold.
-    QFont bold = resultLabel(ReinVerdict)->font();
-    bold.setBold(true);
-    resultLabel(ReinVerdict)->setFont(bold);
-    // The code's least pad thickness, under the pad thickness on the header's tab.
-    QWidget *padNote = slot(QStringLiteral("PadNote"));
-    auto *note = new QLabel(padNote);
-    note->setObjectName(QStringLiteral("Label5(0)"));
-    note->setStyleSheet(QStringLiteral("color: blue"));
-    note->setText(program.units() == UnitSystem::Metric ? QStringLiteral("In accordance with ASME B31.8 value of M >= 6.35 [mm]")
-                                                        : QStringLiteral("In accordance with ASME B31.8 value of M >= 0.25 [in.]"));
-    padNote->layout()->addWidget(note);
-    // The sketch of the zone stands at the right of every tab.
-    for (int page = DesignPage; page <= ResultsPage; ++page) {
-        QWidget *zone = slot(QStringLiteral("Zone%1").arg(page + 1));
-        zone->layout()->addWidget(new ReinforcementZoneSketch(QStringLiteral("Picture%1").arg(page + 1), zone));
-    }
-    // The client area is 10,935 twips wide, wider where the fonts need it to show the four
-    // steps side by side, none cut off.
-    setMinimumWidth(platform::twipsToPixels(ClientWidthTwips));
-    pages()->setMinimumWidth(pages()->tabBar()->sizeHint().width());
-    // The window opens on the first step, which holds the project header, with the caret in
-    // the project name as every window opens.
-    pages()->setCurrentIndex(DesignPage);
-    connect(pages(), &QTabWidget::currentChanged, this, [this] { padDiameterOnTabChange(); });
-}
-
-// Every change of tab writes the pad's least outside diameter, twice the branch's bore,
-// from the branch's diameter and wall; a branch box holding no number is asked for on
-// its tab (bringing that tab forward is a change of tab too, and asks again).
-void ReinforcementWindow::padDiameterOnTabChange()
-{
-    QLineEdit *db = box(ReinBranchDiameter);
-    QLineEdit *b = box(ReinBranchWall);
-    for (QLineEdit *e : {db, b}) {
-        if (ParseNumber(e->text()))
-            continue;
-        platform::beep();
-        pages()->setCurrentIndex(BranchPage);
-        pages()->setFocus();
-        e->clear();
-        e->setFocus();
-        return;
-    }
-    const double bore = *ParseNumber(db->text()) - 2 * *ParseNumber(b->text());
-    const bool metric = program().units() == UnitSystem::Metric;
-    box(ReinPadDiameter)->setText(FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000")));
-}
-
-report::Report ReinforcementWindow::filledReport() const
-{
-    const ReportSpec &s = spec().report;
-    report::Layout layout = CalculatorLayout(s);
-    int next = 0;
-    for (const report::Item &i : layout.items)
-        next = qMax(next, i.number + 1);
-    report::Item sketch;
-    sketch.number = next;
-    sketch.name = QStringLiteral("Image2");
-    sketch.kind = report::ItemKind::Image;
-    sketch.box = {3240, 2340, 5220, 3960};
-    layout.items << sketch;
-    const report::Report r = CalculatorWindow::filledReport();
-    report::Report out(layout);
-    out.setTag(r.tag());
-    for (const report::Item &i : r.layout().items) {
-        if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
-            out.setText(i.number, r.text(i.number));
-        else if (i.kind == report::ItemKind::Image && i.number == s.imageItem)
-            out.setPicture(s.imageItem, program().LogoPath);
-    }
-    out.setImage(sketch.number, reinforcementZoneImage({328, 240}));
-    return out;
+    registerReinforcementFigures();
+    const CalculatorSpec &spec = reinforcementSpec();
+    CalculatorRegistry::instance().add(
+        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
 }
 
 } // namespace stations

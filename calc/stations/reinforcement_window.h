@@ -1,9 +1,7 @@
 #pragma once
-// Stays a class: a change of tab rewrites the pad diameter, and the zone sketch stands on each tab and the report.
 // The reinforcement of a welded branch connection by area replacement, in four tabbed
 // steps: design data, header pipe, branch pipe, pad data with the results and the verdict.
 #include "description/calculator_description.h"
-#include "framework/calculator_window.h"
 
 namespace stations {
 
@@ -36,15 +34,7 @@ enum ReinforcementPage { DesignPage = 0, HeaderPage = 1, BranchPage = 2, Results
 
 const CalculatorSpec &reinforcementSpec();
 
-class ReinforcementWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    explicit ReinforcementWindow(ProgramState &program, QWidget *parent = nullptr);
-
-    report::Report filledReport() const override;
-
-private:
-    void padDiameterOnTabChange();
-};
+// Registers the window and the makers of its figures; once, before it opens.
+void registerReinforcementWindow();
 
 } // namespace stations

@@ -24,6 +24,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "framework/number_format.h"
 #include "math/checked.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
@@ -180,6 +181,32 @@ CalculatorSpec pagedSpec()
 }
 
 const CalculatorSpec &paged() { return kept<pagedSpec>(); }
+
+// The purge with a half length on the results page that every change of page writes from
+// the length.
+CalculatorSpec pageChangeSpec()
+{
+    CalculatorSpec s = pagedSpec();
+    s.formId = QStringLiteral("frmPageChangeFixture");
+    s.resultsPage = -1; // every page open to a change at any time
+    s.relockOnInputPage = false;
+    BoxSpec half = makeBox(5, QStringLiteral("Half length [ft]"), QStringLiteral("Half length [m]"));
+    half.page = QStringLiteral("Results");
+    s.boxes << half;
+    s.reactions = {Reaction::pageChange({0}, [](const FormulaInputs &in, UnitSystem units) {
+        const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.0");
+        return QList<QPair<int, QString>>{{5, FormatMask(in["length"] / 2, mask)}};
+    })};
+    return s;
+}
+
+// The same window without the reaction.
+CalculatorSpec withoutPageChangeSpec()
+{
+    CalculatorSpec s = pageChangeSpec();
+    s.reactions.clear();
+    return s;
+}
 
 // The same purge kept the ways older stores hold picks: the material as one flag column per
 // option, buried as 1 or no value, and a verdict line the formula writes kept as shown. A
@@ -1423,6 +1450,48 @@ private slots:
         QVERIFY(f.window->resultsPageLocked());
         QCOMPARE(f.window->box(4)->text(), QString());
         QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+    }
+
+    // A change of page writes half the length, as the user would type it (an edit that
+    // empties the results), each time; a length that is no number is asked for on its page,
+    // which comes to the front (a change of page that asks again). Without the reaction a
+    // change of page writes and asks for nothing.
+    void aChangeOfPageWritesWhatItsRowsGive_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("reacts");
+        // 100 ft / 2 = 50 ft; 30 m / 2 = 15 m (the openings' lengths), 70 / 2 = 35.
+        QTest::newRow("English") << "English" << true;
+        QTest::newRow("Metric") << "Metric" << true;
+        QTest::newRow("no reaction") << "English" << false;
+    }
+    void aChangeOfPageWritesWhatItsRowsGive()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, reacts);
+        Fixture f(units, reacts ? &kept<pageChangeSpec>() : &kept<withoutPageChangeSpec>());
+        const bool metric = units == QLatin1String("Metric");
+        QTabWidget *pages = f.window->pages();
+        f.window->calculateButton()->click();
+        QVERIFY(!f.window->box(4)->text().isEmpty());
+        pages->setCurrentIndex(1);
+        if (!reacts) {
+            QCOMPARE(f.window->box(4)->text().isEmpty(), false);
+        } else {
+            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("15.00") : QStringLiteral("50.0"));
+            QCOMPARE(f.window->box(4)->text(), QString()); // the written half is an edit
+            f.window->box(0)->setText(QStringLiteral("70"));
+            pages->setCurrentIndex(0);
+            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("35.00") : QStringLiteral("35.0"));
+        }
+        pages->setCurrentIndex(0);
+        QCOMPARE(f.messages.beeps, 0);
+        f.window->box(0)->setText(QStringLiteral("ten"));
+        pages->setCurrentIndex(1);
+        QCOMPARE(f.messages.beeps, reacts ? 2 : 0);
+        QCOMPARE(pages->currentIndex(), reacts ? 0 : 1);
+        QCOMPARE(f.window->box(0)->text(), reacts ? QString() : QStringLiteral("ten"));
+        QVERIFY(f.messages.messages.isEmpty());
     }
 
     // A window that asks for neither: Calculate leaves the page in front where it is and

@@ -52,14 +52,18 @@ private slots:
         QTest::addColumn<QString>("units");
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("pressureCaption");
-        QTest::newRow("English") << "English" << "250 or less" << "Operating  Pressure [psig]";
-        QTest::newRow("Metric") << "Metric" << "121 or less" << "Operating  Pressure [MPa]";
+        QTest::addColumn<QString>("padNote"); // the code's least pad, in blue under M
+        QTest::newRow("English") << "English" << "250 or less" << "Operating  Pressure [psig]"
+                                 << "In accordance with ASME B31.8 value of M >= 0.25 [in.]";
+        QTest::newRow("Metric") << "Metric" << "121 or less" << "Operating  Pressure [MPa]"
+                                << "In accordance with ASME B31.8 value of M >= 6.35 [mm]";
     }
     void opening()
     {
         QFETCH(QString, units);
         QFETCH(QString, temperature);
         QFETCH(QString, pressureCaption);
+        QFETCH(QString, padNote);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(Form);
         QVERIFY(w);
@@ -71,6 +75,10 @@ private slots:
         QCOMPARE(w->textBox(ReinPadDiameter)->text(), QString());
         QCOMPARE(verdict(w), QString());
         QCOMPARE(w->caption(ReinPressure)->text(), pressureCaption);
+        const auto *note = w->findChild<QLabel *>(QStringLiteral("Label5(0)"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), padNote);
+        QVERIFY(w->textBox(ReinPadThickness)->parentWidget()->isAncestorOf(note));
         QCOMPARE(listNamed(w, QStringLiteral("cboTFactor"))->currentText(), temperature);
         QCOMPARE(listNamed(w, QStringLiteral("cboFFactor"))->currentText(), QStringLiteral("Location Class 1"));
         QCOMPARE(listNamed(w, QStringLiteral("cboEFactor(0)"))->count(), 5);
@@ -617,6 +625,13 @@ private slots:
         QCOMPARE(itemText(r, "Field25"), QStringLiteral("0.286"));
         QCOMPARE(itemText(r, "Label61"), QStringLiteral("UNACCEPTABLE"));
         QCOMPARE(itemText(r, "Label62"), QStringLiteral("HEADER DATA:"));
+        // The fixed sketch of the connection under the title, at 3240, 2340; 5220 x 3960
+        // twips as the layout draws it, a picture of its own beside the logo's.
+        const report::Item *sketch = itemNamed(r, QStringLiteral("Image2"));
+        QVERIFY(sketch);
+        QCOMPARE(sketch->kind, report::ItemKind::Image);
+        QCOMPARE(sketch->box, QRect(3240, 2340, 5220, 3960));
+        QVERIFY(!sketch->image.isNull());
     }
 };
 
