@@ -300,6 +300,94 @@ void setCrossingPages(CalculatorSpec &s)
     s.saveRules.headerPage = 0;
 }
 
+namespace {
+
+// The frame of a row by the numbering both crossings share.
+QString sharedFrame(int index)
+{
+    if (index >= YoungsModulusRow && index <= ExpansionRow)
+        return QStringLiteral("Frame3");
+    if ((index >= SoilReactionRow && index <= SoilWeightRow) || index == SoilRow)
+        return QStringLiteral("Frame4");
+    if (index >= DepthRow && index < ImpactFactorRow)
+        return QStringLiteral("Frame5");
+    if (index >= SafetyFactorRow && index < SafetyFactorRow + 3)
+        return QStringLiteral("fraSF");
+    if (index == LocationClassRow)
+        return QStringLiteral("Frame2");
+    if (index == StressCheckRow)
+        return QStringLiteral("Frame10");
+    if (index >= ResultRow && index < ResultRow + 20) {
+        // Frame11 to Frame16 from results 0, 2, 6, 7, 13 and 18 on.
+        const int i = index - ResultRow;
+        const int frame = i < 2 ? 11 : i < 6 ? 12 : i < 7 ? 13 : i < 13 ? 14 : i < 18 ? 15 : 16;
+        return QStringLiteral("Frame%1").arg(frame);
+    }
+    return QStringLiteral("Frame1");
+}
+
+} // namespace
+
+void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList<FrameSpec> &installationFrames)
+{
+    for (BoxSpec &b : s.boxes)
+        if (b.frame.isEmpty())
+            b.frame = sharedFrame(b.index);
+    const QString &pipe = crossingPipePage(), &site = crossingSitePage(), &results = crossingResultsPage();
+    using Place = FrameSpec::Place;
+    const QString selector = QStringLiteral("frmSelectPipe"), installation = QStringLiteral("Frame5"),
+                  check = QStringLiteral("Frame10");
+    // The design's Frame1 is the pipe and operational data: the common inputs frame stays empty.
+    s.inputsFrameName = QStringLiteral("FrameCommonInputs");
+    s.frames = {FrameSpec{selector, {}, Place::OfComponent},
+                FrameSpec{.name = QStringLiteral("Frame3"), .place = Place::WithinFrame, .within = selector},
+                FrameSpec{QStringLiteral("Frame2"), {}},
+                FrameSpec{QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data")},
+                FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Characteristics:")},
+                FrameSpec{installation, QStringLiteral("Installation Characteristics:")},
+                FrameSpec{check, checkTitle},
+                FrameSpec{.name = QStringLiteral("fraSF"),
+                          .caption = QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
+                          .place = Place::WithinFrame,
+                          .within = check}};
+    s.layout = {Placement::header(pipe),
+                Placement::ofComponent(0, pipe),
+                Placement::frame(QStringLiteral("Frame2"), pipe, 1),
+                Placement::ofComponent(1, pipe, 1),
+                Placement::frame(QStringLiteral("Frame1"), pipe, 1),
+                Placement::buttonRow({QStringLiteral("Command5"), QStringLiteral("Command1")}, pipe, 1),
+                Placement::frame(QStringLiteral("Frame4"), site),
+                Placement::frame(installation, site)};
+    for (int i = 0; i < installationFrames.size(); ++i) {
+        s.frames << installationFrames.at(i);
+        s.layout << Placement::frame(installationFrames.at(i).name, site, i).in(installation);
+    }
+    s.layout << Placement::frame(check, site, 1)
+             << Placement::buttonRow({QStringLiteral("Command6"), s.calculateButton}, site, 1);
+    for (int f = 11; f <= 16; ++f) {
+        s.frames << FrameSpec{QStringLiteral("Frame%1").arg(f), {}};
+        s.layout << Placement::frame(s.frames.last().name, results, f <= 14 ? 0 : 1);
+    }
+    s.layout << Placement::slot(QStringLiteral("CheckGrid"), results, 1)
+             << Placement::buttonRow({s.saveButton, s.reportButton}, results, 1);
+}
+
+ComponentSpec crossingTemperatureList()
+{
+    DesignFactorPickersConfig t;
+    t.designFactorListShown = false;
+    t.jointFactorListShown = false;
+    // Its hidden lists beside the pipe selector's own.
+    t.nameSuffix = QStringLiteral("Temperature");
+    t.frameNameSuffix = QStringLiteral("Temperature");
+    ComponentSpec list;
+    list.kind = DesignFactorListsKind;
+    list.config = t;
+    list.page = crossingPipePage();
+    list.writes = {{QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+    return list;
+}
+
 ComponentSpec crossingPipeSelector(bool sizesFromTables)
 {
     SteelPipeComponent pipe;
@@ -307,8 +395,11 @@ ComponentSpec crossingPipeSelector(bool sizesFromTables)
     pipe.selector.lineSizesFromTables = sizesFromTables;
     DesignFactorPickersConfig factors;
     factors.designFactorListShown = false;
+    factors.temperatureFactorListShown = false;
+    factors.jointFactorCaption = QStringLiteral("Pipe Class:");
     factors.frameNameSuffix = QStringLiteral("Pickers");
     pipe.pickers = factors;
+    pipe.pipeClassColumn = QStringLiteral("cbo_pipe_class");
     ComponentSpec selector;
     selector.kind = SteelPipeSelectorKind;
     selector.config = pipe;
@@ -324,10 +415,19 @@ ComponentSpec crossingPipeSelector(bool sizesFromTables)
                        {empties, wall},
                        {empties, grade},
                        {empties, smys},
-                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
-                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")}};
+    selector.columns = {{pipe.pipeClassColumn, ColumnKind::Integer}, {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
     return selector;
 }
+
+Reaction safetyFactorsUnderGri(int first)
+{
+    Reaction r = Reaction::showRows(StressCheckRow, {0}, {first, first + 1, first + 2});
+    r.focusesShown = false;
+    return r;
+}
+
+Reaction crossingNextPage() { return Reaction::showPage(QStringLiteral("Command1"), QStringLiteral("Next  ->"), 1); }
 
 Reaction crossingPipeClear()
 {
@@ -371,6 +471,8 @@ BoxSpec crossingOptions(int index, const char *id, int firstOption, const QStrin
     for (int code = 1; code <= items.size(); ++code)
         b.storedValues << code;
     b.unknownStoredPick = unknownPick;
+    // Its frame names it: the options stand across it.
+    b.acrossFrame = true;
     return b;
 }
 

@@ -92,13 +92,29 @@ void setCrossingPages(CalculatorSpec &spec);
 const QString &crossingPipePage();
 const QString &crossingSitePage();
 const QString &crossingResultsPage();
+// Where both crossings' frames stand, as the design draws them: the pipe page with the header
+// and the pipe selector (its steel constants in Frame3) at the left, the location class, the
+// temperature list and the pipe and operational data at the right; the site page with the soil
+// and installation at the left, `installationFrames` side by side within the installation
+// frame, and the stress check `checkTitle` with its safety factors at the right; the results
+// page with the result frames in two columns, the check grid's slot "F1Book1" under the right
+// one. A row of no frame of its own stands in the frame the shared numbering gives it.
+void setCrossingLayout(CalculatorSpec &spec, const QString &checkTitle, const QList<FrameSpec> &installationFrames);
 // The pipe selector on the pipe page: no size row; a size pick writes the outside
 // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
 // those and the pressure. Its pipe class and temperature lists write E and T; the location
 // class list is the window's own (it sets the safety factors too), so the selector shows no
-// design factor list. sizesFromTables: the line pipe sizes of the reference tables and the
+// design factor list. It keeps the pipe class pick (cbo_pipe_class, by position) and the
+// standard (pipe_standard, 1 line pipe, 2 standard pipe). sizesFromTables: the line pipe sizes of the reference tables and the
 // user's own pipes.
 ComponentSpec crossingPipeSelector(bool sizesFromTables);
+// The temperature derating list of its own frame: a pick writes T.
+ComponentSpec crossingTemperatureList();
+// The safety factor rows, from row `first` on, apply only under the GRI/Cornell check: Save
+// asks for them, stores them and Calculate reads them only then.
+Reaction safetyFactorsUnderGri(int first);
+// The pipe page's "Next  ->", bringing the site page forward.
+Reaction crossingNextPage();
 // The pipe page's "Clear": the pipe and operating data.
 Reaction crossingPipeClear();
 // The GRI/Cornell safety factors Text6(0) to Text6(2) of location class 1 (captions

@@ -103,9 +103,11 @@ CalculatorSpec build()
     QStringList soils;
     for (const SoilEntry &e : highwaySoilEntries())
         soils << QString::fromLatin1(e.name);
-    // The soil list has no caption on screen; the report prints this one beside its pick.
+    // The soil list has no caption on screen, its frame naming it; the report prints this
+    // one beside its pick.
     BoxSpec soil = crossingList(SoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
                                 QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage);
+    soil.acrossFrame = true;
     s.boxes
         << soil
         << crossingInput(SoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5), sitePage,
@@ -146,19 +148,22 @@ CalculatorSpec build()
 
     // The method options; a code none stands for restores the opening pavement and impact
     // method, and the API 1102 procedure.
-    s.boxes << crossingOptions(PavementRow, "pavement", 1, QStringLiteral("Pavament Type:"),
-                               {QStringLiteral("Flexible"), QStringLiteral("Rigid"), QStringLiteral("None")},
-                               QStringLiteral("Pavement_type"), 0)
-            << crossingOptions(ImpactMethodRow, "impactMethod", 4, QStringLiteral("Impact Factor Method:"),
-                               {QStringLiteral("ASCE - Highway"), QStringLiteral("User Defined")},
-                               QStringLiteral("impact_factor_method"), 0)
-            << stressCheckRow(StressCheckRow, QStringLiteral("GRI/Cornell Guidelines (PC-PISCES)"), -1);
+    BoxSpec pavement = crossingOptions(PavementRow, "pavement", 1, QStringLiteral("Pavament Type:"),
+                                       {QStringLiteral("Flexible"), QStringLiteral("Rigid"), QStringLiteral("None")},
+                                       QStringLiteral("Pavement_type"), 0);
+    pavement.frame = QStringLiteral("Frame6");
+    BoxSpec method = crossingOptions(ImpactMethodRow, "impactMethod", 4, QStringLiteral("Impact Factor Method:"),
+                                     {QStringLiteral("ASCE - Highway"), QStringLiteral("User Defined")},
+                                     QStringLiteral("impact_factor_method"), 0);
+    method.frame = QStringLiteral("Frame7");
+    s.boxes << pavement << method << stressCheckRow(StressCheckRow, QStringLiteral("GRI/Cornell Guidelines (PC-PISCES)"), -1);
     // Stored only under the method that uses them.
     BoxSpec impact = crossingInput(ImpactFactorRow, "impactFactor", QStringLiteral("Text4"), QStringLiteral("Label4"),
                                    sitePage, QStringLiteral("Impact Factor Value"),
                                    QStringLiteral("Impact Factor Value"), quantity::factor, none, none,
                                    QStringLiteral("impact_factor"), QStringLiteral("0.00"));
     impact.hidden = true;
+    impact.frame = QStringLiteral("Frame7");
     s.boxes << impact;
     s.boxes << safetyFactorRows(SafetyFactorRow, QStringLiteral("0.00"));
 
@@ -210,10 +215,16 @@ CalculatorSpec build()
                     SingleAxleRow, TandemAxleRow, SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2,
                     ImpactFactorRow};
     s.inputChecks = crossingInputChecks(s.title, ImpactFactorRow);
-    s.components = {crossingPipeSelector(false)};
+    s.components = {crossingPipeSelector(false), crossingTemperatureList()};
     // Each input page's "Clear" empties what is typed for a new crossing there; the steel
     // constants, the safety factors and the soil weight stay.
-    s.reactions = {crossingPipeClear(),
+    // "User Defined" shows the impact factor box emptied for the engineer's value; the ASCE
+    // method hides it, which then does not belong to the project.
+    Reaction userImpact = Reaction::emptyRows(ImpactMethodRow, {ImpactFactorRow});
+    userImpact.picks = {1};
+    userImpact.focus = ImpactFactorRow;
+    s.reactions = {crossingNextPage(), safetyFactorsUnderGri(SafetyFactorRow),
+                   Reaction::showRows(ImpactMethodRow, {1}, {ImpactFactorRow}), userImpact, crossingPipeClear(),
                    Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
                                    {SoilReactionRow, ResilientModulusRow, DepthRow, BoredDiameterRow,
                                     InstallationTemperatureRow, SingleAxleRow, TandemAxleRow},
@@ -230,8 +241,10 @@ CalculatorSpec build()
     s.requiredBoxes << ImpactFactorRow << OperatingTemperatureRow << SafetyFactorRow << SafetyFactorRow + 1
                     << SafetyFactorRow + 2;
 
-    s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
-                      {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
+    // The pavement and the impact factor method side by side in the installation frame.
+    setCrossingLayout(s, QStringLiteral("Stress Check:  "),
+                      {FrameSpec{QStringLiteral("Frame6"), QStringLiteral("Pavament Type:")},
+                       FrameSpec{QStringLiteral("Frame7"), QStringLiteral("Impact Factor Method:")}});
     s.report.layoutName = QStringLiteral("rptGasHighway");
     s.report.title = s.title;
     s.report.revisionLabel = QStringLiteral("Revision: 13.0.1");

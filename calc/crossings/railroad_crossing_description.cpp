@@ -95,8 +95,10 @@ CalculatorSpec build()
     QStringList soils;
     for (const SoilEntry &e : highwaySoilEntries())
         soils << QString::fromLatin1(e.name);
-    s.boxes << crossingList(RrSoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
-                            QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage)
+    BoxSpec soil = crossingList(RrSoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
+                                QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage);
+    soil.acrossFrame = true;
+    s.boxes << soil
             << crossingInput(RrSoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5),
                              sitePage, QStringLiteral("E' - Modulus of Soil Reaction [ksi]"),
                              QStringLiteral("E' - Modulus of Soil Reaction [MPa]"), Q::soilModulusMpa, num(0.2, "0.0"),
@@ -138,8 +140,11 @@ CalculatorSpec build()
                              QStringLiteral("applied_design_pressure"));
     // A code none stands for restores Cooper E-80 loading, and GRI/Cornell: a record
     // without the stress check was made under it.
-    s.boxes << crossingOptions(RrRailLoadingRow, "railLoading", 1, QStringLiteral("Rail Loading:"),
-                               {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")}, QStringLiteral("Rail_Loading"), 0)
+    BoxSpec loading = crossingOptions(RrRailLoadingRow, "railLoading", 1, QStringLiteral("Rail Loading:"),
+                                      {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")},
+                                      QStringLiteral("Rail_Loading"), 0);
+    loading.frame = QStringLiteral("Frame6");
+    s.boxes << loading
             << stressCheckRow(RrStressCheckRow, QStringLiteral("GRI/Cornell Guideliness (PC-PISCES)"), 0);
     s.boxes << safetyFactorRows(RrSafetyFactorRow, {});
 
@@ -164,7 +169,19 @@ CalculatorSpec build()
                                       "maximumLongitudinalStress", "maximumRadialStress", "effectiveStress",
                                       "allowableEffectiveStress", "girthWeldFatigueResistance",
                                       "longitudinalWeldFatigueResistance"};
+    // The double-track factors stand in Frame14 before the cyclic stresses they scale.
+    static const char *trackCaptions[] = {"Railroad Double Track Factor for Circumferential Stress",
+                                          "Railroad Double Track Factor for Longitudinal Stress"};
+    static const char *trackIds[] = {"nH", "nL"};
     for (int i = 0; i < 20; ++i) {
+        if (i == 7 || i == 10) {
+            const int t = i == 7 ? 0 : 1;
+            BoxSpec track = result(RrTrackFactorRow + t, trackIds[t], arrayMember("Text4", t), arrayMember("Label4", t),
+                                   QLatin1String(trackCaptions[t]), QLatin1String(trackCaptions[t]), quantity::factor,
+                                   QStringLiteral("##0.00"), QStringLiteral("##0.00"));
+            track.frame = QStringLiteral("Frame14");
+            s.boxes << track;
+        }
         const QString english = QLatin1String(resultCaptions[i]);
         QString metric = english;
         metric.replace(QLatin1String("[psi]"), QLatin1String("[MPa]"));
@@ -179,15 +196,7 @@ CalculatorSpec build()
                                     factorMask, factorMask));
         s.resultBoxes << railroadResultRow(i);
     }
-    static const char *trackCaptions[] = {"Railroad Double Track Factor for Circumferential Stress",
-                                          "Railroad Double Track Factor for Longitudinal Stress"};
-    static const char *trackIds[] = {"nH", "nL"};
-    for (int i = 0; i < 2; ++i) {
-        s.boxes << result(RrTrackFactorRow + i, trackIds[i], arrayMember("Text4", i), arrayMember("Label4", i),
-                          QLatin1String(trackCaptions[i]), QLatin1String(trackCaptions[i]), quantity::factor,
-                          QStringLiteral("##0.00"), QStringLiteral("##0.00"));
-        s.resultBoxes << RrTrackFactorRow + i;
-    }
+    s.resultBoxes << RrTrackFactorRow << RrTrackFactorRow + 1;
     // The masks a reopened project's values are written with.
     const QHash<QString, QString> restoreMasks{
         {"modulus_of_elasticity", "#,###,##0"}, {"poissons_ratio", "0.0"}, {"coefficient_of_thermal_expansion", "0.0000000"},
@@ -224,16 +233,24 @@ CalculatorSpec build()
 
     // The pipe selector on the pipe page, as in the highway crossing window, its sizes
     // those of the reference tables and the user's own pipes.
-    s.components = {crossingPipeSelector(true)};
+    s.components = {crossingPipeSelector(true), crossingTemperatureList()};
     // Page 0's "Clear" empties the pipe and operating data; page 1's the soil moduli and
     // the installation, keeping the unit weight, the surface pressure and safety factors.
-    s.reactions = {crossingPipeClear(),
+    // Cooper E-80 loading writes its design surface pressure, 13.9 psi, as the box shows it
+    // (13.9 x 0.006894757 = 0.096 MPa); "Other" empties the box for the engineer's own.
+    Reaction cooper = Reaction::fillRows(RrRailLoadingRow, {RrSurfacePressureRow}, {{QStringLiteral("13.9")}, {QString()}},
+                                         {{QStringLiteral("0.096")}, {QString()}});
+    cooper.focusesEmptied = true;
+    s.reactions = {crossingNextPage(), safetyFactorsUnderGri(RrSafetyFactorRow), cooper, crossingPipeClear(),
                    Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
                                    {RrSoilReactionRow, RrResilientModulusRow, RrDepthRow, RrBoredDiameterRow,
                                     RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow},
                                    {}, RrSoilReactionRow)};
-    s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
-                      {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
+    // The surface pressure and the rail loading in a frame of their own within the installation.
+    for (BoxSpec &b : s.boxes)
+        if (b.index == RrSurfacePressureRow)
+            b.frame = QStringLiteral("Frame6");
+    setCrossingLayout(s, QStringLiteral("Stress Check: "), {FrameSpec{QStringLiteral("Frame6"), QStringLiteral("Rail Loading:")}});
     s.report.layoutName = QStringLiteral("rptGasRailroad");
     s.report.title = s.title;
     s.report.revisionLabel = QStringLiteral("Revision:10.0.0");
