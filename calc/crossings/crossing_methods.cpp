@@ -116,7 +116,8 @@ const CrossingMethod &highwayCrossingMethod()
                                        highwayFactorChart,
                                        {},
                                        fillHighwayCrossingReport,
-                                       resultRow(6)};
+                                       resultRow(6),
+                                       QStringLiteral("Critical Case: Tandem Axles w = 99,999.9")};
     return method;
 }
 

@@ -52,8 +52,10 @@ struct CrossingMethod {
     QString (*chart)(int button) = nullptr;
     QList<int> doubleTrackGraphs;
     std::function<report::Report(const CrossingWindow &window)> report;
-    // The row whose box the analysis's line Label8 stands right of (-1: none).
+    // The graphed row whose box the analysis's line Label8 stands right of (-1: none), and
+    // the longest line it may show, which sets its width.
     int notedRow = -1;
+    QString widestNote;
 };
 
 const CrossingMethod &highwayCrossingMethod();

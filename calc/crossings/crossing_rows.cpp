@@ -364,9 +364,12 @@ void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList
     }
     s.layout << Placement::frame(check, site, 1)
              << Placement::buttonRow({QStringLiteral("Command6"), s.calculateButton}, site, 1);
+    // The result frames of a column read as one table: their captions as wide, so their
+    // boxes stand in one column.
     for (int f = 11; f <= 16; ++f) {
-        s.frames << FrameSpec{QStringLiteral("Frame%1").arg(f), {}};
-        s.layout << Placement::frame(s.frames.last().name, results, f <= 14 ? 0 : 1);
+        const bool left = f <= 14;
+        s.frames << FrameSpec{.name = QStringLiteral("Frame%1").arg(f), .captionWidth = left ? 330 : 270};
+        s.layout << Placement::frame(s.frames.last().name, results, left ? 0 : 1);
     }
     s.layout << Placement::slot(QStringLiteral("CheckGrid"), results, 1)
              << Placement::buttonRow({s.saveButton, s.reportButton}, results, 1);

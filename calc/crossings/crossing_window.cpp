@@ -2,11 +2,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,7 +27,7 @@
 
 namespace crossings {
 
-// Both windows number their shared rows alike: the base addresses them by one name.
+// Both crossings number their shared rows alike: the window addresses them by one name.
 constexpr bool sameRow(int railroad, int highway) { return railroad == highway; }
 static_assert(sameRow(RrPressureRow, PressureRow));
 static_assert(sameRow(RrDiameterRow, DiameterRow));
@@ -63,8 +62,6 @@ const char *safetyFactorCaptions[] = {"Safety Factor for Effective Stress - Loca
                                       "Safety Factor for Girth Welds - Location Class ",
                                       "Safety Factor for Longitudinal Welds - Location Class "};
 
-enum Page { ResultsPage = 2 };
-
 } // namespace
 
 CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod &method, ProgramState &program,
@@ -81,28 +78,40 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
     pickers()->designFactorList()->setObjectName(QStringLiteral("cboFFactorPickers"));
     pickers()->temperatureFactorList()->setObjectName(QStringLiteral("cboTFactorPickers"));
     designFactorListsOf(*this)->temperatureFactorList()->setObjectName(QStringLiteral("cboTFactor"));
-    // The analysis's line right of its row's box, as wide as its longest text, so that a
-    // calculation moves no "Graph" button.
-    if (method_.notedRow >= 0) {
-        auto *grid = static_cast<QGridLayout *>(box(method_.notedRow)->parentWidget()->layout());
-        int r = 0, c = 0, rs = 0, cs = 0;
-        grid->getItemPosition(grid->indexOf(box(method_.notedRow)), &r, &c, &rs, &cs);
-        note_ = new QLabel(box(method_.notedRow)->parentWidget());
-        note_->setObjectName(QStringLiteral("Label8"));
-        note_->setFixedWidth(qMax(platform::twipsToPixels(2775), note_->fontMetrics().horizontalAdvance(QStringLiteral(
-                                                                     "Critical Case: Tandem Axles w = 99,999.9"))));
-        grid->addWidget(note_, r, c + 1);
+    // Right of a result's box its "Graph" button, and the analysis's line where the method
+    // notes one; the other buttons keep the line's room, so all stand in one column.
+    const int noteWidth = method_.notedRow < 0
+                              ? 0
+                              : qMax(platform::twipsToPixels(2775), fontMetrics().horizontalAdvance(method_.widestNote));
+    for (int b = 0; b < method_.graphedRows.size(); ++b) {
+        auto *holder = new QWidget(this);
+        auto *line = new QHBoxLayout(holder);
+        line->setContentsMargins(0, 0, 0, 0);
+        if (method_.graphedRows.at(b) == method_.notedRow) {
+            note_ = new QLabel(holder);
+            note_->setObjectName(QStringLiteral("Label8"));
+            note_->setFixedWidth(noteWidth);
+            line->addWidget(note_);
+        } else if (noteWidth > 0) {
+            auto *room = new QWidget(holder);
+            room->setFixedWidth(noteWidth);
+            line->addWidget(room);
+        }
+        auto *graph = new QPushButton(QStringLiteral("Graph"), holder);
+        graph->setObjectName(QStringLiteral("Command7(%1)").arg(b));
+        graph->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        line->addWidget(graph);
+        // A chart reads the design point itself: the button passes nothing.
+        const QString chart = method_.chart(b);
+        connect(graph, &QPushButton::clicked, this, [chart] { showFactorChart(chart); });
+        graphs_ << graph;
+        placeBesideBox(method_.graphedRows.at(b), holder, true);
     }
-    for (int b = 0; b < method_.graphedRows.size(); ++b)
-        addGraphButton(b, method_.graphedRows.at(b));
-    const auto frames = [this](std::initializer_list<int> numbers) {
-        QList<QGroupBox *> list;
-        for (int n : numbers)
-            list << frame(QStringLiteral("Frame%1").arg(n));
-        return list;
-    };
-    lineUpColumns(frames({11, 12, 13, 14}));
-    lineUpColumns(frames({15, 16}));
+    // Every other result box keeps to the left of its column as those do, the spare width
+    // of a frame standing right of it.
+    for (int row : spec.resultBoxes)
+        if (box(row) && !method_.graphedRows.contains(row))
+            placeBesideBox(row, new QWidget(this), true);
 }
 
 CrossingWindow::~CrossingWindow() = default;
@@ -127,65 +136,6 @@ bool CrossingWindow::picks(int row, int entry) const
 StressCheck CrossingWindow::stressCheck() const
 {
     return picks(StressCheckRow, 0) ? StressCheck::GriCornell : StressCheck::Api1102;
-}
-
-void CrossingWindow::addGraphButton(int number, int row)
-{
-    QLineEdit *target = box(row);
-    auto *frame = static_cast<QGroupBox *>(target->parentWidget());
-    auto *grid = static_cast<QGridLayout *>(frame->layout());
-    int r = 0, c = 0, rs = 0, cs = 0;
-    grid->getItemPosition(grid->indexOf(target), &r, &c, &rs, &cs);
-    auto *graph = new QPushButton(QStringLiteral("Graph"), frame);
-    graph->setObjectName(QStringLiteral("Command7(%1)").arg(number));
-    graph->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    grid->addWidget(graph, r, c + 2);
-    // A chart reads the design point itself: the button passes nothing.
-    const QString chart = method_.chart(number);
-    connect(graph, &QPushButton::clicked, this, [chart] { showFactorChart(chart); });
-    graphs_ << graph;
-}
-
-void CrossingWindow::lineUpColumns(const QList<QGroupBox *> &frames)
-{
-    // Each column as wide in every frame as its widest cell (a caption in either units
-    // system), the boxes and buttons at the left of their columns, and every frame as wide
-    // as the others. Spacing is made part of the columns, as a column empty in one frame
-    // takes none.
-    QList<int> widths;
-    for (QGroupBox *frame : frames) {
-        auto *grid = static_cast<QGridLayout *>(frame->layout());
-        const int gap = grid->horizontalSpacing();
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < grid->columnCount(); ++c) {
-                QLayoutItem *item = grid->itemAtPosition(r, c);
-                if (!item)
-                    continue;
-                int width = item->sizeHint().width();
-                if (auto *label = qobject_cast<QLabel *>(item->widget()); label && c == 0)
-                    for (const BoxSpec &b : spec().boxes)
-                        if (caption(b.index) == label) {
-                            const QString shown = label->text();
-                            for (const QString &text : {b.englishCaption, b.metricCaption}) {
-                                label->setText(text);
-                                width = qMax(width, label->sizeHint().width());
-                            }
-                            label->setText(shown);
-                        }
-                if (widths.size() <= c)
-                    widths.resize(c + 1);
-                widths[c] = qMax(widths[c], width + gap);
-                if (c > 0 && item->widget())
-                    grid->setAlignment(item->widget(), Qt::AlignLeft | Qt::AlignVCenter);
-            }
-    }
-    for (QGroupBox *frame : frames) {
-        auto *grid = static_cast<QGridLayout *>(frame->layout());
-        grid->setHorizontalSpacing(0);
-        for (int c = 0; c < widths.size(); ++c)
-            grid->setColumnMinimumWidth(c, widths[c]);
-        frame->setSizePolicy(QSizePolicy::Fixed, frame->sizePolicy().verticalPolicy());
-    }
 }
 
 void CrossingWindow::openLists()
@@ -280,7 +230,7 @@ void CrossingWindow::calculationEnded()
 {
     if (!std::exchange(computed_, false))
         return;
-    pages()->setCurrentIndex(ResultsPage);
+    pages()->setCurrentIndex(spec().resultsPage);
     pages()->setFocus();
 }
 

@@ -15,7 +15,6 @@
 
 class DesignFactorPickers;
 class QAbstractButton;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class SteelPipeSelector;
@@ -64,11 +63,6 @@ protected:
     void restored() override;
 
 private:
-    // A "Graph" button Command7(number) right of the row's box, showing its chart.
-    void addGraphButton(int number, int row);
-    // Frames one above the other read as one table: each column as wide in every frame as its
-    // widest cell, in either units system.
-    void lineUpColumns(const QList<QGroupBox *> &frames);
     bool picks(int row, int entry) const;
     void pickLocationClass(int index);
     // The soil's moduli written in the units shown; "User defined" empties them for typing.
