@@ -110,28 +110,27 @@ CrossingAnalysis analyseRailroad(const FormulaInputs &v, const CrossingContext &
 
 const CrossingMethod &highwayCrossingMethod()
 {
-    static const CrossingMethod method{analyseHighway,
-                                       {resultRow(2), resultRow(3), resultRow(4), resultRow(6), resultRow(7), resultRow(8),
-                                        resultRow(10), resultRow(11)},
-                                       highwayFactorChart,
-                                       {},
-                                       fillHighwayCrossingReport,
-                                       resultRow(6),
-                                       QStringLiteral("Critical Case: Tandem Axles w = 99,999.9")};
+    static const CrossingMethod method{.analyse = analyseHighway,
+                                       .graphedRows = {resultRow(2), resultRow(3), resultRow(4), resultRow(6), resultRow(7),
+                                                       resultRow(8), resultRow(10), resultRow(11)},
+                                       .chart = highwayFactorChart,
+                                       .report = fillHighwayCrossingReport,
+                                       .notedRow = resultRow(6),
+                                       .widestNote = QStringLiteral("Critical Case: Tandem Axles w = 99,999.9")};
     return method;
 }
 
 const CrossingMethod &railroadCrossingMethod()
 {
     // The double-track factors' charts among the cyclic stresses' own.
-    static const CrossingMethod method{analyseRailroad,
-                                       {railroadResultRow(2), railroadResultRow(3), railroadResultRow(4),
-                                        railroadResultRow(6), RrTrackFactorRow, railroadResultRow(7),
-                                        railroadResultRow(8), RrTrackFactorRow + 1, railroadResultRow(10),
-                                        railroadResultRow(11)},
-                                       railroadFactorChart,
-                                       {4, 7},
-                                       fillRailroadCrossingReport};
+    static const CrossingMethod method{.analyse = analyseRailroad,
+                                       .graphedRows = {railroadResultRow(2), railroadResultRow(3), railroadResultRow(4),
+                                                       railroadResultRow(6), RrTrackFactorRow, railroadResultRow(7),
+                                                       railroadResultRow(8), RrTrackFactorRow + 1, railroadResultRow(10),
+                                                       railroadResultRow(11)},
+                                       .chart = railroadFactorChart,
+                                       .doubleTrackGraphs = {4, 7},
+                                       .report = fillRailroadCrossingReport};
     return method;
 }
 

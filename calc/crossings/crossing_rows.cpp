@@ -108,6 +108,107 @@ BoxSpec crossingList(int index, const char *id, const QString &control, const QS
     return b;
 }
 
+QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
+{
+    const QString &pipePage = crossingPipePage(), &sitePage = crossingSitePage();
+    const QString deg(QChar(0x00B0)), cubed(QChar(0x00B3));
+    namespace Q = crossing_quantity;
+    QList<BoxSpec> rows;
+    rows << crossingInput(YoungsModulusRow, "youngsModulus", arrayMember("Text2", 0), arrayMember("Label1", 1),
+                          pipePage, QStringLiteral("Young's Modulus for Steel [ksi]"),
+                          QStringLiteral("Young's Modulus for Steel [MPa]"), Q::steelModulusMpa, num(30000, "#,###"),
+                          num(207000, "#,###"), QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,###,##0"))
+         << crossingInput(PoissonRow, "poissonsRatio", arrayMember("Text2", 1), arrayMember("Label1", 2), pipePage,
+                          QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel"),
+                          quantity::poissonsRatio, num(0.3, "0.00"), num(0.3, "0.00"),
+                          QStringLiteral("poissons_ratio"), QStringLiteral("0.0"))
+         << crossingInput(ExpansionRow, "thermalExpansion", arrayMember("Text2", 2), arrayMember("Label1", 3),
+                          pipePage,
+                          QStringLiteral("Coefficient of Thermal Expansion [per") + deg + QStringLiteral("F]"),
+                          QStringLiteral("Coefficient of Thermal Expansion [per") + deg + QStringLiteral("C]"),
+                          Q::expansionPerC, num(6.5e-6, "0.0000000"), num(1.17e-5, "0.0000000"),
+                          QStringLiteral("coefficient_of_thermal_expansion"), QStringLiteral("0.0000000"))
+         << crossingList(LocationClassRow, "locationClass", QStringLiteral("cboFFactor"), arrayMember("Label1", 4),
+                         look.locationCaption, {"1", "2", "3", "4"},
+                         QStringLiteral("cbo_class_location"), pipePage)
+         << crossingInput(PressureRow, "pressure", arrayMember("Text1", 0), arrayMember("Label1", 8), pipePage,
+                          QStringLiteral("Operating Pressure [psi]"), QStringLiteral("Operating Pressure [MPa]"),
+                          Q::pressureMpa, num(1000, "#,###.0"), num(6.894757, "#,###.0"),
+                          QStringLiteral("operating_pressure"), QStringLiteral("#,##0.00"))
+         << crossingInput(OperatingTemperatureRow, "operatingTemperature", QStringLiteral("Text8"),
+                          arrayMember("Label1", 9), pipePage,
+                          QStringLiteral("Operating Temperature [") + deg + QStringLiteral("F]"),
+                          QStringLiteral("Operating Temperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
+                          num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("operating_temperature"),
+                          QStringLiteral("#,###.0"))
+         << crossingInput(DiameterRow, "outsideDiameter", arrayMember("Text1", 1), arrayMember("Label1", 10),
+                          pipePage, QStringLiteral("Pipe Outside Diameter [in]"),
+                          QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, num(12.75, "##0.00"),
+                          num(323.85, "##0.00"), QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00"))
+         << crossingInput(WallRow, "wallThickness", arrayMember("Text1", 2), arrayMember("Label1", 11), pipePage,
+                          QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
+                          quantity::wallMm, num(0.25, "0.000"), num(6.35, "0.000"),
+                          QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000"))
+            // The grade's name: a text the method does not read, so it measures nothing.
+         << crossingInput(GradeRow, "grade", arrayMember("Text1", 3), arrayMember("Label1", 12), pipePage,
+                          QStringLiteral("Pipe Grade:"), QStringLiteral("Pipe Grade:"), Quantity{},
+                          DefaultValue::literal("X42"), DefaultValue::literal("X42"), QStringLiteral("pipe_grade"),
+                          {}, ColumnKind::Text)
+         << crossingInput(SmysRow, "smys", arrayMember("Text1", 4), arrayMember("Label1", 13), pipePage,
+                          QStringLiteral("Specified Minimum Yield Stress [psi]"),
+                          look.smysMetricCaption, Q::smysMpa, num(42000, look.smysMask),
+                          num(289.579794, look.smysMask), QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0"))
+         << crossingInput(DesignFactorRow, "designFactor", arrayMember("Text1", 5), arrayMember("Label1", 14),
+                          pipePage, QStringLiteral("Design Factor"), QStringLiteral("Design Factor"),
+                          quantity::factor, num(0.72, "0.00"), num(0.72, "0.00"), QStringLiteral("design_factor"),
+                          QStringLiteral("0.00"))
+         << crossingInput(JointFactorRow, "jointFactor", arrayMember("Text1", 6), arrayMember("Label1", 15),
+                          pipePage, QStringLiteral("Longitudinal Joint Factor"),
+                          QStringLiteral("Longitudinal Joint Factor"), quantity::factor, num(1.0, "0.0"),
+                          num(1.0, "0.0"), QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000"))
+         << crossingInput(DeratingFactorRow, "deratingFactor", arrayMember("Text1", 7), arrayMember("Label1", 16),
+                          pipePage, QStringLiteral("Temperature Derating Factor"),
+                          QStringLiteral("Temperature Derating Factor"), quantity::factor, num(1.0, "0.000"),
+                          num(1.0, "0.000"), QStringLiteral("temperature_derating_factor"), QStringLiteral("0.000"));
+    QStringList soils;
+    for (const SoilEntry &e : highwaySoilEntries())
+        soils << QString::fromLatin1(e.name);
+    // The soil list has no caption on screen, its frame naming it; the report prints this
+    // one beside its pick.
+    BoxSpec soil = crossingList(SoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
+                         QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage);
+    soil.acrossFrame = true;
+    rows << soil
+        << crossingInput(SoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5), sitePage,
+                         QStringLiteral("E' - Modulus of Soil Reaction [ksi]"),
+                         QStringLiteral("E' - Modulus of Soil Reaction [MPa]"), Q::soilModulusMpa, num(0.2, look.soilModulusMask),
+                         num(1.3789514, look.soilModulusMask), QStringLiteral("modulus_of_soil_reaction"), QStringLiteral("0.0"))
+        << crossingInput(ResilientModulusRow, "resilientModulus", arrayMember("Text2", 4), arrayMember("Label1", 6),
+                         sitePage, QStringLiteral("Er - Resilient Modulus [ksi]"),
+                         QStringLiteral("Er - Resilient Modulus [MPa]"), Q::soilModulusMpa, num(5, look.soilModulusMask),
+                         num(34.473785, look.soilModulusMask), QStringLiteral("resilient_modulus"), QStringLiteral("#,##0.0"))
+        << crossingInput(SoilWeightRow, "soilUnitWeight", arrayMember("Text2", 5), arrayMember("Label1", 7), sitePage,
+                         QStringLiteral("Average Unit Weight of Soil [lb/ft") + cubed + QStringLiteral("]"),
+                         QStringLiteral("Average Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"),
+                         Q::soilWeightKnM3, num(120, "#,###.00"), num(18.85044, "#,###.00"),
+                         QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,##0.0"))
+        << crossingInput(DepthRow, "depth", arrayMember("Text3", 0), arrayMember("Label3", 0), sitePage,
+                         QStringLiteral("Pipe Depth [ft]"), QStringLiteral("Pipe Depth [m]"), Q::depthM,
+                         num(6, "#,##0.00"), num(1.8288, "#,##0.00"), QStringLiteral("pipe_depth"),
+                         QStringLiteral("#,##0.00"))
+        << crossingInput(BoredDiameterRow, "boredDiameter", arrayMember("Text3", 1), arrayMember("Label3", 1), sitePage,
+                         QStringLiteral("Bored Diameter [in]"), QStringLiteral("Bored Diameter [mm]"),
+                         quantity::diameterMm, num(14.8, look.boredMask), num(375.92, look.boredMask),
+                         QStringLiteral("bored_diameter"), QStringLiteral("#,##0.00"))
+        << crossingInput(InstallationTemperatureRow, "installationTemperature", arrayMember("Text3", 2),
+                         arrayMember("Label3", 2), sitePage,
+                         QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("F]"),
+                         QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
+                         num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"),
+                         QStringLiteral("#,##0.0"));
+    return rows;
+}
+
 void setRange(CalculatorSpec &spec, int row, const RangeCheck &range)
 {
     for (BoxSpec &b : spec.boxes)
@@ -339,13 +440,13 @@ void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList
                   check = QStringLiteral("Frame10");
     // The design's Frame1 is the pipe and operational data: the common inputs frame stays empty.
     s.inputsFrameName = QStringLiteral("FrameCommonInputs");
-    s.frames = {FrameSpec{selector, {}, Place::OfComponent},
+    s.frames = {FrameSpec{.name = selector, .place = Place::OfComponent},
                 FrameSpec{.name = QStringLiteral("Frame3"), .place = Place::WithinFrame, .within = selector},
-                FrameSpec{QStringLiteral("Frame2"), {}},
-                FrameSpec{QStringLiteral("Frame1"), QStringLiteral("Pipe and Operational Data")},
-                FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Characteristics:")},
-                FrameSpec{installation, QStringLiteral("Installation Characteristics:")},
-                FrameSpec{check, checkTitle},
+                FrameSpec{.name = QStringLiteral("Frame2")},
+                FrameSpec{.name = QStringLiteral("Frame1"), .caption = QStringLiteral("Pipe and Operational Data")},
+                FrameSpec{.name = QStringLiteral("Frame4"), .caption = QStringLiteral("Soil Characteristics:")},
+                FrameSpec{.name = installation, .caption = QStringLiteral("Installation Characteristics:")},
+                FrameSpec{.name = check, .caption = checkTitle},
                 FrameSpec{.name = QStringLiteral("fraSF"),
                           .caption = QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
                           .place = Place::WithinFrame,

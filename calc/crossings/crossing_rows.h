@@ -42,6 +42,21 @@ BoxSpec crossingInput(int index, const char *id, const QString &control, const Q
 BoxSpec crossingList(int index, const char *id, const QString &control, const QString &captionControl,
                      const QString &caption, const QStringList &items, const QString &column, const QString &page);
 
+// Where the two crossings' shared rows differ: the location class caption, the SMYS's
+// Metric caption and mask, the masks of the soil moduli and of the bored diameter.
+struct SharedRowLook {
+    QString locationCaption;
+    QString smysMetricCaption;
+    QString smysMask;
+    QString soilModulusMask;
+    QString boredMask;
+};
+// The rows both crossings share, in the order their records store them: the steel
+// constants, the location class, the pipe and operating data, the soil list and soil, the
+// depth, bored diameter and installation temperature; with the masks a restore writes them
+// with.
+QList<BoxSpec> crossingSharedRows(const SharedRowLook &look);
+
 // The method's own range of a row, checked as the row is read.
 void setRange(CalculatorSpec &spec, int row, const RangeCheck &range);
 // Operating pressure 0 to 5,000 psi (34.47 MPa).
