@@ -176,36 +176,38 @@ QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
     // The soil list has no caption on screen, its frame naming it; the report prints this
     // one beside its pick.
     BoxSpec soil = crossingList(SoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
-                         QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage);
+                                QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage);
     soil.acrossFrame = true;
     rows << soil
-        << crossingInput(SoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5), sitePage,
-                         QStringLiteral("E' - Modulus of Soil Reaction [ksi]"),
-                         QStringLiteral("E' - Modulus of Soil Reaction [MPa]"), Q::soilModulusMpa, num(0.2, look.soilModulusMask),
-                         num(1.3789514, look.soilModulusMask), QStringLiteral("modulus_of_soil_reaction"), QStringLiteral("0.0"))
-        << crossingInput(ResilientModulusRow, "resilientModulus", arrayMember("Text2", 4), arrayMember("Label1", 6),
-                         sitePage, QStringLiteral("Er - Resilient Modulus [ksi]"),
-                         QStringLiteral("Er - Resilient Modulus [MPa]"), Q::soilModulusMpa, num(5, look.soilModulusMask),
-                         num(34.473785, look.soilModulusMask), QStringLiteral("resilient_modulus"), QStringLiteral("#,##0.0"))
-        << crossingInput(SoilWeightRow, "soilUnitWeight", arrayMember("Text2", 5), arrayMember("Label1", 7), sitePage,
-                         QStringLiteral("Average Unit Weight of Soil [lb/ft") + cubed + QStringLiteral("]"),
-                         QStringLiteral("Average Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"),
-                         Q::soilWeightKnM3, num(120, "#,###.00"), num(18.85044, "#,###.00"),
-                         QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,##0.0"))
-        << crossingInput(DepthRow, "depth", arrayMember("Text3", 0), arrayMember("Label3", 0), sitePage,
-                         QStringLiteral("Pipe Depth [ft]"), QStringLiteral("Pipe Depth [m]"), Q::depthM,
-                         num(6, "#,##0.00"), num(1.8288, "#,##0.00"), QStringLiteral("pipe_depth"),
-                         QStringLiteral("#,##0.00"))
-        << crossingInput(BoredDiameterRow, "boredDiameter", arrayMember("Text3", 1), arrayMember("Label3", 1), sitePage,
-                         QStringLiteral("Bored Diameter [in]"), QStringLiteral("Bored Diameter [mm]"),
-                         quantity::diameterMm, num(14.8, look.boredMask), num(375.92, look.boredMask),
-                         QStringLiteral("bored_diameter"), QStringLiteral("#,##0.00"))
-        << crossingInput(InstallationTemperatureRow, "installationTemperature", arrayMember("Text3", 2),
-                         arrayMember("Label3", 2), sitePage,
-                         QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("F]"),
-                         QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
-                         num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"),
-                         QStringLiteral("#,##0.0"));
+         << crossingInput(SoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5), sitePage,
+                          QStringLiteral("E' - Modulus of Soil Reaction [ksi]"),
+                          QStringLiteral("E' - Modulus of Soil Reaction [MPa]"), Q::soilModulusMpa,
+                          num(0.2, look.soilModulusMask), num(1.3789514, look.soilModulusMask),
+                          QStringLiteral("modulus_of_soil_reaction"), QStringLiteral("0.0"))
+         << crossingInput(ResilientModulusRow, "resilientModulus", arrayMember("Text2", 4), arrayMember("Label1", 6),
+                          sitePage, QStringLiteral("Er - Resilient Modulus [ksi]"),
+                          QStringLiteral("Er - Resilient Modulus [MPa]"), Q::soilModulusMpa, num(5, look.soilModulusMask),
+                          num(34.473785, look.soilModulusMask), QStringLiteral("resilient_modulus"),
+                          QStringLiteral("#,##0.0"))
+         << crossingInput(SoilWeightRow, "soilUnitWeight", arrayMember("Text2", 5), arrayMember("Label1", 7), sitePage,
+                          QStringLiteral("Average Unit Weight of Soil [lb/ft") + cubed + QStringLiteral("]"),
+                          QStringLiteral("Average Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"),
+                          Q::soilWeightKnM3, num(120, "#,###.00"), num(18.85044, "#,###.00"),
+                          QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,##0.0"))
+         << crossingInput(DepthRow, "depth", arrayMember("Text3", 0), arrayMember("Label3", 0), sitePage,
+                          QStringLiteral("Pipe Depth [ft]"), QStringLiteral("Pipe Depth [m]"), Q::depthM,
+                          num(6, "#,##0.00"), num(1.8288, "#,##0.00"), QStringLiteral("pipe_depth"),
+                          QStringLiteral("#,##0.00"))
+         << crossingInput(BoredDiameterRow, "boredDiameter", arrayMember("Text3", 1), arrayMember("Label3", 1), sitePage,
+                          QStringLiteral("Bored Diameter [in]"), QStringLiteral("Bored Diameter [mm]"),
+                          quantity::diameterMm, num(14.8, look.boredMask), num(375.92, look.boredMask),
+                          QStringLiteral("bored_diameter"), QStringLiteral("#,##0.00"))
+         << crossingInput(InstallationTemperatureRow, "installationTemperature", arrayMember("Text3", 2),
+                          arrayMember("Label3", 2), sitePage,
+                          QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("F]"),
+                          QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
+                          num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"),
+                          QStringLiteral("#,##0.0"));
     return rows;
 }
 

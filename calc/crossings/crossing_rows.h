@@ -112,16 +112,17 @@ const QString &crossingResultsPage();
 // temperature list and the pipe and operational data at the right; the site page with the soil
 // and installation at the left, `installationFrames` side by side within the installation
 // frame, and the stress check `checkTitle` with its safety factors at the right; the results
-// page with the result frames in two columns, the check grid's slot "F1Book1" under the right
-// one. A row of no frame of its own stands in the frame the shared numbering gives it.
+// page with the result frames in two columns, their captions one width so their boxes line up,
+// and the check grid's slot "CheckGrid" under the right one. A row of no frame of its own
+// stands in the frame the shared numbering gives it.
 void setCrossingLayout(CalculatorSpec &spec, const QString &checkTitle, const QList<FrameSpec> &installationFrames);
 // The pipe selector on the pipe page: no size row; a size pick writes the outside
 // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
-// those and the pressure. Its pipe class and temperature lists write E and T; the location
+// those and the pressure. Its pipe class list writes E; the location
 // class list is the window's own (it sets the safety factors too), so the selector shows no
 // design factor list. It keeps the pipe class pick (cbo_pipe_class, by position) and the
-// standard (pipe_standard, 1 line pipe, 2 standard pipe). sizesFromTables: the line pipe sizes of the reference tables and the
-// user's own pipes.
+// standard (pipe_standard, 1 line pipe, 2 standard pipe). sizesFromTables: the line pipe
+// sizes of the reference tables and the user's own pipes.
 ComponentSpec crossingPipeSelector(bool sizesFromTables);
 // The temperature derating list of its own frame: a pick writes T.
 ComponentSpec crossingTemperatureList();
