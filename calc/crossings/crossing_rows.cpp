@@ -173,10 +173,10 @@ QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
     QStringList soils;
     for (const SoilEntry &e : highwaySoilEntries())
         soils << QString::fromLatin1(e.name);
-    // The soil list has no caption on screen, its frame naming it; the report prints this
-    // one beside its pick.
+    // The soil list stands across its frame, whose caption names it on screen; the reports
+    // print their own "Soil Type:" beside its pick.
     BoxSpec soil = crossingList(SoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
-                                QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage);
+                                QStringLiteral("Soil Characteristics:"), soils, QStringLiteral("cbo_soil"), sitePage);
     soil.acrossFrame = true;
     rows << soil
          << crossingInput(SoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5), sitePage,
