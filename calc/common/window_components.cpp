@@ -1,7 +1,9 @@
 #include "calc/common/window_components.h"
 
+#include <QComboBox>
 #include <QLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
@@ -39,6 +41,7 @@ public:
             c.tables = earlier ? earlier->tables_ : std::make_shared<PipeTables>(window.program().folder());
         }
         tables_ = c.tables;
+        pipeClassColumn_ = given.pipeClassColumn;
         c.sizeRow = spec.rowOf(QStringLiteral("size"));
         c.outsideDiameterRow = spec.rowOf(QStringLiteral("outsideDiameter"));
         c.wallThicknessRow = spec.rowOf(QStringLiteral("wallThickness"));
@@ -57,20 +60,57 @@ public:
     }
     QWidget *widget() const override { return selector_; }
     void open() override { selector_->open(); }
-    void resetForRestore() override { selector_->resetForRestore(); }
-    QVariant columnValue(const QString &) const override
+    void resetForRestore() override
     {
+        selector_->resetForRestore();
+        restoredClass_.reset();
+    }
+    QVariant columnValue(const QString &column) const override
+    {
+        if (keepsClass(column))
+            return selector_->pickers()->jointFactorList()->currentIndex();
         return selector_->standard() == steel::PipeStandard::Api5L ? 1 : 2;
     }
-    void restoreColumn(const QString &, const QVariant &value) override
+    void restoreColumn(const QString &column, const QVariant &value) override
     {
-        selector_->restoreStandard(value.toInt() == 2 ? steel::PipeStandard::Astm : steel::PipeStandard::Api5L);
+        if (keepsClass(column)) {
+            // The standard the position implies, until a stored standard says otherwise.
+            bool ok = false;
+            const int position = value.toInt(&ok);
+            restoredClass_ = ok ? position : 0;
+            const auto lineClasses = qsizetype(steel::jointFactorEntries(steel::PipeStandard::Api5L).size());
+            selector_->restoreStandard(*restoredClass_ >= lineClasses ? steel::PipeStandard::Astm
+                                                                      : steel::PipeStandard::Api5L);
+            showRestoredClass();
+            return;
+        }
+        const int code = value.toInt();
+        if (restoredClass_ && code != 1 && code != 2)
+            return;
+        selector_->restoreStandard(code == 2 ? steel::PipeStandard::Astm : steel::PipeStandard::Api5L);
+        showRestoredClass();
     }
     SteelPipeSelector *selector() const { return selector_; }
 
 private:
+    bool keepsClass(const QString &column) const
+    {
+        return !pipeClassColumn_.isEmpty() && column == pipeClassColumn_ && selector_->pickers();
+    }
+    // The restored class shown, writing no box; a position the list lacks shows none.
+    void showRestoredClass()
+    {
+        if (!restoredClass_)
+            return;
+        QComboBox *classes = selector_->pickers()->jointFactorList();
+        const QSignalBlocker shownOnly(classes);
+        classes->setCurrentIndex(*restoredClass_ < classes->count() ? *restoredClass_ : -1);
+    }
+
     SteelPipeSelector *selector_ = nullptr;
     std::shared_ptr<PipeTables> tables_;
+    QString pipeClassColumn_;
+    std::optional<int> restoredClass_;
 };
 
 class DesignFactorListsComponent : public WindowComponent {

@@ -8,7 +8,8 @@
 // "smys", "insideDiameter", "switchEmpties" (one entry per row the line pipe / standard pipe
 // switch empties), and of its design factor lists "designFactor", "jointFactor",
 // "temperatureFactor". A role a window does not name leaves that value unwritten. Column
-// "pipe_standard" keeps the standard picked (1 line pipe, 2 standard pipe).
+// "pipe_standard" keeps the standard picked (1 line pipe, 2 standard pipe); a selector with
+// design factor lists may also keep its pipe class pick (see SteelPipeComponent).
 //
 // Steel pipe selectors of one window share one set of pipe tables (a missing file is told
 // once per window).
@@ -34,6 +35,11 @@ inline const QString DesignFactorListsKind = QStringLiteral("designFactorLists")
 struct SteelPipeComponent {
     SteelPipeSelectorConfig selector;
     std::optional<DesignFactorPickersConfig> pickers;
+    // The component column that keeps the joint factor list's pick (the pipe class) by its
+    // position; every other column of the component keeps the standard. A record whose
+    // standard is missing knows a standard pipe class by its position beyond the line pipe
+    // list. Empty: the pick is not kept.
+    QString pipeClassColumn;
 };
 
 // Registers the makers of the shared components; once, before any window opens.

@@ -197,7 +197,7 @@ void fill(report::Report &r, const CrossingWindow &w, const Numbers &numbers, co
         {caption(DesignFactorRow), text(DesignFactorRow)},
         {caption(JointFactorRow), text(JointFactorRow)},
         {caption(DeratingFactorRow), text(DeratingFactorRow)},
-        {w.pipeClassCaption()->text(), w.pickers()->jointFactorList()->currentText()},
+        {QStringLiteral("Pipe Class:"), w.pickers()->jointFactorList()->currentText()},
         {caption(YoungsModulusRow), text(YoungsModulusRow)},
         {caption(PoissonRow), text(PoissonRow)},
         {caption(ExpansionRow), text(ExpansionRow)},

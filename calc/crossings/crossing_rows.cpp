@@ -108,6 +108,109 @@ BoxSpec crossingList(int index, const char *id, const QString &control, const QS
     return b;
 }
 
+QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
+{
+    const QString &pipePage = crossingPipePage(), &sitePage = crossingSitePage();
+    const QString deg(QChar(0x00B0)), cubed(QChar(0x00B3));
+    namespace Q = crossing_quantity;
+    QList<BoxSpec> rows;
+    rows << crossingInput(YoungsModulusRow, "youngsModulus", arrayMember("Text2", 0), arrayMember("Label1", 1),
+                          pipePage, QStringLiteral("Young's Modulus for Steel [ksi]"),
+                          QStringLiteral("Young's Modulus for Steel [MPa]"), Q::steelModulusMpa, num(30000, "#,###"),
+                          num(207000, "#,###"), QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,###,##0"))
+         << crossingInput(PoissonRow, "poissonsRatio", arrayMember("Text2", 1), arrayMember("Label1", 2), pipePage,
+                          QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel"),
+                          quantity::poissonsRatio, num(0.3, "0.00"), num(0.3, "0.00"),
+                          QStringLiteral("poissons_ratio"), QStringLiteral("0.0"))
+         << crossingInput(ExpansionRow, "thermalExpansion", arrayMember("Text2", 2), arrayMember("Label1", 3),
+                          pipePage,
+                          QStringLiteral("Coefficient of Thermal Expansion [per") + deg + QStringLiteral("F]"),
+                          QStringLiteral("Coefficient of Thermal Expansion [per") + deg + QStringLiteral("C]"),
+                          Q::expansionPerC, num(6.5e-6, "0.0000000"), num(1.17e-5, "0.0000000"),
+                          QStringLiteral("coefficient_of_thermal_expansion"), QStringLiteral("0.0000000"))
+         << crossingList(LocationClassRow, "locationClass", QStringLiteral("cboFFactor"), arrayMember("Label1", 4),
+                         look.locationCaption, {"1", "2", "3", "4"},
+                         QStringLiteral("cbo_class_location"), pipePage)
+         << crossingInput(PressureRow, "pressure", arrayMember("Text1", 0), arrayMember("Label1", 8), pipePage,
+                          QStringLiteral("Operating Pressure [psi]"), QStringLiteral("Operating Pressure [MPa]"),
+                          Q::pressureMpa, num(1000, "#,###.0"), num(6.894757, "#,###.0"),
+                          QStringLiteral("operating_pressure"), QStringLiteral("#,##0.00"))
+         << crossingInput(OperatingTemperatureRow, "operatingTemperature", QStringLiteral("Text8"),
+                          arrayMember("Label1", 9), pipePage,
+                          QStringLiteral("Operating Temperature [") + deg + QStringLiteral("F]"),
+                          QStringLiteral("Operating Temperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
+                          num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("operating_temperature"),
+                          QStringLiteral("#,###.0"))
+         << crossingInput(DiameterRow, "outsideDiameter", arrayMember("Text1", 1), arrayMember("Label1", 10),
+                          pipePage, QStringLiteral("Pipe Outside Diameter [in]"),
+                          QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, num(12.75, "##0.00"),
+                          num(323.85, "##0.00"), QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00"))
+         << crossingInput(WallRow, "wallThickness", arrayMember("Text1", 2), arrayMember("Label1", 11), pipePage,
+                          QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
+                          quantity::wallMm, num(0.25, "0.000"), num(6.35, "0.000"),
+                          QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000"))
+            // The grade's name: a text the method does not read, so it measures nothing.
+         << crossingInput(GradeRow, "grade", arrayMember("Text1", 3), arrayMember("Label1", 12), pipePage,
+                          QStringLiteral("Pipe Grade:"), QStringLiteral("Pipe Grade:"), Quantity{},
+                          DefaultValue::literal("X42"), DefaultValue::literal("X42"), QStringLiteral("pipe_grade"),
+                          {}, ColumnKind::Text)
+         << crossingInput(SmysRow, "smys", arrayMember("Text1", 4), arrayMember("Label1", 13), pipePage,
+                          QStringLiteral("Specified Minimum Yield Stress [psi]"),
+                          look.smysMetricCaption, Q::smysMpa, num(42000, look.smysMask),
+                          num(289.579794, look.smysMask), QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0"))
+         << crossingInput(DesignFactorRow, "designFactor", arrayMember("Text1", 5), arrayMember("Label1", 14),
+                          pipePage, QStringLiteral("Design Factor"), QStringLiteral("Design Factor"),
+                          quantity::factor, num(0.72, "0.00"), num(0.72, "0.00"), QStringLiteral("design_factor"),
+                          QStringLiteral("0.00"))
+         << crossingInput(JointFactorRow, "jointFactor", arrayMember("Text1", 6), arrayMember("Label1", 15),
+                          pipePage, QStringLiteral("Longitudinal Joint Factor"),
+                          QStringLiteral("Longitudinal Joint Factor"), quantity::factor, num(1.0, "0.0"),
+                          num(1.0, "0.0"), QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000"))
+         << crossingInput(DeratingFactorRow, "deratingFactor", arrayMember("Text1", 7), arrayMember("Label1", 16),
+                          pipePage, QStringLiteral("Temperature Derating Factor"),
+                          QStringLiteral("Temperature Derating Factor"), quantity::factor, num(1.0, "0.000"),
+                          num(1.0, "0.000"), QStringLiteral("temperature_derating_factor"), QStringLiteral("0.000"));
+    QStringList soils;
+    for (const SoilEntry &e : highwaySoilEntries())
+        soils << QString::fromLatin1(e.name);
+    // The soil list stands across its frame, whose caption names it on screen; the reports
+    // print their own "Soil Type:" beside its pick.
+    BoxSpec soil = crossingList(SoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
+                                QStringLiteral("Soil Characteristics:"), soils, QStringLiteral("cbo_soil"), sitePage);
+    soil.acrossFrame = true;
+    rows << soil
+         << crossingInput(SoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5), sitePage,
+                          QStringLiteral("E' - Modulus of Soil Reaction [ksi]"),
+                          QStringLiteral("E' - Modulus of Soil Reaction [MPa]"), Q::soilModulusMpa,
+                          num(0.2, look.soilModulusMask), num(1.3789514, look.soilModulusMask),
+                          QStringLiteral("modulus_of_soil_reaction"), QStringLiteral("0.0"))
+         << crossingInput(ResilientModulusRow, "resilientModulus", arrayMember("Text2", 4), arrayMember("Label1", 6),
+                          sitePage, QStringLiteral("Er - Resilient Modulus [ksi]"),
+                          QStringLiteral("Er - Resilient Modulus [MPa]"), Q::soilModulusMpa, num(5, look.soilModulusMask),
+                          num(34.473785, look.soilModulusMask), QStringLiteral("resilient_modulus"),
+                          QStringLiteral("#,##0.0"))
+         << crossingInput(SoilWeightRow, "soilUnitWeight", arrayMember("Text2", 5), arrayMember("Label1", 7), sitePage,
+                          QStringLiteral("Average Unit Weight of Soil [lb/ft") + cubed + QStringLiteral("]"),
+                          QStringLiteral("Average Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"),
+                          Q::soilWeightKnM3, num(120, "#,###.00"), num(18.85044, "#,###.00"),
+                          QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,##0.0"))
+         << crossingInput(DepthRow, "depth", arrayMember("Text3", 0), arrayMember("Label3", 0), sitePage,
+                          QStringLiteral("Pipe Depth [ft]"), QStringLiteral("Pipe Depth [m]"), Q::depthM,
+                          num(6, "#,##0.00"), num(1.8288, "#,##0.00"), QStringLiteral("pipe_depth"),
+                          QStringLiteral("#,##0.00"))
+         << crossingInput(BoredDiameterRow, "boredDiameter", arrayMember("Text3", 1), arrayMember("Label3", 1), sitePage,
+                          QStringLiteral("Bored Diameter [in]"), QStringLiteral("Bored Diameter [mm]"),
+                          quantity::diameterMm, num(14.8, look.boredMask), num(375.92, look.boredMask),
+                          QStringLiteral("bored_diameter"), QStringLiteral("#,##0.00"))
+         << crossingInput(InstallationTemperatureRow, "installationTemperature", arrayMember("Text3", 2),
+                          arrayMember("Label3", 2), sitePage,
+                          QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("F]"),
+                          QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
+                          num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"),
+                          QStringLiteral("#,##0.0"));
+    return rows;
+}
+
 void setRange(CalculatorSpec &spec, int row, const RangeCheck &range)
 {
     for (BoxSpec &b : spec.boxes)
@@ -300,6 +403,97 @@ void setCrossingPages(CalculatorSpec &s)
     s.saveRules.headerPage = 0;
 }
 
+namespace {
+
+// The frame of a row by the numbering both crossings share.
+QString sharedFrame(int index)
+{
+    if (index >= YoungsModulusRow && index <= ExpansionRow)
+        return QStringLiteral("Frame3");
+    if ((index >= SoilReactionRow && index <= SoilWeightRow) || index == SoilRow)
+        return QStringLiteral("Frame4");
+    if (index >= DepthRow && index < ImpactFactorRow)
+        return QStringLiteral("Frame5");
+    if (index >= SafetyFactorRow && index < SafetyFactorRow + 3)
+        return QStringLiteral("fraSF");
+    if (index == LocationClassRow)
+        return QStringLiteral("Frame2");
+    if (index == StressCheckRow)
+        return QStringLiteral("Frame10");
+    if (index >= ResultRow && index < ResultRow + 20) {
+        // Frame11 to Frame16 from results 0, 2, 6, 7, 13 and 18 on.
+        const int i = index - ResultRow;
+        const int frame = i < 2 ? 11 : i < 6 ? 12 : i < 7 ? 13 : i < 13 ? 14 : i < 18 ? 15 : 16;
+        return QStringLiteral("Frame%1").arg(frame);
+    }
+    return QStringLiteral("Frame1");
+}
+
+} // namespace
+
+void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList<FrameSpec> &installationFrames)
+{
+    for (BoxSpec &b : s.boxes)
+        if (b.frame.isEmpty())
+            b.frame = sharedFrame(b.index);
+    const QString &pipe = crossingPipePage(), &site = crossingSitePage(), &results = crossingResultsPage();
+    using Place = FrameSpec::Place;
+    const QString selector = QStringLiteral("frmSelectPipe"), installation = QStringLiteral("Frame5"),
+                  check = QStringLiteral("Frame10");
+    // The design's Frame1 is the pipe and operational data: the common inputs frame stays empty.
+    s.inputsFrameName = QStringLiteral("FrameCommonInputs");
+    s.frames = {FrameSpec{.name = selector, .place = Place::OfComponent},
+                FrameSpec{.name = QStringLiteral("Frame3"), .place = Place::WithinFrame, .within = selector},
+                FrameSpec{.name = QStringLiteral("Frame2")},
+                FrameSpec{.name = QStringLiteral("Frame1"), .caption = QStringLiteral("Pipe and Operational Data")},
+                FrameSpec{.name = QStringLiteral("Frame4"), .caption = QStringLiteral("Soil Characteristics:")},
+                FrameSpec{.name = installation, .caption = QStringLiteral("Installation Characteristics:")},
+                FrameSpec{.name = check, .caption = checkTitle},
+                FrameSpec{.name = QStringLiteral("fraSF"),
+                          .caption = QStringLiteral("GRI/Cornell Recommended Safety Factors:"),
+                          .place = Place::WithinFrame,
+                          .within = check}};
+    s.layout = {Placement::header(pipe),
+                Placement::ofComponent(0, pipe),
+                Placement::frame(QStringLiteral("Frame2"), pipe, 1),
+                Placement::ofComponent(1, pipe, 1),
+                Placement::frame(QStringLiteral("Frame1"), pipe, 1),
+                Placement::buttonRow({QStringLiteral("Command5"), QStringLiteral("Command1")}, pipe, 1),
+                Placement::frame(QStringLiteral("Frame4"), site),
+                Placement::frame(installation, site)};
+    for (int i = 0; i < installationFrames.size(); ++i) {
+        s.frames << installationFrames.at(i);
+        s.layout << Placement::frame(installationFrames.at(i).name, site, i).in(installation);
+    }
+    s.layout << Placement::frame(check, site, 1)
+             << Placement::buttonRow({QStringLiteral("Command6"), s.calculateButton}, site, 1);
+    // The result frames of a column read as one table: their captions as wide, so their
+    // boxes stand in one column.
+    for (int f = 11; f <= 16; ++f) {
+        const bool left = f <= 14;
+        s.frames << FrameSpec{.name = QStringLiteral("Frame%1").arg(f), .captionWidth = left ? 330 : 270};
+        s.layout << Placement::frame(s.frames.last().name, results, left ? 0 : 1);
+    }
+    s.layout << Placement::slot(QStringLiteral("CheckGrid"), results, 1)
+             << Placement::buttonRow({s.saveButton, s.reportButton}, results, 1);
+}
+
+ComponentSpec crossingTemperatureList()
+{
+    DesignFactorPickersConfig t;
+    t.designFactorListShown = false;
+    t.jointFactorListShown = false;
+    // Its hidden lists beside the pipe selector's own.
+    t.nameSuffix = QStringLiteral("Temperature");
+    t.frameNameSuffix = QStringLiteral("Temperature");
+    ComponentSpec list;
+    list.kind = DesignFactorListsKind;
+    list.config = t;
+    list.page = crossingPipePage();
+    list.writes = {{QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+    return list;
+}
+
 ComponentSpec crossingPipeSelector(bool sizesFromTables)
 {
     SteelPipeComponent pipe;
@@ -307,8 +501,11 @@ ComponentSpec crossingPipeSelector(bool sizesFromTables)
     pipe.selector.lineSizesFromTables = sizesFromTables;
     DesignFactorPickersConfig factors;
     factors.designFactorListShown = false;
+    factors.temperatureFactorListShown = false;
+    factors.jointFactorCaption = QStringLiteral("Pipe Class:");
     factors.frameNameSuffix = QStringLiteral("Pickers");
     pipe.pickers = factors;
+    pipe.pipeClassColumn = QStringLiteral("cbo_pipe_class");
     ComponentSpec selector;
     selector.kind = SteelPipeSelectorKind;
     selector.config = pipe;
@@ -324,10 +521,19 @@ ComponentSpec crossingPipeSelector(bool sizesFromTables)
                        {empties, wall},
                        {empties, grade},
                        {empties, smys},
-                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")},
-                       {QStringLiteral("temperatureFactor"), QStringLiteral("deratingFactor")}};
+                       {QStringLiteral("jointFactor"), QStringLiteral("jointFactor")}};
+    selector.columns = {{pipe.pipeClassColumn, ColumnKind::Integer}, {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
     return selector;
 }
+
+Reaction safetyFactorsUnderGri(int first)
+{
+    Reaction r = Reaction::showRows(StressCheckRow, {0}, {first, first + 1, first + 2});
+    r.focusesShown = false;
+    return r;
+}
+
+Reaction crossingNextPage() { return Reaction::showPage(QStringLiteral("Command1"), QStringLiteral("Next  ->"), 1); }
 
 Reaction crossingPipeClear()
 {
@@ -371,6 +577,8 @@ BoxSpec crossingOptions(int index, const char *id, int firstOption, const QStrin
     for (int code = 1; code <= items.size(); ++code)
         b.storedValues << code;
     b.unknownStoredPick = unknownPick;
+    // Its frame names it: the options stand across it.
+    b.acrossFrame = true;
     return b;
 }
 

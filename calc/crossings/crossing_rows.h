@@ -42,6 +42,21 @@ BoxSpec crossingInput(int index, const char *id, const QString &control, const Q
 BoxSpec crossingList(int index, const char *id, const QString &control, const QString &captionControl,
                      const QString &caption, const QStringList &items, const QString &column, const QString &page);
 
+// Where the two crossings' shared rows differ: the location class caption, the SMYS's
+// Metric caption and mask, the masks of the soil moduli and of the bored diameter.
+struct SharedRowLook {
+    QString locationCaption;
+    QString smysMetricCaption;
+    QString smysMask;
+    QString soilModulusMask;
+    QString boredMask;
+};
+// The rows both crossings share, in the order their records store them: the steel
+// constants, the location class, the pipe and operating data, the soil list and soil, the
+// depth, bored diameter and installation temperature; with the masks a restore writes them
+// with.
+QList<BoxSpec> crossingSharedRows(const SharedRowLook &look);
+
 // The method's own range of a row, checked as the row is read.
 void setRange(CalculatorSpec &spec, int row, const RangeCheck &range);
 // Operating pressure 0 to 5,000 psi (34.47 MPa).
@@ -92,13 +107,30 @@ void setCrossingPages(CalculatorSpec &spec);
 const QString &crossingPipePage();
 const QString &crossingSitePage();
 const QString &crossingResultsPage();
+// Where both crossings' frames stand, as the design draws them: the pipe page with the header
+// and the pipe selector (its steel constants in Frame3) at the left, the location class, the
+// temperature list and the pipe and operational data at the right; the site page with the soil
+// and installation at the left, `installationFrames` side by side within the installation
+// frame, and the stress check `checkTitle` with its safety factors at the right; the results
+// page with the result frames in two columns, their captions one width so their boxes line up,
+// and the check grid's slot "CheckGrid" under the right one. A row of no frame of its own
+// stands in the frame the shared numbering gives it.
+void setCrossingLayout(CalculatorSpec &spec, const QString &checkTitle, const QList<FrameSpec> &installationFrames);
 // The pipe selector on the pipe page: no size row; a size pick writes the outside
 // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
-// those and the pressure. Its pipe class and temperature lists write E and T; the location
+// those and the pressure. Its pipe class list writes E; the location
 // class list is the window's own (it sets the safety factors too), so the selector shows no
-// design factor list. sizesFromTables: the line pipe sizes of the reference tables and the
-// user's own pipes.
+// design factor list. It keeps the pipe class pick (cbo_pipe_class, by position) and the
+// standard (pipe_standard, 1 line pipe, 2 standard pipe). sizesFromTables: the line pipe
+// sizes of the reference tables and the user's own pipes.
 ComponentSpec crossingPipeSelector(bool sizesFromTables);
+// The temperature derating list of its own frame: a pick writes T.
+ComponentSpec crossingTemperatureList();
+// The safety factor rows, from row `first` on, apply only under the GRI/Cornell check: Save
+// asks for them, stores them and Calculate reads them only then.
+Reaction safetyFactorsUnderGri(int first);
+// The pipe page's "Next  ->", bringing the site page forward.
+Reaction crossingNextPage();
 // The pipe page's "Clear": the pipe and operating data.
 Reaction crossingPipeClear();
 // The GRI/Cornell safety factors Text6(0) to Text6(2) of location class 1 (captions

@@ -3,8 +3,7 @@
 #include "calc/crossings/factor_charts.h"
 #include "calc/crossings/highway_crossing_windows.h"
 #include "calc/crossings/railroad_crossing_description.h"
-#include "calc/crossings/railroad_crossing_report.h"
-#include "calc/crossings/railroad_crossing_window.h"
+#include "calc/crossings/crossing_window.h"
 #include "calc/crossings/uncased_crossing_description.h"
 #include "calc/crossings/vehicle_load_description.h"
 #include "framework/registry.h"
@@ -14,7 +13,8 @@ void registerCrossingsCalculators()
     registerFactorChartWindows();
     registerHighwayCrossingCalculator();
     CalculatorRegistry::instance().add({&crossings::railroadCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new crossings::RailroadCrossingWindow(program);
+                                            return new crossings::CrossingWindow(crossings::railroadCrossingSpec(),
+                                                                                 crossings::railroadCrossingMethod(), program);
                                         }});
     CalculatorRegistry::instance().add({&crossings::uncasedCrossingSpec(), [](ProgramState &program) {
                                             return new CalculatorWindow(crossings::uncasedCrossingSpec(), program);
@@ -22,5 +22,3 @@ void registerCrossingsCalculators()
     for (const CalculatorSpec *s : {&crossings::wheelLoadSpec(), &crossings::trackLoadSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
 }
-
-report::Report crossings::RailroadCrossingWindow::filledReport() const { return fillRailroadCrossingReport(*this); }

@@ -11,9 +11,6 @@ const QString &pipePage = crossingPipePage();
 const QString &sitePage = crossingSitePage();
 const QString &resultsPage = crossingResultsPage();
 
-const QChar degree(0x00B0);
-const QChar cubed(0x00B3);
-
 namespace Q = crossing_quantity;
 
 // Wheel loads in kips or kN: 4.4482216 kN per kip.
@@ -41,100 +38,11 @@ CalculatorSpec build()
     s.table = QStringLiteral("api_1102_gas_highway");
     setCrossingPages(s);
     const DefaultValue none = DefaultValue::none();
-    const QString deg = QString(degree);
 
     // In the order the record stores them.
-    s.boxes << crossingInput(YoungsModulusRow, "youngsModulus", arrayMember("Text2", 0), arrayMember("Label1", 1),
-                             pipePage, QStringLiteral("Young's Modulus for Steel [ksi]"),
-                             QStringLiteral("Young's Modulus for Steel [MPa]"), Q::steelModulusMpa, num(30000, "#,###"),
-                             num(207000, "#,###"), QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,###,##0"))
-            << crossingInput(PoissonRow, "poissonsRatio", arrayMember("Text2", 1), arrayMember("Label1", 2), pipePage,
-                             QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel"),
-                             quantity::poissonsRatio, num(0.3, "0.00"), num(0.3, "0.00"),
-                             QStringLiteral("poissons_ratio"), QStringLiteral("0.0"))
-            << crossingInput(ExpansionRow, "thermalExpansion", arrayMember("Text2", 2), arrayMember("Label1", 3),
-                             pipePage,
-                             QStringLiteral("Coefficient of Thermal Expansion [per") + deg + QStringLiteral("F]"),
-                             QStringLiteral("Coefficient of Thermal Expansion [per") + deg + QStringLiteral("C]"),
-                             Q::expansionPerC, num(6.5e-6, "0.0000000"), num(1.17e-5, "0.0000000"),
-                             QStringLiteral("coefficient_of_thermal_expansion"), QStringLiteral("0.0000000"))
-            << crossingList(LocationClassRow, "locationClass", QStringLiteral("cboFFactor"), arrayMember("Label1", 4),
-                            QStringLiteral("Location Class:"), {"1", "2", "3", "4"},
-                            QStringLiteral("cbo_class_location"), pipePage)
-            << crossingInput(PressureRow, "pressure", arrayMember("Text1", 0), arrayMember("Label1", 8), pipePage,
-                             QStringLiteral("Operating Pressure [psi]"), QStringLiteral("Operating Pressure [MPa]"),
-                             Q::pressureMpa, num(1000, "#,###.0"), num(6.894757, "#,###.0"),
-                             QStringLiteral("operating_pressure"), QStringLiteral("#,##0.00"))
-            << crossingInput(OperatingTemperatureRow, "operatingTemperature", QStringLiteral("Text8"),
-                             arrayMember("Label1", 9), pipePage,
-                             QStringLiteral("Operating Temperature [") + deg + QStringLiteral("F]"),
-                             QStringLiteral("Operating Temperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
-                             num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("operating_temperature"),
-                             QStringLiteral("#,###.0"))
-            << crossingInput(DiameterRow, "outsideDiameter", arrayMember("Text1", 1), arrayMember("Label1", 10),
-                             pipePage, QStringLiteral("Pipe Outside Diameter [in]"),
-                             QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, num(12.75, "##0.00"),
-                             num(323.85, "##0.00"), QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00"))
-            << crossingInput(WallRow, "wallThickness", arrayMember("Text1", 2), arrayMember("Label1", 11), pipePage,
-                             QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
-                             quantity::wallMm, num(0.25, "0.000"), num(6.35, "0.000"),
-                             QStringLiteral("pipe_wall_thickness"), QStringLiteral("0.000"))
-            // The grade's name: a text the method does not read, so it measures nothing.
-            << crossingInput(GradeRow, "grade", arrayMember("Text1", 3), arrayMember("Label1", 12), pipePage,
-                             QStringLiteral("Pipe Grade:"), QStringLiteral("Pipe Grade:"), Quantity{},
-                             DefaultValue::literal("X42"), DefaultValue::literal("X42"), QStringLiteral("pipe_grade"),
-                             {}, ColumnKind::Text)
-            << crossingInput(SmysRow, "smys", arrayMember("Text1", 4), arrayMember("Label1", 13), pipePage,
-                             QStringLiteral("Specified Minimum Yield Stress [psi]"),
-                             QStringLiteral("Specified Minimum Yield Stress [MPa]"), Q::smysMpa, num(42000, "#,###.0"),
-                             num(289.579794, "#,###.0"), QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0"))
-            << crossingInput(DesignFactorRow, "designFactor", arrayMember("Text1", 5), arrayMember("Label1", 14),
-                             pipePage, QStringLiteral("Design Factor"), QStringLiteral("Design Factor"),
-                             quantity::factor, num(0.72, "0.00"), num(0.72, "0.00"), QStringLiteral("design_factor"),
-                             QStringLiteral("0.00"))
-            << crossingInput(JointFactorRow, "jointFactor", arrayMember("Text1", 6), arrayMember("Label1", 15),
-                             pipePage, QStringLiteral("Longitudinal Joint Factor"),
-                             QStringLiteral("Longitudinal Joint Factor"), quantity::factor, num(1.0, "0.0"),
-                             num(1.0, "0.0"), QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000"))
-            << crossingInput(DeratingFactorRow, "deratingFactor", arrayMember("Text1", 7), arrayMember("Label1", 16),
-                             pipePage, QStringLiteral("Temperature Derating Factor"),
-                             QStringLiteral("Temperature Derating Factor"), quantity::factor, num(1.0, "0.000"),
-                             num(1.0, "0.000"), QStringLiteral("temperature_derating_factor"), QStringLiteral("0.000"));
-    QStringList soils;
-    for (const SoilEntry &e : highwaySoilEntries())
-        soils << QString::fromLatin1(e.name);
-    // The soil list has no caption on screen; the report prints this one beside its pick.
-    BoxSpec soil = crossingList(SoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
-                                QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage);
+    s.boxes << crossingSharedRows({QStringLiteral("Location Class:"), QStringLiteral("Specified Minimum Yield Stress [MPa]"),
+                                   QStringLiteral("#,###.0"), QStringLiteral("0.00"), QStringLiteral("#,###0.00")});
     s.boxes
-        << soil
-        << crossingInput(SoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5), sitePage,
-                         QStringLiteral("E' - Modulus of Soil Reaction [ksi]"),
-                         QStringLiteral("E' - Modulus of Soil Reaction [MPa]"), Q::soilModulusMpa, num(0.2, "0.00"),
-                         num(1.3789514, "0.00"), QStringLiteral("modulus_of_soil_reaction"), QStringLiteral("0.0"))
-        << crossingInput(ResilientModulusRow, "resilientModulus", arrayMember("Text2", 4), arrayMember("Label1", 6),
-                         sitePage, QStringLiteral("Er - Resilient Modulus [ksi]"),
-                         QStringLiteral("Er - Resilient Modulus [MPa]"), Q::soilModulusMpa, num(5, "0.00"),
-                         num(34.473785, "0.00"), QStringLiteral("resilient_modulus"), QStringLiteral("#,##0.0"))
-        << crossingInput(SoilWeightRow, "soilUnitWeight", arrayMember("Text2", 5), arrayMember("Label1", 7), sitePage,
-                         QStringLiteral("Average Unit Weight of Soil [lb/ft") + QString(cubed) + QStringLiteral("]"),
-                         QStringLiteral("Average Unit Weight of Soil [kN/m") + QString(cubed) + QStringLiteral("]"),
-                         Q::soilWeightKnM3, num(120, "#,###.00"), num(18.85044, "#,###.00"),
-                         QStringLiteral("unit_weight_of_soil"), QStringLiteral("#,##0.0"))
-        << crossingInput(DepthRow, "depth", arrayMember("Text3", 0), arrayMember("Label3", 0), sitePage,
-                         QStringLiteral("Pipe Depth [ft]"), QStringLiteral("Pipe Depth [m]"), Q::depthM,
-                         num(6, "#,##0.00"), num(1.8288, "#,##0.00"), QStringLiteral("pipe_depth"),
-                         QStringLiteral("#,##0.00"))
-        << crossingInput(BoredDiameterRow, "boredDiameter", arrayMember("Text3", 1), arrayMember("Label3", 1), sitePage,
-                         QStringLiteral("Bored Diameter [in]"), QStringLiteral("Bored Diameter [mm]"),
-                         quantity::diameterMm, num(14.8, "#,###0.00"), num(375.92, "#,###0.00"),
-                         QStringLiteral("bored_diameter"), QStringLiteral("#,##0.00"))
-        << crossingInput(InstallationTemperatureRow, "installationTemperature", arrayMember("Text3", 2),
-                         arrayMember("Label3", 2), sitePage,
-                         QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("F]"),
-                         QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
-                         num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"),
-                         QStringLiteral("#,##0.0"))
         << crossingInput(SingleAxleRow, "singleAxleLoad", arrayMember("Text3", 3), arrayMember("Label3", 3), sitePage,
                          QStringLiteral("Design Wheel Load from Single Axle [kips]"),
                          QStringLiteral("Design Wheel Load from Single Axle [kN]"), wheelLoadKn, num(12, "#,###.00"),
@@ -146,19 +54,22 @@ CalculatorSpec build()
 
     // The method options; a code none stands for restores the opening pavement and impact
     // method, and the API 1102 procedure.
-    s.boxes << crossingOptions(PavementRow, "pavement", 1, QStringLiteral("Pavament Type:"),
-                               {QStringLiteral("Flexible"), QStringLiteral("Rigid"), QStringLiteral("None")},
-                               QStringLiteral("Pavement_type"), 0)
-            << crossingOptions(ImpactMethodRow, "impactMethod", 4, QStringLiteral("Impact Factor Method:"),
-                               {QStringLiteral("ASCE - Highway"), QStringLiteral("User Defined")},
-                               QStringLiteral("impact_factor_method"), 0)
-            << stressCheckRow(StressCheckRow, QStringLiteral("GRI/Cornell Guidelines (PC-PISCES)"), -1);
+    BoxSpec pavement = crossingOptions(PavementRow, "pavement", 1, QStringLiteral("Pavament Type:"),
+                                       {QStringLiteral("Flexible"), QStringLiteral("Rigid"), QStringLiteral("None")},
+                                       QStringLiteral("Pavement_type"), 0);
+    pavement.frame = QStringLiteral("Frame6");
+    BoxSpec method = crossingOptions(ImpactMethodRow, "impactMethod", 4, QStringLiteral("Impact Factor Method:"),
+                                     {QStringLiteral("ASCE - Highway"), QStringLiteral("User Defined")},
+                                     QStringLiteral("impact_factor_method"), 0);
+    method.frame = QStringLiteral("Frame7");
+    s.boxes << pavement << method << stressCheckRow(StressCheckRow, QStringLiteral("GRI/Cornell Guidelines (PC-PISCES)"), -1);
     // Stored only under the method that uses them.
     BoxSpec impact = crossingInput(ImpactFactorRow, "impactFactor", QStringLiteral("Text4"), QStringLiteral("Label4"),
                                    sitePage, QStringLiteral("Impact Factor Value"),
                                    QStringLiteral("Impact Factor Value"), quantity::factor, none, none,
                                    QStringLiteral("impact_factor"), QStringLiteral("0.00"));
     impact.hidden = true;
+    impact.frame = QStringLiteral("Frame7");
     s.boxes << impact;
     s.boxes << safetyFactorRows(SafetyFactorRow, QStringLiteral("0.00"));
 
@@ -210,10 +121,16 @@ CalculatorSpec build()
                     SingleAxleRow, TandemAxleRow, SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2,
                     ImpactFactorRow};
     s.inputChecks = crossingInputChecks(s.title, ImpactFactorRow);
-    s.components = {crossingPipeSelector(false)};
+    s.components = {crossingPipeSelector(false), crossingTemperatureList()};
     // Each input page's "Clear" empties what is typed for a new crossing there; the steel
     // constants, the safety factors and the soil weight stay.
-    s.reactions = {crossingPipeClear(),
+    // "User Defined" shows the impact factor box emptied for the engineer's value; the ASCE
+    // method hides it, which then does not belong to the project.
+    Reaction userImpact = Reaction::emptyRows(ImpactMethodRow, {ImpactFactorRow});
+    userImpact.picks = {1};
+    userImpact.focus = ImpactFactorRow;
+    s.reactions = {crossingNextPage(), safetyFactorsUnderGri(SafetyFactorRow),
+                   Reaction::showRows(ImpactMethodRow, {1}, {ImpactFactorRow}), userImpact, crossingPipeClear(),
                    Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
                                    {SoilReactionRow, ResilientModulusRow, DepthRow, BoredDiameterRow,
                                     InstallationTemperatureRow, SingleAxleRow, TandemAxleRow},
@@ -230,8 +147,10 @@ CalculatorSpec build()
     s.requiredBoxes << ImpactFactorRow << OperatingTemperatureRow << SafetyFactorRow << SafetyFactorRow + 1
                     << SafetyFactorRow + 2;
 
-    s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
-                      {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
+    // The pavement and the impact factor method side by side in the installation frame.
+    setCrossingLayout(s, QStringLiteral("Stress Check:  "),
+                      {FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Pavament Type:")},
+                       FrameSpec{.name = QStringLiteral("Frame7"), .caption = QStringLiteral("Impact Factor Method:")}});
     s.report.layoutName = QStringLiteral("rptGasHighway");
     s.report.title = s.title;
     s.report.revisionLabel = QStringLiteral("Revision: 13.0.1");

@@ -5,7 +5,7 @@
 
 #include "calc/crossings/crossing_report.h"
 #include "calc/crossings/highway_crossing_description.h"
-#include "calc/crossings/highway_crossing_window.h"
+#include "calc/crossings/crossing_window.h"
 
 namespace crossings {
 
@@ -51,7 +51,7 @@ report::Layout highwayCrossingLayout()
     return l;
 }
 
-report::Report fillHighwayCrossingReport(const HighwayCrossingWindow &w)
+report::Report fillHighwayCrossingReport(const CrossingWindow &w)
 {
     report::Report r(highwayCrossingLayout());
     static const char *pavements[] = {"Flexible", "Rigid", "None"};

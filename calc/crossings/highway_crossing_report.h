@@ -5,9 +5,9 @@
 
 namespace crossings {
 
-class HighwayCrossingWindow;
+class CrossingWindow;
 
 report::Layout highwayCrossingLayout();
-report::Report fillHighwayCrossingReport(const HighwayCrossingWindow &window);
+report::Report fillHighwayCrossingReport(const CrossingWindow &window);
 
 } // namespace crossings

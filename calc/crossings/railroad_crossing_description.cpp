@@ -14,9 +14,6 @@ const QString &pipePage = crossingPipePage();
 const QString &sitePage = crossingSitePage();
 const QString &resultsPage = crossingResultsPage();
 
-const QChar degree(0x00B0);
-const QChar cubed(0x00B3);
-
 namespace Q = crossing_quantity;
 
 BoxSpec result(int index, const char *id, const QString &control, const QString &captionControl, const QString &english,
@@ -38,90 +35,11 @@ CalculatorSpec build()
     s.revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
     s.table = QStringLiteral("api_1102_gas_railroad");
     setCrossingPages(s);
-    const QString deg = QString(degree);
-    const QString F = QStringLiteral("F]"), C = QStringLiteral("C]");
 
-    s.boxes << crossingInput(RrYoungsModulusRow, "youngsModulus", arrayMember("Text2", 0), arrayMember("Label1", 1),
-                             pipePage, QStringLiteral("Young's Modulus for Steel [ksi]"),
-                             QStringLiteral("Young's Modulus for Steel [MPa]"), Q::steelModulusMpa, num(30000, "#,###"),
-                             num(207000, "#,###"), QStringLiteral("modulus_of_elasticity"))
-            << crossingInput(RrPoissonRow, "poissonsRatio", arrayMember("Text2", 1), arrayMember("Label1", 2), pipePage,
-                             QStringLiteral("Poisson's Ratio for Steel"), QStringLiteral("Poisson's Ratio for Steel"),
-                             quantity::poissonsRatio, num(0.3, "0.00"), num(0.3, "0.00"), QStringLiteral("poissons_ratio"))
-            << crossingInput(RrExpansionRow, "thermalExpansion", arrayMember("Text2", 2), arrayMember("Label1", 3),
-                             pipePage, QStringLiteral("Coefficient of Thermal Expansion [per") + deg + F,
-                             QStringLiteral("Coefficient of Thermal Expansion [per") + deg + C, Q::expansionPerC,
-                             num(6.5e-6, "0.0000000"), num(1.17e-5, "0.0000000"),
-                             QStringLiteral("coefficient_of_thermal_expansion"))
-            << crossingList(RrLocationClassRow, "locationClass", QStringLiteral("cboFFactor"), arrayMember("Label1", 4),
-                            QStringLiteral("Location Class"), {"1", "2", "3", "4"}, QStringLiteral("cbo_class_location"),
-                            pipePage)
-            << crossingInput(RrPressureRow, "pressure", arrayMember("Text1", 0), arrayMember("Label1", 8), pipePage,
-                             QStringLiteral("Operating Pressure [psi]"), QStringLiteral("Operating Pressure [MPa]"),
-                             Q::pressureMpa, num(1000, "#,###.0"), num(6.894757, "#,###.0"),
-                             QStringLiteral("operating_pressure"))
-            << crossingInput(RrOperatingTemperatureRow, "operatingTemperature", QStringLiteral("Text8"),
-                             arrayMember("Label1", 9), pipePage, QStringLiteral("Operating Temperature [") + deg + F,
-                             QStringLiteral("Operating Temperature [") + deg + C, Q::temperatureC, num(60, "#,###.0"),
-                             num(28 / 1.8, "#,###.0"), QStringLiteral("operating_temperature"))
-            << crossingInput(RrDiameterRow, "outsideDiameter", arrayMember("Text1", 1), arrayMember("Label1", 10),
-                             pipePage, QStringLiteral("Pipe Outside Diameter [in]"),
-                             QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, num(12.75, "##0.00"),
-                             num(323.85, "##0.00"), QStringLiteral("pipe_outside_diameter"))
-            << crossingInput(RrWallRow, "wallThickness", arrayMember("Text1", 2), arrayMember("Label1", 11), pipePage,
-                             QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
-                             quantity::wallMm, num(0.25, "0.000"), num(6.35, "0.000"),
-                             QStringLiteral("pipe_wall_thickness"))
-            // The grade's name: a text the method does not read, so it measures nothing.
-            << crossingInput(RrGradeRow, "grade", arrayMember("Text1", 3), arrayMember("Label1", 12), pipePage,
-                             QStringLiteral("Pipe Grade:"), QStringLiteral("Pipe Grade:"), Quantity{},
-                             DefaultValue::literal("X42"), DefaultValue::literal("X42"), QStringLiteral("pipe_grade"), {},
-                             ColumnKind::Text)
-            << crossingInput(RrSmysRow, "smys", arrayMember("Text1", 4), arrayMember("Label1", 13), pipePage,
-                             QStringLiteral("Specified Minimum Yield Stress [psi]"),
-                             QStringLiteral("Specified Minimum Yield Stress [Mpa]"), Q::smysMpa, num(42000, "#,###.00"),
-                             num(289.579794, "#,###.00"), QStringLiteral("pipe_smys"))
-            << crossingInput(RrDesignFactorRow, "designFactor", arrayMember("Text1", 5), arrayMember("Label1", 14),
-                             pipePage, QStringLiteral("Design Factor"), QStringLiteral("Design Factor"), quantity::factor,
-                             num(0.72, "0.00"), num(0.72, "0.00"), QStringLiteral("design_factor"))
-            << crossingInput(RrJointFactorRow, "jointFactor", arrayMember("Text1", 6), arrayMember("Label1", 15),
-                             pipePage, QStringLiteral("Longitudinal Joint Factor"),
-                             QStringLiteral("Longitudinal Joint Factor"), quantity::factor, num(1.0, "0.0"),
-                             num(1.0, "0.0"), QStringLiteral("longitudinal_joint_factor"))
-            << crossingInput(RrDeratingFactorRow, "deratingFactor", arrayMember("Text1", 7), arrayMember("Label1", 16),
-                             pipePage, QStringLiteral("Temperature Derating Factor"),
-                             QStringLiteral("Temperature Derating Factor"), quantity::factor, num(1.0, "0.000"),
-                             num(1.0, "0.000"), QStringLiteral("temperature_derating_factor"));
-    QStringList soils;
-    for (const SoilEntry &e : highwaySoilEntries())
-        soils << QString::fromLatin1(e.name);
-    s.boxes << crossingList(RrSoilRow, "soil", QStringLiteral("cboSoil"), QStringLiteral("LabelSoil"),
-                            QStringLiteral("Soil Type:"), soils, QStringLiteral("cbo_soil"), sitePage)
-            << crossingInput(RrSoilReactionRow, "soilReaction", arrayMember("Text2", 3), arrayMember("Label1", 5),
-                             sitePage, QStringLiteral("E' - Modulus of Soil Reaction [ksi]"),
-                             QStringLiteral("E' - Modulus of Soil Reaction [MPa]"), Q::soilModulusMpa, num(0.2, "0.0"),
-                             num(1.3789514, "0.0"), QStringLiteral("modulus_of_soil_reaction"))
-            << crossingInput(RrResilientModulusRow, "resilientModulus", arrayMember("Text2", 4),
-                             arrayMember("Label1", 6), sitePage, QStringLiteral("Er - Resilient Modulus [ksi]"),
-                             QStringLiteral("Er - Resilient Modulus [MPa]"), Q::soilModulusMpa, num(5, "0.0"),
-                             num(34.473785, "0.0"), QStringLiteral("resilient_modulus"))
-            << crossingInput(RrSoilWeightRow, "soilUnitWeight", arrayMember("Text2", 5), arrayMember("Label1", 7),
-                             sitePage,
-                             QStringLiteral("Average Unit Weight of Soil [lb/ft") + QString(cubed) + QStringLiteral("]"),
-                             QStringLiteral("Average Unit Weight of Soil [kN/m") + QString(cubed) + QStringLiteral("]"),
-                             Q::soilWeightKnM3, num(120, "#,###.00"), num(18.85044, "#,###.00"),
-                             QStringLiteral("unit_weight_of_soil"))
-            << crossingInput(RrDepthRow, "depth", arrayMember("Text3", 0), arrayMember("Label3", 0), sitePage,
-                             QStringLiteral("Pipe Depth [ft]"), QStringLiteral("Pipe Depth [m]"), Q::depthM,
-                             num(6, "#,##0.00"), num(1.8288, "#,##0.00"), QStringLiteral("pipe_depth"))
-            << crossingInput(RrBoredDiameterRow, "boredDiameter", arrayMember("Text3", 1), arrayMember("Label3", 1),
-                             sitePage, QStringLiteral("Bored Diameter [in]"), QStringLiteral("Bored Diameter [mm]"),
-                             quantity::diameterMm, num(14.8, "#,###0.0"), num(375.92, "#,###0.0"),
-                             QStringLiteral("bored_diameter"))
-            << crossingInput(RrInstallationTemperatureRow, "installationTemperature", arrayMember("Text3", 2),
-                             arrayMember("Label3", 2), sitePage, QStringLiteral("InstallationTemperature [") + deg + F,
-                             QStringLiteral("InstallationTemperature [") + deg + C, Q::temperatureC, num(60, "#,###.0"),
-                             num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"))
+    // In the order the record stores them.
+    s.boxes << crossingSharedRows({QStringLiteral("Location Class"), QStringLiteral("Specified Minimum Yield Stress [Mpa]"),
+                                   QStringLiteral("#,###.00"), QStringLiteral("0.0"), QStringLiteral("#,###0.0")});
+    s.boxes
             // The girth weld may stand right under the track centerline: a distance of zero.
             << crossingInput(RrGirthWeldDistanceRow, "girthWeldDistance", arrayMember("Text3", 3),
                              arrayMember("Label3", 3), sitePage,
@@ -138,8 +56,11 @@ CalculatorSpec build()
                              QStringLiteral("applied_design_pressure"));
     // A code none stands for restores Cooper E-80 loading, and GRI/Cornell: a record
     // without the stress check was made under it.
-    s.boxes << crossingOptions(RrRailLoadingRow, "railLoading", 1, QStringLiteral("Rail Loading:"),
-                               {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")}, QStringLiteral("Rail_Loading"), 0)
+    BoxSpec loading = crossingOptions(RrRailLoadingRow, "railLoading", 1, QStringLiteral("Rail Loading:"),
+                                      {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")},
+                                      QStringLiteral("Rail_Loading"), 0);
+    loading.frame = QStringLiteral("Frame6");
+    s.boxes << loading
             << stressCheckRow(RrStressCheckRow, QStringLiteral("GRI/Cornell Guideliness (PC-PISCES)"), 0);
     s.boxes << safetyFactorRows(RrSafetyFactorRow, {});
 
@@ -164,7 +85,19 @@ CalculatorSpec build()
                                       "maximumLongitudinalStress", "maximumRadialStress", "effectiveStress",
                                       "allowableEffectiveStress", "girthWeldFatigueResistance",
                                       "longitudinalWeldFatigueResistance"};
+    // The double-track factors stand in Frame14 before the cyclic stresses they scale.
+    static const char *trackCaptions[] = {"Railroad Double Track Factor for Circumferential Stress",
+                                          "Railroad Double Track Factor for Longitudinal Stress"};
+    static const char *trackIds[] = {"nH", "nL"};
     for (int i = 0; i < 20; ++i) {
+        if (i == 7 || i == 10) {
+            const int t = i == 7 ? 0 : 1;
+            BoxSpec track = result(RrTrackFactorRow + t, trackIds[t], arrayMember("Text4", t), arrayMember("Label4", t),
+                                   QLatin1String(trackCaptions[t]), QLatin1String(trackCaptions[t]), quantity::factor,
+                                   QStringLiteral("##0.00"), QStringLiteral("##0.00"));
+            track.frame = QStringLiteral("Frame14");
+            s.boxes << track;
+        }
         const QString english = QLatin1String(resultCaptions[i]);
         QString metric = english;
         metric.replace(QLatin1String("[psi]"), QLatin1String("[MPa]"));
@@ -179,16 +112,8 @@ CalculatorSpec build()
                                     factorMask, factorMask));
         s.resultBoxes << railroadResultRow(i);
     }
-    static const char *trackCaptions[] = {"Railroad Double Track Factor for Circumferential Stress",
-                                          "Railroad Double Track Factor for Longitudinal Stress"};
-    static const char *trackIds[] = {"nH", "nL"};
-    for (int i = 0; i < 2; ++i) {
-        s.boxes << result(RrTrackFactorRow + i, trackIds[i], arrayMember("Text4", i), arrayMember("Label4", i),
-                          QLatin1String(trackCaptions[i]), QLatin1String(trackCaptions[i]), quantity::factor,
-                          QStringLiteral("##0.00"), QStringLiteral("##0.00"));
-        s.resultBoxes << RrTrackFactorRow + i;
-    }
-    // The masks a reopened project's values are written with.
+    s.resultBoxes << RrTrackFactorRow << RrTrackFactorRow + 1;
+    // The masks a reopened railroad project's values are written with, several its own.
     const QHash<QString, QString> restoreMasks{
         {"modulus_of_elasticity", "#,###,##0"}, {"poissons_ratio", "0.0"}, {"coefficient_of_thermal_expansion", "0.0000000"},
         {"operating_pressure", "#,##0.00"}, {"operating_temperature", "#,##0.00"}, {"pipe_outside_diameter", "##0.00"},
@@ -224,16 +149,24 @@ CalculatorSpec build()
 
     // The pipe selector on the pipe page, as in the highway crossing window, its sizes
     // those of the reference tables and the user's own pipes.
-    s.components = {crossingPipeSelector(true)};
+    s.components = {crossingPipeSelector(true), crossingTemperatureList()};
     // Page 0's "Clear" empties the pipe and operating data; page 1's the soil moduli and
     // the installation, keeping the unit weight, the surface pressure and safety factors.
-    s.reactions = {crossingPipeClear(),
+    // Cooper E-80 loading writes its design surface pressure, 13.9 psi, as the box shows it
+    // (13.9 x 0.006894757 = 0.096 MPa); "Other" empties the box for the engineer's own.
+    Reaction cooper = Reaction::fillRows(RrRailLoadingRow, {RrSurfacePressureRow}, {{QStringLiteral("13.9")}, {QString()}},
+                                         {{QStringLiteral("0.096")}, {QString()}});
+    cooper.focusesEmptied = true;
+    s.reactions = {crossingNextPage(), safetyFactorsUnderGri(RrSafetyFactorRow), cooper, crossingPipeClear(),
                    Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
                                    {RrSoilReactionRow, RrResilientModulusRow, RrDepthRow, RrBoredDiameterRow,
                                     RrInstallationTemperatureRow, RrGirthWeldDistanceRow, RrTracksRow},
                                    {}, RrSoilReactionRow)};
-    s.extraColumns = {{QStringLiteral("cbo_pipe_class"), ColumnKind::Integer},
-                      {QStringLiteral("pipe_standard"), ColumnKind::Integer}};
+    // The surface pressure and the rail loading in a frame of their own within the installation.
+    for (BoxSpec &b : s.boxes)
+        if (b.index == RrSurfacePressureRow)
+            b.frame = QStringLiteral("Frame6");
+    setCrossingLayout(s, QStringLiteral("Stress Check: "), {FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Rail Loading:")}});
     s.report.layoutName = QStringLiteral("rptGasRailroad");
     s.report.title = s.title;
     s.report.revisionLabel = QStringLiteral("Revision:10.0.0");

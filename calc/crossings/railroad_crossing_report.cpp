@@ -6,7 +6,7 @@
 
 #include "calc/crossings/crossing_report.h"
 #include "calc/crossings/railroad_crossing_description.h"
-#include "calc/crossings/railroad_crossing_window.h"
+#include "calc/crossings/crossing_window.h"
 
 namespace crossings {
 
@@ -68,7 +68,7 @@ report::Layout railroadCrossingLayout()
                   QStringLiteral("Revision:10.0.0"));
 }
 
-report::Report fillRailroadCrossingReport(const RailroadCrossingWindow &w)
+report::Report fillRailroadCrossingReport(const CrossingWindow &w)
 {
     report::Report r(railroadCrossingLayout());
     QString check;

@@ -5,9 +5,9 @@
 
 namespace crossings {
 
-class RailroadCrossingWindow;
+class CrossingWindow;
 
 report::Layout railroadCrossingLayout();
-report::Report fillRailroadCrossingReport(const RailroadCrossingWindow &window);
+report::Report fillRailroadCrossingReport(const CrossingWindow &window);
 
 } // namespace crossings

@@ -9,8 +9,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "calc/crossings/highway_crossing_window.h"
-#include "calc/crossings/railroad_crossing_window.h"
+#include <QLabel>
+#include <QPushButton>
+
+#include "calc/crossings/crossing_window.h"
 #include "platform/messages.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
@@ -20,15 +22,10 @@ inline crossings::CrossingWindow *openCrossing(const QString &formId)
     return qobject_cast<crossings::CrossingWindow *>(showCalculator(formId));
 }
 
-inline crossings::HighwayCrossingWindow *openHighway()
-{
-    return qobject_cast<crossings::HighwayCrossingWindow *>(openCrossing(QStringLiteral("frmGas_Highway")));
-}
+inline crossings::CrossingWindow *openHighway() { return openCrossing(QStringLiteral("frmGas_Highway")); }
 
-inline crossings::RailroadCrossingWindow *openRailroad()
-{
-    return qobject_cast<crossings::RailroadCrossingWindow *>(openCrossing(QStringLiteral("frmGas_Railroad")));
-}
+inline crossings::CrossingWindow *openRailroad() { return openCrossing(QStringLiteral("frmGas_Railroad")); }
+
 
 inline QLineEdit *named(QWidget *w, const QString &name) { return w->findChild<QLineEdit *>(name); }
 inline QString text(QWidget *w, const QString &name) { return named(w, name)->text(); }

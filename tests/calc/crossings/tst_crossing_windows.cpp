@@ -9,8 +9,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "calc/common/steel_pipe_selector.h"
 #include "calc/crossings/crossing_window.h"
 #include "tests/calc/crossings/crossing_test_helpers.h"
+#include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -346,6 +348,48 @@ private slots:
         QCOMPARE(w->headerBox(2)->text(), QString());
         QCOMPARE(w->pages()->currentIndex(), 0);
         QVERIFY(!w->pages()->isTabEnabled(2));
+    }
+
+    // The pipe class is kept by its position in the list of its standard, the standard as 1
+    // (line pipe, API 5L: five classes) or 2 (standard pipe, ASTM). A record without the
+    // standard knows a class by its position: 0 to 4 are the five API 5L classes, 5 on can
+    // only be ASTM ones. A position the standard's list lacks shows no class.
+    void storedPipeClass_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("standard"); // as stored, SQL
+        QTest::addColumn<QString>("pipeClass");
+        QTest::addColumn<bool>("astm");
+        QTest::addColumn<int>("shown");
+        for (const char *form : {highway, railroad}) {
+            QTest::addRow("%s line pipe, class 2", form) << form << "1" << "2" << false << 2;
+            QTest::addRow("%s standard pipe, class 0", form) << form << "2" << "0" << true << 0;
+            QTest::addRow("%s standard pipe, class 8", form) << form << "2" << "8" << true << 8;
+            QTest::addRow("%s no standard, class 4", form) << form << "NULL" << "4" << false << 4;
+            QTest::addRow("%s no standard, class 5", form) << form << "NULL" << "5" << true << 5;
+            QTest::addRow("%s line pipe, class 8", form) << form << "1" << "8" << false << -1;
+            QTest::addRow("%s neither kept", form) << form << "NULL" << "NULL" << false << 0;
+        }
+    }
+    void storedPipeClass()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, standard);
+        QFETCH(QString, pipeClass);
+        TestProgram program;
+        CrossingWindow *w = openCrossing(formId);
+        const QString table = w->spec().table;
+        fillHeader(w, QStringLiteral("Casing"), QStringLiteral("Route 9"));
+        click(w, "Command2");
+        click(w, "Command3");
+        // The opening's class: the first API 5L one.
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT cbo_pipe_class || '|' || pipe_standard FROM " + table).toString(),
+                 QStringLiteral("0|1"));
+        program.execute("Projects.mdb",
+                        QStringLiteral("UPDATE %1 SET pipe_standard = %2, cbo_pipe_class = %3").arg(table, standard, pipeClass));
+        openProject(formId, QStringLiteral("Casing"));
+        QTEST(w->selector()->standardOption()->isChecked(), "astm");
+        QTEST(listNamed(w, "cboEFactor")->currentIndex(), "shown");
     }
 };
 

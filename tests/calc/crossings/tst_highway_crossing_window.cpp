@@ -24,7 +24,7 @@
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
-using crossings::HighwayCrossingWindow;
+using crossings::CrossingWindow;
 
 namespace {
 
@@ -60,7 +60,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("API 1102 - Gas Vuzarizo Crossing Highway (Revision: 13.0.1)"));
         QTabWidget *tabs = w->pages();
@@ -102,7 +102,7 @@ private slots:
     void buttons()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command1");
         QCOMPARE(w->pages()->currentIndex(), 1);
         click(w, "Command5");
@@ -127,7 +127,7 @@ private slots:
     void picks()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "OptionASTM");
         QCOMPARE(texts(w, {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(6)"}),
                  (QStringList{"", "", "", "", "", "1.0"}));
@@ -166,7 +166,7 @@ private slots:
         QFETCH(bool, astm);
         QFETCH(QString, size);
         TestProgram program(QStringLiteral("Metric"));
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         if (astm)
             click(w, "OptionASTM");
         named(w, "Text1(2)")->setText(QStringLiteral("9.5"));
@@ -180,14 +180,14 @@ private slots:
     void defaultCrossing()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         QCOMPARE(program.messages.messages.size(), 0);
         QVERIFY(w->pages()->isTabEnabled(2));
         QCOMPARE(w->pages()->currentIndex(), 2);
         QCOMPARE((QStringList{result(w, 0), result(w, 1), result(w, 2), result(w, 3), result(w, 4), result(w, 5), result(w, 6)}),
                  (QStringList{"25,500", "30,240", "3,313", "1.09", "1.11", "3,526", "1.47"}));
-        QCOMPARE(w->criticalCase()->text(), QStringLiteral("Critical Case: Tandem Axles w = 69.4"));
+        QCOMPARE(w->note()->text(), QStringLiteral("Critical Case: Tandem Axles w = 69.4"));
         QCOMPARE(result(w, 15), QStringLiteral("-1,000"));
         // GRI/Cornell with 1.40: 42000/1.4, 12000/1.4, 21000/1.4 (seamless API 5L is ERW).
         QCOMPARE((QStringList{result(w, 17), result(w, 18), result(w, 19)}), (QStringList{"30,000", "8,571", "15,000"}));
@@ -220,12 +220,12 @@ private slots:
     void metricDefaultCrossing()
     {
         TestProgram program(QStringLiteral("Metric"));
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         QCOMPARE(program.messages.messages.size(), 0);
         QCOMPARE((QStringList{result(w, 0), result(w, 1), result(w, 2), result(w, 3), result(w, 4), result(w, 5), result(w, 6)}),
                  (QStringList{"175.8", "208.5", "3,313", "1.09", "1.11", "24.3", "1.47"}));
-        QCOMPARE(w->criticalCase()->text(), QStringLiteral("Critical Case: Tandem Axles w = 69.4"));
+        QCOMPARE(w->note()->text(), QStringLiteral("Critical Case: Tandem Axles w = 69.4"));
         QCOMPARE(result(w, 15), QStringLiteral("-6.9"));
         QCOMPARE((QStringList{result(w, 17), result(w, 18), result(w, 19)}), (QStringList{"206.9", "59.1", "103.4"}));
         QCOMPARE((QStringList{w->grid()->cell(2, 2), w->grid()->cell(2, 3), w->grid()->cell(2, 4)}),
@@ -251,7 +251,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(QString, chart);
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         click(w, QStringLiteral("Command7(%1)").arg(button));
         QWidget *shown = WindowHost::find(chart);
@@ -275,10 +275,10 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         QCOMPARE(w->pages()->currentIndex(), 2);
-        QVERIFY(!w->criticalCase()->text().isEmpty());
+        QVERIFY(!w->note()->text().isEmpty());
         QCoreApplication::processEvents();
         QWidget *page = w->pages()->widget(2);
         const auto left = [page](const QWidget *c) { return c->mapTo(page, QPoint(0, 0)).x(); };
@@ -290,7 +290,7 @@ private slots:
             QCOMPARE(left(graph), left(first));
             QCOMPARE(graph->size(), first->size());
         }
-        QVERIFY(left(first) >= left(w->criticalCase()) + w->criticalCase()->width());
+        QVERIFY(left(first) >= left(w->note()) + w->note()->width());
         // The left frames hold results 0 to 12, the right ones 13 to 19.
         for (int i = 1; i <= 12; ++i)
             QCOMPARE(left(named(w, QStringLiteral("Text9(%1)").arg(i))), left(named(w, "Text9(0)")));
@@ -302,7 +302,7 @@ private slots:
     void metricBarlow()
     {
         TestProgram program(QStringLiteral("Metric"));
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         // 1000 psi, 12.75 in, 0.25 in as millimetres: Barlow 25,500 psi = 175.8 MPa.
         apply(w, {"Text1(0)=6.894757", "Text1(1)=323.85", "Text1(2)=6.35"});
         click(w, "Command2");
@@ -319,7 +319,7 @@ private slots:
     void metricThermalExpansion()
     {
         TestProgram program(QStringLiteral("Metric"));
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         const auto s2 = [w](const QString &alpha) {
             apply(w, {"Text2(2)=" + alpha, "Text8=37.7777778", "Text3(2)=15.5555556"});
             click(w, "Command2");
@@ -399,7 +399,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, message);
         TestProgram program(units);
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         apply(w, steps);
         click(w, "Command2");
         checkCalculation(program, w, message);
@@ -408,7 +408,7 @@ private slots:
     void messageDetails()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         // A range message: exclamation, "Vuzarizo Plexor"; the box keeps its text.
         apply(w, {"Text3(0)=11"});
         click(w, "Command2");
@@ -435,7 +435,7 @@ private slots:
     void notNumbers()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         w->pages()->setCurrentIndex(1);
         apply(w, {"Text2(1)=abc"});
         click(w, "Command2");
@@ -459,7 +459,7 @@ private slots:
     void failedCheckKeepsResults()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         QCOMPARE(result(w, 0), QStringLiteral("25,500"));
         named(w, "Text1(0)")->setText(QStringLiteral("6000"));
@@ -483,7 +483,7 @@ private slots:
     {
         QFETCH(QString, edit);
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         QCOMPARE(w->grid()->cell(2, 4), QStringLiteral("PASS"));
         if (edit.startsWith(QLatin1String("Text")))
@@ -494,7 +494,7 @@ private slots:
             click(w, edit);
         QCOMPARE(result(w, 0), QString());
         QCOMPARE(w->grid()->cell(2, 4), QString());
-        QCOMPARE(w->criticalCase()->text(), QString());
+        QCOMPARE(w->note()->text(), QString());
         QVERIFY(!w->pages()->isTabEnabled(2));
     }
 
@@ -531,7 +531,7 @@ private slots:
     {
         QFETCH(QStringList, steps);
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         QVERIFY(!result(w, 0).isEmpty());
         const double diameter = crossingDesignPoint(program.state()).CrossingDiameter;
@@ -543,7 +543,7 @@ private slots:
             QCOMPARE(result(w, i), QString());
         QCOMPARE(w->grid()->cell(2, 2), QString());
         QCOMPARE(w->grid()->cell(5, 4), QString());
-        QCOMPARE(w->criticalCase()->text(), QString());
+        QCOMPARE(w->note()->text(), QString());
         QVERIFY(!w->pages()->isTabEnabled(2));
         // The design point stays the last completed calculation's (12.75 in, not 12.5).
         QCOMPARE(crossingDesignPoint(program.state()).CrossingDiameter, diameter);
@@ -565,7 +565,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, value);
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         if (box == QLatin1String("Text4"))
             click(w, "Option5");
         named(w, box)->setText(value);
@@ -591,7 +591,7 @@ private slots:
     void saveAndReopen()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("Route 9"));
         QVERIFY(userPick(listNamed(w, "cboFFactor"), "2"));
         QVERIFY(userPick(listNamed(w, "cboSoil"), "Loose sands and gravels"));
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT cbo_soil FROM api_1102_gas_highway").toInt(), 2);
         closeWindow(QStringLiteral("frmGas_Highway"));
 
-        w = qobject_cast<HighwayCrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Line 1")));
+        w = qobject_cast<CrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Line 1")));
         QVERIFY(w);
         QCOMPARE(program.state().SelectedProjectName, QString());
         QCOMPARE(w->headerBox(2)->text(), QStringLiteral("12/5/2026"));
@@ -631,7 +631,7 @@ private slots:
     void restoredFactors()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         fillHeader(w, QStringLiteral("Class 3"), QStringLiteral("Route 9"));
         QVERIFY(userPick(listNamed(w, "cboFFactor"), "3"));
         apply(w, {"Text1(2)=0.35", "Text6(0)=1.75", "Text6(2)=2.125", "click:Option5", "Text4=1.3"});
@@ -639,7 +639,7 @@ private slots:
         click(w, "Command3");
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         closeWindow(QStringLiteral("frmGas_Highway"));
-        w = qobject_cast<HighwayCrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Class 3")));
+        w = qobject_cast<CrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("Class 3")));
         QVERIFY(w);
         QCOMPARE(texts(w, {"Text1(5)", "Text6(0)", "Text6(1)", "Text6(2)", "Text4"}),
                  (QStringList{"0.50", "1.75", "1.80", "2.125", "1.30"}));
@@ -654,7 +654,7 @@ private slots:
     void astmProject()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "OptionASTM");
         QVERIFY(userPick(listNamed(w, "cboEFactor"), "ASTM A106  Seamless"));
         apply(w, {"Text1(0)=1000", "Text1(1)=12.75", "Text1(2)=0.3", "Text1(3)=ASTM A106 Grade B", "Text1(4)=35000"});
@@ -687,7 +687,7 @@ private slots:
     {
         TestProgram program;
         program.messages.answers = {platform::Answer::Yes};
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         fillHeader(w, QStringLiteral("Line 1"), QStringLiteral("Route 9"));
         apply(w, {"click:Option5", "Text4=1.6"});
         click(w, "Command2");
@@ -724,7 +724,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QFile::remove(program.path(QStringLiteral("Plexor.mdb"))));
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         QVERIFY(w);
         QVERIFY(program.messages.messages.size() <= 1);
         const int told = int(program.messages.messages.size());
@@ -747,7 +747,7 @@ private slots:
     void saveAsksForTheHeader()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Command2");
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
         click(w, "Command3");
@@ -761,7 +761,7 @@ private slots:
     void helpAndReport()
     {
         TestProgram program;
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         QFile pdf(program.path(QStringLiteral("QZMR_Gas_Help_2017.pdf")));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         pdf.close();
@@ -780,13 +780,13 @@ private slots:
     void metricSmysKeepsDigits()
     {
         TestProgram program(QStringLiteral("Metric"));
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         fillHeader(w, QStringLiteral("M"), QStringLiteral("Route 9"));
         click(w, "Command2");
         click(w, "Command3");
         QCOMPARE(program.messages.messages.size(), 0);
         closeWindow(QStringLiteral("frmGas_Highway"));
-        w = qobject_cast<HighwayCrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("M")));
+        w = qobject_cast<CrossingWindow *>(openProject(QStringLiteral("frmGas_Highway"), QStringLiteral("M")));
         QVERIFY(w);
         QCOMPARE(text(w, "Text1(4)"), QStringLiteral("289.6"));
         QCOMPARE(text(w, "Text6(0)"), QStringLiteral("1.40"));
@@ -803,7 +803,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        HighwayCrossingWindow *w = openHighway();
+        CrossingWindow *w = openHighway();
         click(w, "Option2");
         click(w, "Command2");
         QCOMPARE(program.messages.messages.size(), 0);

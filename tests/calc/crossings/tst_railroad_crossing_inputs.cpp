@@ -10,7 +10,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
-using crossings::RailroadCrossingWindow;
+using crossings::CrossingWindow;
 
 namespace {
 
@@ -35,9 +35,9 @@ QStringList typedDefaults(bool metric)
     return steps;
 }
 
-RailroadCrossingWindow *openWithDefaultsTyped(bool metric)
+CrossingWindow *openWithDefaultsTyped(bool metric)
 {
-    RailroadCrossingWindow *w = openRailroad();
+    CrossingWindow *w = openRailroad();
     apply(w, typedDefaults(metric));
     return w;
 }
@@ -75,7 +75,7 @@ private slots:
     {
         QFETCH(bool, metric);
         TestProgram program(metric ? QStringLiteral("Metric") : QStringLiteral("English"));
-        RailroadCrossingWindow *w = openWithDefaultsTyped(metric);
+        CrossingWindow *w = openWithDefaultsTyped(metric);
         click(w, "Command2");
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(program.messages.beeps, 0);
@@ -193,7 +193,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, message);
         TestProgram program(metric ? QStringLiteral("Metric") : QStringLiteral("English"));
-        RailroadCrossingWindow *w = openWithDefaultsTyped(metric);
+        CrossingWindow *w = openWithDefaultsTyped(metric);
         apply(w, changes);
         const QString typed = box.isEmpty() ? QString() : text(w, box);
         EventLog log;
@@ -241,7 +241,7 @@ private slots:
     void refusalsAsShown()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openWithDefaultsTyped(false);
+        CrossingWindow *w = openWithDefaultsTyped(false);
         {
             apply(w, {"Text1(2)=0.210"});
             EventLog log;
@@ -283,7 +283,7 @@ private slots:
     {
         QFETCH(QString, pipeClass);
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         click(w, "OptionASTM");
         QVERIFY(userPick(listNamed(w, "cboEFactor"), pipeClass));
         apply(w, typedDefaults(false));

@@ -12,7 +12,7 @@
 #include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/railroad_crossing_description.h"
 #include "calc/crossings/railroad_crossing_report.h"
-#include "calc/crossings/railroad_crossing_window.h"
+#include "calc/crossings/crossing_window.h"
 #include "framework/program_state.h"
 #include "tests/calc/crossings/crossing_test_helpers.h"
 #include "tests/support/junk_input.h"
@@ -20,7 +20,7 @@
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 
-using crossings::RailroadCrossingWindow;
+using crossings::CrossingWindow;
 
 namespace {
 
@@ -59,7 +59,7 @@ private slots:
     void defaultCrossing()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("API 1102 - Gas Vuzarizo Crossing Railroad (Revision: 10.0.0)"));
         QVERIFY(!w->pages()->isTabEnabled(2));
@@ -87,7 +87,7 @@ private slots:
     void twoTracks()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         apply(w, {"Text3(4)=2"});
         click(w, "Command2");
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -101,7 +101,7 @@ private slots:
     void stressCheck()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         click(w, "Command2");
         QCOMPARE(result(w, 17), QStringLiteral("30,000"));
         click(w, "Option7");
@@ -114,7 +114,7 @@ private slots:
     void metricDefaults()
     {
         TestProgram program(QStringLiteral("Metric"));
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         click(w, "Command2");
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         QCOMPARE(result(w, 0), QStringLiteral("175.8"));
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, message);
         TestProgram program(units);
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         apply(w, steps);
         click(w, "Command2");
         checkCalculation(program, w, message);
@@ -181,7 +181,7 @@ private slots:
     void trackCountBox()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         apply(w, {"Text3(4)=1.5"});
         click(w, "Command2");
         QCOMPARE(text(w, "Text4(0)"), QStringLiteral("1.11"));
@@ -195,7 +195,7 @@ private slots:
     void notANumber()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         apply(w, {"Text3(0)=abc"});
         click(w, "Command2");
         QCOMPARE(program.messages.messages.size(), 0);
@@ -209,7 +209,7 @@ private slots:
     void locationClass()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         QVERIFY(userPick(listNamed(w, "cboFFactor"), "3"));
         QCOMPARE(texts(w, {"Text1(5)", "Text6(0)", "Text6(1)", "Text6(2)"}), (QStringList{"0.50", "1.80", "1.80", "1.80"}));
         QCOMPARE(w->caption(crossings::RrSafetyFactorRow + 1)->text(),
@@ -222,7 +222,7 @@ private slots:
     void saveAndReopen()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         fillHeader(w, QStringLiteral("Spur 4"), QStringLiteral("Yard"));
         apply(w, {"Text3(4)=2", "click:Option2", "Text3(5)=20.5", "click:Option7"});
         click(w, "Command2");
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT pipe_standard FROM api_1102_gas_railroad").toInt(), 1);
         closeWindow(QStringLiteral("frmGas_Railroad"));
 
-        w = qobject_cast<RailroadCrossingWindow *>(openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 4")));
+        w = qobject_cast<CrossingWindow *>(openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 4")));
         QVERIFY(w);
         QVERIFY(w->methodOption(2)->isChecked());
         QVERIFY(w->methodOption(7)->isChecked());
@@ -257,7 +257,7 @@ private slots:
         addCustomPipe(program, 2, QStringLiteral("C 1"), 7.0, 0.35);
         addCustomPipe(program, 3, QStringLiteral(" 16"), 16.1, 0.777);
         addCustomPipe(program, 4, QStringLiteral("C 2"), 8.0, QVariant());
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         const QStringList standard = tableSizes(program, "API6a") + tableSizes(program, "API6b") + tableSizes(program, "API");
         QCOMPARE(entries(listNamed(w, "APICombo1")), standard + (QStringList{"C 1", " 16"}));
@@ -278,7 +278,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QFile::remove(program.path(QStringLiteral("Plexor.mdb"))));
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         QVERIFY(w);
         QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(listNamed(w, "APICombo1")->count(), 0);
@@ -293,7 +293,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(program.damageStore(QStringLiteral("Plexor.mdb"), QStringLiteral("drop"), QStringLiteral("Custom_Pipes")));
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(entries(listNamed(w, "APICombo1")),
                  tableSizes(program, "API6a") + tableSizes(program, "API6b") + tableSizes(program, "API"));
@@ -312,7 +312,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         fillHeader(w, QStringLiteral("Spur 4"), QStringLiteral("Yard"));
         click(w, "Option7");
         click(w, "Command2");
@@ -357,7 +357,7 @@ private slots:
     void reopenSoilAndStandardPipe()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         QVERIFY(userPick(listNamed(w, "cboSoil"), "User defined"));
         click(w, "OptionASTM");
         QVERIFY(userPick(listNamed(w, "cboEFactor"), "ASTM A106  Seamless"));
@@ -405,7 +405,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         QList<int> inputs;
         for (const BoxSpec &b : w->spec().boxes)
             if (!b.result && b.rowKind == RowKind::Value && b.index != crossings::RrGradeRow)
@@ -438,7 +438,7 @@ private slots:
     void dateBox()
     {
         TestProgram program;
-        RailroadCrossingWindow *w = openRailroad();
+        CrossingWindow *w = openRailroad();
         w->headerBox(2)->setText(QStringLiteral("not a date"));
         click(w, "Command2");
         QVERIFY(!w->pages()->isTabEnabled(2));
