@@ -17,6 +17,24 @@ namespace crossings {
 
 namespace {
 
+// The results both crossings show under one name: the hoop stress and its allowable, the
+// earth load's stress, the cyclic and the principal stresses.
+template <class Stresses> void setSharedResults(FormulaResults &results, const Stresses &s)
+{
+    results.set(QStringLiteral("hoopStress"), s.barlow)
+        .set(QStringLiteral("allowableHoopStress"), s.allowableHoop)
+        .set(QStringLiteral("kHe"), s.kHe)
+        .set(QStringLiteral("be"), s.be)
+        .set(QStringLiteral("ee"), s.ee)
+        .set(QStringLiteral("earthLoadStress"), s.earthLoad)
+        .set(QStringLiteral("cyclicCircumferentialStress"), s.cyclicCircumferential)
+        .set(QStringLiteral("cyclicLongitudinalStress"), s.cyclicLongitudinal)
+        .set(QStringLiteral("maximumCircumferentialStress"), s.s1)
+        .set(QStringLiteral("maximumLongitudinalStress"), s.s2)
+        .set(QStringLiteral("maximumRadialStress"), s.s3)
+        .set(QStringLiteral("effectiveStress"), s.effective);
+}
+
 CrossingAnalysis analyseHighway(const FormulaInputs &v, const CrossingContext &c)
 {
     HighwayCrossingInput in;
@@ -36,27 +54,16 @@ CrossingAnalysis analyseHighway(const FormulaInputs &v, const CrossingContext &c
         crossingAllowables(c.check, pipe.smys, pipe.designFactor, FatigueEnduranceLimit(pipe.smys, c.weldKind),
                            pipe.sfEffective, pipe.sfGirth, pipe.sfLongitudinal, c.units);
     CrossingAnalysis out;
-    out.results.set(QStringLiteral("hoopStress"), s.barlow)
-        .set(QStringLiteral("allowableHoopStress"), s.allowableHoop)
-        .set(QStringLiteral("kHe"), s.kHe)
-        .set(QStringLiteral("be"), s.be)
-        .set(QStringLiteral("ee"), s.ee)
-        .set(QStringLiteral("earthLoadStress"), s.earthLoad)
-        .set(QStringLiteral("impactFactorUsed"), s.impactFactor)
+    setSharedResults(out.results, s);
+    out.results.set(QStringLiteral("impactFactorUsed"), s.impactFactor)
         .set(QStringLiteral("kHh"), s.kHh)
         .set(QStringLiteral("gHh"), s.gHh)
-        .set(QStringLiteral("cyclicCircumferentialStress"), s.cyclicCircumferential)
         .set(QStringLiteral("kLh"), s.kLh)
         .set(QStringLiteral("gLh"), s.gLh)
-        .set(QStringLiteral("cyclicLongitudinalStress"), s.cyclicLongitudinal)
-        .set(QStringLiteral("maximumCircumferentialStress"), s.s1)
-        .set(QStringLiteral("maximumLongitudinalStress"), s.s2)
-        .set(QStringLiteral("maximumRadialStress"), s.s3)
-        .set(QStringLiteral("effectiveStress"), s.effective)
         .set(QStringLiteral("allowableEffectiveStress"), a.effective)
         .set(QStringLiteral("girthWeldFatigueResistance"), a.girth)
         .set(QStringLiteral("longitudinalWeldFatigueResistance"), a.longitudinal);
-    // The critical-axle line stands right of the impact factor. The girth welds bear the longitudinal cyclic stress, the longitudinal welds the
+    // The girth welds bear the longitudinal cyclic stress, the longitudinal welds the
     // circumferential one.
     out.checks = {CheckedStress{s.barlow, s.allowableHoop}, CheckedStress{s.effective, a.effective},
                   CheckedStress{s.cyclicLongitudinal, a.girth}, CheckedStress{s.cyclicCircumferential, a.longitudinal}};
@@ -77,25 +84,14 @@ CrossingAnalysis analyseRailroad(const FormulaInputs &v, const CrossingContext &
     in.surfacePressure = v[QStringLiteral("surfacePressure")];
     const RailroadCrossingResults r = analyseRailroadCrossing(in, c.check, c.weldKind, c.soilType, c.units);
     CrossingAnalysis out;
-    out.results.set(QStringLiteral("hoopStress"), r.barlow)
-        .set(QStringLiteral("allowableHoopStress"), r.allowableHoop)
-        .set(QStringLiteral("kHe"), r.kHe)
-        .set(QStringLiteral("be"), r.be)
-        .set(QStringLiteral("ee"), r.ee)
-        .set(QStringLiteral("earthLoadStress"), r.earthLoad)
-        .set(QStringLiteral("impactFactor"), r.impactFactor)
+    setSharedResults(out.results, r);
+    out.results.set(QStringLiteral("impactFactor"), r.impactFactor)
         .set(QStringLiteral("nH"), r.nH)
         .set(QStringLiteral("kHr"), r.kHr)
         .set(QStringLiteral("gHr"), r.gHr)
-        .set(QStringLiteral("cyclicCircumferentialStress"), r.cyclicCircumferential)
         .set(QStringLiteral("nL"), r.nL)
         .set(QStringLiteral("kLr"), r.kLr)
         .set(QStringLiteral("gLr"), r.gLr)
-        .set(QStringLiteral("cyclicLongitudinalStress"), r.cyclicLongitudinal)
-        .set(QStringLiteral("maximumCircumferentialStress"), r.s1)
-        .set(QStringLiteral("maximumLongitudinalStress"), r.s2)
-        .set(QStringLiteral("maximumRadialStress"), r.s3)
-        .set(QStringLiteral("effectiveStress"), r.effective)
         .set(QStringLiteral("allowableEffectiveStress"), r.allowableEffective)
         .set(QStringLiteral("girthWeldFatigueResistance"), r.girthWeldResistance)
         .set(QStringLiteral("longitudinalWeldFatigueResistance"), r.longitudinalWeldResistance);

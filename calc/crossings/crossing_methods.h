@@ -50,12 +50,12 @@ struct CrossingMethod {
     // window each shows; the buttons whose charts mean something only over two tracks.
     QList<int> graphedRows;
     QString (*chart)(int button) = nullptr;
-    QList<int> doubleTrackGraphs;
+    QList<int> doubleTrackGraphs{};
     std::function<report::Report(const CrossingWindow &window)> report;
     // The graphed row whose box the analysis's line Label8 stands right of (-1: none), and
     // the longest line it may show, which sets its width.
     int notedRow = -1;
-    QString widestNote;
+    QString widestNote{};
 };
 
 const CrossingMethod &highwayCrossingMethod();

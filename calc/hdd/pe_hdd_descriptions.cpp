@@ -190,14 +190,8 @@ InputCheck pipeInBorehole(const QString &misfit, const QString &misfitTitle, int
                     m.title = misfitTitle;
                     throw m;
                 }
-                if (!hdd::OvalityWithinFit(in["ovality"])) {
-                    m.text = QStringLiteral("Input value(s) out of range !");
-                    m.icon = platform::Icon::Critical;
-                    m.title = QStringLiteral("Davezora Deduzavo'v Plexor");
-                    m.focusBox = ovalityRow;
-                    m.clearResults = true;
-                    throw m;
-                }
+                if (!hdd::OvalityWithinFit(in["ovality"]))
+                    throw outOfRangeMessage(ovalityRow);
             },
             {}};
 }

@@ -42,6 +42,17 @@ const CalculatorSpec &kept()
     return spec;
 }
 
+// Row 3: a label that shows a result's text (a rating, a class).
+BoxSpec ratingRow(const QString &caption)
+{
+    BoxSpec rating = makeBox(3, caption, caption);
+    rating.id = QStringLiteral("rating");
+    rating.rowKind = RowKind::Label;
+    rating.control = QStringLiteral("Label6");
+    rating.result = true;
+    return rating;
+}
+
 // Line pack of a short main as a stand-in formula: volume = length x area, in boxes 0 to 2.
 CalculatorSpec lengthTimesAreaSpec()
 {
@@ -1056,12 +1067,7 @@ const CalculatorSpec &oneUnitsSystem()
         s.boxes[0].quantity = quantity::lengthM;
         s.boxes[2].quantity = quantity::volumeM3;
         s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
-        BoxSpec rating = makeBox(3, QStringLiteral("Rating"), QStringLiteral("Rating"));
-        rating.id = QStringLiteral("rating");
-        rating.rowKind = RowKind::Label;
-        rating.control = QStringLiteral("Label6");
-        rating.result = true;
-        s.boxes << rating;
+        s.boxes << ratingRow(QStringLiteral("Rating"));
         s.resultBoxes = {2, 3};
         s.workingUnits = UnitSystem::English;
         s.inputsFrameName = QStringLiteral("Frame2");
@@ -1210,12 +1216,7 @@ CalculatorSpec reportOfDrawings(bool drawn)
     CalculatorSpec s = lengthTimesAreaSpec();
     s.formId = drawn ? QStringLiteral("frmDrawnReportFixture") : QStringLiteral("frmPlainReportFixture");
     s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
-    BoxSpec rating = makeBox(3, QStringLiteral("Class"), QStringLiteral("Class"));
-    rating.id = QStringLiteral("rating");
-    rating.rowKind = RowKind::Label;
-    rating.control = QStringLiteral("Label6");
-    rating.result = true;
-    s.boxes << rating;
+    s.boxes << ratingRow(QStringLiteral("Class"));
     s.resultBoxes = {2, 3};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults()
