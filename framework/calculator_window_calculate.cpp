@@ -41,6 +41,11 @@
 
 using namespace calculator_window_parts;
 
+namespace {
+// Below this magnitude a typed value counts as zero in the domain checks.
+constexpr double NegligibleMagnitude = 1e-300;
+} // namespace
+
 bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double> *typed)
 {
     return numericInputCheck(checkOrder(), values, typed);
@@ -185,7 +190,9 @@ bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem
         if (!row)
             continue;
         const Domain d = row->effectiveDomain();
-        const double v = it.value();
+        // A denormal such as 1e-320 is no measurable quantity: it counts as zero, so it
+        // cannot pass as "above zero" and then divide into an overflow.
+        const double v = std::abs(it.value()) < NegligibleMagnitude ? 0.0 : it.value();
         switch (d.kind) {
         case Domain::Kind::FromQuantity:
         case Domain::Kind::Any: break;

@@ -133,6 +133,12 @@ std::optional<double> ParseNumber(const QString &text, const QLocale &locale)
     return v;
 }
 
+bool StartsNumber(const QString &text, const QLocale &locale)
+{
+    // One more digit would make it a number.
+    return !text.trimmed().isEmpty() && !ParseNumber(text, locale) && ParseNumber(text + QLatin1Char('1'), locale);
+}
+
 QString FormatMask(double value, const QString &mask, const QLocale &locale)
 {
     if (!std::isfinite(value))

@@ -9,6 +9,10 @@
 // exponent allowed. Empty text, blanks alone, junk and non-finite values are not numbers.
 std::optional<double> ParseNumber(const QString &text, const QLocale &locale = QLocale::system());
 
+// Text a number is still being typed into: a sign, a point or an exponent not yet followed
+// by its digits ("-", ".", "-.", "1e-"). Not a number yet, and not junk to throw away.
+bool StartsNumber(const QString &text, const QLocale &locale = QLocale::system());
+
 // Display masks: "0" always prints a digit, "#" only a significant one, "," between
 // placeholders before the point groups thousands, "." places the decimal separator.
 // Rounds half away from zero on the value's 15-significant-digit decimal form.

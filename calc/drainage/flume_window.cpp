@@ -458,6 +458,8 @@ void FlumeWindow::tractiveForce()
         platform::showMessage(QStringLiteral("Data for Channel Slope is missing!"), platform::Icon::Exclamation,
                               QStringLiteral("Vuzarizo Plexor"));
         textBox(Slope)->setFocus();
+    } else if (!depth && StartsNumber(textBox(DesignDepth)->text())) {
+        // The depth is still being typed ("-" of a depth below the bottom): no stress yet.
     } else if (!depth) {
         platform::beep();
         textBox(DesignDepth)->clear();

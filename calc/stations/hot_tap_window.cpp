@@ -309,9 +309,10 @@ void HotTapWindow::openLists()
 }
 
 // The compressibility follows the pressure, temperature and gravity as they are typed: a
-// pressure that is no number is emptied silently (it is being typed), a temperature or
-// gravity that is none is refused with a beep; an estimate that cannot be formed leaves
-// the factor empty, and "Size" then asks for it.
+// number still being typed ("-" of -20 °F) stands as it is with the factor empty; else a
+// pressure that is no number is emptied silently, a temperature or gravity that is none is
+// refused with a beep; an estimate that cannot be formed leaves the factor empty, and
+// "Size" then asks for it.
 void HotTapWindow::followCompressibility()
 {
     if (following_)
@@ -321,6 +322,10 @@ void HotTapWindow::followCompressibility()
     QLineEdit *p = box(HotTapPressure);
     QLineEdit *t = box(HotTapTemperature);
     QLineEdit *g = box(HotTapGravity);
+    if (StartsNumber(p->text()) || StartsNumber(t->text()) || StartsNumber(g->text())) {
+        box(HotTapZ)->clear();
+        return;
+    }
     const std::optional<double> pressure = ParseNumber(p->text());
     if (!pressure) {
         p->clear();

@@ -1849,6 +1849,9 @@ private slots:
             QTest::addRow("%s angle 90", units) << units << 3 << "90" << false;
             QTest::addRow("%s angle 400", units) << units << 3 << "400" << true;
             QTest::addRow("%s widened offset -10", units) << units << 4 << "-10" << false;
+            // A magnitude below 1e-300 counts as zero: no length, yet a Poisson's ratio of 0.
+            QTest::addRow("%s length 1e-320", units) << units << 0 << "1e-320" << true;
+            QTest::addRow("%s Poisson -1e-320", units) << units << 2 << "-1e-320" << false;
         }
         // Absolute zero: -459.67 F and -273.15 C.
         QTest::newRow("English -459.67 F") << "English" << 1 << "-459.67" << true;

@@ -120,6 +120,30 @@ private slots:
             QCOMPARE(*v, value);
     }
 
+    // A number still being typed is told from junk, so a box's reaction keeps it.
+    void startsNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("minus") << "-" << true;
+        QTest::newRow("plus") << "+" << true;
+        QTest::newRow("point") << "." << true;
+        QTest::newRow("minus point") << "-." << true;
+        QTest::newRow("open exponent") << "1e-" << true;
+        QTest::newRow("a number already") << "-2" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "  " << false;
+        QTest::newRow("junk") << "x" << false;
+        QTest::newRow("trailing junk") << "50a" << false;
+        QTest::newRow("two signs") << "--" << false;
+    }
+    void startsNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, starts);
+        QCOMPARE(StartsNumber(text, us), starts);
+    }
+
     // Every mask's output reads back as the number shown.
     void maskedTextReadsBack()
     {

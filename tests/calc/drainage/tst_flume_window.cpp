@@ -841,7 +841,7 @@ private slots:
     }
 
     // The tractive stress follows every change of the design depth: 2 × 62.4 × 0.01 = 1.248.
-    // Clearing the depth beeps; no slope yet gives its message.
+    // Clearing the depth beeps, a depth being typed does not; no slope yet gives its message.
     void tractiveForce()
     {
         TestProgram program;
@@ -852,6 +852,11 @@ private slots:
         named(w, "Text14")->clear();
         QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(texts(w, {"Text14", "Text15"}), (QStringList{"", ""}));
+        // A "-" starts a number: it stands, no beep, no stress yet.
+        QTest::keyClicks(named(w, "Text14"), QStringLiteral("-"));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(texts(w, {"Text14", "Text15"}), (QStringList{"-", ""}));
+        named(w, "Text14")->clear();
         named(w, "Text12(2)")->clear();
         QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
         QCOMPARE(program.messages.lastText(), QStringLiteral("Data for Channel Slope is missing!"));

@@ -114,6 +114,27 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // A temperature below zero typed key by key: the "-" stands while the factor waits, and
+    // -20 °F gives Z = 1 / (1 + 10^(1.875 x 0.6) x 514.73 x 344400 / 500^3.825)² = 0.8084
+    // (T = -20 + 520), not +20 °F's 0.8516.
+    void negativeTemperatureTyped()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        w->textBox(0)->setText(QStringLiteral("500"));
+        w->textBox(5)->setText(QStringLiteral("0.6"));
+        QLineEdit *temperature = w->textBox(1);
+        temperature->setFocus();
+        temperature->selectAll();
+        QTest::keyClick(temperature, Qt::Key_Minus);
+        QCOMPARE(temperature->text(), QStringLiteral("-"));
+        QCOMPARE(w->textBox(6)->text(), QString());
+        QTest::keyClicks(temperature, QStringLiteral("20"));
+        QCOMPARE(temperature->text(), QStringLiteral("-20"));
+        QCOMPARE(w->textBox(6)->text(), QStringLiteral("0.8084"));
+        QCOMPARE(program.messages.beeps, 0);
+    }
+
     // A gravity that is no number, typed while pressure and temperature stand: a beep, the
     // box emptied and the caret kept in it.
     void gravityAskedFor()
