@@ -280,6 +280,12 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
         unreadable_ << (captions_.value(b.index) ? captions_.value(b.index)->text() : e->objectName());
         return;
     }
+    // A result no mask can show (an overflow kept by an older record) reopens empty, as a
+    // calculation would leave it, rather than as hundreds of digits.
+    if (b.result && std::abs(d) >= checked::ShowableLimit) {
+        e->clear();
+        return;
+    }
     e->setText(FormatKeepingDigits(d, b.restoreMask));
 }
 

@@ -1320,6 +1320,30 @@ private slots:
         QCOMPARE(f.window->box(2)->text(), QStringLiteral("1,234.5"));
     }
 
+    // A stored result of 1e15 or more, which no mask shows, reopens empty; just below, and a
+    // typed input of any size, come back as stored.
+    void restoreOfAResultNoMaskShows_data()
+    {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1e308") << 1e308 << QString();
+        QTest::newRow("-1e15") << -1e15 << QString();
+        QTest::newRow("just below") << 999999999999999.0 << QStringLiteral("999,999,999,999,999.0");
+    }
+    void restoreOfAResultNoMaskShows()
+    {
+        QFETCH(double, volume);
+        QFETCH(QString, shown);
+        Fixture f;
+        f.storage.stored << StoredProject{{"project_name_form", "Main 4"}, {"length", 1e20}, {"area", 2.0},
+                                          {"volume", volume}};
+        for (const StoredProject &row : f.storage.find(fixtureSpec(), UnitSystem::English, QStringLiteral("Main 4")))
+            f.window->restoreRecord(row);
+        QCOMPARE(f.window->box(2)->text(), shown);
+        QVERIFY(!f.window->box(0)->text().isEmpty());
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
     void storeFailureIsReportedNamingTheFile()
     {
         Fixture f;
