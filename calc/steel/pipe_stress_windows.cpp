@@ -21,7 +21,7 @@ constexpr Quantity expansionPerCelsius{K::Coefficient, 1.8};
 // Soil resistance in kN/m from lbf/ft, the stored factor of the method.
 constexpr Quantity soilResistanceKnM{K::Force, 0.01459};
 
-// The same row with the physical domain the method leaves it (any sign computes).
+// An applied stress: any sign computes (tension or compression).
 BoxSpec anySign(BoxSpec b)
 {
     b.domain = Domain::any();
@@ -48,7 +48,7 @@ BoxSpec propertyRow(int index, const QString &id, const QString &control, const 
                     const DefaultValue &englishDefault, const DefaultValue &metricDefault,
                     const QString &column = {}, const QString &restoreMask = {})
 {
-    BoxSpec b = anySign(inputRow(index, id, english, metric, quantity, column, restoreMask));
+    BoxSpec b = inputRow(index, id, english, metric, quantity, column, restoreMask);
     b.control = control;
     b.captionControl = captionControl;
     b.frame = QStringLiteral("fraPipeProperties");
@@ -118,19 +118,19 @@ QList<BoxSpec> stressPipeRows(bool converts)
     const QString mpa = QStringLiteral("[MPa]");
     BoxSpec grade = inputRow(3, QStringLiteral("grade"), QStringLiteral("Grade"), QStringLiteral("Grade"), quantity::number,
                              QStringLiteral("Grade"), {}, ColumnKind::Text);
-    return {anySign(inputRow(0, QStringLiteral("internalPressure"), QStringLiteral("Pipe Internal Pressure [psig]"),
-                             QStringLiteral("Pipe Internal Pressure ") + mpa, q(quantity::gaugePressureMpa, K::GaugePressure),
-                             QStringLiteral("internal_pressure"), QStringLiteral("#,##0.0"), ColumnKind::Text)),
-            anySign(inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Nominal Outside Diameter [in.]"),
-                             QStringLiteral("Nominal Outside Diameter [mm]"), q(quantity::diameterMm, K::Diameter),
-                             QStringLiteral("nominal_outside_diameter"), QStringLiteral("##0.00"))),
+    return {inputRow(0, QStringLiteral("internalPressure"), QStringLiteral("Pipe Internal Pressure [psig]"),
+                     QStringLiteral("Pipe Internal Pressure ") + mpa, q(quantity::gaugePressureMpa, K::GaugePressure),
+                     QStringLiteral("internal_pressure"), QStringLiteral("#,##0.0"), ColumnKind::Text),
+            inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Nominal Outside Diameter [in.]"),
+                     QStringLiteral("Nominal Outside Diameter [mm]"), q(quantity::diameterMm, K::Diameter),
+                     QStringLiteral("nominal_outside_diameter"), QStringLiteral("##0.00")),
             inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal Wall Thickness [in.]"),
                      QStringLiteral("Nominal Wall Thickness [mm]"), q(quantity::wallMm, K::Wall),
                      QStringLiteral("nominal_wall_thickness"), QStringLiteral("0.000")),
             grade,
-            anySign(inputRow(4, QStringLiteral("smys"), QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                             QStringLiteral("Specified Minimum Yield Strength ") + mpa, q(quantity::strengthMpa, K::Strength),
-                             QStringLiteral("SMYS"), QStringLiteral("#,###,##0"))),
+            inputRow(4, QStringLiteral("smys"), QStringLiteral("Specified Minimum Yield Strength [psi]"),
+                     QStringLiteral("Specified Minimum Yield Strength ") + mpa, q(quantity::strengthMpa, K::Strength),
+                     QStringLiteral("SMYS"), QStringLiteral("#,###,##0")),
             withDefault(inputRow(5, QStringLiteral("temperatureFactor"), QStringLiteral("Temperature Derating Factor"),
                                  QStringLiteral("Temperature Derating Factor"), quantity::factor,
                                  QStringLiteral("temperture_derating_factor"), QStringLiteral("0.00")),
@@ -214,9 +214,9 @@ CalculatorSpec restrainedWindow()
     // worked in psi, in and °F; ν, E and α are read as their boxes name them.
     s.boxes = stressPipeRows(true);
     const auto temperature = [](int index, const QString &id, const QString &caption, const QString &column) {
-        return anySign(inputRow(index, id, caption + QStringLiteral(" [") + Degree + QStringLiteral("F]"),
-                                caption + QStringLiteral(" [") + Degree + QStringLiteral("C]"), quantity::temperatureC, column,
-                                QStringLiteral("0.0")));
+        return inputRow(index, id, caption + QStringLiteral(" [") + Degree + QStringLiteral("F]"),
+                        caption + QStringLiteral(" [") + Degree + QStringLiteral("C]"), quantity::temperatureC, column,
+                        QStringLiteral("0.0"));
     };
     s.boxes << temperature(6, QStringLiteral("installationTemperature"), QStringLiteral("Pipe Installation Temperature"),
                            QStringLiteral("installation_temperature"))
@@ -340,11 +340,11 @@ CalculatorSpec thermalExpansionWindow()
     const QString perF = Degree + QStringLiteral("F]");
     const QString perC = Degree + QStringLiteral("C]");
     // Homogeneous: a Metric window works in m, mm, °C and MPa as typed.
-    BoxSpec coefficient = anySign(inputRow(1, QStringLiteral("expansionCoefficient"),
-                                           QStringLiteral("Coefficient of Linear Expansion [in./in.") + perF,
-                                           QStringLiteral("Coefficient of Linear Expansion [mm/mm") + perC,
-                                           asTyped(K::Coefficient), QStringLiteral("coefficient_of_expansion"),
-                                           QStringLiteral("0.0000000")));
+    BoxSpec coefficient = inputRow(1, QStringLiteral("expansionCoefficient"),
+                                   QStringLiteral("Coefficient of Linear Expansion [in./in.") + perF,
+                                   QStringLiteral("Coefficient of Linear Expansion [mm/mm") + perC,
+                                   asTyped(K::Coefficient), QStringLiteral("coefficient_of_expansion"),
+                                   QStringLiteral("0.0000000"));
     coefficient = withDefault(coefficient, DefaultValue::number(6.5e-6, QStringLiteral("0.0000000")),
                               DefaultValue::number(1.17e-5, QStringLiteral("0.0000000")));
     // The material list fills the coefficient; per °C a coefficient is 1.8 times its value per °F.
@@ -357,16 +357,16 @@ CalculatorSpec thermalExpansionWindow()
     material.rowKind = RowKind::List;
     material.items = {QStringLiteral("Steel"), QStringLiteral("Cast Iron"), QStringLiteral("Plastic"), QStringLiteral("Copper")};
     material = withDefault(material, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
-    s.boxes = {anySign(inputRow(0, QStringLiteral("pipeLength"), QStringLiteral("Pipe Length [ft.]"),
-                                QStringLiteral("Pipe Length [m]"), asTyped(K::Length), QStringLiteral("pipe_length"),
-                                QStringLiteral("#,##0.0"))),
+    s.boxes = {inputRow(0, QStringLiteral("pipeLength"), QStringLiteral("Pipe Length [ft.]"),
+                        QStringLiteral("Pipe Length [m]"), asTyped(K::Length), QStringLiteral("pipe_length"),
+                        QStringLiteral("#,##0.0")),
                coefficient,
-               anySign(inputRow(2, QStringLiteral("temperatureChange"), QStringLiteral("Temperature Change [") + perF,
-                                QStringLiteral("Temperature Change [") + perC, asTyped(K::TemperatureDifference),
-                                QStringLiteral("temperature_change"), QStringLiteral("#,##0.0"))),
-               anySign(inputRow(3, QStringLiteral("modulus"), QStringLiteral("Modulus of Elasticity [psi]"),
-                                QStringLiteral("Modulus of Elasticity [MPa]"), asTyped(K::Modulus),
-                                QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0.00"))),
+               inputRow(2, QStringLiteral("temperatureChange"), QStringLiteral("Temperature Change [") + perF,
+                        QStringLiteral("Temperature Change [") + perC, asTyped(K::TemperatureDifference),
+                        QStringLiteral("temperature_change"), QStringLiteral("#,##0.0")),
+               inputRow(3, QStringLiteral("modulus"), QStringLiteral("Modulus of Elasticity [psi]"),
+                        QStringLiteral("Modulus of Elasticity [MPa]"), asTyped(K::Modulus),
+                        QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0.00")),
                resultRow(4, QStringLiteral("elongation"), QStringLiteral("Pipe Linear Elongation [in.]"),
                          QStringLiteral("Pipe Linear Elongation [mm]"), asTyped(K::Length), QStringLiteral("#,###,##0.00"), {},
                          QStringLiteral("linear_elongation"), QStringLiteral("#,##0.00")),
@@ -412,7 +412,7 @@ CalculatorSpec anchorForceWindow()
     const QString c = Degree + QStringLiteral("C]");
     const auto input = [](int index, const QString &id, const QString &english, const QString &metric, const Quantity &q,
                           const QString &column, const char *mask) {
-        return anySign(inputRow(index, id, english, metric, q, column, QLatin1String(mask)));
+        return inputRow(index, id, english, metric, q, column, QLatin1String(mask));
     };
     const auto result = [](int index, const QString &id, const QString &english, const QString &metric, const Quantity &q,
                            const char *englishMask, const char *metricMask, const QString &column, const char *restoreMask) {

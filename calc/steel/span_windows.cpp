@@ -17,12 +17,6 @@ const QString Cube = QString(QChar(0x00B3));
 // Deflections worked in ft and shown in mm.
 constexpr Quantity deflectionFtToMm{K::Length, UnitFactors::MPerFt * 1000};
 
-BoxSpec anySign(BoxSpec b)
-{
-    b.domain = Domain::any();
-    return b;
-}
-
 // Report lines 360 twips apart from `top`, each named after its box (Label35 and Field1
 // for box 0), caption and value where `place` puts them.
 void reportLines(ReportSpec &r, const QList<int> &boxes, int top, const ReportLinePlace &place)
@@ -106,15 +100,15 @@ CalculatorSpec bendingWindow()
                         QStringLiteral("Pipe Wall Thickness [mm]"), quantity::wallMm, QStringLiteral("pipe_wall_thickness"),
                         QStringLiteral("#,##0.000")),
                // A span of no length has no stress: zero computes.
-               anySign(inputRow(2, QStringLiteral("length"), QStringLiteral("Pipe Length [ ft.]"), QStringLiteral("Pipe Length [m]"),
-                                quantity::lengthM, QStringLiteral("pipe_length"), QStringLiteral("0.00"))),
+               inputRow(2, QStringLiteral("length"), QStringLiteral("Pipe Length [ ft.]"), QStringLiteral("Pipe Length [m]"),
+                        quantity::lengthM, QStringLiteral("pipe_length"), QStringLiteral("0.00")),
                unitWeight(3, QStringLiteral("steelUnitWeight"), QStringLiteral("Unit Weight of Steel [lbs./in") + Cube + "]",
                           QStringLiteral("Unit Weight of Steel [kN/in") + Cube + "]"),
                unitWeight(4, QStringLiteral("nglUnitWeight"), QStringLiteral("Unit Weight of NGL [lbs./in") + Cube + "]",
                           QStringLiteral("Unit Weight of NGL [lbs./in") + Cube + "]"),
-               caption(withDefaults(anySign(inputRow(5, QStringLiteral("modulus"), QStringLiteral("Modulus of Elasticity [psi]"),
-                                                     QStringLiteral("Modulus of Elasticity [MPa]"), quantity::modulusMpa,
-                                                     QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0"))),
+               caption(withDefaults(inputRow(5, QStringLiteral("modulus"), QStringLiteral("Modulus of Elasticity [psi]"),
+                                             QStringLiteral("Modulus of Elasticity [MPa]"), quantity::modulusMpa,
+                                             QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0")),
                                     DefaultValue::number(29000000, QStringLiteral("#,###,###")),
                                     DefaultValue::number(200000, QStringLiteral("#,###,###"))),
                        11),
@@ -197,11 +191,11 @@ CalculatorSpec fluidFlowWindow()
                                QStringLiteral("Bending Stress [MPa]"), quantity::stressMpa, QStringLiteral("#,###,###"),
                                QStringLiteral("#,###,###"), QStringLiteral("bending_stress"), QStringLiteral("#,##0"));
     result.readOnly = true;
-    s.boxes = {withDefaults(anySign(inputRow(0, QStringLiteral("fluidUnitWeight"),
-                                             QStringLiteral("Unit Weight of Fluid ( Default Water ) [lb/ft") + Cube + "]",
-                                             QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m") + Cube + "]",
-                                             quantity::unitWeightKnM3, QStringLiteral("unit_weight_of_fluid"),
-                                             QStringLiteral("#,##0.00"))),
+    s.boxes = {withDefaults(inputRow(0, QStringLiteral("fluidUnitWeight"),
+                                     QStringLiteral("Unit Weight of Fluid ( Default Water ) [lb/ft") + Cube + "]",
+                                     QStringLiteral("Unit Weight of Fluid ( Default Water ) [kN/m") + Cube + "]",
+                                     quantity::unitWeightKnM3, QStringLiteral("unit_weight_of_fluid"),
+                                     QStringLiteral("#,##0.00")),
                             DefaultValue::number(62.4, QStringLiteral("#,##0.0")),
                             DefaultValue::number(9.81, QStringLiteral("#,##0.00"))),
                inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
@@ -210,11 +204,11 @@ CalculatorSpec fluidFlowWindow()
                inputRow(2, QStringLiteral("insideDiameter"), QStringLiteral("Pipe Inside Diameter [in.]"),
                         QStringLiteral("Pipe Inside Diameter [mm]"), quantity::diameterMm,
                         QStringLiteral("pipe_inside_diameter"), QStringLiteral("0.000")),
-               anySign(inputRow(3, QStringLiteral("velocity"), QStringLiteral("Velocity of Fluid [ft./sec.]"),
-                                QStringLiteral("Velocity of Fluid [m/sec.]"), quantity::velocityMs, QStringLiteral("velocity_of_fluid"),
-                                QStringLiteral("#,##0.00"))),
-               anySign(inputRow(4, QStringLiteral("length"), QStringLiteral("Length of Pipe [ft.]"), QStringLiteral("Length of Pipe [m]"),
-                                quantity::lengthM, QStringLiteral("length_of_pipe"), QStringLiteral("#,##0.0"))),
+               inputRow(3, QStringLiteral("velocity"), QStringLiteral("Velocity of Fluid [ft./sec.]"),
+                        QStringLiteral("Velocity of Fluid [m/sec.]"), quantity::velocityMs, QStringLiteral("velocity_of_fluid"),
+                        QStringLiteral("#,##0.00")),
+               inputRow(4, QStringLiteral("length"), QStringLiteral("Length of Pipe [ft.]"), QStringLiteral("Length of Pipe [m]"),
+                        quantity::lengthM, QStringLiteral("length_of_pipe"), QStringLiteral("#,##0.0")),
                result};
     s.inputOrder = {0, 1, 2, 3, 4};
     s.resultBoxes = {5};

@@ -130,8 +130,6 @@ private slots:
         QTest::newRow("restrained cooled") << Restrained << "English"
             << QStringList{"0=720", "1=24", "2=0.5", "3=X42", "4=42000", "5=0.967", "6=50", "7=30", "8=1500", "9=-2000", "10=1.0"}
             << QStringList{"11=17,280.0", "12=5,184.0", "13=3,770.0", "14=8,454.0", "15=37,800.0", "16=14,966.1", "17=40,614.0"};
-        QTest::newRow("restrained negative yield strength") << Restrained << "English"
-            << (QStringList(soundInputs(Restrained)) << "4=-52000") << QStringList{"15=46,800.0", "17=-46,800.0"};
         // The grade box is not read: free text or none passes.
         QTest::newRow("restrained without grade") << Restrained << "English" << (QStringList(soundInputs(Restrained)) << "3=")
             << QStringList{"11=17,000.0"};
@@ -221,12 +219,19 @@ private slots:
         QTest::newRow("restrained: no load factor") << Restrained << "10=0" << false;
         QTest::newRow("restrained: negative load factor") << Restrained << "10=-0.9" << false;
         QTest::newRow("restrained: negative pressure computes") << Restrained << "0=-10" << true;
-        QTest::newRow("restrained: no modulus computes") << Restrained << "21=0" << true;
+        // Yield strengths and moduli are above zero, lengths too; a temperature lies above
+        // absolute zero, while an applied stress, a pressure and a change of temperature may
+        // take either sign.
+        QTest::newRow("restrained: negative yield strength") << Restrained << "4=-52000" << false;
+        QTest::newRow("restrained: no modulus") << Restrained << "21=0" << false;
+        QTest::newRow("restrained: negative Poisson's ratio") << Restrained << "20=-5" << false;
         QTest::newRow("restrained: overflow") << Restrained << "0=1e308" << false;
         QTest::newRow("unrestrained: no wall") << Unrestrained << "2=0" << false;
         QTest::newRow("unrestrained: no derating factor") << Unrestrained << "5=0" << false;
         QTest::newRow("unrestrained: Poisson's ratio 0 computes") << Unrestrained << "20=0" << true;
-        QTest::newRow("thermal: no modulus computes") << Thermal << "3=0" << true;
+        QTest::newRow("thermal: no modulus") << Thermal << "3=0" << false;
+        QTest::newRow("thermal: negative modulus") << Thermal << "3=-5" << false;
+        QTest::newRow("thermal: negative length") << Thermal << "0=-1000" << false;
         QTest::newRow("thermal: overflow") << Thermal << "0=1e308" << false;
         QTest::newRow("anchor: no wall") << Anchor << "2=0" << false;
         QTest::newRow("anchor: no diameter") << Anchor << "1=0" << false;

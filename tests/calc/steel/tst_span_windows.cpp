@@ -82,8 +82,6 @@ private slots:
             << QStringList{"6=16,729.5", "7=0.50", "8=25,094.3", "9=2.49", "10=100,377.3", "11=23.92"};
         QTest::newRow("bending 218 ft") << Bending << "English" << QStringList{"0=8.625", "1=0.25", "2=218", "5=29,000,000"}
             << QStringList{"6=79,505.5"};
-        QTest::newRow("bending no length") << Bending << "English" << QStringList{"0=8.625", "1=0.25", "2=0", "5=29,000,000"}
-            << QStringList{"6=.0", "7=0.00", "10=.0", "11=0.00"};
         QTest::newRow("bending metric") << Bending << "Metric" << QStringList{"0=219.1", "1=6.35", "2=30", "5=200,000"}
             << QStringList{"6=111.7", "7=142.48", "8=167.6", "9=712.42", "10=670.4", "11=6,839.22"};
         QTest::newRow("fluid") << Fluid << "English" << soundInputs(Fluid) << QStringList{"5=30,524"};
@@ -133,6 +131,9 @@ private slots:
         QTest::newRow("bending: no wall") << Bending << "1=0";
         QTest::newRow("bending: no diameter") << Bending << "0=0";
         QTest::newRow("bending: no modulus") << Bending << "5=0";
+        // A span is above zero: none, or one of -40 ft, is no span to bend.
+        QTest::newRow("bending: no span") << Bending << "2=0";
+        QTest::newRow("bending: negative span") << Bending << "2=-40";
         QTest::newRow("bending: wall equal to the diameter") << Bending << "1=8.625";
         QTest::newRow("fluid: equal diameters") << Fluid << "2=12.75";
         QTest::newRow("fluid: negative outside diameter") << Fluid << "1=-12.75";
