@@ -6,6 +6,7 @@
 #include "math/unit_factors.h"
 #include "framework/number_format.h"
 
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -22,12 +23,8 @@ const QString plexor = QStringLiteral("Vuzarizo Plexor");
 
 DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 
-// Metric entries are converted on entry and the results on output; the guide's method tests
-// no range beyond the pipe's own dimensions and factors, so the other rows take any sign.
-constexpr Quantity anyMpa{K::Number, U::MpaPerPsi};
-constexpr Quantity anyKnM3{K::Number, U::KnM3PerLbFt3};
-constexpr Quantity anyKn{K::Number, U::KnPerLbf};
-constexpr Quantity anyMetres{K::Number, U::MPerFt};
+// Metric entries are converted on entry and the results on output; each input keeps the
+// physical domain its quantity brings.
 constexpr Quantity anyNumber{K::Number};
 // The external load in kN per metre of pipe: 0.175127 per lb per inch.
 constexpr Quantity loadKnPerM{K::Number, 0.175127};
@@ -98,7 +95,7 @@ CalculatorSpec build()
                      QStringLiteral("Nominal Wall Thickness [mm]"), quantity::wallMm, "nominal_wall_thickness", "0.000")
             << grade
             << value(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                     QStringLiteral("Specified Minimum Yield Strength [MPa]"), anyMpa, "SMYS", "#,###,##0")
+                     QStringLiteral("Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa, "SMYS", "#,###,##0")
             << withDefaults(value(5, "designFactor", QStringLiteral("Design Factor"), {}, quantity::factor, "design_factor",
                                   "0.00"),
                             num(0.72, "0.00"), num(0.72, "0.00"))
@@ -109,28 +106,28 @@ CalculatorSpec build()
                                   "temperture_derating_factor", "0.000"),
                             num(1.0, "0.000"), num(1.0, "0.000"))
             << withDefaults(value(8, "youngsModulus", QStringLiteral("Modulus of Elasticity for Steel [psi]"),
-                                  QStringLiteral("Modulus of Elasticity for Steel [MPa]"), anyMpa, "modulus_of_elasticity",
+                                  QStringLiteral("Modulus of Elasticity for Steel [MPa]"), quantity::modulusMpa, "modulus_of_elasticity",
                                   "#,###,##0"),
                             num(30000000, "#,###,###"), num(207000, "#,###,###"))
             << withDefaults(value(9, "soilWeight", QStringLiteral("Unit Weight of Soil [lbs/ft") + cubed + QStringLiteral("]"),
-                                  QStringLiteral("Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"), anyKnM3,
+                                  QStringLiteral("Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"), quantity::unitWeightKnM3,
                                   "unit_weight_of_soil", "#,###,##0"),
                             num(120, "#,###"), num(18.85044, "#,###"))
-            << withDefaults(value(10, "kz", QStringLiteral("Deflection Parameter"), {}, anyNumber, "deflection_parameter", "0.000"),
+            << withDefaults(value(10, "kz", QStringLiteral("Deflection Parameter"), {}, quantity::coefficient, "deflection_parameter", "0.000"),
                             num(0.11, "0.000"), num(0.11, "0.000"))
-            << withDefaults(value(11, "kb", QStringLiteral("Bending Parameter"), {}, anyNumber, "bending_parameter", "0.000"),
+            << withDefaults(value(11, "kb", QStringLiteral("Bending Parameter"), {}, quantity::coefficient, "bending_parameter", "0.000"),
                             num(0.294, "0.000"), num(0.294, "0.000"))
-            << withDefaults(value(12, "impactFactor", QStringLiteral("Impact Factor"), {}, anyNumber, "impact_factor", "0.0"),
+            << withDefaults(value(12, "impactFactor", QStringLiteral("Impact Factor"), {}, quantity::factor, "impact_factor", "0.0"),
                             num(1.5, "0.0"), num(1.5, "0.0"))
             << value(13, "pressure", QStringLiteral("Vuzarizo Internal Pressure [psig]"),
-                     QStringLiteral("Vuzarizo Internal Pressure [MPa]"), anyMpa, "vuzarizo_internal_pressure", "#,###,##0")
-            << value(14, "wheelLoad", QStringLiteral("Wheel Load [lbs]"), QStringLiteral("Wheel Load [kN]"), anyKn, "wheel_load",
+                     QStringLiteral("Vuzarizo Internal Pressure [MPa]"), quantity::gaugePressureMpa, "vuzarizo_internal_pressure", "#,###,##0")
+            << value(14, "wheelLoad", QStringLiteral("Wheel Load [lbs]"), QStringLiteral("Wheel Load [kN]"), quantity::forceKn, "wheel_load",
                      "#,###,##0")
             << value(15, "trenchWidth", QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
-                     QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"), anyMetres, "width_of_pipe_trench",
+                     QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"), quantity::lengthM, "width_of_pipe_trench",
                      "#,###,##0.0")
             << value(16, "depth", QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]"),
-                     anyMetres, "height_of_soil", "#,###,##0.0")
+                     quantity::depthM, "height_of_soil", "#,###,##0.0")
             << resultRow(17, QStringLiteral("cd"), QStringLiteral("Load Coefficient"), {}, anyNumber, QStringLiteral("0.000"))
             << resultRow(18, QStringLiteral("load"), QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
                          QStringLiteral("Total External Load [kN/lineal m of pipe]"), loadKnPerM, QStringLiteral("#,##0.0"),
@@ -227,6 +224,10 @@ CalculatorSpec build()
              const double maop = maopOf(in);
              if (in[QStringLiteral("pressure")] <= maop)
                  return;
+             // A MAOP worked from inputs outside their domain (a negative yield strength) is
+             // no MAOP to name: the out-of-range message comes first.
+             if (!(maop > 0) || !std::isfinite(maop))
+                 throw outOfRangeMessage(-1);
              const QString tail = units == UnitSystem::Metric
                                       ? FormatMask(maop * U::MpaPerPsi, QStringLiteral("#,###")) + QStringLiteral(" [MPa].     ")
                                       : FormatMask(maop, QStringLiteral("#,###")) + QStringLiteral(" [psig].     ");

@@ -296,6 +296,31 @@ private slots:
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(focus)));
     }
 
+    // Inputs outside their physical domain are refused before the guide's own checks: a
+    // negative yield strength gives no MAOP message with a negative MAOP in it.
+    void physicalDomains_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("negative SMYS") << "Text1(4)=-52000";
+        QTest::newRow("no modulus") << "Text1(8)=0";
+        QTest::newRow("negative soil weight") << "Text1(9)=-120";
+        QTest::newRow("no impact factor") << "Text1(12)=0";
+        QTest::newRow("negative wheel load") << "Text1(14)=-16000";
+        QTest::newRow("negative cover") << "Text1(16)=-5";
+    }
+    void physicalDomains()
+    {
+        QFETCH(QString, step);
+        TestProgram program;
+        CalculatorWindow *w = openUncased();
+        apply(w, example(false) << step);
+        click(w, "cmdCalculate");
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QVERIFY(box(w, 17).isEmpty());
+        QVERIFY(box(w, 21).isEmpty());
+    }
+
     void loadCoefficient_data()
     {
         QTest::addColumn<QString>("depth");
