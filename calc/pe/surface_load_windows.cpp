@@ -129,7 +129,6 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
             if (b.index == 13) {
                 b = pe::framedInput(13, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), QStringLiteral("Frame5"),
                                     QStringLiteral("If"), quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
-                b.domain = Domain::nonNegative();
             }
     }
     if (timoshenko) {
@@ -137,7 +136,6 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor (2.0 or Higher)"),
                                          QStringLiteral("Impact Factor (2.0 or Higher)"), load, QStringLiteral("If"),
                                          quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
-        impact.domain = Domain::nonNegative();
         s.boxes << pe::framedInput(14, QStringLiteral("Wheel Load [lb]"), QStringLiteral("Wheel Load [kN]"), load,
                                    QStringLiteral("W"), quantity::forceKn, QStringLiteral("wheel_load"), QStringLiteral("#,##0.0"))
                 << pe::framedInput(15, QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[in", "²"),

@@ -145,8 +145,6 @@ CalculatorSpec wheelWindow(WheelPlace place)
     }
     BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load, QStringLiteral("If"),
                                      quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
-    // A factor of 0 takes no live load: no fault.
-    impact.domain = Domain::nonNegative();
     s.boxes << impact;
 
     const QString two = QStringLiteral("#,##0.00");

@@ -169,9 +169,6 @@ private slots:
             << QStringList{"541.38", "392.52", "3.00", "1.00", "1.00", "0.81", "36"};
         QTest::newRow("unpaved, IF 1.1") << kUnpaved << "English" << 2 << QStringList{"13=1.1"}
             << QStringList{"541.38", "431.77", "3.00", "1.00", "1.00", "0.85", "37"};
-        // IF 0: no live load and no message.
-        QTest::newRow("unpaved, IF 0") << kUnpaved << "English" << 2 << QStringList{"13=0"}
-            << QStringList{"541.38", "0.00", "3.00", "1.00", "1.00", "*", "*"};
         // Bd 2.125 / Do 1 = 2.125, a tie: 2.12.
         QTest::newRow("Bd/Do tie") << kThick << "English" << 2 << QStringList{"2=2.125"}
             << QStringList{"*", "*", "2.12", "*", "*", "*", "*"};
@@ -283,6 +280,9 @@ private slots:
             QTest::addRow("%s overflow", qPrintable(f)) << f << 0 << "1e308";
         }
         QTest::newRow("unpaved IF 1e308") << kUnpaved << 13 << "1e308";
+        // An impact factor is a factor above zero: 0 is no factor to load the pipe with.
+        QTest::newRow("unpaved IF 0") << kUnpaved << 13 << "0";
+        QTest::newRow("Timoshenko IF 0") << kTimoshenko << 16 << "0";
         QTest::newRow("imprint 0") << kTimoshenko << 15 << "0";
         QTest::newRow("imprint negative") << kTimoshenko << 15 << "-200";
         // A radius that rounds to 0.00 under no cover: 0.01 in² gives r 0.0016 ft.

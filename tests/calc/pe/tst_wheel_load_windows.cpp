@@ -437,6 +437,7 @@ private slots:
             QTest::addRow("%s wheel load 1e308", n) << f << 13 << "1e308";
             QTest::addRow("%s negative wheel load", n) << f << 13 << "-16000";
             QTest::addRow("%s negative impact factor", n) << f << 15 << "-1";
+            QTest::addRow("%s no impact factor", n) << f << 15 << "0";
             QTest::addRow("%s negative length or distance", n) << f << 14 << "-3";
             // Prism Pe = 1e14 x 3 lb/ft²: no pressure of 1e15 or more is shown.
             QTest::addRow("%s earth pressure of 1e15", n) << f << 0 << "1e15";
