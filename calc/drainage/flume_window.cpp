@@ -95,6 +95,16 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     for (int o : {0, 1})
         connect(option(StormOption, o), &QAbstractButton::clicked, this, [this] { copyStormFlow(); });
     connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { tractiveForce(); });
+    // The stress belongs to the slope too: worked again from a new slope where both are
+    // numbers, else emptied without a word while the slope is being typed.
+    connect(textBox(Slope), &QLineEdit::textChanged, this, [this] {
+        if (writingItself())
+            return;
+        if (ParseNumber(textBox(Slope)->text()) && ParseNumber(textBox(DesignDepth)->text()))
+            tractiveForce();
+        else
+            textBox(Tractive)->clear();
+    });
 
     buildRunoffGrid();
     buildReferenceTable();
@@ -466,8 +476,8 @@ void FlumeWindow::tractiveForce()
         textBox(DesignDepth)->setFocus();
     } else {
         try {
-            // A depth below the channel's bottom has no stress.
-            if (*depth < 0)
+            // A depth below the channel's bottom, or a channel that does not fall, has no stress.
+            if (*depth < 0 || !(*slope > 0))
                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
             const double stress = checked::showable(drainage::tractiveStress(*depth, *slope));
             textBox(Tractive)->setText(FormatMask(stress, QStringLiteral("#,###.##")));

@@ -840,7 +840,8 @@ private slots:
         QCOMPARE(named(w, "Text12(5)")->text(), QString());
     }
 
-    // The tractive stress follows every change of the design depth: 2 × 62.4 × 0.01 = 1.248.
+    // The tractive stress follows every change of the design depth and the slope: 2 × 62.4 ×
+    // 0.01 = 1.248.
     // Clearing the depth beeps, a depth being typed does not; no slope yet gives its message.
     void tractiveForce()
     {
@@ -848,6 +849,19 @@ private slots:
         CalculatorWindow *w = open();
         named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
         QTest::keyClicks(named(w, "Text14"), QStringLiteral("2"));
+        QCOMPARE(named(w, "Text15")->text(), QStringLiteral("1.25"));
+        // It follows the slope too: 2 × 62.4 × 0.02 = 2.496; a slope being typed empties it
+        // quietly, and a channel that rises (-5) has no stress.
+        named(w, "Text12(2)")->setText(QStringLiteral("0.02"));
+        QCOMPARE(named(w, "Text15")->text(), QStringLiteral("2.5"));
+        named(w, "Text12(2)")->setText(QStringLiteral("-"));
+        QCOMPARE(named(w, "Text15")->text(), QString());
+        QVERIFY(program.messages.messages.isEmpty());
+        named(w, "Text12(2)")->setText(QStringLiteral("-5"));
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(named(w, "Text15")->text(), QString());
+        program.messages.messages.clear();
+        named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
         QCOMPARE(named(w, "Text15")->text(), QStringLiteral("1.25"));
         named(w, "Text14")->clear();
         QCOMPARE(program.messages.beeps, 1);
