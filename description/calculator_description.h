@@ -48,6 +48,8 @@ struct Domain {
     int metricFloorRow = -1;
     double ceiling = 0;
     double metricCeiling = 0;
+    // Between: the floor itself lies outside (a factor above zero and at most 1).
+    bool floorExcluded = false;
 
     static Domain any() { return {Kind::Any}; }
     static Domain positive() { return {Kind::Positive}; }
@@ -62,6 +64,13 @@ struct Domain {
     static Domain between(double englishFloor, double englishCeiling, double metricFloor, double metricCeiling)
     {
         return {Kind::Between, englishFloor, metricFloor, -1, -1, englishCeiling, metricCeiling};
+    }
+    // Above zero and at most the ceiling, in both units systems.
+    static Domain positiveAtMost(double ceiling)
+    {
+        Domain d = between(0, ceiling);
+        d.floorExcluded = true;
+        return d;
     }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
@@ -105,6 +114,9 @@ struct Domain {
         case K::Resistivity:
         case K::Resistance:
         case K::Money: return nonNegative();
+        case K::ReductionFactor: return positiveAtMost(1);
+        case K::DimensionRatio: return above(2, 2);
+        case K::Percent: return between(0, 100);
         case K::Angle: return between(0, 90);
         case K::PoissonsRatio: return between(0, 0.5);
         case K::MoleFraction: return fraction();

@@ -40,6 +40,10 @@ struct Quantity {
         Resistance,            // zero or more
         Time,                  // durations and lives: above zero
         Money,                 // rates and prices: zero or more
+        ReductionFactor,       // design, joint, temperature derating and efficiency factors:
+                               // above zero, at most 1
+        DimensionRatio,        // a pipe's outside diameter over its wall: above 2
+        Percent,               // a percent of SMYS or of ovality typed as an input: 0 to 100
     };
 
     Kind kind = Kind::None;
@@ -111,6 +115,9 @@ inline constexpr Quantity resistivity{K::Resistivity};
 inline constexpr Quantity resistance{K::Resistance};
 inline constexpr Quantity time{K::Time};
 inline constexpr Quantity money{K::Money};
+inline constexpr Quantity reductionFactor{K::ReductionFactor};
+inline constexpr Quantity dimensionRatio{K::DimensionRatio};
+inline constexpr Quantity percent{K::Percent};
 
 // Quantities whose unit is the same in both units systems (volts, amperes, ohms).
 inline constexpr Quantity sameIn(Quantity::Kind kind) { return Quantity{kind}; }

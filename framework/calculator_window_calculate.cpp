@@ -208,10 +208,12 @@ bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem
             if (!(v >= 0 && v <= 1))
                 return false;
             break;
-        case Domain::Kind::Between:
-            if (!(v >= (metric ? d.metricFloor : d.englishFloor) && v <= (metric ? d.metricCeiling : d.ceiling)))
+        case Domain::Kind::Between: {
+            const double floor = metric ? d.metricFloor : d.englishFloor;
+            if (!((d.floorExcluded ? v > floor : v >= floor) && v <= (metric ? d.metricCeiling : d.ceiling)))
                 return false;
             break;
+        }
         case Domain::Kind::Above: {
             const int floorRow = metric ? d.metricFloorRow : d.englishFloorRow;
             const double floor = (metric ? d.metricFloor : d.englishFloor) - (floorRow >= 0 ? typed.value(floorRow) : 0);

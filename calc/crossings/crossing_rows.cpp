@@ -160,15 +160,15 @@ QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
                           num(289.579794, look.smysMask), QStringLiteral("pipe_smys"), QStringLiteral("#,###,##0"))
          << crossingInput(DesignFactorRow, "designFactor", arrayMember("Text1", 5), arrayMember("Label1", 14),
                           pipePage, QStringLiteral("Design Factor"), QStringLiteral("Design Factor"),
-                          quantity::factor, num(0.72, "0.00"), num(0.72, "0.00"), QStringLiteral("design_factor"),
+                          quantity::reductionFactor, num(0.72, "0.00"), num(0.72, "0.00"), QStringLiteral("design_factor"),
                           QStringLiteral("0.00"))
          << crossingInput(JointFactorRow, "jointFactor", arrayMember("Text1", 6), arrayMember("Label1", 15),
                           pipePage, QStringLiteral("Longitudinal Joint Factor"),
-                          QStringLiteral("Longitudinal Joint Factor"), quantity::factor, num(1.0, "0.0"),
+                          QStringLiteral("Longitudinal Joint Factor"), quantity::reductionFactor, num(1.0, "0.0"),
                           num(1.0, "0.0"), QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000"))
          << crossingInput(DeratingFactorRow, "deratingFactor", arrayMember("Text1", 7), arrayMember("Label1", 16),
                           pipePage, QStringLiteral("Temperature Derating Factor"),
-                          QStringLiteral("Temperature Derating Factor"), quantity::factor, num(1.0, "0.000"),
+                          QStringLiteral("Temperature Derating Factor"), quantity::reductionFactor, num(1.0, "0.000"),
                           num(1.0, "0.000"), QStringLiteral("temperature_derating_factor"), QStringLiteral("0.000"));
     QStringList soils;
     for (const SoilEntry &e : highwaySoilEntries())

@@ -96,13 +96,13 @@ CalculatorSpec build()
             << grade
             << value(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
                      QStringLiteral("Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa, "SMYS", "#,###,##0")
-            << withDefaults(value(5, "designFactor", QStringLiteral("Design Factor"), {}, quantity::factor, "design_factor",
+            << withDefaults(value(5, "designFactor", QStringLiteral("Design Factor"), {}, quantity::reductionFactor, "design_factor",
                                   "0.00"),
                             num(0.72, "0.00"), num(0.72, "0.00"))
-            << withDefaults(value(6, "jointFactor", QStringLiteral("Longitudinal Joint Factor"), {}, quantity::factor,
+            << withDefaults(value(6, "jointFactor", QStringLiteral("Longitudinal Joint Factor"), {}, quantity::reductionFactor,
                                   "longitudinal_joint_factor", "0.000"),
                             num(1.0, "0.0"), num(1.0, "0.0"))
-            << withDefaults(value(7, "temperatureFactor", QStringLiteral("Temperature Derating Factor"), {}, quantity::factor,
+            << withDefaults(value(7, "temperatureFactor", QStringLiteral("Temperature Derating Factor"), {}, quantity::reductionFactor,
                                   "temperture_derating_factor", "0.000"),
                             num(1.0, "0.000"), num(1.0, "0.000"))
             << withDefaults(value(8, "youngsModulus", QStringLiteral("Modulus of Elasticity for Steel [psi]"),

@@ -202,7 +202,7 @@ CalculatorSpec makeSpec()
         input(10, "operatingTemperature", "Operating Temperature of the Pipe [" + deg + "F]",
               "Operating Temperature of the Pipe [" + deg + "C]", temperatureC, "operating_temperature", "#,##0.0"),
         designFactorList(),
-        input(11, "designFactor", "Pipe Design Factor", "Pipe Design Factor", factor, "pipe_design_factor", "#,##0.00"),
+        input(11, "designFactor", "Pipe Design Factor", "Pipe Design Factor", reductionFactor, "pipe_design_factor", "#,##0.00"),
         withDefaults(input(12, "curvatureStress", "Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]",
                            "Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]", stressMpa, "Sc", "#,##0.0"),
                      num(0, "##0.0"), num(0, "##0.0")),

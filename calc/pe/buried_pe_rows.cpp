@@ -186,7 +186,7 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
                     pipeFrame, QStringLiteral("Do"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
                     QStringLiteral("#,##0.00")),
         framedInput(9, QStringLiteral("PE Pipe DR or SDR"), QStringLiteral("PE Pipe DR or SDR"), pipeFrame, QStringLiteral("DR"),
-                    quantity::factor, QStringLiteral("sdr"), QStringLiteral("#,##0.0")),
+                    quantity::dimensionRatio, QStringLiteral("sdr"), QStringLiteral("#,##0.0")),
         framedInput(10, QStringLiteral("PE Pipe Apparent Modulus of Elasticity [psi]"),
                     QStringLiteral("PE Pipe Apparent Modulus of Elasticity [MPa]"), pipeFrame, QStringLiteral("E"),
                     quantity::modulusMpa, QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0")),

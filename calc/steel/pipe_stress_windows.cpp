@@ -132,7 +132,7 @@ QList<BoxSpec> stressPipeRows(bool converts)
                      QStringLiteral("Specified Minimum Yield Strength ") + mpa, q(quantity::strengthMpa, K::Strength),
                      QStringLiteral("SMYS"), QStringLiteral("#,###,##0")),
             withDefault(inputRow(5, QStringLiteral("temperatureFactor"), QStringLiteral("Temperature Derating Factor"),
-                                 QStringLiteral("Temperature Derating Factor"), quantity::factor,
+                                 QStringLiteral("Temperature Derating Factor"), quantity::reductionFactor,
                                  QStringLiteral("temperture_derating_factor"), QStringLiteral("0.00")),
                         DefaultValue::number(1, QStringLiteral("0.000")), DefaultValue::number(1, QStringLiteral("0.000")))};
 }

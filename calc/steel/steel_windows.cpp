@@ -63,13 +63,13 @@ QList<BoxSpec> factorBoxes()
     const QString f = QStringLiteral("Design Factor");
     const QString e = QStringLiteral("Longitudinal Joint Factor");
     const QString t = QStringLiteral("Temperature Derating Factor");
-    return {withDefault(inputRow(5, QStringLiteral("designFactor"), f, f, quantity::factor, QStringLiteral("design_factor"),
+    return {withDefault(inputRow(5, QStringLiteral("designFactor"), f, f, quantity::reductionFactor, QStringLiteral("design_factor"),
                                  QStringLiteral("0.00")),
                         0.72, QStringLiteral("0.00")),
-            withDefault(inputRow(6, QStringLiteral("jointFactor"), e, e, quantity::factor,
+            withDefault(inputRow(6, QStringLiteral("jointFactor"), e, e, quantity::reductionFactor,
                                  QStringLiteral("longitudinal_joint_factor"), QStringLiteral("0.000")),
                         1, QStringLiteral("0.0")),
-            withDefault(inputRow(7, QStringLiteral("temperatureFactor"), t, t, quantity::factor,
+            withDefault(inputRow(7, QStringLiteral("temperatureFactor"), t, t, quantity::reductionFactor,
                                  QStringLiteral("temperture_derating_factor"), QStringLiteral("0.000")),
                         1, QStringLiteral("0.000"))};
 }
@@ -350,9 +350,9 @@ CalculatorSpec percentSmysWindow()
                inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal Wall Thickness [in.]"),
                         QStringLiteral("Nominal Wall Thickness [mm.]"), asTyped(K::Wall)),
                gradeBox(false), smysBox(false),
-               // A fraction of the yield strength, in per cent: above zero.
+               // A fraction of the yield strength, in per cent: at most all of it.
                inputRow(5, QStringLiteral("percentSmys"), QStringLiteral("Percent of SMYS [%]"),
-                        QStringLiteral("Percent of SMYS [%]"), quantity::factor),
+                        QStringLiteral("Percent of SMYS [%]"), quantity::percent),
                resultRow(8, QStringLiteral("internalPressure"), QStringLiteral("Internal Pressure [psi]"),
                          QStringLiteral("Internal Pressure [MPa]"), asTyped(K::GaugePressure), QStringLiteral("###,###.##"),
                          QStringLiteral("###,###.##"))};

@@ -573,7 +573,8 @@ private slots:
             QCOMPARE(boxTexts(w, {0, 1}), QStringList({"", ""}));
         }
         QVERIFY(userPick(list(w, "Combo1ASTM"), "8"));
-        typePairs(w, {"1=6.63", "2=0.28", "4=52000", "5=72", "3=1000"});
+        // Box 5 is a percent of SMYS in one window, a design factor in the others.
+        typePairs(w, {"1=6.63", "2=0.28", "4=52000", formId == "frmPercentSMYS" ? "5=72" : "5=0.72", "3=1000"});
         w->calculateButton()->click();
         QVERIFY(!w->box(formId == "frmHoopLongitudinal" ? 4 : 8)->text().isEmpty());
         QCOMPARE(program.messages.messages.size(), 1);

@@ -149,8 +149,6 @@ private slots:
             << QStringList{"1=4.5", "2=0.237", "3=0"} << QStringList{"4=.0", "5=.0"};
         QTest::newRow("percent") << "frmPercentSMYS" << "English"
             << QStringList{"1=6.63", "2=0.280", "4=52,000", "5=72"} << QStringList{"8=3,162.35"};
-        QTest::newRow("percent above 100") << "frmPercentSMYS" << "English"
-            << QStringList{"1=6.63", "2=0.280", "4=52,000", "5=110"} << QStringList{"8=4,831.37"};
         QTest::newRow("percent metric") << "frmPercentSMYS" << "Metric"
             << QStringList{"1=168.3", "2=7.1", "4=358.5", "5=72"} << QStringList{"8=21.78"};
     }
@@ -213,6 +211,15 @@ private slots:
         QTest::newRow("hoop: pressure below minus the atmosphere")
             << "frmHoopLongitudinal" << "English" << hoop << "3=-100" << false;
         QTest::newRow("percent: percent of SMYS negative") << "frmPercentSMYS" << "English" << percent << "5=-72" << false;
+        // Reduction factors are at most 1 and a typed percent of SMYS at most 100: a design
+        // factor of 5 would thin the wall fivefold, 110 % of SMYS is past yield.
+        QTest::newRow("design factor 1") << "frmDesignPressureSteel" << "English" << pressure << "5=1" << true;
+        QTest::newRow("design factor above 1") << "frmDesignPressureSteel" << "English" << pressure << "5=1.01" << false;
+        QTest::newRow("wall: design factor 5") << "frmWallThicknessSteel" << "English" << wall << "5=5" << false;
+        QTest::newRow("joint factor above 1") << "frmDesignPressureSteel" << "English" << pressure << "6=1.5" << false;
+        QTest::newRow("temperature factor above 1") << "frmDesignPressureSteel" << "English" << pressure << "7=2" << false;
+        QTest::newRow("percent: 100 % of SMYS") << "frmPercentSMYS" << "English" << percent << "5=100" << true;
+        QTest::newRow("percent: 110 % of SMYS") << "frmPercentSMYS" << "English" << percent << "5=110" << false;
     }
     void physicalDomains()
     {
