@@ -136,9 +136,8 @@ CalculatorSpec makeAtlSpec()
     s.boxes = tableBoxes(atlRows);
     for (BoxSpec &b : s.boxes)
         b.selectsAll = false;
-    // A dimension ratio between 0 and 1 gives a negative load, which the method shows as it
-    // comes; a negative one is refused with the method's own message.
-    s.boxes[1].domain = Domain::any();
+    // A negative dimension ratio is refused with the method's own message; one of 2 or less
+    // (a wall of half the diameter or more) is no pipe, and the out-of-range message.
     s.deriveOrdersFromRows();
     // A stored box that holds no number is asked for with the focus in it.
     s.saveRules.focusBeforeMessage = s.requiredBoxes;

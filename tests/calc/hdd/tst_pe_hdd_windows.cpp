@@ -57,16 +57,6 @@ private slots:
         QTest::addColumn<QString>("load");
         QTest::newRow("English") << "English" << atlEnglish << "12,991";
         QTest::newRow("Metric") << "Metric" << atlMetric << "57.8";
-        QStringList dr1 = atlEnglish;
-        dr1[1] = "1";
-        QTest::newRow("DR 1 English") << "English" << dr1 << "0";
-        QStringList dr1Metric = atlMetric;
-        dr1Metric[1] = "1";
-        QTest::newRow("DR 1 Metric") << "Metric" << dr1Metric << "0.0";
-        // 1/0.5 - 1/0.25 = -2: -2 x 157,190.57 = -314,381 lbf
-        QStringList half = atlEnglish;
-        half[1] = "0.5";
-        QTest::newRow("DR 0.5 negative") << "English" << half << "-314,381";
     }
     void atlWorkedCase()
     {
@@ -97,11 +87,14 @@ private slots:
         QCOMPARE(program.messages.messages[0].title, QStringLiteral("HDD Plexor - Velmaro Ravovod"));
         QCOMPARE(program.messages.messages[0].icon, platform::Icon::Exclamation);
         QCOMPARE(w->box(5)->text(), QString());
-        // DR 0 leaves the formula without a value: the out-of-range message.
-        w->box(1)->setText(QStringLiteral("0"));
-        w->calculateButton()->click();
-        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
-        QCOMPARE(w->box(5)->text(), QString());
+        // A ratio of 2 or less is a wall of half the diameter or more: no pipe, and the
+        // out-of-range message (DR 0.5 would give a load of -314,381 lbf).
+        for (const char *ratio : {"0", "0.5", "1", "2"}) {
+            w->box(1)->setText(QLatin1String(ratio));
+            w->calculateButton()->click();
+            QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+            QCOMPARE(w->box(5)->text(), QString());
+        }
     }
 
     void atlNotesAndClear()

@@ -276,6 +276,7 @@ private slots:
             QTest::addRow("%s E' 0", qPrintable(f)) << f << 4 << "0";
             QTest::addRow("%s Do 0", qPrintable(f)) << f << 8 << "0";
             QTest::addRow("%s DR 1", qPrintable(f)) << f << 9 << "1";
+            QTest::addRow("%s DR 2", qPrintable(f)) << f << 9 << "2"; // a wall of half the diameter
             QTest::addRow("%s negative cover", qPrintable(f)) << f << 1 << "-1";
             QTest::addRow("%s overflow", qPrintable(f)) << f << 0 << "1e308";
         }
