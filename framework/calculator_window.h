@@ -341,6 +341,10 @@ void showOutOfRangeMessage();
 // The same message thrown by a check of the inputs: the results emptied, the focus sent to
 // the box at fault.
 CalculatorMessage outOfRangeMessage(int focusBox);
+// Inputs that must agree: the row `lesser` (a wall, an inside diameter) below `share` of the
+// row `greater` (half the pipe's outside diameter, all of it), checked once every row is
+// read; otherwise the out-of-range message with the focus on `focusBox`.
+InputCheck lessThanShareOf(const QString &lesser, const QString &greater, double share, int focusBox);
 
 // Shows the calculator (opening it when it is not open). wasOpen tells which.
 CalculatorWindow *showCalculator(const QString &formId, bool *wasOpen = nullptr);

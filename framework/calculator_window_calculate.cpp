@@ -168,6 +168,17 @@ CalculatorMessage outOfRangeMessage(int focusBox)
     return m;
 }
 
+InputCheck lessThanShareOf(const QString &lesser, const QString &greater, double share, int focusBox)
+{
+    return {-1,
+            [=](const FormulaInputs &in, UnitSystem) {
+                // A row that was not read (a step that leaves it out) has nothing to agree with.
+                if (in.has(lesser) && in.has(greater) && !(in[lesser] < share * in[greater]))
+                    throw outOfRangeMessage(focusBox);
+            },
+            {}};
+}
+
 void showOutOfRangeMessage()
 {
     const CalculatorMessage m = outOfRangeMessage(-1);

@@ -5,6 +5,7 @@
 #include "calc/common/window_components.h"
 #include "calc/hdd/hdd_description.h"
 #include "calc/hdd/operating_stresses.h"
+#include "framework/calculator_window.h"
 #include "description/formula.h"
 
 namespace {
@@ -219,6 +220,8 @@ CalculatorSpec makeSpec()
     // The pipe and operational data in their order, then the steel properties.
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, hdd::kModulusRow, hdd::kPoissonRow, hdd::kExpansionRow};
     s.deriveOrdersFromRows();
+    // A wall of half the outside diameter or more leaves no bore.
+    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 2);
     s.formula = operatingStresses;
     // The design guide left of Save, reached by Tab after "Calculate".
     s.reactions = {hdd::designGuide()};

@@ -2,6 +2,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/movement/pipe_move.h"
+#include "framework/calculator_window.h"
 #include "description/formula.h"
 
 namespace {
@@ -133,6 +134,8 @@ CalculatorSpec makeSpec()
     s.inputOrder = {0, 1, 2, 3, 4, kModulusRow};
     s.resultBoxes = {5, 6, 7, 8, 9, 10};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    // A wall of half the outside diameter or more leaves no bore.
+    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 2);
     s.formula = movePipe;
 
     // The picker in the catalogue's own figures: diameters as single-precision text, walls as

@@ -235,6 +235,8 @@ CalculatorSpec coatingWindow()
                                        {QStringLiteral("135.0")}},
                                       {{QStringLiteral("11.27")}, {QStringLiteral("11.27")}, {QStringLiteral("18.17")},
                                        {QStringLiteral("21.20")}});
+    // A wall of half the outside diameter or more leaves no bore.
+    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 1);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::ConcreteCoatingResult r = steel::concreteCoating(
             {in["outsideDiameter"], in["wallThickness"], in["ratio"], in["corrosionCoating"], in["jointLength"],
@@ -353,6 +355,8 @@ CalculatorSpec weightsWindow()
                                        {QStringLiteral("71.8")}, {QStringLiteral("115.7")}, {QStringLiteral("135.0")}},
                                       {{}, {}, {QStringLiteral("11.27")}, {QStringLiteral("11.27")}, {QStringLiteral("18.17")},
                                        {QStringLiteral("21.20")}});
+    // A wall of half the outside diameter or more leaves no bore.
+    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 1);
     s.formula = [](const FormulaInputs &in, UnitSystem units) {
         const steel::ConcreteWeightsInput input =
             units == UnitSystem::Metric

@@ -214,6 +214,8 @@ CalculatorSpec fluidFlowWindow()
     s.resultBoxes = {5};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};
     s.resultsFollowReadRowsOnly = true;
+    // The bore lies within the pipe.
+    s.inputChecks << lessThanShareOf(QStringLiteral("insideDiameter"), QStringLiteral("outsideDiameter"), 1, 2);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("bendingStress"),
                                     steel::fluidFlowBendingStress({in["fluidUnitWeight"], in["outsideDiameter"],

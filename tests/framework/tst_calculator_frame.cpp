@@ -1918,6 +1918,39 @@ private slots:
         }
     }
 
+    // Inputs that must agree: the area (a wall) below half the length (a diameter). Below,
+    // the volume; at half or above, the out-of-range message with the focus on the area.
+    void inputsThatMustAgree_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("agrees");
+        QTest::newRow("below half") << "4.99" << true;
+        QTest::newRow("half") << "5" << false;
+        QTest::newRow("above") << "30" << false;
+    }
+    void inputsThatMustAgree()
+    {
+        QFETCH(QString, area);
+        QFETCH(bool, agrees);
+        static const CalculatorSpec spec = [] {
+            CalculatorSpec s = lengthTimesAreaSpec();
+            s.formId = QStringLiteral("frmAgreeingFixture");
+            s.inputChecks << lessThanShareOf(QStringLiteral("area"), QStringLiteral("length"), 0.5, 1);
+            s.formula = [](const FormulaInputs &in, UnitSystem) {
+                return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+            };
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), &spec);
+        f.window->box(0)->setText(QStringLiteral("10"));
+        f.window->box(1)->setText(area);
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text().isEmpty(), !agrees);
+        QCOMPARE(f.messages.lastText(), agrees ? QString() : QStringLiteral("Input value(s) out of range !"));
+        if (!agrees)
+            QCOMPARE(f.window->focusWidget(), static_cast<QWidget *>(f.window->box(1)));
+    }
+
     // A result whose magnitude reaches 1e15 in the units it is shown in is an overflow:
     // no mask prints it, so nothing is written and the message says so.
     void resultsNoMaskCanShow_data()

@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("bending: negative span") << Bending << "2=-40";
         QTest::newRow("bending: wall equal to the diameter") << Bending << "1=8.625";
         QTest::newRow("fluid: equal diameters") << Fluid << "2=12.75";
+        QTest::newRow("fluid: bore wider than the pipe") << Fluid << "2=13";
         QTest::newRow("fluid: negative outside diameter") << Fluid << "1=-12.75";
         QTest::newRow("fluid: overflow") << Fluid << "3=1e200";
     }
