@@ -159,6 +159,14 @@ void CalculatorWindow::buildComponents()
 
 namespace {
 
+// A label in bold: a note the engineer must not miss, a caption or a verdict that leads.
+void setBold(QLabel *label)
+{
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+}
+
 // A frame's fixed lines, one under the other below what its grid holds.
 void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
 {
@@ -168,11 +176,8 @@ void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
         line->setWordWrap(f.place == FrameSpec::Place::WithinResults || f.textsWidth > 0);
         if (f.textsWidth > 0)
             line->setFixedWidth(f.textsWidth);
-        if (f.boldTexts) {
-            QFont bold = line->font();
-            bold.setBold(true);
-            line->setFont(bold);
-        }
+        if (f.boldTexts)
+            setBold(line);
         // Below the results' rows; a frame of its own counts its lines from the top.
         const bool below = f.place == FrameSpec::Place::WithinResults;
         grid->addWidget(line, below ? grid->rowCount() : grid->count(), 0, 1, 3);
@@ -525,11 +530,8 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     const auto named = [&b](const char *) { return controlBase(b); };
     auto *label = new QLabel(b.englishCaption, frame);
     label->setObjectName(rowCaptionName(b));
-    if (b.boldCaption) {
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-    }
+    if (b.boldCaption)
+        setBold(label);
     captions_.insert(b.index, label);
     // A symbol, or the words before a fraction, in a label of its own at the caption's left.
     if (!b.captionSymbol.isEmpty() || !b.captionFraction.isEmpty()) {
@@ -667,11 +669,8 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
     case RowKind::Label: {
         auto *text = new QLabel(frame);
         text->setObjectName(named("Label2"));
-        if (b.boldText) {
-            QFont bold = text->font();
-            bold.setBold(true);
-            text->setFont(bold);
-        }
+        if (b.boldText)
+            setBold(text);
         if (b.highlighted) {
             text->setAutoFillBackground(true);
             text->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);"));
