@@ -6,7 +6,6 @@
 #include "math/unit_factors.h"
 #include "framework/number_format.h"
 
-#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -226,7 +225,7 @@ CalculatorSpec build()
                  return;
              // A MAOP worked from inputs outside their domain (a negative yield strength) is
              // no MAOP to name: the out-of-range message comes first.
-             if (!(maop > 0) || !std::isfinite(maop))
+             if (!(maop > 0))
                  throw outOfRangeMessage(-1);
              const QString tail = units == UnitSystem::Metric
                                       ? FormatMask(maop * U::MpaPerPsi, QStringLiteral("#,###")) + QStringLiteral(" [MPa].     ")
