@@ -50,6 +50,8 @@ struct Domain {
     double metricCeiling = 0;
     // Between: the floor itself lies outside (a factor above zero and at most 1).
     bool floorExcluded = false;
+    // Between: the ceiling itself lies outside (a ring deflection below its whole diameter).
+    bool ceilingExcluded = false;
 
     static Domain any() { return {Kind::Any}; }
     static Domain positive() { return {Kind::Positive}; }
@@ -72,8 +74,38 @@ struct Domain {
         d.floorExcluded = true;
         return d;
     }
+    // From zero up to, not including, the ceiling, in both units systems.
+    static Domain fromZeroBelow(double ceiling)
+    {
+        Domain d = between(0, ceiling);
+        d.ceilingExcluded = true;
+        return d;
+    }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
+
+    // Whether a value as typed lies inside, in the given units system; floorRowValue is the
+    // value of the floor row where one is named. A denormal such as 1e-320 is no measurable
+    // quantity: it counts as zero, so it cannot pass as "above zero" and divide into an overflow.
+    bool admits(double typed, UnitSystem units, double floorRowValue = 0) const
+    {
+        const bool metric = units == UnitSystem::Metric;
+        const double v = typed > -1e-300 && typed < 1e-300 ? 0.0 : typed;
+        switch (kind) {
+        case Kind::FromQuantity:
+        case Kind::Any: return true;
+        case Kind::Positive: return v > 0;
+        case Kind::NonNegative: return v >= 0;
+        case Kind::Fraction: return v >= 0 && v <= 1;
+        case Kind::Between: {
+            const double floor = metric ? metricFloor : englishFloor;
+            const double top = metric ? metricCeiling : ceiling;
+            return (floorExcluded ? v > floor : v >= floor) && (ceilingExcluded ? v < top : v <= top);
+        }
+        case Kind::Above: return v > (metric ? metricFloor : englishFloor) - floorRowValue;
+        }
+        return true;
+    }
 
     // The domain a quantity brings, so that no row forgets one.
     static Domain of(const Quantity &q)
@@ -191,7 +223,8 @@ struct BoxSpec {
     QString resultMaskMetric;
     Quantity quantity;          // what the value measures: its Metric conversion and domain
     Domain domain;              // where an input's value makes physical sense; by default
-                                // its quantity's (a row widens it only with a reason)
+                                // its quantity's (a row widens it only with a reason); a
+                                // result's, declared: where the physics holds it
     RangeCheck range;           // the method's own range, with its message
     // A list that names the unit of another row: it stands beside that row's box in place of
     // its own caption, its entries per units system (Metric: metricItems where given), and
@@ -326,6 +359,14 @@ inline BoxSpec asResult(BoxSpec b, const QString &englishMask, const QString &me
     b.result = true;
     b.resultMaskEnglish = englishMask;
     b.resultMaskMetric = metricMask.isEmpty() ? englishMask : metricMask;
+    return b;
+}
+
+// A result whose sign the method gives a meaning (a contraction, a pipe that floats): shown
+// as found, where its quantity alone would hold it at zero or more.
+inline BoxSpec signedResult(BoxSpec b)
+{
+    b.domain = Domain::any();
     return b;
 }
 

@@ -41,11 +41,6 @@
 
 using namespace calculator_window_parts;
 
-namespace {
-// Below this magnitude a typed value counts as zero in the domain checks.
-constexpr double NegligibleMagnitude = 1e-300;
-} // namespace
-
 bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double> *typed)
 {
     return numericInputCheck(checkOrder(), values, typed);
@@ -193,46 +188,34 @@ UnitSystem CalculatorWindow::calculationUnits() const
     return spec_.workingUnits.value_or(program_.units());
 }
 
+namespace {
+// A result inside the domain its row declares, or, where none is declared, of the sign and
+// floor its quantity brings: no negative wall, time or resistance, no pressure below absolute
+// zero. A zero of the method's rounding (-1e-12) counts as zero.
+bool possibleResult(const BoxSpec &row, double shown, UnitSystem units)
+{
+    if (row.domain.kind != Domain::Kind::FromQuantity)
+        return row.domain.admits(shown, units);
+    const Domain d = Domain::of(row.quantity);
+    switch (d.kind) {
+    case Domain::Kind::Positive:
+    case Domain::Kind::NonNegative: return shown > -1e-9;
+    case Domain::Kind::Above: return d.admits(shown, units);
+    default: return true;
+    }
+}
+} // namespace
+
 bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem units) const
 {
-    const bool metric = units == UnitSystem::Metric;
     for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
         const BoxSpec *row = spec_.box(it.key());
         if (!row)
             continue;
         const Domain d = row->effectiveDomain();
-        // A denormal such as 1e-320 is no measurable quantity: it counts as zero, so it
-        // cannot pass as "above zero" and then divide into an overflow.
-        const double v = std::abs(it.value()) < NegligibleMagnitude ? 0.0 : it.value();
-        switch (d.kind) {
-        case Domain::Kind::FromQuantity:
-        case Domain::Kind::Any: break;
-        case Domain::Kind::Positive:
-            if (!(v > 0))
-                return false;
-            break;
-        case Domain::Kind::NonNegative:
-            if (!(v >= 0))
-                return false;
-            break;
-        case Domain::Kind::Fraction:
-            if (!(v >= 0 && v <= 1))
-                return false;
-            break;
-        case Domain::Kind::Between: {
-            const double floor = metric ? d.metricFloor : d.englishFloor;
-            if (!((d.floorExcluded ? v > floor : v >= floor) && v <= (metric ? d.metricCeiling : d.ceiling)))
-                return false;
-            break;
-        }
-        case Domain::Kind::Above: {
-            const int floorRow = metric ? d.metricFloorRow : d.englishFloorRow;
-            const double floor = (metric ? d.metricFloor : d.englishFloor) - (floorRow >= 0 ? typed.value(floorRow) : 0);
-            if (!(v > floor))
-                return false;
-            break;
-        }
-        }
+        const int floorRow = units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
+        if (!d.admits(it.value(), units, floorRow >= 0 ? typed.value(floorRow) : 0))
+            return false;
     }
     return true;
 }
@@ -329,9 +312,15 @@ void CalculatorWindow::runCalculation(int which)
             results = compute(inputs);
             emit computed();
         }
-        for (const ResultValue &r : results)
-            if (!r.isText)
-                checked::showable(r.value);
+        for (const ResultValue &r : results) {
+            if (r.isText)
+                continue;
+            checked::showable(r.value);
+            // A result the physics cannot give (a negative wall or collapse pressure, a ring
+            // deflected by its whole diameter) is a fault of the inputs, never a number to show.
+            if (const BoxSpec *row = spec_.box(r.box); row && !possibleResult(*row, r.value, units))
+                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+        }
     } catch (const checked::NumericFault &fault) {
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "math/checked.h"
 #include "math/rounding.h"
 #include <cmath>
 
@@ -216,3 +217,5 @@ QString ShortDate(const QDate &date, const QLocale &locale)
     return QString::number(date.month()) + separator + QString::number(date.day()) + separator
            + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
+
+QString FormatInMessage(double value, const QString &mask) { return FormatMask(checked::showable(value), mask); }

@@ -78,6 +78,14 @@ double finite(double x)
     return x;
 }
 
+double positive(double x)
+{
+    requireFinite(x);
+    if (!(x > 0))
+        throw NumericFault(FaultKind::InvalidArgument);
+    return x;
+}
+
 double showable(double x)
 {
     requireFinite(x);

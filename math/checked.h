@@ -39,6 +39,9 @@ double finite(double x);
 // overflow. No result of these methods is that large; a mask would print 20 to 400 digits.
 double showable(double x);
 inline constexpr double ShowableLimit = 1e15;
+// A result the physics holds above zero (an absolute pressure solved for, a collapse
+// pressure): the value itself when finite and above zero, else an invalid argument.
+double positive(double x);
 
 } // namespace checked
 

@@ -1,6 +1,8 @@
 #include "calc/gasflow/gasflow_case.h"
 // Equations, units, sources and worked examples: gasflow_case.h.
 
+#include "math/checked.h"
+
 namespace {
 
 namespace U = UnitFactors;
@@ -138,7 +140,8 @@ GasFlowResult solveTransmission(const TransmissionFormulas &eq, GasFlowUnknown u
     case GasFlowUnknown::UpstreamPressure:
     case GasFlowUnknown::DownstreamPressure:
         s = unknown == GasFlowUnknown::UpstreamPressure ? eq.upstreamPressure(c) : eq.downstreamPressure(c);
-        solved = s.value - c.pbPsia;
+        // No line can deliver gas at or below absolute zero pressure (a rise of 1e308 ft).
+        solved = checked::positive(s.value) - c.pbPsia;
         break;
     case GasFlowUnknown::FlowRate:
         s = eq.flowRate(c);

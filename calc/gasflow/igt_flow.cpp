@@ -95,7 +95,10 @@ double solveShortFlow(GasFlowUnknown unknown, const ShortFlowCase &c, const Shor
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         return form(c);
     };
-    const auto gauge = [&forms](double p) { return checked::finite(p - forms.pressureOffset); };
+    // Forms that solve an absolute pressure cannot deliver gas at or below absolute zero.
+    const auto gauge = [&forms](double p) {
+        return checked::finite((forms.pressureOffset > 0 ? checked::positive(p) : p) - forms.pressureOffset);
+    };
     switch (unknown) {
     case GasFlowUnknown::Diameter: return solve(forms.diameter);
     case GasFlowUnknown::UpstreamPressure: return gauge(solve(forms.upstreamPressure));

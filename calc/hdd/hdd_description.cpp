@@ -360,7 +360,11 @@ CalculatorSpec makeSpec()
         b.page = pageCaptions[2];
         b.frame = QLatin1String(r.frame);
         b.boldCaption = r.box == hdd::kLastResult;
-        s.boxes << b;
+        // An empty pipe in heavy mud floats: its effective weight acts upward, it bears on the
+        // bore's crown in a curve and a descending section may push: these take their sign.
+        const bool signedForce = r.id == QLatin1String("effectiveWeight") || r.id.startsWith(QLatin1String("normalForce"))
+                                 || r.id.startsWith(QLatin1String("tension"));
+        s.boxes << (signedForce ? signedResult(b) : b);
         s.resultBoxes << r.box;
     }
     // The pipe selector writes the diameter, wall and SMYS of the pipe page; the line pipe /

@@ -34,6 +34,7 @@ struct TableRow {
     const char *mask;
     const char *column = nullptr;
     const char *metricMask = nullptr;
+    Domain domain{}; // a result's: where the physics holds it
 };
 
 template <typename Rows> QList<BoxSpec> tableBoxes(const Rows &rows)
@@ -46,6 +47,7 @@ template <typename Rows> QList<BoxSpec> tableBoxes(const Rows &rows)
         boxes << (r.column ? inputRow(r.index, QLatin1String(r.id), english, metric, r.quantity, QLatin1String(r.column), mask)
                            : resultRow(r.index, QLatin1String(r.id), english, metric, r.quantity, mask,
                                        r.metricMask ? QLatin1String(r.metricMask) : mask));
+        boxes.last().domain = r.domain;
     }
     return boxes;
 }
@@ -267,6 +269,10 @@ ReportSpec collapseReport()
     return r;
 }
 
+// No pipe collapses under a negative pressure, nor stands with a negative safety factor.
+const Domain notNegative = Domain::nonNegative();
+const Domain ringDeflection = Domain::fromZeroBelow(100);
+
 // The inputs, then the results. Stored format: pipe_wt holds the dimension ratio and sdr the
 // ovality.
 const TableRow collapseRows[] = {
@@ -286,13 +292,15 @@ const TableRow collapseRows[] = {
     {14, "archingFactor", "Arching Factor", noUnit, number, "##0.00"},
     {15, "earthPressure", "External Earth Pressure", {" [psi] ", " [kPa] "}, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
     {16, "netPressure", "Net External Pressure", {" [psi] ", " [kPa] "}, stressKpa, "##0.00", nullptr, "##0.0"},
-    {17, "pressureDeflection", "External Pressure Deflection [%]", noUnit, number, "##0.00"},
-    {18, "buoyantDeflection", "Buoyant Deflection [%]", noUnit, number, "##0.00"},
-    {19, "reissnerDeflection", "Deflection due to Reissner Effect [%]", noUnit, number, "##0.00"},
+    // A ring deflected by its whole diameter or more has collapsed: no deflection to show.
+    {17, "pressureDeflection", "External Pressure Deflection [%]", noUnit, number, "##0.00", nullptr, nullptr, ringDeflection},
+    {18, "buoyantDeflection", "Buoyant Deflection [%]", noUnit, number, "##0.00", nullptr, nullptr, ringDeflection},
+    {19, "reissnerDeflection", "Deflection due to Reissner Effect [%]", noUnit, number, "##0.00", nullptr, nullptr,
+     ringDeflection},
     {20, "f0", "Ovality Compensation Factor [%]", noUnit, number, "##0.00"},
     {21, "collapsePressure", "Critical Collapse Pressure (No Safety Factor)", {" [psi]", " [KPa]"}, stressKpa, "##0.00",
-     nullptr, "##0.0"},
-    {22, "safetyFactor", "Safety Factor against Buckling", noUnit, number, "##0.00"},
+     nullptr, "##0.0", notNegative},
+    {22, "safetyFactor", "Safety Factor against Buckling", noUnit, number, "##0.00", nullptr, nullptr, notNegative},
 };
 
 CalculatorSpec makeCollapseSpec()
@@ -578,8 +586,8 @@ const TableRow pullResults[] = {
     {37, "maximumPressure", "Maximum Pressure During Pullback", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
     {38, "f0", "Ovality Compensation Factor", noUnit, number, "#,##0.00"},
     {39, "tensileReduction", "Tensile Reduction Factor", noUnit, number, "#,##0.00"},
-    {40, "collapsePressure", "Critical Collapse Pressure", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
-    {41, "safetyFactor", "Safety Factor Against Collapse", noUnit, number, "#,##0.00"},
+    {40, "collapsePressure", "Critical Collapse Pressure", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0", notNegative},
+    {41, "safetyFactor", "Safety Factor Against Collapse", noUnit, number, "#,##0.00", nullptr, nullptr, notNegative},
 };
 
 CalculatorSpec makePullForceSpec()

@@ -367,9 +367,11 @@ CalculatorSpec thermalExpansionWindow()
                inputRow(3, QStringLiteral("modulus"), QStringLiteral("Modulus of Elasticity [psi]"),
                         QStringLiteral("Modulus of Elasticity [MPa]"), asTyped(K::Modulus),
                         QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0.00")),
-               resultRow(4, QStringLiteral("elongation"), QStringLiteral("Pipe Linear Elongation [in.]"),
-                         QStringLiteral("Pipe Linear Elongation [mm]"), asTyped(K::Length), QStringLiteral("#,###,##0.00"), {},
-                         QStringLiteral("linear_elongation"), QStringLiteral("#,##0.00")),
+               // A cooled line shortens: a negative elongation.
+               signedResult(resultRow(4, QStringLiteral("elongation"), QStringLiteral("Pipe Linear Elongation [in.]"),
+                                      QStringLiteral("Pipe Linear Elongation [mm]"), asTyped(K::Length),
+                                      QStringLiteral("#,###,##0.00"), {}, QStringLiteral("linear_elongation"),
+                                      QStringLiteral("#,##0.00"))),
                resultRow(5, QStringLiteral("stress"), QStringLiteral("Longitudinal Stress due to Temperature Change [psi]"),
                          QStringLiteral("Longitudinal Stress due to Temperature Change [MPa]"), asTyped(K::Stress),
                          QStringLiteral("#,###,##0"), {}, QStringLiteral("longitudinal_stress"), QStringLiteral("0.0")),
@@ -452,14 +454,17 @@ CalculatorSpec anchorForceWindow()
                result(10, QStringLiteral("soilResistance"), QStringLiteral("Soil Resistance [lbf./ft.]"),
                       QStringLiteral("Soil Resistance [kN/m]"), soilResistanceKnM, "###,##0.0", "###,##0.00",
                       QStringLiteral("soil_resistance"), "#,##0.0"),
-               result(11, QStringLiteral("transitionLength"), QStringLiteral("Length of the Transition Zone A-B [ft.]"),
+               // A cooled line pulls on its anchor: the force, the zone and the movement take
+               // the sign of the temperature change.
+               signedResult(result(11, QStringLiteral("transitionLength"), QStringLiteral("Length of the Transition Zone A-B [ft.]"),
                       QStringLiteral("Length of the Transition Zone A-B [m]"), quantity::lengthM, "###,##0.0", "###,##0.0",
-                      QStringLiteral("length_of_transition_zone"), "#,##0.0"),
-               result(12, QStringLiteral("movement"), QStringLiteral("Total Pipe Movement at Point B [in.]"),
+                      QStringLiteral("length_of_transition_zone"), "#,##0.0")),
+               signedResult(result(12, QStringLiteral("movement"), QStringLiteral("Total Pipe Movement at Point B [in.]"),
                       QStringLiteral("Total Pipe Movement at Point B [mm]"), quantity::lengthMm, "###,##0.000", "#,##0.0000",
-                      QStringLiteral("total_pipe_movement"), "#,##0.0000"),
-               result(13, QStringLiteral("anchorForce"), QStringLiteral("Anchor Force [lbs.]"), QStringLiteral("Anchor Force [kN]"),
-                      quantity::forceKn, "###,###", "###,###.00", QStringLiteral("anchor_force"), "#,##0.0")};
+                      QStringLiteral("total_pipe_movement"), "#,##0.0000")),
+               signedResult(result(13, QStringLiteral("anchorForce"), QStringLiteral("Anchor Force [lbs.]"),
+                                   QStringLiteral("Anchor Force [kN]"), quantity::forceKn, "###,###", "###,###.00",
+                                   QStringLiteral("anchor_force"), "#,##0.0"))};
     const QString perF = QStringLiteral("Thermal Expansion Coefficient [in./in.") + f;
     const QString perC = QStringLiteral("Thermal Expansion Coefficient [mm/mm") + c;
     s.boxes << propertyRow(PoissonRow, QStringLiteral("poissonsRatio"), QStringLiteral("Text2"), QStringLiteral("Label4(0)"),

@@ -125,7 +125,8 @@ CalculatorSpec hydrotest()
         same(10, "fpwt", "Volume Change Ratio Pipe/Water", "Fpwt"),
         volume(11, "fillVolume", "Vuzarizo Fill Volume", "fill_volume"),
         volume(12, "requiredVolume", "Volume Required for Hydrotesting", "required_volume"),
-        volume(13, "incrementalVolume", "Incremental Volume Required  for Hydrotesting", "incremental_volume"),
+        // Water warmer than the factor table's top gives a negative increment, as the method has it.
+        signedResult(volume(13, "incrementalVolume", "Incremental Volume Required  for Hydrotesting", "incremental_volume")),
         result(14, "compressibility", compressibility, compressibility, quantity::factor, "water_compressibility_factor",
                QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00")),
         result(15, "pressureChange", QStringLiteral("Pressure Change [psi/") + deg + QStringLiteral("F]"),

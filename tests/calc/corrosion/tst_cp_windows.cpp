@@ -205,8 +205,6 @@ private slots:
                                              << QStringList{"3=1,234.50"};
         QTest::newRow("anode count, no current") << "frmReqNrAnodes" << "English" << QStringList{"0=10", "1=2", "2=0"}
                                                  << QStringList{"3=0.00"};
-        QTest::newRow("anode count, negative voltage") << "frmReqNrAnodes" << "English" << QStringList{"0=-10", "1=2", "2=12"}
-                                                       << QStringList{"3=-2.40"};
         QTest::newRow("Rudenberg line anode") << "frmRudenberg" << "English" << QStringList{"0=10", "1=1000", "2=10", "3=50"}
                                               << QStringList{"4=1.05"};
         QTest::newRow("Rudenberg point source") << "frmRudenberg" << "English" << QStringList{"0=10", "1=1000", "2=2", "3=50"}
@@ -283,6 +281,8 @@ private slots:
         QTest::newRow("parallel: length 0") << "frmMultipleVerticalAnode" << QStringList{"1=0"};
         QTest::newRow("parallel: negative length") << "frmMultipleVerticalAnode" << QStringList{"1=-7"};
         QTest::newRow("count: voltage 0") << "frmReqNrAnodes" << QStringList{"0=0"};
+        // N = I R / V = 12 x 2 / -10 = -2.4: no number of anodes is negative.
+        QTest::newRow("count: negative voltage") << "frmReqNrAnodes" << QStringList{"0=-10"};
         QTest::newRow("count: resistance 0") << "frmReqNrAnodes" << QStringList{"1=0"};
         QTest::newRow("count: 1e308 A at 1e-308 A each") << "frmReqNrAnodes" << QStringList{"0=1e-308", "2=1e308"};
         QTest::newRow("Rudenberg: X 0") << "frmRudenberg" << QStringList{"3=0"};

@@ -187,7 +187,8 @@ private slots:
         QTest::newRow("temperature factor just above zero") << "frmDesignPressureSteel" << "English" << pressure << "7=0.001" << true;
         const QStringList wall{"1=20", "2=1000", "4=35000"};
         QTest::newRow("wall: SMYS zero") << "frmWallThicknessSteel" << "English" << wall << "4=0" << false;
-        QTest::newRow("wall: negative design pressure computes") << "frmWallThicknessSteel" << "English" << wall << "2=-10" << true;
+        // t = P D / (2 S F E T) is negative under a vacuum: no wall can be that.
+        QTest::newRow("wall: negative design pressure gives no wall") << "frmWallThicknessSteel" << "English" << wall << "2=-10" << false;
         const QStringList hoop{"1=4.5", "2=0.237", "3=100"};
         QTest::newRow("hoop: wall zero") << "frmHoopLongitudinal" << "English" << hoop << "2=0" << false;
         QTest::newRow("hoop: wall just above zero") << "frmHoopLongitudinal" << "English" << hoop << "2=0.001" << true;
@@ -201,8 +202,8 @@ private slots:
             << "frmWallThicknessSteel" << "English" << wall << "2=-15" << false;
         // The same floor in MPa: -14.73 psi × 0.006894757 = -0.10156 MPa.
         const QStringList wallMetric{"1=168.3", "2=6.895", "4=241.3"};
-        QTest::newRow("wall Metric: a vacuum of 0.1 MPa computes")
-            << "frmWallThicknessSteel" << "Metric" << wallMetric << "2=-0.1" << true;
+        QTest::newRow("wall Metric: a vacuum of 0.1 MPa gives no wall")
+            << "frmWallThicknessSteel" << "Metric" << wallMetric << "2=-0.1" << false;
         QTest::newRow("wall Metric: design pressure below minus the atmosphere")
             << "frmWallThicknessSteel" << "Metric" << wallMetric << "2=-0.11" << false;
         QTest::newRow("hoop: diameter zero") << "frmHoopLongitudinal" << "English" << hoop << "1=0" << false;
