@@ -122,7 +122,7 @@ private slots:
         checkShown(watcher.seen.first(), title);
     }
 
-    // The close box answers a question as Esc does: "No", and nothing is written.
+    // The close box answers a question as Esc does: "No".
     void closedQuestionAnswersNo()
     {
         TestProgram program;
