@@ -20,6 +20,7 @@ namespace {
 struct ShownBox {
     QString title;
     int width = 0;
+    int minimumWidth = 0;
     Qt::WindowFlags flags;
     QFont font;
     const QStyle *style = nullptr;
@@ -37,8 +38,11 @@ public:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            seen << ShownBox{box->windowTitle(), box->width(), box->windowFlags(), box->font(), box->style()};
-            if (QAbstractButton *no = box->button(QMessageBox::No))
+            seen << ShownBox{box->windowTitle(), box->width(), box->minimumWidth(), box->windowFlags(), box->font(),
+                             box->style()};
+            if (closes)
+                box->close();
+            else if (QAbstractButton *no = box->button(QMessageBox::No))
                 no->click();
             else
                 box->button(QMessageBox::Ok)->click();
@@ -48,32 +52,39 @@ public:
     ~BoxWatcher() { platform::setMessageSink(previous_); }
 
     QList<ShownBox> seen;
+    bool closes = false; // answered by the title bar's close box
 
 private:
     QTimer timer_;
     platform::MessageSink *previous_ = nullptr;
 };
 
-// The title bar holds the window's icon and its close box, each as wide as the bar is
-// high, beside the title drawn bold in the title bar's font, all inside the frame.
+// The title drawn bold in the title bar's font, inside the frame, beside the boxes a window
+// manager may draw whatever a dialog asks: the window's menu box at one end; minimise,
+// maximise and close at the other. Each box is as wide as the bar is high, and the
+// margins and gaps between them take one box more: 4 + 1 = 5 bar heights.
 int titleRoom(const ShownBox &box)
 {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const int bar = box.style->pixelMetric(QStyle::PM_TitleBarHeight);
     const int frame = box.style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    return QFontMetrics(font).horizontalAdvance(box.title) + 2 * bar + 2 * frame;
+    return QFontMetrics(font).horizontalAdvance(box.title) + 5 * bar + 2 * frame;
 }
 
 void checkShown(const ShownBox &box, const QString &where)
 {
     const QString what = where + QStringLiteral(" \"") + box.title + QLatin1Char('"');
     QVERIFY2(!box.title.isEmpty(), qPrintable(what));
-    QVERIFY2(box.width >= titleRoom(box),
-             qPrintable(what + QStringLiteral(": %1 wide, the title needs %2").arg(box.width).arg(titleRoom(box))));
-    // The hints are the box's own, not the window manager's defaults, and none asks for
-    // a minimise or maximise box.
+    QVERIFY2(box.minimumWidth >= titleRoom(box) && box.width >= box.minimumWidth,
+             qPrintable(what + QStringLiteral(": %1 wide at least, the title needs %2").arg(box.minimumWidth).arg(titleRoom(box))));
+    // A dialog's hints, its own and not the window manager's defaults: a title and a close
+    // box (without one the window manager is told of no box and offers them all), and no
+    // minimise or maximise box; questions too.
+    QVERIFY2((box.flags & Qt::WindowType_Mask) == Qt::Dialog, qPrintable(what));
     QVERIFY2(box.flags.testFlag(Qt::CustomizeWindowHint), qPrintable(what));
+    QVERIFY2(box.flags.testFlag(Qt::WindowTitleHint), qPrintable(what));
+    QVERIFY2(box.flags.testFlag(Qt::WindowCloseButtonHint), qPrintable(what));
     QVERIFY2(!box.flags.testFlag(Qt::WindowMinimizeButtonHint), qPrintable(what));
     QVERIFY2(!box.flags.testFlag(Qt::WindowMaximizeButtonHint), qPrintable(what));
 }
@@ -109,6 +120,18 @@ private slots:
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().title, title);
         checkShown(watcher.seen.first(), title);
+    }
+
+    // The close box answers a question as Esc does: "No".
+    void closedQuestionAnswersNo()
+    {
+        TestProgram program;
+        BoxWatcher watcher;
+        watcher.closes = true;
+        const platform::Answer answer = platform::showMessage(QStringLiteral("Overwrite the project?"), platform::Icon::Question,
+                                                              QStringLiteral("Vuzarizo Plexor"), platform::Buttons::YesNo);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(answer, platform::Answer::No);
     }
 
     // Every calculator's own message, as the desktop shows it: Save without a project
