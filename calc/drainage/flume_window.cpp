@@ -26,6 +26,14 @@
 
 using namespace flume;
 
+namespace {
+
+// The runoff grid's numbers, C, A and C × A alike, as the project store gives them back:
+// two decimals, more where the value has them.
+QString gridNumber(double value) { return FormatKeepingDigits(value, QStringLiteral("#,##0.00")); }
+
+} // namespace
+
 // The channel's cross-section as the geometry frame shows it: ground, sloping sides, the
 // water surface and the two dimension arrows, with the labels that name them.
 class ChannelSketch : public QWidget {
@@ -156,9 +164,14 @@ void FlumeWindow::buildRunoffGrid()
     runoff_->setObjectName(QStringLiteral("F1Book1"));
     runoff_->setHorizontalHeaderLabels({QStringLiteral("Conditions"), QStringLiteral("C-Runoff Coefficient"),
                                         QStringLiteral("A-Area [acres]"), QStringLiteral("C*A")});
+    // The window's labels over the columns name them: the grid's own titles stay out of
+    // sight, so each heading shows once.
+    runoff_->horizontalHeader()->hide();
     for (int r = 0; r < drainage::LandAreas; ++r)
         for (int c = 1; c < 4; ++c) {
-            auto *item = new QTableWidgetItem(QStringLiteral("0.00"));
+            auto *item = new QTableWidgetItem(gridNumber(0));
+            // The numbers stand right, as in a spreadsheet.
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == 3)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             runoff_->setItem(r, c, item);
@@ -260,12 +273,14 @@ void FlumeWindow::lineTotalsUnderGrid()
     // Every column in view: none scrolls away from the total under it; the ten rows in
     // view with no empty space under them.
     runoff_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    runoff_->setFixedHeight(2 * runoff_->frameWidth() + columns->sizeHint().height() +
-                            runoff_->verticalHeader()->length());
+    runoff_->setFixedHeight(2 * runoff_->frameWidth() + runoff_->verticalHeader()->length());
 
     // "Totals:" under the conditions and coefficients, the total area under the areas and
     // the total C*A under the products, on their line under the grid.
     caption(TotalProduct)->hide();
+    // Each total stands right, as the numbers over it do.
+    textBox(TotalAcres)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    textBox(TotalProduct)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption(TotalAcres)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption(TotalAcres)->setContentsMargins(0, 0, 6, 0);
     lineTotalsUp();
@@ -422,8 +437,14 @@ void FlumeWindow::recalculateRunoff()
             checked::showable(p);
         checked::showable(g.totalAcres);
         checked::showable(g.totalProduct);
-        for (int r = 0; r < drainage::LandAreas; ++r)
-            runoff_->item(r, 3)->setText(QString::fromStdString(generalSingleText(g.products[size_t(r)])));
+        // Each product as the single it is, in the grid's one format; the numbers typed take
+        // that format too.
+        for (int r = 0; r < drainage::LandAreas; ++r) {
+            runoff_->item(r, 1)->setText(gridNumber(coefficients[size_t(r)]));
+            runoff_->item(r, 2)->setText(gridNumber(acres[size_t(r)]));
+            runoff_->item(r, 3)->setText(
+                gridNumber(QString::fromStdString(generalSingleText(g.products[size_t(r)])).toDouble()));
+        }
         textBox(TotalAcres)->setText(QString::fromStdString(generalNumberText(g.totalAcres)));
         textBox(TotalProduct)->setText(QString::fromStdString(generalNumberText(g.totalProduct)));
     } catch (const checked::NumericFault &) {
@@ -539,6 +560,8 @@ QTableWidgetItem *FlumeWindow::gridCell(const QString &column) const
         QTableWidgetItem *item = runoff_->item(r - 1, c);
         if (!item) {
             item = new QTableWidgetItem;
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             runoff_->setItem(r - 1, c, item);
         }
         return item;
@@ -587,8 +610,7 @@ void FlumeWindow::restoreExtraColumn(const QString &column, const QVariant &valu
     } else {
         bool ok = false;
         const double v = value.toDouble(&ok);
-        item->setText(!value.isNull() && ok && std::isfinite(v) ? FormatKeepingDigits(v, QStringLiteral("#,##0.00"))
-                                                                 : QString());
+        item->setText(!value.isNull() && ok && std::isfinite(v) ? gridNumber(v) : QString());
     }
     recalculating_ = was;
 }

@@ -1,6 +1,7 @@
 #include "calc/hdd/pe_hdd_windows.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +14,10 @@
 #include "framework/program_state.h"
 
 namespace {
+
+// The figure's fixed geometry: the ground line and the depth of the straight run.
+constexpr int kGround = 36, kDepth = 100;
+constexpr double kBorePen = 3;
 
 // The side view of the crossing: the drill rig at the left, the pipe string at the right,
 // the bore from A down to B, along to C and up to D, with H and L1 to L4.
@@ -30,28 +35,22 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(rect(), Qt::white);
-        const int ground = 36, depth = 100;
+        const BorePathDrawing drawing = borePathDrawing(font());
+        const int ground = kGround, depth = kDepth;
         p.setPen(QPen(Qt::darkGreen, 2));
         p.drawLine(0, ground, width(), ground);
         // The river between the banks.
         p.fillRect(QRect(250, ground, 220, 20), QColor(170, 200, 240));
-        // The bore: D at the rig (left), C, B, A where the pipe enters (right).
-        QPainterPath bore;
-        const QPointF D(90, ground), C(230, depth), B(490, depth), A(630, ground);
-        bore.moveTo(D);
-        bore.quadTo(QPointF(160, depth), C);
-        bore.lineTo(B);
-        bore.quadTo(QPointF(560, depth), A);
-        bore.lineTo(QPointF(710, ground)); // L1: the pipe lying on the surface
-        p.setPen(QPen(Qt::black, 3));
-        p.drawPath(bore);
+        p.setPen(QPen(Qt::black, kBorePen));
+        p.drawPath(drawing.bore);
         p.setPen(Qt::black);
         p.drawRect(20, ground - 20, 50, 20);
         p.drawText(QRect(10, 2, 120, 14), Qt::AlignLeft, QStringLiteral("Drill rig"));
+        const QPointF D(90, ground), C(230, depth), B(490, depth), A(630, ground);
         for (const auto &[point, name] : {std::pair{D, "D"}, std::pair{C, "C"}, std::pair{B, "B"}, std::pair{A, "A"}})
             p.drawText(point + QPointF(-4, name[0] == 'B' || name[0] == 'C' ? 16 : -6), QLatin1String(name));
-        p.drawText(QPointF(575, ground + 16), QStringLiteral("alpha"));
-        p.drawText(QPointF(115, ground + 16), QStringLiteral("beta"));
+        p.drawText(drawing.alpha, Qt::AlignCenter, QStringLiteral("alpha"));
+        p.drawText(drawing.beta, Qt::AlignCenter, QStringLiteral("beta"));
         p.drawLine(360, ground, 360, depth);
         p.drawText(QPointF(366, (ground + depth) / 2), QStringLiteral("H"));
         const int dims = 138;
@@ -101,6 +100,44 @@ const QList<ReferenceList> &referenceLists()
 }
 
 } // namespace
+
+QPainterPath BorePathDrawing::stroke() const
+{
+    QPainterPathStroker pen;
+    pen.setWidth(kBorePen);
+    return pen.createStroke(bore);
+}
+
+BorePathDrawing borePathDrawing(const QFont &font)
+{
+    BorePathDrawing d;
+    // The bore: D at the rig (left), C, B, A where the pipe enters (right).
+    const QPointF D(90, kGround), C(230, kDepth), B(490, kDepth), A(630, kGround);
+    d.bore.moveTo(D);
+    d.bore.quadTo(QPointF(160, kDepth), C);
+    d.bore.lineTo(B);
+    d.bore.quadTo(QPointF(560, kDepth), A);
+    d.bore.lineTo(QPointF(710, kGround)); // L1: the pipe lying on the surface
+    // Each angle named in its wedge between the ground and the bore, just under the ground
+    // and as near its point as the curve leaves room, a couple of pixels clear of the line.
+    const QFontMetricsF metrics(font);
+    QPainterPathStroker clearance;
+    clearance.setWidth(kBorePen + 4);
+    const QPainterPath keepOut = clearance.createStroke(d.bore);
+    const auto place = [&](const QString &name, double from, double step) {
+        const QSizeF size(metrics.horizontalAdvance(name) + 2, metrics.height());
+        QRectF r;
+        for (double x = from; x > 0 && x < 720; x += step) {
+            r = QRectF(QPointF(step < 0 ? x - size.width() : x, kGround + 3), size);
+            if (!keepOut.intersects(r))
+                break;
+        }
+        return r;
+    };
+    d.alpha = place(QStringLiteral("alpha"), A.x() - 2, -1);
+    d.beta = place(QStringLiteral("beta"), D.x() + 2, 1);
+    return d;
+}
 
 BorePathComponent::BorePathComponent() : holder_(std::make_unique<QWidget>())
 {

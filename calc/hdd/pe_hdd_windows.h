@@ -1,12 +1,15 @@
 #pragma once
 // The pull force window's own parts, as components its description places: the bore-path
 // figure above the pages and the Table X1.1 reference panel of typical values.
+#include <QPainterPath>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
 #include "framework/window_component.h"
 
 class QComboBox;
+class QFont;
 class QLabel;
 class QRadioButton;
 
@@ -14,6 +17,16 @@ namespace hdd {
 inline const QString kBorePathKind = QStringLiteral("peBorePath");
 inline const QString kTypicalValuesKind = QStringLiteral("peTypicalValues");
 } // namespace hdd
+
+// Where the side view of the crossing draws the bore, and the boxes that name its pipe
+// entry angle alpha at A and its exit angle beta at D in a font.
+struct BorePathDrawing {
+    QPainterPath bore;
+    QRectF alpha, beta;
+    // The area the bore's line covers as drawn.
+    QPainterPath stroke() const;
+};
+BorePathDrawing borePathDrawing(const QFont &font);
 
 // The side view of the crossing. Its report pictures, turned a quarter to read up the
 // page: 0 the figure, 1 its caption.

@@ -81,6 +81,9 @@ chart::Plot LoweringWindow::profilePlot(const QList<QPointF> &points) const
     chart::Plot p;
     p.title = QStringLiteral("Preferred Trench Profile of the Lowering");
     p.x.title = QStringLiteral("Trench Length ") + unit;
+    // The point that stands in for station 0 lies a hundredth left of it: whole-number labels
+    // show it as 0, so the axis starts where the profile does, not a round step before it.
+    p.x.labelFormat = QStringLiteral("%.0f");
     p.y.title = QStringLiteral("Deflection ") + unit;
     chart::Curve c;
     c.points = points;

@@ -26,6 +26,15 @@ void dimension(QPainter &p, QPointF a, QPointF b, const QString &text, QPointF l
     p.drawText(QRectF(mid.x() - 15, mid.y() - 9, 30, 18), Qt::AlignCenter, text);
 }
 
+// A line's name beside its middle, on its lower left, clear of it.
+void lineLabel(QPainter &p, QPointF from, QPointF to, const QString &text)
+{
+    const QLineF line(from, to);
+    const QPointF normal(-line.dy() / line.length(), line.dx() / line.length());
+    const QPointF at = line.center() + normal * 14;
+    p.drawText(QRectF(at.x() - 10, at.y() - 9, 20, 18), Qt::AlignCenter, text);
+}
+
 // A dual wheel standing on the ground at x, its load P drawn as an arrow between the tyres.
 void dualWheel(QPainter &p, double x, double ground, double unit)
 {
@@ -35,9 +44,11 @@ void dualWheel(QPainter &p, double x, double ground, double unit)
     p.drawRoundedRect(QRectF(x + gap / 2, ground - tyreH, tyreW, tyreH), 3, 3);
     p.setBrush(Qt::black);
     const QPointF tip(x, ground - unit * 0.1);
-    p.drawLine(QPointF(x, ground - tyreH - unit * 0.6), tip);
+    const double tail = ground - tyreH - unit * 0.6;
+    p.drawLine(QPointF(x, tail), tip);
     arrowHead(p, tip, QPointF(x, ground - tyreH), 7);
-    p.drawText(QRectF(x - 15, ground - tyreH - unit * 1.2, 30, 18), Qt::AlignCenter, QStringLiteral("P"));
+    // P over the arrow's tail, clear of it.
+    p.drawText(QRectF(x - 15, tail - 19, 30, 18), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("P"));
 }
 
 } // namespace
@@ -62,6 +73,12 @@ QImage drawWheelSketch(pe::WheelPlace place, QSize size)
         p.drawLine(QPointF(x, ground + 1), QPointF(x - 6, ground + 7));
     p.setPen(QPen(Qt::black, 1));
 
+    // X is dimensioned above the ground, from the shaft of a load's arrow to a dashed line
+    // standing up from the point it is measured to, clear of the tyres and the ground's
+    // hatching; H runs down to the crown it names, along a line that meets it.
+    const double xLine = ground - unit * 1.8;
+    const double above = ground - unit * 2.1;
+    const QPen dashed(Qt::black, 1, Qt::DashLine);
     if (place == pe::WheelPlace::OverPipe) {
         const double left = w * 0.2, right = w * 0.8, middle = w / 2;
         // The axle between the two dual wheels.
@@ -74,15 +91,17 @@ QImage drawWheelSketch(pe::WheelPlace place, QSize size)
         p.drawRect(QRectF(w * 0.06, crown, w * 0.88, pipeH));
         p.setBrush(Qt::black);
         p.drawText(QRectF(w * 0.06, crown, w * 0.88, pipeH), Qt::AlignCenter, QStringLiteral("Pipe"));
-        const QPointF point(middle, crown);
+        // R from the left load's contact point to the crown under the middle of the axle,
+        // where H ends.
+        const QPointF contact(left, ground), point(middle, crown);
         p.setPen(QPen(Qt::blue, 1.5));
-        p.drawLine(QPointF(left, ground), point);
-        p.drawText(QRectF((left + middle) / 2 - 24, (ground + crown) / 2 - 20, 20, 18), Qt::AlignCenter, QStringLiteral("R"));
+        p.drawLine(contact, point);
+        lineLabel(p, contact, point, QStringLiteral("R"));
+        p.setPen(dashed);
+        p.drawLine(QPointF(middle, above), QPointF(middle, ground));
         p.setPen(QPen(Qt::black, 1));
-        dimension(p, QPointF(left, ground + unit * 0.6), QPointF(middle, ground + unit * 0.6), QStringLiteral("X"),
-                  QPointF(0, -10));
-        dimension(p, QPointF(middle + unit * 0.6, ground), QPointF(middle + unit * 0.6, crown), QStringLiteral("H"),
-                  QPointF(14, 0));
+        dimension(p, QPointF(left, xLine), QPointF(middle, xLine), QStringLiteral("X"), QPointF(0, -10));
+        dimension(p, QPointF(middle, ground), point, QStringLiteral("H"), QPointF(14, 0));
     } else {
         const double load = w * 0.25;
         dualWheel(p, load, ground, unit);
@@ -99,18 +118,18 @@ QImage drawWheelSketch(pe::WheelPlace place, QSize size)
         const QPointF nearest = toCentre.pointAt(1 - radius / toCentre.length());
         p.setPen(QPen(Qt::blue, 1.5));
         p.drawLine(contact, nearest);
-        p.drawText(QRectF((contact.x() + nearest.x()) / 2 - 22, (contact.y() + nearest.y()) / 2 - 4, 20, 18),
-                   Qt::AlignCenter, QStringLiteral("R"));
-        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.drawLine(QPointF(centre.x(), ground), QPointF(centre.x(), centre.y() + radius + 6));
-        p.drawLine(QPointF(nearest.x() - 30, nearest.y()), QPointF(nearest.x() + 4, nearest.y()));
+        lineLabel(p, contact, nearest, QStringLiteral("R"));
+        // The pipe's vertical centre line, up through the ground to X; the crown's and the
+        // nearest point's levels out to their dimensions.
+        const double hAt = centre.x() + radius + unit * 0.4, hPrimeAt = nearest.x() - 24;
+        p.setPen(dashed);
+        p.drawLine(QPointF(centre.x(), above), QPointF(centre.x(), centre.y() + radius + 6));
+        p.drawLine(QPointF(centre.x(), crown), QPointF(hAt + 4, crown));
+        p.drawLine(QPointF(hPrimeAt - 4, nearest.y()), nearest);
         p.setPen(QPen(Qt::black, 1));
-        dimension(p, QPointF(load, ground + unit * 0.5), QPointF(centre.x(), ground + unit * 0.5), QStringLiteral("X"),
-                  QPointF(0, -10));
-        dimension(p, QPointF(centre.x() + radius + unit * 0.4, ground), QPointF(centre.x() + radius + unit * 0.4, crown),
-                  QStringLiteral("H"), QPointF(14, 0));
-        dimension(p, QPointF(nearest.x() - 24, ground), QPointF(nearest.x() - 24, nearest.y()), QStringLiteral("H'"),
-                  QPointF(-14, 10));
+        dimension(p, QPointF(load, xLine), QPointF(centre.x(), xLine), QStringLiteral("X"), QPointF(0, -10));
+        dimension(p, QPointF(hAt, ground), QPointF(hAt, crown), QStringLiteral("H"), QPointF(14, 0));
+        dimension(p, QPointF(hPrimeAt, ground), QPointF(hPrimeAt, nearest.y()), QStringLiteral("H'"), QPointF(14, 0));
         p.drawText(QRectF(centre.x() - radius, centre.y() - 9, 2 * radius, 18), Qt::AlignCenter, QStringLiteral("Pipe"));
     }
     return image;

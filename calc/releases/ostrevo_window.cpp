@@ -260,7 +260,20 @@ OstrevoWindow::OstrevoWindow(const CalculatorSpec &spec, ProgramState &program, 
     for (const ResultLine &l : resultLines())
         results_->setCell(l.row, 1, l.caption);
     results_->setColumnAlignment(2, Qt::AlignRight);
-    results_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // All 25 rows and both columns in view, nothing to scroll: the captions as wide as the
+    // longest, the values as wide as a mass lost of millions of pounds, set once so that no
+    // column moves when Calculate writes the values.
+    QHeaderView *columns = results_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setStretchLastSection(false);
+    results_->resizeColumnToContents(0);
+    columns->resizeSection(1, results_->fontMetrics().horizontalAdvance(QStringLiteral("00,000,000.00")) + 12);
+    results_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    results_->verticalHeader()->setDefaultSectionSize(results_->fontMetrics().height() + 4);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setFixedSize(2 * results_->frameWidth() + results_->verticalHeader()->sizeHint().width() + columns->length(),
+                           2 * results_->frameWidth() + columns->sizeHint().height() + results_->verticalHeader()->length());
     auto *resultsGrid = static_cast<QGridLayout *>(this->frame(spec.resultsFrameName)->layout());
     resultsGrid->addWidget(results_, resultsGrid->rowCount(), 0, 1, 3);
 

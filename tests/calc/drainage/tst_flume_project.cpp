@@ -491,7 +491,7 @@ private slots:
         grid->setItem(9, 0, new QTableWidgetItem(QStringLiteral("Park, cemeteries")));
         grid->item(9, 1)->setText(QStringLiteral("0.2"));
         grid->item(9, 2)->setText(QStringLiteral("3"));
-        QCOMPARE(grid->item(9, 3)->text(), QStringLiteral("0.6"));
+        QCOMPARE(grid->item(9, 3)->text(), QStringLiteral("0.60"));
         type(w, finished);
         CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Flume A"));
         QVERIFY(r);

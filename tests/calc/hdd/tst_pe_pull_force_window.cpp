@@ -135,6 +135,38 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // The figure names the entry angle alpha at A (630, 36) and the exit angle beta at D
+    // (90, 36) in their wedges between the ground and the bore, clear of the bore's line in
+    // the window's font and in a desktop's larger ones: under the ground, inside the figure,
+    // alpha along the curve from B (x 490) to A, beta along the curve from D to C (x 230).
+    void angleNamesClearOfTheBore_data()
+    {
+        QTest::addColumn<int>("points"); // 0: the figure's own font
+        QTest::newRow("figure's font") << 0;
+        for (int points : {8, 10, 12})
+            QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+    }
+    void angleNamesClearOfTheBore()
+    {
+        QFETCH(int, points);
+        TestProgram program;
+        CalculatorWindow *w = openPullForce();
+        QFont font = borePathFigure(w)->font();
+        if (points > 0)
+            font.setPointSize(points);
+        const BorePathDrawing d = borePathDrawing(font);
+        const QPainterPath line = d.stroke();
+        const QRectF figure(QPointF(0, 0), QSizeF(borePathFigure(w)->size()));
+        for (const auto &[name, box] : {std::pair{"alpha", d.alpha}, std::pair{"beta", d.beta}}) {
+            QVERIFY2(!line.intersects(box), name);
+            QVERIFY2(figure.contains(box), name);
+            QVERIFY2(box.top() > 36, name);
+            QVERIFY2(box.width() >= QFontMetricsF(font).horizontalAdvance(QLatin1String(name)), name);
+        }
+        QVERIFY(d.alpha.left() > 490 && d.alpha.right() < 630);
+        QVERIFY(d.beta.left() > 90 && d.beta.right() < 230);
+    }
+
     void workedCase_data()
     {
         QTest::addColumn<QString>("units");

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "calc/movement/lowering_window.h"
@@ -32,6 +33,11 @@ LoweringWindow *openWindow() { return qobject_cast<LoweringWindow *>(showCalcula
 const QStringList english{"1=12.75", "2=0.375", "3=12", "4=52,000", "5=29,000,000", "6=0.3",
                           "7=2",     "8=800",   "9=60", "10=50",    "11=0.80",       "12=0"};
 const QStringList englishResults{"4,080", "1,885", "5,965", "191", "8,513", "27,122", "96.8"};
+
+// The worked example in Metric: 323.85 mm x 9.525 mm, bore 304.8 mm, 0.6096 m, 5.515806 MPa,
+// 15.5556 °C and 10 °C.
+const QStringList metricInputs{"1=323.85", "2=9.525", "3=304.8", "4=358.5",   "5=199,948.0", "6=0.3",
+                               "7=0.6096", "8=5.5158056", "9=15.5555556", "10=10", "11=0.80",   "12=0"};
 
 QList<QPointF> chartPoints(LoweringWindow *w) { return w->graph()->plot().curves.value(0).points; }
 
@@ -112,14 +118,45 @@ private slots:
         QVERIFY(points[19].y() < 0); // the curve hangs below the axis
     }
 
+    // The chart's trench length axis starts at station 0, where the profile does, and
+    // reaches its end: the stand-in point a hundredth left of station 0 widens it to no
+    // round step below. Ends: the placeholder's 350; the worked example's L = 190.739 ft,
+    // 190.739 × 0.3048 = 58.137 m in Metric; 3.72 ft lowered 0.001 ft.
+    void profileAxisFromStart_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<double>("end");
+        QTest::newRow("placeholder") << "English" << QStringList{} << 350.0;
+        QTest::newRow("English") << "English" << english << 190.739;
+        QTest::newRow("Metric") << "Metric" << metricInputs << 58.137;
+        QStringList shallow = english;
+        shallow[6] = QStringLiteral("7=0.001");
+        QTest::newRow("under one station") << "English" << shallow << 3.72;
+    }
+    void profileAxisFromStart()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, inputs);
+        QFETCH(double, end);
+        TestProgram program(units);
+        LoweringWindow *w = openWindow();
+        if (!inputs.isEmpty()) {
+            typePairs(w, inputs);
+            w->calculateButton()->click();
+            QVERIFY(program.messages.messages.isEmpty());
+        }
+        const auto *x = qobject_cast<const QValueAxis *>(w->graph()->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(x);
+        QCOMPARE(x->min(), 0.0);
+        QVERIFY2(x->max() >= end, qPrintable(QString::number(x->max())));
+    }
+
     // In Metric the stations stay 5 ft apart; a yield strength is read as whole MPa.
     void metric()
     {
         TestProgram program(QStringLiteral("Metric"));
         LoweringWindow *w = openWindow();
-        // 323.85 mm x 9.525 mm, bore 304.8 mm, 0.6096 m, 5.515806 MPa, 15.5556 °C and 10 °C.
-        const QStringList metricInputs{"1=323.85", "2=9.525", "3=304.8", "4=358.5",   "5=199,948.0", "6=0.3",
-                                       "7=0.6096", "8=5.5158056", "9=15.5555556", "10=10", "11=0.80",   "12=0"};
         typePairs(w, metricInputs);
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());

@@ -124,6 +124,41 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // The results sheet as the engineer reads it after each worked example: all 25 rows and
+    // both columns within the sheet's view, each caption and value wide enough for its
+    // text, and the columns where they stood before Calculate wrote the values.
+    void resultsSheetInView_data()
+    {
+        QTest::addColumn<bool>("twoSections");
+        QTest::newRow("defaults") << false;
+        QTest::newRow("two sections") << true;
+    }
+    void resultsSheetInView()
+    {
+        QFETCH(bool, twoSections);
+        TestProgram program;
+        OstrevoWindow *w = open();
+        QApplication::processEvents();
+        ResultsGrid *sheet = w->results();
+        const auto cellRect = [sheet](int row, int col) { return sheet->visualRect(sheet->model()->index(row - 1, col - 1)); };
+        const QList<QRect> before{cellRect(1, 1), cellRect(1, 2)};
+        if (twoSections)
+            typeTwoSections(w);
+        w->calculateButton()->click();
+        QApplication::processEvents();
+        QCOMPARE((QList<QRect>{cellRect(1, 1), cellRect(1, 2)}), before);
+        const QRect view = sheet->viewport()->rect();
+        for (int row = 1; row <= 25; ++row)
+            for (int col = 1; col <= 2; ++col) {
+                const QString where = QStringLiteral("row %1, column %2").arg(row).arg(col);
+                QVERIFY2(view.contains(cellRect(row, col)), qPrintable(where + QStringLiteral(" out of view")));
+                // A cell's text stands a few pixels in from either side.
+                const int text = sheet->fontMetrics().horizontalAdvance(sheet->cell(row, col)) + 6;
+                QVERIFY2(text <= cellRect(row, col).width(), qPrintable(where + QStringLiteral(" cut: ") + sheet->cell(row, col)));
+            }
+        QVERIFY(!sheet->cell(25, 2).isEmpty());
+    }
+
     // A letter in a filled section row is refused as a box is: a beep, the cell selected,
     // nothing computed. A row with an empty cell is no section.
     void sectionCells()
