@@ -838,6 +838,8 @@ struct CalculatorSpec {
     // The header's date box takes typing, and Save keeps the date as typed (a survey's date
     // with a note); otherwise only the opening and a restore write it.
     bool dateTakesTyping = false;
+    // The object name of the project header's frame, where the design names it otherwise.
+    QString headerFrameName = QStringLiteral("Frame8");
 
     const BoxSpec *box(int index) const
     {

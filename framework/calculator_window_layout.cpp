@@ -192,7 +192,7 @@ void CalculatorWindow::buildLayout()
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *headerFrame = new QGroupBox(this);
-    headerFrame->setObjectName(QStringLiteral("Frame8"));
+    headerFrame->setObjectName(spec_.headerFrameName);
     auto *hg = new QGridLayout(headerFrame);
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(headerFrame);

@@ -231,6 +231,29 @@ private slots:
         QVERIFY(o.at("Frame8").bottom() < o.at("SSTab1").top());
     }
 
+    // The header's frame bears the name its description gives, freeing the common name for
+    // a frame of rows; a description that names none keeps the common name.
+    void headerFrameNamedByItsDescription_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("headerName");
+        QTest::newRow("common name") << QString() << QStringLiteral("Frame8");
+        QTest::newRow("a name of its own") << QStringLiteral("FrameH") << QStringLiteral("FrameH");
+    }
+    void headerFrameNamedByItsDescription()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, headerName);
+        CalculatorSpec spec = framesSpec(true);
+        if (!named.isEmpty())
+            spec.headerFrameName = named;
+        Opened o(spec);
+        QCOMPARE(o.window->headerFrame()->objectName(), headerName);
+        QCOMPARE(o.window->findChildren<QGroupBox *>(headerName).size(), 1);
+        QCOMPARE(o.window->findChild<QGroupBox *>(QStringLiteral("Frame8")) != nullptr, named.isEmpty());
+        QVERIFY(o.window->findChild<QLineEdit *>(QStringLiteral("Text5(0)"))->parentWidget() == o.window->headerFrame());
+    }
+
     // A list that leads with its own caption: one line of its caption, the list, the host's
     // caption and the host's box, each control labelled by its own caption. Without it the
     // list stands alone between the host's caption place and its box, named by its pick.
