@@ -377,7 +377,7 @@ void CalculatorWindow::buildLayout()
     for (const BoxSpec &b : spec_.boxes)
         if (b.unitOfRow >= 0 && list(b.index)) {
             captions_.value(b.index)->hide();
-            placeBesideBox(b.unitOfRow, list(b.index));
+            placeBesideBox(b.unitOfRow, list(b.index), false, b.besideInFrame);
         }
     // Frames within the inputs frame stand below its rows as one column: every frame's list
     // or box column as wide as the widest, lists and boxes at its left edge, the spare width

@@ -363,6 +363,38 @@ private slots:
             QVERIFY(caption.right() < list.left() && list.right() < box.left());
     }
 
+    // A unit list of a box in a frame of the description: beside that box, in its frame,
+    // where the row says so (a result's unit beside the result); otherwise it keeps to the
+    // rows of the inputs.
+    void aUnitListBesideABoxOfAnotherFrame_data()
+    {
+        QTest::addColumn<bool>("inFrame");
+        QTest::newRow("beside the box in its frame") << true;
+        QTest::newRow("with the inputs") << false;
+    }
+    void aUnitListBesideABoxOfAnotherFrame()
+    {
+        QFETCH(bool, inFrame);
+        CalculatorSpec spec = framesSpec(true);
+        BoxSpec unit = makeBox(5, QStringLiteral("Flow unit"), QStringLiteral("Flow unit"));
+        unit.id = QStringLiteral("unit");
+        unit.rowKind = RowKind::List;
+        unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
+        unit.unitOfRow = 1;
+        unit.besideInFrame = inFrame;
+        spec.boxes << unit;
+        Opened o(spec);
+        const auto at = [&o](const QWidget *w) { return QRect(w->mapTo(o.window.get(), QPoint(0, 0)), w->size()); };
+        QWidget *list = o.window->list(5);
+        QCOMPARE(list->parentWidget()->objectName() == QStringLiteral("FrameB"), inFrame);
+        QVERIFY(!o.window->caption(5)->isVisible());
+        if (!inFrame)
+            return;
+        const QRect l = at(list), box = at(o.window->box(1)), caption = at(o.window->caption(1));
+        QVERIFY(l.top() < box.bottom() && l.bottom() > box.top());
+        QVERIFY(caption.right() < l.left() && l.right() < box.left());
+    }
+
     // A holder placed in a frame stands above that frame's rows where it heads them (a sketch
     // over the boxes it names), else below them; the frame's rows keep their order and lines,
     // and a block placed below the rows stays below them.
