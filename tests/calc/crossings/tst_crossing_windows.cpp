@@ -397,8 +397,8 @@ private slots:
 
     // The wheel and track load windows name their frames and report items as their layouts
     // do: the header's frame Frame3 beside the bending frame Frame8, each frame and item
-    // under a name of its own, the revision in its own label and Label50 the caption of the
-    // box before the trench width (wheel: the surface load, track: the trench width itself).
+    // under a name of its own, the revision in its own label and Label50 the caption of box
+    // 15 (wheel: the surface load) or box 16 (track: the trench width).
     void vehicleLoadNames_data()
     {
         QTest::addColumn<QString>("formId");
