@@ -309,6 +309,7 @@ struct BoxSpec {
     int unknownStoredPick = -1;
     // With besideRow: between caption and box in a frame of the description too, the list
     // sharing its box's frame (a velocity pick between the V caption and box), not on a line of its own.
+    // A unit list (unitOfRow) likewise stands beside its row's box in whatever frame holds it.
     bool besideInFrame = false;
     // A value kept in the column named by another pick (`columnPick`: a row's id, or a column
     // a component keeps): pick k stores and restores it in pickedColumns[k], with
@@ -879,6 +880,8 @@ struct CalculatorSpec {
     // The header's date box takes typing, and Save keeps the date as typed (a survey's date
     // with a note); otherwise only the opening and a restore write it.
     bool dateTakesTyping = false;
+    // The object name of the project header's frame, where the design names it otherwise.
+    QString headerFrameName = QStringLiteral("Frame8");
 
     const BoxSpec *box(int index) const
     {

@@ -176,4 +176,6 @@ struct ReportSpec {
     QList<int> pageBreaks;
     // Rules and pictures the layout draws, beside its texts.
     QList<ReportDrawing> drawings;
+    // Lines the layout holds hidden: their caption and value items, named, numbered and placed, print nothing.
+    QList<ReportRow> hiddenRows;
 };

@@ -120,6 +120,9 @@ report::Layout CalculatorLayout(const ReportSpec &s)
     }
     for (const ReportCaption &c : s.captions)
         l.items << label(c.item, c.name, c.text, c.box, true);
+    for (const ReportRow &r : s.hiddenRows)
+        l.items << label(r.captionItem, r.captionName, QString(), r.captionBox)
+                << report::textItem(r.valueItem, r.valueName, ItemKind::Field, QString(), r.valueBox);
     for (const ReportDrawing &d : s.drawings) {
         if (d.component < 0) {
             l.items << line(d.item, d.name, d.rule);

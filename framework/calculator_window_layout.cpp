@@ -192,7 +192,7 @@ void CalculatorWindow::buildLayout()
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *headerFrame = new QGroupBox(this);
-    headerFrame->setObjectName(QStringLiteral("Frame8"));
+    headerFrame->setObjectName(spec_.headerFrameName);
     auto *hg = new QGridLayout(headerFrame);
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(headerFrame);
@@ -377,7 +377,7 @@ void CalculatorWindow::buildLayout()
     for (const BoxSpec &b : spec_.boxes)
         if (b.unitOfRow >= 0 && list(b.index)) {
             captions_.value(b.index)->hide();
-            placeBesideBox(b.unitOfRow, list(b.index));
+            placeBesideBox(b.unitOfRow, list(b.index), false, b.besideInFrame);
         }
     // Frames within the inputs frame stand below its rows as one column: every frame's list
     // or box column as wide as the widest, lists and boxes at its left edge, the spare width

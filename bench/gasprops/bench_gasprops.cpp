@@ -76,6 +76,9 @@ void BM_WetAnalysisWindow(benchmark::State &state)
     CountingSink sink;
     platform::MessageSink *previous = platform::setMessageSink(&sink);
     ProgramState program(QDir::tempPath());
+    // No units store in the folder: the window opens its defaults, the composition among
+    // them, only under a units system it knows.
+    program.UnitsSystem = QStringLiteral("English");
     GasMixtureWindow window(program);
     window.open();
     window.valueBox(MixtureArray::BaseCondition, 2)->setText(QStringLiteral("14.96"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <memory>
 
 #include "framework/calculator_window.h"
 #include "framework/window_host.h"
@@ -59,10 +60,15 @@ struct Fixture {
     TestProgram program;
 };
 
+// Made on first use and ended by main while the application still stands: its windows
+// must not outlive it.
+std::unique_ptr<Fixture> made;
+
 Fixture &fixture()
 {
-    static Fixture f;
-    return f;
+    if (!made)
+        made = std::make_unique<Fixture>();
+    return *made;
 }
 
 void closeDialog()
@@ -120,5 +126,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    made.reset();
     return 0;
 }

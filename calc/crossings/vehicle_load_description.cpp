@@ -346,6 +346,8 @@ void commonRows(CalculatorSpec &s, bool wheel)
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.resultsFrameName = QStringLiteral("Frame2");
+    // The bending frame is Frame8: the header frame takes the wheel window's Frame3.
+    s.headerFrameName = QStringLiteral("Frame3");
     // The design's three columns: the header over the pipe selector and its picks; the pipe
     // and operational data; the results over the buttons. The bending frame heads the right
     // column of the wheel window and follows the data in the track window.
@@ -567,6 +569,7 @@ void reportFrame(ReportSpec &r, const char *layout, const char *title)
 void wheelReport(ReportSpec &r)
 {
     reportFrame(r, "rptWheelLoad", "Wheel Load Analysis");
+    r.revisionName = QStringLiteral("Label77");
     r.resultsBox = {1440, 8640, 3600, 270};
     r.notesBox = {7200, 9180, 3960, 3330};
     r.referencesBox = {1440, 13500, 9810, 630};
@@ -599,6 +602,7 @@ void wheelReport(ReportSpec &r)
 void trackReport(ReportSpec &r)
 {
     reportFrame(r, "rptTrackLoad", "Track Load Analysis");
+    r.revisionName = QStringLiteral("Label76");
     r.resultsBox = {1440, 7290, 3600, 270};
     r.notesBox = {1440, 11520, 9810, 1080};
     r.referencesBox = {1440, 12780, 9810, 630};

@@ -71,6 +71,14 @@ BoxSpec unitList(int index, const char *id, const char *control, int ofRow, cons
     return b;
 }
 
+// The unit of the flow found stands beside it in the results frame.
+BoxSpec resultUnitList()
+{
+    BoxSpec b = unitList(ReliefResultUnitList, "resultUnit", "cboUnits2", ReliefFound, "cbo_units_2");
+    b.besideInFrame = true;
+    return b;
+}
+
 CalculatorSpec makeReliefValve()
 {
     CalculatorSpec s;
@@ -119,6 +127,9 @@ CalculatorSpec makeReliefValve()
                     QStringLiteral("0.70"), QStringLiteral("0.65"), QStringLiteral("0.60")};
     kbList.width = 60;
     kbList.englishDefault = kbList.metricDefault = DefaultValue::number(0, {});
+    // On the line of the Kb box it fills, which keeps its caption; the list shows none.
+    kbList.besideRow = ReliefKb;
+    kbList.besideKeepsCaption = true;
 
     const QString kd = QStringLiteral("Kd - Effective Coefficient of Discharge");
     const QString kb = QStringLiteral("Kb - Capacity Correction Factor");
@@ -181,7 +192,7 @@ CalculatorSpec makeReliefValve()
               ""),
         regime,
         found,
-        unitList(ReliefResultUnitList, "resultUnit", "cboUnits2", ReliefFound, "cbo_units_2"),
+        resultUnitList(),
         cRow,
     };
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};

@@ -55,10 +55,19 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
     gas.reportCaption = QStringLiteral("%2");
     gas.reportPickRow = GasListRow;
     gas.reportCaptionUnpicked = GasGravityItem;
+    // The list stands as the gas box's caption: Label1(6) to Label1(8) caption the typed Z,
+    // the size and the computed Z.
+    gas.captionControl = QStringLiteral("lblGasValue");
     BoxSpec typedZ = inputRow(TypedZ, QStringLiteral("z"), QStringLiteral("Z - Compressibility Factor"), SameCaption,
                               quantity::factor, QStringLiteral("z_suction"), QStringLiteral("0.0000"));
     typedZ.hidden = true;
     typedZ.frame = QStringLiteral("Frame2");
+    typedZ.captionControl = QStringLiteral("Label1(6)");
+    BoxSpec size = sizeResult;
+    size.captionControl = QStringLiteral("Label1(7)");
+    BoxSpec computedZ = resultRow(ComputedZ, QStringLiteral("computedZ"), QStringLiteral("Z - Compressibility Factor"),
+                                  SameCaption, quantity::factor, QStringLiteral("0.0000"));
+    computedZ.captionControl = QStringLiteral("Label1(8)");
     return {
         withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
                               QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
@@ -86,9 +95,8 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
         gas,
         compressibilityOptionRow(OptionRow, QStringLiteral("Frame2")),
         typedZ,
-        sizeResult,
-        resultRow(ComputedZ, QStringLiteral("computedZ"), QStringLiteral("Z - Compressibility Factor"), SameCaption,
-                  quantity::factor, QStringLiteral("0.0000"))};
+        size,
+        computedZ};
 }
 
 // The flow as the rows give it in working units, and Z typed or estimated.

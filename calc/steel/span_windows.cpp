@@ -177,6 +177,12 @@ CalculatorSpec bendingWindow()
     r.captions = {{next, QStringLiteral("Label47"), QStringLiteral("FIXED ENDS SUPPORT:"), {2160, 6930, 3600, 270}},
                   {next + 1, QStringLiteral("Label48"), QStringLiteral("SIMPLE SUPPORT:"), {2160, 8280, 3600, 270}},
                   {next + 2, QStringLiteral("Label49"), QStringLiteral("CANTILEVER SUPPORT:"), {2160, 9630, 3600, 270}}};
+    // The unit weights' lines stand hidden on the modulus line: the layout keeps their items,
+    // which print nothing.
+    ReportSpec lines;
+    lines.stepRows({3, 4}, 5040, 0, {.firstLabel = 38, .firstField = 4, .place = [column](int) { return column; }});
+    lines.numberRows(next + 3);
+    r.hiddenRows = lines.rows;
     return s;
 }
 

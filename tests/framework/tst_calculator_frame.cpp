@@ -1242,6 +1242,22 @@ CalculatorSpec reportOfDrawings(bool drawn)
 CalculatorSpec drawnReportSpec() { return reportOfDrawings(true); }
 CalculatorSpec plainReportSpec() { return reportOfDrawings(false); }
 
+// The plain report with a line the layout holds hidden under the class caption.
+CalculatorSpec hiddenLineReportSpec()
+{
+    CalculatorSpec s = reportOfDrawings(false);
+    s.formId = QStringLiteral("frmHiddenLineReportFixture");
+    ReportRow hidden;
+    hidden.captionItem = 5003;
+    hidden.valueItem = 5004;
+    hidden.captionName = QStringLiteral("Label72");
+    hidden.valueName = QStringLiteral("Field9");
+    hidden.captionBox = {2160, 9360, 3600, 270};
+    hidden.valueBox = {5760, 9360, 1170, 270};
+    s.report.hiddenRows = {hidden};
+    return s;
+}
+
 CalculatorSpec typedDateSpec()
 {
     CalculatorSpec s = reportOfDrawings(false);
@@ -3600,6 +3616,47 @@ private slots:
         QCOMPARE(none->image.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(r.layout().find(5005)->kind, report::ItemKind::Line);
         QCOMPARE(r.layout().find(5005)->line, QLine(900, 15500, 11430, 15500));
+    }
+
+    // A line the layout holds hidden: its caption label and value field stand named at their
+    // places and print nothing, the printed lines unchanged; a layout without one has no such items.
+    void hiddenReportLinesPrintNothing_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("a hidden line") << true;
+        QTest::newRow("none") << false;
+    }
+    void hiddenReportLinesPrintNothing()
+    {
+        QFETCH(bool, hidden);
+        Fixture f(QStringLiteral("English"), hidden ? &kept<hiddenLineReportSpec>() : &kept<plainReportSpec>());
+        f.window->box(0)->setText(QStringLiteral("10"));
+        f.window->box(1)->setText(QStringLiteral("2"));
+        f.window->calculateButton()->click();
+        const report::Report r = FillCalculatorReport(*f.window);
+        for (const ReportRow &row : f.window->spec().report.rows) {
+            QCOMPARE(r.text(row.captionItem), f.window->reportCaption(row.box));
+            QCOMPARE(r.text(row.valueItem), f.window->reportValue(row.box));
+        }
+        const report::Item *caption = nullptr, *value = nullptr;
+        for (const report::Item &i : r.layout().items) {
+            if (i.name == QLatin1String("Label72"))
+                caption = &i;
+            if (i.name == QLatin1String("Field9"))
+                value = &i;
+        }
+        QCOMPARE(caption != nullptr, hidden);
+        QCOMPARE(value != nullptr, hidden);
+        if (!hidden)
+            return;
+        QCOMPARE(caption->number, 5003);
+        QCOMPARE(caption->kind, report::ItemKind::Label);
+        QCOMPARE(caption->box, QRect(2160, 9360, 3600, 270));
+        QCOMPARE(value->number, 5004);
+        QCOMPARE(value->kind, report::ItemKind::Field);
+        QCOMPARE(value->box, QRect(5760, 9360, 1170, 270));
+        QCOMPARE(r.text(5003), QString());
+        QCOMPARE(r.text(5004), QString());
     }
 
     // The date box takes typing where the description says so, and Save keeps it as typed;

@@ -231,6 +231,29 @@ private slots:
         QVERIFY(o.at("Frame8").bottom() < o.at("SSTab1").top());
     }
 
+    // The header's frame bears the name its description gives, freeing the common name for
+    // a frame of rows; a description that names none keeps the common name.
+    void headerFrameNamedByItsDescription_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("headerName");
+        QTest::newRow("common name") << QString() << QStringLiteral("Frame8");
+        QTest::newRow("a name of its own") << QStringLiteral("FrameH") << QStringLiteral("FrameH");
+    }
+    void headerFrameNamedByItsDescription()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, headerName);
+        CalculatorSpec spec = framesSpec(true);
+        if (!named.isEmpty())
+            spec.headerFrameName = named;
+        Opened o(spec);
+        QCOMPARE(o.window->headerFrame()->objectName(), headerName);
+        QCOMPARE(o.window->findChildren<QGroupBox *>(headerName).size(), 1);
+        QCOMPARE(o.window->findChild<QGroupBox *>(QStringLiteral("Frame8")) != nullptr, named.isEmpty());
+        QVERIFY(o.window->findChild<QLineEdit *>(QStringLiteral("Text5(0)"))->parentWidget() == o.window->headerFrame());
+    }
+
     // A list that leads with its own caption: one line of its caption, the list, the host's
     // caption and the host's box, each control labelled by its own caption. Without it the
     // list stands alone between the host's caption place and its box, named by its pick.
@@ -338,6 +361,38 @@ private slots:
         QCOMPARE(sameLine, inFrame);
         if (inFrame)
             QVERIFY(caption.right() < list.left() && list.right() < box.left());
+    }
+
+    // A unit list of a box in a frame of the description: beside that box, in its frame,
+    // where the row says so (a result's unit beside the result); otherwise it keeps to the
+    // rows of the inputs.
+    void aUnitListBesideABoxOfAnotherFrame_data()
+    {
+        QTest::addColumn<bool>("inFrame");
+        QTest::newRow("beside the box in its frame") << true;
+        QTest::newRow("with the inputs") << false;
+    }
+    void aUnitListBesideABoxOfAnotherFrame()
+    {
+        QFETCH(bool, inFrame);
+        CalculatorSpec spec = framesSpec(true);
+        BoxSpec unit = makeBox(5, QStringLiteral("Flow unit"), QStringLiteral("Flow unit"));
+        unit.id = QStringLiteral("unit");
+        unit.rowKind = RowKind::List;
+        unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
+        unit.unitOfRow = 1;
+        unit.besideInFrame = inFrame;
+        spec.boxes << unit;
+        Opened o(spec);
+        const auto at = [&o](const QWidget *w) { return QRect(w->mapTo(o.window.get(), QPoint(0, 0)), w->size()); };
+        QWidget *list = o.window->list(5);
+        QCOMPARE(list->parentWidget()->objectName() == QStringLiteral("FrameB"), inFrame);
+        QVERIFY(!o.window->caption(5)->isVisible());
+        if (!inFrame)
+            return;
+        const QRect l = at(list), box = at(o.window->box(1)), caption = at(o.window->caption(1));
+        QVERIFY(l.top() < box.bottom() && l.bottom() > box.top());
+        QVERIFY(caption.right() < l.left() && l.right() < box.left());
     }
 
     // A holder placed in a frame stands above that frame's rows where it heads them (a sketch

@@ -3,6 +3,7 @@
 // class writing the design factor and the safety factors with their captions, the soil
 // list writing the moduli in the units shown, the method's ranges with their messages in
 // both units systems, the physical domains of the inputs and the checks that compare them.
+// And the names the wheel and track load windows give their frames and report items.
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,8 +12,10 @@
 
 #include "calc/common/steel_pipe_selector.h"
 #include "calc/crossings/crossing_window.h"
+#include "calc/crossings/vehicle_load_description.h"
 #include "tests/calc/crossings/crossing_test_helpers.h"
 #include "tests/support/project_round.h"
+#include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
@@ -390,6 +393,40 @@ private slots:
         openProject(formId, QStringLiteral("Casing"));
         QTEST(w->selector()->standardOption()->isChecked(), "astm");
         QTEST(listNamed(w, "cboEFactor")->currentIndex(), "shown");
+    }
+
+    // The wheel and track load windows name their frames and report items as their layouts
+    // do: the header's frame Frame3 beside the bending frame Frame8, each frame and item
+    // under a name of its own, the revision in its own label and Label50 the caption of box
+    // 15 (wheel: the surface load) or box 16 (track: the trench width).
+    void vehicleLoadNames_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("revision");
+        QTest::addColumn<QString>("label50");
+        QTest::newRow("wheel") << "frmWheelLoad" << "Label77" << "Concentrated Surface Load [lbs.]";
+        QTest::newRow("track") << "frmTrackLoad" << "Label76" << "B - Trench Width [ft.]";
+    }
+    void vehicleLoadNames()
+    {
+        QFETCH(QString, formId);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        QCOMPARE(w->headerFrame()->objectName(), QStringLiteral("Frame3"));
+        QVERIFY(w->frame(QStringLiteral("Frame8"))->isAncestorOf(w->option(crossings::BendingOptionRow, 0)));
+        QStringList frames;
+        for (const QGroupBox *g : w->findChildren<QGroupBox *>())
+            if (!g->objectName().isEmpty())
+                frames << g->objectName();
+        QCOMPARE(namesGivenTwice(frames), QStringList());
+        const report::Report r = w->filledReport();
+        QStringList items;
+        for (const report::Item &i : r.layout().items)
+            items << i.name;
+        QCOMPARE(namesGivenTwice(items), QStringList());
+        QTEST(itemText(r, QStringLiteral("Label50")), "label50");
+        QFETCH(QString, revision);
+        QCOMPARE(itemText(r, revision), QStringLiteral("Revision: 10.0.0"));
     }
 };
 

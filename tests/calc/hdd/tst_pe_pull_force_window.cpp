@@ -208,6 +208,12 @@ private slots:
         w->box(7)->setText(QStringLiteral("238.5"));
         w->calculateButton()->click();
         QCOMPARE(verdicts(w), QStringList(4, QStringLiteral("FAIL")));
+        // Each verdict in bold beside its stress, under its own name.
+        for (int i = 0; i < 4; ++i) {
+            QLabel *verdict = w->resultLabel(hdd::kPullFirstVerdict + i);
+            QCOMPARE(verdict->objectName(), QStringLiteral("Label2(%1)").arg(i));
+            QVERIFY2(verdict->font().bold(), qPrintable(verdict->objectName()));
+        }
     }
 
     // No friction and no hydrokinetic pressure: every e^(nu angle) is 1, TA = 0,

@@ -75,6 +75,41 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // Each list stands on the line of the box it serves, in that box's frame, and no caption
+    // of a list shows: the flow units beside the flow given or found, the Kb list beside Kb.
+    void listsOnTheirBoxesLines_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("flowMode");
+        QTest::newRow("flow units, area option") << "cboUnits" << 3 << "Frame2" << false;
+        QTest::newRow("Kb") << "Combo1" << 5 << "Frame2" << false;
+        QTest::newRow("found flow units, flow option") << "cboUnits2" << 10 << "Frame3" << true;
+    }
+    void listsOnTheirBoxesLines()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, box);
+        QFETCH(QString, frame);
+        QFETCH(bool, flowMode);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        if (flowMode)
+            option(w, 2)->click();
+        QComboBox *l = listNamed(w, list);
+        QLineEdit *b = w->textBox(box);
+        QVERIFY(l->isVisible());
+        QVERIFY(w->findChild<QWidget *>(frame)->isAncestorOf(l));
+        QVERIFY(w->findChild<QWidget *>(frame)->isAncestorOf(b));
+        const QRect at(l->mapTo(w, QPoint(0, 0)), l->size()), boxAt(b->mapTo(w, QPoint(0, 0)), b->size());
+        QVERIFY(at.top() < boxAt.bottom() && at.bottom() > boxAt.top());
+        for (const QLabel *caption : w->findChildren<QLabel *>())
+            if (caption->isVisible())
+                QVERIFY2(caption->text() != QLatin1String("Flow unit") && caption->text() != QLatin1String("Kb"),
+                         qPrintable(caption->objectName()));
+    }
+
     // The worked examples, derived by hand beside the formulas' table test: k 1.27 gives
     // r 0.551 and C 344.127; 1000 SCF/min at 100 psig need 0.341 in² (0.379 with Kb 0.90);
     // 2 in² pass 5,862 SCF/min (351.7 MSCFH); 80 psig back pressure is subsonic, 0.470 in²

@@ -146,6 +146,37 @@ private slots:
         QVERIFY(!w->textBox(8)->text().isEmpty());
     }
 
+    // The typed Z, the size and the computed Z are captioned by Label1(6) to Label1(8), as the
+    // design names them: the gas list stands as the gas box's caption, and no Label1 name
+    // stands twice.
+    void captionNames_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("sizeCaption");
+        QTest::newRow("diameter") << Diameter << "Pipe Internal Diameter [in]";
+        QTest::newRow("velocity") << Velocity << "Gas Velocity [ft/min]";
+    }
+    void captionNames()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, sizeCaption);
+        TestProgram program(QStringLiteral("English"));
+        CalculatorWindow *w = open(formId);
+        const QList<std::pair<int, QString>> captions{
+            {7, "Label1(6)"}, {8, "Label1(7)"}, {9, "Label1(8)"}};
+        for (const auto &[row, name] : captions)
+            QCOMPARE(w->caption(row)->objectName(), name);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label1(6)"))->text(), QStringLiteral("Z - Compressibility Factor"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label1(7)"))->text(), sizeCaption);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label1(8)"))->text(), QStringLiteral("Z - Compressibility Factor"));
+        QStringList labels;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (l->objectName().startsWith(QLatin1String("Label1(")))
+                labels << l->objectName();
+        QCOMPARE(namesGivenTwice(labels), QStringList());
+        QVERIFY(!labels.contains(QStringLiteral("Label1(9)")));
+    }
+
     // Either option empties both results; a gas pick empties the gas box; Clear keeps the base.
     void reactions()
     {

@@ -332,7 +332,9 @@ private slots:
             "LabelTitle=Bending Stress and Deflection", "References=Reference: DOT Office of Vuzarizo Safety, Handbook",
             "Label35=Pipe Outside Diameter [in.]", "Field1=8.625", "Label40=Modulus of Elasticity [psi]", "Field6=29,000,000",
             "Label47=FIXED ENDS SUPPORT:", "Label41=Maximum Bending Stress [psi]", "Field7=2,721.7", "Label46=Maximum Deflection [ft.]",
-            "Field12=0.62", "Label49=CANTILEVER SUPPORT:", "Label50=Revision: 10.0.0"};
+            "Field12=0.62", "Label49=CANTILEVER SUPPORT:", "Label50=Revision: 10.0.0",
+            // The unit weights' lines, hidden in the layout: their items print nothing.
+            "Label38=", "Field4=", "Label39=", "Field5="};
         QTest::newRow("fluid") << Fluid << QStringList{
             "LabelTitle=Bending Stress in Pipe Caused by Fluid Flow Around Pipe", "Label34=RESULT OF CALCULATION:",
             "Label40=Bending Stress [psi]", "Field6=30,524", "Field1=62.4", "Label41=Revision: 10.0.0"};

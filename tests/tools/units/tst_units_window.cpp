@@ -610,7 +610,7 @@ private slots:
         QCOMPARE(box(w, "Text6")->text(), QStringLiteral("1E+22"));
     }
 
-    // Whatever a box is given, a press shows a number, a Part's text or a Part's message:
+    // Whatever a box is given, a press shows a number, the window's own text or its message:
     // never "inf", "nan" or an end of the program.
     void badInput_data()
     {
