@@ -838,6 +838,8 @@ struct CalculatorSpec {
     // The header's date box takes typing, and Save keeps the date as typed (a survey's date
     // with a note); otherwise only the opening and a restore write it.
     bool dateTakesTyping = false;
+    // Reopening a record holding no value for an input Calculate reads (an older build's row) empties the results.
+    bool resultsNeedStoredInputs = false;
 
     const BoxSpec *box(int index) const
     {
