@@ -3,6 +3,7 @@
 // the focus keeper and the names of indexed controls. Private to the window's sources.
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>

@@ -337,7 +337,17 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     for (const Reaction &r : spec_.reactions)
         focusEmptiedRow(r);
     restored();
-    if (spec_.storesInputsOnly) {
+    // Results stand only beside every input they were computed from.
+    const auto inputNotHeld = [&] {
+        for (int index : spec_.inputOrder) {
+            const BoxSpec *b = spec_.box(index);
+            const QString column = b && rowKept(index) ? keptAs(*b).column : QString();
+            if (!column.isEmpty() && record.value(column).isNull())
+                return true;
+        }
+        return false;
+    };
+    if (spec_.storesInputsOnly || (spec_.resultsNeedStoredInputs && inputNotHeld())) {
         clearResultBoxes();
         lockResultsPage(true);
     }

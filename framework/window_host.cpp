@@ -170,6 +170,14 @@ void registerWindow(const WindowEntry &e)
 
 bool isRegistered(const QString &name) { return entry(name) != nullptr; }
 
+QStringList registeredNames()
+{
+    QStringList names;
+    for (const WindowEntry &e : entries())
+        names << e.name;
+    return names;
+}
+
 // A dialog stands over the main window and keeps its input, as a dialog box does; it has no
 // minimise or maximise box.
 static void addDialog(QWidget *window, int topTwips, bool centred)

@@ -2,6 +2,7 @@
 // Child windows of the main window: each exists at most once, opens centred on the
 // screen's width at its own top position, and comes to the front when shown again.
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <functional>
 
@@ -57,6 +58,8 @@ struct WindowEntry {
 };
 void registerWindow(const WindowEntry &entry);
 bool isRegistered(const QString &name);
+// The class names of every registered window, in the order they were registered.
+QStringList registeredNames();
 // Shows the window (creating it when it is not open); nullptr when no such window is built.
 QWidget *show(const QString &name);
 

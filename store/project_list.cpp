@@ -18,7 +18,7 @@ const ListTable kListTables[] = {{StorePair::Projects, QStringLiteral("projects"
                                  {StorePair::Reports, QStringLiteral("projects")},
                                  {StorePair::Reports, QStringLiteral("projects_gas")}};
 
-void readListTable(StoreConnection &store, const ListTable &list, QList<ProjectListEntry> *entries)
+void readListTable(StoreConnection &store, const ListTable &list, UnitSystem units, QList<ProjectListEntry> *entries)
 {
     store.requireTable(list.table);
     QSqlQuery q(store.db());
@@ -34,7 +34,7 @@ void readListTable(StoreConnection &store, const ListTable &list, QList<ProjectL
     };
     while (store.next(q))
         entries->append({list.store, list.table, q.value(0).toLongLong(), q.value(1).toString(),
-                         intern(q.value(2).toString()), intern(q.value(3).toString())});
+                         intern(q.value(2).toString()), intern(q.value(3).toString()), units});
 }
 
 } // namespace
@@ -49,7 +49,7 @@ QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units,
                 if (list.store != pair)
                     continue;
                 try {
-                    readListTable(store, list, &entries);
+                    readListTable(store, list, units, &entries);
                 } catch (const StoreError &e) {
                     if (failures)
                         failures->append({e.file, e.what});

@@ -16,6 +16,7 @@ struct ProjectListEntry {
     QString name;       // project_name as saved
     QString tableName;  // as read from the store: checked against the registry before use
     QString formId;
+    UnitSystem units = UnitSystem::English; // the units system of the store it was read from
 };
 
 // Every list row of ProjectsStore "projects", then ReportsStore "projects" and

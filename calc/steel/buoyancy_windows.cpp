@@ -58,11 +58,15 @@ BoxSpec coatingListRow(const QStringList &coatings)
     return b;
 }
 
-// A unit weight of the pipe frame: its own box and caption outside the value boxes, not stored.
+// A unit weight of the pipe frame: its own box and caption outside the value boxes, stored
+// in `column` where one is named.
 BoxSpec unitWeight(int index, const char *id, const char *control, const char *caption, const QString &english,
-                   const QString &metric, const Quantity &q, const DefaultValue &englishDefault, const DefaultValue &metricDefault)
+                   const QString &metric, const Quantity &q, const DefaultValue &englishDefault, const DefaultValue &metricDefault,
+                   const char *column = nullptr)
 {
-    BoxSpec b = withDefaults(inputRow(index, QLatin1String(id), english, metric, q), englishDefault, metricDefault);
+    BoxSpec b = withDefaults(inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column),
+                                      englishDefault.mask),
+                             englishDefault, metricDefault);
     b.control = QLatin1String(control);
     b.captionControl = QLatin1String(caption);
     b.selectsAll = false;
@@ -73,10 +77,10 @@ BoxSpec unitWeight(int index, const char *id, const char *control, const char *c
 // The coating's unit weight stands in its own frame with the coating list, the frame's
 // caption naming it; both stand in the pipe frame below the water and concrete weights.
 BoxSpec coatingUnitWeight(const char *english, const char *metric, const Quantity &q, const DefaultValue &englishDefault,
-                          const DefaultValue &metricDefault)
+                          const DefaultValue &metricDefault, const char *column = nullptr)
 {
     BoxSpec b = unitWeight(CoatingWeightBox, "coatingUnitWeight", "Text4", "lblText4", QLatin1String(english) + Cube + "]",
-                           QLatin1String(metric) + Cube + "]", q, englishDefault, metricDefault);
+                           QLatin1String(metric) + Cube + "]", q, englishDefault, metricDefault, column);
     b.frame = QStringLiteral("Frame3");
     return b;
 }
@@ -172,7 +176,8 @@ CalculatorSpec coatingWindow()
         return inputRow(i, QLatin1String(id), english, metric, q, QLatin1String(column), QLatin1String(mask));
     };
     const BoxSpec coating = coatingUnitWeight("Corrosion Coating Density [lbs/ft", "Corrosion Coating Specific Weight [kN/m",
-                                              quantity::unitWeightKnM3, num(71.8, "0.0"), num(11.27, "0.00"));
+                                              quantity::unitWeightKnM3, num(71.8, "0.0"), num(11.27, "0.00"),
+                                              "corrosion_coating_density");
     const BoxSpec coatingList = coatingListRow({QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"),
                                                 QStringLiteral("Asphalt"), QStringLiteral("Somastic")});
     s.boxes = {
@@ -213,11 +218,11 @@ CalculatorSpec coatingWindow()
                quantity::forceKn, "###,###.00", "###,##0.000", "weight_per_joint"),
         unitWeight(WaterBox, "waterUnitWeight", "Text2", "Label4", QStringLiteral("Water Density [lbs/ft") + Cube + "]",
                    QStringLiteral("Water Specific Weight [kN/m") + Cube + "]", quantity::unitWeightKnM3, num(62.42, "0.00"),
-                   num(9.807, "0.00")),
+                   num(9.807, "0.00"), "water_density"),
         (unitWeight(ConcreteBox, "concreteUnitWeight", "Text3", "Label5(1)",
                            QStringLiteral("Concrete Coating Density [lbs/ft") + Cube + "]",
                            QStringLiteral("Concrete Specific Weight [kN/m") + Cube + "]", quantity::unitWeightKnM3, num(140, "0"),
-                           num(21.99, "0.00"))),
+                           num(21.99, "0.00"), "concrete_coating_density")),
         coatingList,
         coating,
     };
@@ -230,6 +235,9 @@ CalculatorSpec coatingWindow()
     s.resultBoxes = {5, 6, 7, 8, 9, 10, 11, 12, 13};
     // Save keeps the coating found: a window not yet calculated cannot be saved.
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    // The project keeps the three unit weights the coating was found with; a project kept
+    // without them reopens with no coating found, to be calculated again.
+    s.resultsNeedStoredInputs = true;
     s.reactions << Reaction::fillRows(CoatingList, {CoatingWeightBox},
                                       {{QStringLiteral("71.8")}, {QStringLiteral("71.8")}, {QStringLiteral("115.7")},
                                        {QStringLiteral("135.0")}},

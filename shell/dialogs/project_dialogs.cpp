@@ -62,7 +62,14 @@ static const CalculatorSpec *calculatorOf(const ProjectListEntry &entry)
 void FillProjectList(const ProgramState &program, ProjectListModel &list)
 {
     QList<ProjectListReadFailure> failures;
-    list.setEntries(readProjectList(program.folder(), program.units(), &failures));
+    QList<ProjectListEntry> entries = readProjectList(program.folder(), program.units(), &failures);
+    // A calculator that keeps its projects in the English store whatever the units, and
+    // reopens them from there, has them listed under Metric too.
+    if (program.units() != UnitSystem::English)
+        for (const ProjectListEntry &entry : readProjectList(program.folder(), UnitSystem::English, &failures))
+            if (const CalculatorSpec *spec = calculatorOf(entry); spec && spec->loadsFromEnglishStore)
+                entries << entry;
+    list.setEntries(std::move(entries));
     for (const ProjectListReadFailure &f : failures)
         reportStoreFailure(QStringLiteral("The list of projects could not be read completely."), StoreError{f.file, f.what});
 }
@@ -198,10 +205,10 @@ void OpenProjectDialog::openEntry(const ProjectListEntry &entry)
         return;
     }
     try {
-        if (calculatorRowCount(program_.folder(), entry, *spec, program_.units()) == 0) {
+        if (calculatorRowCount(program_.folder(), entry, *spec, entry.units) == 0) {
             program_.SelectedProjectName.clear();
             platform::showMessage(QStringLiteral("Project \"%1\" could not be opened: its calculation is missing from %2.")
-                                      .arg(entry.name, storeFileName(entry.store, program_.units())),
+                                      .arg(entry.name, storeFileName(entry.store, entry.units)),
                                   platform::Icon::Exclamation, kTitle);
             return;
         }
@@ -248,7 +255,7 @@ void DeleteProjectDialog::DeleteSelectedProject()
                                   platform::Icon::Information, kTitle);
         } else {
             try {
-                deleteProjectEntry(program_.folder(), picked_, *spec, program_.units());
+                deleteProjectEntry(program_.folder(), picked_, *spec, picked_.units);
             } catch (const StoreError &e) {
                 reportStoreFailure(QStringLiteral("The project was not deleted."), e);
             }

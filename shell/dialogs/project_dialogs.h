@@ -1,6 +1,7 @@
 #pragma once
-// "Open Project" and "Delete Project": the saved projects of the current units system,
-// one entry per list row, picked into a read-only name box.
+// "Open Project" and "Delete Project": the saved projects of the current units system (and,
+// under Metric, those a calculator keeps and reopens in the English store), one entry per
+// list row, picked into a read-only name box.
 #include <QAbstractListModel>
 #include <QWidget>
 
@@ -24,8 +25,9 @@ private:
     QList<ProjectListEntry> entries_;
 };
 
-// Fills the list with every list row of the stores of the current units system;
-// a store that cannot be read is reported and the others are listed.
+// Fills the list with every list row of the stores of the current units system, then the
+// English store's rows of calculators that reopen from it whatever the units; a store that
+// cannot be read is reported and the others are listed.
 void FillProjectList(const ProgramState &program, ProjectListModel &list);
 
 // The common frame of both dialogs: List1, Label1 "Project:", Text1, Command1, Command2.

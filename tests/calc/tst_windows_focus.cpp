@@ -1,14 +1,24 @@
 // Every window opens ready for typing: shown as the menus show it, in either units system,
 // the caret stands in the project name (or, without a header, at the first stop of the
 // Tab chain), and Tab runs on through the location and the notes. The windows whose own
-// order of Tab stops is given run through it as given.
+// order of Tab stops is given run through it as given. The shell's own windows that take
+// typed text (tools, dialogs, editors) open with the caret in one of their boxes.
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QtTest>
+#include <algorithm>
 
 #include "calc/calculators.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
+#include "framework/window_host.h"
+#include "shell/dialogs/store_windows.h"
+#include "shell/shell_windows.h"
 #include "shell/show_window.h"
 #include "tests/support/registry_rows.h"
 #include "tests/support/test_main.h"
@@ -49,6 +59,22 @@ QStringList names(const char *array, int first, int last)
     return list;
 }
 
+// A control the keys type into: an editable box, list, number field or notes.
+bool takesTyping(const QWidget *w)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *e = qobject_cast<const QTextEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *e = qobject_cast<const QPlainTextEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *e = qobject_cast<const QAbstractSpinBox *>(w))
+        return !e->isReadOnly();
+    if (const auto *e = qobject_cast<const QComboBox *>(w))
+        return e->isEditable();
+    return false;
+}
+
 const QStringList header{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
 
 } // namespace
@@ -56,7 +82,12 @@ const QStringList header{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"),
 class TestWindowsFocus : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerAllCalculators(); }
+    void initTestCase()
+    {
+        registerAllCalculators();
+        registerShellWindows();
+        registerStoreWindows();
+    }
 
     void opensInTheProjectName_data() { addEveryCalculatorInBothUnits(); }
     void opensInTheProjectName()
@@ -75,6 +106,61 @@ private slots:
         const QStringList expected{w->headerBox(0)->objectName(), w->headerBox(1)->objectName(),
                                    w->notesBox()->objectName()};
         QCOMPARE(tabStops(3), expected);
+    }
+
+    // A window the shell opens by name that has boxes to type into gives the keys to one of
+    // its controls at once, never to the bare window, where typed keys are lost; windows
+    // with nothing to type into (menus, viewers) are passed over.
+    void shellWindowsOpenInABox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("units");
+        for (const QString &name : WindowHost::registeredNames())
+            for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")})
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + units)) << name << units;
+    }
+    void shellWindowsOpenInABox()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        QWidget *w = showWindow(name);
+        QVERIFY(w);
+        const QList<QWidget *> controls = w->findChildren<QWidget *>();
+        if (std::none_of(controls.cbegin(), controls.cend(),
+                         [](const QWidget *c) { return c->isVisible() && c->isEnabled() && takesTyping(c); }))
+            return;
+        const auto onAControl = [w] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && focus != w && w->isAncestorOf(focus) && (focus->focusPolicy() & Qt::TabFocus);
+        };
+        QTRY_VERIFY2(onAControl(), qPrintable(focusName()));
+    }
+
+    // Digits typed as soon as the local atmospheric pressure opens give the pressure:
+    // 14.54 x (55096 - (5000 - 361)) / (55096 + (5000 - 361)) = 14.54 x 50457 / 59735
+    // = 12.28166 psia at 5000 ft; 1524 m is 5000 ft, and 12.28166 x 6.894757 = 84.679 kPa.
+    void localPressureTakesDigitsAtOnce_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pressure");
+        QTest::newRow("English") << "English" << "5000" << "12.282";
+        QTest::newRow("Metric") << "Metric" << "1524" << "84.679";
+    }
+    void localPressureTakesDigitsAtOnce()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, typed);
+        QFETCH(QString, pressure);
+        TestProgram program(units);
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        QWidget *w = showWindow(QStringLiteral("frmLocalPressure"));
+        QVERIFY(w);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), pressure);
     }
 
     // Windows whose Tab order is given stop at their controls in that order from the

@@ -79,6 +79,15 @@ CalculatorSpec lengthTimesAreaSpec()
 
 const CalculatorSpec &fixtureSpec() { return kept<lengthTimesAreaSpec>(); }
 
+// The same main whose stored volume stands only beside both inputs it was computed from.
+CalculatorSpec resultsNeedInputsSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmResultsNeedInputsFixture");
+    s.resultsNeedStoredInputs = true;
+    return s;
+}
+
 class FixtureWindow : public CalculatorWindow {
 public:
     using CalculatorWindow::CalculatorWindow;
@@ -1838,6 +1847,36 @@ private slots:
         QCOMPARE(f.messages.messages.size(), 1);
         QVERIFY(f.messages.lastText().startsWith(QStringLiteral("Frame fixture")));
         QVERIFY(f.messages.lastText().contains(QStringLiteral("Area [ft2]")));
+    }
+
+    // A record that holds no value for an input (none stored, or no column in an older
+    // table) reopens with no result where the window asks for its inputs stored; otherwise,
+    // and with every input held, the stored volume stands.
+    void resultsNeedTheirStoredInputs_data()
+    {
+        QTest::addColumn<bool>("needsInputs");
+        QTest::addColumn<QVariantHash>("record");
+        QTest::addColumn<QString>("volume");
+        const QVariantHash held{{"project_name_form", "Main 4"}, {"length", 12.0}, {"area", 2.5}, {"volume", 30.0}};
+        QVariantHash areaEmpty = held;
+        areaEmpty.insert(QStringLiteral("area"), QVariant());
+        QVariantHash areaNotKept = held;
+        areaNotKept.remove(QStringLiteral("area"));
+        QTest::newRow("asked, both held") << true << held << "30.0";
+        QTest::newRow("asked, area empty") << true << areaEmpty << "";
+        QTest::newRow("asked, no area column") << true << areaNotKept << "";
+        QTest::newRow("not asked, area empty") << false << areaEmpty << "30.0";
+        QTest::newRow("not asked, no area column") << false << areaNotKept << "30.0";
+    }
+    void resultsNeedTheirStoredInputs()
+    {
+        QFETCH(bool, needsInputs);
+        QFETCH(QVariantHash, record);
+        QFETCH(QString, volume);
+        Fixture f(QStringLiteral("English"), needsInputs ? &kept<resultsNeedInputsSpec>() : &fixtureSpec());
+        f.window->restoreRecord(record);
+        QCOMPARE(f.window->box(0)->text(), QStringLiteral("12.0"));
+        QCOMPARE(f.window->box(2)->text(), volume);
     }
 
     // A Metric entry reaches the formula in working units, and a working result is shown in

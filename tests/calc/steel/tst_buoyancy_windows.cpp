@@ -9,6 +9,8 @@
 
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
+#include "framework/registry.h"
+#include "store/schema.h"
 #include "tests/calc/steel/steel_test_helpers.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
@@ -365,6 +367,102 @@ private slots:
                  QStringLiteral("buoyancy_and_concrete_coating|frmBuoyancyAndConcreteCoating"));
         QVERIFY(again);
         QCOMPARE(boxPairs(again, restored), restored);
+    }
+
+    // The unit weights the coating was found with are kept with the project (sea water, a
+    // heavy concrete and the asphalt coating's weight here, none of them the opening's):
+    // reopened into a new window, or into the open one after other weights were typed there,
+    // they come back beside the coating found, and Calculate finds the same coating again.
+    // Their masks are the opening's English ones ("0.00", "0", "0.0"), keeping every digit
+    // stored: 25.9 kN/m3 of concrete comes back as "25.9", 18.17 of coating as "18.17".
+    void densitiesReopenWithTheProject_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("densities");
+        QTest::addColumn<bool>("intoOpenWindow");
+        const QStringList english = EnglishExample + QStringList{"14=64", "15=165", "16=115.7"};
+        const QStringList metric = MetricExample + QStringList{"14=10.05", "15=25.9", "16=18.17"};
+        const QStringList englishBack{"14=64.00", "15=165", "16=115.7"};
+        const QStringList metricBack{"14=10.05", "15=25.9", "16=18.17"};
+        QTest::newRow("English, new window") << "English" << english << englishBack << false;
+        QTest::newRow("English, open window") << "English" << english << englishBack << true;
+        QTest::newRow("Metric, new window") << "Metric" << metric << metricBack << false;
+        QTest::newRow("Metric, open window") << "Metric" << metric << metricBack << true;
+    }
+    void densitiesReopenWithTheProject()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, densities);
+        QFETCH(bool, intoOpenWindow);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Coating);
+        typePairs(w, typed);
+        w->calculateButton()->click();
+        const QStringList found = boxTexts(w, Results);
+        QVERIFY(!found.contains(QString()));
+        fillHeader(w, QStringLiteral("Crossing 5"));
+        w->save();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        if (intoOpenWindow)
+            typePairs(w, {"14=62", "15=140", "16=71.8"});
+        else
+            closeWindow(Coating);
+        CalculatorWindow *again = openProject(Coating, QStringLiteral("Crossing 5"));
+        QVERIFY(again);
+        QCOMPARE(boxPairs(again, densities), densities);
+        QVERIFY(!boxTexts(again, Results).contains(QString()));
+        again->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(boxTexts(again, Results), found);
+    }
+
+    // A project kept before its unit weights were: building the stores adds their columns to
+    // the old table and its row holds no value in them. It reopens with its inputs and no unit
+    // weights, and with no coating found, since none can be vouched for: the row's results
+    // are those of the English example, which it does not say were found with the opening's
+    // weights.
+    void projectKeptWithoutDensities_data()
+    {
+        QTest::addColumn<bool>("intoOpenWindow");
+        QTest::newRow("new window") << false;
+        QTest::newRow("open window") << true;
+    }
+    void projectKeptWithoutDensities()
+    {
+        QFETCH(bool, intoOpenWindow);
+        TestProgram program;
+        for (const char *column : {"water_density", "concrete_coating_density", "corrosion_coating_density"})
+            program.execute("Projects.mdb",
+                            QStringLiteral("ALTER TABLE buoyancy_and_concrete_coating DROP COLUMN %1").arg(QLatin1String(column)));
+        program.execute("Projects.mdb", "INSERT INTO projects (project_name, table_name, form_id) VALUES "
+                                        "('Old 1', 'buoyancy_and_concrete_coating', 'frmBuoyancyAndConcreteCoating')");
+        program.execute("Projects.mdb",
+                        "INSERT INTO buoyancy_and_concrete_coating (project_name_form, project_location, project_date, "
+                        "project_notes, nominal_outside_diameter, nominal_wall_thickness, design_specific_gravity_ratio, "
+                        "corrosion_coating_thickness, pipe_length, pipe_weight, total_volume, corrosion_coating_volume, "
+                        "concrete_coating_thickness, concrete_coating_volume, weight_of_pipe_in_air, "
+                        "weight_of_water_displaced, weight_of_submerged_pipe, weight_per_joint) VALUES ('Old 1', 'Station 4', "
+                        "'1/2/2026', '', 12.75, 0.375, 1.15, 12, 40, 49.56, 1.13, 0, 0.8, 0.24, 81.1, 70.5, 10.6, 3318.77)");
+        QString error;
+        QVERIFY2(buildProjectStores(program.folder(), CalculatorRegistry::instance().specs(), &error), qPrintable(error));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM pragma_table_info('buoyancy_and_concrete_coating') "
+                                                "WHERE name LIKE '%density'")
+                     .toInt(),
+                 3);
+        if (intoOpenWindow) {
+            CalculatorWindow *w = showCalculator(Coating);
+            typePairs(w, EnglishExample);
+            w->calculateButton()->click();
+            QVERIFY(!w->box(13)->text().isEmpty());
+        }
+        CalculatorWindow *again = openProject(Coating, QStringLiteral("Old 1"));
+        QVERIFY(again);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        const QStringList restored{"0=12.75", "1=0.375", "2=1.15", "3=12", "4=40.0", "14=", "15=", "16="};
+        QCOMPARE(boxPairs(again, restored), restored);
+        QCOMPARE(boxTexts(again, Results), emptyTexts(Results.size()));
     }
 
     void report()

@@ -110,6 +110,45 @@ private slots:
         QVERIFY(p.messages.messages.isEmpty());
     }
 
+    // Under Metric a calculator that keeps its projects in the English store and reopens
+    // them from there (the flume design) has them listed after the Metric store's, and each
+    // dialog acts on that English row. The English projects of other calculators stay
+    // unlisted: the gas mixture's, which also saves into the English store, reopens from the
+    // store of the units system and would open nothing.
+    void metricListsProjectsKeptInTheEnglishStore_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("open") << "frmOpenProject";
+        QTest::newRow("delete") << "frmDeleteProject";
+    }
+    void metricListsProjectsKeptInTheEnglishStore()
+    {
+        QFETCH(QString, dialog);
+        TestProgram p(QStringLiteral("Metric"));
+        saveProject(p, "MProjects.mdb", "projects", "Line 1", "agad", "frmAGAD", "diameter in Metric");
+        saveProject(p, kProjects, "projects", "Creek 3", "flume_design", "frmFlumeDesign", "flume at the creek");
+        saveProject(p, kProjects, "projects", "Mixture 2", "aga", "frmAGA", "mixture saved under Metric");
+        saveProject(p, kProjects, "projects", "Line 2", "agad", "frmAGAD", "diameter in English");
+        const Dialog d = show(dialog);
+        QVERIFY(d.window);
+        QCOMPARE(listTexts(d.list), QStringList({"Line 1", "Creek 3"}));
+        clickEntry(d.list, 1);
+        d.action->click();
+        if (dialog == "frmOpenProject") {
+            QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.lastText()));
+            CalculatorWindow *w = openCalculator("frmFlumeDesign");
+            QVERIFY(w);
+            QCOMPARE(w->headerBox(0)->text(), QStringLiteral("Creek 3"));
+            QCOMPARE(w->headerBox(1)->text(), QStringLiteral("flume at the creek"));
+            return;
+        }
+        QCOMPARE(p.messages.messages.size(), 1);
+        QCOMPARE(listTexts(d.list), QStringList({"Line 1"}));
+        QCOMPARE(storeCount(p, kProjects, "SELECT count(*) FROM flume_design"), 0);
+        QCOMPARE(storeCount(p, kProjects, "SELECT count(*) FROM projects"), 2);
+        QCOMPARE(storeCount(p, "MProjects.mdb", "SELECT count(*) FROM agad"), 1);
+    }
+
     void emptyStoresAndNothingPicked_data()
     {
         QTest::addColumn<QString>("dialog");
