@@ -26,8 +26,9 @@ constexpr Quantity wallInches = quantity::sameIn(Kind::Wall);
 constexpr Quantity strengthPsi = quantity::sameIn(Kind::Strength);
 constexpr Quantity pressurePsi = quantity::sameIn(Kind::GaugePressure);
 
-// The depth of the corroded area: the method's own checks judge a depth below zero or past
-// the wall, with their own messages, so the row takes any number.
+// The depth of the corroded area in the safe pressure window: the method's own check judges
+// a depth below its gauges' reach or past the wall, with its own message, so the row takes
+// any number.
 BoxSpec corrosionDepth(BoxSpec row)
 {
     row.domain = Domain::any();
@@ -175,9 +176,8 @@ CalculatorSpec allowableLengthWindow()
     s.topTwips = 100;
     s.alwaysEnglishStore = true;
     s.report.title = QStringLiteral("ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
-    s.boxes = {corrosionDepth(inputRow(0, QStringLiteral("depth"), QStringLiteral("Maximum depth of corroded area [in.]"), {},
-                                       quantity::sameIn(Kind::Depth), QStringLiteral("maximum_depth_of_corrosion"),
-                                       QStringLiteral("#,##0.0"))),
+    s.boxes = {inputRow(0, QStringLiteral("depth"), QStringLiteral("Maximum depth of corroded area [in.]"), {},
+                        quantity::sameIn(Kind::Depth), QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("#,##0.0")),
                inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe outside diameter [in.]"), {}, diameterInches,
                         QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.0")),
                inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal pipe wall thickness [in.]"), {}, wallInches,
@@ -187,6 +187,8 @@ CalculatorSpec allowableLengthWindow()
                                   QStringLiteral("#######.00"), {}, QStringLiteral("maximum_length_of_corrosion"),
                                   QStringLiteral("#,##0.00"), ColumnKind::Double))};
     threeInputsOneResult(&s);
+    // A pit through the wall is a hole, not corrosion to measure.
+    s.inputChecks << lessThanShareOf(QStringLiteral("depth"), QStringLiteral("wallThickness"), 1, 0);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const AllowableLengthResult a = allowableLength(in["depth"], in["outsideDiameter"], in["wallThickness"]);
         const QString title = platform::applicationTitle();
@@ -213,9 +215,6 @@ CalculatorSpec allowableLengthWindow()
             throw m;
         case Band::Outside: break;
         }
-        // Deeper than the wall: no length (.00); a negative depth: none at all.
-        if (a.depthRatio < 0)
-            return FormulaResults().setText(QStringLiteral("length"), QString());
         return FormulaResults().set(QStringLiteral("length"), a.length);
     };
     return s;

@@ -98,6 +98,7 @@ const QHash<QString, QStringList> &soundOverrides()
         {"frmBlowdownTime", {"3=4"}},
         // A pit of 40 % of a 0.25 in. wall in a 12.75 in. pipe.
         {"frmB31GP", {"0=0.1", "2=12.75"}},
+        {"frmB31GC", {"0=0.1"}},
         // A cathode and an anode of different geometry.
         {"frmOhmsLaw", {"2=1", "3=2"}},
         // 4 ft of cover over a 2 ft trench.
@@ -221,6 +222,29 @@ class TestInputDomains : public QObject {
 private slots:
     void initTestCase() { registerAllCalculators(); }
 
+    // Every input a calculation reads has a domain; only what the physics leaves unlimited
+    // (elevations, differences of temperature or pressure, applied stresses, plain numbers
+    // such as coordinates and exponents) takes any value.
+    void everyInputHasADomain()
+    {
+        using K = Quantity::Kind;
+        const QList<K> unlimited{K::Elevation, K::TemperatureDifference, K::PressureDifference, K::Stress, K::Number};
+        // A place along the line, behind the drain point as well as before it; a pit depth the
+        // method's own message judges below its gauges' reach.
+        const QStringList ownReason{QStringLiteral("frmCPAttenuation 6"), QStringLiteral("frmB31GP 0")};
+        QStringList undeclared;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            for (int row : s->inputOrder) {
+                const BoxSpec *b = s->box(row);
+                if (!b || b->result || b->rowKind != RowKind::Value)
+                    continue;
+                if (b->effectiveDomain().kind == Domain::Kind::Any && !unlimited.contains(b->quantity.kind)
+                    && !ownReason.contains(QStringLiteral("%1 %2").arg(s->formId).arg(row)))
+                    undeclared << QStringLiteral("%1 Text1(%2) %3").arg(s->formId).arg(row).arg(b->englishCaption);
+            }
+        QVERIFY2(undeclared.isEmpty(), qPrintable(QLatin1Char('\n') + undeclared.join(QLatin1Char('\n'))));
+    }
+
     void everyInputInsideItsDomain_data() { addEveryCalculatorInBothUnits(); }
     void everyInputInsideItsDomain()
     {
@@ -237,7 +261,9 @@ private slots:
         typeSound(w, sound);
         program.messages.clear();
         w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText() + QStringList(sound.values()).join(QLatin1Char(' '))));
+        // A method may say what it found beside its result (a pit's band), never refuse it.
+        QVERIFY2(program.messages.lastText() != QLatin1String("Input value(s) out of range !"),
+                 qPrintable(QStringList(sound.values()).join(QLatin1Char(' '))));
         QVERIFY2(!w->box(w->spec().resultBoxes.value(0))->text().isEmpty(), "the sound inputs gave no result");
         const QStringList soundResults = resultTexts(w);
 
@@ -268,12 +294,19 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 
-    // Inputs each inside its domain whose results the physics cannot give: the out-of-range
-    // message and no result, never the number nor a verdict beside it.
-    void impossibleResultsRefused_data()
+    // Inputs that contradict each other or pass a bound, and inputs each inside its domain
+    // whose results the physics cannot give: the out-of-range message and no result, never
+    // the number nor a verdict beside it. Over the typical 12.75 in. pipe of 0.25 in. wall.
+    void disagreeingInputsAndImpossibleResults_data()
     {
         QTest::addColumn<QString>("formId");
         QTest::addColumn<QStringList>("changed");
+        QTest::newRow("HDD operating stresses: a 30 in. wall") << "frmHDDOperatingStresses" << QStringList{"2=30"};
+        QTest::newRow("concrete coating: a 7 in. wall") << "frmBuoyancyAndConcreteCoating" << QStringList{"1=7"};
+        QTest::newRow("move pipe: a 7 in. wall") << "frmMovePipe" << QStringList{"2=7"};
+        QTest::newRow("flow bending: a 13 in. bore") << "frmBendingStress2" << QStringList{"2=13"};
+        QTest::newRow("PE tensile load: DR 0.5") << "frmATL_PE_GasPipe" << QStringList{"1=0.5"};
+        QTest::newRow("steel wall: design factor 5") << "frmWallThicknessSteel" << QStringList{"5=5"};
         // The worked example's pressure deflection is 0.0125 x 16.67 / (28,000 / (12 x 10³)) x 100
         // = 8.93 %; an apparent modulus of 100 psi gives 0.0125 x 16.67 / (100 / 12,000) x 100
         // = 2,500 %: the ring has collapsed long before.
@@ -286,7 +319,7 @@ private slots:
         // An operating pressure of 1e308 psi is out of range, not a MAOP message of 300 digits.
         QTest::newRow("maximum span: operating pressure 1e308") << "frmMaxPipeSpan" << QStringList{"0=1e308"};
     }
-    void impossibleResultsRefused()
+    void disagreeingInputsAndImpossibleResults()
     {
         QFETCH(QString, formId);
         QFETCH(QStringList, changed);

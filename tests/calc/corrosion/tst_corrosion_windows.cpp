@@ -135,10 +135,6 @@ private slots:
                                         << QStringList{" Pit depth 0 < 10%!" + info};
         QTest::newRow("length: repair") << "frmB31GC" << "English" << QStringList{"0=0.21", "1=12.75", "2=0.25"} << ".00"
                                         << QStringList{"Pipe should be repaired or replaced!|critical|" + programTitle};
-        QTest::newRow("length: through the wall") << "frmB31GC" << "English" << QStringList{"0=0.3", "1=12.75", "2=0.25"} << ".00"
-                                                  << QStringList{};
-        QTest::newRow("length: negative depth") << "frmB31GC" << "English" << QStringList{"0=-0.05", "1=12.75", "2=0.25"} << ""
-                                                << QStringList{};
         QTest::newRow("current") << "frmRateOfElectricalCurrent" << "English" << QStringList{"0=0.2", "1=0.5", "2=2"} << "0.15"
                                  << QStringList{};
         QTest::newRow("current reversed") << "frmRateOfElectricalCurrent" << "Metric" << QStringList{"0=-0.2", "1=-0.5", "2=2"}
@@ -196,6 +192,9 @@ private slots:
         QTest::newRow("length: negative diameter") << "frmB31GC" << QStringList{"1=-12.75"};
         QTest::newRow("length: negative depth and wall") << "frmB31GC" << QStringList{"0=-0.1", "2=-0.25"};
         QTest::newRow("length: depth 1e308") << "frmB31GC" << QStringList{"0=1e308"};
+        // A pit deeper than its wall is a hole, and a negative depth no pit: neither is measured.
+        QTest::newRow("length: through the wall") << "frmB31GC" << QStringList{"0=0.3", "2=0.25"};
+        QTest::newRow("length: negative depth") << "frmB31GC" << QStringList{"0=-0.05"};
         QTest::newRow("current: resistance 0") << "frmRateOfElectricalCurrent" << QStringList{"2=0"};
         QTest::newRow("current: -1e308 to 1e308") << "frmRateOfElectricalCurrent" << QStringList{"0=-1e308", "1=1e308"};
         QTest::newRow("resistivity: area 0") << "frmRelationshipRR" << QStringList{"2=0"};
@@ -305,9 +304,7 @@ private slots:
         w->box(box)->setText(text);
         w->calculateButton()->click();
         const QString result = w->box(resultBox(formId))->text();
-        // A negative depth ratio (a negative depth or wall) has no band: no length, no message.
-        const bool negativeRatio = formId == "frmB31GC" && box != 1 && text.trimmed().startsWith('-');
-        QVERIFY(program.messages.beeps > 0 || !program.messages.messages.isEmpty() || !result.isEmpty() || negativeRatio);
+        QVERIFY(program.messages.beeps > 0 || !program.messages.messages.isEmpty() || !result.isEmpty());
         for (const BoxSpec &b : w->spec().boxes) {
             const QString shown = w->box(b.index)->text().toLower();
             QVERIFY2(!shown.contains("inf") && !shown.contains("nan"), qPrintable(shown));
@@ -331,9 +328,10 @@ private slots:
             << QStringList{"maximum_depth_of_corrosion=0.08", "pipe_outside_diameter=12.75", "nominal_pipe_wall_thickness=0.375",
                            "maximum_length_of_corrosion=5.66"}
             << QStringList{"0=0.08", "1=12.75", "2=0.375", "3=5.66"};
-        QTest::newRow("length through the wall") << "frmB31GC" << "English" << QStringList{"0=0.3", "1=1,000", "2=0.25"} << "b31g_c"
+        // 0.21 / 0.25 = 84 % of the wall: repair, with no allowable length.
+        QTest::newRow("length to repair") << "frmB31GC" << "English" << QStringList{"0=0.21", "1=1,000", "2=0.25"} << "b31g_c"
             << QStringList{"pipe_outside_diameter=1000", "maximum_length_of_corrosion=0"}
-            << QStringList{"0=0.3", "1=1,000.0", "2=0.25", "3=0.00"};
+            << QStringList{"0=0.21", "1=1,000.0", "2=0.25", "3=0.00"};
         QTest::newRow("current") << "frmRateOfElectricalCurrent" << "English" << QStringList{"0=0", "1=1500", "2=0.5"}
             << "rate_of_electrical_current"
             << QStringList{"potential_difference_1=0", "potential_difference_2=1500", "total_resistance=0.5",
