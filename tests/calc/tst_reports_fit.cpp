@@ -1,8 +1,10 @@
 // Every report, filled as an engineer fills it, prints every word and digit whole: each
 // item's text, measured with its font at the size it is drawn, lies inside the item's box,
-// and no two items' texts cover one another.
+// and no two items' texts cover one another; each line's caption ends clear of its value.
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -71,6 +73,28 @@ QStringList fitFaults(const report::Report &r)
                 faults << QStringLiteral("%1 \"%2\" covers %3 \"%4\"")
                               .arg(itemName(r, placed[inks[a].placement].number), inks[a].text,
                                    itemName(r, placed[inks[b].placement].number), inks[b].text);
+    return faults;
+}
+
+// Each line's value read apart from its caption: the caption's ink ends the gutter short of
+// where the value's starts, one line of the report after the other.
+QStringList touchingValues(const report::Report &r, const ReportSpec &spec)
+{
+    QStringList faults;
+    QHash<int, QRectF> ink;
+    for (const report::TextPlacement &t : r.textPlacements())
+        if (!t.lines.isEmpty() && !t.lines.first().trimmed().isEmpty())
+            ink.insert(t.number, t.lineRect(0));
+    for (const ReportRow &row : spec.rows) {
+        if (row.valueItem == 0 || !ink.contains(row.captionItem) || !ink.contains(row.valueItem))
+            continue;
+        const QRectF caption = ink.value(row.captionItem), value = ink.value(row.valueItem);
+        if (caption.left() < value.left() && caption.right() + report::kGutter > value.left() + 0.01)
+            faults << QStringLiteral("%1 \"%2\" ends %3 twips from %4 \"%5\"")
+                          .arg(itemName(r, row.captionItem), r.text(row.captionItem))
+                          .arg(value.left() - caption.right())
+                          .arg(itemName(r, row.valueItem), r.text(row.valueItem));
+    }
     return faults;
 }
 
@@ -171,7 +195,20 @@ private slots:
         QList<report::Report> reports{w->filledReport()};
         if (auto *hdd = qobject_cast<HddWindow *>(w))
             reports << FillHddStressReport(*hdd);
+        const QStringList touching = touchingValues(w->filledReport(), w->spec().report);
+        QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
         for (const report::Report &r : std::as_const(reports)) {
+            // A picture of each page, to look at by eye: PLEXOR_REPORT_PICTURES names a folder.
+            if (const QString folder = qEnvironmentVariable("PLEXOR_REPORT_PICTURES"); !folder.isEmpty())
+                for (int page = 0; page < r.pageCount(); ++page) {
+                    QImage sheet(QSize(1224, 1584), QImage::Format_RGB32); // Letter at 0.1 pixel per twip
+                    sheet.fill(Qt::white);
+                    QPainter painter(&sheet);
+                    r.paint(painter, 0.1, page);
+                    painter.end();
+                    sheet.save(QStringLiteral("%1/%2-%3-%4.png").arg(folder, QString::fromLatin1(QTest::currentDataTag()),
+                                                                    r.layout().name).arg(page));
+                }
             const QStringList faults = fitFaults(r);
             QVERIFY2(faults.isEmpty(), qPrintable(r.layout().name + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
         }
