@@ -270,6 +270,8 @@ CalculatorSpec makeFlume()
                         QStringLiteral("Design Basis"), LiningPage, {});
     basis.rowKind = RowKind::Label;
     basis.result = true;
+    // A message line across the frame: its sentence widens no column of boxes.
+    basis.acrossFrame = true;
     s.boxes << option << storm << basis;
     const auto lining = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
         return row(i, QLatin1String(id), QStringLiteral("Text13(%1)").arg(i - AssumedVelocity),
