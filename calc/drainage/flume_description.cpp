@@ -650,6 +650,9 @@ CalculatorSpec makeFlume()
         {Velocity, 4105, 84, 4118, 43, 11250, 5760, 4590, 10350, 900},
         {RequiredArea, 4106, 85, 4119, 44, 11610, 5760, 4590, 10350, 900},
     };
+    // The right column's values line up on one x, where the roughness values stand: a value
+    // column staggered row by row reads as a column of captions.
+    constexpr int rightCaptions = 5760, rightValues = 10440, rightValueWidth = 900;
     for (const Line &l : lines) {
         ReportRow row;
         row.box = l.box;
@@ -662,7 +665,8 @@ CalculatorSpec makeFlume()
         row.captionOnly = l.valueItem == 0;
         if (l.valueItem != 0) {
             row.valueName = QStringLiteral("Field%1").arg(l.valueField);
-            row.valueBox = {l.valueLeft, l.top, l.valueWidth, 270};
+            row.valueBox = l.captionLeft == rightCaptions ? QRect{rightValues, l.top, rightValueWidth, 270}
+                                                          : QRect{l.valueLeft, l.top, l.valueWidth, 270};
         }
         r.rows << row;
     }

@@ -13,6 +13,7 @@
 #include "calc/calculators.h"
 #include "calc/hdd/hdd_stress_report.h"
 #include "calc/hdd/hdd_window.h"
+#include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 #include "platform/report/report.h"
@@ -171,6 +172,11 @@ private slots:
         example("PE pull force", "frmPE_PullForce", "English",
                 {"0=6.625", "1=0.602", "2=11", "3=0.955", "4=0.45", "5=28,200", "6=57,500", "7=1,100", "42=3", "8=30",
                  "9=12", "10=10", "11=100", "12=800", "43=10", "13=62.4", "14=1.5", "15=0.5", "16=0.3", "44=10"});
+        // The flume's lining worked by its own test: a full channel of 10 ft2 and 10 ft on a
+        // slope of 0.01 with n 0.03 under a storm of 20 ft3/sec, lined 2 ft wide.
+        example("flume lining", "frmFlumeDesign", "English",
+                {"0=4", "1=0.5", "2=0.5", "3=2", "40=10", "41=10", "42=0.01", "43=0.03", "77=20", "50=5", "52=2",
+                 "53=0.5", "54=0.5", "55=0.1", "60=0.015"});
         example("PE collapse", "frmPE_Collapse", "English",
                 {"0=12", "1=20", "2=62.4", "3=120", "4=0", "5=6.625", "6=11", "7=3", "8=28,000", "9=0.45", "10=200",
                  "11=0"});
@@ -212,6 +218,38 @@ private slots:
             const QStringList faults = fitFaults(r);
             QVERIFY2(faults.isEmpty(), qPrintable(r.layout().name + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
         }
+    }
+
+    // A column of captions with its values beside them: every value of the column starts at
+    // one x, so the eye runs down the values as down the captions.
+    void valueColumnsLineUp_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("captionsLeft"); // twips: where the column's captions start
+        QTest::newRow("flume, channel to tractive force") << "frmFlumeDesign" << 1170;
+        QTest::newRow("flume, roughness and lining") << "frmFlumeDesign" << 5760;
+    }
+    void valueColumnsLineUp()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, captionsLeft);
+        const CalculatorEntry *entry = CalculatorRegistry::instance().find(formId);
+        QVERIFY(entry);
+        const CalculatorSpec *spec = entry->spec;
+        const report::Layout layout = CalculatorLayout(spec->report);
+        QMap<int, QStringList> valuesByLeft;
+        for (const ReportRow &row : spec->report.rows) {
+            const report::Item *caption = layout.find(row.captionItem);
+            const report::Item *value = row.valueItem ? layout.find(row.valueItem) : nullptr;
+            QVERIFY(caption);
+            if (value && caption->box.left() == captionsLeft)
+                valuesByLeft[value->box.left()] << value->name;
+        }
+        QStringList starts;
+        for (auto it = valuesByLeft.cbegin(); it != valuesByLeft.cend(); ++it)
+            starts << QStringLiteral("%1: %2").arg(it.key()).arg(it.value().join(QLatin1Char(' ')));
+        QVERIFY(!starts.isEmpty());
+        QVERIFY2(starts.size() == 1, qPrintable(starts.join(QLatin1Char('\n'))));
     }
 };
 
