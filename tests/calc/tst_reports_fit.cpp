@@ -77,25 +77,37 @@ QStringList fitFaults(const report::Report &r)
     return faults;
 }
 
-// Each line's value read apart from its caption: the caption's ink ends the gutter short of
-// where the value's starts, one line of the report after the other.
-QStringList touchingValues(const report::Report &r, const ReportSpec &spec)
+// Texts side by side on a line read apart: a label's or field's ink ends the gutter short of
+// where the next one's on its line starts, so a caption never runs on into its value.
+QStringList runningOn(const report::Report &r)
 {
     QStringList faults;
-    QHash<int, QRectF> ink;
-    for (const report::TextPlacement &t : r.textPlacements())
-        if (!t.lines.isEmpty() && !t.lines.first().trimmed().isEmpty())
-            ink.insert(t.number, t.lineRect(0));
-    for (const ReportRow &row : spec.rows) {
-        if (row.valueItem == 0 || !ink.contains(row.captionItem) || !ink.contains(row.valueItem))
+    struct Ink {
+        int number;
+        QRectF rect;
+        QString text;
+    };
+    QList<Ink> inks;
+    for (const report::TextPlacement &t : r.textPlacements()) {
+        const report::Item *item = r.layout().find(t.number);
+        if (!item || (item->kind != report::ItemKind::Label && item->kind != report::ItemKind::Field))
             continue;
-        const QRectF caption = ink.value(row.captionItem), value = ink.value(row.valueItem);
-        if (caption.left() < value.left() && caption.right() + report::kGutter > value.left() + 0.01)
-            faults << QStringLiteral("%1 \"%2\" ends %3 twips from %4 \"%5\"")
-                          .arg(itemName(r, row.captionItem), r.text(row.captionItem))
-                          .arg(value.left() - caption.right())
-                          .arg(itemName(r, row.valueItem), r.text(row.valueItem));
+        for (qsizetype l = 0; l < t.lines.size(); ++l)
+            if (!t.lines[l].trimmed().isEmpty())
+                inks << Ink{t.number, t.lineRect(l), t.lines[l]};
     }
+    for (const Ink &a : std::as_const(inks))
+        for (const Ink &b : std::as_const(inks)) {
+            // On one line: each covers the middle of the other's height.
+            const bool oneLine = a.rect.top() < b.rect.center().y() && b.rect.center().y() < a.rect.bottom()
+                                 && b.rect.top() < a.rect.center().y() && a.rect.center().y() < b.rect.bottom();
+            if (a.number != b.number && oneLine && a.rect.left() < b.rect.left()
+                && a.rect.right() + report::kGutter > b.rect.left() + 0.01)
+                faults << QStringLiteral("%1 \"%2\" ends %3 twips from %4 \"%5\"")
+                              .arg(itemName(r, a.number), a.text)
+                              .arg(b.rect.left() - a.rect.right())
+                              .arg(itemName(r, b.number), b.text);
+        }
     return faults;
 }
 
@@ -201,8 +213,6 @@ private slots:
         QList<report::Report> reports{w->filledReport()};
         if (auto *hdd = qobject_cast<HddWindow *>(w))
             reports << FillHddStressReport(*hdd);
-        const QStringList touching = touchingValues(w->filledReport(), w->spec().report);
-        QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
         for (const report::Report &r : std::as_const(reports)) {
             // A picture of each page, to look at by eye: PLEXOR_REPORT_PICTURES names a folder.
             if (const QString folder = qEnvironmentVariable("PLEXOR_REPORT_PICTURES"); !folder.isEmpty())
@@ -215,7 +225,7 @@ private slots:
                     sheet.save(QStringLiteral("%1/%2-%3-%4.png").arg(folder, QString::fromLatin1(QTest::currentDataTag()),
                                                                     r.layout().name).arg(page));
                 }
-            const QStringList faults = fitFaults(r);
+            const QStringList faults = fitFaults(r) + runningOn(r);
             QVERIFY2(faults.isEmpty(), qPrintable(r.layout().name + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
         }
     }
