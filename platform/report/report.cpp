@@ -267,11 +267,8 @@ QRectF roomOnLine(const QList<Placed> &onPage, const Item &text)
 {
     const QRect own = text.box;
     const auto acrossLine = [&own](int top, int bottom) { return top < own.bottom() + 1 && bottom > own.top(); };
-    double right = own.right() + 1;
-    bool framed = false;
-    double frameRight = 0;
-    double nearest = 0;
-    bool hasNeighbour = false;
+    std::optional<double> nearest; // the left of the nearest item to the right
+    std::optional<double> frame;   // the right edge of the innermost item around it
     for (const Placed &p : onPage) {
         const Item &other = p.item;
         if (other.number == text.number || other.kind == ItemKind::Section)
@@ -286,21 +283,19 @@ QRectF roomOnLine(const QList<Placed> &onPage, const Item &text)
             if (other.box.isEmpty() || !acrossLine(other.box.top(), other.box.bottom() + 1))
                 continue;
             if (other.box.contains(own) && other.box != own) {
-                frameRight = framed ? qMin(frameRight, double(other.box.right() + 1)) : other.box.right() + 1;
-                framed = true;
+                frame = qMin(frame.value_or(other.box.right() + 1), double(other.box.right() + 1));
                 continue;
             }
             left = other.box.left();
         }
-        if (left <= own.left())
-            continue;
-        nearest = hasNeighbour ? qMin(nearest, left) : left;
-        hasNeighbour = true;
+        if (left > own.left())
+            nearest = qMin(nearest.value_or(left), left);
     }
-    if (hasNeighbour)
-        right = framed ? qMin(nearest - kGutter, frameRight) : nearest - kGutter;
-    else if (framed)
-        right = frameRight;
+    double right = own.right() + 1;
+    if (nearest)
+        right = *nearest - kGutter;
+    if (frame)
+        right = nearest ? qMin(right, *frame) : *frame;
     return QRectF(own.left(), own.top(), qMax(0.0, right - own.left()), own.height());
 }
 
