@@ -1,6 +1,7 @@
 // Every report, filled as an engineer fills it, prints every word and digit whole: each
 // item's text, measured with its font at the size it is drawn, lies inside the item's box,
-// and no two items' texts cover one another; each line's caption ends clear of its value.
+// and no two items' texts cover one another; texts side by side on a line keep a gutter
+// between them, and one drawn smaller than its size is drawn only as much smaller as it must.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -62,6 +63,21 @@ QStringList fitFaults(const report::Report &r)
                 faults << QStringLiteral("%1: \"%2\" is %3 twips wide in %4").arg(where, t.lines[l]).arg(width).arg(t.box.width());
             if (!t.lines[l].trimmed().isEmpty())
                 inks << Ink{p, t.lineRect(l), t.lines[l]};
+        }
+        // A caption or value drawn smaller than its item's size is drawn smaller just enough:
+        // a quarter point more (5 twips of pixel size) would not hold it and its blank in the
+        // room it was set in, or its line in the room's height. (A table's cells are drawn
+        // smaller all alike, with their rows.)
+        const report::Item *item = r.layout().find(t.number);
+        if (item && (item->kind == report::ItemKind::Label || item->kind == report::ItemKind::Field)
+            && t.lines.size() == 1 && t.font.pixelSize() < qRound(item->pointSize * 20)) {
+            QFont larger = t.font;
+            larger.setPixelSize(t.font.pixelSize() + 5);
+            const QFontMetricsF lfm(larger);
+            if (lfm.horizontalAdvance(t.lines.first()) + lfm.horizontalAdvance(QLatin1Char(' ')) <= t.box.width()
+                && lfm.lineSpacing() <= t.box.height() + 0.5)
+                faults << QStringLiteral("%1: \"%2\" drawn at %3 twips where %4 fit").arg(where, t.text)
+                              .arg(t.font.pixelSize()).arg(larger.pixelSize());
         }
         if (fm.lineSpacing() * double(t.lines.size()) > t.box.height() + 0.5)
             faults << QStringLiteral("%1: %2 lines of \"%3\" in %4 twips").arg(where).arg(t.lines.size()).arg(t.text).arg(t.box.height());
