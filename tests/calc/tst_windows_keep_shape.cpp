@@ -69,17 +69,21 @@ QStringList moved(const QHash<QString, QRect> &before, const QHash<QString, QRec
     return faults;
 }
 
-// "name=text" typed into a row's box by index ("3=1000") or into a box by object name.
+// A row's box by index ("3") or a box by object name ("Text12(0)").
+QLineEdit *boxNamed(CalculatorWindow *w, const QString &name)
+{
+    bool isIndex = false;
+    const int index = name.toInt(&isIndex);
+    return isIndex ? w->box(index) : w->findChild<QLineEdit *>(name);
+}
+
+// "name=text" typed into the box of that name.
 void typeNamed(CalculatorWindow *w, const QStringList &pairs)
 {
     for (const QString &p : pairs) {
-        const QString name = p.section(QLatin1Char('='), 0, 0);
-        const QString text = p.section(QLatin1Char('='), 1);
-        bool isIndex = false;
-        const int index = name.toInt(&isIndex);
-        QLineEdit *box = isIndex ? w->box(index) : w->findChild<QLineEdit *>(name);
-        QVERIFY2(box, qPrintable(name));
-        box->setText(text);
+        QLineEdit *box = boxNamed(w, p.section(QLatin1Char('='), 0, 0));
+        QVERIFY2(box, qPrintable(p));
+        box->setText(p.section(QLatin1Char('='), 1));
     }
 }
 
@@ -157,9 +161,7 @@ private slots:
         }
         QCoreApplication::processEvents();
         for (const QString &name : std::as_const(filled)) {
-            bool isIndex = false;
-            const int index = name.toInt(&isIndex);
-            const QLineEdit *box = isIndex ? w->box(index) : w->findChild<QLineEdit *>(name);
+            const QLineEdit *box = boxNamed(w, name);
             QVERIFY2(box && !box->text().isEmpty(), qPrintable(name + QStringLiteral(" stays empty")));
         }
         const QStringList faults = moved(before, shapeOf(w));
@@ -170,7 +172,8 @@ private slots:
                 if (w->pages())
                     w->pages()->setCurrentIndex(page);
                 QCoreApplication::processEvents();
-                w->grab().save(QStringLiteral("%1/%2-calculated-%3.png").arg(folder, QString::fromLatin1(QTest::currentDataTag())).arg(page));
+                const QString tag = QString::fromLatin1(QTest::currentDataTag());
+                w->grab().save(QStringLiteral("%1/%2-calculated-%3.png").arg(folder, tag).arg(page));
             }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
