@@ -28,6 +28,19 @@ StandardWallReference::StandardWallReference(const StandardWallReferenceConfig &
     layout->addWidget(caption_);
     layout->addWidget(list_);
     layout->addWidget(pick_);
+    // The window keeps room for the walls and the pick while they are out of sight, the
+    // caption as wide as it reads with a size of fractional inches, the list as wide as a
+    // wall of six characters and the pick as wide as the list: listed after Calculate, they
+    // take that room and move nothing the engineer is reading.
+    caption_->setMinimumWidth(caption_->fontMetrics().horizontalAdvance(config.captionText + QStringLiteral("00 0/0")));
+    list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list_->setMinimumContentsLength(6);
+    pick_->setMaximumWidth(list_->sizeHint().width());
+    for (QWidget *kept : {static_cast<QWidget *>(this), static_cast<QWidget *>(pick_)}) {
+        QSizePolicy policy = kept->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        kept->setSizePolicy(policy);
+    }
     hide();
     if (config.namedAtPress)
         connect(host, &CalculatorWindow::calculating, this, &StandardWallReference::nameSize);

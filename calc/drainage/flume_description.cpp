@@ -270,6 +270,8 @@ CalculatorSpec makeFlume()
                         QStringLiteral("Design Basis"), LiningPage, {});
     basis.rowKind = RowKind::Label;
     basis.result = true;
+    // A message line across the frame: its sentence widens no column of boxes.
+    basis.acrossFrame = true;
     s.boxes << option << storm << basis;
     const auto lining = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
         return row(i, QLatin1String(id), QStringLiteral("Text13(%1)").arg(i - AssumedVelocity),
@@ -648,6 +650,9 @@ CalculatorSpec makeFlume()
         {Velocity, 4105, 84, 4118, 43, 11250, 5760, 4590, 10350, 900},
         {RequiredArea, 4106, 85, 4119, 44, 11610, 5760, 4590, 10350, 900},
     };
+    // The right column's values line up on one x, where the roughness values stand: a value
+    // column staggered row by row reads as a column of captions.
+    constexpr int rightCaptions = 5760, rightValues = 10440, rightValueWidth = 900;
     for (const Line &l : lines) {
         ReportRow row;
         row.box = l.box;
@@ -660,7 +665,8 @@ CalculatorSpec makeFlume()
         row.captionOnly = l.valueItem == 0;
         if (l.valueItem != 0) {
             row.valueName = QStringLiteral("Field%1").arg(l.valueField);
-            row.valueBox = {l.valueLeft, l.top, l.valueWidth, 270};
+            row.valueBox = l.captionLeft == rightCaptions ? QRect{rightValues, l.top, rightValueWidth, 270}
+                                                          : QRect{l.valueLeft, l.top, l.valueWidth, 270};
         }
         r.rows << row;
     }

@@ -251,10 +251,11 @@ CalculatorSpec wallThicknessWindow()
     factors.designFactorCaption = QStringLiteral("Design Factor - F");
     factors.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
     factors.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
-    // The reference walls of the picked size, listed after the input checks; the side
-    // column stacks components upward, so listed first it stands below the selector.
+    // The reference walls of the picked size, listed after the input checks, under the
+    // inputs: the column beside them, the selector over the result, is the window's tallest.
     ComponentSpec walls;
     walls.kind = SteelStandardWallsKind;
+    walls.inputsColumn = ComponentSpec::InputsColumn::Below;
     walls.writes = {{QStringLiteral("size"), QStringLiteral("nominalSize")}};
     s.components = {walls,
                     pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, gradeRole, smysRole},

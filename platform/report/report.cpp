@@ -260,6 +260,61 @@ std::optional<Placed> placedOn(const Layout &layout, const Item &item, int page)
     return placed;
 }
 
+// The room a label's or field's text has across its line: from its box's left to a gutter
+// short of the nearest item to the right on the same line (a value, a picture, a rule across
+// it), else to the right edge of the item that frames it, else its own box's.
+QRectF roomOnLine(const QList<Placed> &onPage, const Item &text)
+{
+    const QRect own = text.box;
+    const auto acrossLine = [&own](int top, int bottom) { return top < own.bottom() + 1 && bottom > own.top(); };
+    std::optional<double> nearest; // the left of the nearest item to the right
+    std::optional<double> frame;   // the right edge of the innermost item around it
+    for (const Placed &p : onPage) {
+        const Item &other = p.item;
+        if (other.number == text.number || other.kind == ItemKind::Section)
+            continue;
+        double left = 0;
+        if (other.kind == ItemKind::Line) {
+            if (other.line.x1() != other.line.x2()
+                || !acrossLine(qMin(other.line.y1(), other.line.y2()), qMax(other.line.y1(), other.line.y2())))
+                continue;
+            left = other.line.x1();
+        } else {
+            if (other.box.isEmpty() || !acrossLine(other.box.top(), other.box.bottom() + 1))
+                continue;
+            if (other.box.contains(own) && other.box != own) {
+                frame = qMin(frame.value_or(other.box.right() + 1), double(other.box.right() + 1));
+                continue;
+            }
+            left = other.box.left();
+        }
+        if (left > own.left())
+            nearest = qMin(nearest.value_or(left), left);
+    }
+    double right = own.right() + 1;
+    if (nearest)
+        right = *nearest - kGutter;
+    if (frame)
+        right = nearest ? qMin(right, *frame) : *frame;
+    return QRectF(own.left(), own.top(), qMax(0.0, right - own.left()), own.height());
+}
+
+// A label's or field's text as set on its page: in its box where it fits there at its own
+// size; else in the room its line leaves it, so a long caption shrinks only as far as it must
+// to end before its value; and never past an item that starts within its box.
+TextPlacement placeOnLine(const QList<Placed> &onPage, const Item &i)
+{
+    const QRectF box(i.box);
+    const QRectF room = roomOnLine(onPage, i);
+    const Qt::Alignment top = Qt::AlignLeft | Qt::AlignTop;
+    if (room.width() < box.width())
+        return placeText(i.text, room, i.pointSize, i.bold, top);
+    TextPlacement inBox = placeText(i.text, box, i.pointSize, i.bold, top);
+    if (inBox.font.pixelSize() >= qRound(i.pointSize * 20) || room.width() == box.width())
+        return inBox;
+    return placeText(i.text, room, i.pointSize, i.bold, top);
+}
+
 } // namespace
 
 QRectF TextPlacement::lineRect(qsizetype line) const
@@ -402,21 +457,22 @@ QList<TextPlacement> Report::textPlacements(int page) const
     QList<TextPlacement> texts;
     if (page < 0 || page >= pageCount())
         return texts;
-    for (const Item &own : layout_.items) {
-        const std::optional<Placed> placed = placedOn(layout_, own, page);
-        if (!placed)
-            continue;
-        const Item &i = placed->item;
+    QList<Placed> onPage;
+    for (const Item &own : layout_.items)
+        if (const std::optional<Placed> placed = placedOn(layout_, own, page))
+            onPage << *placed;
+    for (const Placed &placed : std::as_const(onPage)) {
+        const Item &i = placed.item;
         if ((i.kind == ItemKind::Label || i.kind == ItemKind::Field) && !i.text.isEmpty()) {
             // A ruled box holds its text clear of its rules, as a table's cell does.
             if (i.border)
                 texts << placeText(i.text, QRectF(i.box).adjusted(kCellPadding, 0, -kCellPadding, 0), i.pointSize, i.bold,
                                     Qt::AlignLeft | Qt::AlignVCenter);
             else
-                texts << placeText(i.text, QRectF(i.box), i.pointSize, i.bold, Qt::AlignLeft | Qt::AlignTop);
+                texts << placeOnLine(onPage, i);
             texts.last().number = i.number;
         } else if (i.kind == ItemKind::Table) {
-            texts << cellPlacements(i, placed->tablePage);
+            texts << cellPlacements(i, placed.tablePage);
         }
     }
     return texts;

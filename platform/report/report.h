@@ -65,6 +65,9 @@ struct TextPlacement {
 // word, and so a number, is never broken; a text that still does not fit is drawn smaller
 // still. Every text stops a blank's width short of its box's right edge.
 constexpr double kFloorPointSize = 6;
+// Twips kept clear, beyond that blank, between a label's or field's text and the item beside
+// it on its line, so a caption never reads on into its value.
+constexpr int kGutter = 60;
 TextPlacement placeText(const QString &text, const QRectF &box, double pointSize, bool bold, Qt::Alignment alignment);
 
 // A label or field as a layout lists it: number, name, kind, design text and place.
@@ -107,7 +110,11 @@ public:
     // 1, or as many as the page breaks and the continuing tables need.
     int pageCount() const;
 
-    // Every label's, field's and table cell's text as the page draws it (pages from 0).
+    // Every label's, field's and table cell's text as the page draws it (pages from 0). A
+    // label's or field's text that does not fit its box at its size takes the room its line
+    // leaves it, up to a gutter short of the next item on the line (else to the edge of the
+    // item framing it), before it is drawn smaller; it never runs into an item that starts
+    // within its box.
     QList<TextPlacement> textPlacements(int page = 0) const;
 
     // Draws a page with (0,0) at the paper's corner; scale is device pixels per twip.

@@ -1,8 +1,11 @@
 // Every report, filled as an engineer fills it, prints every word and digit whole: each
 // item's text, measured with its font at the size it is drawn, lies inside the item's box,
-// and no two items' texts cover one another.
+// and no two items' texts cover one another; texts side by side on a line keep a gutter
+// between them, and one drawn smaller than its size is drawn only as much smaller as it must.
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -11,6 +14,7 @@
 #include "calc/calculators.h"
 #include "calc/hdd/hdd_stress_report.h"
 #include "calc/hdd/hdd_window.h"
+#include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 #include "platform/report/report.h"
@@ -60,6 +64,21 @@ QStringList fitFaults(const report::Report &r)
             if (!t.lines[l].trimmed().isEmpty())
                 inks << Ink{p, t.lineRect(l), t.lines[l]};
         }
+        // A caption or value drawn smaller than its item's size is drawn smaller just enough:
+        // a quarter point more (5 twips of pixel size) would not hold it and its blank in the
+        // room it was set in, or its line in the room's height. (A table's cells are drawn
+        // smaller all alike, with their rows.)
+        const report::Item *item = r.layout().find(t.number);
+        if (item && (item->kind == report::ItemKind::Label || item->kind == report::ItemKind::Field)
+            && t.lines.size() == 1 && t.font.pixelSize() < qRound(item->pointSize * 20)) {
+            QFont larger = t.font;
+            larger.setPixelSize(t.font.pixelSize() + 5);
+            const QFontMetricsF lfm(larger);
+            if (lfm.horizontalAdvance(t.lines.first()) + lfm.horizontalAdvance(QLatin1Char(' ')) <= t.box.width()
+                && lfm.lineSpacing() <= t.box.height() + 0.5)
+                faults << QStringLiteral("%1: \"%2\" drawn at %3 twips where %4 fit").arg(where, t.text)
+                              .arg(t.font.pixelSize()).arg(larger.pixelSize());
+        }
         if (fm.lineSpacing() * double(t.lines.size()) > t.box.height() + 0.5)
             faults << QStringLiteral("%1: %2 lines of \"%3\" in %4 twips").arg(where).arg(t.lines.size()).arg(t.text).arg(t.box.height());
     }
@@ -71,6 +90,40 @@ QStringList fitFaults(const report::Report &r)
                 faults << QStringLiteral("%1 \"%2\" covers %3 \"%4\"")
                               .arg(itemName(r, placed[inks[a].placement].number), inks[a].text,
                                    itemName(r, placed[inks[b].placement].number), inks[b].text);
+    return faults;
+}
+
+// Texts side by side on a line read apart: a label's or field's ink ends the gutter short of
+// where the next one's on its line starts, so a caption never runs on into its value.
+QStringList runningOn(const report::Report &r)
+{
+    QStringList faults;
+    struct Ink {
+        int number;
+        QRectF rect;
+        QString text;
+    };
+    QList<Ink> inks;
+    for (const report::TextPlacement &t : r.textPlacements()) {
+        const report::Item *item = r.layout().find(t.number);
+        if (!item || (item->kind != report::ItemKind::Label && item->kind != report::ItemKind::Field))
+            continue;
+        for (qsizetype l = 0; l < t.lines.size(); ++l)
+            if (!t.lines[l].trimmed().isEmpty())
+                inks << Ink{t.number, t.lineRect(l), t.lines[l]};
+    }
+    for (const Ink &a : std::as_const(inks))
+        for (const Ink &b : std::as_const(inks)) {
+            // On one line: each covers the middle of the other's height.
+            const bool oneLine = a.rect.top() < b.rect.center().y() && b.rect.center().y() < a.rect.bottom()
+                                 && b.rect.top() < a.rect.center().y() && a.rect.center().y() < b.rect.bottom();
+            if (a.number != b.number && oneLine && a.rect.left() < b.rect.left()
+                && a.rect.right() + report::kGutter > b.rect.left() + 0.01)
+                faults << QStringLiteral("%1 \"%2\" ends %3 twips from %4 \"%5\"")
+                              .arg(itemName(r, a.number), a.text)
+                              .arg(b.rect.left() - a.rect.right())
+                              .arg(itemName(r, b.number), b.text);
+        }
     return faults;
 }
 
@@ -147,6 +200,11 @@ private slots:
         example("PE pull force", "frmPE_PullForce", "English",
                 {"0=6.625", "1=0.602", "2=11", "3=0.955", "4=0.45", "5=28,200", "6=57,500", "7=1,100", "42=3", "8=30",
                  "9=12", "10=10", "11=100", "12=800", "43=10", "13=62.4", "14=1.5", "15=0.5", "16=0.3", "44=10"});
+        // The flume's lining worked by its own test: a full channel of 10 ft2 and 10 ft on a
+        // slope of 0.01 with n 0.03 under a storm of 20 ft3/sec, lined 2 ft wide.
+        example("flume lining", "frmFlumeDesign", "English",
+                {"0=4", "1=0.5", "2=0.5", "3=2", "40=10", "41=10", "42=0.01", "43=0.03", "77=20", "50=5", "52=2",
+                 "53=0.5", "54=0.5", "55=0.1", "60=0.015"});
         example("PE collapse", "frmPE_Collapse", "English",
                 {"0=12", "1=20", "2=62.4", "3=120", "4=0", "5=6.625", "6=11", "7=3", "8=28,000", "9=0.45", "10=200",
                  "11=0"});
@@ -172,9 +230,52 @@ private slots:
         if (auto *hdd = qobject_cast<HddWindow *>(w))
             reports << FillHddStressReport(*hdd);
         for (const report::Report &r : std::as_const(reports)) {
-            const QStringList faults = fitFaults(r);
+            // A picture of each page, to look at by eye: PLEXOR_REPORT_PICTURES names a folder.
+            if (const QString folder = qEnvironmentVariable("PLEXOR_REPORT_PICTURES"); !folder.isEmpty())
+                for (int page = 0; page < r.pageCount(); ++page) {
+                    QImage sheet(QSize(1224, 1584), QImage::Format_RGB32); // Letter at 0.1 pixel per twip
+                    sheet.fill(Qt::white);
+                    QPainter painter(&sheet);
+                    r.paint(painter, 0.1, page);
+                    painter.end();
+                    sheet.save(QStringLiteral("%1/%2-%3-%4.png").arg(folder, QString::fromLatin1(QTest::currentDataTag()),
+                                                                    r.layout().name).arg(page));
+                }
+            const QStringList faults = fitFaults(r) + runningOn(r);
             QVERIFY2(faults.isEmpty(), qPrintable(r.layout().name + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
         }
+    }
+
+    // A column of captions with its values beside them: every value of the column starts at
+    // one x, so the eye runs down the values as down the captions.
+    void valueColumnsLineUp_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("captionsLeft"); // twips: where the column's captions start
+        QTest::newRow("flume, channel to tractive force") << "frmFlumeDesign" << 1170;
+        QTest::newRow("flume, roughness and lining") << "frmFlumeDesign" << 5760;
+    }
+    void valueColumnsLineUp()
+    {
+        QFETCH(QString, formId);
+        QFETCH(int, captionsLeft);
+        const CalculatorEntry *entry = CalculatorRegistry::instance().find(formId);
+        QVERIFY(entry);
+        const CalculatorSpec *spec = entry->spec;
+        const report::Layout layout = CalculatorLayout(spec->report);
+        QMap<int, QStringList> valuesByLeft;
+        for (const ReportRow &row : spec->report.rows) {
+            const report::Item *caption = layout.find(row.captionItem);
+            const report::Item *value = row.valueItem ? layout.find(row.valueItem) : nullptr;
+            QVERIFY(caption);
+            if (value && caption->box.left() == captionsLeft)
+                valuesByLeft[value->box.left()] << value->name;
+        }
+        QStringList starts;
+        for (auto it = valuesByLeft.cbegin(); it != valuesByLeft.cend(); ++it)
+            starts << QStringLiteral("%1: %2").arg(it.key()).arg(it.value().join(QLatin1Char(' ')));
+        QVERIFY(!starts.isEmpty());
+        QVERIFY2(starts.size() == 1, qPrintable(starts.join(QLatin1Char('\n'))));
     }
 };
 

@@ -466,8 +466,9 @@ private slots:
         QVERIFY(!referenceOf(w)->isVisibleTo(w));
     }
 
-    // The reference frame makes the window taller: its frame grows with it, so the
-    // buttons and the result stay inside, and shrinks back when the frame goes.
+    // The window keeps room for the reference frame from its opening: the frame appears
+    // inside it, the buttons and the result where they were, and the window keeps its size
+    // when the frame comes and when it goes.
     void referenceFrameInsideTheWindow()
     {
         TestProgram program;
@@ -480,9 +481,12 @@ private slots:
             return sub->rect().contains(QRect(part->mapTo(sub, QPoint(0, 0)), part->size()));
         };
         typePairs(w, goodInputs("frmWallThicknessSteel"));
+        const QPoint calculateAt = w->calculateButton()->mapTo(sub, QPoint(0, 0));
         w->calculateButton()->click();
         QVERIFY(referenceOf(w)->isVisibleTo(w));
-        QTRY_VERIFY(sub->height() >= opened.height() + referenceOf(w)->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(sub->size(), opened);
+        QCOMPARE(w->calculateButton()->mapTo(sub, QPoint(0, 0)), calculateAt);
         for (QWidget *part : std::initializer_list<QWidget *>{w->saveButton(), w->reportButton(), w->calculateButton(),
                                                                w->box(8), referenceOf(w), w})
             QVERIFY2(inside(part), qPrintable(part->objectName()));

@@ -364,6 +364,79 @@ private slots:
         QCOMPARE(inkIn(page, QRectF(box.left() - 200, box.bottom() + 30, box.width() + 400, 600)), 0);
     }
 
+    // A caption's room runs along its line to a gutter short of its value, or to the frame
+    // around it where nothing stands beside it: a caption that fits its own box, or that
+    // room, keeps its size; one that does not is drawn smaller just enough to end a blank
+    // short of the gutter; a value that starts within the caption's box stops the caption
+    // before it.
+    // Places are fractions of the caption's width at 9 pt from its left.
+    void captionTakesTheRoomOfItsLine_data()
+    {
+        QTest::addColumn<double>("boxAt9");    // the caption's own box
+        QTest::addColumn<double>("valueAt9");  // where its value starts; 0: no value
+        QTest::addColumn<double>("frameAt9");  // where the frame around it ends; 0: no frame
+        QTest::addColumn<double>("points");    // the size it keeps; 0: shrunk just enough
+        QTest::newRow("fits its box") << 1.1 << 1.5 << 0.0 << 9.0;
+        QTest::newRow("fits the room up to its value") << 0.6 << 1.5 << 0.0 << 9.0;
+        QTest::newRow("fits the room up to its frame") << 0.6 << 0.0 << 1.5 << 9.0;
+        QTest::newRow("value nearer than the frame") << 0.6 << 0.8 << 1.5 << 0.0;
+        QTest::newRow("needs more than its line has") << 0.5 << 0.8 << 0.0 << 0.0;
+        QTest::newRow("value within its box") << 1.1 << 0.8 << 0.0 << 0.0;
+        // 1.02: the box, ending where the value starts, holds the text and its blank (under a
+        // fiftieth of this caption, 57 of some 4,300 twips) but not the 60-twip gutter too, so
+        // the caption is drawn a little smaller.
+        QTest::newRow("box ending at its value") << 1.02 << 1.02 << 0.0 << 0.0;
+    }
+    void captionTakesTheRoomOfItsLine()
+    {
+        QFETCH(double, boxAt9);
+        QFETCH(double, valueAt9);
+        QFETCH(double, frameAt9);
+        QFETCH(double, points);
+        const QString caption = QStringLiteral("Maximum Allowable Operating Pressure [psig]");
+        const double at9 = metricsAt(9).horizontalAdvance(caption);
+        const int left = 1440;
+        const auto x = [&](double fraction) { return left + int(at9 * fraction); };
+        report::Layout l;
+        if (frameAt9 > 0)
+            l.items << item(1, ItemKind::Label, {720, 720, x(frameAt9) - 720, 2880});
+        Item label = item(2, ItemKind::Label, {left, 1440, x(boxAt9) - left, 270});
+        label.text = caption;
+        l.items << label;
+        if (valueAt9 > 0) {
+            Item value = item(3, ItemKind::Field, {x(valueAt9), 1440, 1170, 270});
+            value.text = QStringLiteral("1,440");
+            l.items << value;
+        }
+        report::Report r(l);
+        const QList<report::TextPlacement> placed = r.textPlacements();
+        const report::TextPlacement &t = placed.first();
+        QCOMPARE(t.number, 2);
+        QCOMPARE(t.lines, QStringList{caption});
+        const double drawn = t.font.pixelSize() / 20.0;
+        // The room: up to the gutter before the value, else the frame, else the box; the text
+        // and a blank after it fit there, and a quarter point more would not.
+        const int roomRight = valueAt9 > 0 ? x(valueAt9) - report::kGutter : frameAt9 > 0 ? x(frameAt9) : x(boxAt9);
+        const auto needs = [&caption](double size) {
+            const QFontMetricsF fm = metricsAt(size);
+            return fm.horizontalAdvance(caption) + fm.horizontalAdvance(QLatin1Char(' '));
+        };
+        if (points > 0) {
+            QCOMPARE(drawn, points);
+        } else {
+            QVERIFY2(drawn < 9, qPrintable(QString::number(drawn)));
+            QVERIFY2(needs(drawn + 0.25) > roomRight - left, qPrintable(QString::number(drawn)));
+        }
+        QVERIFY(needs(drawn) <= roomRight - left + 0.01);
+        // Its ink ends a blank and the gutter short of its value's.
+        if (valueAt9 > 0) {
+            const report::TextPlacement &v = placed.last();
+            QCOMPARE(v.number, 3);
+            QVERIFY(t.lineRect(0).right() + QFontMetricsF(t.font).horizontalAdvance(QLatin1Char(' ')) + report::kGutter
+                    <= v.lineRect(0).left() + 0.01);
+        }
+    }
+
     // A cell's text too wide for its column is drawn smaller, inside the cell's rules.
     void cellTextFitsItsCell()
     {

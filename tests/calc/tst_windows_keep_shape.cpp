@@ -1,0 +1,183 @@
+// Every window keeps its size and its places when Calculate fills it: a result, a sentence
+// or a reference list that appears takes room the window already holds, so no frame, box or
+// button the engineer is reading or about to click moves under the pointer.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "calc/calculators.h"
+#include "framework/calculator_window.h"
+#include "framework/registry.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_program.h"
+#include "tests/support/window_geometry.h"
+
+namespace {
+
+bool isPlacedControl(const QWidget *c)
+{
+    return qobject_cast<const QGroupBox *>(c) || qobject_cast<const QLineEdit *>(c) ||
+           qobject_cast<const QComboBox *>(c) || qobject_cast<const QAbstractButton *>(c) ||
+           qobject_cast<const QTextEdit *>(c);
+}
+
+// The window's size and the place of every frame, box, list and button it shows, page by
+// page, by "page/name" (a name met twice on a page counts on: "page/name#2").
+QHash<QString, QRect> shapeOf(CalculatorWindow *w)
+{
+    QHash<QString, QRect> shape;
+    shape.insert(QStringLiteral("window size"), QRect(QPoint(), w->size()));
+    QTabWidget *pages = w->pages();
+    const int current = pages ? pages->currentIndex() : 0;
+    for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+        if (pages) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+        }
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (c->objectName().isEmpty() || !c->isVisible() || !isPlacedControl(c))
+                continue;
+            QString key = QStringLiteral("%1/%2").arg(page).arg(c->objectName());
+            for (int n = 2; shape.contains(key); ++n)
+                key = QStringLiteral("%1/%2#%3").arg(page).arg(c->objectName()).arg(n);
+            shape.insert(key, placeIn(w, c));
+        }
+    }
+    if (pages) {
+        pages->setCurrentIndex(current);
+        QCoreApplication::processEvents();
+    }
+    return shape;
+}
+
+QString describe(const QRect &r) { return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
+
+// What stood before and stands after in another place or size; a control that appears
+// after is no fault, it takes room kept for it.
+QStringList moved(const QHash<QString, QRect> &before, const QHash<QString, QRect> &after)
+{
+    QStringList faults;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.contains(it.key()) && after.value(it.key()) != it.value())
+            faults << QStringLiteral("%1: %2, then %3").arg(it.key(), describe(it.value()), describe(after.value(it.key())));
+    faults.sort();
+    return faults;
+}
+
+// A row's box by index ("3") or a box by object name ("Text12(0)").
+QLineEdit *boxNamed(CalculatorWindow *w, const QString &name)
+{
+    bool isIndex = false;
+    const int index = name.toInt(&isIndex);
+    return isIndex ? w->box(index) : w->findChild<QLineEdit *>(name);
+}
+
+// "name=text" typed into the box of that name.
+void typeNamed(CalculatorWindow *w, const QStringList &pairs)
+{
+    for (const QString &p : pairs) {
+        QLineEdit *box = boxNamed(w, p.section(QLatin1Char('='), 0, 0));
+        QVERIFY2(box, qPrintable(p));
+        box->setText(p.section(QLatin1Char('='), 1));
+    }
+}
+
+} // namespace
+
+class TestWindowsKeepShape : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerAllCalculators(); }
+
+    void keepsShapeAfterCalculate_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");   // "box=text" pairs typed before Calculate
+        QTest::addColumn<QStringList>("presses"); // the buttons pressed; none: "Calculate"
+        QTest::addColumn<QStringList>("filled");  // boxes the presses must fill, so the check has teeth
+        // Every window as it opens: what its opening values compute, or the message that
+        // refuses them.
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            for (const char *units : {"English", "Metric"})
+                QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + QLatin1String(units)))
+                    << s->formId << QString::fromLatin1(units) << QStringList() << QStringList() << QStringList();
+        const auto example = [](const char *name, const char *formId, const char *units, const QStringList &typed,
+                                const QStringList &presses, const QStringList &filled) {
+            QTest::newRow(name) << QString::fromLatin1(formId) << QString::fromLatin1(units) << typed << presses << filled;
+        };
+        // A 24 in. X52 line at 1000 psig, F 0.5: 24 x 1000 / (2 x 52000 x 0.5) = 0.4615 in.,
+        // and the standard walls of the 24 in. size listed beside it.
+        const QStringList wall{"0= 24", "1=24", "2=1000", "3=X52", "4=52000", "5=0.5", "6=1.0", "7=1.0"};
+        example("station wall", "frmCompressorStationPipeWall", "English", wall, {}, {"8"});
+        example("steel wall", "frmWallThicknessSteel", "English", wall, {}, {"8"});
+        example("station wall, metric", "frmCompressorStationPipeWall", "Metric",
+                {"1=609.6", "2=6.895", "4=358.5", "5=0.5", "6=1", "7=1"}, {}, {"8"});
+        // A 4 in. PE pipe at 100 psig: 4.5 x 100 / (100 + 2 x 1250 x 0.32) = 0.5 in., and the
+        // standard pipes of that size listed beside it.
+        example("PE wall", "frmWallThicknessPE", "English", {"0=4", "1=4.5", "2=100", "3=1250", "4=0.32"}, {}, {"5"});
+        // The lining of a full channel of 10 ft2 and 10 ft on a slope of 0.01 with n 0.03,
+        // under a 10-year storm of 20 ft3/sec: the design flow is the storm's, and the
+        // sentence naming the design basis appears under the flow conditions.
+        const QStringList lining{"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
+                                 "Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1",
+                                 "Text13(10)=0.015"};
+        example("flume lining", "frmFlumeDesign", "English", lining, {"Command4"}, {"Text12(4)", "Text13(11)"});
+        // A storm beyond the full channel: the longer sentence of the full-bank basis.
+        QStringList fullBank = lining;
+        fullBank[0] = QStringLiteral("Text11(7)=60");
+        example("flume lining by the full bank", "frmFlumeDesign", "English", fullBank, {"Command4"},
+                {"Text12(4)", "Text13(11)"});
+    }
+    void keepsShapeAfterCalculate()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, presses);
+        QFETCH(QStringList, filled);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        QVERIFY(w);
+        typeNamed(w, typed);
+        QCoreApplication::processEvents();
+        // Every page brought forward once first, as the engineer looks them over.
+        shapeOf(w);
+        const QHash<QString, QRect> before = shapeOf(w);
+        if (presses.isEmpty()) {
+            if (!w->calculateButton() || !w->calculateButton()->isVisibleTo(w))
+                QSKIP("no Calculate");
+            w->calculateButton()->click();
+        }
+        for (const QString &name : std::as_const(presses)) {
+            auto *button = w->findChild<QPushButton *>(name);
+            QVERIFY2(button, qPrintable(name));
+            button->click();
+        }
+        QCoreApplication::processEvents();
+        for (const QString &name : std::as_const(filled)) {
+            const QLineEdit *box = boxNamed(w, name);
+            QVERIFY2(box && !box->text().isEmpty(), qPrintable(name + QStringLiteral(" stays empty")));
+        }
+        const QStringList faults = moved(before, shapeOf(w));
+        // A picture of each page after the presses, to look at by eye: PLEXOR_WINDOW_PICTURES
+        // names a folder.
+        if (const QString folder = qEnvironmentVariable("PLEXOR_WINDOW_PICTURES"); !folder.isEmpty())
+            for (int page = 0; page < (w->pages() ? w->pages()->count() : 1); ++page) {
+                if (w->pages())
+                    w->pages()->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                const QString tag = QString::fromLatin1(QTest::currentDataTag());
+                w->grab().save(QStringLiteral("%1/%2-calculated-%3.png").arg(folder, tag).arg(page));
+            }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+PLEXOR_TEST(TestWindowsKeepShape)
+#include "tst_windows_keep_shape.moc"
