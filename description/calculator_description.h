@@ -205,6 +205,9 @@ struct BoxSpec {
     QString captionSymbol, captionSymbolName; // a symbol ("K<sub>b</sub>") left of the caption, room left in its frame
     QStringList captionFraction; // caption then {"=", "S", "SMYS", "x 100"} drawn as a fraction; the words name the box
     bool highlighted = false;    // a label row on light yellow, named by its caption (a verdict)
+    // A label row's texts that a calculation writes: it keeps room for the widest from the
+    // opening, so nothing beside it moves when one appears.
+    QStringList shownTexts;
 };
 
 // A box in one line: captions, stored column and the mask a restore writes it with.

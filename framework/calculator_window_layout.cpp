@@ -676,6 +676,11 @@ QWidget *CalculatorWindow::buildRow(const BoxSpec &b, QWidget *frame, QGridLayou
             text->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);"));
             text->setAccessibleName(b.englishCaption);
         }
+        int widest = 0;
+        for (const QString &t : b.shownTexts)
+            widest = std::max(widest, text->fontMetrics().horizontalAdvance(t));
+        if (widest > 0)
+            text->setMinimumWidth(widest + 2 * text->margin());
         picks_.insert(b.index, text);
         control = text;
         break;

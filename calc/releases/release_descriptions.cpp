@@ -26,6 +26,9 @@ using K = Quantity::Kind;
 
 // One row of the release windows' tables: the box Text4(index) with its caption
 // Label4(index), the same caption in both units systems.
+const QString sonicFlow = QStringLiteral("Sonic - Choked Flow");
+const QString subsonicFlow = QStringLiteral("Subsonic Flow");
+
 struct ReleaseRow {
     int index = 0;
     const char *id = "";
@@ -52,6 +55,7 @@ BoxSpec box(const ReleaseRow &r)
         b.rowKind = RowKind::Label;
         b.control = QStringLiteral("Label6");
         b.captionControl = QStringLiteral("Label4(10)");
+        b.shownTexts = {sonicFlow, subsonicFlow};
     }
     b.domain = r.domain;
     if (r.opening)
@@ -204,7 +208,7 @@ CalculatorSpec makeSmallHole()
         return FormulaResults()
             .set(QStringLiteral("criticalRatio"), r.criticalRatio)
             .setText(QStringLiteral("flowingCondition"),
-                     r.sonic ? QStringLiteral("Sonic - Choked Flow") : QStringLiteral("Subsonic Flow"))
+                     r.sonic ? sonicFlow : subsonicFlow)
             .set(QStringLiteral("flow"), r.flowScfm)
             .set(QStringLiteral("volume"), r.volumeMscf);
     };

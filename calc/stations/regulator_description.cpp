@@ -362,6 +362,8 @@ CalculatorSpec makeSpec()
                             QStringLiteral("Label2(8)"), site, QStringLiteral("Flow Conditions:"),
                             QStringLiteral("Flow Conditions:"), {}); // a text: no quantity
     condition.rowKind = RowKind::Label;
+    condition.shownTexts = {QString::fromLatin1(flowConditionText(FlowCondition::Sonic)),
+                            QString::fromLatin1(flowConditionText(FlowCondition::Subsonic))};
     condition.result = true;
     condition.frame = QStringLiteral("Frame3");
     // Kept as shown, in the table's last column.

@@ -14,6 +14,7 @@
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 #include "tests/support/test_main.h"
+#include "tests/support/sound_inputs.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_geometry.h"
 
@@ -101,8 +102,8 @@ private slots:
         QTest::addColumn<QStringList>("typed");   // "box=text" pairs typed before Calculate
         QTest::addColumn<QStringList>("presses"); // the buttons pressed; none: "Calculate"
         QTest::addColumn<QStringList>("filled");  // boxes the presses must fill, so the check has teeth
-        // Every window as it opens: what its opening values compute, or the message that
-        // refuses them.
+        // Every window as it opens, with a typical value typed in each empty box: what they
+        // compute, or the message that refuses them.
         for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
             for (const char *units : {"English", "Metric"})
                 QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + QLatin1String(units)))
@@ -144,6 +145,9 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
         QVERIFY(w);
+        if (typed.isEmpty())
+            sound_inputs::typeSound(w, sound_inputs::soundInputs(w, units == QLatin1String("Metric") ? UnitSystem::Metric
+                                                                                                  : UnitSystem::English));
         typeNamed(w, typed);
         QCoreApplication::processEvents();
         // Every page brought forward once first, as the engineer looks them over.

@@ -264,6 +264,8 @@ CalculatorSpec verdictAndNotesSpec(bool marked)
     s.table = marked ? QStringLiteral("marked_verdict_fixture") : QStringLiteral("plain_verdict_fixture");
     s.boxes.last().hiddenWhileEmpty = marked;
     s.boxes.last().boldText = marked;
+    if (marked)
+        s.boxes.last().shownTexts = {QStringLiteral("STEEL"), QStringLiteral("POLYETHYLENE")};
     s.reactions << Reaction::openDocument(QStringLiteral("Command9"), QStringLiteral("Design Guide"),
                                           QStringLiteral("guide.pdf"), QStringLiteral("The guide cannot be opened."));
     FrameSpec notes;
@@ -1652,8 +1654,8 @@ private slots:
     void verdictsShownWhileFilledAndNotesWrapped_data()
     {
         QTest::addColumn<bool>("marked");
-        QTest::newRow("shown while filled, bold, notes wrapped") << true;
-        QTest::newRow("always shown, plain, notes in one line") << false;
+        QTest::newRow("shown while filled, bold, room for its texts, notes wrapped") << true;
+        QTest::newRow("always shown, plain, its own width, notes in one line") << false;
     }
     void verdictsShownWhileFilledAndNotesWrapped()
     {
@@ -1663,6 +1665,8 @@ private slots:
         QLabel *verdict = w->resultLabel(5);
         QCOMPARE(verdict->isHidden(), marked);
         QCOMPARE(verdict->font().bold(), marked);
+        // Room kept for the widest text a calculation writes, or none.
+        QCOMPARE(verdict->minimumWidth(), marked ? verdict->fontMetrics().horizontalAdvance(QStringLiteral("POLYETHYLENE")) : 0);
         w->calculateButton()->click();
         QCOMPARE(verdict->text(), QStringLiteral("STEEL"));
         QVERIFY(!verdict->isHidden());

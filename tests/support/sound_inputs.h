@@ -1,0 +1,160 @@
+#pragma once
+// Sound inputs for any calculator: what it opens with, and a value an engineer might type in
+// each empty box, by what the box measures; a few windows whose typical values contradict
+// each other get pairs of their own.
+#include <QHash>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+
+#include "framework/calculator_window.h"
+
+namespace sound_inputs {
+
+// A value of each quantity an engineer might type, in working units: a 12.75 in. pipe with a
+// 0.25 in. wall at 500 psig and 60 °F, 100 ft long under 4 ft of cover.
+inline double typical(Quantity::Kind kind)
+{
+    using K = Quantity::Kind;
+    switch (kind) {
+    case K::GaugePressure: return 500;
+    case K::AbsolutePressure: return 514.7;
+    case K::PressureDifference: return 10;
+    case K::Length: return 100;
+    case K::Depth: return 4;
+    case K::Elevation: return 0;
+    case K::Diameter: return 12.75;
+    case K::Wall: return 0.25;
+    case K::Temperature: return 60;
+    case K::TemperatureDifference: return 50;
+    case K::FlowRate: return 1000;
+    case K::Velocity: return 10;
+    case K::Density: return 62.4;
+    case K::UnitWeight: return 120;
+    case K::Force: return 1000;
+    case K::Stress: return 1000;
+    case K::Strength: return 35000;
+    case K::Modulus: return 1000;
+    case K::Area: return 10;
+    case K::Mass: return 100;
+    case K::Volume: return 100;
+    case K::Angle: return 10;
+    case K::PoissonsRatio: return 0.3;
+    case K::MoleFraction: return 0.5;
+    case K::Factor: return 0.9;
+    case K::Count: return 2;
+    case K::Coefficient: return 0.01;
+    case K::Resistivity: return 1000;
+    case K::Resistance: return 1;
+    case K::Time: return 10;
+    case K::Money: return 1;
+    case K::ReductionFactor: return 0.72;
+    case K::DimensionRatio: return 11;
+    case K::Percent: return 50;
+    case K::None:
+    case K::Number: return 1;
+    }
+    return 1;
+}
+
+// Windows whose typical values do not agree with each other (a downstream pressure below the
+// upstream one), as "row=text" pairs typed over them, in English.
+inline const QHash<QString, QStringList> &soundOverrides()
+{
+    // A line flows from the higher pressure to the lower.
+    const QStringList lineDown{"8=400"};
+    const QStringList shortLineDown{"2=400"};
+    // A compressor lifts gas from its suction to a higher discharge, with a heat ratio above 1.
+    const QStringList compressor{"2=300", "6=1.3"};
+    const QStringList buriedPe{"1=4", "2=3"};
+    static const QHash<QString, QStringList> o{
+        {"frmAGAD", lineDown},
+        {"frmCWGasD", lineDown},
+        {"frmWeymouthD", lineDown},
+        {"frmFMD", lineDown},
+        {"frmPanhandleAD", lineDown},
+        {"frmPanhandleBD", lineDown},
+        {"frmIGTD", shortLineDown},
+        {"frmMuellerHPD", shortLineDown},
+        {"frmPittsburghD", shortLineDown},
+        {"frmMuellerLPD", {"0=7", "2=6"}},
+        {"frmRegulatorSizing", {"1=400"}},
+        {"frmCCAdiabaticHead", compressor},
+        {"frmCCAdiabaticHorsepower", compressor},
+        {"frmCCPolytropicHorsepower", compressor},
+        {"frmRCCylinderCapacity", {"7=300", "10=1.3"}},
+        // A bore within its pipe, a stack narrower than its line, a pipe within its borehole.
+        {"frmBendingStress2", {"2=12"}},
+        {"frmBlowdownTime", {"3=4"}},
+        // A pit of 40 % of a 0.25 in. wall in a 12.75 in. pipe.
+        {"frmB31GP", {"0=0.1", "2=12.75"}},
+        {"frmB31GC", {"0=0.1"}},
+        // A cathode and an anode of different geometry.
+        {"frmOhmsLaw", {"2=1", "3=2"}},
+        // 4 ft of cover over a 2 ft trench.
+        {"frmGPTC_Appendix_G_192_15", {"15=2"}},
+        // A PE pipe under 4 ft of cover in a 3 ft trench, 3 ft of it loaded by the wheel.
+        {"frmLiveLoad_SingleWheel", {"1=4", "2=3", "15=3"}},
+        {"frmLiveLoad_H20_ThickPavement", buriedPe},
+        {"frmLiveLoad_H20_NoPavement", buriedPe},
+        {"frmLiveLoad_AircraftLoading", buriedPe},
+        {"frmLiveLoad_E80_Railroad", buriedPe},
+        // PE moduli: 28,250 psi long-term, 57,500 psi over 24 h; a safe pull stress of 1,150 psi.
+        // The worked examples of the PE windows.
+        {"frmPE_Collapse", {"0=12", "1=20", "2=62.4", "3=120", "4=0", "5=6.625", "6=11", "7=3", "8=28000", "9=0.45",
+                            "10=200", "11=0"}},
+        {"frmPE_PullForce", {"0=6.625", "1=0.602", "2=11", "3=0.955", "4=0.45", "5=28200", "6=57500", "7=1100",
+                             "42=3", "8=30", "9=12", "10=10", "11=100", "12=800", "43=10", "13=62.4", "14=1.5",
+                             "15=0.5", "16=0.3", "44=10"}},
+        {"frmElectrolyteResistance", {"0=1000", "1=100", "2=0.01"}},
+        {"frmVuzarizoRuptureAnalysis", {"0=24", "1=1000", "2=3"}},
+        // An empty pipe (no product) weighted by 1 ft3 of concrete per weight.
+        {"frmBuoyancyAndConcreteWeights", {"2=14", "3=0", "4=1"}},
+    };
+    return o;
+}
+
+
+// A box the engineer can type into: shown on its page (a page not in front counts), enabled
+// and not read-only.
+inline bool editable(CalculatorWindow *w, int row)
+{
+    const BoxSpec *b = w->spec().box(row);
+    QLineEdit *e = b && b->rowKind == RowKind::Value ? w->box(row) : nullptr;
+    if (!e || b->result || !e->isEnabled() || e->isReadOnly())
+        return false;
+    QWidget *page = e;
+    while (page && w->pages() && w->pages()->indexOf(page) < 0)
+        page = page->parentWidget();
+    return e->isVisibleTo(page ? page : w);
+}
+
+// The sound inputs of the window: what it opens with, typical values in the empty boxes.
+inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
+{
+    QHash<int, QString> texts;
+    for (int row : w->spec().inputOrder) {
+        if (!editable(w, row))
+            continue;
+        const Quantity &q = w->spec().box(row)->quantity;
+        QString t = w->box(row)->text();
+        if (t.isEmpty())
+            t = QString::number(q.shown(typical(q.kind), units), 'g', 6);
+        texts.insert(row, t);
+    }
+    for (const QString &pair : soundOverrides().value(w->spec().formId)) {
+        const int row = pair.section(QLatin1Char('='), 0, 0).toInt();
+        const Quantity &q = w->spec().box(row)->quantity;
+        const double english = pair.section(QLatin1Char('='), 1).toDouble();
+        texts.insert(row, QString::number(q.shown(q.working(english, UnitSystem::English), units), 'g', 6));
+    }
+    return texts;
+}
+
+inline void typeSound(CalculatorWindow *w, const QHash<int, QString> &texts)
+{
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+        w->box(it.key())->setText(it.value());
+}
+
+} // namespace sound_inputs
