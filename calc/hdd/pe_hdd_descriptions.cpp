@@ -263,7 +263,8 @@ ReportSpec collapseReport()
         const int top = items[box][2];
         r.rows << reportRow(box, items[box][0], items[box][1], {2160, top, 5040, 270},
                             {7200, top, box < 13 ? 1170 : 1080, 270});
-        r.rows.last().captionName = QStringLiteral("Label%1").arg(35 + box);
+        // Label46 to Label48 name other items: the captions run on from Label49 at box 11.
+        r.rows.last().captionName = QStringLiteral("Label%1").arg(box < 11 ? 35 + box : 38 + box);
         r.rows.last().valueName = QStringLiteral("Field%1").arg(1 + box);
     }
     return r;

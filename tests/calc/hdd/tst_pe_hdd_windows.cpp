@@ -404,6 +404,22 @@ private slots:
         QCOMPARE(r.text(4043), QStringLiteral("Reference: ASTM F 1962 - 05"));
     }
 
+    // The collapse report names each row's caption as its layout does: Label35 to Label45 for
+    // boxes 0 to 10, then Label49 to Label60, past the three names the layout gives its
+    // revision label and two items of its own; no caption takes the revision label's name.
+    void collapseReportCaptionNames()
+    {
+        const ReportSpec &r = peCollapseSpec().report;
+        QHash<int, QString> captions;
+        for (const ReportRow &row : r.rows)
+            captions.insert(row.box, row.captionName);
+        QCOMPARE(captions.value(10), QStringLiteral("Label45"));
+        QCOMPARE(captions.value(11), QStringLiteral("Label49"));
+        QCOMPARE(captions.value(22), QStringLiteral("Label60"));
+        QCOMPARE(r.revisionName, QStringLiteral("Label48"));
+        QVERIFY(!QStringList(captions.values()).contains(r.revisionName));
+    }
+
     void helpKey_data()
     {
         QTest::addColumn<QString>("formId");
