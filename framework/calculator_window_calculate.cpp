@@ -194,9 +194,9 @@ namespace {
 // zero. A zero of the method's rounding (-1e-12) counts as zero.
 bool possibleResult(const BoxSpec &row, double shown, UnitSystem units)
 {
+    const Domain d = row.effectiveDomain();
     if (row.domain.kind != Domain::Kind::FromQuantity)
-        return row.domain.admits(shown, units);
-    const Domain d = Domain::of(row.quantity);
+        return d.admits(shown, units);
     switch (d.kind) {
     case Domain::Kind::Positive:
     case Domain::Kind::NonNegative: return shown > -1e-9;

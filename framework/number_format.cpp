@@ -218,4 +218,4 @@ QString ShortDate(const QDate &date, const QLocale &locale)
            + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString FormatInMessage(double value, const QString &mask) { return FormatMask(checked::showable(value), mask); }
+QString FormatShowable(double value, const QString &mask) { return FormatMask(checked::showable(value), mask); }

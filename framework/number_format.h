@@ -17,9 +17,9 @@ bool StartsNumber(const QString &text, const QLocale &locale = QLocale::system()
 // placeholders before the point groups thousands, "." places the decimal separator.
 // Rounds half away from zero on the value's 15-significant-digit decimal form.
 QString FormatMask(double value, const QString &mask, const QLocale &locale = QLocale::system());
-// A number a message names, by the mask: one of 1e15 or more is an overflow (the out-of-range
-// message), never a text of 20 to 400 digits.
-QString FormatInMessage(double value, const QString &mask);
+// A number written into a text by the mask (a message, a note, a grid cell): one of 1e15 or
+// more is an overflow (the out-of-range message), never a text of 20 to 400 digits.
+QString FormatShowable(double value, const QString &mask);
 
 // A stored value written back with its box's mask, or with as many more decimals as it
 // needs (up to 15 significant digits) where the mask would drop digits.

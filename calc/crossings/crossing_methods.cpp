@@ -10,7 +10,6 @@
 #include "calc/crossings/railroad_crossing_description.h"
 #include "calc/crossings/railroad_crossing_report.h"
 #include "framework/number_format.h"
-#include "math/checked.h"
 #include "math/rounding.h"
 
 namespace crossings {
@@ -69,7 +68,7 @@ CrossingAnalysis analyseHighway(const FormulaInputs &v, const CrossingContext &c
                   CheckedStress{s.cyclicLongitudinal, a.girth}, CheckedStress{s.cyclicCircumferential, a.longitudinal}};
     out.pipe = pipe;
     out.note = QStringLiteral("Critical Case: ") + QLatin1String(s.axleName()) + QStringLiteral(" w = ")
-               + FormatMask(checked::showable(s.surfacePressure), QStringLiteral("#,###.0"));
+               + FormatShowable(s.surfacePressure, QStringLiteral("#,###.0"));
     return out;
 }
 

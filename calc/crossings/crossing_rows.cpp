@@ -317,8 +317,8 @@ InputCheck requiredWall(int before, const QString &title, int page)
                 if (required > tw)
                     throw refusal(QStringLiteral("Insufficent pipe wall thickness for given operating conditions. In accordance with CFR 192 ")
                                       + QStringLiteral("minimum required wall thickness should be ")
-                                      + FormatInMessage(required, QStringLiteral("0.000")) + QStringLiteral(" [in.]. ")
-                                      + QStringLiteral("Currently wall thickness is ") + FormatInMessage(tw, QStringLiteral("0.000"))
+                                      + FormatShowable(required, QStringLiteral("0.000")) + QStringLiteral(" [in.]. ")
+                                      + QStringLiteral("Currently wall thickness is ") + FormatShowable(tw, QStringLiteral("0.000"))
                                       + QStringLiteral(" [in.]."),
                                   true, title, page);
             }};

@@ -228,8 +228,8 @@ CalculatorSpec build()
              if (!(maop > 0))
                  throw outOfRangeMessage(-1);
              const QString tail = units == UnitSystem::Metric
-                                      ? FormatInMessage(maop * U::MpaPerPsi, QStringLiteral("#,###")) + QStringLiteral(" [MPa].     ")
-                                      : FormatInMessage(maop, QStringLiteral("#,###")) + QStringLiteral(" [psig].     ");
+                                      ? FormatShowable(maop * U::MpaPerPsi, QStringLiteral("#,###")) + QStringLiteral(" [MPa].     ")
+                                      : FormatShowable(maop, QStringLiteral("#,###")) + QStringLiteral(" [psig].     ");
              throw stop(QStringLiteral("Internal vuzarizo pressure can not exceed the MAOP determined in accordance with the "
                                        "regulations. In this case MAOP = ")
                             + tail,

@@ -407,7 +407,7 @@ void commonRows(CalculatorSpec &s, bool wheel)
                                 QStringLiteral("Construction Type:"), crossings, QStringLiteral("Frame7"));
     crossing.rowKind = RowKind::PickOrTypeList;
     crossing.kind = ColumnKind::Text;
-    crossing.domain = Domain::any();
+    crossing.domain = Domain::any(); // a construction's name, no number: declared unlimited
     s.boxes << withDefaults(crossing, DefaultValue::literal(crossings.first()), DefaultValue::literal(crossings.first()));
 
     // Kept as a flag: 1 while the bending stress is included, no value otherwise.

@@ -87,7 +87,7 @@ QString meanderText(const drainage::Roughness &r)
     static const char *const tails[] = {" ; Degree of Meandering: Minor; Modifying Value = 0.000",
                                         " ; Degree of Meandering: Appreciable; Modifying Value = 1.15ns",
                                         " ; Degree of Meandering: Severe; Modifying Value = 0.30ns"};
-    return QStringLiteral("Meander Ratio ") + FormatInMessage(r.ratio, QStringLiteral("0.000")) +
+    return QStringLiteral("Meander Ratio ") + FormatShowable(r.ratio, QStringLiteral("0.000")) +
            QLatin1String(tails[int(r.meander)]);
 }
 

@@ -130,6 +130,10 @@ struct ResultRow {
     const char *englishMask;
     const char *metricMask;
     Quantity quantity;
+    // A force whose sign tells its direction: an empty pipe in heavy mud floats, so its
+    // effective weight acts upward, it bears on the bore's crown in a curve and a descending
+    // section may push.
+    bool signedForce = false;
 };
 
 // The results' Metric units: kN/m per lb/ft and cm³/cm per ft³/ft as the window stored them;
@@ -159,7 +163,7 @@ const QList<ResultRow> &resultRows()
              .quantity = weightKnPerM},
             {.box = 25, .id = "effectiveWeight", .frame = "Frame9", .english = "Effective Weight of Pipe [lbs/ft]",
              .metric = "Effective Weight of Pipe [kN/m]", .englishMask = "#,##0.000", .metricMask = "#,##0.000",
-             .quantity = weightKnPerM},
+             .quantity = weightKnPerM, .signedForce = true},
         };
         // Each section's forces under its frame: straight sections friction, drag, tension
         // and pull load; curved ones the normal force first.
@@ -182,7 +186,9 @@ const QList<ResultRow> &resultRows()
             for (const auto &[what, english, metric] : names)
                 r << ResultRow{.box = box++, .id = hdd::sectionResultId(what, k), .frame = s.frame, .english = english,
                                .metric = metric, .englishMask = "#,###", .metricMask = "#,###.0",
-                               .quantity = quantity::forceKn};
+                               .quantity = quantity::forceKn,
+                               .signedForce = QLatin1String(what) == QLatin1String("normalForce")
+                                              || QLatin1String(what) == QLatin1String("tension")};
         }
         r << ResultRow{.box = 48, .id = "totalPullForce", .frame = TotalFrame, .english = "Total Pull Force [lbs]",
                        .metric = "Total Pull Force [kN]", .englishMask = "#,###", .metricMask = "#,###.0",
@@ -360,11 +366,7 @@ CalculatorSpec makeSpec()
         b.page = pageCaptions[2];
         b.frame = QLatin1String(r.frame);
         b.boldCaption = r.box == hdd::kLastResult;
-        // An empty pipe in heavy mud floats: its effective weight acts upward, it bears on the
-        // bore's crown in a curve and a descending section may push: these take their sign.
-        const bool signedForce = r.id == QLatin1String("effectiveWeight") || r.id.startsWith(QLatin1String("normalForce"))
-                                 || r.id.startsWith(QLatin1String("tension"));
-        s.boxes << (signedForce ? signedResult(b) : b);
+        s.boxes << (r.signedForce ? signedResult(b) : b);
         s.resultBoxes << r.box;
     }
     // The pipe selector writes the diameter, wall and SMYS of the pipe page; the line pipe /

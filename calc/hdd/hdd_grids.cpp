@@ -20,8 +20,8 @@ HddGridTexts HddStressGridTexts(const HddAllowables &a, const HddStressCheck &c,
     return {{{stress(c.tensileStress), stress(a.tensile), verdict(c.pass[0])},
              {stress(c.bendingStress), stress(a.bending), verdict(c.pass[1])},
              {stress(c.hoopStress), hoopAllowable, verdict(c.pass[2])},
-             {FormatMask(checked::showable(c.unityCheck1), "0.00"), one, verdict(c.pass[3])},
-             {FormatMask(checked::showable(c.unityCheck2), "0.00"), one, verdict(c.pass[4])}}};
+             {FormatShowable(c.unityCheck1, "0.00"), one, verdict(c.pass[3])},
+             {FormatShowable(c.unityCheck2, "0.00"), one, verdict(c.pass[4])}}};
 }
 
 QString HddGridStoredText(int gridIndex, int row, int col)

@@ -347,8 +347,8 @@ CalculatorSpec build()
         const double maop = steel::maop(p);
         if (p.operatingPressure > maop) {
             CalculatorMessage m;
-            m.text = QStringLiteral("Operating pressure ") + FormatInMessage(p.operatingPressure * shownPressure, "#,##0.0") + unit
-                     + QStringLiteral(" can not be higher than MAOP ") + FormatInMessage(maop * shownPressure, "#,##0.0") + unit
+            m.text = QStringLiteral("Operating pressure ") + FormatShowable(p.operatingPressure * shownPressure, "#,##0.0") + unit
+                     + QStringLiteral(" can not be higher than MAOP ") + FormatShowable(maop * shownPressure, "#,##0.0") + unit
                      + QStringLiteral(" !   ");
             m.icon = platform::Icon::Critical;
             m.title = QStringLiteral("Maximum Pipe Span");
@@ -367,11 +367,11 @@ CalculatorSpec build()
         const double required = p.operatingPressure * k;
         if (p.hydrotest && p.testPressure < required * steel::TestPressureTolerance)
             testRefused(QStringLiteral("Hydotesting test pressure must be equal or higher then ")
-                        + FormatInMessage(required * shownPressure, "#,##0.0") + unit
+                        + FormatShowable(required * shownPressure, "#,##0.0") + unit
                         + QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "));
         const double reached = p.hydrotest ? steel::testPercentSmysReached(p) : 0;
         if (p.testPercentSmys < reached)
-            testRefused(QStringLiteral("Percent of SMYS for hydrotesting must be equal or higher then ") + FormatInMessage(reached, "#,##0.00")
+            testRefused(QStringLiteral("Percent of SMYS for hydrotesting must be equal or higher then ") + FormatShowable(reached, "#,##0.00")
                         + QStringLiteral(" [%].    "));
         const steel::PipeSpanResult r = steel::maximumPipeSpan(p);
         return FormulaResults()

@@ -107,7 +107,7 @@ CalculatorSpec testTime()
         const double hours = requiredTestTime(in["pressure"], miles, in["diameter"]);
         if (hours > maximumTestHours) {
             CalculatorMessage m;
-            m.text = QStringLiteral("Calculated testing time is ") + FormatInMessage(hours, resultMask) +
+            m.text = QStringLiteral("Calculated testing time is ") + FormatShowable(hours, resultMask) +
                      QStringLiteral(" but in accordance with Tarnwick policy maximum time is 8 Hr.");
             m.icon = platform::Icon::Information;
             m.title = platform::applicationTitle();

@@ -62,7 +62,7 @@ QString fault(CalculatorWindow *w, MessageRecorder &messages, int row, const QSt
         const BoxSpec *b = w->spec().box(w->spec().resultBoxes[i]);
         if (!std::isfinite(*v) || std::abs(*v) >= 1e15)
             return where + QStringLiteral("result %1 shows %2").arg(b->index).arg(shown[i]);
-        const Domain d = b->domain.kind == Domain::Kind::FromQuantity ? Domain::of(b->quantity) : b->domain;
+        const Domain d = b->effectiveDomain();
         if ((d.kind == Domain::Kind::Positive || d.kind == Domain::Kind::NonNegative) && *v < 0)
             return where + QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
     }
