@@ -102,6 +102,12 @@ struct BoxSpec {
                                 // its quantity's (a row widens it only with a reason); a
                                 // result's, declared: where the physics holds it
     RangeCheck range;           // the method's own range, with its message
+    // Why an input takes any value, where its domain is unlimited (an elevation above or
+    // below the datum): every such row says so.
+    QString anyValueBecause;
+    // The pipe a dimension belongs to where the window has several (a branch's wall is
+    // checked against the branch's diameter, not the header's); empty: the window's one pipe.
+    QString pipe;
     // A list that names the unit of another row: it stands beside that row's box in place of
     // its own caption, its entries per units system (Metric: metricItems where given), and
     // the formula reads the number its pick stands for (a factor to working units) in place
@@ -114,6 +120,24 @@ struct BoxSpec {
     Domain effectiveDomain() const
     {
         return domain.kind == Domain::Kind::FromQuantity ? Domain::of(quantity) : domain;
+    }
+    // A result that cannot be zero: a diameter, length, wall, time, count or absolute
+    // pressure, or a row that declares it (a flow from a positive drop, where a flow as such
+    // may be zero). Shown as zero or blank by its mask, it is a fault.
+    bool mustBeAboveZero() const
+    {
+        if (domain.kind != Domain::Kind::FromQuantity)
+            return domain.kind == Domain::Kind::Positive;
+        using K = Quantity::Kind;
+        switch (quantity.kind) {
+        case K::Diameter:
+        case K::Length:
+        case K::Wall:
+        case K::Time:
+        case K::Count:
+        case K::AbsolutePressure: return true;
+        default: return false;
+        }
     }
 
     // How the row shows a result in the given units system.
@@ -247,6 +271,21 @@ inline BoxSpec asResult(BoxSpec b, const QString &englishMask, const QString &me
 inline BoxSpec signedResult(BoxSpec b)
 {
     b.domain = Domain::any();
+    return b;
+}
+
+// An input row that takes any value, with the reason the method leaves it unlimited.
+inline BoxSpec unlimitedBecause(BoxSpec b, const QString &reason)
+{
+    b.domain = Domain::any();
+    b.anyValueBecause = reason;
+    return b;
+}
+
+// A dimension of one of a window's several pipes.
+inline BoxSpec ofPipe(BoxSpec b, const QString &pipe)
+{
+    b.pipe = pipe;
     return b;
 }
 

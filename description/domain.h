@@ -52,6 +52,8 @@ struct Domain {
         d.ceilingExcluded = true;
         return d;
     }
+    // At least the floor, in both units systems (a safety factor of 1 or more).
+    static Domain atLeast(double floor) { return between(floor, 1e300); }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
 
@@ -84,7 +86,8 @@ struct Domain {
         using K = Quantity::Kind;
         switch (q.kind) {
         case K::None:
-        case K::Number:
+        case K::PlainNumber:
+        case K::Potential:
         case K::PressureDifference:
         case K::Elevation:
         case K::TemperatureDifference:
@@ -105,9 +108,17 @@ struct Domain {
         case K::Modulus:
         case K::Area:
         case K::Mass:
-        case K::Factor:
         case K::Count:
-        case K::Time: return positive();
+        case K::Time:
+        case K::RelativeDensity:
+        case K::MolarMass:
+        case K::Compressibility:
+        case K::SafetyFactor:
+        case K::Speed:
+        case K::Head:
+        case K::Power:
+        case K::ExpansionCoefficient:
+        case K::Ratio: return positive();
         case K::Depth:
         case K::FlowRate:
         case K::Velocity:
@@ -116,10 +127,19 @@ struct Domain {
         case K::Coefficient:
         case K::Resistivity:
         case K::Resistance:
-        case K::Money: return nonNegative();
+        case K::Money:
+        case K::LoadPressure:
+        case K::Current: return nonNegative();
         case K::ReductionFactor: return positiveAtMost(1);
         case K::DimensionRatio: return above(2, 2);
         case K::Percent: return between(0, 100);
+        // A strength test holds the pipe past its operating stress but short of bursting it:
+        // 150 % of SMYS stands above every test the methods describe (109 % and so on) and
+        // below the tensile strength of the common line pipe grades.
+        case K::TestPercentOfSmys: return positiveAtMost(150);
+        // The heaviest gas of the program's gas table, hexane, weighs 2.98 times air.
+        case K::GasGravity: return positiveAtMost(4);
+        case K::HeatRatio: return above(1, 1);
         case K::Angle: return between(0, 90);
         case K::PoissonsRatio: return between(0, 0.5);
         case K::MoleFraction: return fraction();

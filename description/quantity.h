@@ -7,7 +7,8 @@
 struct Quantity {
     enum class Kind {
         None,                  // not declared: the row is read and shown as typed, with no domain
-        Number,                // a plain number that any value suits (an exponent, a coordinate)
+        PlainNumber,           // a number the method leaves unlimited (a coordinate, an exponent):
+                               // any value, and the row says why
         GaugePressure,         // above minus the atmosphere
         AbsolutePressure,      // above zero
         PressureDifference,    // a drop or a rise: any sign
@@ -32,10 +33,8 @@ struct Quantity {
         Angle,                 // an entry, exit or bend angle: 0 to 90 degrees
         PoissonsRatio,         // 0 to 0.5
         MoleFraction,          // 0 to 1
-        Factor,                // gravities, compressibilities, efficiencies, design, joint and
-                               // safety factors, ratios: above zero
         Count,                 // above zero
-        Coefficient,           // drag and friction coefficients: zero or more
+        Coefficient,           // drag, discharge and friction coefficients: zero or more
         Resistivity,           // zero or more
         Resistance,            // zero or more
         Time,                  // durations and lives: above zero
@@ -44,7 +43,29 @@ struct Quantity {
                                // above zero, at most 1
         DimensionRatio,        // a pipe's outside diameter over its wall: above 2
         Percent,               // a percent of SMYS or of ovality typed as an input: 0 to 100
+        TestPercentOfSmys,     // a test stress in percent of SMYS: above zero, at most 150
+        GasGravity,            // a gas's specific gravity against air: above zero, at most 4
+        RelativeDensity,       // a solid's or a liquid's specific gravity against water: above zero
+        MolarMass,             // molecular weight of a gas: above zero
+        Compressibility,       // a gas compressibility factor Z: above zero
+        HeatRatio,             // a specific heat ratio or isentropic exponent: above 1
+        SafetyFactor,          // above zero; at least 1 where the method requires it (the row's domain)
+        Speed,                 // rotational speed: above zero
+        Head,                  // a compressor's head: above zero
+        Power,                 // horsepower, kilowatts: above zero
+        LoadPressure,          // a surcharge or a pressure on the pipe from above: zero or more
+        ExpansionCoefficient,  // thermal expansion per degree: above zero
+        Ratio,                 // a ratio of two positive magnitudes, a shape or load factor: above zero
+        Potential,             // a potential against a reference electrode: any sign
+        Current,               // an electric current: zero or more
     };
+
+    // What a row is to the rows it must agree with: a pipe's outside diameter, its bore, its
+    // wall, a flaw in that wall, the wall's roughness; the pressures a flow or a blowdown
+    // falls from and to. The window refuses a wall of half the diameter or more, a bore at
+    // or above the diameter, a flaw through the wall, a roughness at or above the bore and a
+    // pressure that does not fall, by these roles alone.
+    enum class Role { None, OutsideDiameter, InsideDiameter, Wall, FlawDepth, Roughness, PressureFrom, PressureTo };
 
     Kind kind = Kind::None;
     // Metric units per working unit: a Metric entry is divided by it, a working result
@@ -59,6 +80,10 @@ struct Quantity {
     // working unit (thousands of standard ft3 for a formula in standard ft3): an English
     // entry is multiplied by it, a working result divided by it.
     double englishFactor = 1;
+    Role role = Role::None;
+
+    // The role a row plays against the others: its own, or a wall's for a wall.
+    Role agreesAs() const { return role == Role::None && kind == Kind::Wall ? Role::Wall : role; }
 
     bool converts() const { return factor != 1 || toWorking || englishFactor != 1; }
 
@@ -85,6 +110,13 @@ constexpr Quantity shownInEnglishAs(Quantity q, double workingPerShown)
     return q;
 }
 
+// The same quantity in a role among the rows it must agree with.
+constexpr Quantity inRole(Quantity q, Quantity::Role role)
+{
+    q.role = role;
+    return q;
+}
+
 // The same quantity with a conversion of the row's own.
 constexpr Quantity convertedBy(Quantity q, double (*toWorking)(double), double (*toShown)(double), const char *source)
 {
@@ -104,8 +136,20 @@ inline double fahrenheitToCelsius(double f) { return U::celsiusFromFahrenheit(f)
 inline double celsiusDifferenceToFahrenheit(double c) { return c * 1.8; }
 inline double fahrenheitDifferenceToCelsius(double f) { return f / 1.8; }
 
-inline constexpr Quantity number{K::Number};
-inline constexpr Quantity factor{K::Factor};
+using R = Quantity::Role;
+inline constexpr Quantity plainNumber{K::PlainNumber};
+inline constexpr Quantity gasGravity{K::GasGravity};
+inline constexpr Quantity relativeDensity{K::RelativeDensity};
+inline constexpr Quantity molarMass{K::MolarMass};
+inline constexpr Quantity compressibility{K::Compressibility};
+inline constexpr Quantity heatRatio{K::HeatRatio};
+inline constexpr Quantity safetyFactor{K::SafetyFactor};
+inline constexpr Quantity speed{K::Speed};
+inline constexpr Quantity ratio{K::Ratio};
+inline constexpr Quantity expansionCoefficient{K::ExpansionCoefficient};
+inline constexpr Quantity testPercentOfSmys{K::TestPercentOfSmys};
+inline constexpr Quantity potential{K::Potential};
+inline constexpr Quantity current{K::Current};
 inline constexpr Quantity count{K::Count};
 inline constexpr Quantity coefficient{K::Coefficient};
 inline constexpr Quantity moleFraction{K::MoleFraction};
@@ -138,6 +182,14 @@ inline constexpr Quantity elevationM{K::Elevation, U::MPerFt};
 inline constexpr Quantity diameterMm{K::Diameter, U::MmPerIn};
 inline constexpr Quantity diameterM{K::Diameter, U::MPerFt};
 inline constexpr Quantity wallMm{K::Wall, U::MmPerIn};
+// A pipe's dimensions in inches (Metric: mm), by the role each plays against the others.
+inline constexpr Quantity outsideDiameterMm = inRole(diameterMm, R::OutsideDiameter);
+inline constexpr Quantity insideDiameterMm = inRole(diameterMm, R::InsideDiameter);
+inline constexpr Quantity flawDepthMm = inRole({K::Depth, U::MmPerIn}, R::FlawDepth);
+inline constexpr Quantity roughnessMm = inRole({K::Length, U::MmPerIn}, R::Roughness);
+inline constexpr Quantity outsideDiameterIn = inRole({K::Diameter}, R::OutsideDiameter);
+inline constexpr Quantity insideDiameterIn = inRole({K::Diameter}, R::InsideDiameter);
+inline constexpr Quantity flawDepthIn = inRole({K::Depth}, R::FlawDepth);
 
 inline constexpr Quantity temperatureC{K::Temperature, 1, celsiusToFahrenheit, fahrenheitToCelsius,
                                        "degrees Celsius: F = 9/5 C + 32"};

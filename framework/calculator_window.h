@@ -143,6 +143,9 @@ public:
     // calculation's results are emptied), the component's own writes are not.
     bool writeRow(const QString &id, const QString &text, bool usersPick);
 
+    // The boxes Calculate reads under the picks made now, in its order.
+    QList<int> rowsCalculateReads() const { return checkOrder(); }
+
     // The units the boxes are read and the results shown in: the units system's, unless
     // the window lets the user choose or works in one system only. Embedded pick lists
     // write their values in these units.
@@ -341,10 +344,6 @@ void showOutOfRangeMessage();
 // The same message thrown by a check of the inputs: the results emptied, the focus sent to
 // the box at fault.
 CalculatorMessage outOfRangeMessage(int focusBox);
-// Inputs that must agree: the row `lesser` (a wall, an inside diameter) below `share` of the
-// row `greater` (half the pipe's outside diameter, all of it), checked once every row is
-// read; otherwise the out-of-range message with the focus on `focusBox`.
-InputCheck lessThanShareOf(const QString &lesser, const QString &greater, double share, int focusBox);
 
 // Shows the calculator (opening it when it is not open). wasOpen tells which.
 CalculatorWindow *showCalculator(const QString &formId, bool *wasOpen = nullptr);

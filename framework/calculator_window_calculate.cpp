@@ -20,9 +20,11 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "description/agreement.h"
 #include "framework/calculator_report.h"
 #include "math/checked.h"
 #include "framework/number_format.h"
@@ -163,17 +165,6 @@ CalculatorMessage outOfRangeMessage(int focusBox)
     return m;
 }
 
-InputCheck lessThanShareOf(const QString &lesser, const QString &greater, double share, int focusBox)
-{
-    return {-1,
-            [=](const FormulaInputs &in, UnitSystem) {
-                // A row that was not read (a step that leaves it out) has nothing to agree with.
-                if (in.has(lesser) && in.has(greater) && !(in[lesser] < share * in[greater]))
-                    throw outOfRangeMessage(focusBox);
-            },
-            {}};
-}
-
 void showOutOfRangeMessage()
 {
     const CalculatorMessage m = outOfRangeMessage(-1);
@@ -191,9 +182,12 @@ UnitSystem CalculatorWindow::calculationUnits() const
 namespace {
 // A result inside the domain its row declares, or, where none is declared, of the sign and
 // floor its quantity brings: no negative wall, time or resistance, no pressure below absolute
-// zero. A zero of the method's rounding (-1e-12) counts as zero.
-bool possibleResult(const BoxSpec &row, double shown, UnitSystem units)
+// zero. A zero of the method's rounding (-1e-12) counts as zero; where the quantity must be
+// above zero, a result its mask shows as zero or blank cannot be either.
+bool possibleResult(const BoxSpec &row, double shown, const QString &mask, UnitSystem units)
 {
+    if (row.mustBeAboveZero() && !ShowsNonZero(FormatMask(shown, mask)))
+        return false;
     const Domain d = row.effectiveDomain();
     if (row.domain.kind != Domain::Kind::FromQuantity)
         return d.admits(shown, units);
@@ -201,6 +195,10 @@ bool possibleResult(const BoxSpec &row, double shown, UnitSystem units)
     case Domain::Kind::Positive:
     case Domain::Kind::NonNegative: return shown > -1e-9;
     case Domain::Kind::Above: return d.admits(shown, units);
+    // A computed percent or factor may pass the ceiling an input keeps (a stress over SMYS),
+    // never its floor.
+    case Domain::Kind::Fraction:
+    case Domain::Kind::Between: return shown > (units == UnitSystem::Metric && d.kind == Domain::Kind::Between ? d.metricFloor : d.englishFloor) - 1e-9;
     default: return true;
     }
 }
@@ -293,6 +291,7 @@ void CalculatorWindow::runCalculation(int which)
     InputValues inputs;
     QHash<int, double> typed;
     QList<ResultValue> results;
+    int disagreeing = -1; // a row that disagrees with its pair takes the focus after the message
     try {
         // Calculate's input checks throw as the formula does.
         if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed,
@@ -301,7 +300,12 @@ void CalculatorWindow::runCalculation(int which)
         if (!other && !otherInputsCheck())
             return;
         const UnitSystem units = calculationUnits();
+        // Each value inside its domain, then the values that must agree (a wall within its
+        // diameter), after the method's own checks and messages.
         if (!insideDomains(typed, units))
+            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+        disagreeing = disagreeingRow(spec_, typed, units);
+        if (disagreeing >= 0)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         if (other && !other->formula)
             throw UnreadInput(QStringLiteral("%1 has no formula for %2").arg(spec_.formId, other->button));
@@ -318,7 +322,7 @@ void CalculatorWindow::runCalculation(int which)
             checked::showable(r.value);
             // A result the physics cannot give (a negative wall or collapse pressure, a ring
             // deflected by its whole diameter) is a fault of the inputs, never a number to show.
-            if (const BoxSpec *row = spec_.box(r.box); row && !possibleResult(*row, r.value, units))
+            if (const BoxSpec *row = spec_.box(r.box); row && !possibleResult(*row, r.value, r.mask, units))
                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         }
     } catch (const checked::NumericFault &fault) {
@@ -327,6 +331,9 @@ void CalculatorWindow::runCalculation(int which)
         if (!other)
             calculationEnded();
         showOutOfRangeMessage();
+        // The box at fault takes the focus where it stands in view; the page in front stays.
+        if (QLineEdit *e = disagreeing >= 0 ? textBox(disagreeing) : nullptr; e && e->isVisibleTo(this))
+            e->setFocus();
         faultShown(fault.kind());
         return;
     } catch (const CalculatorMessage &m) {

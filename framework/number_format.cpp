@@ -218,4 +218,9 @@ QString ShortDate(const QDate &date, const QLocale &locale)
            + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+bool ShowsNonZero(const QString &shown)
+{
+    return std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
+}
+
 QString FormatShowable(double value, const QString &mask) { return FormatMask(checked::showable(value), mask); }

@@ -17,6 +17,8 @@ bool StartsNumber(const QString &text, const QLocale &locale = QLocale::system()
 // placeholders before the point groups thousands, "." places the decimal separator.
 // Rounds half away from zero on the value's 15-significant-digit decimal form.
 QString FormatMask(double value, const QString &mask, const QLocale &locale = QLocale::system());
+// Whether a text the mask wrote shows a number other than zero: "0.00", "." and "" do not.
+bool ShowsNonZero(const QString &shown);
 // A number written into a text by the mask (a message, a note, a grid cell): one of 1e15 or
 // more is an overflow (the out-of-range message), never a text of 20 to 400 digits.
 QString FormatShowable(double value, const QString &mask);

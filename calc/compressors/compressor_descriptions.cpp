@@ -47,13 +47,13 @@ constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};
 // ft³/min and m³/min at suction.
 constexpr Quantity actualFlow{K::FlowRate, U::M3PerFt3};
 // ft lbf/lbm and kJ/kg.
-constexpr Quantity specificHead{K::Number, KjPerKgPerFtLbfPerLbm};
+constexpr Quantity specificHead{K::Head, KjPerKgPerFtLbfPerLbm};
 // HP and kW.
-constexpr Quantity power{K::Number, KwPerHp};
+constexpr Quantity power{K::Power, KwPerHp};
 // HP per MMSCFD and kW per 10³ Sm³/day.
-constexpr Quantity powerPerFlow{K::Number, KwPerHp / ThousandSm3PerDayPerMmscfd};
-// rpm in both units systems: zero or more.
-constexpr Quantity rotationalSpeed = quantity::sameIn(K::Velocity);
+constexpr Quantity powerPerFlow{K::Ratio, KwPerHp / ThousandSm3PerDayPerMmscfd};
+// rpm in both units systems: a cylinder that turns.
+constexpr Quantity rotationalSpeed = quantity::speed;
 
 QString fahrenheitOrCelsius(const QString &text, bool metric)
 {
@@ -141,14 +141,15 @@ BoxSpec capacity()
 BoxSpec heatRatio(int index, const QString &mask)
 {
     return inputRow(index, QStringLiteral("heatRatio"), QStringLiteral("Gas Specific Heat Ratio"), SameCaption,
-                    quantity::factor, QStringLiteral("specific_heat_ratio"), mask);
+                    quantity::heatRatio, QStringLiteral("specific_heat_ratio"), mask);
 }
-// A gravity or a molecular weight, as the gas list says: above zero either way. The report
-// captions it by the list's pick.
+// A gravity or a molecular weight, as the gas list says: above zero either way (a molecular
+// weight stands far above any gravity's ceiling). The report captions it by the list's pick.
 BoxSpec gasValue(int index, const QString &mask)
 {
-    BoxSpec b = inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::factor,
-                         QStringLiteral("gas_specific_gravity"), mask);
+    BoxSpec b = within(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
+                                QStringLiteral("gas_specific_gravity"), mask),
+                       Domain::positive());
     b.reportCaption = QStringLiteral("%2");
     b.reportPickRow = GasListRow;
     b.reportCaptionUnpicked = GasGravityItem;
@@ -156,21 +157,21 @@ BoxSpec gasValue(int index, const QString &mask)
 }
 BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column)
 {
-    return inputRow(index, QLatin1String(id), caption, SameCaption, quantity::factor, QLatin1String(column),
+    return inputRow(index, QLatin1String(id), caption, SameCaption, quantity::reductionFactor, QLatin1String(column),
                     QStringLiteral("#,##0.000"));
 }
 
 BoxSpec suctionZ(int index)
 {
     return hiddenIn(inputRow(index, QStringLiteral("z1"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"),
-                             SameCaption, quantity::factor, QStringLiteral("z_suction"), QStringLiteral("0.0000")),
+                             SameCaption, quantity::compressibility, QStringLiteral("z_suction"), QStringLiteral("0.0000")),
                     "Frame2");
 }
 BoxSpec dischargeZ(int index)
 {
     return hiddenIn(inputRow(index, QStringLiteral("z2"),
                              QStringLiteral("Z2 - Compressibility Factor at Discharge Conditions"), SameCaption,
-                             quantity::factor, QStringLiteral("z_discharge"), QStringLiteral("0.0000")),
+                             quantity::compressibility, QStringLiteral("z_discharge"), QStringLiteral("0.0000")),
                     "Frame2");
 }
 
@@ -340,7 +341,7 @@ CalculatorSpec makeAdiabaticHead()
         suctionZ(10),
         dischargeTemperatureResult(12),
         resultRow(13, QStringLiteral("suctionZ"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"),
-                  SameCaption, quantity::factor, QStringLiteral("0.0000")),
+                  SameCaption, quantity::compressibility, QStringLiteral("0.0000")),
         resultRow(14, QStringLiteral("head"), QStringLiteral("Adiabatic Head [ft lbf/lbm]"),
                   QStringLiteral("Adiabatic Head [kJ/kg]"), specificHead, QStringLiteral("#,##0.00")),
         resultRow(15, QStringLiteral("horsepowerPerFlow"), QStringLiteral("Adiabatic GHP per Unit of the Flowrate [HP/MMSCFD]"),
@@ -405,7 +406,7 @@ QList<BoxSpec> horsepowerResults(int first, const QString &kind)
 {
     const QString unitFlow = kind + QStringLiteral(" GHP per Unit of the Flowrate [");
     return {resultRow(first, QStringLiteral("averageZ"), QStringLiteral("Zavg - Average Compressibility Factor"),
-                      SameCaption, quantity::factor, QStringLiteral("0.0000")),
+                      SameCaption, quantity::compressibility, QStringLiteral("0.0000")),
             resultRow(first + 1, QStringLiteral("head"), QStringLiteral("Adiabatic Head [ft lbf/lbm]"),
                       QStringLiteral("Adiabatic Head [kJ/kg]"), specificHead, QStringLiteral("#,##0.00")),
             resultRow(first + 2, QStringLiteral("horsepowerPerFlow"), unitFlow + QStringLiteral("HP/MMSCFD]"),
@@ -500,7 +501,7 @@ CalculatorSpec makePolytropicHorsepower()
                    "Text2", "Label1(7)")
             << compressibilityOptionRow(21, QStringLiteral("Frame2")) << suctionZ(10) << dischargeZ(11)
             << resultRow(12, QStringLiteral("exponent"), QStringLiteral("Polytropic Exponent"), SameCaption,
-                         quantity::factor, QStringLiteral("0.000"))
+                         quantity::heatRatio, QStringLiteral("0.000"))
             << dischargeTemperatureResult(13) << horsepowerResults(14, QStringLiteral("Polytropic"));
     c.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 10, 11};
     c.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22};
@@ -611,10 +612,9 @@ CalculatorSpec makeCylinderCapacity()
                QStringLiteral("#,###.00")),
         inputRow(4, QStringLiteral("speed"), QStringLiteral("Rotational Speed [rpm]"), SameCaption, rotationalSpeed,
                  QStringLiteral("rotational_speed"), QStringLiteral("#,###")),
-        // A cylinder without clearance is the ideal one.
-        within(inputRow(5, QStringLiteral("clearance"), QStringLiteral("Cylinder Clearance [%]"), SameCaption,
-                        quantity::factor, QStringLiteral("cylinder_clearance"), QStringLiteral("#,##0.00")),
-               Domain::nonNegative()),
+        // A cylinder without clearance is the ideal one: zero stands within the percent.
+        inputRow(5, QStringLiteral("clearance"), QStringLiteral("Cylinder Clearance [%]"), SameCaption, quantity::percent,
+                 QStringLiteral("cylinder_clearance"), QStringLiteral("#,##0.00")),
         rod,
         suctionPressure(7, pressureMask),
         suctionTemperature(8, pressureMask),
@@ -631,11 +631,11 @@ CalculatorSpec makeCylinderCapacity()
                   QStringLiteral("#,##0.000")),
         dischargeTemperatureResult(13, QStringLiteral("#,##0.00"), QStringLiteral("#,##0.0")),
         resultRow(14, QStringLiteral("suctionZ"), QStringLiteral("Z1 - Compressibility Factor at Suction"), SameCaption,
-                  quantity::factor, QStringLiteral("0.0000")),
+                  quantity::compressibility, QStringLiteral("0.0000")),
         resultRow(15, QStringLiteral("dischargeZ"), QStringLiteral("Z2 - Compressibility Factor at Discharge"), SameCaption,
-                  quantity::factor, QStringLiteral("0.0000")),
+                  quantity::compressibility, QStringLiteral("0.0000")),
         resultRow(16, QStringLiteral("volumetricEfficiency"), QStringLiteral("Volumetric Efficiency [%]"), SameCaption,
-                  quantity::number, QStringLiteral("#,##0.00")),
+                  quantity::percent, QStringLiteral("#,##0.00")),
         resultRow(17, QStringLiteral("capacity"), QStringLiteral("Cylinder Capacity ") + ft3,
                   QStringLiteral("Cylinder Capacity ") + m3, actualFlow, QStringLiteral("#,##0.0"),
                   QStringLiteral("#,##0.000")),
@@ -723,26 +723,27 @@ CalculatorSpec makeFanLaws()
         return QStringLiteral("%1 Flow Rate [").arg(QLatin1String(which)) + thousandSm3PerDay() + QLatin1Char(']');
     };
     // The laws take no units: each value is worked and shown as typed. A flow is not
-    // negative; a head, a power and a speed are scaled whatever their sign (a reversed
-    // speed reverses the flow and the power).
+    // negative; an impeller that turns lifts a head and draws a power, all above zero.
     const Quantity flowAsTyped = quantity::sameIn(Quantity::Kind::FlowRate);
+    const Quantity headAsTyped = quantity::sameIn(Quantity::Kind::Head);
+    const Quantity powerAsTyped = quantity::sameIn(Quantity::Kind::Power);
     c.boxes = {inputRow(0, QStringLiteral("q1"), QStringLiteral("Q1 - Initial Flow Rate [MMSCFD]"), flow("Q1 - Initial"),
                         flowAsTyped, QStringLiteral("Q1"), mask),
                inputRow(1, QStringLiteral("h1"), QStringLiteral("H1 - Initial Compressor Head [ft lbf/lbm]"),
-                        QStringLiteral("H1 - Initial Compressor Head [kJ/kg]"), quantity::number, QStringLiteral("H1"), mask),
+                        QStringLiteral("H1 - Initial Compressor Head [kJ/kg]"), headAsTyped, QStringLiteral("H1"), mask),
                inputRow(2, QStringLiteral("bhp1"), QStringLiteral("BHP1 - Initial Shaft Horsepower [HP]"),
-                        QStringLiteral("BHP1 - Initial Shaft Horsepower [kW]"), quantity::number, QStringLiteral("HP1"),
+                        QStringLiteral("BHP1 - Initial Shaft Horsepower [kW]"), powerAsTyped, QStringLiteral("HP1"),
                         mask),
                inputRow(3, QStringLiteral("n1"), QStringLiteral("N1 - Initial Impeller Rotational Speed [rpm]"),
-                        SameCaption, quantity::number, QStringLiteral("N1"), mask),
+                        SameCaption, quantity::speed, QStringLiteral("N1"), mask),
                inputRow(4, QStringLiteral("n2"), QStringLiteral("N2 - Final Impeller Rotational Speed [rpm]"),
-                        SameCaption, quantity::number, QStringLiteral("N2"), mask),
+                        SameCaption, quantity::speed, QStringLiteral("N2"), mask),
                resultRow(5, QStringLiteral("q2"), QStringLiteral("Q2 - Final Flow Rate [MMSCFD]"), flow("Q2 - Final"),
-                         quantity::number, mask),
+                         flowAsTyped, mask),
                resultRow(6, QStringLiteral("h2"), QStringLiteral("H2 - Final Compressor Head [ft lbf/lbm]"),
-                         QStringLiteral("H2 - Final Compressor Head [kJ/kg]"), quantity::number, mask),
+                         QStringLiteral("H2 - Final Compressor Head [kJ/kg]"), headAsTyped, mask),
                resultRow(7, QStringLiteral("bhp2"), QStringLiteral("BHP2 - Final Shaft Horsepower [HP]"),
-                         QStringLiteral("BHP2 - Final Shaft Horsepower [kW]"), quantity::number, mask)};
+                         QStringLiteral("BHP2 - Final Shaft Horsepower [kW]"), powerAsTyped, mask)};
     c.inputOrder = range(0, 4);
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(5, 7);

@@ -21,18 +21,22 @@ const QString b31gReference =
 // The method is written in inches and psi, and both units systems type them so.
 using Kind = Quantity::Kind;
 constexpr Quantity inches = quantity::sameIn(Kind::Length);
-constexpr Quantity diameterInches = quantity::sameIn(Kind::Diameter);
+// The pipe's outside diameter, its wall and a pit in that wall, all in inches.
+constexpr Quantity diameterInches = quantity::outsideDiameterIn;
 constexpr Quantity wallInches = quantity::sameIn(Kind::Wall);
 constexpr Quantity strengthPsi = quantity::sameIn(Kind::Strength);
 constexpr Quantity pressurePsi = quantity::sameIn(Kind::GaugePressure);
 
+// A pit's depth against the wall it lies in.
+constexpr Quantity pitDepthInches = quantity::flawDepthIn;
+
 // The depth of the corroded area in the safe pressure window: the method's own check judges
 // a depth below its gauges' reach or past the wall, with its own message, so the row takes
-// any number.
+// any number and plays no flaw's role, which would refuse a pit through the wall first.
 BoxSpec corrosionDepth(BoxSpec row)
 {
-    row.domain = Domain::any();
-    return row;
+    return unlimitedBecause(row, QStringLiteral("the method judges a depth below what a pit gauge resolves, or "
+                                                "through the wall, with its own message"));
 }
 
 CalculatorMessage message(const QString &text, platform::Icon icon, const QString &title)
@@ -79,18 +83,18 @@ CalculatorSpec safePressureWindow()
         inputRow(4, QStringLiteral("smys"), QStringLiteral("Specified Minimum Yield Strength - SMYS [psi]"), {}, strengthPsi,
                  QStringLiteral("SMYS"), QStringLiteral("#,##0.0")),
         inputRow(5, QStringLiteral("designFactor"), QStringLiteral("Appropriate Design Factor ANSI B.31.8 Code"), {},
-                 quantity::factor, QStringLiteral("design_factor"), restored),
+                 quantity::reductionFactor, QStringLiteral("design_factor"), restored),
         inputRow(6, QStringLiteral("temperatureFactor"), QStringLiteral("Temperature Derating Factor ANSI B.31.8 Code"), {},
-                 quantity::factor, QStringLiteral("temperature_derating_factor"), restored),
+                 quantity::reductionFactor, QStringLiteral("temperature_derating_factor"), restored),
         inputRow(7, QStringLiteral("jointFactor"), QStringLiteral("Longitudinal Joint Factor ANSI B.31.8 Code"), {},
-                 quantity::factor, QStringLiteral("longitudinal_joint_factor"), restored),
+                 quantity::reductionFactor, QStringLiteral("longitudinal_joint_factor"), restored),
         inputRow(8, QStringLiteral("mop"), QStringLiteral("Maximum Operating Pressure - MOP [psi]"), {}, pressurePsi,
                  QStringLiteral("mop"), restored),
         resultRow(9, QStringLiteral("safePressure"), QStringLiteral("Maximum Safe Pressure - Corroded Area [psi]"), {},
                   pressurePsi, results, {}, QStringLiteral("maximum_safe_pressure"), restored, ColumnKind::Double),
         resultRow(10, QStringLiteral("designPressure"), QStringLiteral("Design Pressure - ANSI B.31.8 [psi]"), {}, pressurePsi,
                   results, {}, QStringLiteral("design_pressure"), restored, ColumnKind::Double),
-        resultRow(11, QStringLiteral("factorA"), QStringLiteral("Intermediate factor A "), {}, quantity::factor, results, {},
+        resultRow(11, QStringLiteral("factorA"), QStringLiteral("Intermediate factor A "), {}, quantity::ratio, results, {},
                   QStringLiteral("a_factor"), restored, ColumnKind::Double)};
     s.inputOrder = indexes(0, 8);
     s.resultBoxes = {9, 10, 11};
@@ -176,8 +180,9 @@ CalculatorSpec allowableLengthWindow()
     s.topTwips = 100;
     s.alwaysEnglishStore = true;
     s.report.title = QStringLiteral("ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
+    // A pit through the wall is a hole, not corrosion to measure: its role holds it within the wall.
     s.boxes = {inputRow(0, QStringLiteral("depth"), QStringLiteral("Maximum depth of corroded area [in.]"), {},
-                        quantity::sameIn(Kind::Depth), QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("#,##0.0")),
+                        pitDepthInches, QStringLiteral("maximum_depth_of_corrosion"), QStringLiteral("#,##0.0")),
                inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe outside diameter [in.]"), {}, diameterInches,
                         QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.0")),
                inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal pipe wall thickness [in.]"), {}, wallInches,
@@ -187,12 +192,12 @@ CalculatorSpec allowableLengthWindow()
                                   QStringLiteral("#######.00"), {}, QStringLiteral("maximum_length_of_corrosion"),
                                   QStringLiteral("#,##0.00"), ColumnKind::Double))};
     threeInputsOneResult(&s);
-    // A pit through the wall is a hole, not corrosion to measure.
-    s.inputChecks << lessThanShareOf(QStringLiteral("depth"), QStringLiteral("wallThickness"), 1, 0);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const AllowableLengthResult a = allowableLength(in["depth"], in["outsideDiameter"], in["wallThickness"]);
         const QString title = platform::applicationTitle();
-        const QList<ResultValue> length{ResultValue::number(3, a.length, QStringLiteral("#######.00"))};
+        // The length stands beside the band's note as a result does: through its row, and
+        // never as a number no mask can show.
+        const FormulaResults length = FormulaResults().set(QStringLiteral("length"), a.length);
         CalculatorMessage m;
         using Band = AllowableLengthResult::Band;
         switch (a.band) {
@@ -203,15 +208,15 @@ CalculatorSpec allowableLengthWindow()
             throw m;
         case Band::FixedB:
             m = message(QStringLiteral("Value of B = 4.0"), platform::Icon::Information, title);
-            m.results = length;
+            m.computed = length;
             throw m;
         case Band::ComputedB:
             m = message(QStringLiteral(" Pit Depth more than 10% but less than 80%"), platform::Icon::Information, title);
-            m.results = length;
+            m.computed = length;
             throw m;
         case Band::Repair:
             m = message(QStringLiteral("Pipe should be repaired or replaced!"), platform::Icon::Critical, title);
-            m.results = length;
+            m.computed = length;
             throw m;
         case Band::Outside: break;
         }

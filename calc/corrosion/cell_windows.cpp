@@ -27,23 +27,27 @@ BoxSpec geometryFactor(BoxSpec row)
     return row;
 }
 
+// A cell's current from the difference of its electrodes' potentials: its sign says which
+// way it flows between them.
+BoxSpec signedCurrent(BoxSpec row) { return signedResult(row); }
+
 CalculatorSpec rateOfCurrent()
 {
     CalculatorSpec s = oneResultWindow("frmRateOfElectricalCurrent", QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell"),
                                   false, QStringLiteral("Result: "), QStringLiteral("rate_of_electrical_current"),
                                   QStringLiteral("INPUT DATA:"), QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook"));
-    s.boxes = {inputRow(0, QStringLiteral("cathode"),
-                        QStringLiteral("Potential of the Cathode with Respect to a Reference Electode [V]"), {}, volts,
-                        QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.00")),
-               inputRow(1, QStringLiteral("anode"),
-                        QStringLiteral("Potential of the Anode with Respect to the same Reference Electrode [V]"), {}, volts,
-                        QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.00")),
+    s.boxes = {electrodePotential(inputRow(0, QStringLiteral("cathode"),
+                                           QStringLiteral("Potential of the Cathode with Respect to a Reference Electode [V]"),
+                                           {}, volts, QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.00"))),
+               electrodePotential(inputRow(
+                   1, QStringLiteral("anode"), QStringLiteral("Potential of the Anode with Respect to the same Reference Electrode [V]"),
+                   {}, volts, QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.00"))),
                inputRow(2, QStringLiteral("resistance"),
                         QStringLiteral("Total Resistance to Electrical Current Flow through the Cell [ohm]"), {},
                         quantity::resistance, QStringLiteral("total_resistance"), QStringLiteral("0.00")),
-               readOnly(resultRow(
+               readOnly(signedCurrent(resultRow(
                    3, QStringLiteral("current"), QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell [A]"),
-                   {}, amperes, resultMask, {}, QStringLiteral("rate_of_electrical_current"), restoredResult, ColumnKind::Text))};
+                   {}, amperes, resultMask, {}, QStringLiteral("rate_of_electrical_current"), restoredResult, ColumnKind::Text)))};
     threeInputsOneResult(&s);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("current"), cellCurrent(in["cathode"], in["anode"], in["resistance"]));
@@ -84,7 +88,7 @@ CalculatorSpec electrolyte()
                inputRow(1, QStringLiteral("distance"), QStringLiteral("Distance from the Central Electrode [cm]"), {},
                         centimetres, QStringLiteral("distance_from_electrode"), QStringLiteral("#,##0.00")),
                inputRow(2, QStringLiteral("geometry"), QStringLiteral("Geometry Factor for the Central Electrode"), {},
-                        quantity::factor, QStringLiteral("geometry_factor"), QStringLiteral("0.00")),
+                        quantity::ratio, QStringLiteral("geometry_factor"), QStringLiteral("0.00")),
                readOnly(resultRow(3, QStringLiteral("resistance"), QStringLiteral("Resistance of Electrolyte [ohm]"), {},
                                   quantity::resistance, resultMask, {}, QStringLiteral("resistance_of_electrolyte"),
                                   restoredResult, ColumnKind::Text))};
@@ -122,21 +126,23 @@ CalculatorSpec ohmsLaw()
     CalculatorSpec s = oneResultWindow("frmOhmsLaw", QStringLiteral("Ohm's Law for Corrosion Current"), true, QStringLiteral("Result: "),
                                   QStringLiteral("ohms_law"), QStringLiteral("INPUT DATA:"),
                                   QStringLiteral("Reference: DOT  Office of Vuzarizo Safety, Handbook"));
-    s.boxes = {inputRow(0, QStringLiteral("cathode"),
-                        QStringLiteral("Potential Difference between the Polarized Cathode and Reference Electrode [V]"), {},
-                        volts, QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.0")),
-               inputRow(1, QStringLiteral("anode"),
-                        QStringLiteral("Potential Difference between the Polarized Anode and the Same Reference Electrode [V]"),
-                        {}, volts, QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.0")),
+    s.boxes = {electrodePotential(inputRow(
+                   0, QStringLiteral("cathode"),
+                   QStringLiteral("Potential Difference between the Polarized Cathode and Reference Electrode [V]"), {}, volts,
+                   QStringLiteral("potential_difference_1"), QStringLiteral("#,##0.0"))),
+               electrodePotential(inputRow(
+                   1, QStringLiteral("anode"),
+                   QStringLiteral("Potential Difference between the Polarized Anode and the Same Reference Electrode [V]"), {},
+                   volts, QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.0"))),
                geometryFactor(inputRow(2, QStringLiteral("cathodeGeometry"), QStringLiteral("Geometry Factor for a Cathode"), {},
-                                       quantity::factor, QStringLiteral("geometry_factor_1"), QStringLiteral("0.0"))),
+                                       quantity::ratio, QStringLiteral("geometry_factor_1"), QStringLiteral("0.0"))),
                geometryFactor(inputRow(3, QStringLiteral("anodeGeometry"), QStringLiteral("Geometry Factor for an Anode"), {},
-                                       quantity::factor, QStringLiteral("geometry_factor_2"), QStringLiteral("#,##0.0"),
+                                       quantity::ratio, QStringLiteral("geometry_factor_2"), QStringLiteral("#,##0.0"),
                                        ColumnKind::Text)),
                inputRow(4, QStringLiteral("resistivity"), QStringLiteral("Average Soil Resistivity [ohm-cm]"), {},
                         quantity::resistivity, QStringLiteral("soil_resistivity"), QStringLiteral("#,##0.0"), ColumnKind::Text),
-               resultRow(5, QStringLiteral("current"), QStringLiteral("Corrosion Current [A]"), {}, amperes, resultMask, {},
-                         QStringLiteral("corrosion_current"), restoredResult, ColumnKind::Text)};
+               signedCurrent(resultRow(5, QStringLiteral("current"), QStringLiteral("Corrosion Current [A]"), {}, amperes,
+                                       resultMask, {}, QStringLiteral("corrosion_current"), restoredResult, ColumnKind::Text))};
     s.inputOrder = indexes(0, 4);
     s.resultBoxes = {5};
     s.requiredBoxes = indexes(0, 5);

@@ -8,6 +8,18 @@ BoxSpec readOnly(BoxSpec row)
     return row;
 }
 
+BoxSpec electrodePotential(BoxSpec row)
+{
+    return unlimitedBecause(row, QStringLiteral("a potential against the reference electrode takes either sign: a protected "
+                                                "pipe or an active anode reads below zero"));
+}
+
+BoxSpec drivingVoltage(BoxSpec row)
+{
+    row.domain = Domain::positive();
+    return row;
+}
+
 void numberReport(ReportSpec *r, const QList<int> &tops, const QList<ReportColumns> &columns)
 {
     r->rows.clear();

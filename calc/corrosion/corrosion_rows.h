@@ -12,10 +12,16 @@ namespace corrosion {
 // the method's alone; a few the engineer may overwrite, and they keep the common row).
 BoxSpec readOnly(BoxSpec row);
 
-// An electric current in amperes in both units systems; its sign gives its direction.
-inline constexpr Quantity amperes = quantity::number;
+// An electric current in amperes in both units systems: zero or more as typed; a computed
+// cell current whose sign gives its direction is a signed result.
+inline constexpr Quantity amperes = quantity::current;
 // A potential against a reference electrode, in volts in both units systems: either sign.
-inline constexpr Quantity volts = quantity::number;
+inline constexpr Quantity volts = quantity::potential;
+
+// A typed potential against a reference electrode, which reads either side of zero.
+BoxSpec electrodePotential(BoxSpec row);
+// A driving or output voltage in volts: what pushes the protective current, above zero.
+BoxSpec drivingVoltage(BoxSpec row);
 
 // Where the report's caption and value columns stand (twips).
 struct ReportColumns {

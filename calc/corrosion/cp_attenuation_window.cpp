@@ -30,7 +30,7 @@ constexpr Quantity coatingResistance{Quantity::Kind::Resistance, OhmM2PerOhmFt2}
 constexpr Quantity linearResistance{Quantity::Kind::Resistance, FtPerM};
 constexpr Quantity leakageResistance{Quantity::Kind::Resistance, UnitFactors::MPerFt};
 constexpr Quantity attenuationConstant =
-    convertedBy(quantity::number, perFootFromPerMetre, perMetreFromPerFoot, "feet per metre: 1 m = 1 / 0.3048 ft");
+    convertedBy(quantity::coefficient, perFootFromPerMetre, perMetreFromPerFoot, "feet per metre: 1 m = 1 / 0.3048 ft");
 
 const CalculatorSpec &spec();
 
@@ -117,13 +117,13 @@ CalculatorSpec attenuationSpec()
         inputRow(Distance, QStringLiteral("distance"), QStringLiteral("X - Distance from the Drain Point (Anode) [ft.]"),
                  QStringLiteral("X - Distance from the Drain Point (Anode) [m]"), quantity::lengthM, QStringLiteral("x_distance"),
                  QStringLiteral("#,###,###.0"));
-    distance.domain = Domain::any(); // a place along the line from the drain point: behind it, negative
+    distance = unlimitedBecause(distance, QStringLiteral("a place along the line from the drain point: behind it, negative"));
     BoxSpec potentialRow = resultRow(Potential, QStringLiteral("potential"), potential, {}, corrosion::volts, QStringLiteral("0.000"));
     potentialRow.boldCaption = true;
     // The engineer may type into a result; Calculate overwrites it.
     s.boxes = {
         inputRow(Diameter, QStringLiteral("diameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
-                 QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
+                 QStringLiteral("Pipe Outside Diameter [mm]"), quantity::outsideDiameterMm, QStringLiteral("pipe_outside_diameter"),
                  QStringLiteral("#,###.00")),
         inputRow(Wall, QStringLiteral("wall"), QStringLiteral("Pipe Wall Thickness [in.]"),
                  QStringLiteral("Pipe Wall Thickness [mm]"), quantity::wallMm, QStringLiteral("pipe_wall_thickness"),
@@ -133,8 +133,10 @@ CalculatorSpec attenuationSpec()
         inputRow(Coating, QStringLiteral("coating"), insulation + QStringLiteral("ft") + squared,
                  insulation + QStringLiteral("m") + squared, coatingResistance, QStringLiteral("insulation_resistance"),
                  QStringLiteral("#,###,###.0")),
-        inputRow(DrainPotential, QStringLiteral("drainPotential"), drain, {}, corrosion::volts,
-                 QStringLiteral("potential_at_drain"), QStringLiteral("#,###.000")),
+        unlimitedBecause(inputRow(DrainPotential, QStringLiteral("drainPotential"), drain, {}, corrosion::volts,
+                                  QStringLiteral("potential_at_drain"), QStringLiteral("#,###.000")),
+                         QStringLiteral("the pipe-to-electrolyte potential at the drain reads below zero on a protected "
+                                        "line; the method scales it along the line whatever its sign")),
         distance,
         resultRow(Linear, QStringLiteral("linear"),
                   QStringLiteral("Linear Electrical Resistance") + section + QStringLiteral("[ohm/ft.]"),

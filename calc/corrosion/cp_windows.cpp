@@ -62,12 +62,14 @@ CalculatorSpec estimatedLife()
     s.boxes = {life,
                inputRow(1, QStringLiteral("current"), QStringLiteral("Electrical Current Flow from the Anode to the Pipe [A]"),
                         {}, amperes, QStringLiteral("current_flow"), restore),
-               inputRow(2, QStringLiteral("pipe"),
-                        QStringLiteral("Polarized Potential Difference between Pipe and Reference Electrode [V]"), {}, volts,
-                        QStringLiteral("potential_difference_pipe"), QStringLiteral("0.0")),
-               inputRow(3, QStringLiteral("anode"),
-                        QStringLiteral("Polarized Potential Difference between the Anode and same Reference Electrode [V]"), {},
-                        volts, QStringLiteral("potential_difference_electrode"), restore, ColumnKind::Text),
+               electrodePotential(inputRow(
+                   2, QStringLiteral("pipe"),
+                   QStringLiteral("Polarized Potential Difference between Pipe and Reference Electrode [V]"), {}, volts,
+                   QStringLiteral("potential_difference_pipe"), QStringLiteral("0.0"))),
+               electrodePotential(inputRow(
+                   3, QStringLiteral("anode"),
+                   QStringLiteral("Polarized Potential Difference between the Anode and same Reference Electrode [V]"), {},
+                   volts, QStringLiteral("potential_difference_electrode"), restore, ColumnKind::Text)),
                inputRow(4, QStringLiteral("resistivity"), QStringLiteral("Average Soil Resistivity [ohm-cm]"), {},
                         quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
                result};
@@ -86,14 +88,16 @@ CalculatorSpec powerConsumption()
                                        QStringLiteral("Reference: \"Pipe Line Rules of Thumb Handbook\", Third Ravovod"));
     const QString restore = QStringLiteral("#,##0.0");
     s.boxes = {
-        inputRow(0, QStringLiteral("voltage"), QStringLiteral("Rectifier Output Voltage [V]"), {}, volts,
-                 QStringLiteral("output_voltage"), restore),
+        drivingVoltage(inputRow(0, QStringLiteral("voltage"), QStringLiteral("Rectifier Output Voltage [V]"), {}, volts,
+                                QStringLiteral("output_voltage"), restore)),
         inputRow(1, QStringLiteral("current"), QStringLiteral("Rectifier Current Output [A]"), {}, amperes,
                  QStringLiteral("current_output"), restore),
         inputRow(2, QStringLiteral("rate"), QStringLiteral("Utility Rate [$/kWh]"), {}, quantity::money,
                  QStringLiteral("utility_rate"), QStringLiteral("0.000")),
-        readOnly(resultRow(3, QStringLiteral("energy"), QStringLiteral("Power Consumption per Month [kWh]"), {}, quantity::number,
-                           resultMask, {}, QStringLiteral("power_consumption"), restore, ColumnKind::Text)),
+        // kWh a month: the rectifier's mean power drawn.
+        readOnly(resultRow(3, QStringLiteral("energy"), QStringLiteral("Power Consumption per Month [kWh]"), {},
+                           quantity::sameIn(Quantity::Kind::Power), resultMask, {}, QStringLiteral("power_consumption"),
+                           restore, ColumnKind::Text)),
         readOnly(resultRow(4, QStringLiteral("bill"), QStringLiteral("Monthly Bill [$]"), {}, quantity::money, resultMask, {},
                            QStringLiteral("monthly_bill"), QStringLiteral("#,##0.00"), ColumnKind::Text))};
     inputsAndResults(&s, 3, 2);
@@ -115,7 +119,7 @@ CalculatorSpec impressedAnode()
                         quantity::resistance, QStringLiteral("resistance_to_earth"), restore),
                inputRow(1, QStringLiteral("resistivity"), QStringLiteral("Actual Soil Resistivity [ohm-cm]"), {},
                         quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
-               inputRow(2, QStringLiteral("factor"), QStringLiteral("Correction Factor for Anode Grouping"), {}, quantity::factor,
+               inputRow(2, QStringLiteral("factor"), QStringLiteral("Correction Factor for Anode Grouping"), {}, quantity::ratio,
                         QStringLiteral("correction_factor"), QStringLiteral("0.0")),
                inputRow(3, QStringLiteral("count"), QStringLiteral("Number of Anodes"), {}, quantity::count,
                         QStringLiteral("number_of_anodes"), restore, ColumnKind::Text),
@@ -165,8 +169,8 @@ CalculatorSpec requiredAnodes()
     CalculatorSpec s = oneResultWindow("frmReqNrAnodes", QStringLiteral("Required Number of Anodes"), true,
                                        QStringLiteral("Result: "), QStringLiteral("required_number_of_anodes"), inputData, nace);
     s.boxes = {
-        inputRow(0, QStringLiteral("voltage"), QStringLiteral("Driving Voltage [V]"), {}, volts,
-                 QStringLiteral("driving_voltage"), QStringLiteral("#,##0.00")),
+        drivingVoltage(inputRow(0, QStringLiteral("voltage"), QStringLiteral("Driving Voltage [V]"), {}, volts,
+                                QStringLiteral("driving_voltage"), QStringLiteral("#,##0.00"))),
         inputRow(1, QStringLiteral("resistance"), QStringLiteral("Anode Resistance to Earth [ohm]"), {}, quantity::resistance,
                  QStringLiteral("anode_resistance"), QStringLiteral("#,##0.00")),
         inputRow(2, QStringLiteral("current"), QStringLiteral("Total Current Requirement [A]"), {}, amperes,

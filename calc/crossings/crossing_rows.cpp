@@ -71,10 +71,11 @@ const Quantity soilWeightKnM3 = convertedBy(Quantity{K::UnitWeight}, lbFt3Rounde
 const Quantity temperatureC = convertedBy(Quantity{K::Temperature}, fahrenheitFromCelsius, celsiusFromFahrenheit,
                                           "degrees Celsius: F = C x 9 / 5 + 32");
 // Expansion per °C is 1.8 times the expansion per °F.
-const Quantity expansionPerC{K::Coefficient, 1.8};
+const Quantity expansionPerC{K::ExpansionCoefficient, 1.8};
 const Quantity depthM = convertedBy(Quantity{K::Depth}, ftFromM, mFromFt, "metres by the stored 0.3048 per ft");
+// A pressure on the ground over the pipe: zero or more.
 const Quantity surfaceLoadMpa =
-    convertedBy(Quantity{K::Force}, psiFromMpa, mpaFromPsi, "MPa by the stored 0.006894757 psi");
+    convertedBy(Quantity{K::LoadPressure}, psiFromMpa, mpaFromPsi, "MPa by the stored 0.006894757 psi");
 } // namespace crossing_quantity
 
 QString arrayMember(const char *array, int index)
@@ -143,7 +144,7 @@ QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
                           QStringLiteral("#,###.0"))
          << crossingInput(DiameterRow, "outsideDiameter", arrayMember("Text1", 1), arrayMember("Label1", 10),
                           pipePage, QStringLiteral("Pipe Outside Diameter [in]"),
-                          QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, num(12.75, "##0.00"),
+                          QStringLiteral("Pipe Outside Diameter [mm]"), quantity::outsideDiameterMm, num(12.75, "##0.00"),
                           num(323.85, "##0.00"), QStringLiteral("pipe_outside_diameter"), QStringLiteral("##0.00"))
          << crossingInput(WallRow, "wallThickness", arrayMember("Text1", 2), arrayMember("Label1", 11), pipePage,
                           QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
@@ -553,7 +554,7 @@ QList<BoxSpec> safetyFactorRows(int first, const QString &restoreMask)
     QList<BoxSpec> rows;
     for (int i = 0; i < 3; ++i) {
         BoxSpec b = withDefaults(inputRow(first + i, QLatin1String(ids[i]), QLatin1String(captions[i]),
-                                          QLatin1String(captions[i]), quantity::factor,
+                                          QLatin1String(captions[i]), quantity::safetyFactor,
                                           QStringLiteral("sf_%1").arg(i + 1), restoreMask),
                                  classOne, classOne);
         b.control = QStringLiteral("Text6(%1)").arg(i);

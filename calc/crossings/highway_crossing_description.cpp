@@ -66,7 +66,7 @@ CalculatorSpec build()
     // Stored only under the method that uses them.
     BoxSpec impact = crossingInput(ImpactFactorRow, "impactFactor", QStringLiteral("Text4"), QStringLiteral("Label4"),
                                    sitePage, QStringLiteral("Impact Factor Value"),
-                                   QStringLiteral("Impact Factor Value"), quantity::factor, none, none,
+                                   QStringLiteral("Impact Factor Value"), quantity::ratio, none, none,
                                    QStringLiteral("impact_factor"), QStringLiteral("0.00"));
     impact.hidden = true;
     impact.frame = QStringLiteral("Frame7");
@@ -85,7 +85,7 @@ CalculatorSpec build()
                           "Maximum Circumferential Stress [psi]", "Maximum Longitudinal Stress [psi]",
                           "Maximum Radial Stress [psi]", "Total Effective Stress [psi]", "Allowable Effective Stress [psi]",
                           "Fatigue Resistance of Girth Welds  [psi]", "Fatigue Resistance of Longitudinal Welds[psi]"};
-    // Stresses in psi or MPa; the factors are plain numbers.
+    // Stresses in psi or MPa; the factors are ratios of the method, above zero.
     static const char *resultIds[] = {"hoopStress", "allowableHoopStress", "kHe", "be", "ee", "earthLoadStress",
                                       "impactFactorUsed", "kHh", "gHh", "cyclicCircumferentialStress", "kLh", "gLh",
                                       "cyclicLongitudinalStress", "maximumCircumferentialStress",
@@ -99,7 +99,7 @@ CalculatorSpec build()
         const QString factorMask = i == 2 ? QStringLiteral("#,###") : i == 6 ? QStringLiteral("#,###.00") : QStringLiteral("#,##0.00");
         s.boxes << (stress ? result(i, resultIds[i], psi[i], metric, quantity::stressMpa, QStringLiteral("#,###"),
                                     QStringLiteral("#,###.0"))
-                           : result(i, resultIds[i], psi[i], metric, quantity::factor, factorMask, factorMask));
+                           : result(i, resultIds[i], psi[i], metric, quantity::ratio, factorMask, factorMask));
         s.resultBoxes << resultRow(i);
     }
     // The method's own ranges, each checked as its row is read.

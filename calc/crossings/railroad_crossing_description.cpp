@@ -93,7 +93,7 @@ CalculatorSpec build()
         if (i == 7 || i == 10) {
             const int t = i == 7 ? 0 : 1;
             BoxSpec track = result(RrTrackFactorRow + t, trackIds[t], arrayMember("Text4", t), arrayMember("Label4", t),
-                                   QLatin1String(trackCaptions[t]), QLatin1String(trackCaptions[t]), quantity::factor,
+                                   QLatin1String(trackCaptions[t]), QLatin1String(trackCaptions[t]), quantity::ratio,
                                    QStringLiteral("##0.00"), QStringLiteral("##0.00"));
             track.frame = QStringLiteral("Frame14");
             s.boxes << track;
@@ -108,7 +108,7 @@ CalculatorSpec build()
         const QString control = arrayMember("Text9", i), label = arrayMember("Label7", i);
         s.boxes << (stress ? result(railroadResultRow(i), resultIds[i], control, label, english, metric, quantity::stressMpa,
                                     QStringLiteral("#,###"), QStringLiteral("#,###.0"))
-                           : result(railroadResultRow(i), resultIds[i], control, label, english, metric, quantity::factor,
+                           : result(railroadResultRow(i), resultIds[i], control, label, english, metric, quantity::ratio,
                                     factorMask, factorMask));
         s.resultBoxes << railroadResultRow(i);
     }

@@ -24,9 +24,8 @@ DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QL
 
 // Metric entries are converted on entry and the results on output; each input keeps the
 // physical domain its quantity brings.
-constexpr Quantity anyNumber{K::Number};
 // The external load in kN per metre of pipe: 0.175127 per lb per inch.
-constexpr Quantity loadKnPerM{K::Number, 0.175127};
+constexpr Quantity loadKnPerM{K::Force, 0.175127};
 
 BoxSpec value(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
               const char *column, const char *restoreMask, ColumnKind kind = ColumnKind::Double)
@@ -89,7 +88,8 @@ CalculatorSpec build()
     BoxSpec grade = value(3, "grade", QStringLiteral("Grade"), {}, Quantity{}, "Grade", "", ColumnKind::Text);
     s.boxes << size
             << value(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
-                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::diameterMm, "nominal_outside_diameter", "##0.00")
+                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::outsideDiameterMm, "nominal_outside_diameter",
+                     "##0.00")
             << value(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"),
                      QStringLiteral("Nominal Wall Thickness [mm]"), quantity::wallMm, "nominal_wall_thickness", "0.000")
             << grade
@@ -116,7 +116,7 @@ CalculatorSpec build()
                             num(0.11, "0.000"), num(0.11, "0.000"))
             << withDefaults(value(11, "kb", QStringLiteral("Bending Parameter"), {}, quantity::coefficient, "bending_parameter", "0.000"),
                             num(0.294, "0.000"), num(0.294, "0.000"))
-            << withDefaults(value(12, "impactFactor", QStringLiteral("Impact Factor"), {}, quantity::factor, "impact_factor", "0.0"),
+            << withDefaults(value(12, "impactFactor", QStringLiteral("Impact Factor"), {}, quantity::ratio, "impact_factor", "0.0"),
                             num(1.5, "0.0"), num(1.5, "0.0"))
             << value(13, "pressure", QStringLiteral("Vuzarizo Internal Pressure [psig]"),
                      QStringLiteral("Vuzarizo Internal Pressure [MPa]"), quantity::gaugePressureMpa, "vuzarizo_internal_pressure", "#,###,##0")
@@ -127,7 +127,8 @@ CalculatorSpec build()
                      "#,###,##0.0")
             << value(16, "depth", QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]"),
                      quantity::depthM, "height_of_soil", "#,###,##0.0")
-            << resultRow(17, QStringLiteral("cd"), QStringLiteral("Load Coefficient"), {}, anyNumber, QStringLiteral("0.000"))
+            << resultRow(17, QStringLiteral("cd"), QStringLiteral("Load Coefficient"), {}, quantity::coefficient,
+                         QStringLiteral("0.000"))
             << resultRow(18, QStringLiteral("load"), QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
                          QStringLiteral("Total External Load [kN/lineal m of pipe]"), loadKnPerM, QStringLiteral("#,##0.0"),
                          QStringLiteral("#,##0.00"))

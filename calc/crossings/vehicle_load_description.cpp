@@ -23,9 +23,9 @@ constexpr Quantity lineLoadKnM{K::Force, 0.175127};
 // A deflection of the span may be either way.
 constexpr Quantity deflectionMm{K::Elevation, UnitFactors::MmPerIn};
 // Stress limits in percent of SMYS.
-constexpr Quantity percent{K::Factor};
-// A pressure at the pipe in lb/ft² shown in kPa.
-constexpr Quantity pressureKpa{K::Stress, 0.04788};
+constexpr Quantity percent = quantity::percent;
+// A pressure the load puts on the pipe, in lb/ft² shown in kPa.
+constexpr Quantity pressureKpa{K::LoadPressure, 0.04788};
 constexpr double none = NAN;
 
 // A value box: its captions (no Metric one: the English serves both), what it measures, its
@@ -46,6 +46,8 @@ struct Row {
     const char *symbolName = nullptr;
     const char *symbol = nullptr;
     Domain domain = {};
+    // Why the row takes any value, where its domain is unlimited.
+    const char *anyValueBecause = nullptr;
 };
 
 // A result box: its captions, what it measures, its column, restore mask and the masks it is
@@ -79,6 +81,8 @@ BoxSpec box(const Row &r)
                          QString::fromUtf8(r.metric ? r.metric : r.english), r.quantity, QLatin1String(r.column),
                          QLatin1String(r.restoreMask));
     b.domain = r.domain;
+    if (r.anyValueBecause)
+        b = unlimitedBecause(b, QString::fromUtf8(r.anyValueBecause));
     const double metric = std::isnan(r.metricOpens) ? r.opens : r.metricOpens;
     if (!std::isnan(r.opens))
         b = withDefaults(b, num(r.opens, QLatin1String(r.openMask)),
@@ -107,7 +111,7 @@ const Domain above0 = Domain::positive(); // a cover or a trench of no width car
 
 // The pipe, its limits, the soil and impact: both windows' first boxes.
 const Row pipeRows[] = {
-    {0, "outsideDiameter", "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", quantity::diameterMm,
+    {0, "outsideDiameter", "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", quantity::outsideDiameterMm,
      "pipe_outside_diameter", "##0.00"},
     {1, "wallThickness", "Pipe Wall Thickness [in.]", "Pipe Wall Thickness [mm]", quantity::wallMm, "pipe_wall_thickness",
      "##0.000"},
@@ -121,7 +125,7 @@ const Row pipeRows[] = {
      0.192, "0.000", none, nullptr, "Image1", "K<sub>&mu;</sub>"},
     {6, "unitWeight", "Weight per Unit of Backfill [lbs/ft³]", "Weight per Unit of Backfill [kN/m³]",
      quantity::unitWeightKnM3, "unit_weight_of_backfill", "#,##0.0", 100, "#,###", 15.7087, "#,###.0"},
-    {7, "impactFactor", "Impact Factor", nullptr, quantity::factor, "impact_factor", "0.00", 1.5, "0.0"},
+    {7, "impactFactor", "Impact Factor", nullptr, quantity::ratio, "impact_factor", "0.00", 1.5, "0.0"},
 };
 
 // The wheel window's top layer and soil cover.
@@ -145,7 +149,8 @@ const Row trackMachineRows[] = {
      "width_of_track_shoe", "#,###,##0"},
     {10, "trackLength", "Length of the Track on the Ground [ft.]", "Length of the Track on the Ground [m]",
      quantity::lengthM, "length_of_track", "0.00"},
-    {11, "unlabelled", "", nullptr, quantity::number, "", "", 0, "0.0"},
+    {11, "unlabelled", "", nullptr, quantity::plainNumber, "", "", 0, "0.0", none, nullptr, nullptr, nullptr, {},
+     "an unseen box the track load method never reads: any number serves"},
 };
 
 const Row coefficientRows[] = {
@@ -181,11 +186,12 @@ const Row spanRows[] = {
     {0, "span", "X - Longitudinal Distance [ft.]", "X - Longitudinal Distance [m]", quantity::lengthM,
      "longitudinal_distance", "#,##0.0", 0, "0.0"},
     {1, "deflection", "Y - Vertical Deflection [in.]", "Y - Vertical Deflection [mm]", deflectionMm,
-     "vertical_deflection", "#,##0.0", 0, "0.0"},
+     "vertical_deflection", "#,##0.0", 0, "0.0", none, nullptr, nullptr, nullptr, {},
+     "the span's deflection, sagging or hogging: either sign"},
 };
 
 const Result wheelResults[] = {
-    {18, "loadCoefficient", "Load Coefficient", nullptr, quantity::number, "load_coefficient", "#,##0.000", "##0.000",
+    {18, "loadCoefficient", "Load Coefficient", nullptr, quantity::coefficient, "load_coefficient", "#,##0.000", "##0.000",
      "##0.000", "Image4", "C<sub>d</sub>"},
     {19, "earthLoad", "Load due to Overburden [lbs/in.]", "Load due to Overburden [kN/m]", lineLoadKnM,
      "load_due_to_overburden", "#,##0.00", "###,##0.00", "###,##0.00", "Image5", "W<sub>c</sub>"},
@@ -206,13 +212,13 @@ const Result wheelResults[] = {
 };
 
 const Result trackResults[] = {
-    {19, "loadCoefficient", "Load Coefficient", nullptr, quantity::number, "load_coefficient", "#,##0.000", "##0.000",
+    {19, "loadCoefficient", "Load Coefficient", nullptr, quantity::coefficient, "load_coefficient", "#,##0.000", "##0.000",
      "##0.000", "Image4", "C<sub>d</sub>"},
     {20, "earthLoad", "Load due to Overburden [lbs/in.]", "Load due to Overburden [kN/m]", lineLoadKnM,
      "load_due_to_overburden", "#,##0.00", "###,##0.00", "###,##0.00", "Image5", "W<sub>c</sub>"},
-    {21, "m", "m - Influence Factor", nullptr, quantity::number, "m_influence_factor", "#,##0.00", "0.0", "0.0"},
-    {22, "n", "n - Influence Factor", nullptr, quantity::number, "n_influence_factor", "#,##0.00", "0.0", "0.0"},
-    {23, "influence", "Influence Coefficient f(m,n)", nullptr, quantity::number, "influence_coefficient", "#,##0.000",
+    {21, "m", "m - Influence Factor", nullptr, quantity::ratio, "m_influence_factor", "#,##0.00", "0.0", "0.0"},
+    {22, "n", "n - Influence Factor", nullptr, quantity::ratio, "n_influence_factor", "#,##0.00", "0.0", "0.0"},
+    {23, "influence", "Influence Coefficient f(m,n)", nullptr, quantity::ratio, "influence_coefficient", "#,##0.000",
      "0.000", "0.000", "Image15", "I<sub>c</sub>"},
     {24, "staticPressure", "Max. Static Pressure [lbs/ft²]", "Max. Static Pressure [kPa]", pressureKpa,
      "max_static_pressure", "#,##0.00", "###,##0.00", "###,##0.00", "Image16", "Q<sub>d</sub>"},
@@ -248,7 +254,7 @@ QList<BoxSpec> spanBoxes(int first)
 QList<BoxSpec> percentAndVerdict(int index)
 {
     BoxSpec pct = resultRow(index, QStringLiteral("percentOfSmys"), QStringLiteral("Percent of SMYS"), {},
-                            quantity::number, QStringLiteral("##0.00"), {}, QStringLiteral("percent_of_smys"),
+                            quantity::percent, QStringLiteral("##0.00"), {}, QStringLiteral("percent_of_smys"),
                             QStringLiteral("#,##0.00"));
     pct.captionControl = QStringLiteral("Image14");
     pct.reportCaption = pct.englishCaption;
@@ -407,7 +413,7 @@ void commonRows(CalculatorSpec &s, bool wheel)
                                 QStringLiteral("Construction Type:"), crossings, QStringLiteral("Frame7"));
     crossing.rowKind = RowKind::PickOrTypeList;
     crossing.kind = ColumnKind::Text;
-    crossing.domain = Domain::any(); // a construction's name, no number: declared unlimited
+    crossing = unlimitedBecause(crossing, QStringLiteral("a construction's name, no number"));
     s.boxes << withDefaults(crossing, DefaultValue::literal(crossings.first()), DefaultValue::literal(crossings.first()));
 
     // Kept as a flag: 1 while the bending stress is included, no value otherwise.

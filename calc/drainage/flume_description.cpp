@@ -161,11 +161,13 @@ CalculatorSpec makeFlume()
     };
     const Domain positive = Domain::positive();
     const Domain nonNegative = Domain::nonNegative();
+    // Side slopes are rise over run, the channel's slope fall over run: ratios of lengths.
+    const Quantity slopeRatio = quantity::sameIn(K::Ratio);
     s.boxes << channel(Bottom, "bottom", QStringLiteral("Bottom Width [ft.]"), quantity::sameIn(K::Length), nonNegative)
             << channel(LeftSide, "leftSide", QStringLiteral("South - Left Side Slope [ft.-rise/ft.-run]"),
-                       quantity::factor, positive)
+                       slopeRatio, positive)
             << channel(RightSide, "rightSide", QStringLiteral("North - Right Side Slope [ft.-rise/ft.-run]"),
-                       quantity::factor, positive)
+                       slopeRatio, positive)
             << channel(FullDepth, "fullDepth", QStringLiteral("Full Channel Depth of Flow [ft.]"),
                        quantity::sameIn(K::Depth), nonNegative)
             << asResult(channel(Area, "area", QStringLiteral("Area [ft") + Squared + QLatin1Char(']'),
@@ -240,7 +242,9 @@ CalculatorSpec makeFlume()
                     quantity::sameIn(K::Area), positive)
             << flow(FullBankPerimeter, "fullBankPerimeter", QStringLiteral("Wetted Perimeter [ft.]"),
                     quantity::sameIn(K::Length), positive)
-            << flow(Slope, "slope", QStringLiteral("Channel Slope [ft/ft]"), quantity::number, Domain::any())
+            << unlimitedBecause(flow(Slope, "slope", QStringLiteral("Channel Slope [ft/ft]"), slopeRatio, Domain::any()),
+                                QStringLiteral("the method checks no sign of the slope: one with no real root in "
+                                               "Manning's equation ends the calculation as a numeric fault"))
             << flow(Roughness, "roughness", QStringLiteral("Manning's Roughness Coefficient"), quantity::coefficient,
                     positive);
 
@@ -288,16 +292,16 @@ CalculatorSpec makeFlume()
             << lining(LiningBottom, "liningBottom", QStringLiteral("Bottom Width - Proposed [ft.]"),
                       quantity::sameIn(K::Length), nonNegative)
             << lining(LiningLeft, "liningLeft", QStringLiteral("South (Left) Side Slope - Proposed [ft.-rise/ft.-run]"),
-                      quantity::factor, positive)
+                      slopeRatio, positive)
             << lining(LiningRight, "liningRight", QStringLiteral("North (Right) Side Slope - Proposed [ft.-rise/ft.-run]"),
-                      quantity::factor, positive)
+                      slopeRatio, positive)
             << lining(Depth, "depth", QStringLiteral("Depth of Flow [ft.]"), quantity::sameIn(K::Depth), nonNegative)
             << liningResult(DepthArea, "depthArea", QStringLiteral("Area Based on Calculated Depth of Flow") + area,
                             quantity::sameIn(K::Area))
             << liningResult(DepthPerimeter, "depthPerimeter", QStringLiteral("Wetted Perimeter [ft.]"),
                             quantity::sameIn(K::Length))
             << liningResult(Radius, "radius", QStringLiteral("Hydraulic Radius [ft.]"), quantity::sameIn(K::Length))
-            << liningResult(SlopeShown, "slopeShown", QStringLiteral("Channel Slope [ft./ft.]"), quantity::number);
+            << liningResult(SlopeShown, "slopeShown", QStringLiteral("Channel Slope [ft./ft.]"), slopeRatio);
     BoxSpec liningList = row(LiningList, QStringLiteral("liningList"), QStringLiteral("Combo6"),
                              QStringLiteral("Combo6Caption"), QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
                              LiningPage, {});
@@ -326,7 +330,7 @@ CalculatorSpec makeFlume()
                    QStringLiteral("Design Depth of Flow [ft.]"), LiningPage, quantity::sameIn(K::Depth), nonNegative)
             << asResult(row(Tractive, QStringLiteral("tractive"), QStringLiteral("Text15"), QStringLiteral("Label22"),
                             QStringLiteral("Tractive Shear Stress [lb/ft") + Squared + QLatin1Char(']'), LiningPage,
-                            quantity::number, Domain::any()),
+                            quantity::sameIn(K::Stress), Domain::any()),
                         QStringLiteral("#,###.##"));
     // The runoff page's peak runoffs (their calculation comes with the runoff grid).
     const auto runoff = [&](int i, const char *id, const QString &caption) {
@@ -335,11 +339,14 @@ CalculatorSpec makeFlume()
                             quantity::sameIn(K::FlowRate), Domain::any()),
                         QStringLiteral("#,##0.#"));
     };
-    // The grid's totals, written by the grid alone; zero or none is no watershed yet.
+    // The grid's totals, written by the grid alone; zero or none is no watershed yet. Acres
+    // and C*A acres are both areas of the watershed.
     const auto total = [&](int i, const char *id, const QString &control, const QString &captionControl,
                            const QString &caption, const QString &message) {
-        BoxSpec b = row(i, QLatin1String(id), control, captionControl, caption, RunoffPage, quantity::number,
-                        Domain::any());
+        BoxSpec b = unlimitedBecause(row(i, QLatin1String(id), control, captionControl, caption, RunoffPage,
+                                         quantity::sameIn(K::Area), Domain::any()),
+                                     QStringLiteral("the method's own missing-data message refuses a total of zero or "
+                                                    "less, before any domain would"));
         b.readOnly = true;
         b.range.low = std::numeric_limits<double>::min();
         b.range.high = std::numeric_limits<double>::max();
@@ -352,21 +359,28 @@ CalculatorSpec makeFlume()
             << total(TotalProduct, "totalProduct", QStringLiteral("Txt3"), QStringLiteral("Label9(1)"),
                      QStringLiteral("Total C*A"),
                      QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"));
-    const auto runoffInput = [&](int i, const char *id, const QString &caption, const Domain &d) {
+    const auto runoffInput = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
         return row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - Composite),
-                   QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, quantity::number, d);
+                   QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, q, d);
     };
+    // A rainfall intensity is a depth of rain per hour.
+    const Quantity intensity = quantity::sameIn(K::Velocity);
     s.boxes << asResult(runoffInput(Composite, "composite", QStringLiteral("Composite Runoff Coefficient for the Watershed"),
-                              Domain::any()),
+                                    quantity::coefficient, Domain::any()),
                         QStringLiteral("##0.###"))
-            << runoffInput(TravelLength, "travelLength", QStringLiteral("Maximum Length of Travel [ft.]"), nonNegative)
-            << runoffInput(RemoteHeight, "remoteHeight", QStringLiteral("Height of Most Remote Point in Watershed [ft.]"),
-                     Domain::any())
-            << runoffInput(Concentration, "concentration", QStringLiteral("Time of Concentration Tc [minutes]"), nonNegative)
+            << runoffInput(TravelLength, "travelLength", QStringLiteral("Maximum Length of Travel [ft.]"),
+                           quantity::sameIn(K::Length), nonNegative)
+            << unlimitedBecause(runoffInput(RemoteHeight, "remoteHeight",
+                                            QStringLiteral("Height of Most Remote Point in Watershed [ft.]"),
+                                            quantity::sameIn(K::Elevation), Domain::any()),
+                                QStringLiteral("the remote point's height stands against the survey's datum, above or "
+                                               "below it"))
+            << runoffInput(Concentration, "concentration", QStringLiteral("Time of Concentration Tc [minutes]"),
+                           quantity::time, nonNegative)
             << runoffInput(TwoYearIntensity, "twoYearIntensity", QStringLiteral("Rainfall Intensity - 2 Year [in./hr]"),
-                     nonNegative)
+                           intensity, nonNegative)
             << runoffInput(TenYearIntensity, "tenYearIntensity", QStringLiteral("Rainfall Intensity - 10 Year [in./hr]"),
-                     nonNegative);
+                           intensity, nonNegative);
     s.boxes << runoff(TwoYearRunoff, "twoYear", QStringLiteral("Peak Runoff - 2 Year [ft") + cube + QStringLiteral("/sec]"))
             << runoff(TenYearRunoff, "tenYear", QStringLiteral("Peak Runoff - 10 Year [ft") + cube + QStringLiteral("/sec]"));
 

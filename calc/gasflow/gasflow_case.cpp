@@ -24,10 +24,12 @@ constexpr Quantity flowAsTyped = quantity::sameIn(Quantity::Kind::FlowRate);
 TransmissionRow lineRow(LineQuantity q)
 {
     switch (q) {
+    // No roles for the pressures: the elevation term lets a falling line carry gas against
+    // a higher downstream pressure, and equal pressures on a level line give a flow of zero.
     case LineQuantity::UpstreamPressure: return {"upstreamPressure", quantity::gaugePressureMpa};
     case LineQuantity::DownstreamPressure: return {"downstreamPressure", quantity::gaugePressureMpa};
     case LineQuantity::FlowRate: return {"flowRate", flowAsTyped};
-    case LineQuantity::Diameter: return {"diameter", quantity::diameterMm};
+    case LineQuantity::Diameter: return {"diameter", quantity::insideDiameterMm};
     }
     return {"", {}};
 }
@@ -74,10 +76,10 @@ TransmissionRow transmissionInputRow(int box, GasFlowUnknown unknown, const GasF
     case 0: return {"baseTemperature", baseTemperature};
     case 1: return {"basePressure", basePressure};
     case 2: return {"flowingTemperature", quantity::temperatureC};
-    case 3: return {"gravity", quantity::factor};
-    case 4: return {"compressibility", quantity::factor};
-    case 5: return reading.roughness ? TransmissionRow{"roughness", quantity::lengthMm}
-                                     : TransmissionRow{"efficiency", quantity::factor};
+    case 3: return {"gravity", quantity::gasGravity};
+    case 4: return {"compressibility", quantity::compressibility};
+    case 5: return reading.roughness ? TransmissionRow{"roughness", quantity::roughnessMm}
+                                     : TransmissionRow{"efficiency", quantity::reductionFactor};
     case 6:
     case 7:
     case 8: return lineRow(knownLineQuantities(unknown)[box - 6]);
@@ -92,7 +94,7 @@ TransmissionRow transmissionResultRow(int box, GasFlowUnknown unknown)
 {
     switch (box) {
     case 12: return {"solved", lineRow(solvedLineQuantity(unknown)).quantity};
-    case 13: return {"transmissionFactor", quantity::factor};
+    case 13: return {"transmissionFactor", quantity::ratio};
     case 14: return {"velocity", quantity::velocityMs};
     }
     return {"", {}};

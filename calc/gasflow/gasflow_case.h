@@ -94,7 +94,7 @@ struct TransmissionRow {
 };
 
 // The input row of box 0 to 11 for an unknown (box 5 the roughness or the efficiency; the
-// efficiency box of its own is "efficiency", quantity::factor).
+// efficiency box of its own is "efficiency", quantity::reductionFactor).
 // Metric reads the base boxes as 60 °F and 14.73 psia whatever they hold.
 // Example (Metric): a gauge pressure of 5.5 MPa reads 5.5 / 0.006894757 = 797.71 psig,
 // 812.44 psia on the 14.73 psia base; 15 °C reads 9/5 x 15 + 32 = 59 °F, 518.67 °R.

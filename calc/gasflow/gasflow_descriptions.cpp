@@ -209,6 +209,10 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
     const double unread = -std::numeric_limits<double>::infinity();
     boxes[0].domain = Domain::above(Domain::absoluteTemperature().englishFloor, unread);
     boxes[1].domain = Domain::above(0, unread);
+    // Boxes 10 and 11: the ends of the line stand above or below the datum they are measured from.
+    for (int i : {10, 11})
+        boxes[i] = unlimitedBecause(boxes[i], QStringLiteral("an end of the line may stand above or below the "
+                                                             "elevation datum"));
     for (int i = 0; i < 3; ++i)
         if (known[i] == LineQuantity::UpstreamPressure || known[i] == LineQuantity::DownstreamPressure)
             boxes[6 + i].domain = gauge;
@@ -216,7 +220,7 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
         // Stands between the compressibility and the roughness.
         BoxSpec e = withDefaults(inputRow(EfficiencyRow, QStringLiteral("efficiency"),
                                           QStringLiteral("Vuzarizo efficiency factor"),
-                                          QStringLiteral("Vuzarizo efficiency factor"), quantity::factor,
+                                          QStringLiteral("Vuzarizo efficiency factor"), quantity::reductionFactor,
                                           QStringLiteral("efficiency_factor"), twoDecimals),
                                  number(0.98, "0.00"), number(0.98, "0.00"));
         e.control = QStringLiteral("Text2");

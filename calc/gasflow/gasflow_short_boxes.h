@@ -36,7 +36,7 @@ struct ShortFlowRow {
 };
 
 // The row of a line quantity ("upstreamPressure", "downstreamPressure", "flowRate",
-// "diameter"); the gravity ("gravity", a factor) and the length ("length", ft or m).
+// "diameter"); the gravity ("gravity", a gas gravity) and the length ("length", ft or m).
 ShortFlowRow shortLineRow(LineQuantity q, const ShortFlowForms &forms);
 ShortFlowRow shortGravityRow();
 ShortFlowRow shortLengthRow();

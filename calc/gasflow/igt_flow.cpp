@@ -62,12 +62,12 @@ ShortFlowRow shortLineRow(LineQuantity q, const ShortFlowForms &forms)
     case LineQuantity::DownstreamPressure: return {"downstreamPressure", forms.pressure};
     // MCFH or standard m3/h, read in scf/h.
     case LineQuantity::FlowRate: return {"flowRate", quantity::standardFlowThousandsM3};
-    case LineQuantity::Diameter: return {"diameter", quantity::diameterMm};
+    case LineQuantity::Diameter: return {"diameter", quantity::insideDiameterMm};
     }
     return {"", {}};
 }
 
-ShortFlowRow shortGravityRow() { return {"gravity", quantity::factor}; }
+ShortFlowRow shortGravityRow() { return {"gravity", quantity::gasGravity}; }
 ShortFlowRow shortLengthRow() { return {"length", quantity::lengthM}; }
 
 ShortFlowCase readShortFlowCase(GasFlowUnknown unknown, const ShortFlowForms &forms, const ReadInput &read,

@@ -114,10 +114,17 @@ Quantity quantityOf(MixtureArray array, int index)
         // air the combustion needs, 0 or more.
         return index < 2 ? quantity::moleFraction : quantity::coefficient;
     case MixtureArray::Result:
-        // Molar mass and heating values; the ratio, the relative density and Z are factors.
-        return index >= 1 && index <= 3 ? quantity::factor : quantity::number;
+        // The molar mass; its ratio to air's and the real relative density, both the gas's
+        // gravity against air; Z; then the heating values, which no kind of their own names.
+        switch (index) {
+        case 0: return quantity::molarMass;
+        case 1:
+        case 2: return quantity::gasGravity;
+        case 3: return quantity::compressibility;
+        default: return quantity::plainNumber;
+        }
     }
-    return quantity::number;
+    return {};
 }
 
 // The window's rows in the order of table `aga`: fractions and base conditions, the method

@@ -1,6 +1,7 @@
 #include "calc/gasprops/mixture_calculate.h"
 // Equations, units, sources and worked examples: mixture_calculate.h.
 
+#include "description/domain.h"
 #include "math/unit_factors.h"
 
 namespace gasprops {
@@ -59,10 +60,13 @@ GasMixtureOutcome calculateGasMixture(const GasMixtureEntry &entry)
     // Physical domains: a mole fraction lies from 0 to 1, the base temperatures above
     // absolute zero and the base pressure above zero. Outside, no analysis is made: a
     // negative fraction would give a negative molar mass and compressibility.
+    // The same domains every window checks its rows against (a denormal pressure counts as zero).
+    const auto inside = [](const Domain &d, double v) { return d.admits(v, UnitSystem::English); };
     for (int k = 0; k < ComponentCount; ++k)
-        if (!(x[k] >= 0 && x[k] <= 1))
+        if (!inside(Domain::fraction(), x[k]))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-    if (!(*base[0] > -UnitFactors::RankineOffset && *base[1] > -UnitFactors::RankineOffset && *base[2] > 0))
+    if (!(inside(Domain::absoluteTemperature(), *base[0]) && inside(Domain::absoluteTemperature(), *base[1])
+          && inside(Domain::positive(), *base[2])))
         throw checked::NumericFault(checked::FaultKind::InvalidArgument);
     const BaseConditions conditions = baseConditions(*base[0], *base[1], *base[2]);
 
@@ -89,7 +93,8 @@ GasMixtureOutcome calculateGasMixture(const GasMixtureEntry &entry)
         }
         // Physical domains: a relative humidity lies from 0 to 1, the excess air is 0 or
         // more. Outside, the wet analysis is not made; the analyses before it stand.
-        if (!(*wet[0] >= 0 && *wet[0] <= 1 && *wet[1] >= 0 && *wet[1] <= 1 && *wet[2] >= 0))
+        if (!(inside(Domain::fraction(), *wet[0]) && inside(Domain::fraction(), *wet[1])
+              && inside(Domain::nonNegative(), *wet[2])))
             throw AnalysesBeforeFault(checked::FaultKind::InvalidArgument, out.analyses);
         std::optional<AnalysisResult> result;
         try {

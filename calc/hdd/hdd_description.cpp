@@ -57,7 +57,7 @@ QList<InputRow> inputRows()
     using namespace quantity;
     return {
         {.box = 0, .id = "outsideDiameter", .frame = "Frame3", .english = "Pipe Outside Diameter [in.]",
-         .metric = "Pipe Outside Diameter [mm]", .quantity = diameterMm, .englishDefault = num(12.75, "0.00"),
+         .metric = "Pipe Outside Diameter [mm]", .quantity = outsideDiameterMm, .englishDefault = num(12.75, "0.00"),
          .metricDefault = num(12.75 * mm, "0.0"), .column = "pipe_outside_diameter", .restoreMask = "##0.00"},
         {.box = 1, .id = "wallThickness", .frame = "Frame3", .english = "Pipe Wall Thickness [in.]",
          .metric = "Pipe Wall Thickness [mm]", .quantity = wallMm, .englishDefault = num(0.25, "0.000"),

@@ -18,7 +18,7 @@ const QString degree = QString(QChar(0xB0));
 // Young's modulus is typed in ksi or MPa and computed in psi.
 constexpr Quantity youngsModulus = shownInEnglishAs(modulusMpa, 1000);
 // The expansion coefficient is typed per °F or per °C; one per °C is a 1.8th per °F.
-constexpr Quantity expansionPerDegree{Quantity::Kind::Coefficient, 1.8};
+constexpr Quantity expansionPerDegree{Quantity::Kind::ExpansionCoefficient, 1.8};
 
 BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
               const char *column, const char *restoreMask)
@@ -183,7 +183,7 @@ CalculatorSpec makeSpec()
         input(0, "pressure", QStringLiteral("Operating Pressure [psig]"), QStringLiteral("Operating Pressure [MPa]"),
               gaugePressureMpa, "operating_pressure", "#,###,##0.0"),
         input(1, "outsideDiameter", QStringLiteral("Pipe Outside Diameter [in.]"),
-              QStringLiteral("Pipe Outside Diameter [mm]"), diameterMm, "pipe_outside_diameter", "#,##0.00"),
+              QStringLiteral("Pipe Outside Diameter [mm]"), outsideDiameterMm, "pipe_outside_diameter", "#,##0.00"),
         input(2, "wallThickness", QStringLiteral("Pipe Wall Thickness [in.]"), QStringLiteral("Pipe Wall Thickness [mm]"),
               wallMm, "pipe_wall_thickness", "0.000"),
         input(3, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
@@ -220,8 +220,6 @@ CalculatorSpec makeSpec()
     // The pipe and operational data in their order, then the steel properties.
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, hdd::kModulusRow, hdd::kPoissonRow, hdd::kExpansionRow};
     s.deriveOrdersFromRows();
-    // A wall of half the outside diameter or more leaves no bore.
-    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 2);
     s.formula = operatingStresses;
     // The design guide left of Save, reached by Tab after "Calculate".
     s.reactions = {hdd::designGuide()};

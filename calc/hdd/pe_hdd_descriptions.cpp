@@ -117,10 +117,11 @@ ReportSpec atlReport()
 }
 
 const TableRow atlRows[] = {
-    {0, "outsideDiameter", "Pipe Outside Diameter", inch, diameterMm, "#,##0.000", "pipe_od"},
+    {0, "outsideDiameter", "Pipe Outside Diameter", inch, outsideDiameterMm, "#,##0.000", "pipe_od"},
     {1, "dimensionRatio", "Pipe Dimension Ratio", noUnit, dimensionRatio, "#,##0.00", "pipe_sdr"},
-    {2, "yieldFactor", "Tensile Yield Design Safety Factor", noUnit, factor, "#,##0.0", "yield_safety_factor"},
-    {3, "timeFactor", "Time Under Tension Design Safety Factor", noUnit, factor, "#,##0.00", "time_safety_factor"},
+    // Design factors that take a share of the yield strength: above zero, at most all of it.
+    {2, "yieldFactor", "Tensile Yield Design Safety Factor", noUnit, reductionFactor, "#,##0.0", "yield_safety_factor"},
+    {3, "timeFactor", "Time Under Tension Design Safety Factor", noUnit, reductionFactor, "#,##0.00", "time_safety_factor"},
     {4, "yieldStrength", "Tensile Yield Strength", psiMpa, strengthMpa, "#,##0", "tensile_yield_strength"},
     {5, "load", "ATL - Allowable Tensile Load", lbf, forceKn, "#,##0", nullptr, "#,##0.0"},
 };
@@ -206,8 +207,8 @@ constexpr Quantity fluidUnitWeight = shownInEnglishAs(
     1.0 / 1728);
 // The bend radius is typed in ft (or m) and computed in inches.
 constexpr Quantity radiusInches = shownInEnglishAs(Quantity{Quantity::Kind::Length, U::MPerFt / 12}, 12);
-// The live load is typed in lb/ft² (or kPa) and computed in lb/ft².
-constexpr Quantity liveLoadPsf{Quantity::Kind::Force, U::KpaPerPsi / 144};
+// The live load is typed in lb/ft² (or kPa) and computed in lb/ft²: a pressure on the pipe.
+constexpr Quantity liveLoadPsf{Quantity::Kind::LoadPressure, U::KpaPerPsi / 144};
 
 FormulaResults peCollapse(const FormulaInputs &in, UnitSystem)
 {
@@ -282,26 +283,27 @@ const TableRow collapseRows[] = {
     {2, "fluidUnitWeight", "Unit Weight of Fluid in Borehole", perFt3, fluidUnitWeight, "#,##0.00", "mud_weight"},
     {3, "soilUnitWeight", "Unit Weight of Soil", perFt3, unitWeightKnM3, "#,##0.00", "soil_weight"},
     {4, "frictionAngle", "Internal Friction Angle of Soil [\u00b0]", noUnit, angle, "#,##0.0", "friction_angle"},
-    {5, "outsideDiameter", "Pipe Outside Diameter", inch, diameterMm, "#,##0.000", "pipe_od"},
+    {5, "outsideDiameter", "Pipe Outside Diameter", inch, outsideDiameterMm, "#,##0.000", "pipe_od"},
     {6, "dimensionRatio", "Standard Dimension Ratio", noUnit, dimensionRatio, "#,##0.000", "pipe_wt"},
     {hdd::kCollapseOvalityRow, "ovality", "Percent of Ovality", noUnit, percent, "#,##0.0", "sdr"},
     {8, "modulus", "Apparent Modulus of Elasticity", psiMpa, modulusMpa, "#,##0", "modulus_of_elasticity"},
     {9, "poissonsRatio", "Poisson's Ratio", noUnit, poissonsRatio, "#,##0.00", "poisson_ratio"},
     {10, "radius", "Radius of Curvature", foot, radiusInches, "#,##0.0", "radius_of_curvature"},
     {11, "liveLoad", "Live Load", {" [lb/ft\u00b2]", " [kPa]"}, liveLoadPsf, "#,##0.0", "p_live"},
-    {13, "earthPressureCoefficient", "Earth Pressure Coefficient", noUnit, number, "##0.00"},
-    {14, "archingFactor", "Arching Factor", noUnit, number, "##0.00"},
+    {13, "earthPressureCoefficient", "Earth Pressure Coefficient", noUnit, coefficient, "##0.00"},
+    {14, "archingFactor", "Arching Factor", noUnit, ratio, "##0.00"},
     {15, "earthPressure", "External Earth Pressure", {" [psi] ", " [kPa] "}, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
     {16, "netPressure", "Net External Pressure", {" [psi] ", " [kPa] "}, stressKpa, "##0.00", nullptr, "##0.0"},
     // A ring deflected by its whole diameter or more has collapsed: no deflection to show.
-    {17, "pressureDeflection", "External Pressure Deflection [%]", noUnit, number, "##0.00", nullptr, nullptr, ringDeflection},
-    {18, "buoyantDeflection", "Buoyant Deflection [%]", noUnit, number, "##0.00", nullptr, nullptr, ringDeflection},
-    {19, "reissnerDeflection", "Deflection due to Reissner Effect [%]", noUnit, number, "##0.00", nullptr, nullptr,
+    {17, "pressureDeflection", "External Pressure Deflection [%]", noUnit, percent, "##0.00", nullptr, nullptr, ringDeflection},
+    {18, "buoyantDeflection", "Buoyant Deflection [%]", noUnit, percent, "##0.00", nullptr, nullptr, ringDeflection},
+    {19, "reissnerDeflection", "Deflection due to Reissner Effect [%]", noUnit, percent, "##0.00", nullptr, nullptr,
      ringDeflection},
-    {20, "f0", "Ovality Compensation Factor [%]", noUnit, number, "##0.00"},
+    // An oval pipe holds less than a round one: f0 takes a share of the collapse pressure.
+    {20, "f0", "Ovality Compensation Factor [%]", noUnit, reductionFactor, "##0.00"},
     {21, "collapsePressure", "Critical Collapse Pressure (No Safety Factor)", {" [psi]", " [KPa]"}, stressKpa, "##0.00",
      nullptr, "##0.0", notNegative},
-    {22, "safetyFactor", "Safety Factor against Buckling", noUnit, number, "##0.00", nullptr, nullptr, notNegative},
+    {22, "safetyFactor", "Safety Factor against Buckling", noUnit, safetyFactor, "##0.00", nullptr, nullptr, notNegative},
 };
 
 CalculatorSpec makeCollapseSpec()
@@ -373,6 +375,7 @@ CalculatorSpec makeCollapseSpec()
 // Pipe weights per foot: lbf/ft to kN/m by the stored 0.01459.
 constexpr Quantity weightKnPerM{Quantity::Kind::Force, 0.01459};
 constexpr Quantity safeStressKpa{Quantity::Kind::Strength, U::KpaPerPsi};
+constexpr Quantity pressureOnPipeKpa{Quantity::Kind::LoadPressure, U::KpaPerPsi};
 
 // The frame of a pull force row: the pipe, the bore path and the water and mud on the inputs
 // page; the results' left column, the stress check with its verdicts and the right column.
@@ -527,10 +530,10 @@ ReportSpec pullForceReport()
 
 // The inputs in the order they stand: the pipe, the bore path, the water and mud.
 const TableRow pullInputs[] = {
-    {0, "outsideDiameter", "Pipe Outside Diameter", inch, diameterMm, "#,##0.000", "pipe_od"},
+    {0, "outsideDiameter", "Pipe Outside Diameter", inch, outsideDiameterMm, "#,##0.000", "pipe_od"},
     {1, "wallThickness", "Pipe Minimum Wall Thickness", inch, wallMm, "#,##0.000", "min_wt"},
     {2, "dimensionRatio", "Standard Dimension Ratio", noUnit, dimensionRatio, "#,##0.0", "pipe_sdr"},
-    {3, "pipeGravity", "Specific Gravity of the Pipe Material", noUnit, factor, "#,##0.00", "sg_pipe_material"},
+    {3, "pipeGravity", "Specific Gravity of the Pipe Material", noUnit, relativeDensity, "#,##0.00", "sg_pipe_material"},
     {4, "poissonsRatio", "Poisson's Ratio", noUnit, poissonsRatio, "#,##0.00", "poisson_ratio"},
     {5, "modulusLongTerm", "Long-Term Apparent Modulus of Elasticity", psiMpa, modulusMpa, "#,##0.0", "long_term_modulus"},
     {6, "modulus24h", "24 hr - Apparent Modulus of Elasticity", psiMpa, modulusMpa, "#,##0.0", "short_term_modulus"},
@@ -544,12 +547,13 @@ const TableRow pullInputs[] = {
     {hdd::kPullBoreholeRow, "boreholeDiameter", "Backreamed Borehole Diameter", inch, diameterMm, "#,##0.00",
      "backreamed_borehole_diameter"},
     {13, "waterUnitWeight", "Unit Weight of Water", perFt3, unitWeightKnM3, "#,##0.00", "unit_weight_of_water"},
-    {14, "mudGravity", "Specific Gravity of the Mud Slurry", noUnit, factor, "#,##0.00", "sg_of_mud_slurry"},
+    {14, "mudGravity", "Specific Gravity of the Mud Slurry", noUnit, relativeDensity, "#,##0.00", "sg_of_mud_slurry"},
     {15, "surfaceFriction", "Coefficient of Friction at the Surface", noUnit, coefficient, "#,##0.00",
      "coefficient_of_friction_on_surface"},
     {16, "boreholeFriction", "Coefficient of Friction within Borehole", noUnit, coefficient, "#,##0.00",
      "coefficient_of_friction_in_borehole"},
-    {hdd::kPullHydrokineticRow, "hydrokineticPressure", "Hydrokinetic Pressure", psiKpa, stressKpa, "#,##0.0",
+    // The drilling fluid's pressure on the pipe: zero or more.
+    {hdd::kPullHydrokineticRow, "hydrokineticPressure", "Hydrokinetic Pressure", psiKpa, pressureOnPipeKpa, "#,##0.0",
      "hydrokinetic_pressure"},
 };
 
@@ -569,7 +573,7 @@ const TableRow pullResults[] = {
     {19, "lengthDown", "L2 - Horizontal Distance to Achive Desired Depth", foot, lengthM, "#,##0.00"},
     {20, "lengthUp", "L4 - Horizontal Distance to Achive Rise to the Surface", foot, lengthM, "#,##0.00"},
     {21, "lengthBottom", "L3 - Additional Distance Traversed at Desired Depth", foot, lengthM, "#,##0.00"},
-    {22, "bendingStrain", "Bending Strain", {" [in/in]", " [mm/mm]"}, number, "#,##0.000000"},
+    {22, "bendingStrain", "Bending Strain", {" [in/in]", " [mm/mm]"}, ratio, "#,##0.000000"},
     {23, "bendingStress", "Bending Stress", psiKpa, stressKpa, "#,##0.00"},
     {24, "pipeWeight", "Weight of Empty Pipe", lbfPerFt, weightKnPerM, "#,##0.00"},
     {25, "netBuoyancy", "Net Upward Buoyant Force on Empty Pipe", lbfPerFt, weightKnPerM, "#,##0.00"},
@@ -585,10 +589,10 @@ const TableRow pullResults[] = {
     {35, "breakawayLink", "Breakaway Links Settings", lbf, forceKn, "#,##0.0"},
     {36, "staticHead", "Static Head Pressure", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
     {37, "maximumPressure", "Maximum Pressure During Pullback", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
-    {38, "f0", "Ovality Compensation Factor", noUnit, number, "#,##0.00"},
-    {39, "tensileReduction", "Tensile Reduction Factor", noUnit, number, "#,##0.00"},
+    {38, "f0", "Ovality Compensation Factor", noUnit, reductionFactor, "#,##0.00"},
+    {39, "tensileReduction", "Tensile Reduction Factor", noUnit, reductionFactor, "#,##0.00"},
     {40, "collapsePressure", "Critical Collapse Pressure", psiKpa, stressKpa, "#,##0.00", nullptr, "#,##0.0", notNegative},
-    {41, "safetyFactor", "Safety Factor Against Collapse", noUnit, number, "#,##0.00", nullptr, nullptr, notNegative},
+    {41, "safetyFactor", "Safety Factor Against Collapse", noUnit, safetyFactor, "#,##0.00", nullptr, nullptr, notNegative},
 };
 
 CalculatorSpec makePullForceSpec()

@@ -15,11 +15,11 @@ BoxSpec input(int index, const char *id, const char *caption, Quantity q, const 
                     QLatin1String(restoreMask));
 }
 
-BoxSpec result(int index, const char *id, const char *caption, const char *mask, const char *column,
+BoxSpec result(int index, const char *id, const char *caption, Quantity q, const char *mask, const char *column,
                const char *restoreMask)
 {
-    return resultRow(index, QLatin1String(id), QLatin1String(caption), QLatin1String(caption), Quantity{K::Number},
-                     QLatin1String(mask), {}, QLatin1String(column), QLatin1String(restoreMask));
+    return resultRow(index, QLatin1String(id), QLatin1String(caption), QLatin1String(caption), q, QLatin1String(mask), {},
+                     QLatin1String(column), QLatin1String(restoreMask));
 }
 
 FormulaResults movePipe(const FormulaInputs &in, UnitSystem)
@@ -118,24 +118,29 @@ CalculatorSpec makeSpec()
     smys.narrowedTwips = 120;
     s.boxes = {
         input(0, "deflection", "Maximum Deflection at the Pipe End [in.]", Quantity{K::Length}, "maximum_deflection", "##0.0"),
-        input(1, "outsideDiameter", "Nominal Outside Diameter [in.]", Quantity{K::Diameter}, "pipe_outside_diameter", "##0.00"),
+        input(1, "outsideDiameter", "Nominal Outside Diameter [in.]", quantity::outsideDiameterIn, "pipe_outside_diameter",
+              "##0.00"),
         input(2, "wallThickness", "Nominal Wall Thickness [in.]", Quantity{K::Wall}, "pipe_wall_thickness", "0.000"),
         smys,
-        input(4, "percentOfSmys", "Percentage of SMYS [%]", Quantity{K::Factor}, "percent_of_smys", "#,###,##0"),
-        result(5, "allowedStress", "Maximum Stress Allowed [psi]", "###,###.0", "maximum_stress", "#,##0.0"),
-        result(6, "exposedLength", "Total Exposed Pipe Required [ft.]", "###,###.##", "total_exposed_pipe", "0.00"),
-        result(7, "endLoad", "Maximum Load at the Pipe End [lbs]", "###,###.0", "maximum_load", "0.0"),
-        result(8, "sectionModulus", "Section Modulus", "###,###.0", "section_modulus", "#,###,##0.0"),
-        result(9, "momentOfInertia", "Moment of Inertia", "###,###.0", "moment_of_inertia", "#,###,##0.0"),
-        result(10, "moment", "Moment [lb-ft.]", "###,###.0", "moment", "#,###,##0.0"),
+        // The share of SMYS the moved pipe may be stressed to: an operating percent.
+        input(4, "percentOfSmys", "Percentage of SMYS [%]", Quantity{K::Percent}, "percent_of_smys", "#,###,##0"),
+        result(5, "allowedStress", "Maximum Stress Allowed [psi]", Quantity{K::Strength}, "###,###.0", "maximum_stress",
+               "#,##0.0"),
+        result(6, "exposedLength", "Total Exposed Pipe Required [ft.]", Quantity{K::Length}, "###,###.##",
+               "total_exposed_pipe", "0.00"),
+        result(7, "endLoad", "Maximum Load at the Pipe End [lbs]", Quantity{K::Force}, "###,###.0", "maximum_load", "0.0"),
+        // The section's properties (in. cubed, in. to the fourth) and the moment are positive
+        // magnitudes, as ratios are.
+        result(8, "sectionModulus", "Section Modulus", Quantity{K::Ratio}, "###,###.0", "section_modulus", "#,###,##0.0"),
+        result(9, "momentOfInertia", "Moment of Inertia", Quantity{K::Ratio}, "###,###.0", "moment_of_inertia",
+               "#,###,##0.0"),
+        result(10, "moment", "Moment [lb-ft.]", Quantity{K::Ratio}, "###,###.0", "moment", "#,###,##0.0"),
         modulus,
     };
     // The modulus is asked for after the pipe, the last of the inputs.
     s.inputOrder = {0, 1, 2, 3, 4, kModulusRow};
     s.resultBoxes = {5, 6, 7, 8, 9, 10};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    // A wall of half the outside diameter or more leaves no bore.
-    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 2);
     s.formula = movePipe;
 
     // The picker in the catalogue's own figures: diameters as single-precision text, walls as

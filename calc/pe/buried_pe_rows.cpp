@@ -153,8 +153,8 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
     soil.reportPickRow = kSoilRow;
     const DefaultValue ku = DefaultValue::literal(QStringLiteral("0.110"));
     const DefaultValue bedding = DefaultValue::literal(QStringLiteral("0.1"));
-    // A box of the layout that the method does not use.
-    BoxSpec hidden = framed(inputRow(13, QStringLiteral("unused"), {}, {}, quantity::number), pipeFrame);
+    // A box of the layout that the method does not use: it measures nothing.
+    BoxSpec hidden = framed(inputRow(13, QStringLiteral("unused"), {}, {}, Quantity{}), pipeFrame);
     hidden.hidden = true;
     const QString reaction = c.reactionWord;
     return {
@@ -176,14 +176,14 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
         framedInput(5, QStringLiteral("E'n- Native Soil Modulus of Soil %1 [psi]").arg(reaction), c.nativeMetric, soilFrame,
                     QStringLiteral("Epn"), quantity::modulusKpa, QStringLiteral("native_modulus_of_soil"), QStringLiteral("0.0")),
         framedInput(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
-                    QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), soilFrame, QStringLiteral("DL"), quantity::factor,
+                    QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), soilFrame, QStringLiteral("DL"), quantity::ratio,
                     QStringLiteral("deflection_lag_factor"), QStringLiteral("#,##0.0")),
         withDefaults(framedInput(7, QStringLiteral("Bedding Factor (Typically 0.1)"), QStringLiteral("Bedding Factor (Typically 0.1)"),
-                                 soilFrame, QStringLiteral("K"), quantity::factor, QStringLiteral("bedding_factor"),
+                                 soilFrame, QStringLiteral("K"), quantity::ratio, QStringLiteral("bedding_factor"),
                                  QStringLiteral("#,##0.000")),
                      bedding, bedding),
         framedInput(8, QStringLiteral("Do - PE Pipe Outside Diameter [in]"), QStringLiteral("Do - PE Pipe Outside Diameter [mm]"),
-                    pipeFrame, QStringLiteral("Do"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
+                    pipeFrame, QStringLiteral("Do"), quantity::outsideDiameterMm, QStringLiteral("pipe_outside_diameter"),
                     QStringLiteral("#,##0.00")),
         framedInput(9, QStringLiteral("PE Pipe DR or SDR"), QStringLiteral("PE Pipe DR or SDR"), pipeFrame, QStringLiteral("DR"),
                     quantity::dimensionRatio, QStringLiteral("sdr"), QStringLiteral("#,##0.0")),
@@ -191,7 +191,7 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
                     QStringLiteral("PE Pipe Apparent Modulus of Elasticity [MPa]"), pipeFrame, QStringLiteral("E"),
                     quantity::modulusMpa, QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0")),
         framedInput(11, QStringLiteral("Safe Deflection as % of Diameter [%]"), QStringLiteral("Safe Deflection as % of Diameter [%]"),
-                    pipeFrame, QStringLiteral("safeDeflection"), quantity::factor, QStringLiteral("safe_deflection"),
+                    pipeFrame, QStringLiteral("safeDeflection"), quantity::percent, QStringLiteral("safe_deflection"),
                     QStringLiteral("#,##0.00")),
         framedInput(12, QStringLiteral("Allowable Compressive Stress [psi]"), QStringLiteral("Allowable Compressive Stress [kPa]"),
                     pipeFrame, QStringLiteral("allowableStress"), allowableStressKpa, QStringLiteral("allowable_compressive_stress"),

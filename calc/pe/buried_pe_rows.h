@@ -22,7 +22,7 @@ namespace pe {
 // kPa per lb/ft².
 inline constexpr double kKpaPerPsf = 0.04788026;
 // The pressures on the pipe, in lb/ft² (kPa under Metric).
-inline constexpr Quantity pressureOnPipe{Quantity::Kind::Stress, kKpaPerPsf};
+inline constexpr Quantity pressureOnPipe{Quantity::Kind::LoadPressure, kKpaPerPsf};
 // The allowable compressive stress of the pipe material, in psi (kPa under Metric).
 inline constexpr Quantity allowableStressKpa{Quantity::Kind::Strength, UnitFactors::KpaPerPsi};
 

@@ -16,7 +16,7 @@ const QString kWallForm = QStringLiteral("frmWallThicknessPE");
 // The design formula is homogeneous in its units (D and t in one length unit, P in the unit
 // of the HDB): a Metric entry in mm and kPa is computed as typed, with no conversion.
 using Kind = Quantity::Kind;
-constexpr Quantity diameter = quantity::sameIn(Kind::Diameter);
+constexpr Quantity diameter = inRole(quantity::sameIn(Kind::Diameter), Quantity::Role::OutsideDiameter);
 constexpr Quantity wall = quantity::sameIn(Kind::Wall);
 constexpr Quantity hdb = quantity::sameIn(Kind::Strength);
 constexpr Quantity pressure = quantity::sameIn(Kind::GaugePressure);
@@ -60,7 +60,8 @@ BoxSpec gaugePressure(BoxSpec b)
 }
 
 // What both windows share: buttons, frames, the size and diameter boxes, the HDB and
-// design factor boxes (a strength and a factor: above zero), the report frame.
+// design factor boxes (a strength above zero and a factor above zero, at most 1), the
+// report frame.
 void designWindow(CalculatorSpec &s, const QString &formId, const QString &title, const QString &table,
                   const QString &reportTitle, const QStringList &headerCaptions, const QString &materialCaption)
 {
@@ -81,7 +82,8 @@ void designWindow(CalculatorSpec &s, const QString &formId, const QString &title
     const QString size = QStringLiteral("Nominal Pipe Size");
     const QString factor = QStringLiteral("Design Factor");
     s.boxes = {
-        box(inputRow(0, QStringLiteral("size"), size, size, quantity::number, QStringLiteral("nominal_pipe_size"), {},
+        // A designation the formula never reads: it measures nothing.
+        box(inputRow(0, QStringLiteral("size"), size, size, Quantity{}, QStringLiteral("nominal_pipe_size"), {},
                      ColumnKind::Text)),
         box(inputRow(1, QStringLiteral("D"), QStringLiteral("Outside Diameter [in.]"), QStringLiteral("Outside Diameter [mm.]"),
                      diameter, QStringLiteral("outside_diameter"), QStringLiteral("##0.00"))),
@@ -89,7 +91,7 @@ void designWindow(CalculatorSpec &s, const QString &formId, const QString &title
         box(inputRow(3, QStringLiteral("HDB"), QStringLiteral("Hydrostatic Design Basis [psi]"),
                      QStringLiteral("Hydrostatic Design Basis [kPa]"), hdb, QStringLiteral("hydrostatic_design_basis"),
                      QStringLiteral("#,##0.0"))),
-        box(inputRow(4, QStringLiteral("DF"), factor, factor, quantity::factor, QStringLiteral("design_factor"),
+        box(inputRow(4, QStringLiteral("DF"), factor, factor, quantity::reductionFactor, QStringLiteral("design_factor"),
                      QStringLiteral("0.00")))};
 
     ReportSpec &r = s.report;

@@ -69,22 +69,22 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     s.boxes << result(18, QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
                       QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), "Pe", pe::pressureOnPipe, two,
                       QStringLiteral("#,##0.0"))
-            << result(19, QStringLiteral("N/H"), QStringLiteral("N/H"), "NH", quantity::factor, two, two)
-            << result(20, m, m, "MH", quantity::factor, two, two)
-            << result(21, QStringLiteral("M1/H"), QStringLiteral("M1/H"), "M1H", quantity::factor, two, two)
+            << result(19, QStringLiteral("N/H"), QStringLiteral("N/H"), "NH", quantity::ratio, two, two)
+            << result(20, m, m, "MH", quantity::ratio, two, two)
+            << result(21, QStringLiteral("M1/H"), QStringLiteral("M1/H"), "M1H", quantity::ratio, two, two)
             << result(22, QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m),
-                      QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), "Ic1", quantity::factor, three, three)
+                      QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), "Ic1", quantity::ratio, three, three)
             << result(23, QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
-                      QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), "Ic2", quantity::factor, three, three)
+                      QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), "Ic2", quantity::ratio, three, three)
             << result(24, QStringLiteral("Vertical Pressure by Surcharge Load ") + psf,
                       QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"), "PL", pe::pressureOnPipe, two,
                       QStringLiteral("#,##0.0"))
-            << result(25, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), "BdDo", quantity::factor, two, two)
-            << result(26, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), "EnE", quantity::factor, two, two)
+            << result(25, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), "BdDo", quantity::ratio, two, two)
+            << result(26, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), "EnE", quantity::ratio, two, two)
             << result(27, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"), "Fs",
-                      quantity::factor, two, two)
+                      quantity::ratio, two, two)
             << result(28, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
-                      QStringLiteral("Deflection as % of Pipe Diameter [%]"), "deflection", quantity::factor,
+                      QStringLiteral("Deflection as % of Pipe Diameter [%]"), "deflection", quantity::percent,
                       QStringLiteral("0.00"), QStringLiteral("0.00"))
             << result(29, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"), "S",
                       quantity::stressKpa, QStringLiteral("#,###"),

@@ -128,14 +128,14 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
         for (BoxSpec &b : s.boxes)
             if (b.index == 13) {
                 b = pe::framedInput(13, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), QStringLiteral("Frame5"),
-                                    QStringLiteral("If"), quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
+                                    QStringLiteral("If"), quantity::ratio, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
             }
     }
     if (timoshenko) {
         const QString load = QStringLiteral("Frame11");
         BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor (2.0 or Higher)"),
                                          QStringLiteral("Impact Factor (2.0 or Higher)"), load, QStringLiteral("If"),
-                                         quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
+                                         quantity::ratio, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
         s.boxes << pe::framedInput(14, QStringLiteral("Wheel Load [lb]"), QStringLiteral("Wheel Load [kN]"), load,
                                    QStringLiteral("W"), quantity::forceKn, QStringLiteral("wheel_load"), QStringLiteral("#,##0.0"))
                 << pe::framedInput(15, QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[in", "²"),
@@ -166,12 +166,12 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
                                     unpaved ? QStringLiteral("Vertical Pressure due to H20 Live Load [kPa]")
                                             : QStringLiteral("Vertical Pressure due to H20 Live Load kPa]"),
                                     QStringLiteral("PL"), pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
-    results << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::factor, two, two)
-            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::factor, two, two)
+    results << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::ratio, two, two)
+            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::ratio, two, two)
             << pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"),
-                                QStringLiteral("Fs"), quantity::factor, two, two)
+                                QStringLiteral("Fs"), quantity::ratio, two, two)
             << pe::framedResult(0, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
-                                QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::factor,
+                                QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::percent,
                                 QStringLiteral("0.00"), QStringLiteral("0.00"))
             << pe::framedResult(0, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"),
                                 QStringLiteral("S"), quantity::stressKpa, QStringLiteral("#,###"), QStringLiteral("#,###.0"));

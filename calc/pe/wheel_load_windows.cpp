@@ -144,7 +144,7 @@ CalculatorSpec wheelWindow(WheelPlace place)
         s.boxes << x;
     }
     BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load, QStringLiteral("If"),
-                                     quantity::factor, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
+                                     quantity::ratio, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
     s.boxes << impact;
 
     const QString two = QStringLiteral("#,##0.00");
@@ -154,11 +154,11 @@ CalculatorSpec wheelWindow(WheelPlace place)
                                 QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), QStringLiteral("Pe"), pe::pressureOnPipe,
                                 two, QStringLiteral("#,##0.0"));
     if (single) {
-        results << pe::framedResult(0, QStringLiteral("L/2H"), QStringLiteral("L/2H"), QStringLiteral("L2H"), quantity::factor, two, two)
-                << pe::framedResult(0, QStringLiteral("Do/2H"), QStringLiteral("Do/2H"), QStringLiteral("Do2H"), quantity::factor, two,
+        results << pe::framedResult(0, QStringLiteral("L/2H"), QStringLiteral("L/2H"), QStringLiteral("L2H"), quantity::ratio, two, two)
+                << pe::framedResult(0, QStringLiteral("Do/2H"), QStringLiteral("Do/2H"), QStringLiteral("Do2H"), quantity::ratio, two,
                                     two)
                 << pe::framedResult(0, QStringLiteral("Ch - Load Coefficient"), QStringLiteral("Ch - Load Coefficient"),
-                                    QStringLiteral("Ch"), quantity::factor, QStringLiteral("#,##0.000"), QStringLiteral("#,##0.000"));
+                                    QStringLiteral("Ch"), quantity::ratio, QStringLiteral("#,##0.000"), QStringLiteral("#,##0.000"));
     } else {
         results << pe::framedResult(0, QStringLiteral("R - Distance: Point of Load - Pipe Crown [ft]"),
                                     QStringLiteral("R - Distance: Point of Load - Pipe Crown [m]"), QStringLiteral("R"),
@@ -167,12 +167,12 @@ CalculatorSpec wheelWindow(WheelPlace place)
     results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Live Load ") + psf,
                                 QStringLiteral("Vertical Pressure due to Live Load [kPa]"), QStringLiteral("PL"), pe::pressureOnPipe,
                                 two, QStringLiteral("#,##0.0"))
-            << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::factor, two, two)
-            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::factor, two, two)
+            << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::ratio, two, two)
+            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::ratio, two, two)
             << pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"),
-                                QStringLiteral("Fs"), quantity::factor, two, two)
+                                QStringLiteral("Fs"), quantity::ratio, two, two)
             << pe::framedResult(0, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
-                                QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::factor,
+                                QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::percent,
                                 QStringLiteral("0.00"), QStringLiteral("0.00"))
             << pe::framedResult(0, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"),
                                 QStringLiteral("S"), quantity::stressKpa, QStringLiteral("#,###"), QStringLiteral("#,###.0"));

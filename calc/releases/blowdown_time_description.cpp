@@ -72,7 +72,7 @@ CalculatorSpec makeBlowdownTime()
     const QString stacks = QStringLiteral("Number of blowdown stacks");
     const QString choke = QStringLiteral("Choke factor");
     const QString time = QStringLiteral("Blowdown time [min]");
-    BoxSpec chokeRow = withDefaults(inputRow(ChokeRow, QStringLiteral("chokeFactor"), choke, choke, quantity::factor,
+    BoxSpec chokeRow = withDefaults(inputRow(ChokeRow, QStringLiteral("chokeFactor"), choke, choke, quantity::ratio,
                                              QStringLiteral("choke_factor"), QStringLiteral("0.00")),
                                     DefaultValue::number(1.0, QStringLiteral("0.00")),
                                     DefaultValue::number(1.0, QStringLiteral("0.00")));
@@ -83,15 +83,17 @@ CalculatorSpec makeBlowdownTime()
         inputRow(0, QStringLiteral("pressure"), QStringLiteral("Average initial vuzarizo pressure [psig]"),
                  QStringLiteral("Average initial vuzarizo pressure [MPa]"), quantity::gaugePressureMpa,
                  QStringLiteral("average_initial_vuzarizo_pressure"), QStringLiteral("#,##0")),
-        withDefaults(inputRow(1, QStringLiteral("gravity"), gravity, gravity, quantity::factor,
+        withDefaults(inputRow(1, QStringLiteral("gravity"), gravity, gravity, quantity::gasGravity,
                               QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.00")),
                      DefaultValue::number(0.6, QStringLiteral("0.00")), DefaultValue::number(0.6, QStringLiteral("0.00"))),
         inputRow(2, QStringLiteral("pipe"), QStringLiteral("Pipe inside diameter [in.]"),
-                 QStringLiteral("Pipe inside diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_inside_diameter"),
+                 QStringLiteral("Pipe inside diameter [mm]"), quantity::insideDiameterMm, QStringLiteral("pipe_inside_diameter"),
                  QStringLiteral("0.00")),
-        inputRow(3, QStringLiteral("stack"), QStringLiteral("Inside diameter of blowdown stack [in.]"),
-                 QStringLiteral("Inside diameter of blowdown stack [mm]"), quantity::diameterMm,
-                 QStringLiteral("id_of_blowdown_stack"), QStringLiteral("#,##0.00")),
+        // The stack is a pipe of its own.
+        ofPipe(inputRow(3, QStringLiteral("stack"), QStringLiteral("Inside diameter of blowdown stack [in.]"),
+                        QStringLiteral("Inside diameter of blowdown stack [mm]"), quantity::insideDiameterMm,
+                        QStringLiteral("id_of_blowdown_stack"), QStringLiteral("#,##0.00")),
+               QStringLiteral("stack")),
         milesUnitList(LengthUnitRow, LengthRow, QStringLiteral("cbo_length_index"), 1),
         // In the unit picked beside it: the formula turns it into miles.
         inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),

@@ -189,7 +189,7 @@ CalculatorSpec makeCrater()
     pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     s.boxes = {
         input(0, "diameter", QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"),
-              diameterMm, "pipe_outside_diameter", "#,##0.0"),
+              inRole(diameterMm, Quantity::Role::OutsideDiameter), "pipe_outside_diameter", "#,##0.0"),
         pressure,
         // A depth: no cover is zero.
         input(2, "cover", QStringLiteral("Depth of Cover [ft]"), QStringLiteral("Depth of Cover [m]"), depthM,
@@ -197,12 +197,12 @@ CalculatorSpec makeCrater()
         input(3, "soilWeight", QStringLiteral("Average Unit Weight of Soil [lb/ft") + Cube + QLatin1Char(']'),
               QStringLiteral("Average Unit Weight of Soil [kN/m") + Cube + QLatin1Char(']'), unitWeightKnM3,
               "weight_of_soil", "#,###,###.0"),
-        input(4, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "0.000", nullptr, "1.301"),
+        input(4, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "0.000", nullptr, "1.301"),
         soil,
-        input(5, "w", w, w, quantity::factor, "w_soil_parameter", "#,##0.00", "Frame2", "0.75"),
+        input(5, "w", w, w, quantity::ratio, "w_soil_parameter", "#,##0.00", "Frame2", "0.75"),
         input(6, "groundAngle", a1, a1, quantity::angle, "alpha_1", "#,##0.0", "Frame2", "60"),
         input(7, "halfDepthAngle", a2, a2, quantity::angle, "alpha_2", "#,##0.0", "Frame2", "29"),
-        result(8, "soilFunction", r, r, quantity::factor, "0.000", "Frame4"),
+        result(8, "soilFunction", r, r, quantity::ratio, "0.000", "Frame4"),
         result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), depthM,
                "#,##0.00", "Frame4"),
         result(10, "width", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), lengthM,

@@ -139,13 +139,16 @@ CalculatorSpec makeOstrevo()
     using K = Quantity::Kind;
     const Quantity length = quantity::sameIn(K::Length);
     const Quantity diameter = quantity::sameIn(K::Diameter);
-    // Gauge pressures above minus the base pressure of box 0.
+    // Gauge pressures above minus the base pressure of box 0; the blowdown falls from the
+    // initial pressure to the final one.
     const Domain gauge = Domain::above(0, 0, 0, 0);
     BoxSpec initial = parameter(1, "initial", QStringLiteral("Pi - Initial Pressure [psig]"),
-                                quantity::sameIn(K::GaugePressure), "p_i", 921.27, "#,##0.00", "##0.0");
+                                inRole(quantity::sameIn(K::GaugePressure), Quantity::Role::PressureFrom), "p_i", 921.27,
+                                "#,##0.00", "##0.0");
     initial.domain = gauge;
-    BoxSpec final = parameter(2, "final", QStringLiteral("Pf - Final Pressure [psig]"), quantity::sameIn(K::GaugePressure),
-                              "p_f", 15.27, "#,##0.00", "#,##0.0");
+    BoxSpec final = parameter(2, "final", QStringLiteral("Pf - Final Pressure [psig]"),
+                              inRole(quantity::sameIn(K::GaugePressure), Quantity::Role::PressureTo), "p_f", 15.27,
+                              "#,##0.00", "#,##0.0");
     final.domain = gauge;
     BoxSpec unit = inputRow(LengthUnitRow, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
                             QStringLiteral("Length unit"), {}, QStringLiteral("cbo_length"), {}, ColumnKind::Integer);
@@ -164,12 +167,14 @@ CalculatorSpec makeOstrevo()
                unit,
                parameter(3, "mainLength", QStringLiteral("Lo - Main Line Pipe Length"), length, "l_o", 60, "#,##0",
                          "#,##0.0"),
-               parameter(4, "mainBore", QStringLiteral("do - Main Line Pipe Internal Diameter [in]"), diameter, "d_o",
-                         1.815, "#,##0.000", "#,##0.000"),
+               ofPipe(parameter(4, "mainBore", QStringLiteral("do - Main Line Pipe Internal Diameter [in]"),
+                                quantity::insideDiameterIn, "d_o", 1.815, "#,##0.000", "#,##0.000"),
+                      QStringLiteral("main line")),
                parameter(5, "pipeLength", QStringLiteral("L - Blowdown Pipe Length [ft]"), length, "L", 1, "#,##0",
                          "#,##0.0"),
-               parameter(6, "pipeBore", QStringLiteral("d - Internal Diameter of Blowdown Pipe [in]"), diameter, "D",
-                         1.815, "#,##0.000", "0.000"),
+               ofPipe(parameter(6, "pipeBore", QStringLiteral("d - Internal Diameter of Blowdown Pipe [in]"),
+                                quantity::insideDiameterIn, "D", 1.815, "#,##0.000", "0.000"),
+                      QStringLiteral("blowdown pipe")),
                parameter(7, "chokeBore", QStringLiteral("dr - Diameter at Choked Flow Point [in]"), diameter, "DR",
                          1.815, "#,##0.000", "0.000")};
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7};

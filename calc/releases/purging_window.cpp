@@ -118,7 +118,7 @@ CalculatorSpec makePurging()
         size,
         coefficient,
         inputRow(DiameterRow, QStringLiteral("diameter"), QStringLiteral("Internal diameter of the pipe section [in.]"),
-                 QStringLiteral("Internal diameter of the pipe section [mm]"), quantity::diameterMm,
+                 QStringLiteral("Internal diameter of the pipe section [mm]"), quantity::insideDiameterMm,
                  QStringLiteral("internal_pipe_diameter"), QStringLiteral("#,##0.00")),
         unit,
         inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),

@@ -87,11 +87,12 @@ ReleaseRow linePressure(const QString &caption)
     return {.index = 2, .id = "linePressure", .caption = caption, .quantity = same(K::GaugePressure),
             .domain = Domain::above(0, 0, 0, 0), .column = "line_pressure", .mask = "#,##0.0"};
 }
-const ReleaseRow Gas{.index = 5, .id = "gas", .caption = QStringLiteral("Molecular Weight of Gas"), .quantity = quantity::factor,
+// A molecular weight or a gravity, as the picker's option says: above zero either way.
+const ReleaseRow Gas{.index = 5, .id = "gas", .caption = QStringLiteral("Molecular Weight of Gas"), .quantity = quantity::molarMass,
                      .column = "specific_gravity", .mask = "0.000", .opening = "17.4"};
 // A ratio of specific heats of a gas exceeds 1; at 1 the flow equations divide by zero.
 const ReleaseRow HeatRatio{.index = 6, .id = "heatRatio", .caption = QStringLiteral("Specific Heat Ratio of Gas"),
-                           .quantity = quantity::factor, .domain = Domain::above(1, 1), .column = "specific_heat_ratio",
+                           .quantity = quantity::heatRatio, .column = "specific_heat_ratio",
                            .mask = "0.00", .opening = "1.27"};
 
 // The gas picker above the inputs: a pick writes the gas's molecular weight and heat
@@ -186,10 +187,10 @@ CalculatorSpec makeSmallHole()
         Gas,
         HeatRatio,
         {.index = 7, .id = "compressibility", .caption = QStringLiteral("Compressibility Factor of Gas"),
-         .quantity = quantity::factor, .column = "compressibility_factor", .mask = "0.00"},
+         .quantity = quantity::compressibility, .column = "compressibility_factor", .mask = "0.00"},
         {.index = 8, .id = "minutes", .caption = QStringLiteral("Release Time [minutes]"), .quantity = quantity::time,
          .domain = Domain::nonNegative() /* no time: no volume lost yet */, .column = "release_time", .mask = "#,##0.0"},
-        {.index = 9, .id = "criticalRatio", .caption = QStringLiteral("Critical Pressure Ratio"), .quantity = quantity::factor,
+        {.index = 9, .id = "criticalRatio", .caption = QStringLiteral("Critical Pressure Ratio"), .quantity = quantity::ratio,
          .mask = "#,##0.00", .result = true},
         {.index = FlowingConditionRow, .id = "flowingCondition", .caption = QStringLiteral("Flowing Conditions:"),
          .result = true},
@@ -234,9 +235,9 @@ CalculatorSpec makeFullBore()
         Gas,
         HeatRatio,
         {.index = 7, .id = "decayFactor", .caption = QStringLiteral("Release Rate Decay Factor (0.25-0.33)"),
-         .quantity = quantity::factor, .domain = Domain::fraction() /* zero: no decay; the rate never grows */,
+         .quantity = quantity::reductionFactor, .domain = Domain::fraction() /* zero: no decay; the rate never grows */,
          .column = "decay_factor", .mask = "0.00"},
-        {.index = 8, .id = "flowFactor", .caption = QStringLiteral("Flow Factor"), .quantity = quantity::factor,
+        {.index = 8, .id = "flowFactor", .caption = QStringLiteral("Flow Factor"), .quantity = quantity::ratio,
          .mask = "#,##0.000", .result = true},
         {.index = 9, .id = "sonicVelocity", .caption = QStringLiteral("Gas Sonic Velocity [ft/sec]"),
          .quantity = same(K::Velocity), .mask = "#,###", .result = true},

@@ -113,6 +113,11 @@ CalculatorSpec makeHotTap()
                                    QStringLiteral("Pressure [MPa]"), same(K::GaugePressure), "pressure", "#,##0.0"));
     // A gauge pressure above minus the atmosphere, in psig or MPa.
     pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
+    // A loss the gas takes through the orifice: the flow needs one, so it is no rise.
+    BoxSpec pressureLoss = text4(input(HotTapPressureLoss, "pressureLoss", QStringLiteral("Pressure Loss through Orifice [psi]"),
+                                       QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference),
+                                       "pressure_loss_through_orifice", "#,##0.0"));
+    pressureLoss.domain = Domain::positive();
     BoxSpec flow = text4(input(HotTapFlow, "flow", QStringLiteral("Flow Rate"),
                                QStringLiteral("Flow Rate [Sm") + Cubed + QStringLiteral("/h]"), same(K::FlowRate),
                                "flow_rate", "#,##0.0"));
@@ -161,18 +166,16 @@ CalculatorSpec makeHotTap()
                     QStringLiteral("Flowing Temperature [") + Degree + "C]", same(K::Temperature),
                     "flowing_temperature", "##0.0"),
               "60", "18"),
-        text4(input(HotTapPressureLoss, "pressureLoss", QStringLiteral("Pressure Loss through Orifice [psi]"),
-                    QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference),
-                    "pressure_loss_through_orifice", "#,##0.0")),
+        pressureLoss,
         flow,
-        text4(input(HotTapCd, "cd", cd, cd, quantity::factor, "orifice_coefficient", "#,##0.00"), "0.75"),
-        text4(input(HotTapGravity, "gravity", gravity, gravity, quantity::factor, "gas_specific_gravity", "0.00"),
+        text4(input(HotTapCd, "cd", cd, cd, quantity::coefficient, "orifice_coefficient", "#,##0.00"), "0.75"),
+        text4(input(HotTapGravity, "gravity", gravity, gravity, quantity::gasGravity, "gas_specific_gravity", "0.00"),
               "0.60"),
         // Written last by a restore, so a factor the engineer typed comes back over the
         // estimate the restored pressure, temperature and gravity give.
-        text4(input(HotTapZ, "z", z, z, quantity::factor, "gas_compressibility_factor", "0.0000")),
-        text4(input(HotTapWeight, "weight", m, m, quantity::factor, "molecular_weight_of_gas", "0.000"), "17.40"),
-        text4(input(HotTapHeatRatio, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "#,##0.00"), "1.27"),
+        text4(input(HotTapZ, "z", z, z, quantity::compressibility, "gas_compressibility_factor", "0.0000")),
+        text4(input(HotTapWeight, "weight", m, m, quantity::molarMass, "molecular_weight_of_gas", "0.000"), "17.40"),
+        text4(input(HotTapHeatRatio, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "#,##0.00"), "1.27"),
         result(HotTapVelocity, 9, "velocity", QStringLiteral("Branch Gas Velocity [ft/sec]"),
                QStringLiteral("Branch Gas Velocity [m/sec]"), same(K::Velocity), "##0.0", "##0.0", "branch_gas_velocity"),
         regime,

@@ -52,24 +52,26 @@ struct ResultLine {
     const char *id;
     const char *caption;
     const char *mask;
+    Quantity quantity;
 };
 
 // The rows both windows share: the inputs, the reference temperature, the plate material
 // and the tap.
 QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
 {
-    const Quantity number{K::Number};
-    const Quantity factor{K::Factor};
+    // The method works in US customary units only: no row converts.
+    const Quantity expansion = quantity::expansionCoefficient;
+    const Quantity z = quantity::compressibility;
     const Quantity diameter{K::Diameter};
     const Quantity absolute{K::AbsolutePressure};
     const Quantity temperature{K::Temperature};
-    BoxSpec plate = input(p, PlateExpansion, "plateExpansion", QStringLiteral("Orifice"), number,
+    BoxSpec plate = input(p, PlateExpansion, "plateExpansion", QStringLiteral("Orifice"), expansion,
                           "orifice_temp_expansion", "0.00000000", "0.00000925", "Frame5");
     plate.captionControl = QStringLiteral("Label9");
     // The report's line of the plate names the material picked: "Orifice Monel".
     plate.reportCaption = QStringLiteral("%1 %2");
     plate.reportPickRow = Material;
-    BoxSpec tube = input(p, TubeExpansion, "tubeExpansion", QStringLiteral("Meter Tube"), number,
+    BoxSpec tube = input(p, TubeExpansion, "tubeExpansion", QStringLiteral("Meter Tube"), expansion,
                          "tube_temp_expansion", "0.00000000", "0.00000620", "Frame5");
     tube.captionControl = QStringLiteral("Label11");
 
@@ -84,19 +86,23 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
     // The value rows in the order of the stored columns.
     QList<BoxSpec> rows{
         plate, tube, reference,
-        input(p, ZFlowing, "zFlowing", QStringLiteral("Compressibility Factor at Flowing Conditions"), factor,
+        input(p, ZFlowing, "zFlowing", QStringLiteral("Compressibility Factor at Flowing Conditions"), z,
               "z_flowing_conditions", "0.000000", "0.951308", "Frame3"),
-        input(p, ZBase, "zBase", QStringLiteral("Compressibility Factor at Base Conditions"), factor,
+        input(p, ZBase, "zBase", QStringLiteral("Compressibility Factor at Base Conditions"), z,
               "z_base_conditions", "0.000000", "0.997839", "Frame3"),
-        input(p, ZStandard, "zStandard", QStringLiteral("Compressibility Factor at Standard Conditions"), factor,
+        input(p, ZStandard, "zStandard", QStringLiteral("Compressibility Factor at Standard Conditions"), z,
               "z_standard_conditions", "0.000000", "0.997971", "Frame3"),
         input(p, Bore, "bore", QStringLiteral("Mean Orifice Bore Diameter [in.]"), diameter, "orifice_bore_diameter",
               "#,##0.000", "4.000"),
-        input(p, Tube, "tube", QStringLiteral("Mean Meter Tube Internal Diameter [in]"), diameter,
+        input(p, Tube, "tube", QStringLiteral("Mean Meter Tube Internal Diameter [in]"), quantity::insideDiameterIn,
               "tube_internal_diameter", "#,##0.000", "8.071"),
-        input(p, Gr, "relativeDensity", QStringLiteral("Real Gas Relative Density"), factor, "gas_relative_density",
+        // The gas's relative density against air.
+        input(p, Gr, "relativeDensity", QStringLiteral("Real Gas Relative Density"), quantity::gasGravity,
+              "gas_relative_density",
               "0.000", "0.570"),
-        withDomain(input(p, Differential, "differential", "Differential Pressure [in.H2O] at 60 [" + deg + "F]", number,
+        // The drop across the plate: no flow is measured without one.
+        withDomain(input(p, Differential, "differential", "Differential Pressure [in.H2O] at 60 [" + deg + "F]",
+                         Quantity{K::PressureDifference},
                          "differential_pressure", "#,##0.0", "50.0"),
                    Domain::positive()),
         input(p, BasePressure, "basePressure", QStringLiteral("Base Pressure [psia]"), absolute, "base_pressure",
@@ -108,16 +114,16 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
               "contract_base_temp", "#,##0.0", "50"),
         input(p, FlowingTemperature, "flowingTemperature", "Flowing Gas Temperature [" + deg + "F]", temperature,
               "gas_flowing_temp", "#,##0.0", "65"),
-        withDomain(input(p, CarbonDioxide, "carbonDioxide", QStringLiteral("Carbon Dioxide [Mole %]"), number,
-                         "aga_3_co2", "#,##0.00", "0.00"),
-                   Domain::between(0, 100)),
-        withDomain(input(p, Nitrogen, "nitrogen", QStringLiteral("Nitrogen [Mole %]"), number, "aga_3_n2", "#,##0.00",
-                         "1.10"),
-                   Domain::between(0, 100)),
-        input(p, Viscosity, "viscosity", QStringLiteral("Gas Dynamic Viscosity [lbm/ft-sec]"), number, "viscosity",
-              "#,##0.0000000", "0.0000069"),
-        input(p, Exponent, "isentropicExponent", QStringLiteral("Isentropic Exponent"), number, "isentropic_exponent",
-              "#,##0.00", "1.3"),
+        input(p, CarbonDioxide, "carbonDioxide", QStringLiteral("Carbon Dioxide [Mole %]"), quantity::percent,
+              "aga_3_co2", "#,##0.00", "0.00"),
+        input(p, Nitrogen, "nitrogen", QStringLiteral("Nitrogen [Mole %]"), quantity::percent, "aga_3_n2", "#,##0.00",
+              "1.10"),
+        // The coefficient of viscosity: a gas without one would give no Reynolds number.
+        withDomain(input(p, Viscosity, "viscosity", QStringLiteral("Gas Dynamic Viscosity [lbm/ft-sec]"),
+                         quantity::coefficient, "viscosity", "#,##0.0000000", "0.0000069"),
+                   Domain::positive()),
+        input(p, Exponent, "isentropicExponent", QStringLiteral("Isentropic Exponent"), quantity::heatRatio,
+              "isentropic_exponent", "#,##0.00", "1.3"),
     };
 
     // The tap pair fills the frame of its own caption, kept as one flag per option.
@@ -384,7 +390,7 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     for (int i = 0; i < results.size(); ++i) {
         const ResultLine &r = results.at(i);
         BoxSpec b = resultRow(FirstResult + i, QLatin1String(r.id), QLatin1String(r.caption),
-                              QLatin1String(r.caption), Quantity{K::Number}, QLatin1String(r.mask));
+                              QLatin1String(r.caption), r.quantity, QLatin1String(r.mask));
         b.control = QStringLiteral("Text2(%1)").arg(i);
         b.captionControl = QStringLiteral("Label2(%1)").arg(i);
         b.page = pages.results;
@@ -480,15 +486,15 @@ const CalculatorSpec &orificeMethod1Spec()
     static const CalculatorSpec spec = makeSpec(
         "frmOrificeMethod1", "AGA 3 : Volume Flow Rate Calculation - Method I", "aga_3_1", method1Pages(),
         "Linear Coefficient of Thermal Expansion [in./in.-" + deg + "F]",
-        {{"d", "Orifice Diameter [in.]", "###.000000"},
-         {"D", "Tube Diameter [in.]", "###.000000"},
-         {"beta", "Diameter Ratio", "##0.000000"},
-         {"ev", "Velocity Approach Factor", "##0.00000"},
-         {"y", "Expansion Factor", "##0.00000"},
-         {"reynolds", "Reynolds Number", "###,###,###"},
-         {"cd", "Coefficient of Discharge", "#0.######"},
-         {"standardFlow", "Flow Rate at Standard Conditions [SCFD]", "###,###,##0.0"},
-         {"baseFlow", "Flow Rate at Base Conditions [SCFD]", "###,###,##0.0"}},
+        {{"d", "Orifice Diameter [in.]", "###.000000", Quantity{K::Diameter}},
+         {"D", "Tube Diameter [in.]", "###.000000", quantity::insideDiameterIn},
+         {"beta", "Diameter Ratio", "##0.000000", quantity::ratio},
+         {"ev", "Velocity Approach Factor", "##0.00000", quantity::ratio},
+         {"y", "Expansion Factor", "##0.00000", quantity::ratio},
+         {"reynolds", "Reynolds Number", "###,###,###", quantity::ratio},
+         {"cd", "Coefficient of Discharge", "#0.######", quantity::coefficient},
+         {"standardFlow", "Flow Rate at Standard Conditions [SCFD]", "###,###,##0.0", Quantity{K::FlowRate}},
+         {"baseFlow", "Flow Rate at Base Conditions [SCFD]", "###,###,##0.0", Quantity{K::FlowRate}}},
         method1, method1Layout());
     return spec;
 }
@@ -500,21 +506,21 @@ const CalculatorSpec &orificeMethod2Spec()
     static const CalculatorSpec spec = makeSpec(
         "frmOrificeMethod2", "AGA 3 : Volume Flow Rate Calculation - Method II", "aga_3_2", method2Pages(),
         "Linear Coefficient of Thermal Expansion [in./in.-" + deg + "F]:",
-        {{"d", "Orifice Diameter [in.]", "##0.000000"},
-         {"D", "Tube Diameter [in.]", "##0.000000"},
-         {"beta", "Diameter Ratio", "##0.000000"},
-         {"ev", "Velocity Approach Factor", "##0.000000"},
-         {"fn", "Numeric Conversion Factor", "##0.00"},
-         {"cd", "Coefficient of Discharge", "##0.000000"},
-         {"y", "Expansion Factor", "#0.######"},
-         {"fpb", "Base Pressure Factor", "##0.00000"},
-         {"ftb", "Base Temperature Factor", "##0.00000"},
-         {"ftf", "Flowing Temperature Factor", "##0.00000"},
-         {"fgr", "Real Gas Relative Density Factor", "##0.00000"},
-         {"fpv", "Supercompressibility Factor", "##0.00000"},
-         {"reynolds", "Reynolds Number", "###,###.0"},
-         {"standardFlow", "Flow Rate at Standard Conditions [SCFH]", "###,###,###.0"},
-         {"baseFlow", "Flow Rate at Base Conditions [SCFH]", "###,###,###.0"}},
+        {{"d", "Orifice Diameter [in.]", "##0.000000", Quantity{K::Diameter}},
+         {"D", "Tube Diameter [in.]", "##0.000000", quantity::insideDiameterIn},
+         {"beta", "Diameter Ratio", "##0.000000", quantity::ratio},
+         {"ev", "Velocity Approach Factor", "##0.000000", quantity::ratio},
+         {"fn", "Numeric Conversion Factor", "##0.00", quantity::ratio},
+         {"cd", "Coefficient of Discharge", "##0.000000", quantity::coefficient},
+         {"y", "Expansion Factor", "#0.######", quantity::ratio},
+         {"fpb", "Base Pressure Factor", "##0.00000", quantity::ratio},
+         {"ftb", "Base Temperature Factor", "##0.00000", quantity::ratio},
+         {"ftf", "Flowing Temperature Factor", "##0.00000", quantity::ratio},
+         {"fgr", "Real Gas Relative Density Factor", "##0.00000", quantity::ratio},
+         {"fpv", "Supercompressibility Factor", "##0.00000", quantity::ratio},
+         {"reynolds", "Reynolds Number", "###,###.0", quantity::ratio},
+         {"standardFlow", "Flow Rate at Standard Conditions [SCFH]", "###,###,###.0", Quantity{K::FlowRate}},
+         {"baseFlow", "Flow Rate at Base Conditions [SCFH]", "###,###,###.0", Quantity{K::FlowRate}}},
         method2, method2Layout());
     return spec;
 }

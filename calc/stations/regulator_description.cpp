@@ -84,27 +84,27 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
                 QStringLiteral("V - Assumed Gas Velocity [m/sec]"), quantity::velocityMs, QStringLiteral("v_") + suffix,
                 QStringLiteral("#,##0.0"));
     rows << withDefaults(box(RunDesignFactor, "DesignFactor", QStringLiteral("F - Design Factor"),
-                             QStringLiteral("F - Design Factor"), quantity::factor),
+                             QStringLiteral("F - Design Factor"), quantity::reductionFactor),
                          number(0.5, "0.00"), number(0.5, "0.00"));
     rows << withDefaults(box(RunTemperatureFactor, "TemperatureFactor", QStringLiteral("T - Temperature Derating Factor"),
-                             QStringLiteral("T - Temperature Derating Factor"), quantity::factor),
+                             QStringLiteral("T - Temperature Derating Factor"), quantity::reductionFactor),
                          number(1, "0.000"), number(1, "0.000"));
     rows << box(RunSmys, "Smys", QStringLiteral("SMYS - Specified Minimum Yield Strength [psi]"),
                 QStringLiteral("SMYS - Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa,
                 QStringLiteral("smys_") + suffix, QStringLiteral("#,##0"));
     rows << withDefaults(box(RunJointFactor, "JointFactor", QStringLiteral("E - Longitudinal Joint Factor"),
-                             QStringLiteral("E - Longitudinal Joint Factor"), quantity::factor, QStringLiteral("e_") + suffix,
+                             QStringLiteral("E - Longitudinal Joint Factor"), quantity::reductionFactor, QStringLiteral("e_") + suffix,
                              QStringLiteral("0.000")),
                          number(1, "0.0"), number(1, "0.0"));
     const QString in = QStringLiteral("in.]");
     const QString mm = QStringLiteral("mm]");
-    rows << asResult(box(RunInsideDiameter, "InsideDiameter", id + in, id + mm, quantity::diameterMm,
+    rows << asResult(box(RunInsideDiameter, "InsideDiameter", id + in, id + mm, quantity::insideDiameterMm,
                          QStringLiteral("id_") + suffix, QStringLiteral("0.00")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
     rows << asResult(box(RunWall, "Wall", wall + in, wall + mm, quantity::wallMm, QStringLiteral("wall_thickness_") + suffix,
                          QStringLiteral("0.000")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << asResult(box(RunOutsideDiameter, "OutsideDiameter", od + in, od + mm, quantity::diameterMm,
+    rows << asResult(box(RunOutsideDiameter, "OutsideDiameter", od + in, od + mm, quantity::outsideDiameterMm,
                          QStringLiteral("od_") + suffix, QStringLiteral("0.00")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
     return rows;
@@ -285,12 +285,12 @@ CalculatorSpec makeSpec()
     // Stored columns stand in the order the table keeps them.
     s.boxes << withDefaults(row(DesignFactorRow, QStringLiteral("designFactor"), QStringLiteral("Text2"),
                                 QStringLiteral("Label1(0)"), site, QStringLiteral("F - Design Factor"),
-                                QStringLiteral("F - Design Factor"), quantity::factor, QStringLiteral("design_factor"),
+                                QStringLiteral("F - Design Factor"), quantity::reductionFactor, QStringLiteral("design_factor"),
                                 QStringLiteral("0.00")),
                             number(0.5, "0.00"), number(0.5, "0.00"));
     s.boxes << withDefaults(row(TemperatureFactorRow, QStringLiteral("temperatureFactor"), QStringLiteral("Text3"),
                                 QStringLiteral("Label1(1)"), site, QStringLiteral("T - Temperature Derating Factor"),
-                                QStringLiteral("T - Temperature Derating Factor"), quantity::factor,
+                                QStringLiteral("T - Temperature Derating Factor"), quantity::reductionFactor,
                                 QStringLiteral("temperature_derating_factor"), QStringLiteral("0.000")),
                             number(1, "0.000"), number(1, "0.000"));
     BoxSpec gas = row(GasList, QStringLiteral("gas"), QStringLiteral("cboGas"), QStringLiteral("Label5(1)"), site,
@@ -306,14 +306,17 @@ CalculatorSpec makeSpec()
     const QString psig = QStringLiteral("psig]");
     const QString kpa = QStringLiteral("kPa]");
     s.boxes << regulatorBox(InletPressure, "inletPressure", 0, QStringLiteral("P1 - Inlet Pressure [") + psig,
-                            QStringLiteral("P1 - Inlet Pressure [") + kpa, quantity::gaugePressureKpa,
+                            QStringLiteral("P1 - Inlet Pressure [") + kpa,
+                            inRole(quantity::gaugePressureKpa, Quantity::Role::PressureFrom),
                             QStringLiteral("inlet_pressure"),
                             QStringLiteral("#,##0"));
     BoxSpec outlet = regulatorBox(OutletPressure, "outletPressure", 1, QStringLiteral("P2 - Outlet  Pressure [") + psig,
-                                  QStringLiteral("P2 - Outlet  Pressure [") + kpa, quantity::gaugePressureKpa,
+                                  QStringLiteral("P2 - Outlet  Pressure [") + kpa,
+                                  inRole(quantity::gaugePressureKpa, Quantity::Role::PressureTo),
                                   QStringLiteral("outlet_pressure"), QStringLiteral("#,##0"));
     // A regulator reduces the pressure: the outlet is asked for again, before the flow is
-    // read, when it stands above the inlet.
+    // read, when it stands above the inlet; one equal to it leaves no drop to size for and
+    // is refused by the pressures' roles.
     outlet.range.low = std::numeric_limits<double>::lowest();
     outlet.range.high = 0;
     outlet.range.highRow = InletPressure;
@@ -325,7 +328,7 @@ CalculatorSpec makeSpec()
                             QStringLiteral("Q - Flow Rate [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3,
                             QStringLiteral("flow_rate"), QStringLiteral("#,##0.0"));
     s.boxes << withDefaults(regulatorBox(SpecificGravity, "specificGravity", 3, QStringLiteral("Gas Specific Gravity"),
-                                         QStringLiteral("Gas Specific Gravity"), quantity::factor,
+                                         QStringLiteral("Gas Specific Gravity"), quantity::gasGravity,
                                          QStringLiteral("gas_specific_gravity"),
                                          QStringLiteral("0.00")),
                             number(0.6, "0.00"), number(0.6, "0.00"));
@@ -336,13 +339,13 @@ CalculatorSpec makeSpec()
                             number(60, "#,###"), number(18, "#,###"));
     s.boxes << withDefaults(regulatorBox(RecoveryCoefficient, "recoveryCoefficient", 4,
                                          QStringLiteral("C1 - Valve Recovery Coefficient"),
-                                         QStringLiteral("C1 - Valve Recovery Coefficient"), quantity::factor,
+                                         QStringLiteral("C1 - Valve Recovery Coefficient"), quantity::coefficient,
                                          QStringLiteral("c_1"),
                                          QStringLiteral("#,##0.0")),
                             number(35, "#,###"), number(35, "#,###"));
     s.boxes << withDefaults(regulatorBox(CapacityFactor, "capacityFactor", 5,
                                          QStringLiteral("Capacity Factor ( 80% Recommended )"),
-                                         QStringLiteral("Capacity Factor ( 80% Recommended )"), quantity::factor,
+                                         QStringLiteral("Capacity Factor ( 80% Recommended )"), quantity::percent,
                                          QStringLiteral("capacity_factor"), QStringLiteral("#,##0.0")),
                             number(80, "#,###"), number(80, "#,###"));
     const QString cgMask = QStringLiteral("#,###,###.0");

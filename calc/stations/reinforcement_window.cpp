@@ -57,17 +57,17 @@ struct Line {
 const Line Lines[] = {
     {ReinPressure, "pressure", DesignPage, "Frame1(0)", "Operating  Pressure", Unit::Gauge, K::GaugePressure,
      "operating_pressure", "##0.00"},
-    {ReinDesignFactor, "designFactor", DesignPage, "Frame1(0)", "F - Design Factor", Unit::None, K::Factor, "design_factor",
+    {ReinDesignFactor, "designFactor", DesignPage, "Frame1(0)", "F - Design Factor", Unit::None, K::ReductionFactor, "design_factor",
      "##0.00", nullptr, "0.72", nullptr, "Label1(3)"},
     {ReinTemperatureFactor, "temperatureFactor", DesignPage, "Frame1(0)", "T - Temperature Derating Factor", Unit::None,
-     K::Factor, "temperature_derating_factor", "0.000", nullptr, "1.000", nullptr, "Label1(2)"},
+     K::ReductionFactor, "temperature_derating_factor", "0.000", nullptr, "1.000", nullptr, "Label1(2)"},
     {ReinHeaderDiameter, "headerDiameter", HeaderPage, "Frame1(1)", "D - Outside Diameter of the Header ", Unit::Length,
      K::Diameter, "outside_diameter_header", "#,##0.00"},
     {ReinHeaderWall, "headerWall", HeaderPage, "Frame1(1)", "H - Nominal Wall Thickness of the Header ", Unit::Length,
      K::Wall, "nominal_wall_thickness_header", "#,##0.000"},
     {ReinHeaderSmys, "headerSmys", HeaderPage, "Frame1(1)", "Specified Minimum Yield Strength", Unit::Stress, K::Strength,
      "smys_header", "#,###,##0"},
-    {ReinHeaderJoint, "headerJoint", HeaderPage, "Frame1(1)", "E - Longitudinal Joint Factor", Unit::None, K::Factor,
+    {ReinHeaderJoint, "headerJoint", HeaderPage, "Frame1(1)", "E - Longitudinal Joint Factor", Unit::None, K::ReductionFactor,
      "longitudinal_joint_factor_header", "0.000", nullptr, "1.0"},
     {ReinPadThickness, "padThickness", HeaderPage, "Frame10", "M - Thickness of Added Reinforcement", Unit::Length, K::Wall,
      "thickness_of_reinforcement", "0.000", nullptr, nullptr, "Text2", "Label2"},
@@ -77,7 +77,7 @@ const Line Lines[] = {
      K::Wall, "nominal_wall_thickness_branch", "#,##0.000", nullptr, "0"},
     {ReinBranchSmys, "branchSmys", BranchPage, "Frame1(2)", "Specified Minimum Yield Strength", Unit::Stress, K::Strength,
      "smys_branch", "#,###,##0"},
-    {ReinBranchJoint, "branchJoint", BranchPage, "Frame1(2)", "E - Longitudinal Joint Factor", Unit::None, K::Factor,
+    {ReinBranchJoint, "branchJoint", BranchPage, "Frame1(2)", "E - Longitudinal Joint Factor", Unit::None, K::ReductionFactor,
      "longitudinal_joint_factor_branch", "0.000", nullptr, "1.0"},
     {ReinPadDiameter, "padDiameter", ResultsPage, "Frame11", "Minimum Reinforcement Outside Diameter", Unit::Length,
      K::Diameter, "min_outside_diameter_reinforcement", "0.00", nullptr, nullptr, "Text4(0)", "Label6(0)"},
@@ -86,16 +86,16 @@ const Line Lines[] = {
     {12, "t", ResultsPage, "Frame12", "t - Required Wall Thickness of the Header", Unit::Length, K::Wall,
      "req_wall_thickness_header", "0.000", "#0.000"},
     {13, "headerExcess", ResultsPage, "Frame12", "( H - t ) - Excess Thickness in the Header Wall", Unit::Length,
-     K::Elevation, "excess_wall_thickness_header", "0.000", "#0.00#"},
+     K::Length, "excess_wall_thickness_header", "0.000", "#0.00#"},
     {14, "tb", ResultsPage, "Frame12", "tb - Required Wall Thickness of the Branch ", Unit::Length, K::Wall,
      "req_wall_thickness_branch", "0.000", "#0.000"},
     {15, "branchExcess", ResultsPage, "Frame12", "( B - tb ) - Excess Thickness in the Branch Wall", Unit::Length,
-     K::Elevation, "excess_wall_thickness_branch", "0.000", "#0.000"},
-    {16, "removed", ResultsPage, "Frame12", "AR - Reinforcement Required", Unit::Area, K::Elevation,
+     K::Length, "excess_wall_thickness_branch", "0.000", "#0.000"},
+    {16, "removed", ResultsPage, "Frame12", "AR - Reinforcement Required", Unit::Area, K::Area,
      "reinforcement_required", "0.000", "#0.000"},
-    {17, "headerArea", ResultsPage, "Frame12", "A1 - Reinforcement Provided", Unit::Area, K::Elevation,
+    {17, "headerArea", ResultsPage, "Frame12", "A1 - Reinforcement Provided", Unit::Area, K::Area,
      "reinforcement_provided", "0.000", "#0.000"},
-    {ReinZoneHeight, "zoneHeight", ResultsPage, "Frame12", "L - Height", Unit::Length, K::Wall, "reinfocement_height",
+    {ReinZoneHeight, "zoneHeight", ResultsPage, "Frame12", "L - Height", Unit::Length, K::Length, "reinfocement_height",
      "0.000", "#0.000", nullptr, "Text3", "Label3"},
     {18, "branchArea", ResultsPage, "Frame12", "A2 - Effective Area in Branch/Outlet", Unit::Area, K::Area,
      "effective_area_in_branch", "0.000", "#0.000"},
@@ -186,6 +186,29 @@ CalculatorSpec makeReinforcement()
 
     for (const Line &l : Lines)
         s.boxes << boxOf(l);
+    // Each pipe's dimensions agree among themselves: the header's wall with the header's
+    // diameter, the branch's with the branch's, the pad's thickness with the pad's diameter.
+    struct PipeDimension {
+        int row;
+        const char *pipe;
+        bool outsideDiameter;
+    };
+    const PipeDimension dimensions[] = {{ReinHeaderDiameter, "header", true}, {ReinHeaderWall, "header", false},
+                                        {12, "header", false},                {ReinBranchDiameter, "branch", true},
+                                        {ReinBranchWall, "branch", false},    {14, "branch", false},
+                                        {ReinPadDiameter, "pad", true},       {ReinPadThickness, "pad", false}};
+    for (BoxSpec &b : s.boxes)
+        for (const PipeDimension &d : dimensions)
+            if (b.index == d.row) {
+                b = ofPipe(b, QLatin1String(d.pipe));
+                if (d.outsideDiameter)
+                    b.quantity = inRole(b.quantity, Quantity::Role::OutsideDiameter);
+            }
+    // A wall thinner than the pressure needs leaves a negative excess, and a negative area
+    // of the header that the branch and the pad must make up.
+    for (BoxSpec &b : s.boxes)
+        if (b.index == 13 || b.index == 15 || b.index == 17)
+            b = signedResult(b);
     // The pressure above a full vacuum in the units typed: the row converts nothing.
     s.boxes.first().domain =
         Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);

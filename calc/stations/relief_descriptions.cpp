@@ -118,15 +118,16 @@ CalculatorSpec makeReactionForce()
                        QStringLiteral("Area of the Outlet at the Point of Discharge [in.") + Squared + QLatin1Char(']'),
                        QStringLiteral("Area of the Outlet at the Point of Discharge [mm") + Squared + QLatin1Char(']'),
                        same(K::Area), QStringLiteral("outlet_area"), QStringLiteral("#,##0.00"))),
-        opening(text4(inputRow(ReactionWeight, QStringLiteral("weight"), weight, weight, quantity::factor,
+        // The molecular weight or the gravity, as the gas picker's option says: above zero either way.
+        opening(text4(inputRow(ReactionWeight, QStringLiteral("weight"), weight, weight, quantity::molarMass,
                                QStringLiteral("weight_gravity"), QStringLiteral("#,##0.000"))),
                 "17.4", "17.4"),
-        opening(text4(inputRow(ReactionHeatRatio, QStringLiteral("heatRatio"), ratio, ratio, quantity::factor,
+        opening(text4(inputRow(ReactionHeatRatio, QStringLiteral("heatRatio"), ratio, ratio, quantity::heatRatio,
                                QStringLiteral("specific_heat_ratio"), QStringLiteral("0.00"))),
                 "1.27", "1.27"),
         // Shown, saved and reported; the calculation does not read it.
         opening(text4(inputRow(ReactionCriticalRatio, QStringLiteral("criticalRatio"), critical, critical,
-                               quantity::factor, QStringLiteral("critical_flow_ratio"), QStringLiteral("0.0"))),
+                               quantity::ratio, QStringLiteral("critical_flow_ratio"), QStringLiteral("0.0"))),
                 "0.563", "0.563"),
         text4(resultRow(ReactionForce, QStringLiteral("force"), QStringLiteral("Reaction Force at the Point of Discharge [lbf]"),
                         QStringLiteral("Reaction Force at the Point of Discharge [kN]"), same(K::Force),
@@ -200,7 +201,8 @@ CalculatorSpec makeThrust()
             "discharge_pressure", "#,##0.0"),
         row(2, "diameter", "Diameter of Opening [in.]", same(K::Diameter), Domain::positive(), "diameter_of_opening",
             "0.0"),
-        row(3, "gravity", "Gas Specific Gravity", quantity::factor, Domain::positive(), "gas_specific_gravity",
+        // Domain{}: the gas gravity's own.
+        row(3, "gravity", "Gas Specific Gravity", quantity::gasGravity, Domain{}, "gas_specific_gravity",
             "#,##0.00"),
         thrust,
     };

@@ -140,11 +140,15 @@ CalculatorSpec makeReliefValve()
     // A gauge pressure above minus the atmosphere, in psig or kPa.
     const Domain gauge = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::KpaPerPsi);
     BoxSpec setPressure = text4(input(ReliefSetPressure, "setPressure", QStringLiteral("Relief Valve Set Pressure [psig]"),
-                                      QStringLiteral("Relief Valve Set Pressure [kPa]"), same(K::GaugePressure),
+                                      QStringLiteral("Relief Valve Set Pressure [kPa]"),
+                                      inRole(same(K::GaugePressure), Quantity::Role::PressureFrom),
                                       "set_pressure", "#,##0.0"));
     setPressure.domain = gauge;
+    // The valve discharges from its set pressure into the back pressure: a subsonic flow
+    // divides by their difference.
     BoxSpec backPressure = text4(input(ReliefBackPressure, "backPressure", QStringLiteral("Back Pressure [psig]"),
-                                       QStringLiteral("Back Pressure [kPa]"), same(K::GaugePressure), "back_pressure",
+                                       QStringLiteral("Back Pressure [kPa]"),
+                                       inRole(same(K::GaugePressure), Quantity::Role::PressureTo), "back_pressure",
                                        "#,##0.0"),
                                  "0.0");
     backPressure.domain = gauge;
@@ -159,14 +163,15 @@ CalculatorSpec makeReliefValve()
     found.captionControl = QStringLiteral("Label4(11)");
     found.columnPick = mode.id;
     found.pickedColumns = {RequiredArea, RequiredFlow};
-    // The molecular weight or the gravity, as the gas picker's option says.
+    // The molecular weight or the gravity, as the gas picker's option says: above zero
+    // either way (a gravity stands far below any molecular weight).
     BoxSpec weight = text4(input(ReliefWeight, "weight", QStringLiteral("Molecular Weight of Gas or Vapor"),
-                                 QStringLiteral("Molecular Weight of Gas or Vapor"), quantity::factor),
+                                 QStringLiteral("Molecular Weight of Gas or Vapor"), quantity::molarMass),
                            "17.4");
     weight.columnPick = OptionGravity;
     weight.pickedColumns = {GasWeight, GasGravity};
     weight.pickedRestoreMasks = {QStringLiteral("0.000"), QStringLiteral("0.00")};
-    BoxSpec cRow = text4(resultRow(ReliefC, QStringLiteral("c"), c, c, quantity::factor, QStringLiteral("##0.000"), {},
+    BoxSpec cRow = text4(resultRow(ReliefC, QStringLiteral("c"), c, c, quantity::coefficient, QStringLiteral("##0.000"), {},
                                    QStringLiteral("c_coefficient"), QStringLiteral("#,##0.00")));
     cRow.captionControl = QStringLiteral("Label4(12)");
 
@@ -180,14 +185,14 @@ CalculatorSpec makeReliefValve()
         backPressure,
         given,
         unitList(ReliefFlowUnitList, "flowUnit", "cboUnits", ReliefGiven, "cbo_units_1"),
-        text4(input(ReliefKd, "kd", kd, kd, quantity::factor, "k_d", "#,##0.00"), "0.975"),
-        text4(input(ReliefKb, "kb", kb, kb, quantity::factor, "k_b", "0.00"), "1.00"),
+        text4(input(ReliefKd, "kd", kd, kd, quantity::coefficient, "k_d", "#,##0.00"), "0.975"),
+        text4(input(ReliefKb, "kb", kb, kb, quantity::reductionFactor, "k_b", "0.00"), "1.00"),
         kbList,
-        text4(input(ReliefZ, "z", z, z, quantity::factor, "compressibility_factor", "0.00")),
+        text4(input(ReliefZ, "z", z, z, quantity::compressibility, "compressibility_factor", "0.00")),
         weight,
-        text4(input(ReliefHeatRatio, "heatRatio", k, k, quantity::factor, "specific_heat_ratio", "#,##0.00"), "1.27"),
+        text4(input(ReliefHeatRatio, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "#,##0.00"), "1.27"),
         // The opening's gas pick writes the ratio here; the opening empties it again.
-        text4(resultRow(ReliefCriticalRatio, QStringLiteral("criticalRatio"), r, r, quantity::factor,
+        text4(resultRow(ReliefCriticalRatio, QStringLiteral("criticalRatio"), r, r, quantity::ratio,
                         QStringLiteral("##0.000"), {}, QStringLiteral("critical_flow_ratio"), QStringLiteral("#,##0.00")),
               ""),
         regime,

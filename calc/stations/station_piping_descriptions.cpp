@@ -50,8 +50,11 @@ Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * U::MpaPer
 
 QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
 {
-    BoxSpec gas = inputRow(GasBox, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::factor,
-                           QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.000"));
+    // A gravity or a molecular weight, as the gas list says: above zero either way (a
+    // molecular weight stands far above any gravity's ceiling).
+    BoxSpec gas = within(inputRow(GasBox, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
+                                  QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.000")),
+                         Domain::positive());
     gas.reportCaption = QStringLiteral("%2");
     gas.reportPickRow = GasListRow;
     gas.reportCaptionUnpicked = GasGravityItem;
@@ -59,14 +62,14 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
     // the size and the computed Z.
     gas.captionControl = QStringLiteral("lblGasValue");
     BoxSpec typedZ = inputRow(TypedZ, QStringLiteral("z"), QStringLiteral("Z - Compressibility Factor"), SameCaption,
-                              quantity::factor, QStringLiteral("z_suction"), QStringLiteral("0.0000"));
+                              quantity::compressibility, QStringLiteral("z_suction"), QStringLiteral("0.0000"));
     typedZ.hidden = true;
     typedZ.frame = QStringLiteral("Frame2");
     typedZ.captionControl = QStringLiteral("Label1(6)");
     BoxSpec size = sizeResult;
     size.captionControl = QStringLiteral("Label1(7)");
     BoxSpec computedZ = resultRow(ComputedZ, QStringLiteral("computedZ"), QStringLiteral("Z - Compressibility Factor"),
-                                  SameCaption, quantity::factor, QStringLiteral("0.0000"));
+                                  SameCaption, quantity::compressibility, QStringLiteral("0.0000"));
     computedZ.captionControl = QStringLiteral("Label1(8)");
     return {
         withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
@@ -180,7 +183,7 @@ CalculatorSpec makeDiameter()
                                          QStringLiteral("gas_velocity"), QStringLiteral("#,###.00")),
                                 Domain::positive()),
                          resultRow(SizeResult, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
-                                   QStringLiteral("Pipe Internal Diameter [mm]"), quantity::diameterMm,
+                                   QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
                                    QStringLiteral("#,##0.00"), QStringLiteral("#,##0.0")));
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         const Read r = readFlow(in, units);
@@ -200,7 +203,7 @@ CalculatorSpec makeVelocity()
     stationWindow(c, "frmCompressorStationGasVelocity", QStringLiteral("Compressor Station Piping - Gas Velocity"),
                   "compressor_station_gas_velocity");
     c.boxes = commonRows(within(inputRow(4, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
-                                         QStringLiteral("Pipe Internal Diameter [mm]"), quantity::diameterMm,
+                                         QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
                                          QStringLiteral("pipe_diameter"), QStringLiteral("#,###.00")),
                                 Domain::positive()),
                          resultRow(SizeResult, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),

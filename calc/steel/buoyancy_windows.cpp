@@ -182,10 +182,12 @@ CalculatorSpec coatingWindow()
                                                 QStringLiteral("Asphalt"), QStringLiteral("Somastic")});
     s.boxes = {
         rowInput(0, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
-                 QStringLiteral("Nominal Outside Diameter [mm]"), quantity::diameterMm, "nominal_outside_diameter", "#,##0.00"),
+                 QStringLiteral("Nominal Outside Diameter [mm]"), quantity::outsideDiameterMm, "nominal_outside_diameter",
+                 "#,##0.00"),
         rowInput(1, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"),
                  quantity::wallMm, "nominal_wall_thickness", "#,##0.000"),
-        withDefaults(rowInput(2, "ratio", QStringLiteral("Design Specific Gravity Ratio"), {}, quantity::factor,
+        // The coated pipe's weight over the water it displaces: a specific gravity.
+        withDefaults(rowInput(2, "ratio", QStringLiteral("Design Specific Gravity Ratio"), {}, quantity::relativeDensity,
                               "design_specific_gravity_ratio", "0.00"),
                      num(1.15, "0.00"), num(1.15, "0.00")),
         (rowInput(3, "corrosionCoating", QStringLiteral("Corrosion Coating Thickness [MIL.]"),
@@ -243,8 +245,6 @@ CalculatorSpec coatingWindow()
                                        {QStringLiteral("135.0")}},
                                       {{QStringLiteral("11.27")}, {QStringLiteral("11.27")}, {QStringLiteral("18.17")},
                                        {QStringLiteral("21.20")}});
-    // A wall of half the outside diameter or more leaves no bore.
-    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 1);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::ConcreteCoatingResult r = steel::concreteCoating(
             {in["outsideDiameter"], in["wallThickness"], in["ratio"], in["corrosionCoating"], in["jointLength"],
@@ -306,8 +306,8 @@ CalculatorSpec weightsWindow()
                              const char *mask) {
         return inputRow(i, QLatin1String(id), caption, {}, q, QLatin1String(column), QLatin1String(mask));
     };
-    const auto force = [](int i, const char *id, const QString &caption) {
-        return resultRow(i, QLatin1String(id), caption, {}, quantity::number, QStringLiteral("###,##0.00"));
+    const auto force = [](int i, const char *id, const QString &caption, const Quantity &q = Quantity{K::Force}) {
+        return resultRow(i, QLatin1String(id), caption, {}, q, QStringLiteral("###,##0.00"));
     };
     BoxSpec product = rowInput(3, "productUnitWeight", QStringLiteral("Unit Weight of Product in the Pipe [lbs/ft") + Cube + "]",
                                Quantity{K::UnitWeight}, "unit_weight_of_product", "#,##0.0");
@@ -319,7 +319,7 @@ CalculatorSpec weightsWindow()
                                                 QStringLiteral("Thin Film"), QStringLiteral("X-Tru Coat"),
                                                 QStringLiteral("Asphalt"), QStringLiteral("Somastic")});
     s.boxes = {
-        rowInput(0, "outsideDiameter", QStringLiteral("Nominal Pipe Outside Diameter [in.]"), Quantity{K::Diameter},
+        rowInput(0, "outsideDiameter", QStringLiteral("Nominal Pipe Outside Diameter [in.]"), quantity::outsideDiameterIn,
                  "nominal_outside_diameter", "#,##0.00"),
         rowInput(1, "wallThickness", QStringLiteral("Nominal Pipe Wall Thickness [in.]"), Quantity{K::Wall},
                  "nominal_wall_thickness", "#,##0.000"),
@@ -328,16 +328,17 @@ CalculatorSpec weightsWindow()
         product,
         rowInput(4, "weightVolume", QStringLiteral("Volume of Concrete Weight [ft") + Cube + "]", Quantity{K::Volume},
                  "volume_of_concrete_weight", "#,##0.00"),
-        withDefaults(rowInput(5, "safetyFactor", QStringLiteral("Safety Factor"), quantity::factor, "safety_factor", "#,##0.00"),
+        withDefaults(rowInput(5, "safetyFactor", QStringLiteral("Safety Factor"), quantity::safetyFactor, "safety_factor", "#,##0.00"),
                      num(1.15, "0.00"), num(1.15, "0.00")),
         force(6, "buoyantForce", QStringLiteral("Buoyant Force [lbf/ft]")),
         force(7, "pipeWeight", QStringLiteral("Weight of Pipe in the Air [lbf/ft]")),
         force(8, "coatingWeight", QStringLiteral("Weight of Coating in the Air [lbf/ft]")),
         force(9, "productWeight", QStringLiteral("Weight of Product in the Pipe [lbf/ft]")),
         force(10, "downwardForce", QStringLiteral("Downward Force of the Pipe [lbf/ft]")),
-        force(11, "netForce", QStringLiteral("Net Controlling Force [lbf/ft]")),
-        force(12, "concreteWeightForce", QStringLiteral("Downward Force of the Concrete Weight [lbf]")),
-        force(13, "spacing", QStringLiteral("Concrete Weight Spacing [ft]")),
+        // Negative where the pipe sinks unweighted, or the concrete floats: shown as found.
+        signedResult(force(11, "netForce", QStringLiteral("Net Controlling Force [lbf/ft]"))),
+        signedResult(force(12, "concreteWeightForce", QStringLiteral("Downward Force of the Concrete Weight [lbf]"))),
+        signedResult(force(13, "spacing", QStringLiteral("Concrete Weight Spacing [ft]"), Quantity{K::Length})),
         unitWeight(WaterBox, "waterUnitWeight", "Text2", "Label4", QStringLiteral("Unit Weight of Water [lbs/ft") + Cube + "]",
                    QStringLiteral("Water Specific Weight [kN/m") + Cube + "]", Quantity{K::UnitWeight}, num(62.42, "0.00"),
                    num(9.807, "0.00")),
@@ -363,8 +364,6 @@ CalculatorSpec weightsWindow()
                                        {QStringLiteral("71.8")}, {QStringLiteral("115.7")}, {QStringLiteral("135.0")}},
                                       {{}, {}, {QStringLiteral("11.27")}, {QStringLiteral("11.27")}, {QStringLiteral("18.17")},
                                        {QStringLiteral("21.20")}});
-    // A wall of half the outside diameter or more leaves no bore.
-    s.inputChecks << lessThanShareOf(QStringLiteral("wallThickness"), QStringLiteral("outsideDiameter"), 0.5, 1);
     s.formula = [](const FormulaInputs &in, UnitSystem units) {
         const steel::ConcreteWeightsInput input =
             units == UnitSystem::Metric

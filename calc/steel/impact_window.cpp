@@ -70,7 +70,8 @@ CalculatorSpec build()
     coefficient.frame = QStringLiteral("Frame2");
     coefficient.reportCaption = QStringLiteral("Penetration Coefficient: %2");
     coefficient.reportPickRow = SoilList;
-    BoxSpec soil = inputRow(SoilList, QStringLiteral("soil"), QStringLiteral("Soil"), {}, quantity::number,
+    // A pick of soil, kept by its place in the list: it measures nothing.
+    BoxSpec soil = inputRow(SoilList, QStringLiteral("soil"), QStringLiteral("Soil"), {}, Quantity{},
                             QStringLiteral("cbo_penetration_list_index"), {}, ColumnKind::Integer);
     soil.rowKind = RowKind::List;
     soil.frame = QStringLiteral("Frame2");

@@ -163,7 +163,7 @@ CalculatorSpec build()
               QStringLiteral("Operating Pressure [MPa]"), pressure, num(800, "#,###"), num(800 * mpa, "#,###.0"),
               "operating_pressure", "#,##0"),
         input(DiameterRow, "outsideDiameter", 9, QStringLiteral("Pipe Outside Diameter [in]"),
-              QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, num(20, "##0.00"), num(20 * 25.4, "##0.00"),
+              QStringLiteral("Pipe Outside Diameter [mm]"), quantity::outsideDiameterMm, num(20, "##0.00"), num(20 * 25.4, "##0.00"),
               "pipe_outside_diameter", "##0.00"),
         input(WallRow, "wallThickness", 10, QStringLiteral("Pipe Wall Thickness [in]"), QStringLiteral("Pipe Wall Thickness [mm]"),
               quantity::wallMm, num(0.5, "0.000"), num(0.5 * 25.4, "0.00"), "pipe_wall_thickness", "0.000"),
@@ -179,19 +179,20 @@ CalculatorSpec build()
         input(LoadRow, "additionalLoad", 15, QStringLiteral("Additional Uniform Load on Pipe [lb/ft]"),
               QStringLiteral("Additional Uniform Load on Pipe [kN/m]"), load, num(50, "#,##0.0"),
               num(50 * KnPerMPerLbPerFt, "#,##0.00"), "additional_load_on_pipe", "0.0"),
-        input(DivisorRow, "deflectionDivisor", 16, QStringLiteral("Deflection Limited to  "), {}, quantity::factor,
+        // The span over its allowed deflection (L/360): a ratio of two lengths.
+        input(DivisorRow, "deflectionDivisor", 16, QStringLiteral("Deflection Limited to  "), {}, quantity::ratio,
               num(360, "#,##0"), num(360, "#,##0"), "deflection_limited", "#,##0.0"),
         input(TestPressureRow, "testPressure", 7, QStringLiteral("Maximum Test Pressure [psi]"),
               QStringLiteral("Maximum Test Pressure [MPa]"), pressure, num(1139, "#,##0"), num(1139 * mpa, "#,##0.0"),
               "maximum_test_pressure", "#,##0.0"),
-        // A percent the 192.619 check compares; any number reads.
+        // The test stress the 192.619 check compares, in percent of SMYS.
         input(TestPercentRow, "testPercentSmys", 17, QStringLiteral("Maximum Allowable % of SMYS for Testing [%]"), {},
-              quantity::number, num(109, "#,##0.0"), num(109, "#,##0.0"), "percent_of_smys", "#,##0.0"),
+              quantity::testPercentOfSmys, num(109, "#,##0.0"), num(109, "#,##0.0"), "percent_of_smys", "#,##0.0"),
         steelProperty(0, "youngsModulus", QStringLiteral("Young's Modulus for Steel [ksi]"),
                       QStringLiteral("Young's Modulus for Steel [MPa]"), modulus, num(29000, "#,##0"), num(200000, "#,##0"),
                       "youngs_modulus", "#,##0.0"),
-        // Asked for as a number, read by no formula: any number serves.
-        steelProperty(1, "poissonsRatio", QStringLiteral("Poisson's Ratio for Steel"), {}, quantity::number, num(0.3, "0.00"),
+        // Asked for, though read by no formula: a Poisson's ratio all the same.
+        steelProperty(1, "poissonsRatio", QStringLiteral("Poisson's Ratio for Steel"), {}, quantity::poissonsRatio, num(0.3, "0.00"),
                       num(0.3, "0.00"), "poissons_ratio", "0.00"),
         steelProperty(2, "steelUnitWeight", QStringLiteral("Average Unit Weight of Steel [lb/ft") + Cube + "]",
                       QStringLiteral("Average Unit Weight of Steel [kN/m") + Cube + "]", quantity::unitWeightKnM3,
@@ -210,7 +211,9 @@ CalculatorSpec build()
             b.reportValueHidden = QStringLiteral("N/A");
         else if (b.index == DivisorRow)
             b.reportValuePattern = QStringLiteral("L/%1");
-    const Quantity moment{K::Number, 0.00135582};
+    // The section's properties and the moment have no kind of their own: positive
+    // magnitudes, as ratios are, each with its Metric unit.
+    const Quantity moment{K::Ratio, 0.00135582};
     s.boxes
         << result(0, "maop", QStringLiteral("MAOP - Maximum Allowable Operating Pressure [psig]"),
                   QStringLiteral("MAOP - Maximum Allowable Operating Pressure [MPa]"), quantity::stressMpa, "#,###", "#,###.0",
@@ -221,22 +224,23 @@ CalculatorSpec build()
                   QStringLiteral("Maximum Allowable Bending Stress [MPa]"), quantity::stressMpa, "#,##0", "#,##0.0",
                   "max_allowable_bending_stress", "#,##0")
         << result(3, "momentOfInertia", QStringLiteral("Moment of Inertia [in^4]"), QStringLiteral("Moment of Inertia [cm^4]"),
-                  Quantity{K::Number, 41.623143}, "#,##0.00", "#,##0.00", "moment_of_inertia", "0.00")
+                  Quantity{K::Ratio, 41.623143}, "#,##0.00", "#,##0.00", "moment_of_inertia", "0.00")
         << result(4, "sectionModulus", QStringLiteral("Section Modulus [in") + Cube + "]",
-                  QStringLiteral("Section Modulus [cm") + Cube + "]", Quantity{K::Number, 16.387064}, "#,##0.00", "#,##0.00",
+                  QStringLiteral("Section Modulus [cm") + Cube + "]", Quantity{K::Ratio, 16.387064}, "#,##0.00", "#,##0.00",
                   "section_modulus", "#,##0.00")
         << result(5, "bendingMoment", QStringLiteral("Bending Moment [lb-ft]"), QStringLiteral("Bending Moment [kNm]"), moment,
                   "#,##0.0", "#,##0.0", "bending_moment", "#,##0.00")
         << result(6, "bendingSpan", QStringLiteral("Maximum Pipe Span Length due to Bending [ft]"),
                   QStringLiteral("Maximum Pipe Span Length due to Bending [m]"), quantity::lengthM, "#,##0.00", "#,##0.00",
                   "max_span_bending", "#,##0.00")
+        // A sag, as a depth: a short span may sag by less than the mask shows.
         << result(7, "bendingSpanDeflection", QStringLiteral("Deflection [in]"), QStringLiteral("Deflection [mm]"),
-                  quantity::lengthMm, "#,##0.00", "#,##0.00", "deflection_bending", "#,##0.00")
+                  quantity::depthMm, "#,##0.00", "#,##0.00", "deflection_bending", "#,##0.00")
         << result(8, "deflectionSpan", QStringLiteral("Maximum Pipe Span Length due to Deflection [ft]"),
                   QStringLiteral("Maximum Pipe Span Length due to Deflection [m]"), quantity::lengthM, "#,##0.00", "#,##0.00",
                   "max_span_deflection", "#,##0.00")
         << result(9, "deflectionSpanDeflection", QStringLiteral("Deflection [in]"), QStringLiteral("Deflection [mm]"),
-                  quantity::lengthMm, "#,##0.00", "#,##0.00", "Deflection", "#,##0.00")
+                  quantity::depthMm, "#,##0.00", "#,##0.00", "Deflection", "#,##0.00")
         << result(10, "allowableSpan", QStringLiteral("MAXIMUM ALLOWABLE PIPE SPAN LENGTH [ft]"),
                   QStringLiteral("MAXIMUM ALLOWABLE PIPE SPAN LENGTH [m]"), quantity::lengthM, "#,##0.00", "#,##0.00",
                   "max_pipe_span", "#,##0.00");

@@ -17,15 +17,14 @@ enum : int { PoissonRow = 20, ModulusRow = 21, ExpansionRow = 22 };
 
 constexpr Quantity asTyped(K kind) { return quantity::sameIn(kind); }
 // A coefficient of expansion per °C is 1.8 times the same coefficient per °F.
-constexpr Quantity expansionPerCelsius{K::Coefficient, 1.8};
+constexpr Quantity expansionPerCelsius{K::ExpansionCoefficient, 1.8};
 // Soil resistance in kN/m from lbf/ft, the stored factor of the method.
 constexpr Quantity soilResistanceKnM{K::Force, 0.01459};
 
 // An applied stress: any sign computes (tension or compression).
 BoxSpec anySign(BoxSpec b)
 {
-    b.domain = Domain::any();
-    return b;
+    return unlimitedBecause(std::move(b), QStringLiteral("an applied stress: tension or compression, either sign"));
 }
 
 BoxSpec withDefault(BoxSpec b, const DefaultValue &english, const DefaultValue &metric)
@@ -116,13 +115,15 @@ QList<BoxSpec> stressPipeRows(bool converts)
 {
     const auto q = [converts](const Quantity &metric, K kind) { return converts ? metric : asTyped(kind); };
     const QString mpa = QStringLiteral("[MPa]");
-    BoxSpec grade = inputRow(3, QStringLiteral("grade"), QStringLiteral("Grade"), QStringLiteral("Grade"), quantity::number,
+    // A designation the formulas never read: it measures nothing.
+    BoxSpec grade = inputRow(3, QStringLiteral("grade"), QStringLiteral("Grade"), QStringLiteral("Grade"), Quantity{},
                              QStringLiteral("Grade"), {}, ColumnKind::Text);
     return {inputRow(0, QStringLiteral("internalPressure"), QStringLiteral("Pipe Internal Pressure [psig]"),
                      QStringLiteral("Pipe Internal Pressure ") + mpa, q(quantity::gaugePressureMpa, K::GaugePressure),
                      QStringLiteral("internal_pressure"), QStringLiteral("#,##0.0"), ColumnKind::Text),
             inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Nominal Outside Diameter [in.]"),
-                     QStringLiteral("Nominal Outside Diameter [mm]"), q(quantity::diameterMm, K::Diameter),
+                     QStringLiteral("Nominal Outside Diameter [mm]"),
+                     inRole(q(quantity::diameterMm, K::Diameter), Quantity::Role::OutsideDiameter),
                      QStringLiteral("nominal_outside_diameter"), QStringLiteral("##0.00")),
             inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal Wall Thickness [in.]"),
                      QStringLiteral("Nominal Wall Thickness [mm]"), q(quantity::wallMm, K::Wall),
@@ -162,7 +163,7 @@ QList<BoxSpec> stressProperties(const QString &expansionMetricCaption)
                         modulus, modulus, asTyped(K::Modulus), literal("29,000,000"), literal("29,000,000")),
             propertyRow(ExpansionRow, QStringLiteral("thermalExpansion"), QStringLiteral("Text4"), QStringLiteral("Label6"),
                         expansion + QStringLiteral(" [1/") + Degree + QStringLiteral("F]"), expansionMetricCaption,
-                        asTyped(K::Coefficient), literal("0.0000065"), literal("0.0000065"))};
+                        asTyped(K::ExpansionCoefficient), literal("0.0000065"), literal("0.0000065"))};
 }
 
 // What the four windows name alike.
@@ -227,7 +228,7 @@ CalculatorSpec restrainedWindow()
             << stressInput(9, QStringLiteral("axialStress"), QStringLiteral("Stress due to Axial Loading"), true,
                            QStringLiteral("axial_loading_stress"))
             << inputRow(10, QStringLiteral("loadFactor"), QStringLiteral("k - Load Factor"), QStringLiteral("k - Load Factor"),
-                        quantity::factor, QStringLiteral("load_factor"), QStringLiteral("#,###,##0.0"))
+                        quantity::ratio, QStringLiteral("load_factor"), QStringLiteral("#,###,##0.0"))
             << stressResult(11, QStringLiteral("hoopStress"), QStringLiteral("Hoop Stress"), true)
             << stressResult(12, QStringLiteral("pressureStress"), QStringLiteral("Longitudinal Stress due to Internal Pressure"), true)
             << stressResult(13, QStringLiteral("thermalStress"), QStringLiteral("Longitudinal Stress due to Thermal Expansion"), true)
@@ -343,7 +344,7 @@ CalculatorSpec thermalExpansionWindow()
     BoxSpec coefficient = inputRow(1, QStringLiteral("expansionCoefficient"),
                                    QStringLiteral("Coefficient of Linear Expansion [in./in.") + perF,
                                    QStringLiteral("Coefficient of Linear Expansion [mm/mm") + perC,
-                                   asTyped(K::Coefficient), QStringLiteral("coefficient_of_expansion"),
+                                   asTyped(K::ExpansionCoefficient), QStringLiteral("coefficient_of_expansion"),
                                    QStringLiteral("0.0000000"));
     coefficient = withDefault(coefficient, DefaultValue::number(6.5e-6, QStringLiteral("0.0000000")),
                               DefaultValue::number(1.17e-5, QStringLiteral("0.0000000")));
@@ -361,9 +362,10 @@ CalculatorSpec thermalExpansionWindow()
                         QStringLiteral("Pipe Length [m]"), asTyped(K::Length), QStringLiteral("pipe_length"),
                         QStringLiteral("#,##0.0")),
                coefficient,
-               inputRow(2, QStringLiteral("temperatureChange"), QStringLiteral("Temperature Change [") + perF,
-                        QStringLiteral("Temperature Change [") + perC, asTyped(K::TemperatureDifference),
-                        QStringLiteral("temperature_change"), QStringLiteral("#,##0.0")),
+               unlimitedBecause(inputRow(2, QStringLiteral("temperatureChange"), QStringLiteral("Temperature Change [") + perF,
+                                         QStringLiteral("Temperature Change [") + perC, asTyped(K::TemperatureDifference),
+                                         QStringLiteral("temperature_change"), QStringLiteral("#,##0.0")),
+                                QStringLiteral("a line heated or cooled from its installation temperature: either sign")),
                inputRow(3, QStringLiteral("modulus"), QStringLiteral("Modulus of Elasticity [psi]"),
                         QStringLiteral("Modulus of Elasticity [MPa]"), asTyped(K::Modulus),
                         QStringLiteral("modulus_of_elasticity"), QStringLiteral("#,##0.00")),
@@ -422,7 +424,7 @@ CalculatorSpec anchorForceWindow()
                          QLatin1String(restoreMask));
     };
     BoxSpec diameter = inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Nominal Outside Diameter [in.]"),
-                                QStringLiteral("Nominal Outside Diameter [mm]"), quantity::diameterMm,
+                                QStringLiteral("Nominal Outside Diameter [mm]"), quantity::outsideDiameterMm,
                                 QStringLiteral("nominal_outside_diameter"), QStringLiteral("#,##0.00"));
     BoxSpec wall = inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal Wall Thickness [in.]"),
                             QStringLiteral("Nominal Wall Thickness [mm]"), quantity::wallMm,
@@ -448,8 +450,9 @@ CalculatorSpec anchorForceWindow()
                result(8, QStringLiteral("netStressB"), QStringLiteral("Net Longitudinal Stress at Point B [psi]"),
                       QStringLiteral("Net Longitudinal Stress at Point B [MPa]"), quantity::stressMpa, "###,###", "###,###.00",
                       QStringLiteral("net_longitudinal_stress_b"), "#,##0"),
+               // A strain of either sign, tension or compression.
                result(9, QStringLiteral("strainB"), QStringLiteral("Net Longitudinal Strain at Point B [in./in.]"),
-                      QStringLiteral("Net Longitudinal Strain at Point B [mm/mm]"), quantity::number, "#0.0#####", "#0.0#####",
+                      QStringLiteral("Net Longitudinal Strain at Point B [mm/mm]"), quantity::plainNumber, "#0.0#####", "#0.0#####",
                       QStringLiteral("net_longitudinal_strain_b"), "#,##0.000000"),
                result(10, QStringLiteral("soilResistance"), QStringLiteral("Soil Resistance [lbf./ft.]"),
                       QStringLiteral("Soil Resistance [kN/m]"), soilResistanceKnM, "###,##0.0", "###,##0.00",

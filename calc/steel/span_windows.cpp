@@ -62,7 +62,7 @@ CalculatorSpec bendingWindow()
     };
     // The unit weights are kept for a restore only: out of sight, never read or stored.
     const auto unitWeight = [](int index, const QString &id, const QString &english, const QString &metric) {
-        BoxSpec b = inputRow(index, id, english, metric, quantity::number);
+        BoxSpec b = inputRow(index, id, english, metric, Quantity{K::UnitWeight});
         b.hidden = true;
         b.outOfReach = true;
         return b;
@@ -94,7 +94,7 @@ CalculatorSpec bendingWindow()
                        label);
     };
     s.boxes = {inputRow(0, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
-                        QStringLiteral("Pipe Outside Diameter[mm]"), quantity::diameterMm,
+                        QStringLiteral("Pipe Outside Diameter[mm]"), quantity::outsideDiameterMm,
                         QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
                inputRow(1, QStringLiteral("wallThickness"), QStringLiteral("Pipe Wall Thickness [in.]"),
                         QStringLiteral("Pipe Wall Thickness [mm]"), quantity::wallMm, QStringLiteral("pipe_wall_thickness"),
@@ -205,10 +205,10 @@ CalculatorSpec fluidFlowWindow()
                             DefaultValue::number(62.4, QStringLiteral("#,##0.0")),
                             DefaultValue::number(9.81, QStringLiteral("#,##0.00"))),
                inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
-                        QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm,
+                        QStringLiteral("Pipe Outside Diameter [mm]"), quantity::outsideDiameterMm,
                         QStringLiteral("pipe_outside_diameter"), QStringLiteral("#,##0.00")),
                inputRow(2, QStringLiteral("insideDiameter"), QStringLiteral("Pipe Inside Diameter [in.]"),
-                        QStringLiteral("Pipe Inside Diameter [mm]"), quantity::diameterMm,
+                        QStringLiteral("Pipe Inside Diameter [mm]"), quantity::insideDiameterMm,
                         QStringLiteral("pipe_inside_diameter"), QStringLiteral("0.000")),
                inputRow(3, QStringLiteral("velocity"), QStringLiteral("Velocity of Fluid [ft./sec.]"),
                         QStringLiteral("Velocity of Fluid [m/sec.]"), quantity::velocityMs, QStringLiteral("velocity_of_fluid"),
@@ -220,8 +220,6 @@ CalculatorSpec fluidFlowWindow()
     s.resultBoxes = {5};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};
     s.resultsFollowReadRowsOnly = true;
-    // The bore lies within the pipe.
-    s.inputChecks << lessThanShareOf(QStringLiteral("insideDiameter"), QStringLiteral("outsideDiameter"), 1, 2);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("bendingStress"),
                                     steel::fluidFlowBendingStress({in["fluidUnitWeight"], in["outsideDiameter"],

@@ -25,17 +25,20 @@ BoxSpec withDefault(BoxSpec b, double value, const QString &mask)
 }
 
 // The pipe boxes the selector writes, as every steel pipe window captions them. The size
-// and the grade are designations the formulas never read.
+// and the grade are designations the formulas never read: they measure nothing.
+constexpr Quantity designation{};
 BoxSpec sizeBox(bool stored)
 {
     const QString c = QStringLiteral("Nominal Pipe Size");
-    return inputRow(0, QStringLiteral("nominalSize"), c, c, quantity::number,
-                    stored ? QStringLiteral("nominal_pipe_size") : QString(), {}, ColumnKind::Text);
+    return unlimitedBecause(inputRow(0, QStringLiteral("nominalSize"), c, c, designation,
+                                     stored ? QStringLiteral("nominal_pipe_size") : QString(), {}, ColumnKind::Text),
+                            QStringLiteral("a pipe size by its name, never read as a number"));
 }
 BoxSpec outsideDiameterBox(bool stored)
 {
     return inputRow(1, QStringLiteral("outsideDiameter"), QStringLiteral("Nominal Outside Diameter [in.]"),
-                    QStringLiteral("Nominal Outside Diameter [mm]"), asTyped(K::Diameter),
+                    QStringLiteral("Nominal Outside Diameter [mm]"),
+                    inRole(asTyped(K::Diameter), Quantity::Role::OutsideDiameter),
                     stored ? QStringLiteral("nominal_outside_diameter") : QString(), QStringLiteral("##0.00"));
 }
 BoxSpec wallThicknessBox()
@@ -47,8 +50,9 @@ BoxSpec wallThicknessBox()
 BoxSpec gradeBox(bool stored)
 {
     const QString c = QStringLiteral("Grade");
-    return inputRow(3, QStringLiteral("grade"), c, c, quantity::number, stored ? QStringLiteral("Grade") : QString(), {},
-                    ColumnKind::Text);
+    return unlimitedBecause(inputRow(3, QStringLiteral("grade"), c, c, designation,
+                                     stored ? QStringLiteral("Grade") : QString(), {}, ColumnKind::Text),
+                            QStringLiteral("a steel grade by its name, never read as a number"));
 }
 BoxSpec smysBox(bool stored)
 {

@@ -84,8 +84,9 @@ CalculatorSpec hydrotest()
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     unit.metricItems = {QStringLiteral("km"), QStringLiteral("m")};
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    // The correction factors are ratios of volumes, each near 1.
     const auto same = [](int i, const char *id, const char *caption, const char *column) {
-        return result(i, id, QLatin1String(caption), QLatin1String(caption), quantity::factor, column, factorMask, factorMask,
+        return result(i, id, QLatin1String(caption), QLatin1String(caption), quantity::ratio, column, factorMask, factorMask,
                       factorMask);
     };
     const auto volume = [&cube](int i, const char *id, const char *caption, const char *column) {
@@ -103,13 +104,13 @@ CalculatorSpec hydrotest()
     temperature.domain = Domain::between(32, 212, 0, 100);
     s.boxes = {
         inputRow(0, QStringLiteral("outsideDiameter"), QStringLiteral("Pipe Outside Diameter [in.]"),
-                 QStringLiteral("Pipe Outside Diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_outside_diameter"),
+                 QStringLiteral("Pipe Outside Diameter [mm]"), quantity::outsideDiameterMm, QStringLiteral("pipe_outside_diameter"),
                  QStringLiteral("##0.00")),
         inputRow(1, QStringLiteral("wallThickness"), QStringLiteral("Pipe Wall Thickness [in]"),
                  QStringLiteral("Pipe Wall Thickness [mm]"), quantity::wallMm, QStringLiteral("pipe_wall_thickness"),
                  QStringLiteral("##0.000")),
         inputRow(2, QStringLiteral("insideDiameter"), QStringLiteral("Pipe Internal Diameter [in.]"),
-                 QStringLiteral("Pipe Internal Diameter [mm]"), quantity::diameterMm, QStringLiteral("pipe_internal_diameter"),
+                 QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm, QStringLiteral("pipe_internal_diameter"),
                  QStringLiteral("#,##0.000")),
         inputRow(3, QStringLiteral("pressure"), QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]"),
                  quantity::gaugePressureMpa, QStringLiteral("test_pressure"), QStringLiteral("#,##0.0")),
@@ -127,7 +128,8 @@ CalculatorSpec hydrotest()
         volume(12, "requiredVolume", "Volume Required for Hydrotesting", "required_volume"),
         // Water warmer than the factor table's top gives a negative increment, as the method has it.
         signedResult(volume(13, "incrementalVolume", "Incremental Volume Required  for Hydrotesting", "incremental_volume")),
-        result(14, "compressibility", compressibility, compressibility, quantity::factor, "water_compressibility_factor",
+        // Water's compressibility coefficient, per psi: not a gas's Z.
+        result(14, "compressibility", compressibility, compressibility, quantity::coefficient, "water_compressibility_factor",
                QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00")),
         result(15, "pressureChange", QStringLiteral("Pressure Change [psi/") + deg + QStringLiteral("F]"),
                QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), pressureChangePerDegree, "pressure_change",

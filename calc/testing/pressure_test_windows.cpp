@@ -97,7 +97,7 @@ CalculatorSpec testTime()
                         QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
                lengthRow,
                unit,
-               inputRow(2, QStringLiteral("diameter"), diameter, diameter, quantity::sameIn(K::Diameter),
+               inputRow(2, QStringLiteral("diameter"), diameter, diameter, quantity::insideDiameterIn,
                         QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
                timeOrDropResult(3, time, time, "time", quantity::time, QStringLiteral("test_time"))};
     s.report.revisionName = QStringLiteral("Label40");
@@ -131,7 +131,7 @@ CalculatorSpec testPressureDrop()
                inputRow(1, QStringLiteral("hours"), shutIn, shutIn, quantity::time, QStringLiteral("shut_in_time"),
                         QStringLiteral("#,##0.0")),
                inputRow(2, QStringLiteral("diameter"), QStringLiteral("Internal pipe diameter [in.]"),
-                        QStringLiteral("Internal pipe diameter [mm]"), quantity::diameterMm,
+                        QStringLiteral("Internal pipe diameter [mm]"), quantity::insideDiameterMm,
                         QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
                timeOrDropResult(3, QStringLiteral("Acceptable pressure loss [psi]"),
                                 QStringLiteral("Acceptable pressure loss [kPa]"), "drop", quantity::pressureDifferenceKpa,

@@ -97,17 +97,23 @@ CalculatorSpec weldAssessment()
     modulus.englishDefault = DefaultValue::number(30070000, QStringLiteral("#,###,###"));
     modulus.metricDefault = DefaultValue::number(207000, QStringLiteral("#,###,###"));
     BoxSpec cutoff = resultRow(cutoffRow, QStringLiteral("lrCutoff"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"),
-                               QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"), quantity::factor, QStringLiteral("#,##0.000"));
+                               QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"), quantity::ratio, QStringLiteral("#,##0.000"));
     cutoff.control = QStringLiteral("Text4");
     cutoff.captionControl = QStringLiteral("Label8");
     cutoff.page = resultsPage;
     cutoff.frame = cutoffFrame;
     cutoff.readOnly = true;
     cutoff.selectsAll = false;
+    // The stress that opens the imperfection: tension, or none (a zero stress runs the table to
+    // its last row); a compression opens no flaw to assess.
+    BoxSpec appliedStress = input(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
+                                  quantity::stressMpa, "applied_stress", QStringLiteral("#,##0.000"));
+    appliedStress.domain = Domain::nonNegative();
     // The size and grade are names, stored as text: no quantity.
     s.boxes = {input(0, "size", size, size, {}, "nomimal_pipe_size", {}, ColumnKind::Text),
                input(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
-                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::diameterMm, "pipe_od", QStringLiteral("#,##0.0")),
+                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::outsideDiameterMm, "pipe_od",
+                     QStringLiteral("#,##0.0")),
                input(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"),
                      quantity::wallMm, "pipe_wall_thickness", QStringLiteral("#,##0.000")),
                input(3, "grade", grade, grade, {}, "Grade", {}, ColumnKind::Text),
@@ -116,8 +122,7 @@ CalculatorSpec weldAssessment()
                      QStringLiteral("#,##0.0")),
                input(5, "ctod", QStringLiteral("Minimum CTOD Toughness [in.]"), QStringLiteral("Minimum CTOD Toughness [mm]"),
                      quantity::lengthMm, "ctod", QStringLiteral("#,##0.000")),
-               input(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
-                     quantity::stressMpa, "applied_stress", QStringLiteral("#,##0.000")),
+               appliedStress,
                poisson,
                modulus,
                cutoff};

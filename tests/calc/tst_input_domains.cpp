@@ -1,8 +1,16 @@
-// Every input of every window inside its physical domain: sound inputs are typed and
-// calculated, then one box at a time gets -5, 0, 1e-320 or 1e308, typed key by key as an
-// engineer types. A value its row's domain refuses gives a message and no result; a value
-// the domain admits gives a message and no result, or results that a mask can show and
-// that the physics can give (no negative length, pressure, load or deflection).
+// Every input of every window inside its physical domain, and every pair of inputs that must
+// agree, derived from the rows of the registry. Sound inputs are typed key by key as an
+// engineer types them (no message may show before Calculate) and calculated; then one box at a
+// time gets -5, 0, 1e-320, 1e308 or -1e308. The edit empties the calculation's results; a
+// value its row's domain refuses gives a message and no result; a value the domain admits
+// gives a message and no result, or results that a mask can show and that the physics can
+// give (no negative length, pressure, load or deflection; no zero or blank length, diameter,
+// wall, time, count or absolute pressure). Each pair of rows whose roles must agree (a wall
+// and its pipe's diameter, a bore and the outside, a pit and its wall, a roughness and the
+// bore, the pressures a flow falls between) and each factor of at most 1 or percent of at most
+// 100 is pushed past its bound, and must give a message and no result.
+//
+// The windows are split into groups that run as programs of their own, side by side.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,53 +28,198 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 
+#ifndef WINDOW_GROUP
+#define WINDOW_GROUP 0
+#define WINDOW_GROUPS 1
+#endif
+
 namespace {
 
 using namespace sound_inputs;
 
-// Windows that calculate in steps of their own (pages of tables, runs that need a pick first).
-const QStringList notCovered{"frmAGA", "frmBlowdownOstrevo", "frmFlumeDesign", "frmReinforcement"};
+// Why a window is left to tests of its own, or nullptr: it calculates in steps of its own
+// (pages of tables, runs that need a pick first) read through checks of its own, or its
+// typical values do not fit its units.
+const char *notCoveredBecause(const QString &formId, const QString &units)
+{
+    static const QStringList ownSteps{"frmAGA", "frmBlowdownOstrevo", "frmFlumeDesign", "frmReinforcement"};
+    if (ownSteps.contains(formId))
+        return "calculates in steps of its own";
+    if (formId == QLatin1String("frmBuoyancyAndConcreteWeights") && units == QLatin1String("Metric"))
+        return "its Metric pipe and weights are typed in units the typical values do not fit";
+    return nullptr;
+}
 
-QStringList resultTexts(CalculatorWindow *w)
+// One calculation of a window: its button, the boxes it reads and those it writes.
+struct WindowCalculation {
+    QString name;
+    QPushButton *button = nullptr;
+    QList<int> inputs;
+    QList<int> results;
+};
+
+QList<WindowCalculation> calculationsOf(CalculatorWindow *w)
+{
+    QList<WindowCalculation> all{{QStringLiteral("Calculate"), w->calculateButton(), w->spec().inputOrder, w->spec().resultBoxes}};
+    for (const ::Calculation &c : w->spec().calculations)
+        if (QPushButton *b = w->buttonNamed(c.button))
+            all << WindowCalculation{c.button, b, c.inputs, c.results};
+    return all;
+}
+
+QString resultText(CalculatorWindow *w, int row)
+{
+    if (QLineEdit *e = w->box(row))
+        return e->text();
+    if (QLabel *l = w->resultLabel(row))
+        return l->text();
+    return {};
+}
+
+QStringList resultTexts(CalculatorWindow *w, const WindowCalculation &c)
 {
     QStringList shown;
-    for (int r : w->spec().resultBoxes)
-        shown << (w->box(r) ? w->box(r)->text() : QString());
+    for (int r : c.results)
+        shown << resultText(w, r);
     return shown;
 }
 
-// What one row's typed value should give, against what the window did. `sound`: the results
-// of the sound inputs, which a row the calculation does not read leaves as they were.
-QString fault(CalculatorWindow *w, MessageRecorder &messages, int row, const QString &typed, bool admitted,
-              const QStringList &sound)
+bool anyShown(const QStringList &shown)
 {
-    const QStringList shown = resultTexts(w);
-    const bool any = std::any_of(shown.begin(), shown.end(), [](const QString &t) { return !t.isEmpty(); });
-    const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(typed);
-    const bool outOfRange = messages.lastText() == QLatin1String("Input value(s) out of range !");
+    return std::any_of(shown.begin(), shown.end(), [](const QString &t) { return !t.isEmpty(); });
+}
+
+bool outOfRange(const MessageRecorder &m) { return m.lastText() == QLatin1String("Input value(s) out of range !"); }
+
+// What the window shows after a value was pressed, against what it should: `sound`, the
+// results of the sound inputs.
+QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder &messages, bool admitted,
+               const QStringList &sound)
+{
+    const QStringList shown = resultTexts(w, c);
     if (messages.beeps > 0 || !messages.messages.isEmpty()) {
         // A method's own message may keep what it found before it (a MAOP beside a failed
         // test check), but never beside an input outside its domain.
-        if (any && (outOfRange || !admitted))
-            return where + QStringLiteral("a message beside results ") + shown.join(QLatin1Char('|'));
+        if (anyShown(shown) && (outOfRange(messages) || !admitted))
+            return QStringLiteral("a message beside results ") + shown.join(QLatin1Char('|'));
         return {};
     }
-    if (shown == sound)
-        return {}; // a row the calculation does not read under the picks made
     if (!admitted)
-        return where + QStringLiteral("outside its domain, no message, results ") + shown.join(QLatin1Char('|'));
+        return QStringLiteral("outside its domain, no message, results ") + shown.join(QLatin1Char('|'));
     for (int i = 0; i < shown.size(); ++i) {
+        const BoxSpec *b = w->spec().box(c.results[i]);
+        if (shown[i].isEmpty()) {
+            // A small stress its mask shows as nothing is the method's; a blank wall or
+            // diameter is none.
+            if (!sound.value(i).isEmpty() && b->mustBeAboveZero())
+                return QStringLiteral("result %1 left blank with no message").arg(b->index);
+            continue;
+        }
         const std::optional<double> v = ParseNumber(shown[i]);
         if (!v)
-            continue; // blank (a zero its mask leaves blank), a verdict or a class in words
-        const BoxSpec *b = w->spec().box(w->spec().resultBoxes[i]);
+            continue; // a verdict or a class in words
         if (!std::isfinite(*v) || std::abs(*v) >= 1e15)
-            return where + QStringLiteral("result %1 shows %2").arg(b->index).arg(shown[i]);
+            return QStringLiteral("result %1 shows %2").arg(b->index).arg(shown[i]);
         const Domain d = b->effectiveDomain();
         if ((d.kind == Domain::Kind::Positive || d.kind == Domain::Kind::NonNegative) && *v < 0)
-            return where + QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
+            return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
+        if (b->mustBeAboveZero() && !ShowsNonZero(shown[i]))
+            return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
     }
     return {};
+}
+
+// The sound inputs typed and calculated: false, with the reason, where they give no result.
+bool pressSound(CalculatorWindow *w, TestProgram &program, const WindowCalculation &c, const QHash<int, QString> &sound,
+                QString *why)
+{
+    pickWhereNone(w);
+    typeSoundByKeys(w, sound);
+    // A further calculation's button stands on its page, which the engineer brings forward.
+    if (QTabWidget *pages = w->pages())
+        for (QWidget *p = c.button; p; p = p->parentWidget())
+            if (pages->indexOf(p) >= 0)
+                pages->setCurrentWidget(p);
+    program.messages.clear();
+    c.button->click();
+    // A method may say what it found beside its results (a pit's band), never refuse them.
+    if (outOfRange(program.messages) || (program.messages.beeps > 0 && program.messages.messages.isEmpty())
+        || (!program.messages.messages.isEmpty() && !anyShown(resultTexts(w, c)))) {
+        *why = QStringLiteral("%1: the sound inputs gave the message \"%2\", the focus in %3")
+                   .arg(c.name, program.messages.lastText(), w->focusWidget() ? w->focusWidget()->objectName() : QString());
+        return false;
+    }
+    if (!anyShown(resultTexts(w, c))) {
+        *why = c.name + QStringLiteral(": the sound inputs gave no result");
+        return false;
+    }
+    return true;
+}
+
+void typeByKeys(QLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+UnitSystem systemOf(const QString &units)
+{
+    return units == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English;
+}
+
+// The text a row takes to stand at `share` of another row's value, in its own shown units.
+QString shareOf(const BoxSpec &row, const BoxSpec &of, const QString &ofText, double share, UnitSystem units)
+{
+    const double working = of.quantity.working(ParseNumber(ofText).value_or(0), units) * share;
+    return QString::number(row.quantity.shown(working, units), 'g', 15);
+}
+
+// Changes that push a pair of rows, or a bounded row, past its bound: row -> text, with a name.
+QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const QHash<int, QString> &sound,
+                                                        UnitSystem units)
+{
+    using R = Quantity::Role;
+    QList<QPair<QString, QHash<int, QString>>> cases;
+    QHash<QString, QHash<R, const BoxSpec *>> pipes;
+    const BoxSpec *from = nullptr;
+    const BoxSpec *to = nullptr;
+    for (auto it = sound.constBegin(); it != sound.constEnd(); ++it) {
+        const BoxSpec *b = w->spec().box(it.key());
+        const R role = b->quantity.agreesAs();
+        if (role == R::PressureFrom)
+            from = b;
+        else if (role == R::PressureTo)
+            to = b;
+        else if (role != R::None)
+            pipes[b->pipe].insert(role, b);
+        const auto bound = [&](double value) {
+            cases.append({QStringLiteral("Text1(%1) = %2").arg(b->index).arg(value),
+                          {{b->index, QString::number(b->quantity.shown(value, units), 'g', 15)}}});
+        };
+        if (b->quantity.kind == Quantity::Kind::ReductionFactor) {
+            bound(1.01);
+            bound(1.5);
+        } else if (b->quantity.kind == Quantity::Kind::Percent) {
+            bound(100.5);
+        }
+    }
+    const auto pair = [&](const BoxSpec *lesser, const BoxSpec *greater, double share, const char *what) {
+        if (!lesser || !greater)
+            return;
+        cases.append({QStringLiteral("%1: Text1(%2) at %3 of Text1(%4)").arg(QLatin1String(what)).arg(lesser->index).arg(share).arg(greater->index),
+                      {{lesser->index, shareOf(*lesser, *greater, sound.value(greater->index), share, units)}}});
+    };
+    for (const auto &p : pipes) {
+        pair(p.value(R::Wall), p.value(R::OutsideDiameter), 0.5, "wall of half the diameter");
+        pair(p.value(R::Wall), p.value(R::OutsideDiameter), 1, "wall of the whole diameter");
+        pair(p.value(R::InsideDiameter), p.value(R::OutsideDiameter), 1, "bore equal to the outside");
+        pair(p.value(R::FlawDepth), p.value(R::Wall), 1, "depth through the wall");
+        const BoxSpec *bore = p.value(R::InsideDiameter) ? p.value(R::InsideDiameter) : p.value(R::OutsideDiameter);
+        pair(p.value(R::Roughness), bore, 1, "roughness of the whole bore");
+    }
+    pair(to, from, 1, "no pressure drop");
+    return cases;
 }
 
 } // namespace
@@ -76,73 +229,120 @@ class TestInputDomains : public QObject {
 private slots:
     void initTestCase() { registerAllCalculators(); }
 
-    // Every input a calculation reads has a domain; only what the physics leaves unlimited
-    // (elevations, differences of temperature or pressure, applied stresses, plain numbers
-    // such as coordinates and exponents) takes any value.
-    void everyInputHasADomain()
+    // Every input a calculation reads has a domain; a row the method leaves unlimited (an
+    // elevation, a difference, a potential, an applied stress, a plain number) says why.
+    void everyUnlimitedInputSaysWhy()
     {
-        using K = Quantity::Kind;
-        const QList<K> unlimited{K::Elevation, K::TemperatureDifference, K::PressureDifference, K::Stress, K::Number};
-        // A place along the line, behind the drain point as well as before it; a pit depth the
-        // method's own message judges below its gauges' reach.
-        const QStringList ownReason{QStringLiteral("frmCPAttenuation 6"), QStringLiteral("frmB31GP 0")};
-        QStringList undeclared;
-        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
-            for (int row : s->inputOrder) {
+        if (WINDOW_GROUP != 0)
+            QSKIP("checked by the first group");
+        QStringList unsaid;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs()) {
+            QList<int> read = s->inputOrder;
+            for (const ::Calculation &c : s->calculations)
+                read << c.inputs;
+            for (int row : read) {
                 const BoxSpec *b = s->box(row);
                 if (!b || b->result || b->rowKind != RowKind::Value)
                     continue;
-                if (b->effectiveDomain().kind == Domain::Kind::Any && !unlimited.contains(b->quantity.kind)
-                    && !ownReason.contains(QStringLiteral("%1 %2").arg(s->formId).arg(row)))
-                    undeclared << QStringLiteral("%1 Text1(%2) %3").arg(s->formId).arg(row).arg(b->englishCaption);
+                if (b->effectiveDomain().kind == Domain::Kind::Any && b->anyValueBecause.trimmed().isEmpty())
+                    unsaid << QStringLiteral("%1 Text1(%2) %3").arg(s->formId).arg(row).arg(b->englishCaption);
             }
-        QVERIFY2(undeclared.isEmpty(), qPrintable(QLatin1Char('\n') + undeclared.join(QLatin1Char('\n'))));
+        }
+        unsaid.removeDuplicates();
+        QVERIFY2(unsaid.isEmpty(), qPrintable(QLatin1Char('\n') + unsaid.join(QLatin1Char('\n'))));
     }
 
-    void everyInputInsideItsDomain_data() { addEveryCalculatorInBothUnits(); }
+    void everyInputInsideItsDomain_data() { addCalculatorsOfGroupInBothUnits(WINDOW_GROUP, WINDOW_GROUPS); }
     void everyInputInsideItsDomain()
     {
         QFETCH(QString, formId);
         QFETCH(QString, units);
-        if (notCovered.contains(formId))
-            QSKIP("calculates in steps of its own");
-        if (formId == QLatin1String("frmBuoyancyAndConcreteWeights") && units == QLatin1String("Metric"))
-            QSKIP("its Metric pipe and weights are typed in units the typical values do not fit");
+        if (const char *why = notCoveredBecause(formId, units))
+            QSKIP(why);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
-        const UnitSystem system = units == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English;
-        const QHash<int, QString> sound = soundInputs(w, system);
-        typeSound(w, sound);
-        program.messages.clear();
-        w->calculateButton()->click();
-        // A method may say what it found beside its result (a pit's band), never refuse it.
-        QVERIFY2(program.messages.lastText() != QLatin1String("Input value(s) out of range !"),
-                 qPrintable(QStringList(sound.values()).join(QLatin1Char(' '))));
-        QVERIFY2(!w->box(w->spec().resultBoxes.value(0))->text().isEmpty(), "the sound inputs gave no result");
-        const QStringList soundResults = resultTexts(w);
-
+        const UnitSystem system = systemOf(units);
         QStringList faults;
-        for (int row : w->spec().inputOrder) {
-            if (!sound.contains(row))
+        for (const WindowCalculation &c : calculationsOf(w)) {
+            const QHash<int, QString> sound = soundInputs(w, system);
+            // Typed key by key, no box says anything before Calculate.
+            program.messages.clear();
+            typeSoundByKeys(w, sound);
+            if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
+                faults << c.name + QStringLiteral(": a message while typing: ") + program.messages.lastText();
+            QString why;
+            if (!pressSound(w, program, c, sound, &why)) {
+                faults << why;
                 continue;
-            const BoxSpec *b = w->spec().box(row);
-            for (const QString &typed : {QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("1e-320"),
-                                         QStringLiteral("1e308")}) {
-                typeSound(w, sound);
-                w->calculateButton()->click();
-                QLineEdit *e = w->box(row);
-                e->setFocus();
-                e->selectAll();
-                QTest::keyClicks(e, typed);
-                program.messages.clear();
-                w->calculateButton()->click();
+            }
+            const QStringList soundResults = resultTexts(w, c);
+            // The rows the first calculation reads under the opening picks (a row a pick leaves
+            // out is shown but not read).
+            const QList<int> read = c.button == w->calculateButton() ? w->rowsCalculateReads() : c.inputs;
+            for (int row : read) {
+                if (!sound.contains(row))
+                    continue;
+                const BoxSpec *b = w->spec().box(row);
                 const Domain d = b->effectiveDomain();
-                const int floorRow = system == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
-                const double floorValue = floorRow >= 0 ? ParseNumber(sound.value(floorRow)).value_or(0) : 0;
-                const QString f =
-                    fault(w, program.messages, row, typed, d.admits(typed.toDouble(), system, floorValue), soundResults);
-                if (!f.isEmpty())
-                    faults << f;
+                for (const QString &typed : {QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("1e-320"),
+                                             QStringLiteral("1e308"), QStringLiteral("-1e308")}) {
+                    if (!pressSound(w, program, c, sound, &why))
+                        break;
+                    program.messages.clear();
+                    typeByKeys(w->box(row), typed);
+                    const QString where = QStringLiteral("%1, Text1(%2) = %3: ").arg(c.name).arg(row).arg(typed);
+                    // The results belong to the inputs they were found from.
+                    if (anyShown(resultTexts(w, c)))
+                        faults << where + QStringLiteral("results stayed after the edit ") + resultTexts(w, c).join(QLatin1Char('|'));
+                    if (!program.messages.messages.isEmpty())
+                        faults << where + QStringLiteral("a message while typing: ") + program.messages.lastText();
+                    program.messages.clear();
+                    c.button->click();
+                    const int floorRow = system == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
+                    const double floorValue = floorRow >= 0 ? ParseNumber(sound.value(floorRow)).value_or(0) : 0;
+                    const QString f = judged(w, c, program.messages, d.admits(typed.toDouble(), system, floorValue), soundResults);
+                    if (!f.isEmpty())
+                        faults << where + f;
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every pair whose roles must agree, and every factor of at most 1 or percent of at most
+    // 100, pushed past its bound: a message and no result.
+    void inputsPastTheirBounds_data() { addCalculatorsOfGroupInBothUnits(WINDOW_GROUP, WINDOW_GROUPS); }
+    void inputsPastTheirBounds()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        if (const char *why = notCoveredBecause(formId, units))
+            QSKIP(why);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        const UnitSystem system = systemOf(units);
+        QStringList faults;
+        for (const WindowCalculation &c : calculationsOf(w)) {
+            const QHash<int, QString> sound = soundInputs(w, system);
+            QString why;
+            QHash<int, QString> read;
+            for (int row : c.button == w->calculateButton() ? w->rowsCalculateReads() : c.inputs)
+                if (sound.contains(row))
+                    read.insert(row, sound.value(row));
+            for (const auto &[name, changes] : pastBounds(w, read, system)) {
+                if (!pressSound(w, program, c, sound, &why)) {
+                    faults << why;
+                    break;
+                }
+                for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+                    typeByKeys(w->box(it.key()), it.value());
+                program.messages.clear();
+                c.button->click();
+                const bool said = program.messages.beeps > 0 || !program.messages.messages.isEmpty();
+                if (!said || anyShown(resultTexts(w, c)))
+                    faults << QStringLiteral("%1, %2: %3, results %4")
+                                  .arg(c.name, name, said ? program.messages.lastText() : QStringLiteral("no message"),
+                                       resultTexts(w, c).join(QLatin1Char('|')));
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
@@ -155,6 +355,8 @@ private slots:
     {
         QTest::addColumn<QString>("formId");
         QTest::addColumn<QStringList>("changed");
+        if (WINDOW_GROUP != 0)
+            return;
         QTest::newRow("HDD operating stresses: a 30 in. wall") << "frmHDDOperatingStresses" << QStringList{"2=30"};
         QTest::newRow("concrete coating: a 7 in. wall") << "frmBuoyancyAndConcreteCoating" << QStringList{"1=7"};
         QTest::newRow("move pipe: a 7 in. wall") << "frmMovePipe" << QStringList{"2=7"};
@@ -175,20 +377,23 @@ private slots:
     }
     void disagreeingInputsAndImpossibleResults()
     {
+        if (WINDOW_GROUP != 0)
+            QSKIP("checked by the first group");
         QFETCH(QString, formId);
         QFETCH(QStringList, changed);
         TestProgram program;
         CalculatorWindow *w = showCalculator(formId);
+        const WindowCalculation c = calculationsOf(w).first();
         QHash<int, QString> texts = soundInputs(w, UnitSystem::English);
         typeSound(w, texts);
-        w->calculateButton()->click();
-        QVERIFY(!resultTexts(w).join(QString()).isEmpty());
+        c.button->click();
+        QVERIFY(anyShown(resultTexts(w, c)));
         for (const QString &pair : changed)
             w->box(pair.section(QLatin1Char('='), 0, 0).toInt())->setText(pair.section(QLatin1Char('='), 1));
         program.messages.clear();
-        w->calculateButton()->click();
+        c.button->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
-        QCOMPARE(resultTexts(w).join(QString()), QString());
+        QCOMPARE(resultTexts(w, c).join(QString()), QString());
     }
 };
 

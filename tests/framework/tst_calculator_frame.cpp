@@ -405,8 +405,8 @@ CalculatorSpec quantitiesSpec()
                          quantity::lengthM, two),
                resultRow(6, QStringLiteral("shownTemperature"), QStringLiteral("Temperature [F]"),
                          QStringLiteral("Temperature [C]"), quantity::temperatureC, two),
-               resultRow(7, QStringLiteral("feet"), QStringLiteral("Working length"), {}, quantity::number, two),
-               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::number, two),
+               resultRow(7, QStringLiteral("feet"), QStringLiteral("Working length"), {}, quantity::plainNumber, two),
+               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::plainNumber, two),
                water};
     s.inputOrder = {0, 1, 2, 3, 4, 9};
     s.resultBoxes = {5, 6, 7, 8};
@@ -473,7 +473,7 @@ CalculatorSpec captionsSpec()
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
     BoxSpec steel = inputRow(2, QStringLiteral("steel"), QStringLiteral("Steel [micro ohm-cm]"), {}, quantity::resistivity);
     steel.englishDefault = steel.metricDefault = DefaultValue::number(18.8, QStringLiteral("0.00"));
-    BoxSpec drop = resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop"), {}, quantity::number, QStringLiteral("#,##0.0"));
+    BoxSpec drop = resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop"), {}, quantity::plainNumber, QStringLiteral("#,##0.0"));
     drop.boldCaption = true;
     s.boxes = {length, unit, steel, drop};
     s.deriveOrdersFromRows();
@@ -507,7 +507,7 @@ CalculatorSpec crossChecksSpec()
     const QString pipe = QStringLiteral("Pipe");
     const QString site = QStringLiteral("Site");
     s.pages = {pipe, site};
-    BoxSpec factor = inputRow(3, QStringLiteral("factor"), QStringLiteral("Impact factor"), {}, quantity::factor);
+    BoxSpec factor = inputRow(3, QStringLiteral("factor"), QStringLiteral("Impact factor"), {}, quantity::ratio);
     factor.range = {1, 2.5, -1, -1, QStringLiteral("Invalid impact factor")};
     factor.range.title = QStringLiteral("Casing");
     factor.range.emptiesBox = true;
@@ -515,7 +515,7 @@ CalculatorSpec crossChecksSpec()
     s.boxes = {inputRow(0, QStringLiteral("D"), QStringLiteral("Diameter [in]"), {}, quantity::diameterMm),
                inputRow(1, QStringLiteral("wall"), QStringLiteral("Wall [in]"), {}, quantity::wallMm),
                inputRow(2, QStringLiteral("depth"), QStringLiteral("Depth [ft]"), {}, quantity::depthM), factor,
-               resultRow(4, QStringLiteral("ratio"), QStringLiteral("tw/D"), {}, quantity::number, QStringLiteral("0.000"))};
+               resultRow(4, QStringLiteral("ratio"), QStringLiteral("tw/D"), {}, quantity::plainNumber, QStringLiteral("0.000"))};
     for (BoxSpec &b : s.boxes)
         b.page = b.index <= 1 ? pipe : site;
     s.deriveOrdersFromRows();
@@ -560,7 +560,7 @@ CalculatorSpec placementSpec()
     basis.items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")};
     basis.englishDefault = basis.metricDefault = DefaultValue::number(0, {});
     basis.besideRow = 1;
-    BoxSpec gas = inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::factor);
+    BoxSpec gas = inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio);
     gas.reportCaption = QStringLiteral("%2");
     gas.reportPickRow = 0;
     gas.reportCaptionUnpicked = QStringLiteral("Gravity");
@@ -572,7 +572,7 @@ CalculatorSpec placementSpec()
     zOption.englishDefault = zOption.metricDefault = DefaultValue::number(0, {});
     zOption.acrossFrame = true;
     s.boxes = {basis, gas, zOption,
-               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::factor)};
+               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::ratio)};
     s.deriveOrdersFromRows();
     s.reactions = {Reaction::showRows(2, {1}, {3})};
     s.report.skipsRowsNotApplying = true;
@@ -617,10 +617,10 @@ CalculatorSpec calculationsSpec()
     s.table = QStringLiteral("calculations_fixture");
     const QString mask = QStringLiteral("0.0");
     s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), {}, quantity::lengthM),
-               inputRow(1, QStringLiteral("area"), QStringLiteral("Area [ft2]"), {}, quantity::factor),
-               resultRow(2, QStringLiteral("volume"), QStringLiteral("Volume [ft3]"), {}, quantity::number, mask),
+               inputRow(1, QStringLiteral("area"), QStringLiteral("Area [ft2]"), {}, quantity::ratio),
+               resultRow(2, QStringLiteral("volume"), QStringLiteral("Volume [ft3]"), {}, quantity::plainNumber, mask),
                inputRow(3, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
-               resultRow(4, QStringLiteral("flow"), QStringLiteral("Flow [ft3/s]"), {}, quantity::number, mask),
+               resultRow(4, QStringLiteral("flow"), QStringLiteral("Flow [ft3/s]"), {}, quantity::plainNumber, mask),
                inputRow(5, QStringLiteral("width"), QStringLiteral("Width [ft]"), {}, quantity::lengthM)};
     s.inputOrder = {0, 1};
     s.resultBoxes = {2};
@@ -670,13 +670,13 @@ CalculatorSpec reactionsSpec()
                                QStringLiteral("modulus"), QStringLiteral("#,##0"));
     modulus.englishDefault = modulus.metricDefault = DefaultValue::literal(QStringLiteral("30,000,000"));
     s.boxes = {gasList,
-               inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::factor, QStringLiteral("gas"),
+               inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio, QStringLiteral("gas"),
                         QStringLiteral("0.00")),
                zOption,
-               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::factor,
+               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::ratio,
                         QStringLiteral("z"), QStringLiteral("0.000")),
                material, modulus,
-               resultRow(6, QStringLiteral("product"), QStringLiteral("Product"), {}, quantity::number,
+               resultRow(6, QStringLiteral("product"), QStringLiteral("Product"), {}, quantity::plainNumber,
                          QStringLiteral("0.000"), {}, QStringLiteral("product"), QStringLiteral("0.000"))};
     s.deriveOrdersFromRows();
     s.reactions = {Reaction::emptyRows(0, {1}), Reaction::showRows(2, {1}, {3}),
@@ -737,9 +737,9 @@ CalculatorSpec followingPicksSpec()
     operating.control = QStringLiteral("Combo2");
     operating.items = {QStringLiteral("1"), QStringLiteral("2")};
     s.boxes = {mode,
-               inputRow(1, QStringLiteral("given"), QStringLiteral("Flow [scfh]"), QStringLiteral("Flow [m3/h]"), quantity::number,
+               inputRow(1, QStringLiteral("given"), QStringLiteral("Flow [scfh]"), QStringLiteral("Flow [m3/h]"), quantity::plainNumber,
                         QStringLiteral("given"), QStringLiteral("0.0")),
-               inputRow(2, QStringLiteral("found"), QStringLiteral("Area [in2]"), QStringLiteral("Area [mm2]"), quantity::number,
+               inputRow(2, QStringLiteral("found"), QStringLiteral("Area [in2]"), QStringLiteral("Area [mm2]"), quantity::plainNumber,
                         QStringLiteral("found"), QStringLiteral("0.0")),
                design, operating};
     s.deriveOrdersFromRows();
@@ -780,9 +780,9 @@ CalculatorSpec shownRowsSpec(bool settings)
     operating.id = QStringLiteral("operating");
     operating.control = QStringLiteral("Combo2");
     BoxSpec stress = resultRow(3, QStringLiteral("stress"), QStringLiteral("Stress [psi]"), QStringLiteral("Stress [MPa]"),
-                               quantity::number, QStringLiteral("0"), {}, QStringLiteral("stress"), QStringLiteral("0"));
+                               quantity::plainNumber, QStringLiteral("0"), {}, QStringLiteral("stress"), QStringLiteral("0"));
     BoxSpec percent = resultRow(7, QStringLiteral("percent"), QStringLiteral("Percent of limit"),
-                                QStringLiteral("Percent of the limit"), quantity::number, QStringLiteral("0.0"), {},
+                                QStringLiteral("Percent of the limit"), quantity::plainNumber, QStringLiteral("0.0"), {},
                                 QStringLiteral("percent"), QStringLiteral("0.0"));
     BoxSpec verdict = makeBox(8, QStringLiteral("Verdict"), QStringLiteral("Verdict"), QStringLiteral("Status"), {},
                               ColumnKind::Text);
@@ -796,13 +796,13 @@ CalculatorSpec shownRowsSpec(bool settings)
         verdict.highlighted = true;
     }
     s.boxes = {inputRow(0, QStringLiteral("cover"), QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]"),
-                        quantity::number, QStringLiteral("cover"), QStringLiteral("0.0")),
+                        quantity::plainNumber, QStringLiteral("cover"), QStringLiteral("0.0")),
                bending,
                withDefaults(inputRow(2, QStringLiteral("span"), QStringLiteral("Span [ft]"), QStringLiteral("Span [m]"),
-                                     quantity::number, QStringLiteral("span"), QStringLiteral("0.0")),
+                                     quantity::plainNumber, QStringLiteral("span"), QStringLiteral("0.0")),
                             DefaultValue::number(0, QStringLiteral("0.0")), DefaultValue::number(0, QStringLiteral("0.0"))),
                design, operating,
-               inputRow(6, QStringLiteral("limit"), QStringLiteral("Limit [psi]"), {}, quantity::number,
+               inputRow(6, QStringLiteral("limit"), QStringLiteral("Limit [psi]"), {}, quantity::plainNumber,
                         QStringLiteral("limit"), QStringLiteral("0")),
                stress, percent, verdict};
     s.inputOrder = {0, 2, 6};
@@ -981,11 +981,11 @@ CalculatorSpec stationSpec()
     s.boxes = {inputRow(0, QStringLiteral("inlet"), QStringLiteral("Inlet [psig]"), {}, quantity::gaugePressureKpa),
                outlet,
                inputRow(2, QStringLiteral("flow"), QStringLiteral("Flow [MCFH]"), {}, quantity::standardFlowM3),
-               resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop [psi]"), {}, quantity::number, mask),
-               inputRow(4, QStringLiteral("factor"), QStringLiteral("Design factor"), {}, quantity::factor),
+               resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop [psi]"), {}, quantity::plainNumber, mask),
+               inputRow(4, QStringLiteral("factor"), QStringLiteral("Design factor"), {}, quantity::ratio),
                runPressure,
                inputRow(6, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
-               resultRow(7, QStringLiteral("load"), QStringLiteral("Load"), {}, quantity::number, mask),
+               resultRow(7, QStringLiteral("load"), QStringLiteral("Load"), {}, quantity::plainNumber, mask),
                velocityList};
     for (BoxSpec &b : s.boxes)
         b.page = b.index >= 5 ? run : station;
@@ -1977,37 +1977,103 @@ private slots:
         }
     }
 
-    // Inputs that must agree: the area (a wall) below half the length (a diameter). Below,
-    // the volume; at half or above, the out-of-range message with the focus on the area.
+    // Inputs that must agree, by the roles their rows play and nothing else: the lesser row
+    // (box 1) below its share of the greater (box 0); otherwise the out-of-range message,
+    // no result and the focus on the lesser row. Rows of two different pipes are no pair.
     void inputsThatMustAgree_data()
     {
-        QTest::addColumn<QString>("area");
+        using R = Quantity::Role;
+        QTest::addColumn<int>("greater");
+        QTest::addColumn<int>("lesser");
+        QTest::addColumn<QString>("lesserPipe");
+        QTest::addColumn<QString>("greaterText");
+        QTest::addColumn<QString>("lesserText");
         QTest::addColumn<bool>("agrees");
-        QTest::newRow("below half") << "4.99" << true;
-        QTest::newRow("half") << "5" << false;
-        QTest::newRow("above") << "30" << false;
+        const auto add = [](const char *name, R greater, R lesser, const char *g, const char *l, bool agrees,
+                            const char *pipe = "") {
+            QTest::newRow(name) << int(greater) << int(lesser) << QString::fromLatin1(pipe) << QString::fromLatin1(g)
+                                << QString::fromLatin1(l) << agrees;
+        };
+        // D/t must stay above 2: 10 / 4.99 = 2.004 agrees, 10 / 5 = 2 does not.
+        add("wall below half the diameter", R::OutsideDiameter, R::Wall, "10", "4.99", true);
+        add("wall of half the diameter", R::OutsideDiameter, R::Wall, "10", "5", false);
+        add("wall above the diameter", R::OutsideDiameter, R::Wall, "10", "30", false);
+        add("bore within the pipe", R::OutsideDiameter, R::InsideDiameter, "10", "9.99", true);
+        add("bore equal to the outside", R::OutsideDiameter, R::InsideDiameter, "10", "10", false);
+        add("pit within the wall", R::Wall, R::FlawDepth, "5", "4.9", true);
+        add("pit through the wall", R::Wall, R::FlawDepth, "5", "5", false);
+        add("roughness below the bore", R::InsideDiameter, R::Roughness, "10", "9.99", true);
+        add("roughness of the whole bore", R::InsideDiameter, R::Roughness, "10", "10", false);
+        add("pressure falling", R::PressureFrom, R::PressureTo, "500", "400", true);
+        add("pressure level", R::PressureFrom, R::PressureTo, "500", "500", false);
+        add("pressure rising", R::PressureFrom, R::PressureTo, "500", "600", false);
+        add("a branch's wall beside the header's diameter", R::OutsideDiameter, R::Wall, "10", "6", true, "branch");
     }
     void inputsThatMustAgree()
     {
-        QFETCH(QString, area);
+        QFETCH(int, greater);
+        QFETCH(int, lesser);
+        QFETCH(QString, lesserPipe);
+        QFETCH(QString, greaterText);
+        QFETCH(QString, lesserText);
         QFETCH(bool, agrees);
-        static const CalculatorSpec spec = [] {
-            CalculatorSpec s = lengthTimesAreaSpec();
-            s.formId = QStringLiteral("frmAgreeingFixture");
-            s.inputChecks << lessThanShareOf(QStringLiteral("area"), QStringLiteral("length"), 0.5, 1);
-            s.formula = [](const FormulaInputs &in, UnitSystem) {
-                return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
-            };
-            return s;
-        }();
-        Fixture f(QStringLiteral("English"), &spec);
-        f.window->box(0)->setText(QStringLiteral("10"));
-        f.window->box(1)->setText(area);
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmAgreeingFixture");
+        s.boxes[0].quantity = inRole(quantity::lengthM, Quantity::Role(greater));
+        s.boxes[1].quantity = inRole(quantity::lengthM, Quantity::Role(lesser));
+        s.boxes[1].pipe = lesserPipe;
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+        };
+        Fixture f(QStringLiteral("English"), &s);
+        f.window->box(0)->setText(greaterText);
+        f.window->box(1)->setText(lesserText);
         f.window->calculateButton()->click();
         QCOMPARE(f.window->box(2)->text().isEmpty(), !agrees);
         QCOMPARE(f.messages.lastText(), agrees ? QString() : QStringLiteral("Input value(s) out of range !"));
         if (!agrees)
             QCOMPARE(f.window->focusWidget(), static_cast<QWidget *>(f.window->box(1)));
+    }
+
+    // A result whose quantity must be above zero (a length, or a flow its row declares
+    // positive) is a fault where its mask shows it as zero or blank; a flow as such may be
+    // zero. Volume = length x area, shown through the mask.
+    void resultsThatMustBeAboveZero_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("shown"); // empty: the out-of-range message, no result
+        // 10 x 0.004 = 0.04 shows "0.0": a length of nothing; 10 x 0.005 = 0.05 rounds half away to "0.1".
+        QTest::newRow("length shown as zero") << "length" << "#,##0.0" << "0.004" << "";
+        QTest::newRow("length rounding up") << "length" << "#,##0.0" << "0.005" << "0.1";
+        // 10 x 0.04 = 0.4 leaves "#,###" with no digit at all.
+        QTest::newRow("length shown blank") << "length" << "#,###" << "0.04" << "";
+        QTest::newRow("flow of zero") << "flow" << "#,##0.0" << "0.004" << "0.0";
+        QTest::newRow("flow declared positive") << "positive flow" << "#,##0.0" << "0.004" << "";
+        QTest::newRow("flow declared positive, shown") << "positive flow" << "#,##0.0" << "0.04" << "0.4";
+    }
+    void resultsThatMustBeAboveZero()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, mask);
+        QFETCH(QString, area);
+        QFETCH(QString, shown);
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmAboveZeroFixture");
+        s.boxes[2] = asResult(s.boxes[2], mask);
+        s.boxes[2].quantity = kind == QLatin1String("length") ? quantity::lengthM : quantity::standardFlowM3;
+        if (kind == QLatin1String("positive flow"))
+            s.boxes[2].domain = Domain::positive();
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+        };
+        Fixture f(QStringLiteral("English"), &s);
+        f.window->box(0)->setText(QStringLiteral("10"));
+        f.window->box(1)->setText(area);
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), shown);
+        QCOMPARE(f.messages.lastText(), shown.isEmpty() ? QStringLiteral("Input value(s) out of range !") : QString());
     }
 
     // A result whose magnitude reaches 1e15 in the units it is shown in is an overflow:

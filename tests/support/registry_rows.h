@@ -16,3 +16,18 @@ inline void addEveryCalculatorInBothUnits(bool onlyWithReport = false)
             QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + units)) << s->formId << units;
     }
 }
+
+// The same for one group of the registry's windows (every groups-th, from the group-th on), so
+// that a registry-wide test runs as several programs side by side.
+inline void addCalculatorsOfGroupInBothUnits(int group, int groups)
+{
+    QTest::addColumn<QString>("formId");
+    QTest::addColumn<QString>("units");
+    int i = 0;
+    for (const CalculatorSpec *s : CalculatorRegistry::instance().specs()) {
+        if (i++ % groups != group)
+            continue;
+        for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")})
+            QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + units)) << s->formId << units;
+    }
+}

@@ -3,20 +3,33 @@
 // each empty box, by what the box measures; a few windows whose typical values contradict
 // each other get pairs of their own.
 #include <QHash>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
 
 #include "framework/calculator_window.h"
 
 namespace sound_inputs {
 
 // A value of each quantity an engineer might type, in working units: a 12.75 in. pipe with a
-// 0.25 in. wall at 500 psig and 60 °F, 100 ft long under 4 ft of cover.
-inline double typical(Quantity::Kind kind)
+// 0.25 in. wall and a 12.25 in. bore, a pit of 0.1 in., at 500 psig falling to 400 psig and
+// 60 °F, 100 ft long under 4 ft of cover.
+inline double typical(const Quantity &q)
 {
     using K = Quantity::Kind;
-    switch (kind) {
+    using R = Quantity::Role;
+    switch (q.role) {
+    case R::InsideDiameter: return 12.25;
+    case R::FlawDepth: return 0.1;
+    case R::Roughness: return 0.0018;
+    case R::PressureTo: return 400;
+    default: break;
+    }
+    switch (q.kind) {
     case K::GaugePressure: return 500;
     case K::AbsolutePressure: return 514.7;
     case K::PressureDifference: return 10;
@@ -41,7 +54,6 @@ inline double typical(Quantity::Kind kind)
     case K::Angle: return 10;
     case K::PoissonsRatio: return 0.3;
     case K::MoleFraction: return 0.5;
-    case K::Factor: return 0.9;
     case K::Count: return 2;
     case K::Coefficient: return 0.01;
     case K::Resistivity: return 1000;
@@ -51,8 +63,23 @@ inline double typical(Quantity::Kind kind)
     case K::ReductionFactor: return 0.72;
     case K::DimensionRatio: return 11;
     case K::Percent: return 50;
+    case K::TestPercentOfSmys: return 100;
+    case K::GasGravity: return 0.6;
+    case K::RelativeDensity: return 1.5;
+    case K::MolarMass: return 17.4;
+    case K::Compressibility: return 0.9;
+    case K::HeatRatio: return 1.3;
+    case K::SafetyFactor: return 1.5;
+    case K::Speed: return 3000;
+    case K::Head: return 30000;
+    case K::Power: return 1000;
+    case K::LoadPressure: return 100;
+    case K::ExpansionCoefficient: return 6.5e-6;
+    case K::Ratio: return 0.5;
+    case K::Potential: return -0.85;
+    case K::Current: return 1;
     case K::None:
-    case K::Number: return 1;
+    case K::PlainNumber: return 1;
     }
     return 1;
 }
@@ -78,6 +105,8 @@ inline const QHash<QString, QStringList> &soundOverrides()
         {"frmMuellerHPD", shortLineDown},
         {"frmPittsburghD", shortLineDown},
         {"frmMuellerLPD", {"0=7", "2=6"}},
+        // A line heated from its installation temperature, so that it pushes on its anchors.
+        {"frmAnchorForceAnalysis", {"4=120"}},
         {"frmRegulatorSizing", {"1=400"}},
         {"frmCCAdiabaticHead", compressor},
         {"frmCCAdiabaticHorsepower", compressor},
@@ -133,13 +162,23 @@ inline bool editable(CalculatorWindow *w, int row)
 inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
 {
     QHash<int, QString> texts;
-    for (int row : w->spec().inputOrder) {
+    QList<int> read = w->spec().inputOrder;
+    for (const Calculation &c : w->spec().calculations)
+        read << c.inputs;
+    for (int row : read) {
         if (!editable(w, row))
             continue;
-        const Quantity &q = w->spec().box(row)->quantity;
+        const BoxSpec *b = w->spec().box(row);
+        const Quantity &q = b->quantity;
         QString t = w->box(row)->text();
-        if (t.isEmpty())
-            t = QString::number(q.shown(typical(q.kind), units), 'g', 6);
+        if (t.isEmpty()) {
+            // The kind's typical value, or its magnitude where the row asks for a positive one
+            // (a driving voltage among potentials).
+            double v = q.shown(typical(q), units);
+            if (!b->effectiveDomain().admits(v, units))
+                v = std::abs(v) > 0 ? std::abs(v) : 1;
+            t = QString::number(v, 'g', 6);
+        }
         texts.insert(row, t);
     }
     for (const QString &pair : soundOverrides().value(w->spec().formId)) {
@@ -155,6 +194,34 @@ inline void typeSound(CalculatorWindow *w, const QHash<int, QString> &texts)
 {
     for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
         w->box(it.key())->setText(it.value());
+}
+
+// A list that opens with no pick (a velocity to choose before the box fills) takes its first
+// entry, as the engineer picks one.
+inline void pickWhereNone(CalculatorWindow *w)
+{
+    for (const BoxSpec &b : w->spec().boxes) {
+        QComboBox *list = b.rowKind == RowKind::List ? w->list(b.index) : nullptr;
+        if (list && list->currentIndex() < 0 && list->count() > 0 && list->isEnabled()) {
+            list->setCurrentIndex(0);
+            emit list->activated(0);
+        }
+    }
+}
+
+// The same, typed key by key into each box as an engineer types ("0.0048", "-20"), its old
+// text selected first.
+inline void typeSoundByKeys(CalculatorWindow *w, const QHash<int, QString> &texts)
+{
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+        QLineEdit *e = w->box(it.key());
+        e->setFocus();
+        e->selectAll();
+        if (it.value().isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, it.value());
+    }
 }
 
 } // namespace sound_inputs

@@ -317,10 +317,6 @@ private slots:
             << fan << "English" << -1 << -1 << false << fanCase << QStringList{"100.0", "800.0", "800.0"};
         QTest::newRow("fan laws, half speed") << fan << "Metric" << -1 << -1 << false << (fanCase + QStringList{"4=250"})
                                               << QStringList{"25.0", "50.0", "12.5"};
-        // r = −0.5: Q2 and BHP2 negative, H2 positive.
-        QTest::newRow("fan laws, reversed")
-            << fan << "English" << -1 << -1 << false << (fanCase + QStringList{"3=200", "4=-100"})
-            << QStringList{"-25.0", "50.0", "-12.5"};
     }
     void workedExamples()
     {
@@ -403,8 +399,12 @@ private slots:
         QTest::newRow("fan laws, N1 = 0") << "frmCCFanLaws" << "English" << (fanCase + QStringList{"3=0"});
         QTest::newRow("fan laws, overflow")
             << "frmCCFanLaws" << "English" << QStringList{"0=1e300", "1=1e300", "2=1e300", "3=1e-200", "4=1e200"};
-        // A flow rate is not negative.
+        // A flow rate is not negative, and an impeller turns at a speed above zero: a negative
+        // N2 would give a negative flow and horsepower.
         QTest::newRow("fan laws, negative flow") << "frmCCFanLaws" << "English" << (fanCase + QStringList{"0=-50"});
+        QTest::newRow("fan laws, reversed") << "frmCCFanLaws" << "English" << (fanCase + QStringList{"3=200", "4=-100"});
+        QTest::newRow("fan laws, negative horsepower") << "frmCCFanLaws" << "English" << (fanCase + QStringList{"2=-5"});
+        QTest::newRow("cylinder, speed 0") << "frmRCCylinderCapacity" << "English" << (cylinderCase + QStringList{"4=0"});
         // Metric runs are worked at 14.73 psia, but a base pressure is still above zero.
         QTest::newRow("head Metric, base pressure 0") << "frmCCAdiabaticHead" << "Metric" << (headMetric + QStringList{"0=0"});
         // Below minus the atmosphere: -0.102 MPa < -14.73 × 0.006894757 = -0.10156 MPa.
@@ -670,10 +670,10 @@ private slots:
             << "frmRCCylinderCapacity"
             << "English" << 1 << 2 << true << (cylinderCase + QStringList{"4=300.5", "22=18.85", "23=0.98", "24=0.96"})
             << QStringList{"4=300.5", "6=2.00", "22=18.850", "23=0.9800", "24=0.9600"};
-        // A stored speed of 0 comes back "0", not empty.
-        QTest::newRow("cylinder, speed 0")
+        // A stored speed keeps the digits its mask would drop, in the mask's style.
+        QTest::newRow("cylinder, slow speed")
             << "frmRCCylinderCapacity"
-            << "English" << 0 << 0 << false << (cylinderCase + QStringList{"4=0"}) << QStringList{"4=0"};
+            << "English" << 0 << 0 << false << (cylinderCase + QStringList{"4=0.25"}) << QStringList{"4=.25"};
         QTest::newRow("fan laws") << "frmCCFanLaws"
                                   << "English" << -1 << -1 << false
                                   << QStringList{"0=2.25", "1=1200", "2=100", "3=500", "4=1000.25"}

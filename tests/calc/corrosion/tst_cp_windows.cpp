@@ -170,14 +170,10 @@ private slots:
         QTest::newRow("weight") << "frmEstimatedLife" << "English" << (QStringList{"0=12"} + weight) << QStringList{"5=13.50"};
         // 13.49637 lb x 0.0044482216 kN/lb = 0.060035 kN.
         QTest::newRow("weight metric") << "frmEstimatedLife" << "Metric" << (QStringList{"0=12"} + weight) << QStringList{"5=0.06"};
-        QTest::newRow("weight, any current") << "frmEstimatedLife" << "English"
-            << QStringList{"0=12", "1=-750", "2=-1.55", "3=-0.85", "4=2000"} << QStringList{"5=13.50"};
         QTest::newRow("rectifier") << "frmPowerConsumption" << "English" << QStringList{"0=48", "1=20", "2=0.1"}
                                    << QStringList{"3=1,440.00", "4=144.00"};
         QTest::newRow("rectifier metric") << "frmPowerConsumption" << "Metric" << QStringList{"0=10", "1=5", "2=0.1"}
                                           << QStringList{"3=75.00", "4=7.50"};
-        QTest::newRow("rectifier, negative current") << "frmPowerConsumption" << "English" << QStringList{"0=10", "1=-5", "2=0"}
-                                                     << QStringList{"3=-75.00", "4=0.00"};
         // 1 ohm at 1000 ohm-cm in soil of 1 ohm-cm: 0.001 ohm.
         QTest::newRow("ground bed, 1 ohm-cm") << "frmImpressedAnode" << "English" << QStringList{"0=1", "1=1", "2=1", "3=1"}
                                               << QStringList{"4=0.00"};
@@ -203,8 +199,6 @@ private slots:
         QTest::newRow("anode count") << "frmReqNrAnodes" << "English" << QStringList{"0=10", "1=2", "2=12"} << QStringList{"3=2.40"};
         QTest::newRow("anode count grouped") << "frmReqNrAnodes" << "Metric" << QStringList{"0=1", "1=1", "2=1234.5"}
                                              << QStringList{"3=1,234.50"};
-        QTest::newRow("anode count, no current") << "frmReqNrAnodes" << "English" << QStringList{"0=10", "1=2", "2=0"}
-                                                 << QStringList{"3=0.00"};
         QTest::newRow("Rudenberg line anode") << "frmRudenberg" << "English" << QStringList{"0=10", "1=1000", "2=10", "3=50"}
                                               << QStringList{"4=1.05"};
         QTest::newRow("Rudenberg point source") << "frmRudenberg" << "English" << QStringList{"0=10", "1=1000", "2=2", "3=50"}
@@ -284,6 +278,11 @@ private slots:
         // N = I R / V = 12 x 2 / -10 = -2.4: no number of anodes is negative.
         QTest::newRow("count: negative voltage") << "frmReqNrAnodes" << QStringList{"0=-10"};
         QTest::newRow("count: resistance 0") << "frmReqNrAnodes" << QStringList{"1=0"};
+        // No current asks for no anode: a count of 0 anodes is no ground bed.
+        QTest::newRow("count: no current") << "frmReqNrAnodes" << QStringList{"0=10", "1=2", "2=0"};
+        // A current is a magnitude: a rectifier or an anode delivers none below zero.
+        QTest::newRow("rectifier: negative current") << "frmPowerConsumption" << QStringList{"0=10", "1=-5", "2=0"};
+        QTest::newRow("weight: negative current") << "frmEstimatedLife" << QStringList{"0=12", "1=-750", "2=-1.55", "3=-0.85", "4=2000"};
         QTest::newRow("count: 1e308 A at 1e-308 A each") << "frmReqNrAnodes" << QStringList{"0=1e-308", "2=1e308"};
         QTest::newRow("Rudenberg: X 0") << "frmRudenberg" << QStringList{"3=0"};
         QTest::newRow("Rudenberg: X -50") << "frmRudenberg" << QStringList{"3=-50"};

@@ -1214,9 +1214,6 @@ private slots:
                                                            << QStringList{"50", "50", "3.589437", "0.6", "5000"} << QStringList{"60.00"} << "";
         QTest::newRow("IGT downstream from the solved diameter") << "English" << "frmIGTP2"
                                                              << QStringList{"60", "50", "3.589437", "0.6", "5000"} << QStringList{"50.00"} << "";
-        // The diameter masks print no digit before the point.
-        QTest::newRow("IGT no flow") << "English" << "frmIGTD" << QStringList{"60", "0", "50", "0.6", "5000"} << QStringList{".00"} << "";
-        QTest::newRow("IGT no flow metric") << "Metric" << "frmIGTD" << QStringList{"400", "0", "350", "0.6", "2000"} << QStringList{".0"} << "";
         // Below atmospheric pressure the result is shown with its sign.
         QTest::newRow("IGT downstream below atmospheric") << "English" << "frmIGTP2"
                                                       << QStringList{"0", "1", "2", "0.6", "5000"} << QStringList{"-0.70"} << "";
@@ -1232,9 +1229,6 @@ private slots:
         // The diameter mask prints no digit before the point.
         QTest::newRow("Mueller LPD for a tiny flow") << "English" << "frmMuellerLPD"
                                              << QStringList{"7", "0.01", "6", "0.60", "500"} << QStringList{".42"} << "";
-        // No flow needs no pipe: D = 0^0.367 = 0.
-        QTest::newRow("Mueller LPD for no flow") << "English" << "frmMuellerLPD" << QStringList{"7", "0", "6", "0.60", "500"}
-                                         << QStringList{".00"} << "";
         // Equal pressures move no gas.
         QTest::newRow("Mueller HPQ at equal pressures") << "English" << "frmMuellerHPQ"
                                                 << QStringList{"100", "100", "4.026", "0.60", "5280"} << QStringList{"0.0"} << "";
@@ -1249,14 +1243,6 @@ private slots:
                                                         << QStringList{"2", "30", "4", "0.6", "0"} << QStringList{"2.00"} << "";
         QTest::newRow("Spitzglass flow, equal pressures") << "English" << "frmSpitzglassQ"
                                                           << QStringList{"5", "5", "4", "0.6", "1000"} << QStringList{"0.0"} << "";
-        // The diameter masks print no digit before the point.
-        QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD"
-                                                      << QStringList{"50", "0", "40", "0.6", "1000"} << QStringList{".00"} << "";
-        // The handbook's constant is for a gas of gravity 0.6; a gravity of 5 takes 5 / 0.6 of
-        // the drop term at 0.6 (1198.3532 psia^2, pittsburgh_flow.h):
-        // sqrt(54.73^2 + 1198.3532 x 5 / 0.6) - 14.73 = 113.9370 - 14.73 = 99.21 psig.
-        QTest::newRow("Pittsburgh upstream, gravity 5")
-            << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"} << QStringList{"99.21"} << "";
         // Every Pittsburgh and Spitzglass window at gravities 0.7 and 1.5, the worked examples
         // otherwise, as the mask shows the results derived in tst_pittsburgh_formulas (from the
         // results at 0.6: a flow x sqrt(0.6 / G), a diameter x (G / 0.6)^(1 / 4.5), a pressure
@@ -1324,6 +1310,13 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         // IGT
         QTest::newRow("IGT downstream above upstream") << "English" << "frmIGTD" << QStringList{"50", "50", "60", "0.6", "5000"};
+        // No flow asks for a pipe of no bore: a diameter of zero is no pipe to lay.
+        QTest::newRow("IGT no flow") << "English" << "frmIGTD" << QStringList{"60", "0", "50", "0.6", "5000"};
+        QTest::newRow("IGT no flow metric") << "Metric" << "frmIGTD" << QStringList{"400", "0", "350", "0.6", "2000"};
+        QTest::newRow("Mueller LPD for no flow") << "English" << "frmMuellerLPD" << QStringList{"7", "0", "6", "0.60", "500"};
+        QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD" << QStringList{"50", "0", "40", "0.6", "1000"};
+        // A gravity of 5 is heavier than any gas of the gas table (hexane weighs 2.98 times air).
+        QTest::newRow("Pittsburgh upstream, gravity 5") << "English" << "frmPittsburghP1" << QStringList{"40", "100", "4.25", "5", "1000"};
         QTest::newRow("IGT equal pressures") << "English" << "frmIGTD" << QStringList{"60", "50", "60", "0.6", "5000"};
         QTest::newRow("IGT zero length, diameter") << "Metric" << "frmIGTD" << QStringList{"400", "1500", "350", "0.6", "0"};
         QTest::newRow("IGT zero length, flow") << "English" << "frmIGTQ" << QStringList{"60", "50", "4.026", "0.6", "0"};

@@ -247,6 +247,8 @@ private slots:
         QTest::newRow("negative fraction") << "" << QStringList{"Txt(5)=-5"} << QString("");
         QTest::newRow("fraction above 1") << "" << QStringList{"Txt(0)=1.0001"} << QString("");
         QTest::newRow("negative base pressure") << "" << QStringList{"Txt4(2)=-14.96"} << QString("");
+        // A denormal is no measurable pressure: it counts as zero, as in every other window.
+        QTest::newRow("base pressure of 1e-320 psia") << "" << QStringList{"Txt4(2)=1e-320"} << QString("");
         QTest::newRow("heating-value temperature at absolute zero") << "" << QStringList{"Txt4(0)=-459.67"} << QString("");
         QTest::newRow("saturated at absolute zero") << "12" << QStringList{"Txt4(0)=-459.67"} << QString("");
         QTest::newRow("wet, air humidity overflows") << "3" << QStringList{"Txt1(0)=1e308"} << QString("");

@@ -196,11 +196,10 @@ private slots:
         QTest::newRow("design pressure, Metric") << kPressure << "Metric"
                                                  << QStringList{"4", "114.3", "10.4", "8,618.4", "0.32"} << "552.11";
         // 1234.5 with thousands separator; 2 x 1234.5 x 1 x 1 / (2 - 1) = 2469.
-        QTest::newRow("grouped") << kPressure << "English" << QStringList{"x", "2", "1", "1,234.5", "1"} << "2,469.0";
+        // 2 x 2,469 x 1 x 1 / (3 - 1) = 2,469.
+        QTest::newRow("grouped") << kPressure << "English" << QStringList{"x", "3", "1", "2,469", "1"} << "2,469.0";
         // Below 1 no leading zero: 2 x 1 x 0.5 x 0.5 / (1.5 - 0.5) = 0.5.
         QTest::newRow("below one") << kPressure << "English" << QStringList{"x", "1.5", "0.5", "1", "0.5"} << ".5";
-        // A wall above the diameter: negative, shown as computed (2 x 1 x 2 x 1 / -1).
-        QTest::newRow("wall above diameter") << kPressure << "English" << QStringList{"x", "1", "2", "1", "1"} << "-4.0";
         // 4.5 x 100 / (100 + 2 x 1250 x 0.32) = 450 / 900.
         QTest::newRow("minimum wall") << kWall << "English" << QStringList{"4", "4.5", "100", "1250", "0.32"} << "0.5";
         // 114.3 x 689.4757 / (689.4757 + 2 x 8618.4 x 0.32) = 12.7 mm (0.5 in).
@@ -249,6 +248,10 @@ private slots:
         QTest::addColumn<QString>("formId");
         QTest::addColumn<QStringList>("inputs");
         QTest::newRow("D equal to t") << kPressure << QStringList{"x", "1", "1", "1250", "0.32"};
+        // A wall above the diameter leaves no pipe (2 x 1 x 2 x 1 / -1 would be -4 psi).
+        QTest::newRow("wall above diameter") << kPressure << QStringList{"x", "1", "2", "1", "1"};
+        // A wall of exactly half the diameter leaves no bore (DR 2).
+        QTest::newRow("wall of half the diameter") << kPressure << QStringList{"x", "2", "1", "1250", "0.32"};
         QTest::newRow("no denominator") << kWall << QStringList{"x", "4.5", "-800", "1250", "0.32"};
         QTest::newRow("overflow") << kPressure << QStringList{"x", "-1e308", "1e308", "1e308", "1"};
         QTest::newRow("zero HDB") << kPressure << QStringList{"x", "4.5", "0.4", "0", "0.32"};

@@ -573,8 +573,10 @@ private slots:
             QCOMPARE(boxTexts(w, {0, 1}), QStringList({"", ""}));
         }
         QVERIFY(userPick(list(w, "Combo1ASTM"), "8"));
-        // Box 5 is a percent of SMYS in one window, a design factor in the others.
-        typePairs(w, {"1=6.63", "2=0.28", "4=52000", formId == "frmPercentSMYS" ? "5=72" : "5=0.72", "3=1000"});
+        // Box 5 is a percent of SMYS in one window, a design factor in the others; box 2 is the
+        // design pressure in the wall window, where 0.28 psig would ask for a wall of 0.00002 in.
+        typePairs(w, {"1=6.63", formId == "frmWallThicknessSteel" ? "2=1000" : "2=0.28", "4=52000",
+                      formId == "frmPercentSMYS" ? "5=72" : "5=0.72", "3=1000"});
         w->calculateButton()->click();
         QVERIFY(!w->box(formId == "frmHoopLongitudinal" ? 4 : 8)->text().isEmpty());
         QCOMPARE(program.messages.messages.size(), 1);

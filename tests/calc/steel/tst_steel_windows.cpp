@@ -132,14 +132,13 @@ private slots:
             << QStringList{"1=6.63", "2=1000", "4=35,000"} << QStringList{"8=0.1315"};
         QTest::newRow("wall thickness metric") << "frmWallThicknessSteel" << "Metric"
             << QStringList{"1=168.3", "2=6.895", "4=241.3"} << QStringList{"8=3.3"};
-        QTest::newRow("wall thickness zero pressure") << "frmWallThicknessSteel" << "English"
-            << QStringList{"1=6.63", "2=0", "4=35000"} << QStringList{"8=0."};
         QTest::newRow("hoop") << "frmHoopLongitudinal" << "English"
             << QStringList{"1=4.5", "2=0.237", "3=1000"} << QStringList{"4=9,493.7", "5=4,746.8"};
         QTest::newRow("hoop metric") << "frmHoopLongitudinal" << "Metric"
             << QStringList{"1=114.3", "2=6.0", "3=6.9"} << QStringList{"4=65.7", "5=32.9"};
+        // Sh = 0.3 x 1 / (2 x 0.25) = 0.6, Sl = 0.3 x 1 / (4 x 0.25) = 0.3.
         QTest::newRow("hoop below 1") << "frmHoopLongitudinal" << "English"
-            << QStringList{"1=1", "2=1", "3=1.2"} << QStringList{"4=.6", "5=.3"};
+            << QStringList{"1=1", "2=0.25", "3=0.3"} << QStringList{"4=.6", "5=.3"};
         // A vacuum: Sh = -10 × 4.5 / (2 × 0.237) = -94.94, Sl = -10 × 4.5 / (4 × 0.237) = -47.47.
         QTest::newRow("hoop negative pressure") << "frmHoopLongitudinal" << "English"
             << QStringList{"1=4.5", "2=0.237", "3=-10"} << QStringList{"4=-94.9", "5=-47.5"};
@@ -178,7 +177,13 @@ private slots:
         QTest::addColumn<QString>("changed");
         QTest::addColumn<bool>("inside");
         const QStringList pressure{"1=20", "2=0.25", "4=35000"};
-        QTest::newRow("diameter just above zero") << "frmDesignPressureSteel" << "English" << pressure << "1=0.001" << true;
+        // Just above twice the 0.25 in. wall, a pipe still has a bore; a diameter of 0.001 in.
+        // under that wall has none.
+        QTest::newRow("diameter just above twice the wall") << "frmDesignPressureSteel" << "English" << pressure << "1=0.5001" << true;
+        QTest::newRow("diameter just above zero") << "frmDesignPressureSteel" << "English" << pressure << "1=0.001" << false;
+        // No pressure asks for no wall: a wall of nothing is no pipe.
+        QTest::newRow("wall thickness zero pressure") << "frmWallThicknessSteel" << "English"
+            << QStringList{"1=6.63", "4=35000"} << "2=0" << false;
         QTest::newRow("diameter zero") << "frmDesignPressureSteel" << "English" << pressure << "1=0" << false;
         QTest::newRow("diameter negative") << "frmDesignPressureSteel" << "English" << pressure << "1=-20" << false;
         QTest::newRow("SMYS negative") << "frmDesignPressureSteel" << "English" << pressure << "4=-35000" << false;
@@ -577,10 +582,12 @@ private slots:
             << QStringList{"0=4", "1=114.3", "2=6", "3=6.95"} << "hoop_and_longitudinal_stress"
             << QStringList{"internal_pressure=6.95", "hoop_stress=66.2", "longitudinal_stress=33.1"}
             << QStringList{"1=114.30", "2=6.000", "3=6.95", "4=66.2", "5=33.1"};
+        // Sh = 0.25 x 1 / (2 x 0.25) = 0.5, Sl = 0.25 x 1 / (4 x 0.25) = 0.25, kept as shown (0.3);
+        // the pressure comes back with the digit its mask would drop.
         QTest::newRow("hoop below 1") << "frmHoopLongitudinal" << "English"
-            << QStringList{"0=1", "1=1", "2=1", "3=1"} << "hoop_and_longitudinal_stress"
+            << QStringList{"0=1", "1=1", "2=0.25", "3=0.25"} << "hoop_and_longitudinal_stress"
             << QStringList{"hoop_stress=0.5", "longitudinal_stress=0.3"}
-            << QStringList{"3=1.0", "4=0.5", "5=0.3"};
+            << QStringList{"2=0.250", "3=0.25", "4=0.5", "5=0.3"};
     }
     void saveAndReopen()
     {

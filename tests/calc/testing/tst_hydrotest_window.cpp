@@ -314,10 +314,10 @@ private slots:
         // 1 - 0.000045 P / 14.73 = 0.
         QTest::newRow("pressure that empties Fwp") << 3 << QString::number(14.73 / 0.000045, 'g', 17) << true;
         // The bore, its square, the length or the Celsius conversion overflow; an extreme
-        // pressure drives Fpp past what any mask can show (1e15 or more is an overflow), and
-        // box 2 is never used.
+        // pressure drives Fpp past what any mask can show (1e15 or more is an overflow); box 2,
+        // which the method never uses, is an inside diameter above the outside one.
         for (int box = 0; box <= 5; ++box) {
-            QTest::addRow("box %d 1e308", box) << box << "1e308" << (box != 2);
+            QTest::addRow("box %d 1e308", box) << box << "1e308" << true;
             // Every box's -1e308 lies outside its domain (box 2's diameter too).
             QTest::addRow("box %d -1e308", box) << box << "-1e308" << true;
         }

@@ -1,0 +1,66 @@
+#pragma once
+// Inputs that must agree with each other, by the role each row plays: a pipe's wall against
+// its diameter, its bore against its outside, a flaw against the wall it lies in, the wall's
+// roughness against the bore, and the pressure a flow or a blowdown falls to against the one
+// it falls from. Nothing is listed per window: the rows' roles say it all.
+#include <QHash>
+#include <optional>
+
+#include "description/calculator_description.h"
+
+// The row that disagrees with its pair (the wall, the bore, the flaw, the roughness, the
+// pressure fallen to), or -1 when the values as typed (by row index, in the given units
+// system) agree. A pair one of whose rows was not read (a step that leaves it out) has
+// nothing to agree with.
+inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
+{
+    using R = Quantity::Role;
+    struct Value {
+        int row = -1;
+        double working = 0;
+    };
+    struct Pipe {
+        std::optional<Value> outside, inside, wall, flaw, roughness;
+    };
+    QHash<QString, Pipe> pipes;
+    std::optional<Value> from, to;
+    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
+        const BoxSpec *row = spec.box(it.key());
+        if (!row || row->result)
+            continue;
+        // Compared in working units: every pipe dimension in inches, both pressures alike.
+        const Value v{row->index, row->quantity.working(it.value(), units)};
+        Pipe &pipe = pipes[row->pipe];
+        switch (row->quantity.agreesAs()) {
+        case R::None: break;
+        case R::OutsideDiameter: pipe.outside = v; break;
+        case R::InsideDiameter: pipe.inside = v; break;
+        case R::Wall: pipe.wall = v; break;
+        case R::FlawDepth: pipe.flaw = v; break;
+        case R::Roughness: pipe.roughness = v; break;
+        case R::PressureFrom: from = v; break;
+        case R::PressureTo: to = v; break;
+        }
+    }
+    // The lesser row of a pair must stay below share x the greater.
+    const auto below = [](const std::optional<Value> &lesser, const std::optional<Value> &greater, double share) {
+        return !lesser || !greater || lesser->working < share * greater->working;
+    };
+    for (const Pipe &p : pipes) {
+        // D/t above 2: a wall of half the diameter leaves no bore.
+        if (!below(p.wall, p.outside, 0.5))
+            return p.wall->row;
+        if (!below(p.inside, p.outside, 1))
+            return p.inside->row;
+        if (!below(p.flaw, p.wall, 1))
+            return p.flaw->row;
+        // A roughness as tall as the bore has no meaning: the bore is the inside diameter
+        // where one is given.
+        if (!below(p.roughness, p.inside ? p.inside : p.outside, 1))
+            return p.roughness->row;
+    }
+    // Gas flows from the higher pressure to the lower; a blowdown ends below where it starts.
+    if (!below(to, from, 1))
+        return to->row;
+    return -1;
+}
