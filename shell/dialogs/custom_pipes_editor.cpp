@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "framework/number_format.h"
 #include "framework/window_host.h"
 #include "shell/dialogs/grid_extent.h"
 #include "platform/messages.h"
@@ -30,17 +31,18 @@ struct Field {
     const char *caption;
     const char *heading;
     int maxLength; // 0: no limit
+    bool number;   // a REAL column of the store
 };
 
 const Field kFields[] = {
-    {"Nominal Pipe Size [in.]", "Nominal Pipe Size [in.]", 50},
-    {"Outside Diameter [in.]", "Outside Diameter [in.]", 50},
-    {"Inside Diameter [in.]", "Inside Diameter [in.]", 50},
-    {"Wall Thickness [in.]", "Wall  Thickness [in]", 0},
-    {"Specified Minimum Yield Strength [psi]", "SMYS [psi]", 0},
-    {"Weight [lbs/ft.]", "Weight [lbs/ft.]", 0},
-    {"Manufacturer:", "Manufacturer", 50},
-    {"Additional Information:", "Additional Information", 0},
+    {"Nominal Pipe Size [in.]", "Nominal Pipe Size [in.]", 50, false},
+    {"Outside Diameter [in.]", "Outside Diameter [in.]", 50, true},
+    {"Inside Diameter [in.]", "Inside Diameter [in.]", 50, true},
+    {"Wall Thickness [in.]", "Wall  Thickness [in]", 0, true},
+    {"Specified Minimum Yield Strength [psi]", "SMYS [psi]", 0, true},
+    {"Weight [lbs/ft.]", "Weight [lbs/ft.]", 0, true},
+    {"Manufacturer:", "Manufacturer", 50, false},
+    {"Additional Information:", "Additional Information", 0, false},
 };
 constexpr int kFieldCount = int(std::size(kFields));
 constexpr int kColumnCount = kFieldCount + 1;
@@ -62,6 +64,21 @@ QList<QStandardItem *> rowItems(const QVariantList &values)
 void dataError(const QString &description)
 {
     platform::showMessage(QStringLiteral("Data error event hit err:") + description, platform::Icon::None, QString());
+}
+
+// What a field's column receives: typed text of a number column as the number, in the
+// user's notation; a box left empty (or blank) leaves the column empty. None: not a number,
+// which the store's typed column would refuse.
+std::optional<QVariant> storedForm(int field, const QVariant &value)
+{
+    if (!kFields[field].number || value.typeId() != QMetaType::QString)
+        return value;
+    const QString text = value.toString();
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    if (const std::optional<double> v = ParseNumber(text))
+        return QVariant(*v);
+    return std::nullopt;
 }
 
 } // namespace
@@ -215,14 +232,41 @@ QString CustomPipesEditor::fieldText(int index) const
     return static_cast<QTextEdit *>(fields_[index])->toPlainText();
 }
 
-void CustomPipesEditor::writeFieldsToRow(int row)
+bool CustomPipesEditor::boxEdited(int field) const
+{
+    const QVariant value = stored(current_, field);
+    return fieldText(field) != (value.isNull() ? QString() : value.toString());
+}
+
+void CustomPipesEditor::writeFieldsToRow()
 {
     for (int i = 0; i < kFieldCount; ++i) {
-        const QVariant value = stored(row, i);
         const QString text = fieldText(i);
-        if (text != (value.isNull() ? QString() : value.toString()))
-            model_->setData(model_->index(row, columnOf(i)), text.isEmpty() ? QVariant() : QVariant(text));
+        if (boxEdited(i))
+            model_->setData(model_->index(current_, columnOf(i)), text.isEmpty() ? QVariant() : QVariant(text));
     }
+}
+
+// Checked before anything is written, so that a refusal leaves the boxes, the grid and the
+// store as they were. Only what is to be written counts: a text an older version left in
+// a column the user does not touch does not block other edits.
+bool CustomPipesEditor::pendingAreNumbers() const
+{
+    for (int r = 0; r < pipes_.size(); ++r)
+        for (int i = 0; i < kFieldCount; ++i) {
+            QVariant value;
+            if (r == current_ && boxEdited(i))
+                value = fieldText(i);
+            else if (pipes_[r].changed.contains(columnOf(i)))
+                value = stored(r, i);
+            else
+                continue;
+            if (!storedForm(i, value)) {
+                dataError(QStringLiteral("The value in \"%1\" is not a number.").arg(QString::fromUtf8(kFields[i].caption)));
+                return false;
+            }
+        }
+    return true;
 }
 
 bool CustomPipesEditor::hasPending() const
@@ -238,7 +282,9 @@ bool CustomPipesEditor::storePending()
     const int row = currentRow();
     if (!model_ || row < 0)
         return true;
-    writeFieldsToRow(row);
+    if (!pendingAreNumbers())
+        return false;
+    writeFieldsToRow();
     if (!hasPending())
         return true;
     return submit();
@@ -251,8 +297,9 @@ bool CustomPipesEditor::submit()
         if (pipe.rowId && pipe.changed.isEmpty())
             continue;
         QVariantList values;
-        for (int c = 0; c < kColumnCount; ++c)
-            values << model_->data(model_->index(r, c), Qt::EditRole);
+        values << model_->data(model_->index(r, 0), Qt::EditRole);
+        for (int i = 0; i < kFieldCount; ++i)
+            values << storedForm(i, stored(r, i)).value_or(QVariant()); // checked by pendingAreNumbers
         try {
             if (!pipe.rowId) {
                 pipe.rowId = insertCustomPipe(program_.folder(), values);

@@ -1,7 +1,8 @@
 #pragma once
 // The user's own pipes (table Custom_Pipes of "Plexor.mdb"): boxes for the current pipe,
 // a grid of all pipes and a record navigator, all on one table model. Edits are stored when the row is left,
-// on "Update" and on closing; a write the store refuses is reported and stays on screen.
+// on "Update" and on closing; a write the store refuses, or a number column given a text that is
+// no number, is reported and stays on screen.
 #include <QList>
 #include <QSet>
 #include <QVariantList>
@@ -49,7 +50,9 @@ private:
     };
 
     QString fieldText(int index) const;
-    void writeFieldsToRow(int row);
+    bool boxEdited(int field) const; // the current row's box differs from its cell
+    void writeFieldsToRow(); // into the current row
+    bool pendingAreNumbers() const; // reports the first number column given a text that is none
     bool hasPending() const;
     bool storePending();
     bool submit();

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <tuple>
 
 #include "framework/window_host.h"
 #include "shell/dialogs/custom_pipes_editor.h"
@@ -57,6 +58,35 @@ Editor openEditor()
 {
     return {qobject_cast<CustomPipesEditor *>(WindowHost::show("frmCustom_Pipes"))};
 }
+
+// Typed into a cell of the grid and committed with Enter, as the user edits there.
+void typeInGrid(QTableView *grid, int row, int column, const QString &text)
+{
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->setCurrentIndex(index);
+    grid->edit(index);
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits the editor's text after the key
+    QCOMPARE(grid->model()->data(index).toString(), text);
+}
+
+// The number columns of Custom_Pipes (REAL in the store) with the box that edits each.
+struct NumberColumn {
+    int box;
+    const char *column;
+    const char *caption;
+};
+const NumberColumn kNumberColumns[] = {
+    {1, "Outside_Diameter", "Outside Diameter [in.]"},
+    {2, "Inside_Diameter", "Inside Diameter [in.]"},
+    {3, "Wall_Thickness", "Wall Thickness [in.]"},
+    {4, "SMYS", "Specified Minimum Yield Strength [psi]"},
+    {5, "Weight", "Weight [lbs/ft.]"},
+};
 
 // Every heading whole, and each column as wide as its cells up to the cut of long texts.
 void verifyColumnsFit(QTableView *grid)
@@ -390,6 +420,119 @@ private slots:
         e.click("cmdUpdate");
         QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes WHERE Manufacturer = 'Edited mill' AND Nominal_Pipe_Size = '10'"), 1);
         QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes"), statement == "INSERT" ? 3 : 2);
+    }
+
+    // A number column refuses a text that is no number, as a typed column would, on every
+    // way the editor writes: nothing is stored and the window stays as the user left it.
+    void textInANumberColumn_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("newPipe");
+        QTest::addColumn<bool>("inGrid");
+        QTest::addColumn<QString>("writtenBy");
+        // What users type that no reading makes a number: letters, a stray letter after
+        // grouped digits, a unit after the value, two decimal points, an inch mark.
+        const QStringList typed{"abc", "1,2,3x", "12 in", "0.28.5", "4.5\""};
+        // "grid" is a click on the first row of the grid; the pipe edited is never the first.
+        const QStringList ways{"cmdUpdate", "cmdFirst", "grid", "cmdAdd", "cmdRefresh", "cmdClose"};
+        for (const NumberColumn &c : kNumberColumns)
+            for (const QString &way : ways)
+                for (const auto &[edited, newPipe, inGrid] :
+                     {std::tuple{"stored pipe", false, false}, std::tuple{"new pipe", true, false}, std::tuple{"new pipe's cell", true, true}})
+                    QTest::addRow("%s, %s, %s", c.column, edited, qPrintable(way))
+                        << c.box << QString(c.column) << QString(c.caption) << typed[c.box - 1] << newPipe << inGrid << way;
+    }
+    void textInANumberColumn()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, column);
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        QFETCH(bool, newPipe);
+        QFETCH(bool, inGrid);
+        QFETCH(QString, writtenBy);
+        TestProgram p;
+        addPipes(p, 2);
+        Editor e = openEditor();
+        QTableView *g = e.window->grid();
+        e.click(newPipe ? "cmdAdd" : "cmdLast");
+        const int row = newPipe ? 2 : 1;
+        QCOMPARE(e.record(), QString("Record: %1").arg(row + 1));
+        e.box(6)->setText("Edited mill"); // an acceptable edit of the same pipe goes unstored with it
+        if (inGrid)
+            typeInGrid(g, row, box + 1, typed);
+        else
+            e.box(box)->setText(typed);
+        QCOMPARE(e.box(box)->text(), typed);
+        const QStringList gridBefore{cell(g, row, box + 1), cell(g, row, 7)};
+        if (writtenBy == "grid")
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+        else
+            e.click(qPrintable(writtenBy));
+
+        QCOMPARE(p.messages.messages.size(), 1);
+        const platform::Message m = p.messages.messages.first();
+        QVERIFY2(m.text.startsWith("Data error event hit err:"), qPrintable(m.text));
+        QVERIFY2(m.text.contains(caption), qPrintable(m.text)); // the box the user has to correct
+        QCOMPARE(m.icon, platform::Icon::None);
+        QCOMPARE(m.buttons, platform::Buttons::Ok);
+        QCOMPARE(m.title, platform::applicationTitle());
+
+        QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes"), 2);
+        QCOMPARE(storeCount(p, kPlexor, QString("SELECT count(*) FROM Custom_Pipes WHERE typeof(%1) <> 'real'").arg(column)), 0);
+        QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes WHERE Manufacturer = 'Edited mill'"), 0);
+        QVERIFY(WindowHost::find("frmCustom_Pipes"));
+        QCOMPARE(e.record(), QString("Record: %1").arg(row + 1));
+        QCOMPARE(e.box(box)->text(), typed);
+        QCOMPARE(e.box(6)->text(), QStringLiteral("Edited mill"));
+        QCOMPARE(g->model()->rowCount(), newPipe ? 3 : 2);
+        QCOMPARE(QStringList({cell(g, row, box + 1), cell(g, row, 7)}), gridBefore);
+        QCOMPARE(g->currentIndex().row(), row);
+    }
+
+    // Numbers are stored as numbers, read in the user's notation, and with no range of
+    // their own; an empty box leaves its column empty. Text columns take any text.
+    void valuesStoredAsGiven_data()
+    {
+        QTest::addColumn<bool>("newPipe");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("expected"); // as the store should hold it
+        QTest::newRow("digit grouping") << false << 1 << "Outside_Diameter" << "1,234.5" << QVariant(1234.5);
+        QTest::newRow("digit grouping, new pipe") << true << 1 << "Outside_Diameter" << "1,234.5" << QVariant(1234.5);
+        QTest::newRow("blanks around") << false << 2 << "Inside_Diameter" << " 6.065 " << QVariant(6.065);
+        QTest::newRow("negative wall") << false << 3 << "Wall_Thickness" << "-1" << QVariant(-1.0);
+        QTest::newRow("negative wall, new pipe") << true << 3 << "Wall_Thickness" << "-1" << QVariant(-1.0);
+        QTest::newRow("thousands") << false << 4 << "SMYS" << "42,000" << QVariant(42000.0);
+        QTest::newRow("exponent") << false << 5 << "Weight" << "1.897e1" << QVariant(18.97);
+        QTest::newRow("empty box") << false << 5 << "Weight" << "" << QVariant();
+        QTest::newRow("blanks alone") << false << 4 << "SMYS" << "   " << QVariant();
+        QTest::newRow("text size") << false << 0 << "Nominal_Pipe_Size" << "abc" << QVariant("abc");
+        QTest::newRow("text maker") << true << 6 << "Manufacturer" << "1,2,3x" << QVariant("1,2,3x");
+    }
+    void valuesStoredAsGiven()
+    {
+        QFETCH(bool, newPipe);
+        QFETCH(int, box);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, expected);
+        TestProgram p;
+        addPipes(p, 2);
+        Editor e = openEditor();
+        e.click(newPipe ? "cmdAdd" : "cmdLast");
+        e.box(box)->setText(typed);
+        e.click("cmdUpdate");
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.lastText()));
+        QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes"), newPipe ? 3 : 2);
+        const QString type = expected.isNull() ? "null" : expected.typeId() == QMetaType::Double ? "real" : "text";
+        QCOMPARE(storeCount(p, kPlexor, QString("SELECT count(*) FROM Custom_Pipes WHERE ID = ? AND typeof(%1) = ? AND %1 IS ?").arg(column),
+                            {newPipe ? 3 : 2, type, expected}),
+                 1);
     }
 
     void refusedDeleteKeepsThePipe()
