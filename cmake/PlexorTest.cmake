@@ -26,7 +26,9 @@ function(plexor_add_test name)
     endif()
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  # The largest window programs take four to five minutes on a loaded machine: a hang is still
+  # stopped long before the run's own limit.
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=;LC_NUMERIC=;LC_TIME=;LC_CTYPE=C.UTF-8;PLEXOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 300)
+    TIMEOUT 900)
 endfunction()

@@ -40,6 +40,8 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
         case R::Roughness: pipe.roughness = v; break;
         case R::PressureFrom: from = v; break;
         case R::PressureTo: to = v; break;
+        case R::Upstream:
+        case R::Downstream: break;
         }
     }
     // The lesser row of a pair must stay below share x the greater.
@@ -63,4 +65,36 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
     if (!below(to, from, 1))
         return to->row;
     return -1;
+}
+
+// The drop from the Upstream row to the Downstream row in working units, where both were read.
+inline std::optional<double> pressureDrop(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
+{
+    std::optional<double> upstream, downstream;
+    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
+        const BoxSpec *row = spec.box(it.key());
+        if (!row || row->result)
+            continue;
+        const Quantity &q = row->quantity;
+        if (q.role == Quantity::Role::Upstream)
+            upstream = q.working(it.value(), units);
+        else if (q.role == Quantity::Role::Downstream)
+            downstream = q.working(it.value(), units);
+    }
+    if (!upstream || !downstream)
+        return std::nullopt;
+    return *upstream - *downstream;
+}
+
+// Whether a result must show more than zero: by its own kind (a diameter, a count), or as a
+// flow its inputs drive by a drop.
+inline bool mustShowAboveZero(const CalculatorSpec &spec, const BoxSpec &row, const QHash<int, double> &typed,
+                              UnitSystem units)
+{
+    if (row.mustBeAboveZero())
+        return true;
+    if (!row.flowsOnDrop)
+        return false;
+    const std::optional<double> drop = pressureDrop(spec, typed, units);
+    return drop && *drop > 0;
 }

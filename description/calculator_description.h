@@ -105,6 +105,9 @@ struct BoxSpec {
     // Why an input takes any value, where its domain is unlimited (an elevation above or
     // below the datum): every such row says so.
     QString anyValueBecause;
+    // A flow driven by the drop from the Upstream row to the Downstream row: above zero
+    // wherever the upstream pressure is the higher (equal pressures move no gas).
+    bool flowsOnDrop = false;
     // The pipe a dimension belongs to where the window has several (a branch's wall is
     // checked against the branch's diameter, not the header's); empty: the window's one pipe.
     QString pipe;

@@ -65,7 +65,10 @@ struct Quantity {
     // falls from and to. The window refuses a wall of half the diameter or more, a bore at
     // or above the diameter, a flaw through the wall, a roughness at or above the bore and a
     // pressure that does not fall, by these roles alone.
-    enum class Role { None, OutsideDiameter, InsideDiameter, Wall, FlawDepth, Roughness, PressureFrom, PressureTo };
+    // Upstream and Downstream: the pressures a flow runs between, which may stand level (no
+    // flow) or rise where the line falls; a flow they drive is above zero wherever they drop.
+    enum class Role { None, OutsideDiameter, InsideDiameter, Wall, FlawDepth, Roughness, PressureFrom, PressureTo,
+                      Upstream, Downstream };
 
     Kind kind = Kind::None;
     // Metric units per working unit: a Metric entry is divided by it, a working result

@@ -182,11 +182,11 @@ UnitSystem CalculatorWindow::calculationUnits() const
 namespace {
 // A result inside the domain its row declares, or, where none is declared, of the sign and
 // floor its quantity brings: no negative wall, time or resistance, no pressure below absolute
-// zero. A zero of the method's rounding (-1e-12) counts as zero; where the quantity must be
-// above zero, a result its mask shows as zero or blank cannot be either.
-bool possibleResult(const BoxSpec &row, double shown, const QString &mask, UnitSystem units)
+// zero. A zero of the method's rounding (-1e-12) counts as zero; where the result must be
+// above zero (aboveZero), one its mask shows as zero or blank cannot be either.
+bool possibleResult(const BoxSpec &row, double shown, const QString &mask, UnitSystem units, bool aboveZero)
 {
-    if (row.mustBeAboveZero() && !ShowsNonZero(FormatMask(shown, mask)))
+    if (aboveZero && !ShowsNonZero(FormatMask(shown, mask)))
         return false;
     const Domain d = row.effectiveDomain();
     if (row.domain.kind != Domain::Kind::FromQuantity)
@@ -322,7 +322,8 @@ void CalculatorWindow::runCalculation(int which)
             checked::showable(r.value);
             // A result the physics cannot give (a negative wall or collapse pressure, a ring
             // deflected by its whole diameter) is a fault of the inputs, never a number to show.
-            if (const BoxSpec *row = spec_.box(r.box); row && !possibleResult(*row, r.value, r.mask, units))
+            if (const BoxSpec *row = spec_.box(r.box);
+                row && !possibleResult(*row, r.value, r.mask, units, mustShowAboveZero(spec_, *row, typed, units)))
                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         }
     } catch (const checked::NumericFault &fault) {

@@ -24,10 +24,13 @@ constexpr Quantity flowAsTyped = quantity::sameIn(Quantity::Kind::FlowRate);
 TransmissionRow lineRow(LineQuantity q)
 {
     switch (q) {
-    // No roles for the pressures: the elevation term lets a falling line carry gas against
-    // a higher downstream pressure, and equal pressures on a level line give a flow of zero.
-    case LineQuantity::UpstreamPressure: return {"upstreamPressure", quantity::gaugePressureMpa};
-    case LineQuantity::DownstreamPressure: return {"downstreamPressure", quantity::gaugePressureMpa};
+    // No drop is asked of the pressures: the elevation term lets a falling line carry gas
+    // against a higher downstream pressure, and equal pressures on a level line give a flow
+    // of zero. A drop still drives some flow.
+    case LineQuantity::UpstreamPressure:
+        return {"upstreamPressure", inRole(quantity::gaugePressureMpa, Quantity::Role::Upstream)};
+    case LineQuantity::DownstreamPressure:
+        return {"downstreamPressure", inRole(quantity::gaugePressureMpa, Quantity::Role::Downstream)};
     case LineQuantity::FlowRate: return {"flowRate", flowAsTyped};
     case LineQuantity::Diameter: return {"diameter", quantity::insideDiameterMm};
     }

@@ -196,8 +196,10 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
     const LineQuantity solved = solvedLineQuantity(unknown);
     const char *solvedEnglish = flow ? eq.flowMaskEnglish : pressure ? "#,###,###.0#" : "#######.00";
     const char *solvedMetric = flow ? eq.flowMaskMetric : pressure ? "#,###,###.00" : "#######.0";
-    boxes << result(12, lineCaption(t, solved, false), lineCaption(t, solved, true), lineColumn(solved), solvedEnglish,
-                    solvedMetric)
+    BoxSpec solvedRow = result(12, lineCaption(t, solved, false), lineCaption(t, solved, true), lineColumn(solved),
+                               solvedEnglish, solvedMetric);
+    solvedRow.flowsOnDrop = flow;
+    boxes << solvedRow
           << result(13, QStringLiteral("Transmission factor"), QStringLiteral("Transmission factor"),
                     QStringLiteral("transmission_factor"), flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0")
           << result(14, QStringLiteral("Velocity [ft/sec]"), QStringLiteral("Velocity [m/sec]"), QStringLiteral("velocity"),

@@ -79,18 +79,18 @@ QList<BoxSpec> shortBoxes(const ShortFlowForms &forms, GasFlowUnknown unknown)
         b.quantity = q.row.quantity;
         if (b.result) {
             b.id = QStringLiteral("solved");
+            b.flowsOnDrop = unknown == GasFlowUnknown::FlowRate;
         } else {
             b.id = QLatin1String(q.row.id);
             if (b.id.endsWith(QLatin1String("Pressure")))
                 b.domain = gauge;
             // Sizing a line needs a drop from the upstream pressure to the downstream one;
-            // the flow form reads equal pressures as no flow, so its pair takes no roles.
-            if (unknown == GasFlowUnknown::Diameter) {
-                if (b.id == QLatin1String("upstreamPressure"))
-                    b.quantity = inRole(b.quantity, Quantity::Role::PressureFrom);
-                else if (b.id == QLatin1String("downstreamPressure"))
-                    b.quantity = inRole(b.quantity, Quantity::Role::PressureTo);
-            }
+            // the flow form reads equal pressures as no flow, and any drop as some flow.
+            const bool sizing = unknown == GasFlowUnknown::Diameter;
+            if (b.id == QLatin1String("upstreamPressure"))
+                b.quantity = inRole(b.quantity, sizing ? Quantity::Role::PressureFrom : Quantity::Role::Upstream);
+            else if (b.id == QLatin1String("downstreamPressure"))
+                b.quantity = inRole(b.quantity, sizing ? Quantity::Role::PressureTo : Quantity::Role::Downstream);
         }
     }
     const DefaultValue gravity = DefaultValue::number(0.6, QStringLiteral("0.00"));

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "calc/calculators.h"
+#include "description/agreement.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "framework/registry.h"
@@ -94,8 +95,13 @@ bool outOfRange(const MessageRecorder &m) { return m.lastText() == QLatin1String
 // What the window shows after a value was pressed, against what it should: `sound`, the
 // results of the sound inputs.
 QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder &messages, bool admitted,
-               const QStringList &sound)
+               const QStringList &sound, UnitSystem units)
 {
+    // The values the calculation read, as the boxes hold them now (a flow's drop).
+    QHash<int, double> typed;
+    for (int row : c.inputs)
+        if (const std::optional<double> v = w->box(row) ? ParseNumber(w->box(row)->text()) : std::nullopt)
+            typed.insert(row, *v);
     const QStringList shown = resultTexts(w, c);
     if (messages.beeps > 0 || !messages.messages.isEmpty()) {
         // A method's own message may keep what it found before it (a MAOP beside a failed
@@ -111,7 +117,7 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
         if (shown[i].isEmpty()) {
             // A small stress its mask shows as nothing is the method's; a blank wall or
             // diameter is none.
-            if (!sound.value(i).isEmpty() && b->mustBeAboveZero())
+            if (!sound.value(i).isEmpty() && mustShowAboveZero(w->spec(), *b, typed, units))
                 return QStringLiteral("result %1 left blank with no message").arg(b->index);
             continue;
         }
@@ -123,7 +129,7 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
         const Domain d = b->effectiveDomain();
         if ((d.kind == Domain::Kind::Positive || d.kind == Domain::Kind::NonNegative) && *v < 0)
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
-        if (b->mustBeAboveZero() && !ShowsNonZero(shown[i]))
+        if (mustShowAboveZero(w->spec(), *b, typed, units) && !ShowsNonZero(shown[i]))
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
     }
     return {};
@@ -300,7 +306,7 @@ private slots:
                     c.button->click();
                     const int floorRow = system == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
                     const double floorValue = floorRow >= 0 ? ParseNumber(sound.value(floorRow)).value_or(0) : 0;
-                    const QString f = judged(w, c, program.messages, d.admits(typed.toDouble(), system, floorValue), soundResults);
+                    const QString f = judged(w, c, program.messages, d.admits(typed.toDouble(), system, floorValue), soundResults, system);
                     if (!f.isEmpty())
                         faults << where + f;
                 }

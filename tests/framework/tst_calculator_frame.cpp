@@ -2052,6 +2052,10 @@ private slots:
         QTest::newRow("flow of zero") << "flow" << "#,##0.0" << "0.004" << "0.0";
         QTest::newRow("flow declared positive") << "positive flow" << "#,##0.0" << "0.004" << "";
         QTest::newRow("flow declared positive, shown") << "positive flow" << "#,##0.0" << "0.04" << "0.4";
+        // Box 0 the upstream pressure (10), box 1 the downstream one: a drop of 9.996 drives
+        // some flow, which 10 x 0.004 = 0.04 shown as "0.0" is not.
+        QTest::newRow("flow from a drop shown as zero") << "driven flow" << "#,##0.0" << "0.004" << "";
+        QTest::newRow("flow from a drop") << "driven flow" << "#,##0.0" << "0.04" << "0.4";
     }
     void resultsThatMustBeAboveZero()
     {
@@ -2065,6 +2069,11 @@ private slots:
         s.boxes[2].quantity = kind == QLatin1String("length") ? quantity::lengthM : quantity::standardFlowM3;
         if (kind == QLatin1String("positive flow"))
             s.boxes[2].domain = Domain::positive();
+        if (kind == QLatin1String("driven flow")) {
+            s.boxes[0].quantity = inRole(quantity::gaugePressureKpa, Quantity::Role::Upstream);
+            s.boxes[1].quantity = inRole(quantity::gaugePressureKpa, Quantity::Role::Downstream);
+            s.boxes[2].flowsOnDrop = true;
+        }
         s.formula = [](const FormulaInputs &in, UnitSystem) {
             return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
         };

@@ -273,6 +273,36 @@ private slots:
         QCOMPARE(text(w, "Text1(1)"), QStringLiteral("16.10"));
     }
 
+    // A pipe of the user's own that cannot be is checked as a typed one: picked, it computes
+    // nothing and says the values are out of range. A sound one computes.
+    void customPipesThatCannotBe_data()
+    {
+        QTest::addColumn<QVariant>("diameter");
+        QTest::addColumn<QVariant>("wall");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("sound pipe") << QVariant(7.0) << QVariant(0.3) << true;
+        // D/t = 7 / 3.5 = 2: no bore left.
+        QTest::newRow("wall of half the diameter") << QVariant(7.0) << QVariant(3.5) << false;
+        QTest::newRow("wall above the diameter") << QVariant(7.0) << QVariant(8.0) << false;
+        QTest::newRow("negative wall") << QVariant(7.0) << QVariant(-1.0) << false;
+        QTest::newRow("no diameter") << QVariant(0.0) << QVariant(0.3) << false;
+    }
+    void customPipesThatCannotBe()
+    {
+        QFETCH(QVariant, diameter);
+        QFETCH(QVariant, wall);
+        QFETCH(bool, sound);
+        TestProgram program;
+        addCustomPipe(program, 1, QStringLiteral("C 1"), diameter, wall);
+        CrossingWindow *w = openRailroad();
+        QVERIFY(userPick(listNamed(w, "APICombo1"), "C 1"));
+        QVERIFY(userPick(listNamed(w, "APICombo2"), entries(listNamed(w, "APICombo2")).value(0)));
+        program.messages.clear();
+        click(w, "Command2");
+        QCOMPARE(program.messages.lastText(), sound ? QString() : QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(result(w, 0).isEmpty(), !sound);
+    }
+
     // Without "Plexor.mdb" the picker says so once and lists nothing; the window computes.
     void missingReferenceDatabase()
     {

@@ -1312,6 +1312,8 @@ private slots:
         QTest::newRow("IGT downstream above upstream") << "English" << "frmIGTD" << QStringList{"50", "50", "60", "0.6", "5000"};
         // No flow asks for a pipe of no bore: a diameter of zero is no pipe to lay.
         QTest::newRow("IGT no flow") << "English" << "frmIGTD" << QStringList{"60", "0", "50", "0.6", "5000"};
+        // A drop of 10 psi along 1e308 ft drives a flow the mask shows as 0.0.
+        QTest::newRow("Mueller flow over 1e308 ft") << "English" << "frmMuellerHPQ" << QStringList{"100", "90", "4.026", "0.60", "1e308"};
         QTest::newRow("IGT no flow metric") << "Metric" << "frmIGTD" << QStringList{"400", "0", "350", "0.6", "2000"};
         QTest::newRow("Mueller LPD for no flow") << "English" << "frmMuellerLPD" << QStringList{"7", "0", "6", "0.60", "500"};
         QTest::newRow("Pittsburgh diameter, no flow") << "English" << "frmPittsburghD" << QStringList{"50", "0", "40", "0.6", "1000"};
@@ -2157,6 +2159,9 @@ private slots:
         change("AGA zero length", "frmAGAD", "9=0", "14.52");
         change("AGA zero diameter flow", "frmAGAD", "7=0", "14.52");
         change("AGA huge elevation", "frmAGAD", "11=1e308", "14.52");
+        // A drop along a line of 1e308 ft drives a flow too small to show: no flow is no answer
+        // where the pressures fall.
+        change("Panhandle A flow over 1e308 ft", "frmPanhandleAQ", "9=1e308");
         change("AGA negative huge elevation", "frmAGAD", "11=-1e308", "14.52");
         change("AGA negative gravity", "frmAGAD", "3=-0.6", "14.52");
         change("AGA huge pressure", "frmAGAD", "6=1e308", "14.52");
