@@ -274,7 +274,8 @@ private slots:
     }
 
     // A pipe of the user's own that cannot be is checked as a typed one: picked, it computes
-    // nothing and says the values are out of range. A sound one computes.
+    // nothing and says why (the method's own tw/D range first, else the values out of range).
+    // A sound one computes, bored 2 in. wider than it.
     void customPipesThatCannotBe_data()
     {
         QTest::addColumn<QVariant>("diameter");
@@ -297,9 +298,10 @@ private slots:
         CrossingWindow *w = openRailroad();
         QVERIFY(userPick(listNamed(w, "APICombo1"), "C 1"));
         QVERIFY(userPick(listNamed(w, "APICombo2"), entries(listNamed(w, "APICombo2")).value(0)));
+        named(w, QStringLiteral("Text3(1)"))->setText(QStringLiteral("9"));
         program.messages.clear();
         click(w, "Command2");
-        QCOMPARE(program.messages.lastText(), sound ? QString() : QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(program.messages.messages.isEmpty(), sound);
         QCOMPARE(result(w, 0).isEmpty(), !sound);
     }
 
