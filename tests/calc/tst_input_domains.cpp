@@ -68,6 +68,13 @@ QList<WindowCalculation> calculationsOf(CalculatorWindow *w)
     return all;
 }
 
+// The rows a calculation reads under the picks made now: the first one asks the window (a row
+// a pick leaves out is shown but not read), a further one reads its own.
+QList<int> rowsRead(CalculatorWindow *w, const WindowCalculation &c)
+{
+    return c.button == w->calculateButton() ? w->rowsCalculateReads() : c.inputs;
+}
+
 QString resultText(CalculatorWindow *w, int row)
 {
     if (QLineEdit *e = w->box(row))
@@ -282,10 +289,7 @@ private slots:
                 continue;
             }
             const QStringList soundResults = resultTexts(w, c);
-            // The rows the first calculation reads under the opening picks (a row a pick leaves
-            // out is shown but not read).
-            const QList<int> read = c.button == w->calculateButton() ? w->rowsCalculateReads() : c.inputs;
-            for (int row : read) {
+            for (int row : rowsRead(w, c)) {
                 if (!sound.contains(row))
                     continue;
                 const BoxSpec *b = w->spec().box(row);
@@ -332,7 +336,7 @@ private slots:
             const QHash<int, QString> sound = soundInputs(w, system);
             QString why;
             QHash<int, QString> read;
-            for (int row : c.button == w->calculateButton() ? w->rowsCalculateReads() : c.inputs)
+            for (int row : rowsRead(w, c))
                 if (sound.contains(row))
                     read.insert(row, sound.value(row));
             for (const auto &[name, changes] : pastBounds(w, read, system)) {
