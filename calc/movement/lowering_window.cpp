@@ -95,7 +95,10 @@ chart::Plot LoweringWindow::profilePlot(const QList<QPointF> &points) const
 // A flat line along the axis until the first calculation.
 void LoweringWindow::showPlaceholder()
 {
+    if (placeholderShown_ && !graph_->plot().horizontalLine && !graph_->plot().verticalLine)
+        return;
     graph_->setPlot(profilePlot({{float(-0.01), 0}, {50, 0}, {150, 0}, {350, 0}}));
+    placeholderShown_ = true;
 }
 
 QList<ResultValue> LoweringWindow::compute(const InputValues &in)
@@ -173,6 +176,7 @@ void LoweringWindow::showProfile(const std::vector<ProfileStation> &stations, do
         points << QPointF(float(metresIf(metric, stations[size_t(i)].x)), float(-metresIf(metric, stations[size_t(i)].y)));
     points << QPointF(float(metresIf(metric, trenchLengthFt)), 0);
     graph_->setPlot(profilePlot(points));
+    placeholderShown_ = false;
 }
 
 void LoweringWindow::clearResultBoxes()

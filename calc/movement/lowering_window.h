@@ -63,4 +63,6 @@ private:
     ProfileChart *graph_ = nullptr;
     // The profile of the calculation under way, shown once its results are.
     std::optional<std::pair<std::vector<ProfileStation>, double>> pending_;
+    // The empty profile stands already, unmarked: each key of an edit need not draw it again.
+    bool placeholderShown_ = false;
 };

@@ -17,17 +17,16 @@ inline void addEveryCalculatorInBothUnits(bool onlyWithReport = false)
     }
 }
 
-// The same for one group of the registry's windows (every groups-th, from the group-th on), so
-// that a registry-wide test runs as several programs side by side.
+// The same for one group of those rows (every groups-th, from the group-th on), so that a
+// registry-wide test runs as several programs side by side; a window's two units systems fall
+// in two groups, so that no group takes a slow window twice.
 inline void addCalculatorsOfGroupInBothUnits(int group, int groups)
 {
     QTest::addColumn<QString>("formId");
     QTest::addColumn<QString>("units");
     int i = 0;
-    for (const CalculatorSpec *s : CalculatorRegistry::instance().specs()) {
-        if (i++ % groups != group)
-            continue;
+    for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
         for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")})
-            QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + units)) << s->formId << units;
-    }
+            if (i++ % groups == group)
+                QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + units)) << s->formId << units;
 }
