@@ -503,7 +503,8 @@ void FlumeWindow::tractiveForce()
             const double stress = checked::showable(drainage::tractiveStress(*depth, *slope));
             textBox(Tractive)->setText(FormatMask(stress, QStringLiteral("#,###.##")));
         } catch (const checked::NumericFault &) {
-            showOutOfRangeMessage();
+            // Worked out as the engineer types: the "0" of a slope on its way to "0.0048" is no
+            // slope yet, so the stress stays empty without a word; Calculate judges the slope.
         }
     }
     inTractiveForce_ = false;

@@ -842,7 +842,8 @@ private slots:
 
     // The tractive stress follows every change of the design depth and the slope: 2 × 62.4 ×
     // 0.01 = 1.248.
-    // Clearing the depth beeps, a depth being typed does not; no slope yet gives its message.
+    // Clearing the depth beeps, a depth being typed does not; no slope yet gives its message;
+    // a slope that does not fall (yet) empties the stress without a word.
     void tractiveForce()
     {
         TestProgram program;
@@ -858,9 +859,17 @@ private slots:
         QCOMPARE(named(w, "Text15")->text(), QString());
         QVERIFY(program.messages.messages.isEmpty());
         named(w, "Text12(2)")->setText(QStringLiteral("-5"));
-        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QVERIFY(program.messages.messages.isEmpty());
         QCOMPARE(named(w, "Text15")->text(), QString());
-        program.messages.messages.clear();
+        // Typed key by key, every key stands: "0", "0.", "0.0", "0.00" are no slope yet, and
+        // 2 × 62.4 × 0.0048 = 0.599 at the last key.
+        QLineEdit *slope = named(w, "Text12(2)");
+        slope->setFocus();
+        slope->selectAll();
+        QTest::keyClicks(slope, QStringLiteral("0.0048"));
+        QCOMPARE(slope->text(), QStringLiteral("0.0048"));
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(named(w, "Text15")->text(), QStringLiteral(".6"));
         named(w, "Text12(2)")->setText(QStringLiteral("0.01"));
         QCOMPARE(named(w, "Text15")->text(), QStringLiteral("1.25"));
         named(w, "Text14")->clear();
