@@ -52,8 +52,6 @@ struct Domain {
         d.ceilingExcluded = true;
         return d;
     }
-    // At least the floor, in both units systems (a safety factor of 1 or more).
-    static Domain atLeast(double floor) { return between(floor, 1e300); }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
 

@@ -49,7 +49,7 @@ struct Quantity {
         MolarMass,             // molecular weight of a gas: above zero
         Compressibility,       // a gas compressibility factor Z: above zero
         HeatRatio,             // a specific heat ratio or isentropic exponent: above 1
-        SafetyFactor,          // above zero; at least 1 where the method requires it (the row's domain)
+        SafetyFactor,          // above zero
         Speed,                 // rotational speed: above zero
         Head,                  // a compressor's head: above zero
         Power,                 // horsepower, kilowatts: above zero
@@ -188,7 +188,6 @@ inline constexpr Quantity wallMm{K::Wall, U::MmPerIn};
 // A pipe's dimensions in inches (Metric: mm), by the role each plays against the others.
 inline constexpr Quantity outsideDiameterMm = inRole(diameterMm, R::OutsideDiameter);
 inline constexpr Quantity insideDiameterMm = inRole(diameterMm, R::InsideDiameter);
-inline constexpr Quantity flawDepthMm = inRole({K::Depth, U::MmPerIn}, R::FlawDepth);
 inline constexpr Quantity roughnessMm = inRole({K::Length, U::MmPerIn}, R::Roughness);
 inline constexpr Quantity outsideDiameterIn = inRole({K::Diameter}, R::OutsideDiameter);
 inline constexpr Quantity insideDiameterIn = inRole({K::Diameter}, R::InsideDiameter);
