@@ -8,10 +8,22 @@
 
 #include "description/calculator_description.h"
 
+// Each row of the values typed (by row index, in the given units system) that plays a role,
+// with its value in working units: every pipe dimension in inches, both pressures alike.
+template <typename Take>
+void eachRoleValue(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units, Take take)
+{
+    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
+        const BoxSpec *row = spec.box(it.key());
+        if (!row || row->result || row->quantity.agreesAs() == Quantity::Role::None)
+            continue;
+        take(*row, row->quantity.agreesAs(), row->quantity.working(it.value(), units));
+    }
+}
+
 // The row that disagrees with its pair (the wall, the bore, the flaw, the roughness, the
-// pressure fallen to), or -1 when the values as typed (by row index, in the given units
-// system) agree. A pair one of whose rows was not read (a step that leaves it out) has
-// nothing to agree with.
+// pressure fallen to), or -1 when the values as typed agree. A pair one of whose rows was not
+// read (a step that leaves it out) has nothing to agree with.
 inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
 {
     using R = Quantity::Role;
@@ -24,15 +36,10 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
     };
     QHash<QString, Pipe> pipes;
     std::optional<Value> from, to;
-    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
-        const BoxSpec *row = spec.box(it.key());
-        if (!row || row->result)
-            continue;
-        // Compared in working units: every pipe dimension in inches, both pressures alike.
-        const Value v{row->index, row->quantity.working(it.value(), units)};
-        Pipe &pipe = pipes[row->pipe];
-        switch (row->quantity.agreesAs()) {
-        case R::None: break;
+    eachRoleValue(spec, typed, units, [&](const BoxSpec &row, R role, double working) {
+        const Value v{row.index, working};
+        Pipe &pipe = pipes[row.pipe];
+        switch (role) {
         case R::OutsideDiameter: pipe.outside = v; break;
         case R::InsideDiameter: pipe.inside = v; break;
         case R::Wall: pipe.wall = v; break;
@@ -40,10 +47,11 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
         case R::Roughness: pipe.roughness = v; break;
         case R::PressureFrom: from = v; break;
         case R::PressureTo: to = v; break;
+        case R::None:
         case R::Upstream:
         case R::Downstream: break;
         }
-    }
+    });
     // The lesser row of a pair must stay below share x the greater.
     const auto below = [](const std::optional<Value> &lesser, const std::optional<Value> &greater, double share) {
         return !lesser || !greater || lesser->working < share * greater->working;
@@ -71,16 +79,12 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
 inline std::optional<double> pressureDrop(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
 {
     std::optional<double> upstream, downstream;
-    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
-        const BoxSpec *row = spec.box(it.key());
-        if (!row || row->result)
-            continue;
-        const Quantity &q = row->quantity;
-        if (q.role == Quantity::Role::Upstream)
-            upstream = q.working(it.value(), units);
-        else if (q.role == Quantity::Role::Downstream)
-            downstream = q.working(it.value(), units);
-    }
+    eachRoleValue(spec, typed, units, [&](const BoxSpec &, Quantity::Role role, double working) {
+        if (role == Quantity::Role::Upstream)
+            upstream = working;
+        else if (role == Quantity::Role::Downstream)
+            downstream = working;
+    });
     if (!upstream || !downstream)
         return std::nullopt;
     return *upstream - *downstream;

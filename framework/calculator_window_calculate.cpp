@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
