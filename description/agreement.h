@@ -21,14 +21,23 @@ void eachRoleValue(const CalculatorSpec &spec, const QHash<int, double> &typed, 
     }
 }
 
-// The row that disagrees with its pair (the wall, the bore, the flaw, the roughness, the
-// pressure fallen to), or -1 when the values as typed agree. A pair one of whose rows was not
-// read (a step that leaves it out) has nothing to agree with.
-inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
+// A value that plays a role, in working units (every pipe dimension in inches, both pressures
+// alike), by a key of its own (a row, a cell) and the pipe it belongs to.
+struct RoleValue {
+    int key = -1;
+    Quantity::Role role = Quantity::Role::None;
+    QString pipe;
+    double working = 0;
+};
+
+// The key of the value that disagrees with its pair (the wall, the bore, the flaw, the
+// roughness, the pressure fallen to), or -1 when the values agree. A pair one of whose values
+// was not given (a step that leaves it out) has nothing to agree with.
+inline int disagreeing(const QList<RoleValue> &values)
 {
     using R = Quantity::Role;
     struct Value {
-        int row = -1;
+        int key = -1;
         double working = 0;
     };
     struct Pipe {
@@ -36,10 +45,10 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
     };
     QHash<QString, Pipe> pipes;
     std::optional<Value> from, to;
-    eachRoleValue(spec, typed, units, [&](const BoxSpec &row, R role, double working) {
-        const Value v{row.index, working};
-        Pipe &pipe = pipes[row.pipe];
-        switch (role) {
+    for (const RoleValue &r : values) {
+        const Value v{r.key, r.working};
+        Pipe &pipe = pipes[r.pipe];
+        switch (r.role) {
         case R::OutsideDiameter: pipe.outside = v; break;
         case R::InsideDiameter: pipe.inside = v; break;
         case R::Wall: pipe.wall = v; break;
@@ -51,28 +60,38 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
         case R::Upstream:
         case R::Downstream: break;
         }
-    });
-    // The lesser row of a pair must stay below share x the greater.
+    }
+    // The lesser value of a pair must stay below share x the greater.
     const auto below = [](const std::optional<Value> &lesser, const std::optional<Value> &greater, double share) {
         return !lesser || !greater || lesser->working < share * greater->working;
     };
     for (const Pipe &p : pipes) {
         // D/t above 2: a wall of half the diameter leaves no bore.
         if (!below(p.wall, p.outside, 0.5))
-            return p.wall->row;
+            return p.wall->key;
         if (!below(p.inside, p.outside, 1))
-            return p.inside->row;
+            return p.inside->key;
         if (!below(p.flaw, p.wall, 1))
-            return p.flaw->row;
+            return p.flaw->key;
         // A roughness as tall as the bore has no meaning: the bore is the inside diameter
         // where one is given.
         if (!below(p.roughness, p.inside ? p.inside : p.outside, 1))
-            return p.roughness->row;
+            return p.roughness->key;
     }
     // Gas flows from the higher pressure to the lower; a blowdown ends below where it starts.
     if (!below(to, from, 1))
-        return to->row;
+        return to->key;
     return -1;
+}
+
+// The row of the values typed (by row index) that disagrees with its pair, or -1.
+inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
+{
+    QList<RoleValue> values;
+    eachRoleValue(spec, typed, units, [&values](const BoxSpec &row, Quantity::Role role, double working) {
+        values << RoleValue{row.index, role, row.pipe, working};
+    });
+    return disagreeing(values);
 }
 
 // The drop from the Upstream row to the Downstream row in working units, where both were read.

@@ -1,6 +1,7 @@
 #pragma once
 // What a calculator supplies to the common window, report, save and restore:
 // a description the framework reads, so those rules are written once.
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -57,6 +58,12 @@ struct RangeCheck {
     bool refusesNonNumber = false;
 
     bool active() const { return !englishMessage.isEmpty(); }
+    // A working value inside the range, its ends moved by the rows they follow.
+    bool admits(double value, const QHash<int, double> &working) const
+    {
+        return value >= low + (lowRow >= 0 ? working.value(lowRow) : 0)
+               && value <= high + (highRow >= 0 ? working.value(highRow) : 0);
+    }
     const QString &message(UnitSystem units) const
     {
         return units == UnitSystem::Metric && !metricMessage.isEmpty() ? metricMessage : englishMessage;
@@ -466,6 +473,10 @@ struct Calculation {
     QList<int> inputs;   // NumericInputCheck order
     QList<int> results;  // written on success, emptied by a fault or an edit of an input
     Formula formula;
+    // Worked out as the engineer types (a stress, a compressibility): no button, every edit
+    // of an input works it again; while an input holds no number the method can take, its
+    // results stand empty and nothing is said. Calculate gives the messages.
+    bool asTyped = false;
 };
 
 // A check that compares inputs already read (a wall against its diameter): the number
@@ -778,6 +789,9 @@ struct CalculatorSpec {
     // calculation reads (a factor kept for the report, a list that writes a box) empties no
     // results, and a FillRows pick that changes a row's text is an edit of that row.
     bool resultsFollowReadRowsOnly = false;
+    // Rows Calculate copies into its inputs as it starts (the storm's runoff into the lining's
+    // storm flow): an edit of one, result box or not, is an edit of Calculate's inputs.
+    QList<int> copiedAtCalculate;
 
     // Where the header, frames, components and buttons stand, as the design draws them;
     // empty: the common arrangement (inputs at the left, results and buttons at the right).

@@ -3,6 +3,7 @@
 // description gives them. Reading an input the window did not read is a fault of the
 // calculator's description (raised as UnreadInput in every build), never a silent 0.
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <stdexcept>
@@ -28,14 +29,18 @@ public:
         const auto it = byId_.constFind(id);
         if (it == byId_.constEnd())
             throw UnreadInput(QStringLiteral("input \"%1\" was not read").arg(id));
+        used_.insert(id);
         return *it;
     }
+    // Whether the method took the value (an input it reads only where one was typed).
+    bool used(const QString &id) const { return used_.contains(id); }
     // The picked entry of a list or option group; a check box's state.
     int picked(const QString &id) const { return int((*this)[id]); }
     bool checked(const QString &id) const { return (*this)[id] != 0; }
 
 private:
     QHash<QString, double> byId_;
+    mutable QSet<QString> used_;
 };
 
 class FormulaResults {

@@ -194,8 +194,6 @@ bool CalculatorWindow::isResultControl(const QWidget *control) const
 
 void CalculatorWindow::userEdited(QWidget *input)
 {
-    if (isResultControl(input))
-        return;
     int edited = -1;
     for (auto it = boxes_.constBegin(); it != boxes_.constEnd() && edited < 0; ++it)
         if (it.value() == input)
@@ -203,17 +201,28 @@ void CalculatorWindow::userEdited(QWidget *input)
     for (auto it = picks_.constBegin(); it != picks_.constEnd() && edited < 0; ++it)
         if (it.value() == input)
             edited = it.key();
+    if (edited >= 0 && spec_.copiedAtCalculate.contains(edited)) {
+        clearResultBoxes();
+        return;
+    }
+    if (isResultControl(input))
+        return;
     // A box only another calculation reads leaves the first calculation's results alone.
     bool onlyOthers = edited >= 0 && !spec_.inputOrder.contains(edited);
     bool readByOther = false;
+    QList<int> workedAgain;
     for (int c = 0; c < spec_.calculations.size(); ++c) {
         if (edited >= 0 && spec_.calculations.at(c).inputs.contains(edited)) {
             emptyResultsOf(c);
             readByOther = true;
+            if (spec_.calculations.at(c).asTyped)
+                workedAgain << c;
         }
     }
     if (spec_.resultsFollowReadRowsOnly ? spec_.inputOrder.contains(edited) : !(onlyOthers && readByOther))
         clearResultBoxes();
+    for (int c : workedAgain)
+        workOutAsTyped(c);
 }
 
 bool CalculatorWindow::writingItself() const { return ProgramWrite::active(this); }

@@ -143,8 +143,10 @@ public:
     // calculation's results are emptied), the component's own writes are not.
     bool writeRow(const QString &id, const QString &text, bool usersPick);
 
-    // The boxes Calculate reads under the picks made now, in its order.
+    // The boxes Calculate asks for under the picks made now, in its order; then those it reads
+    // where they hold a number.
     QList<int> rowsCalculateReads() const { return checkOrder(); }
+    QList<int> rowsReadWhereNumbers() const;
 
     // The units the boxes are read and the results shown in: the units system's, unless
     // the window lets the user choose or works in one system only. Embedded pick lists
@@ -256,6 +258,12 @@ private:
     void writeResults(const QList<ResultValue> &results);
     // Runs the first calculation (-1) or a further one of the description.
     void runCalculation(int which);
+    // A calculation worked out as the engineer types: its results where every input it reads
+    // is a number inside its domain and the method gives a result it can show, else none.
+    void workOutAsTyped(int which);
+    // What one calculation wrote into the inputs of another is an edit of that other one.
+    void emptyCalculationsReading(const QList<ResultValue> &written, int writer);
+    QHash<int, double> optionalInputs(const InputValues &taken) const;
     // A pick of the user: the description's reactions, then rowPicked().
     void picked(int index);
     void showApplyingRows();

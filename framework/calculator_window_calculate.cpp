@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -112,14 +113,9 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
         working.insert(index, w);
         values->set(index, row ? row->id : QString(), w);
         // The method's own range, checked before the next box is read.
-        if (row && row->range.active()) {
-            const RangeCheck &r = row->range;
-            const double low = r.low + (r.lowRow >= 0 ? working.value(r.lowRow) : 0);
-            const double high = r.high + (r.highRow >= 0 ? working.value(r.highRow) : 0);
-            if (!(w >= low && w <= high)) {
-                refuseRange(*row, e);
-                return false;
-            }
+        if (row && row->range.active() && !row->range.admits(w, working)) {
+            refuseRange(*row, e);
+            return false;
         }
     }
     // The picks are known before the checks that run after the last row (a size picked
@@ -199,6 +195,21 @@ bool possibleResult(const BoxSpec &row, double shown, const QString &mask, UnitS
     case Domain::Kind::Fraction:
     case Domain::Kind::Between: return shown > (units == UnitSystem::Metric && d.kind == Domain::Kind::Between ? d.metricFloor : d.englishFloor) - 1e-9;
     default: return true;
+    }
+}
+
+// A result the physics cannot give (a negative wall or collapse pressure, a ring deflected by
+// its whole diameter) is a fault of the inputs, never a number to show.
+void requirePossible(const CalculatorSpec &spec, const QList<ResultValue> &results, const QHash<int, double> &typed,
+                     UnitSystem units)
+{
+    for (const ResultValue &r : results) {
+        if (r.isText)
+            continue;
+        checked::showable(r.value);
+        if (const BoxSpec *row = spec.box(r.box);
+            row && !possibleResult(*row, r.value, r.mask, units, mustShowAboveZero(spec, *row, typed, units)))
+            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
     }
 }
 } // namespace
@@ -314,17 +325,12 @@ void CalculatorWindow::runCalculation(int which)
             emit inputsAccepted();
             results = compute(inputs);
             emit computed();
-        }
-        for (const ResultValue &r : results) {
-            if (r.isText)
-                continue;
-            checked::showable(r.value);
-            // A result the physics cannot give (a negative wall or collapse pressure, a ring
-            // deflected by its whole diameter) is a fault of the inputs, never a number to show.
-            if (const BoxSpec *row = spec_.box(r.box);
-                row && !possibleResult(*row, r.value, r.mask, units, mustShowAboveZero(spec_, *row, typed, units)))
+            // An input read only where it holds a number lies in its domain too, where the
+            // method took it; the method's own messages for it come first.
+            if (!insideDomains(optionalInputs(inputs), units))
                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         }
+        requirePossible(spec_, results, typed, units);
     } catch (const checked::NumericFault &fault) {
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
@@ -347,17 +353,7 @@ void CalculatorWindow::runCalculation(int which)
         return;
     }
     writeResults(results);
-    // What one calculation writes into the inputs of another is an edit of that other one.
-    for (int c = -1; c < spec_.calculations.size(); ++c) {
-        if (c == which)
-            continue;
-        const QList<int> &read = c < 0 ? spec_.inputOrder : spec_.calculations.at(c).inputs;
-        for (const ResultValue &r : results)
-            if (read.contains(r.box)) {
-                emptyResultsOf(c);
-                break;
-            }
-    }
+    emptyCalculationsReading(results, which);
     if (!other) {
         lockResultsPage(false);
         if (pages_ && spec_.pageAfterCalculation >= 0) {
@@ -366,6 +362,86 @@ void CalculatorWindow::runCalculation(int which)
         }
         calculationEnded();
     }
+}
+
+// The inputs Calculate reads only where they hold a number (a storm flow copied in): not
+// asked for, applying under the picks made, in the engineer's reach (not the wet data of a
+// dry analysis); a box another calculation reads is that one's.
+QList<int> CalculatorWindow::rowsReadWhereNumbers() const
+{
+    QList<int> rows;
+    for (const BoxSpec &b : spec_.boxes) {
+        if (b.result || b.id.isEmpty() || b.rowKind != RowKind::Value || spec_.inputOrder.contains(b.index)
+            || !rowApplies(b.index))
+            continue;
+        if (std::any_of(spec_.calculations.begin(), spec_.calculations.end(),
+                        [&b](const Calculation &c) { return c.inputs.contains(b.index); }))
+            continue;
+        if (QLineEdit *e = textBox(b.index); e && e->isEnabled())
+            rows << b.index;
+    }
+    return rows;
+}
+
+QHash<int, double> CalculatorWindow::optionalInputs(const InputValues &taken) const
+{
+    QHash<int, double> typed;
+    for (int row : rowsReadWhereNumbers())
+        if (const std::optional<double> v = ParseNumber(textBox(row)->text()); v && taken.used(spec_.box(row)->id))
+            typed.insert(row, *v);
+    return typed;
+}
+
+void CalculatorWindow::emptyCalculationsReading(const QList<ResultValue> &written, int writer)
+{
+    for (int c = -1; c < spec_.calculations.size(); ++c) {
+        if (c == writer)
+            continue;
+        const QList<int> &read = c < 0 ? spec_.inputOrder : spec_.calculations.at(c).inputs;
+        for (const ResultValue &r : written)
+            if (read.contains(r.box) || (c < 0 && spec_.copiedAtCalculate.contains(r.box))) {
+                emptyResultsOf(c);
+                break;
+            }
+    }
+}
+
+void CalculatorWindow::workOutAsTyped(int which)
+{
+    const ProgramWrite own(this);
+    const Calculation &c = spec_.calculations.at(which);
+    emptyResultsOf(which);
+    const UnitSystem units = calculationUnits();
+    InputValues inputs;
+    QHash<int, double> typed;
+    QHash<int, double> working;
+    readPicks(&inputs);
+    for (int index : c.inputs) {
+        const BoxSpec *row = spec_.box(index);
+        QLineEdit *e = textBox(index);
+        const std::optional<double> v = e ? ParseNumber(e->text()) : std::nullopt;
+        if (!row || !v)
+            return;
+        const double w = row->quantity.working(*v, units);
+        if (row->range.active() && !row->range.admits(w, working))
+            return;
+        typed.insert(index, *v);
+        working.insert(index, w);
+        inputs.set(index, row->id, w);
+    }
+    if (!insideDomains(typed, units) || disagreeingRow(spec_, typed, units) >= 0)
+        return;
+    QList<ResultValue> results;
+    try {
+        results = shownFormula(c.formula, inputs, units);
+        requirePossible(spec_, results, typed, units);
+    } catch (const checked::NumericFault &) {
+        return;
+    } catch (const CalculatorMessage &) {
+        return;
+    }
+    writeResults(results);
+    emptyCalculationsReading(results, which);
 }
 
 void CalculatorWindow::writeResults(const QList<ResultValue> &results)

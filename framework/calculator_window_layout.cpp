@@ -446,6 +446,8 @@ void CalculatorWindow::buildLayout()
         buttons_.insert(b->objectName(), b);
     for (int c = 0; c < spec_.calculations.size(); ++c) {
         const Calculation &calc = spec_.calculations.at(c);
+        if (calc.asTyped)
+            continue;
         auto *b = new QPushButton(calc.caption, this);
         b->setObjectName(calc.button);
         buttons_.insert(calc.button, b);

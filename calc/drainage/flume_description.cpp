@@ -496,10 +496,23 @@ CalculatorSpec makeFlume()
             .set(QStringLiteral("tenYear"), r.tenYear)
             .setText(QStringLiteral("stormFlow"), FormatMask(r.tenYear, QStringLiteral("#,##0.#")));
     };
-    s.calculations = {n, full, rational};
-    // The design depth of the tractive force and the runoff boxes are read by no
-    // calculation here: typing them leaves every result.
+    // The HEC 15 tractive force, worked out as the design depth or the slope is typed. A
+    // channel that does not fall, or a depth below its bottom, has no stress yet.
+    Calculation tractive;
+    tractive.inputs = {DesignDepth, Slope};
+    tractive.results = {Tractive};
+    tractive.asTyped = true;
+    tractive.formula = [](const FormulaInputs &in, UnitSystem) {
+        if (!(in["slope"] > 0))
+            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+        return FormulaResults().set(QStringLiteral("tractive"), drainage::tractiveStress(in["designDepth"], in["slope"]));
+    };
+    s.calculations = {n, full, rational, tractive};
+    // The design depth is the tractive force's alone and the runoff boxes are the runoff
+    // page's results: typing them leaves the lining's results.
     s.resultsFollowReadRowsOnly = true;
+    // The lining designs for the storm's runoff as the runoff page shows it, typed or found.
+    s.copiedAtCalculate = {TwoYearRunoff, TenYearRunoff};
     QList<QStringList> basics{{QStringLiteral("0.02")}, {QStringLiteral("0.024")}, {QStringLiteral("0.025")},
                               {QStringLiteral("0.028")}};
     // The third variation has no single value: the window asks for one (its own reaction).

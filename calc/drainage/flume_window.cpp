@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,17 +103,7 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     // The storm picked names the flow box and fills it with its peak runoff, empty or not.
     for (int o : {0, 1})
         connect(option(StormOption, o), &QAbstractButton::clicked, this, [this] { copyStormFlow(); });
-    connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { tractiveForce(); });
-    // The stress belongs to the slope too: worked again from a new slope where both are
-    // numbers, else emptied without a word while the slope is being typed.
-    connect(textBox(Slope), &QLineEdit::textChanged, this, [this] {
-        if (writingItself())
-            return;
-        if (ParseNumber(textBox(Slope)->text()) && ParseNumber(textBox(DesignDepth)->text()))
-            tractiveForce();
-        else
-            textBox(Tractive)->clear();
-    });
+    connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { askForTractiveInputs(); });
 
     buildRunoffGrid();
     buildReferenceTable();
@@ -148,12 +139,6 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     connect(buttonNamed(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { keepSubtotal(); });
     // The flow conditions are worked out before the lining's boxes are read.
     connect(calculateButton(), &QPushButton::clicked, this, [this] { keepFlowConditions(); });
-    // A new 10-year runoff is a new storm flow for the lining: its design no longer holds.
-    connect(buttonNamed(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] {
-        const QString tenYear = textBox(TenYearRunoff)->text();
-        if (!tenYear.isEmpty() && textBox(StormFlow)->text() == tenYear)
-            clearResultBoxes();
-    });
 }
 
 void FlumeWindow::buildRunoffGrid()
@@ -474,40 +459,27 @@ void FlumeWindow::rowPicked(int index)
         textBox(Vegetation)->setFocus();
 }
 
-void FlumeWindow::tractiveForce()
+// A change of the design depth asks for what its stress lacks: a slope, or a depth that is a
+// number. The stress itself is worked out as the depth or the slope is typed.
+void FlumeWindow::askForTractiveInputs()
 {
     // Emptying the depth box below is a change of it too; a restore writes the stress itself.
     if (inTractiveForce_ || writingItself())
         return;
     inTractiveForce_ = true;
-    textBox(Tractive)->clear();
-    const std::optional<double> slope = ParseNumber(textBox(Slope)->text());
-    const std::optional<double> depth = ParseNumber(textBox(DesignDepth)->text());
-    if (!slope) {
+    const auto done = qScopeGuard([this] { inTractiveForce_ = false; });
+    if (!ParseNumber(textBox(Slope)->text())) {
         platform::beep();
         textBox(Slope)->clear();
         platform::showMessage(QStringLiteral("Data for Channel Slope is missing!"), platform::Icon::Exclamation,
                               QStringLiteral("Vuzarizo Plexor"));
         textBox(Slope)->setFocus();
-    } else if (!depth && StartsNumber(textBox(DesignDepth)->text())) {
-        // The depth is still being typed ("-" of a depth below the bottom): no stress yet.
-    } else if (!depth) {
+    } else if (const QString depth = textBox(DesignDepth)->text(); !ParseNumber(depth) && !StartsNumber(depth)) {
+        // "-" of a depth below the bottom is still being typed: no stress yet, nothing said.
         platform::beep();
         textBox(DesignDepth)->clear();
         textBox(DesignDepth)->setFocus();
-    } else {
-        try {
-            // A depth below the channel's bottom, or a channel that does not fall, has no stress.
-            if (*depth < 0 || !(*slope > 0))
-                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-            const double stress = checked::showable(drainage::tractiveStress(*depth, *slope));
-            textBox(Tractive)->setText(FormatMask(stress, QStringLiteral("#,###.##")));
-        } catch (const checked::NumericFault &) {
-            // Worked out as the engineer types: the "0" of a slope on its way to "0.0048" is no
-            // slope yet, so the stress stays empty without a word; Calculate judges the slope.
-        }
     }
-    inTractiveForce_ = false;
 }
 
 void FlumeWindow::copyStormFlow()

@@ -38,8 +38,8 @@ private:
     void keepFlowConditions();
     // A grid cell of a stored column ("c_3": row 3, the coefficients), or none.
     QTableWidgetItem *gridCell(const QString &column) const;
-    // The tractive shear stress, on every change of the design depth.
-    void tractiveForce();
+    // The tractive force's own requests, on every change of the design depth.
+    void askForTractiveInputs();
 
     // The runoff grid under its column labels in its slot, its totals on their line under it.
     void buildRunoffGrid();

@@ -1,6 +1,7 @@
 #include "calc/releases/ostrevo_window.h"
 
 #include <QFile>
+#include <array>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include "calc/releases/ostrevo_blowdown.h"
 #include "math/checked.h"
 #include "calc/releases/release_descriptions.h"
+#include "description/agreement.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/results_grid.h"
@@ -24,6 +26,9 @@ constexpr int SectionRows = 10;
 constexpr int ResultRows = 25;
 constexpr int LengthUnitRow = 8;
 constexpr double FeetPerMile = 5280;
+// What each column of a section measures: its length, its pipe's outside diameter and wall.
+constexpr std::array<Quantity, 3> SectionColumns{Quantity{Quantity::Kind::Length}, quantity::outsideDiameterIn,
+                                                 Quantity{Quantity::Kind::Wall}};
 
 const QChar Squared(0xB2);
 const QChar Cube(0xB3);
@@ -363,9 +368,15 @@ QList<ResultValue> OstrevoWindow::compute(const InputValues &in)
         }
         if (!filled)
             continue;
-        // A section's length, diameter and wall are above zero, like the boxes', and a wall
-        // of half the outside diameter or more leaves no bore to hold gas.
-        if (!(v[0] > 0 && v[1] > 0 && v[2] > 0 && 2 * v[2] < v[1]))
+        // A section's length, diameter and wall lie in their domains as the boxes' do, and
+        // its wall agrees with its diameter as every pipe's must.
+        QList<RoleValue> pipe;
+        for (size_t c = 0; c < 3; ++c) {
+            if (!Domain::of(SectionColumns[c]).admits(v[c], UnitSystem::English))
+                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+            pipe << RoleValue{int(c), SectionColumns[c].agreesAs(), {}, v[c]};
+        }
+        if (disagreeing(pipe) >= 0)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         o.sections.push_back({checked::finite(v[0] * sectionUnit), v[1], v[2]});
     }

@@ -190,6 +190,19 @@ CalculatorSpec makeHotTap()
     };
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     s.resultBoxes = {HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter};
+    // The compressibility follows the pressure, temperature and gravity as they are typed; an
+    // estimate that cannot be formed leaves the factor empty, and "Size" then asks for it. The
+    // factor is an input of "Size": a new estimate empties its results.
+    Calculation compressibility;
+    compressibility.inputs = {HotTapPressure, HotTapTemperature, HotTapGravity};
+    compressibility.results = {HotTapZ};
+    compressibility.asTyped = true;
+    compressibility.formula = [](const FormulaInputs &in, UnitSystem units) {
+        const double z = hotTapCompressibility(units, in[QStringLiteral("pressure")], in[QStringLiteral("temperature")],
+                                               in[QStringLiteral("gravity")]);
+        return FormulaResults().setText(QStringLiteral("z"), FormatMask(z, QStringLiteral("0.0000")));
+    };
+    s.calculations = {compressibility};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     // The hole-cutter reference: the diameter a nominal branch size is tapped with, in
     // inches in both units systems. It stands apart from the sizing, as a result of its own:
@@ -311,11 +324,9 @@ void HotTapWindow::openLists()
     }
 }
 
-// The compressibility follows the pressure, temperature and gravity as they are typed: a
-// number still being typed ("-" of -20 °F) stands as it is with the factor empty; else a
-// pressure that is no number is emptied silently, a temperature or gravity that is none is
-// refused with a beep; an estimate that cannot be formed leaves the factor empty, and
-// "Size" then asks for it.
+// A box the compressibility reads that holds no number: a number still being typed ("-" of
+// -20 °F) stands as it is; else a pressure is emptied silently, a temperature or gravity is
+// refused with a beep.
 void HotTapWindow::followCompressibility()
 {
     if (following_)
@@ -325,35 +336,18 @@ void HotTapWindow::followCompressibility()
     QLineEdit *p = box(HotTapPressure);
     QLineEdit *t = box(HotTapTemperature);
     QLineEdit *g = box(HotTapGravity);
-    if (StartsNumber(p->text()) || StartsNumber(t->text()) || StartsNumber(g->text())) {
-        box(HotTapZ)->clear();
+    if (StartsNumber(p->text()) || StartsNumber(t->text()) || StartsNumber(g->text()))
         return;
-    }
-    const std::optional<double> pressure = ParseNumber(p->text());
-    if (!pressure) {
+    if (!ParseNumber(p->text())) {
         p->clear();
-        return;
-    }
-    const std::optional<double> temperature = ParseNumber(t->text());
-    if (!temperature) {
+    } else if (!ParseNumber(t->text())) {
         platform::beep();
         t->clear();
-        return;
-    }
-    const std::optional<double> gravity = ParseNumber(g->text());
-    if (!gravity) {
+    } else if (!ParseNumber(g->text())) {
         platform::beep();
         g->clear();
         g->setFocus();
-        return;
     }
-    QString z;
-    try {
-        z = FormatMask(hotTapCompressibility(program().units(), *pressure, *temperature, *gravity),
-                       QStringLiteral("0.0000"));
-    } catch (const checked::NumericFault &) {
-    }
-    box(HotTapZ)->setText(z);
 }
 
 } // namespace stations

@@ -1,5 +1,5 @@
 #pragma once
-// Stays a class: Z follows the pressure, temperature and gravity as typed, and the Metric window empties its unit list.
+// Stays a class: a pressure, temperature or gravity that is no number is refused as it is typed, and the Metric window empties its unit list.
 // The hot tap sizing window: the orifice, tap diameter and branch velocity of a hot tap,
 // with the gas list, the hole-cutter reference and the orifice coefficient list.
 #include "description/calculator_description.h"

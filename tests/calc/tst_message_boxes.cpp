@@ -154,7 +154,9 @@ private slots:
             w->save(); // the button's own reaction, wherever the window shows the button
         }
         // A window of one calculation lists its inputs in its input order.
+        // One worked out as it is typed has no button and says nothing.
         QList<Calculation> calculations = w->spec().calculations;
+        calculations.removeIf([](const Calculation &c) { return c.asTyped; });
         if (calculations.isEmpty())
             calculations << Calculation{QString(), QString(), QString(), w->spec().inputOrder, {}, {}};
         // Calculate with its inputs emptied, then all negative, then ones but for a negative

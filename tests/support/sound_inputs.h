@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/calculator_window.h"
@@ -139,6 +140,23 @@ inline const QHash<QString, QStringList> &soundOverrides()
         {"frmVuzarizoRuptureAnalysis", {"0=24", "1=1000", "2=3"}},
         // An empty pipe (no product) weighted by 1 ft3 of concrete per weight.
         {"frmBuoyancyAndConcreteWeights", {"2=14", "3=0", "4=1"}},
+        // A 6.625 in. branch of 0.28 in. wall on the typical header.
+        {"frmReinforcement", {"8=6.625", "9=0.28"}},
+        // The lining designs for a 10-year runoff of 20 ft3/sec typed on the runoff page.
+        {"frmFlumeDesign", {"77=20"}},
+    };
+    return o;
+}
+
+// Windows whose rows do not convert (the method converts its Metric entries itself), as
+// "row=text" pairs typed as they stand in Metric.
+inline const QHash<QString, QStringList> &metricOverrides()
+{
+    static const QHash<QString, QStringList> o{
+        // A 168.3 mm branch of 7.1 mm wall on a 323.9 mm header of 9.5 mm wall at 3,500 kPa,
+        // a pad of 9.5 mm (the code asks for more than 6.35 mm), steel of 241 MPa.
+        {"frmReinforcement", {"1=3500", "4=323.9", "5=9.5", "6=241", "8=168.3", "9=7.1", "10=241", "22=9.5", "24=310",
+                              "25=241"}},
     };
     return o;
 }
@@ -162,7 +180,7 @@ inline bool editable(CalculatorWindow *w, int row)
 inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
 {
     QHash<int, QString> texts;
-    QList<int> read = w->spec().inputOrder;
+    QList<int> read = w->spec().inputOrder + w->rowsReadWhereNumbers();
     for (const Calculation &c : w->spec().calculations)
         read << c.inputs;
     for (int row : read) {
@@ -187,13 +205,24 @@ inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
         const double english = pair.section(QLatin1Char('='), 1).toDouble();
         texts.insert(row, QString::number(q.shown(q.working(english, UnitSystem::English), units), 'g', 6));
     }
+    if (units == UnitSystem::Metric)
+        for (const QString &pair : metricOverrides().value(w->spec().formId))
+            texts.insert(pair.section(QLatin1Char('='), 0, 0).toInt(), pair.section(QLatin1Char('='), 1));
     return texts;
+}
+
+// The rows in the order of the window's rows, as an engineer fills a window from the top.
+inline QList<int> inRowOrder(const QHash<int, QString> &texts)
+{
+    QList<int> rows = texts.keys();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 inline void typeSound(CalculatorWindow *w, const QHash<int, QString> &texts)
 {
-    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
-        w->box(it.key())->setText(it.value());
+    for (int row : inRowOrder(texts))
+        w->box(row)->setText(texts.value(row));
 }
 
 // A list that opens with no pick (a velocity to choose before the box fills) takes its first
@@ -213,14 +242,14 @@ inline void pickWhereNone(CalculatorWindow *w)
 // text selected first.
 inline void typeSoundByKeys(CalculatorWindow *w, const QHash<int, QString> &texts)
 {
-    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
-        QLineEdit *e = w->box(it.key());
+    for (int row : inRowOrder(texts)) {
+        QLineEdit *e = w->box(row);
         e->setFocus();
         e->selectAll();
-        if (it.value().isEmpty())
+        if (texts.value(row).isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);
         else
-            QTest::keyClicks(e, it.value());
+            QTest::keyClicks(e, texts.value(row));
     }
 }
 

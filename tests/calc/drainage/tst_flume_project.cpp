@@ -134,8 +134,9 @@ private slots:
     }
 
     // Every stored box comes back as typed: each holds a number of its own written the way
-    // its column's mask writes it (inputs first, since an edit of an input empties results
-    // that follow from it), and the reopened window shows the same texts.
+    // its column's mask writes it (inputs first, then the runoffs the lining copies in, since
+    // an edit of either empties results that follow from it), and the reopened window shows
+    // the same texts.
     void everyColumnRoundTrips()
     {
         TestProgram program;
@@ -143,11 +144,14 @@ private slots:
         QVERIFY(userPick(listNamed(w, QStringLiteral("Combo4")),
                          QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050")));
         QHash<QString, QString> typed;
-        for (const bool results : {false, true}) {
+        const auto pass = [w](const BoxSpec &b) {
+            return !b.result ? 0 : w->spec().copiedAtCalculate.contains(b.index) ? 1 : 2;
+        };
+        for (const int step : {0, 1, 2}) {
             int k = 0;
             for (const BoxSpec &b : w->spec().boxes) {
                 ++k;
-                if (b.column.isEmpty() || b.restoreMask.isEmpty() || b.result != results)
+                if (b.column.isEmpty() || b.restoreMask.isEmpty() || pass(b) != step)
                     continue;
                 QLineEdit *e = w->textBox(b.index);
                 QVERIFY2(e, qPrintable(b.column));

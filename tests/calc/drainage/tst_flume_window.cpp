@@ -325,6 +325,36 @@ private slots:
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), QString());
     }
 
+    // A runoff typed on the runoff page is the storm the lining designs for: typing it empties
+    // the lining's results; a negative one is out of range at Calculate, and one that is no
+    // number asks for the storm flows with no earlier lining result beside the message.
+    void typedRunoffEmptiesLining()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5",
+                      "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        const QStringList results{"Text13(1)", "Text13(6)", "Text13(7)", "Text13(11)", "Text13(12)"};
+        button(w, "Command4")->click();
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        w->pages()->setCurrentIndex(1);
+        named(w, "Text11(7)")->setText(QStringLiteral("-5"));
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+        QVERIFY(program.messages.messages.isEmpty());
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+        named(w, "Text11(7)")->setText(QStringLiteral("20"));
+        button(w, "Command4")->click();
+        QCOMPARE(named(w, "Text13(11)")->text(), QStringLiteral("5.02"));
+        named(w, "Text11(7)")->setText(QStringLiteral("x"));
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+        program.messages.clear();
+        button(w, "Command4")->click();
+        QVERIFY(program.messages.lastText().startsWith(QStringLiteral("To proceed Storm Flows must be determined!")));
+        QCOMPARE(texts(w, results), QStringList(results.size(), QString()));
+    }
+
     // A level channel never carries the flow: the search ends at its bound with the
     // out-of-range message and no lining result; the typed depth stays.
     void levelChannel()
