@@ -11,6 +11,8 @@
 // 100 is pushed past its bound, and must give a message and no result.
 //
 // The windows are split into groups that run as programs of their own, side by side.
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,6 +26,7 @@
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "framework/registry.h"
+#include "framework/results_grid.h"
 #include "tests/support/registry_rows.h"
 #include "tests/support/sound_inputs.h"
 #include "tests/support/test_main.h"
@@ -38,33 +41,41 @@ namespace {
 
 using namespace sound_inputs;
 
-// Why a window is left to tests of its own, or nullptr: it calculates in steps of its own
-// (pages of tables, runs that need a pick first) read through checks of its own, or its
-// typical values do not fit its units.
-const char *notCoveredBecause(const QString &formId, const QString &units)
-{
-    static const QStringList ownSteps{"frmAGA", "frmBlowdownOstrevo", "frmFlumeDesign", "frmReinforcement"};
-    if (ownSteps.contains(formId))
-        return "calculates in steps of its own";
-    if (formId == QLatin1String("frmBuoyancyAndConcreteWeights") && units == QLatin1String("Metric"))
-        return "its Metric pipe and weights are typed in units the typical values do not fit";
-    return nullptr;
-}
+// A cell of a results grid, from 1.
+struct GridCell {
+    ResultsGrid *grid = nullptr;
+    int row = 0;
+    int col = 0;
+};
 
-// One calculation of a window: its button, the boxes it reads and those it writes.
+// One calculation of a window: its button, the boxes it reads and those it writes; one that
+// writes no row shows its results in the window's results grids, in the cells that open empty.
 struct WindowCalculation {
     QString name;
     QPushButton *button = nullptr;
     QList<int> inputs;
     QList<int> results;
+    QList<GridCell> cells;
 };
+
+QList<GridCell> emptyGridCells(CalculatorWindow *w)
+{
+    QList<GridCell> cells;
+    for (ResultsGrid *g : w->findChildren<ResultsGrid *>())
+        for (int r = 1; r <= g->rows(); ++r)
+            for (int c = 1; c <= g->cols(); ++c)
+                if (g->cell(r, c).isEmpty())
+                    cells << GridCell{g, r, c};
+    return cells;
+}
 
 QList<WindowCalculation> calculationsOf(CalculatorWindow *w)
 {
-    QList<WindowCalculation> all{{QStringLiteral("Calculate"), w->calculateButton(), w->spec().inputOrder, w->spec().resultBoxes}};
+    QList<WindowCalculation> all{{QStringLiteral("Calculate"), w->calculateButton(), w->spec().inputOrder, w->spec().resultBoxes,
+                                  w->spec().resultBoxes.isEmpty() ? emptyGridCells(w) : QList<GridCell>{}}};
     for (const ::Calculation &c : w->spec().calculations)
         if (QPushButton *b = w->buttonNamed(c.button))
-            all << WindowCalculation{c.button, b, c.inputs, c.results};
+            all << WindowCalculation{c.button, b, c.inputs, c.results, {}};
     return all;
 }
 
@@ -72,7 +83,11 @@ QList<WindowCalculation> calculationsOf(CalculatorWindow *w)
 // a pick leaves out is shown but not read), a further one reads its own.
 QList<int> rowsRead(CalculatorWindow *w, const WindowCalculation &c)
 {
-    return c.button == w->calculateButton() ? w->rowsCalculateReads() : c.inputs;
+    if (c.button != w->calculateButton())
+        return c.inputs;
+    // A window that asks for no box (the gas mixture) reads each box where a number stands.
+    const QList<int> asked = w->rowsCalculateReads();
+    return asked.isEmpty() && !w->spec().inputsCheckedOnlyIn ? w->rowsReadWhereNumbers() : asked;
 }
 
 QString resultText(CalculatorWindow *w, int row)
@@ -84,11 +99,14 @@ QString resultText(CalculatorWindow *w, int row)
     return {};
 }
 
+// The texts of the calculation's result rows, then of its grid cells.
 QStringList resultTexts(CalculatorWindow *w, const WindowCalculation &c)
 {
     QStringList shown;
     for (int r : c.results)
         shown << resultText(w, r);
+    for (const GridCell &cell : c.cells)
+        shown << cell.grid->cell(cell.row, cell.col);
     return shown;
 }
 
@@ -119,7 +137,13 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
     }
     if (!admitted)
         return QStringLiteral("outside its domain, no message, results ") + shown.join(QLatin1Char('|'));
-    for (int i = 0; i < shown.size(); ++i) {
+    for (int i = int(c.results.size()); i < shown.size(); ++i) {
+        // A grid's number is judged by its size alone: no row says what it measures.
+        const std::optional<double> v = ParseNumber(shown[i]);
+        if (v && (!std::isfinite(*v) || std::abs(*v) >= 1e15))
+            return QStringLiteral("a grid shows %1").arg(shown[i]);
+    }
+    for (int i = 0; i < c.results.size(); ++i) {
         const BoxSpec *b = w->spec().box(c.results[i]);
         if (shown[i].isEmpty()) {
             // A small stress its mask shows as nothing is the method's; a blank wall or
@@ -235,6 +259,78 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
     return cases;
 }
 
+// Each input the calculation reads at each of `values`, over the sound inputs: the edit
+// empties its results, and Calculate gives a message and no result where the domain refuses
+// the value, or results that are possible (see judged).
+void pushEveryInput(CalculatorWindow *w, TestProgram &program, const WindowCalculation &c, const QHash<int, QString> &sound,
+                    UnitSystem system, const QStringList &values, const QString &picked, QStringList *faults)
+{
+    QString why;
+    // Under a pick other than the opening ones the method may refuse the typical values
+    // themselves (a blow-off wider than the typical line): nothing then to push.
+    if (!picked.isEmpty() && !pressSound(w, program, c, sound, &why))
+        return;
+    const QStringList soundResults = resultTexts(w, c);
+    for (int row : rowsRead(w, c)) {
+        if (!sound.contains(row))
+            continue;
+        const Domain d = w->spec().box(row)->effectiveDomain();
+        for (const QString &typed : values) {
+            if (!pressSound(w, program, c, sound, &why)) {
+                *faults << picked + why;
+                return;
+            }
+            program.messages.clear();
+            typeByKeys(w->box(row), typed);
+            const QString where = QStringLiteral("%1%2, Text1(%3) = %4: ").arg(picked, c.name).arg(row).arg(typed);
+            // The results belong to the inputs they were found from.
+            if (anyShown(resultTexts(w, c)))
+                *faults << where + QStringLiteral("results stayed after the edit ") + resultTexts(w, c).join(QLatin1Char('|'));
+            if (!program.messages.messages.isEmpty())
+                *faults << where + QStringLiteral("a message while typing: ") + program.messages.lastText();
+            program.messages.clear();
+            c.button->click();
+            const int floorRow = system == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
+            const double floorValue = floorRow >= 0 ? ParseNumber(sound.value(floorRow)).value_or(0) : 0;
+            const QString f = judged(w, c, program.messages, d.admits(typed.toDouble(), system, floorValue), soundResults, system);
+            if (!f.isEmpty())
+                *faults << where + f;
+        }
+    }
+}
+
+// Every entry of every list and option group in the engineer's reach that is not picked now,
+// as (row, entry).
+QList<QPair<int, int>> otherPicks(CalculatorWindow *w)
+{
+    QList<QPair<int, int>> picks;
+    for (const BoxSpec &b : w->spec().boxes) {
+        if (b.result)
+            continue;
+        if (QComboBox *l = b.rowKind == RowKind::List ? w->list(b.index) : nullptr; l && l->isEnabled() && !l->isHidden()) {
+            for (int i = 0; i < l->count(); ++i)
+                if (i != l->currentIndex())
+                    picks.append({b.index, i});
+        } else if (b.rowKind == RowKind::OptionGroup) {
+            for (int i = 0; i < b.items.size(); ++i)
+                if (QAbstractButton *o = w->option(b.index, i); o && o->isEnabled() && !o->isHidden() && !o->isChecked())
+                    picks.append({b.index, i});
+        }
+    }
+    return picks;
+}
+
+// The entry picked as the engineer picks it.
+void pick(CalculatorWindow *w, int row, int entry)
+{
+    if (QComboBox *l = w->list(row)) {
+        l->setCurrentIndex(entry);
+        emit l->activated(entry);
+    } else if (QAbstractButton *o = w->option(row, entry)) {
+        o->click();
+    }
+}
+
 } // namespace
 
 class TestInputDomains : public QObject {
@@ -270,14 +366,22 @@ private slots:
     {
         QFETCH(QString, formId);
         QFETCH(QString, units);
-        if (const char *why = notCoveredBecause(formId, units))
-            QSKIP(why);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
         const UnitSystem system = systemOf(units);
         QStringList faults;
         for (const WindowCalculation &c : calculationsOf(w)) {
             const QHash<int, QString> sound = soundInputs(w, system);
+            // A method of one units system opened under the other reads no box: Calculate
+            // refuses whatever is typed.
+            if (c.button == w->calculateButton() && w->spec().inputsCheckedOnlyIn && *w->spec().inputsCheckedOnlyIn != system) {
+                typeSoundByKeys(w, sound);
+                program.messages.clear();
+                c.button->click();
+                if (!outOfRange(program.messages) || anyShown(resultTexts(w, c)))
+                    faults << QStringLiteral("Calculate under the other units system: ") + program.messages.lastText();
+                continue;
+            }
             // Typed key by key, no box says anything before Calculate.
             program.messages.clear();
             typeSoundByKeys(w, sound);
@@ -288,31 +392,103 @@ private slots:
                 faults << why;
                 continue;
             }
-            const QStringList soundResults = resultTexts(w, c);
-            for (int row : rowsRead(w, c)) {
-                if (!sound.contains(row))
-                    continue;
+            pushEveryInput(w, program, c, sound, system, {QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("1e-320"),
+                                                          QStringLiteral("1e308"), QStringLiteral("-1e308")},
+                           QString(), &faults);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each other entry of each list and option group, picked one after another as an engineer
+    // tries them: the sound inputs typed again give results or the method's message, and each
+    // input the calculation then reads, at -5 and at 1e308, is judged as under the opening picks.
+    void everyPick_data() { addCalculatorsOfGroupInBothUnits(WINDOW_GROUP, WINDOW_GROUPS); }
+    void everyPick()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        const UnitSystem system = systemOf(units);
+        if (w->spec().inputsCheckedOnlyIn && *w->spec().inputsCheckedOnlyIn != system)
+            QSKIP("reads no box under this units system (checked with the opening picks)");
+        QStringList faults;
+        for (const auto &[row, entry] : otherPicks(w)) {
+            pick(w, row, entry);
+            const QString picked = QStringLiteral("entry %1 of Text1(%2), ").arg(entry).arg(row);
+            // A units pair of the window's own says the units its boxes are read in.
+            const UnitSystem now = w->calculationUnits();
+            for (const WindowCalculation &c : calculationsOf(w)) {
+                const QHash<int, QString> sound = soundInputs(w, now);
+                program.messages.clear();
+                typeSoundByKeys(w, sound);
+                if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
+                    faults << picked + c.name + QStringLiteral(": a message while typing: ") + program.messages.lastText();
+                pushEveryInput(w, program, c, sound, now, {QStringLiteral("-5"), QStringLiteral("1e308")}, picked, &faults);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // A value worked out as the engineer types says nothing, whatever is typed: each box it
+    // reads at a half-typed "-", -5, 0, 1e-320 or ±1e308 leaves what it gives empty or
+    // possible; a value outside the box's domain leaves it empty.
+    void valuesWorkedOutAsTyped_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        if (WINDOW_GROUP != 0)
+            QTest::newRow("checked by the first group") << QString() << QString();
+        if (WINDOW_GROUP != 0)
+            return;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            if (std::any_of(s->calculations.begin(), s->calculations.end(), [](const ::Calculation &c) { return c.asTyped; }))
+                for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")})
+                    QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + units)) << s->formId << units;
+    }
+    void valuesWorkedOutAsTyped()
+    {
+        if (WINDOW_GROUP != 0)
+            QSKIP("checked by the first group");
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        const UnitSystem system = systemOf(units);
+        QStringList faults;
+        for (const ::Calculation &c : w->spec().calculations) {
+            if (!c.asTyped)
+                continue;
+            const WindowCalculation shown{QStringLiteral("as typed"), nullptr, c.inputs, c.results, {}};
+            const QHash<int, QString> sound = soundInputs(w, system);
+            program.messages.clear();
+            typeSoundByKeys(w, sound);
+            if (!anyShown(resultTexts(w, shown)) || !program.messages.messages.isEmpty() || program.messages.beeps > 0) {
+                faults << QStringLiteral("the sound inputs gave %1, the message \"%2\"")
+                              .arg(resultTexts(w, shown).join(QLatin1Char('|')), program.messages.lastText());
+                continue;
+            }
+            for (int row : c.inputs) {
                 const BoxSpec *b = w->spec().box(row);
-                const Domain d = b->effectiveDomain();
-                for (const QString &typed : {QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("1e-320"),
-                                             QStringLiteral("1e308"), QStringLiteral("-1e308")}) {
-                    if (!pressSound(w, program, c, sound, &why))
-                        break;
+                for (const QString &typed : {QStringLiteral("-"), QStringLiteral("-5"), QStringLiteral("0"),
+                                             QStringLiteral("1e-320"), QStringLiteral("1e308"), QStringLiteral("-1e308")}) {
+                    typeSoundByKeys(w, sound);
                     program.messages.clear();
                     typeByKeys(w->box(row), typed);
-                    const QString where = QStringLiteral("%1, Text1(%2) = %3: ").arg(c.name).arg(row).arg(typed);
-                    // The results belong to the inputs they were found from.
-                    if (anyShown(resultTexts(w, c)))
-                        faults << where + QStringLiteral("results stayed after the edit ") + resultTexts(w, c).join(QLatin1Char('|'));
-                    if (!program.messages.messages.isEmpty())
+                    const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(typed);
+                    if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
                         faults << where + QStringLiteral("a message while typing: ") + program.messages.lastText();
-                    program.messages.clear();
-                    c.button->click();
-                    const int floorRow = system == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
-                    const double floorValue = floorRow >= 0 ? ParseNumber(sound.value(floorRow)).value_or(0) : 0;
-                    const QString f = judged(w, c, program.messages, d.admits(typed.toDouble(), system, floorValue), soundResults, system);
-                    if (!f.isEmpty())
-                        faults << where + f;
+                    const bool admitted = ParseNumber(typed) && b->effectiveDomain().admits(typed.toDouble(), system);
+                    for (int result : c.results) {
+                        const QString text = w->box(result) ? w->box(result)->text() : resultText(w, result);
+                        if (text.isEmpty())
+                            continue;
+                        const std::optional<double> v = ParseNumber(text);
+                        const Domain d = w->spec().box(result)->effectiveDomain();
+                        if (!admitted || !v || !std::isfinite(*v) || std::abs(*v) >= 1e15
+                            || ((d.kind == Domain::Kind::Positive || d.kind == Domain::Kind::NonNegative) && *v < 0))
+                            faults << where + QStringLiteral("Text1(%1) shows %2").arg(result).arg(text);
+                    }
                 }
             }
         }
@@ -326,8 +502,6 @@ private slots:
     {
         QFETCH(QString, formId);
         QFETCH(QString, units);
-        if (const char *why = notCoveredBecause(formId, units))
-            QSKIP(why);
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
         const UnitSystem system = systemOf(units);

@@ -142,8 +142,9 @@ inline const QHash<QString, QStringList> &soundOverrides()
         {"frmBuoyancyAndConcreteWeights", {"2=14", "3=0", "4=1"}},
         // A 6.625 in. branch of 0.28 in. wall on the typical header.
         {"frmReinforcement", {"8=6.625", "9=0.28"}},
-        // The lining designs for a 10-year runoff of 20 ft3/sec typed on the runoff page.
-        {"frmFlumeDesign", {"77=20"}},
+        // The lining designs for a 2-year runoff of 10 ft3/sec or a 10-year one of 20 ft3/sec,
+        // typed on the runoff page.
+        {"frmFlumeDesign", {"76=10", "77=20"}},
     };
     return o;
 }
