@@ -143,9 +143,9 @@ public:
     // calculation's results are emptied), the component's own writes are not.
     bool writeRow(const QString &id, const QString &text, bool usersPick);
 
-    // The boxes Calculate asks for under the picks made now, in its order; then those it reads
-    // where they hold a number.
+    // The boxes Calculate asks for under the picks made now, in its order.
     QList<int> rowsCalculateReads() const { return checkOrder(); }
+    // The boxes it reads only where they hold a number (a storm flow copied in).
     QList<int> rowsReadWhereNumbers() const;
 
     // The units the boxes are read and the results shown in: the units system's, unless

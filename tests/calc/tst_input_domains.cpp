@@ -8,7 +8,9 @@
 // wall, time, count or absolute pressure). Each pair of rows whose roles must agree (a wall
 // and its pipe's diameter, a bore and the outside, a pit and its wall, a roughness and the
 // bore, the pressures a flow falls between) and each factor of at most 1 or percent of at most
-// 100 is pushed past its bound, and must give a message and no result.
+// 100 is pushed past its bound, and must give a message and no result. Every other entry of
+// every list and option group is picked in turn and the inputs pushed again; a value worked
+// out as the engineer types says nothing, whatever is typed.
 //
 // The windows are split into groups that run as programs of their own, side by side.
 #include <QAbstractButton>
