@@ -119,10 +119,22 @@ bool anyShown(const QStringList &shown)
 
 bool outOfRange(const MessageRecorder &m) { return m.lastText() == QLatin1String("Input value(s) out of range !"); }
 
+// A box of one of the window's input rows, or the page tabs a method's message brings the
+// box's page forward with.
+bool isInputBox(CalculatorWindow *w, const QWidget *focus)
+{
+    if (focus && w->pages() && focus->parentWidget() == w->pages())
+        return true;
+    for (const BoxSpec &b : w->spec().boxes)
+        if (!b.result && focus && w->textBox(b.index) == focus)
+            return true;
+    return false;
+}
+
 // What the window shows after a value was pressed, against what it should: `sound`, the
 // results of the sound inputs.
 QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder &messages, bool admitted,
-               const QStringList &sound, UnitSystem units)
+               const QStringList &sound, UnitSystem units, const QLineEdit *pushed = nullptr)
 {
     // The values the calculation read, as the boxes hold them now (a flow's drop).
     QHash<int, double> typed;
@@ -135,6 +147,12 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
         // test check), but never beside an input outside its domain.
         if (anyShown(shown) && (outOfRange(messages) || !admitted))
             return QStringLiteral("a message beside results ") + shown.join(QLatin1Char('|'));
+        // A value outside its domain is refused with the out-of-range message, or with the
+        // method's own message for it, which asks again for that box or for the one it is
+        // checked against (a branch against its header), or brings their page forward.
+        if (!admitted && pushed && !outOfRange(messages) && !isInputBox(w, w->focusWidget()))
+            return QStringLiteral("refused with \"%1\", the focus in %2")
+                .arg(messages.lastText(), w->focusWidget() ? w->focusWidget()->objectName() : QString());
         return {};
     }
     if (!admitted)
@@ -294,7 +312,8 @@ void pushEveryInput(CalculatorWindow *w, TestProgram &program, const WindowCalcu
             c.button->click();
             const int floorRow = system == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
             const double floorValue = floorRow >= 0 ? ParseNumber(sound.value(floorRow)).value_or(0) : 0;
-            const QString f = judged(w, c, program.messages, d.admits(typed.toDouble(), system, floorValue), soundResults, system);
+            const QString f =
+                judged(w, c, program.messages, d.admits(typed.toDouble(), system, floorValue), soundResults, system, w->box(row));
             if (!f.isEmpty())
                 *faults << where + f;
         }

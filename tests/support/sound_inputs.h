@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -212,6 +213,26 @@ inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
     return texts;
 }
 
+// Grid cells a window's calculation reads, as "grid:row:column=text" counted from 0.
+inline const QHash<QString, QStringList> &soundCells()
+{
+    static const QHash<QString, QStringList> o{
+        // One land area of 10 acres with a runoff coefficient of 0.5.
+        {"frmFlumeDesign", {"F1Book1:0:1=0.5", "F1Book1:0:2=10"}},
+    };
+    return o;
+}
+
+inline void typeSoundCells(CalculatorWindow *w)
+{
+    for (const QString &cell : soundCells().value(w->spec().formId)) {
+        const QStringList at = cell.section(QLatin1Char('='), 0, 0).split(QLatin1Char(':'));
+        auto *grid = w->findChild<QTableWidget *>(at.value(0));
+        if (QTableWidgetItem *item = grid ? grid->item(at.value(1).toInt(), at.value(2).toInt()) : nullptr)
+            item->setText(cell.section(QLatin1Char('='), 1));
+    }
+}
+
 // The rows in the order of the window's rows, as an engineer fills a window from the top.
 inline QList<int> inRowOrder(const QHash<int, QString> &texts)
 {
@@ -222,6 +243,7 @@ inline QList<int> inRowOrder(const QHash<int, QString> &texts)
 
 inline void typeSound(CalculatorWindow *w, const QHash<int, QString> &texts)
 {
+    typeSoundCells(w);
     for (int row : inRowOrder(texts))
         w->box(row)->setText(texts.value(row));
 }
@@ -243,6 +265,7 @@ inline void pickWhereNone(CalculatorWindow *w)
 // text selected first.
 inline void typeSoundByKeys(CalculatorWindow *w, const QHash<int, QString> &texts)
 {
+    typeSoundCells(w);
     for (int row : inRowOrder(texts)) {
         QLineEdit *e = w->box(row);
         e->setFocus();
