@@ -151,7 +151,7 @@ public:
     // The units the boxes are read and the results shown in: the units system's, unless
     // the window lets the user choose or works in one system only. Embedded pick lists
     // write their values in these units.
-    virtual UnitSystem calculationUnits() const;
+    UnitSystem calculationUnits() const;
 
 signals:
     // Each press of Calculate, before the inputs are checked; and after the first
@@ -162,6 +162,8 @@ signals:
     // Each press of Calculate whose inputs passed their checks, before the formula runs
     // (what follows only the inputs, not what the formula gives).
     void inputsAccepted();
+    // After the out-of-range message of a numeric fault, with the kind of fault.
+    void faultShown(checked::FaultKind kind);
 
 public slots:
     void calculate();
@@ -192,17 +194,14 @@ protected:
     virtual bool savesRow(const BoxSpec &row) const { return rowKept(row.index); }
     // Columns the window keeps itself (list picks, options).
     virtual QVariant extraColumnValue(const QString & /*column*/) const { return {}; }
-    // False for a column this Save leaves unwritten (a new row keeps its default, an
-    // overwritten row its earlier value).
-    virtual bool savesExtraColumn(const QString & /*column*/) const { return true; }
     virtual void restoreExtraColumn(const QString & /*column*/, const QVariant & /*value*/) {}
     // Brings the row's page to the front before the box takes the focus.
-    virtual void revealBox(int index);
+    void revealBox(int index);
     // A list, option or check box row picked by the user.
     virtual void rowPicked(int /*index*/) {}
     // The boxes NumericInputCheck asks for now, in its order (a box that applies only to
     // some picks is asked for only while it applies).
-    virtual QList<int> checkOrder() const;
+    QList<int> checkOrder() const;
     // False for a required box that does not apply to the picks made.
     virtual bool requiresBox(int index) const;
     // After the required-box message of Save for an empty box: a window with pages brings
@@ -224,15 +223,9 @@ protected:
     // False when a value as typed lies outside its row's domain (declared, or its quantity's).
     bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
 
-    // The value box a result or message names; a window with box arrays of its own maps
-    // its ids here.
-    virtual QLineEdit *valueBoxById(int id) const { return box(id); }
     // After every press of Calculate, whatever came of it: hands what the calculation
     // produced for other windows (a program-wide value) to the program.
     virtual void calculationEnded() {}
-    // After the out-of-range message of a numeric fault: a window whose method names a
-    // further message for that kind of fault shows it here.
-    virtual void faultShown(checked::FaultKind /*kind*/) {}
 
     void setCaptions(UnitSystem units);
     void writeDefaults(UnitSystem units);

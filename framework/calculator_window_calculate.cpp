@@ -340,7 +340,7 @@ void CalculatorWindow::runCalculation(int which)
         // The box at fault takes the focus where it stands in view; the page in front stays.
         if (QLineEdit *e = disagreeing >= 0 ? textBox(disagreeing) : nullptr; e && e->isVisibleTo(this))
             e->setFocus();
-        faultShown(fault.kind());
+        emit faultShown(fault.kind());
         return;
     } catch (const CalculatorMessage &m) {
         showCalculatorMessage(m);
@@ -447,10 +447,7 @@ void CalculatorWindow::workOutAsTyped(int which)
 void CalculatorWindow::writeResults(const QList<ResultValue> &results)
 {
     for (const ResultValue &r : results) {
-        QLineEdit *e = valueBoxById(r.box);
-        if (!e)
-            e = textBox(r.box);
-        if (e)
+        if (QLineEdit *e = textBox(r.box))
             e->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
         else if (QLabel *l = resultLabel(r.box))
             writeLabel(l, spec_.box(r.box), r.isText ? r.text : FormatMask(r.value, r.mask));
@@ -463,7 +460,7 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
         clearResultBoxes();
     writeResults(m.results);
     calculationEnded();
-    QLineEdit *focus = m.focusBox == -1 ? nullptr : valueBoxById(m.focusBox);
+    QLineEdit *focus = m.focusBox == -1 ? nullptr : box(m.focusBox);
     if (m.beep)
         platform::beep();
     if (focus && m.emptyFocusBox)

@@ -121,7 +121,7 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
         record->values << qMakePair(b.column, b.kind == ColumnKind::Integer ? QVariant(qlonglong(*v)) : QVariant(*v));
     }
     for (const ExtraColumn &c : spec_.extraColumns)
-        if (savesExtraColumn(c.name) && !keptByComponent(spec_, c.name))
+        if (!keptByComponent(spec_, c.name))
             record->values << qMakePair(c.name, extraColumnValue(c.name));
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)

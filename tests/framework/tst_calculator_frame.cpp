@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <utility>
+
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
@@ -1280,7 +1282,11 @@ CalculatorSpec typedDateSpec()
 // Records the faults the frame reported.
 class FaultWindow : public FixtureWindow {
 public:
-    using FixtureWindow::FixtureWindow;
+    template <typename... Args>
+    explicit FaultWindow(Args &&...args) : FixtureWindow(std::forward<Args>(args)...)
+    {
+        connect(this, &CalculatorWindow::faultShown, this, [this](checked::FaultKind kind) { shown << kind; });
+    }
     QList<checked::FaultKind> shown;
 
 protected:
@@ -1288,7 +1294,6 @@ protected:
     {
         return {ResultValue::number(2, checked::div(in["length"], in["area"]), QStringLiteral("#,##0.0"))};
     }
-    void faultShown(checked::FaultKind kind) override { shown << kind; }
 };
 
 } // namespace
