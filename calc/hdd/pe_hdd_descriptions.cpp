@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "calc/hdd/pe_hdd_windows.h"
@@ -379,6 +380,20 @@ constexpr Quantity pressureOnPipeKpa{Quantity::Kind::LoadPressure, U::KpaPerPsi}
 
 // The frame of a pull force row: the pipe, the bore path and the water and mud on the inputs
 // page; the results' left column, the stress check with its verdicts and the right column.
+// The four points of the pull from the entry, in order (0 to 3: the method's arrays and the
+// verdict labels Label2(n) and Label4(n) count them so), each with its stress row and the row
+// of its verdict, PASS or FAIL in bold right of the stress box, which keeps its caption (the
+// verdict's own stays hidden).
+const struct PullPoint {
+    const char *name;
+    int order;
+    int stressRow;
+    int verdictRow;
+} pullPoints[] = {{"A", 0, 31, hdd::kPullFirstVerdict},
+                  {"B", 1, 32, hdd::kPullFirstVerdict + 1},
+                  {"C", 2, 33, hdd::kPullFirstVerdict + 2},
+                  {"D", 3, 34, hdd::kPullFirstVerdict + 3}};
+
 QString pullForceFrameOf(int row)
 {
     using namespace hdd;
@@ -390,7 +405,9 @@ QString pullForceFrameOf(int row)
         return QStringLiteral("Frame3");
     if (row <= 29)
         return QStringLiteral("Frame4");
-    if (row <= 34 || (row >= kPullFirstVerdict && row < kPullFirstVerdict + 4))
+    // The stresses and the verdicts beside them.
+    if (row <= 34 || std::any_of(std::begin(pullPoints), std::end(pullPoints),
+                                 [row](const PullPoint &point) { return point.verdictRow == row; }))
         return QStringLiteral("Frame5");
     return QStringLiteral("Frame10");
 }
@@ -428,14 +445,13 @@ FormulaResults pePullForce(const FormulaInputs &in, UnitSystem)
         .set(QStringLiteral("bendingStress"), f.bendingStress)
         .set(QStringLiteral("pipeWeight"), f.pipeWeight)
         .set(QStringLiteral("netBuoyancy"), f.netBuoyancy);
-    const char *points = "ABCD";
-    for (int i = 0; i < 4; ++i)
-        r.set(QStringLiteral("pull") + QLatin1Char(points[i]), f.pull[i]);
+    for (const PullPoint &point : pullPoints)
+        r.set(QStringLiteral("pull") + QLatin1String(point.name), f.pull[point.order]);
     r.set(QStringLiteral("allowableStress"), p.safePullStress);
-    for (int i = 0; i < 4; ++i) {
-        r.set(QStringLiteral("stress") + QLatin1Char(points[i]), f.axialStress[i]);
-        r.setText(QStringLiteral("verdict") + QLatin1Char(points[i]),
-                  f.passes[i] ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    for (const PullPoint &point : pullPoints) {
+        r.set(QStringLiteral("stress") + QLatin1String(point.name), f.axialStress[point.order]);
+        r.setText(QStringLiteral("verdict") + QLatin1String(point.name),
+                  f.passes[point.order] ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
     }
     return r.set(QStringLiteral("breakawayLink"), f.breakawayLink)
         .set(QStringLiteral("staticHead"), f.staticHead)
@@ -521,10 +537,10 @@ ReportSpec pullForceReport()
                   {4125, QStringLiteral("Line10"), {}, {right, top, right, bottom}},
                   {4126, QStringLiteral("Line11"), {}, {left, bottom, right, bottom}},
                   {4127, QStringLiteral("Image3"), {8280, 20160, 990, 4500}, {}, figure, 1}};
-    // The verdicts beside the axial stresses of points A to D.
-    for (int i = 0; i < 4; ++i)
-        r.captions << ReportCaption{hdd::kPullReportFirstVerdict + i, QStringLiteral("Label%1").arg(66 + i), {},
-                                    {10080, 11970 + 360 * i, 1170, 270}, hdd::kPullFirstVerdict + i};
+    // The verdicts beside the axial stresses of points A to D, Label66 to Label69, one line apart.
+    for (const PullPoint &point : pullPoints)
+        r.captions << ReportCaption{hdd::kPullReportFirstVerdict + point.order, QStringLiteral("Label%1").arg(66 + point.order),
+                                    {}, {10080, 11970 + 360 * point.order, 1170, 270}, point.verdictRow};
     return r;
 }
 
@@ -595,6 +611,22 @@ const TableRow pullResults[] = {
     {41, "safetyFactor", "Safety Factor Against Collapse", noUnit, safetyFactor, "#,##0.00", nullptr, nullptr, notNegative},
 };
 
+BoxSpec pullVerdict(const PullPoint &point, const QString &page)
+{
+    const QString caption = QStringLiteral("Point %1:").arg(QLatin1String(point.name));
+    BoxSpec verdict = makeBox(point.verdictRow, caption, caption);
+    verdict.id = QStringLiteral("verdict") + QLatin1String(point.name);
+    verdict.rowKind = RowKind::Label;
+    verdict.control = QStringLiteral("Label2(%1)").arg(point.order);
+    verdict.captionControl = QStringLiteral("Label4(%1)").arg(point.order);
+    verdict.result = true;
+    verdict.page = page;
+    verdict.besideRow = point.stressRow;
+    verdict.besideAfter = true;
+    verdict.boldText = true;
+    return verdict;
+}
+
 CalculatorSpec makePullForceSpec()
 {
     CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
@@ -642,23 +674,9 @@ CalculatorSpec makePullForceSpec()
         b.page = page1;
         b.selectsAll = false;
         s.boxes << b;
-        const int point = b.index - 31;
-        if (point < 0 || point > 3)
-            continue;
-        // PASS or FAIL in bold right of its stress box, which keeps its caption (the verdict's
-        // own stays hidden).
-        const QString caption = QStringLiteral("Point %1:").arg(QLatin1Char("ABCD"[point]));
-        BoxSpec verdict = makeBox(hdd::kPullFirstVerdict + point, caption, caption);
-        verdict.id = QStringLiteral("verdict") + QLatin1Char("ABCD"[point]);
-        verdict.rowKind = RowKind::Label;
-        verdict.control = QStringLiteral("Label2(%1)").arg(point);
-        verdict.captionControl = QStringLiteral("Label4(%1)").arg(point);
-        verdict.result = true;
-        verdict.page = page1;
-        verdict.besideRow = b.index;
-        verdict.besideAfter = true;
-        verdict.boldText = true;
-        s.boxes << verdict;
+        for (const PullPoint &point : pullPoints)
+            if (point.stressRow == b.index)
+                s.boxes << pullVerdict(point, page1);
     }
     QList<int> valueRows;
     for (BoxSpec &b : s.boxes) {
