@@ -1,43 +1,21 @@
-// Save and restore: the record a Save writes and the record a restore writes back.
+// Save and restore in the window: its boxes and picks read into the record and written back,
+// row by row as the record mapping says.
 #include "framework/calculator_window.h"
 
-
-#include <QApplication>
-#include <QButtonGroup>
-#include <QPointer>
-#include <QTimer>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QKeyEvent>
+#include <QTabWidget>
 #include <QTextEdit>
-#include <QVBoxLayout>
-#include <cmath>
-#include <utility>
 
-#include "framework/calculator_report.h"
-#include "math/checked.h"
-#include "framework/number_format.h"
-#include "framework/pick_list.h"
-#include "framework/registry.h"
-#include "framework/window_component.h"
-#include "framework/window_host.h"
-#include "platform/desktop.h"
-#include "platform/read_only_look.h"
-#include "framework/help.h"
-#include "framework/help_contexts.h"
+#include <optional>
+
+#include "framework/calculator_window_parts.h"
 #include "framework/program_state.h"
+#include "framework/record_mapping.h"
 #include "framework/shared_procedures.h"
 #include "framework/store_messages.h"
-#include "framework/calculator_window_parts.h"
+#include "framework/window_component.h"
+#include "platform/messages.h"
 
 using namespace calculator_window_parts;
 
@@ -54,13 +32,7 @@ int CalculatorWindow::pickNamed(const QString &name) const
 
 BoxSpec CalculatorWindow::keptAs(const BoxSpec &row) const
 {
-    if (row.pickedColumns.isEmpty())
-        return row;
-    BoxSpec kept = row;
-    const int pick = pickNamed(row.columnPick);
-    kept.column = row.pickedColumns.value(pick);
-    kept.restoreMask = row.pickedRestoreMasks.value(pick, row.restoreMask);
-    return kept;
+    return RecordMapping::keptAs(row, row.pickedColumns.isEmpty() ? -1 : pickNamed(row.columnPick));
 }
 
 bool CalculatorWindow::recordForSave(ProjectRecord *record)
@@ -75,38 +47,15 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             continue;
         if (b.rowKind == RowKind::Label) {
             // A verdict or regime the calculation wrote: kept as shown.
-            const QString text = resultLabel(b.index)->text();
-            const std::optional<double> v = ParseNumber(text);
-            record->values << qMakePair(b.column, b.kind == ColumnKind::Text ? QVariant(text)
-                                                  : v                         ? QVariant(*v)
-                                                                              : QVariant());
+            record->values << qMakePair(b.column, RecordMapping::labelValue(b, resultLabel(b.index)->text()));
             continue;
         }
         if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
-            const int pick = pickOf(b);
-            for (int i = 0; i < b.flagColumns.size(); ++i)
-                record->values << qMakePair(b.flagColumns.at(i), QVariant(qlonglong(pick == i ? 1 : 0)));
-            if (b.column.isEmpty())
-                continue;
-            const int stored = pick < 0                      ? b.noPickStored
-                               : b.storedValues.isEmpty()     ? pick
-                               : pick < b.storedValues.size() ? b.storedValues.at(pick)
-                                                              : BoxSpec::StoredAsNull;
-            record->values << qMakePair(b.column, stored == BoxSpec::StoredAsNull ? QVariant() : QVariant(qlonglong(stored)));
+            record->values << RecordMapping::pickColumns(b, pickOf(b));
             continue;
         }
-        const QString text = textBox(b.index)->text();
-        // An empty box that Save does not ask for under the picks made (a value only the
-        // other choice reads) is stored as no value and comes back empty.
-        if (text.isEmpty() && b.kind != ColumnKind::Text && !requiresBox(b.index)) {
-            record->values << qMakePair(b.column, QVariant());
-            continue;
-        }
-        // A text column with a restore mask keeps a number as displayed: when filled, it
-        // must be one.
-        const bool number = b.kind != ColumnKind::Text || (!b.restoreMask.isEmpty() && !text.isEmpty());
-        const std::optional<double> v = ParseNumber(text);
-        if (number && !v) {
+        const std::optional<QVariant> v = RecordMapping::boxValue(b, textBox(b.index)->text(), requiresBox(b.index));
+        if (!v) {
             // A number column must receive a number: the box is asked for like an empty one.
             platform::beep();
             revealBox(b.index);
@@ -114,11 +63,7 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
             return false;
         }
-        if (b.kind == ColumnKind::Text) {
-            record->values << qMakePair(b.column, QVariant(text));
-            continue;
-        }
-        record->values << qMakePair(b.column, b.kind == ColumnKind::Integer ? QVariant(qlonglong(*v)) : QVariant(*v));
+        record->values << qMakePair(b.column, *v);
     }
     for (const ExtraColumn &c : spec_.extraColumns)
         if (!keptByComponent(spec_, c.name))
@@ -233,60 +178,14 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
         return;
     }
     if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {
-        bool ok = false;
-        const int pick = v.toInt(&ok);
-        if (ok && !v.isNull() && b.noPickStored != BoxSpec::StoredAsNull && pick == b.noPickStored) {
-            setPick(b, -1);
-            return;
-        }
-        if (!b.storedValues.isEmpty()) {
-            const qsizetype stands = ok && !v.isNull() ? b.storedValues.indexOf(pick)
-                                                       : b.storedValues.indexOf(BoxSpec::StoredAsNull);
-            const int otherwise = b.unknownStoredPick >= 0 ? b.unknownStoredPick : int(b.storedValues.size()) - 1;
-            setPick(b, stands >= 0 ? int(stands) : otherwise);
-            return;
-        }
-        setPick(b, ok && !v.isNull() && pick != b.noPickStored ? pick : -1);
+        setPick(b, RecordMapping::restoredPick(b, v));
         return;
     }
     QLineEdit *e = textBox(b.index);
-    if (v.isNull()) {
-        e->clear();
-        return;
-    }
-    if (b.kind == ColumnKind::Text) {
-        // A number kept as typed comes back through the box's restore mask, if it has one.
-        if (b.restoreMask.isEmpty()) {
-            e->setText(v.toString());
-            return;
-        }
-        const std::optional<double> typed = ParseNumber(v.toString());
-        if (typed && std::isfinite(*typed)) {
-            e->setText(FormatKeepingDigits(*typed, b.restoreMask));
-            return;
-        }
-        // A number column kept as text that an edit of the store left unreadable: as for
-        // a double column, the box stays empty and the engineer is told which.
-        e->clear();
-        if (!v.toString().isEmpty())
-            unreadable_ << (captions_.value(b.index) ? captions_.value(b.index)->text() : e->objectName());
-        return;
-    }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d)) {
-        // A store edited by hand: the row is left empty and the engineer told which one.
-        e->clear();
+    const RecordMapping::RestoredText restored = RecordMapping::restoredText(b, v);
+    e->setText(restored.text);
+    if (restored.unreadable)
         unreadable_ << (captions_.value(b.index) ? captions_.value(b.index)->text() : e->objectName());
-        return;
-    }
-    // A result no mask can show (an overflow kept by an older record) reopens empty, as a
-    // calculation would leave it, rather than as hundreds of digits.
-    if (b.result && std::abs(d) >= checked::ShowableLimit) {
-        e->clear();
-        return;
-    }
-    e->setText(FormatKeepingDigits(d, b.restoreMask));
 }
 
 void CalculatorWindow::restoreRecord(const StoredProject &record)
@@ -312,13 +211,8 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
         for (const BoxSpec &b : spec_.boxes) {
             if ((isPick(b) && spec_.picksRestoreFirst) != picks)
                 continue;
-            if (!b.flagColumns.isEmpty() && record.contains(b.flagColumns.constFirst())) {
-                qsizetype set = -1;
-                for (qsizetype i = 0; i < b.flagColumns.size() && set < 0; ++i)
-                    if (record.value(b.flagColumns.at(i)).toInt() == 1)
-                        set = i;
-                setPick(b, int(set));
-            }
+            if (const std::optional<int> flagged = RecordMapping::flaggedPick(b, record))
+                setPick(b, *flagged);
             const BoxSpec kept = keptAs(b);
             if (!kept.column.isEmpty() && record.contains(kept.column))
                 restoreRow(kept, record.value(kept.column));
