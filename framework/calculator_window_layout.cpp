@@ -1,47 +1,32 @@
 // Where the calculator window places its header, frames, rows, components and buttons.
 #include "framework/calculator_window.h"
 
-
-#include <QApplication>
 #include <QButtonGroup>
-#include <QPointer>
-#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QTextEdit>
-#include <QVBoxLayout>
+#include <QRadioButton>
 #include <QSet>
-#include <memory>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
-#include "framework/calculator_report.h"
-#include "math/checked.h"
-#include "framework/number_format.h"
-#include "framework/pick_list.h"
-#include "framework/registry.h"
-#include "framework/window_component.h"
-#include "framework/window_host.h"
-#include "platform/desktop.h"
-#include "platform/read_only_look.h"
-#include "framework/help.h"
-#include "framework/help_contexts.h"
-#include "framework/program_state.h"
-#include "framework/shared_procedures.h"
-#include "framework/store_messages.h"
 #include "framework/calculator_window_parts.h"
 #include "framework/option_focus.h"
+#include "framework/pick_list.h"
+#include "framework/window_component.h"
 
 using namespace calculator_window_parts;
 

@@ -1,42 +1,14 @@
 // What the calculator window prints: its report and each report line's caption and value.
 #include "framework/calculator_window.h"
 
-
-#include <QApplication>
-#include <QButtonGroup>
-#include <QPointer>
-#include <QTimer>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QKeyEvent>
-#include <QTextEdit>
-#include <QVBoxLayout>
+
 #include <cmath>
 #include <utility>
 
 #include "framework/calculator_report.h"
-#include "math/checked.h"
-#include "framework/number_format.h"
-#include "framework/pick_list.h"
-#include "framework/registry.h"
-#include "framework/window_component.h"
-#include "framework/window_host.h"
-#include "platform/desktop.h"
-#include "platform/read_only_look.h"
-#include "framework/help.h"
-#include "framework/help_contexts.h"
-#include "framework/program_state.h"
-#include "framework/shared_procedures.h"
-#include "framework/store_messages.h"
 #include "framework/calculator_window_parts.h"
 
 using namespace calculator_window_parts;
