@@ -1,325 +1,12 @@
 #include "calc/compressors/compressor_descriptions.h"
 
 #include "calc/compressors/compressor_formulas.h"
-#include "framework/calculator_window.h"
-#include "calc/gasprops/cnga_compressibility.h"
+#include "calc/compressors/compressor_rows.h"
+#include "description/formula.h"
 
 namespace {
 
-using compressors::Compression;
-
-const QChar Degree(0xB0);
-const QChar Cube(0xB3);
-const QString Revision = QStringLiteral(" (Revision: 11.0.0)");
-const QString GpsaAndAgaReference =
-    QStringLiteral("Reference: 1.  Engineering Data Book, Volume 1, Gas Processors Suppliers Association, Tenth Ravovod; "
-                   "2.  Compressor Station Operation, Book T-2, GEOP, American Gas Association");
-const QString SameCaption;
-// The gas list's row in every window that has one.
-constexpr int GasListRow = 20;
-
-// Metric runs are worked at 14.73 psia and 60 °F, whatever the base boxes hold.
-constexpr double MetricBasePressure = 14.73;
-constexpr double MetricBaseTemperature = 60;
-constexpr double KwPerHp = 0.74569987;
-constexpr double KjPerKgPerFtLbfPerLbm = 0.002989;
-constexpr double ThousandSm3PerDayPerMmscfd = 28.32784;
-
-namespace U = UnitFactors;
-using K = Quantity::Kind;
-
-// A bore or stroke in mm turns into inches through the reciprocal of 25.4, as the cylinder
-// tables have always been worked; a result in inches would be shown times 25.4.
-double inchesFromMillimetres(double mm) { return mm * (1 / U::MmPerIn); }
-double millimetresFromInches(double in) { return in * U::MmPerIn; }
-// A discharge temperature is shown in °C as (°F - 32) / 1.8.
-double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
-
-constexpr Quantity cylinderDiameterMm = convertedBy(quantity::diameterMm, inchesFromMillimetres,
-                                                    millimetresFromInches,
-                                                    "25.4 mm to the inch, multiplied by its reciprocal");
-constexpr Quantity strokeMm = convertedBy(quantity::lengthMm, inchesFromMillimetres, millimetresFromInches,
-                                          "25.4 mm to the inch, multiplied by its reciprocal");
-constexpr Quantity shownTemperatureC = convertedBy(quantity::temperatureC, quantity::celsiusToFahrenheit, celsiusBy1_8,
-                                                   "degrees Celsius: C = (F - 32) / 1.8");
-// MMSCFD and 10³ Sm³/day.
-constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};
-// ft³/min and m³/min at suction.
-constexpr Quantity actualFlow{K::FlowRate, U::M3PerFt3};
-// ft lbf/lbm and kJ/kg.
-constexpr Quantity specificHead{K::Head, KjPerKgPerFtLbfPerLbm};
-// HP and kW.
-constexpr Quantity power{K::Power, KwPerHp};
-// HP per MMSCFD and kW per 10³ Sm³/day.
-constexpr Quantity powerPerFlow{K::Ratio, KwPerHp / ThousandSm3PerDayPerMmscfd};
-// rpm in both units systems: a cylinder that turns.
-constexpr Quantity rotationalSpeed = quantity::speed;
-
-QString fahrenheitOrCelsius(const QString &text, bool metric)
-{
-    return text + QStringLiteral(" [") + Degree + (metric ? QStringLiteral("C]") : QStringLiteral("F]"));
-}
-QString thousandSm3PerDay() { return QStringLiteral("10") + Cube + QStringLiteral(" Sm ") + Cube + QStringLiteral("/day"); }
-
-// The same row with a domain of its own in place of its quantity's: a floor the method
-// sets, or a zero that means "none".
-BoxSpec within(BoxSpec b, Domain domain)
-{
-    b.domain = domain;
-    return b;
-}
-
-// The same row hidden in a frame until its option shows it.
-BoxSpec hiddenIn(BoxSpec b, const char *frame)
-{
-    b.hidden = true;
-    b.frame = QLatin1String(frame);
-    return b;
-}
-
-// The same row under the control names its window gives it, without selecting its text on focus.
-BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool selectsAll = false)
-{
-    b.control = QLatin1String(control);
-    b.captionControl = QLatin1String(captionControl);
-    b.selectsAll = selectsAll;
-    return b;
-}
-
-// An absolute pressure above zero: a gauge pressure above minus the base pressure (box 0)
-// in English; above minus 14.73 psia, in MPa, in Metric.
-Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
-// °F + 460 above zero (°C in Metric): the method's absolute temperature.
-Domain temperature() { return Domain::above(-compressors::RankineOffset, (-compressors::RankineOffset - 32) / 1.8); }
-
-BoxSpec basePressure()
-{
-    return withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
-                                 QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
-                                 QStringLiteral("base_pressure"), QStringLiteral("#,##0.00")),
-                        DefaultValue::number(14.73, QStringLiteral("#,###.00")),
-                        DefaultValue::number(101.325, QStringLiteral("#,###.000")));
-}
-BoxSpec baseTemperature()
-{
-    return withDefaults(within(inputRow(1, QStringLiteral("baseTemperature"),
-                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), false),
-                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
-                                        QStringLiteral("base_temperature"), QStringLiteral("###.0")),
-                               temperature()),
-                        DefaultValue::number(60, QStringLiteral("#,###")),
-                        DefaultValue::number(15, QStringLiteral("#,###")));
-}
-BoxSpec suctionPressure(int index, const QString &mask)
-{
-    return within(inputRow(index, QStringLiteral("suctionPressure"), QStringLiteral("Suction Pressure [psig]"),
-                           QStringLiteral("Suction Pressure [MPa]"), quantity::gaugePressureMpa,
-                           QStringLiteral("suction_pressure"), mask),
-                  gaugePressure());
-}
-BoxSpec suctionTemperature(int index, const QString &mask)
-{
-    return within(inputRow(index, QStringLiteral("suctionTemperature"),
-                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), false),
-                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
-                           QStringLiteral("suction_temperature"), mask),
-                  temperature());
-}
-BoxSpec dischargePressure(int index, const QString &mask)
-{
-    return within(inputRow(index, QStringLiteral("dischargePressure"), QStringLiteral("Discharge Pressure [psig]"),
-                           QStringLiteral("Discharge Pressure [MPa]"), quantity::gaugePressureMpa,
-                           QStringLiteral("discharge_pressure"), mask),
-                  gaugePressure());
-}
-BoxSpec capacity()
-{
-    return inputRow(5, QStringLiteral("capacity"), QStringLiteral("Capacity/Required Flow Rate [MMSCFD]"),
-                    QStringLiteral("Capacity/Required Flow Rate [") + thousandSm3PerDay() + QLatin1Char(']'), standardFlow,
-                    QStringLiteral("capacity"), QStringLiteral("#,##0.00"));
-}
-BoxSpec heatRatio(int index, const QString &mask)
-{
-    return inputRow(index, QStringLiteral("heatRatio"), QStringLiteral("Gas Specific Heat Ratio"), SameCaption,
-                    quantity::heatRatio, QStringLiteral("specific_heat_ratio"), mask);
-}
-// A gravity or a molecular weight, as the gas list says: above zero either way (a molecular
-// weight stands far above any gravity's ceiling). The report captions it by the list's pick.
-BoxSpec gasValue(int index, const QString &mask)
-{
-    BoxSpec b = within(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
-                                QStringLiteral("gas_specific_gravity"), mask),
-                       Domain::positive());
-    b.reportCaption = QStringLiteral("%2");
-    b.reportPickRow = GasListRow;
-    b.reportCaptionUnpicked = GasGravityItem;
-    return b;
-}
-BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column)
-{
-    return inputRow(index, QLatin1String(id), caption, SameCaption, quantity::reductionFactor, QLatin1String(column),
-                    QStringLiteral("#,##0.000"));
-}
-
-BoxSpec suctionZ(int index)
-{
-    return hiddenIn(inputRow(index, QStringLiteral("z1"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"),
-                             SameCaption, quantity::compressibility, QStringLiteral("z_suction"), QStringLiteral("0.0000")),
-                    "Frame2");
-}
-BoxSpec dischargeZ(int index)
-{
-    return hiddenIn(inputRow(index, QStringLiteral("z2"),
-                             QStringLiteral("Z2 - Compressibility Factor at Discharge Conditions"), SameCaption,
-                             quantity::compressibility, QStringLiteral("z_discharge"), QStringLiteral("0.0000")),
-                    "Frame2");
-}
-
-BoxSpec dischargeTemperatureResult(int index, const QString &englishMask = QStringLiteral("#,##0.0"),
-                                   const QString &metricMask = {})
-{
-    return resultRow(index, QStringLiteral("dischargeTemperature"),
-                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), false),
-                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), true), shownTemperatureC, englishMask,
-                     metricMask);
-}
-
-QList<int> range(int from, int to)
-{
-    QList<int> l;
-    for (int i = from; i <= to; ++i)
-        l << i;
-    return l;
-}
-
-// "Clear": empties the boxes named and the results, keeps the others (the base conditions)
-// and the picks, and puts the focus into box 0.
-Reaction clearInputs(QList<int> boxes)
-{
-    return Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), std::move(boxes), {}, 0);
-}
-
-// The header's stops in Tab order: project name, location, notes.
-QStringList headerTabOrder()
-{
-    return QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
-}
-
-// Text1(first) to Text1(last) by object name.
-QStringList textBoxes(int first, int last)
-{
-    QStringList names;
-    for (int i = first; i <= last; ++i)
-        names << QStringLiteral("Text1(%1)").arg(i);
-    return names;
-}
-
-// What every compressor window shares: buttons, store, frames, the record of inputs only.
-void compressorWindow(CalculatorSpec &c, const char *formId, const QString &title, bool withFactors)
-{
-    c.formId = QLatin1String(formId);
-    c.title = title;
-    c.revisionSuffix = Revision;
-    c.store = StorePair::Reports;
-    c.listTable = QStringLiteral("projects_gas");
-    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    c.calculateButton = QStringLiteral("Command1");
-    c.reportButton = QStringLiteral("Command2");
-    c.saveButton = QStringLiteral("Command3");
-    c.resultsFrameCaption = QStringLiteral("Results: ");
-    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
-    c.storesInputsOnly = true;
-    c.picksRestoreFirst = true;
-    if (withFactors)
-        c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
-    c.report.title = title;
-    c.report.reference = GpsaAndAgaReference;
-    c.report.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
-    c.report.revisionLabel = QStringLiteral("Revision: 11.0.0");
-    c.report.revisionName = QStringLiteral("Label54");
-    // Rows that do not apply print nothing.
-    c.report.skipsRowsNotApplying = true;
-}
-
-struct Line {
-    int box;
-    int label;
-    int field;
-    int captionWidth = 4230;
-    int valueLeft = 6390;
-};
-
-// Lines that follow one another down the page, the first at `top`, each next a line lower.
-struct LineRun {
-    int top;
-    QList<Line> lines;
-};
-
-// The layouts' line pitch.
-constexpr int LineStep = 360;
-
-// The report's caption and value pairs, run by run; the common items are numbered after them.
-void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QList<LineRun> &runs)
-{
-    r.layoutName = layout;
-    r.resultsTop = resultsTop;
-    for (const LineRun &run : runs) {
-        QList<int> boxes;
-        for (const Line &l : run.lines)
-            boxes << l.box;
-        const qsizetype first = r.rows.size();
-        r.stepRows(boxes, run.top, LineStep);
-        for (qsizetype i = 0; i < run.lines.size(); ++i) {
-            const Line &l = run.lines[i];
-            ReportRow &row = r.rows[first + i];
-            row.captionName = QStringLiteral("Label%1").arg(l.label);
-            row.valueName = QStringLiteral("Field%1").arg(l.field);
-            row.captionBox = {2160, row.top, l.captionWidth, 270};
-            row.valueBox = {l.valueLeft, row.top, 1440, 270};
-        }
-    }
-    r.numberRows();
-}
-
-// ---- reading the boxes -------------------------------------------------------------
-
-double gravityOf(const FormulaInputs &in, const char *gasId = "gas")
-{
-    const double v = in[QLatin1String(gasId)];
-    return in.picked(QStringLiteral("gasBasis")) == 1 ? gasprops::relativeDensityFromMolecularWeight(v) : v;
-}
-
-// The compression as the boxes give it, in psig and °F (the rows convert Metric entries).
-Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char *gasId = "gas")
-{
-    Compression c;
-    // The method's rule, not a conversion: Metric runs are worked at 14.73 psia.
-    c.basePressure = units == UnitSystem::Metric ? MetricBasePressure : in[QStringLiteral("basePressure")];
-    c.suctionPressure = in[QStringLiteral("suctionPressure")];
-    c.dischargePressure = in[QStringLiteral("dischargePressure")];
-    c.suctionTemperature = in[QStringLiteral("suctionTemperature")];
-    c.heatRatio = in[QStringLiteral("heatRatio")];
-    c.relativeDensity = gravityOf(in, gasId);
-    if (in.picked(QStringLiteral("userSupplied")) == 1) {
-        c.suctionZ = in[QStringLiteral("z1")];
-        if (in.has(QStringLiteral("z2")))
-            c.dischargeZ = in[QStringLiteral("z2")];
-    }
-    if (c.suctionPressure >= c.dischargePressure) {
-        CalculatorMessage m;
-        m.text = SuctionBelowDischargeMessage;
-        throw m;
-    }
-    return c;
-}
-
-// The method's rule, not a conversion: Metric runs are worked at 60 °F.
-double baseTemperatureOf(const FormulaInputs &in, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? MetricBaseTemperature : in[QStringLiteral("baseTemperature")];
-}
-
-// ---- the windows -------------------------------------------------------------------
+using namespace compressor_rows;
 
 CalculatorSpec makeAdiabaticHead()
 {
@@ -545,6 +232,19 @@ CalculatorSpec makePolytropicHorsepower()
     return c;
 }
 
+// A bore or stroke in mm turns into inches through the reciprocal of 25.4, as the cylinder
+// tables have always been worked; a result in inches would be shown times 25.4.
+double inchesFromMillimetres(double mm) { return mm * (1 / U::MmPerIn); }
+double millimetresFromInches(double in) { return in * U::MmPerIn; }
+
+constexpr Quantity cylinderDiameterMm = convertedBy(quantity::diameterMm, inchesFromMillimetres,
+                                                    millimetresFromInches,
+                                                    "25.4 mm to the inch, multiplied by its reciprocal");
+constexpr Quantity strokeMm = convertedBy(quantity::lengthMm, inchesFromMillimetres, millimetresFromInches,
+                                          "25.4 mm to the inch, multiplied by its reciprocal");
+// rpm in both units systems: a cylinder that turns.
+constexpr Quantity rotationalSpeed = quantity::speed;
+
 const QStringList PistonActingTypes{QStringLiteral("Single-Acting Piston Compressing on the Outer End Only"),
                                     QStringLiteral("Single-Acting Piston Compressing on the Crank/Frame End Only"),
                                     QStringLiteral("Double-Acting Piston Without Tail Rod"),
@@ -556,6 +256,42 @@ BoxSpec length(int index, const char *id, const QString &caption, const Quantity
 {
     return inputRow(index, QLatin1String(id), caption + QStringLiteral(" [in]"), caption + QStringLiteral(" [mm]"), q,
                     QLatin1String(column), mask);
+}
+
+// rptRCCylinderCapacity: the acting type, the cylinder, the gas and the results, one line apart.
+void cylinderCapacityReport(ReportSpec &r)
+{
+    // The acting type's line leads the inputs under "INPUT PARAMETERS:", a line below it as in
+    // the other compressor reports, not printed over it.
+    reportLines(r, QStringLiteral("rptRCCylinderCapacity"), 8820,
+                {{3690,
+                   {{.box = 25, .label = 59, .field = 22, .captionWidth = 8000},
+                    {.box = 0, .label = 35, .field = 1, .captionWidth = 4140},
+                    {.box = 1, .label = 36, .field = 2},
+                    {.box = 2, .label = 37, .field = 3},
+                    {.box = 3, .label = 38, .field = 4},
+                    {.box = 4, .label = 39, .field = 5},
+                    {.box = 5, .label = 40, .field = 6},
+                    {.box = 6, .label = 41, .field = 7},
+                    {.box = 7, .label = 42, .field = 8},
+                    {.box = 8, .label = 43, .field = 9},
+                    {.box = 9, .label = 44, .field = 10},
+                    {.box = 22, .label = 45, .field = 11},
+                    {.box = 10, .label = 46, .field = 12},
+                    {.box = 11, .label = 47, .field = 13}}},
+                 {9180,
+                   {{.box = 12, .label = 48, .field = 14, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 13, .label = 49, .field = 15, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 14, .label = 55, .field = 16, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 15, .label = 56, .field = 17, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 16, .label = 57, .field = 18, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 17, .label = 58, .field = 19, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 18, .label = 60, .field = 20, .captionWidth = 4140, .valueLeft = 6300},
+                    {.box = 19, .label = 61, .field = 21, .captionWidth = 4140, .valueLeft = 6300}}}});
+    r.notesBox = {2160, 12060, 7920, 810};
+    r.referencesBox = {2160, 12960, 7920, 990};
+    // The longest title of the compressors: its line reaches to the frame's right rule.
+    r.titleWidth = 9180;
 }
 
 CalculatorSpec makeCylinderCapacity()
@@ -667,37 +403,7 @@ CalculatorSpec makeCylinderCapacity()
             .set(QStringLiteral("equivalentCapacity"), r.equivalentCapacity)
             .set(QStringLiteral("brakeHorsepower"), r.brakeHorsepower);
     };
-    // The acting type's line leads the inputs under "INPUT PARAMETERS:", a line below it as in
-    // the other compressor reports, not printed over it.
-    reportLines(c.report, QStringLiteral("rptRCCylinderCapacity"), 8820,
-                {{3690,
-                   {{.box = 25, .label = 59, .field = 22, .captionWidth = 8000},
-                    {.box = 0, .label = 35, .field = 1, .captionWidth = 4140},
-                    {.box = 1, .label = 36, .field = 2},
-                    {.box = 2, .label = 37, .field = 3},
-                    {.box = 3, .label = 38, .field = 4},
-                    {.box = 4, .label = 39, .field = 5},
-                    {.box = 5, .label = 40, .field = 6},
-                    {.box = 6, .label = 41, .field = 7},
-                    {.box = 7, .label = 42, .field = 8},
-                    {.box = 8, .label = 43, .field = 9},
-                    {.box = 9, .label = 44, .field = 10},
-                    {.box = 22, .label = 45, .field = 11},
-                    {.box = 10, .label = 46, .field = 12},
-                    {.box = 11, .label = 47, .field = 13}}},
-                 {9180,
-                   {{.box = 12, .label = 48, .field = 14, .captionWidth = 4140, .valueLeft = 6300},
-                    {.box = 13, .label = 49, .field = 15, .captionWidth = 4140, .valueLeft = 6300},
-                    {.box = 14, .label = 55, .field = 16, .captionWidth = 4140, .valueLeft = 6300},
-                    {.box = 15, .label = 56, .field = 17, .captionWidth = 4140, .valueLeft = 6300},
-                    {.box = 16, .label = 57, .field = 18, .captionWidth = 4140, .valueLeft = 6300},
-                    {.box = 17, .label = 58, .field = 19, .captionWidth = 4140, .valueLeft = 6300},
-                    {.box = 18, .label = 60, .field = 20, .captionWidth = 4140, .valueLeft = 6300},
-                    {.box = 19, .label = 61, .field = 21, .captionWidth = 4140, .valueLeft = 6300}}}});
-    c.report.notesBox = {2160, 12060, 7920, 810};
-    c.report.referencesBox = {2160, 12960, 7920, 990};
-    // The longest title of the compressors: its line reaches to the frame's right rule.
-    c.report.titleWidth = 9180;
+    cylinderCapacityReport(c.report);
     // The rod diameter applies to a piston with a rod in its compression end: every acting
     // type but the first. The focus stays on the list.
     Reaction rodShown = Reaction::showRows(25, {1, 2, 3}, {6});

@@ -1,0 +1,266 @@
+#include "calc/compressors/compressor_rows.h"
+
+#include "calc/compressors/compressor_descriptions.h"
+#include "calc/gasprops/cnga_compressibility.h"
+#include "framework/calculator_window.h"
+
+namespace compressor_rows {
+
+using compressors::Compression;
+
+namespace {
+
+const QChar Degree(0xB0);
+const QString Revision = QStringLiteral(" (Revision: 11.0.0)");
+const QString GpsaAndAgaReference =
+    QStringLiteral("Reference: 1.  Engineering Data Book, Volume 1, Gas Processors Suppliers Association, Tenth Ravovod; "
+                   "2.  Compressor Station Operation, Book T-2, GEOP, American Gas Association");
+
+// Metric runs are worked at 14.73 psia and 60 °F, whatever the base boxes hold.
+constexpr double MetricBasePressure = 14.73;
+constexpr double MetricBaseTemperature = 60;
+
+// A discharge temperature is shown in °C as (°F - 32) / 1.8.
+double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
+constexpr Quantity shownTemperatureC = convertedBy(quantity::temperatureC, quantity::celsiusToFahrenheit, celsiusBy1_8,
+                                                   "degrees Celsius: C = (F - 32) / 1.8");
+
+QString fahrenheitOrCelsius(const QString &text, bool metric)
+{
+    return text + QStringLiteral(" [") + Degree + (metric ? QStringLiteral("C]") : QStringLiteral("F]"));
+}
+
+// The same row hidden in a frame until its option shows it.
+BoxSpec hiddenIn(BoxSpec b, const char *frame)
+{
+    b.hidden = true;
+    b.frame = QLatin1String(frame);
+    return b;
+}
+
+// An absolute pressure above zero: a gauge pressure above minus the base pressure (box 0)
+// in English; above minus 14.73 psia, in MPa, in Metric.
+Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
+// °F + 460 above zero (°C in Metric): the method's absolute temperature.
+Domain temperature() { return Domain::above(-compressors::RankineOffset, (-compressors::RankineOffset - 32) / 1.8); }
+
+// The layouts' line pitch.
+constexpr int LineStep = 360;
+
+double gravityOf(const FormulaInputs &in, const char *gasId = "gas")
+{
+    const double v = in[QLatin1String(gasId)];
+    return in.picked(QStringLiteral("gasBasis")) == 1 ? gasprops::relativeDensityFromMolecularWeight(v) : v;
+}
+
+} // namespace
+
+QString thousandSm3PerDay() { return QStringLiteral("10") + Cube + QStringLiteral(" Sm ") + Cube + QStringLiteral("/day"); }
+
+BoxSpec within(BoxSpec b, Domain domain)
+{
+    b.domain = domain;
+    return b;
+}
+
+BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool selectsAll)
+{
+    b.control = QLatin1String(control);
+    b.captionControl = QLatin1String(captionControl);
+    b.selectsAll = selectsAll;
+    return b;
+}
+
+BoxSpec basePressure()
+{
+    return withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
+                                 QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
+                                 QStringLiteral("base_pressure"), QStringLiteral("#,##0.00")),
+                        DefaultValue::number(14.73, QStringLiteral("#,###.00")),
+                        DefaultValue::number(101.325, QStringLiteral("#,###.000")));
+}
+BoxSpec baseTemperature()
+{
+    return withDefaults(within(inputRow(1, QStringLiteral("baseTemperature"),
+                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), false),
+                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
+                                        QStringLiteral("base_temperature"), QStringLiteral("###.0")),
+                               temperature()),
+                        DefaultValue::number(60, QStringLiteral("#,###")),
+                        DefaultValue::number(15, QStringLiteral("#,###")));
+}
+BoxSpec suctionPressure(int index, const QString &mask)
+{
+    return within(inputRow(index, QStringLiteral("suctionPressure"), QStringLiteral("Suction Pressure [psig]"),
+                           QStringLiteral("Suction Pressure [MPa]"), quantity::gaugePressureMpa,
+                           QStringLiteral("suction_pressure"), mask),
+                  gaugePressure());
+}
+BoxSpec suctionTemperature(int index, const QString &mask)
+{
+    return within(inputRow(index, QStringLiteral("suctionTemperature"),
+                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), false),
+                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
+                           QStringLiteral("suction_temperature"), mask),
+                  temperature());
+}
+BoxSpec dischargePressure(int index, const QString &mask)
+{
+    return within(inputRow(index, QStringLiteral("dischargePressure"), QStringLiteral("Discharge Pressure [psig]"),
+                           QStringLiteral("Discharge Pressure [MPa]"), quantity::gaugePressureMpa,
+                           QStringLiteral("discharge_pressure"), mask),
+                  gaugePressure());
+}
+BoxSpec capacity()
+{
+    return inputRow(5, QStringLiteral("capacity"), QStringLiteral("Capacity/Required Flow Rate [MMSCFD]"),
+                    QStringLiteral("Capacity/Required Flow Rate [") + thousandSm3PerDay() + QLatin1Char(']'), standardFlow,
+                    QStringLiteral("capacity"), QStringLiteral("#,##0.00"));
+}
+BoxSpec heatRatio(int index, const QString &mask)
+{
+    return inputRow(index, QStringLiteral("heatRatio"), QStringLiteral("Gas Specific Heat Ratio"), SameCaption,
+                    quantity::heatRatio, QStringLiteral("specific_heat_ratio"), mask);
+}
+BoxSpec gasValue(int index, const QString &mask)
+{
+    BoxSpec b = within(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
+                                QStringLiteral("gas_specific_gravity"), mask),
+                       Domain::positive());
+    b.reportCaption = QStringLiteral("%2");
+    b.reportPickRow = GasListRow;
+    b.reportCaptionUnpicked = GasGravityItem;
+    return b;
+}
+BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column)
+{
+    return inputRow(index, QLatin1String(id), caption, SameCaption, quantity::reductionFactor, QLatin1String(column),
+                    QStringLiteral("#,##0.000"));
+}
+
+BoxSpec suctionZ(int index)
+{
+    return hiddenIn(inputRow(index, QStringLiteral("z1"), QStringLiteral("Z1 - Compressibility Factor at Suction Conditions"),
+                             SameCaption, quantity::compressibility, QStringLiteral("z_suction"), QStringLiteral("0.0000")),
+                    "Frame2");
+}
+BoxSpec dischargeZ(int index)
+{
+    return hiddenIn(inputRow(index, QStringLiteral("z2"),
+                             QStringLiteral("Z2 - Compressibility Factor at Discharge Conditions"), SameCaption,
+                             quantity::compressibility, QStringLiteral("z_discharge"), QStringLiteral("0.0000")),
+                    "Frame2");
+}
+
+BoxSpec dischargeTemperatureResult(int index, const QString &englishMask, const QString &metricMask)
+{
+    return resultRow(index, QStringLiteral("dischargeTemperature"),
+                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), false),
+                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), true), shownTemperatureC, englishMask,
+                     metricMask);
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> l;
+    for (int i = from; i <= to; ++i)
+        l << i;
+    return l;
+}
+
+Reaction clearInputs(QList<int> boxes)
+{
+    return Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), std::move(boxes), {}, 0);
+}
+
+QStringList headerTabOrder()
+{
+    return QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+}
+
+QStringList textBoxes(int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QStringLiteral("Text1(%1)").arg(i);
+    return names;
+}
+
+void compressorWindow(CalculatorSpec &c, const char *formId, const QString &title, bool withFactors)
+{
+    c.formId = QLatin1String(formId);
+    c.title = title;
+    c.revisionSuffix = Revision;
+    c.store = StorePair::Reports;
+    c.listTable = QStringLiteral("projects_gas");
+    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    c.calculateButton = QStringLiteral("Command1");
+    c.reportButton = QStringLiteral("Command2");
+    c.saveButton = QStringLiteral("Command3");
+    c.resultsFrameCaption = QStringLiteral("Results: ");
+    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    c.storesInputsOnly = true;
+    c.picksRestoreFirst = true;
+    if (withFactors)
+        c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
+    c.report.title = title;
+    c.report.reference = GpsaAndAgaReference;
+    c.report.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    c.report.revisionLabel = QStringLiteral("Revision: 11.0.0");
+    c.report.revisionName = QStringLiteral("Label54");
+    // Rows that do not apply print nothing.
+    c.report.skipsRowsNotApplying = true;
+}
+
+void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QList<LineRun> &runs)
+{
+    r.layoutName = layout;
+    r.resultsTop = resultsTop;
+    for (const LineRun &run : runs) {
+        QList<int> boxes;
+        for (const Line &l : run.lines)
+            boxes << l.box;
+        const qsizetype first = r.rows.size();
+        r.stepRows(boxes, run.top, LineStep);
+        for (qsizetype i = 0; i < run.lines.size(); ++i) {
+            const Line &l = run.lines[i];
+            ReportRow &row = r.rows[first + i];
+            row.captionName = QStringLiteral("Label%1").arg(l.label);
+            row.valueName = QStringLiteral("Field%1").arg(l.field);
+            row.captionBox = {2160, row.top, l.captionWidth, 270};
+            row.valueBox = {l.valueLeft, row.top, 1440, 270};
+        }
+    }
+    r.numberRows();
+}
+
+Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char *gasId)
+{
+    Compression c;
+    // The method's rule, not a conversion: Metric runs are worked at 14.73 psia.
+    c.basePressure = units == UnitSystem::Metric ? MetricBasePressure : in[QStringLiteral("basePressure")];
+    c.suctionPressure = in[QStringLiteral("suctionPressure")];
+    c.dischargePressure = in[QStringLiteral("dischargePressure")];
+    c.suctionTemperature = in[QStringLiteral("suctionTemperature")];
+    c.heatRatio = in[QStringLiteral("heatRatio")];
+    c.relativeDensity = gravityOf(in, gasId);
+    if (in.picked(QStringLiteral("userSupplied")) == 1) {
+        c.suctionZ = in[QStringLiteral("z1")];
+        if (in.has(QStringLiteral("z2")))
+            c.dischargeZ = in[QStringLiteral("z2")];
+    }
+    if (c.suctionPressure >= c.dischargePressure) {
+        CalculatorMessage m;
+        m.text = SuctionBelowDischargeMessage;
+        throw m;
+    }
+    return c;
+}
+
+// The method's rule, not a conversion: Metric runs are worked at 60 °F.
+double baseTemperatureOf(const FormulaInputs &in, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? MetricBaseTemperature : in[QStringLiteral("baseTemperature")];
+}
+
+} // namespace compressor_rows

@@ -1,0 +1,96 @@
+#pragma once
+// The rows, the window frame, the report lines and the reading of the boxes that the five
+// compressor windows share: the base and suction/discharge conditions, the gas, the
+// efficiencies and the typed compressibility factors.
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "calc/compressors/compressor_formulas.h"
+#include "description/calculator_description.h"
+
+namespace compressor_rows {
+
+namespace U = UnitFactors;
+using K = Quantity::Kind;
+
+inline const QChar Cube(0xB3);
+inline const QString SameCaption;
+// The gas list's row in every window that has one.
+inline constexpr int GasListRow = 20;
+
+inline constexpr double KwPerHp = 0.74569987;
+inline constexpr double KjPerKgPerFtLbfPerLbm = 0.002989;
+inline constexpr double ThousandSm3PerDayPerMmscfd = 28.32784;
+
+// MMSCFD and 10³ Sm³/day.
+inline constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};
+// ft³/min and m³/min at suction.
+inline constexpr Quantity actualFlow{K::FlowRate, U::M3PerFt3};
+// ft lbf/lbm and kJ/kg.
+inline constexpr Quantity specificHead{K::Head, KjPerKgPerFtLbfPerLbm};
+// HP and kW.
+inline constexpr Quantity power{K::Power, KwPerHp};
+// HP per MMSCFD and kW per 10³ Sm³/day.
+inline constexpr Quantity powerPerFlow{K::Ratio, KwPerHp / ThousandSm3PerDayPerMmscfd};
+
+QString thousandSm3PerDay();
+
+// The same row with a domain of its own in place of its quantity's: a floor the method
+// sets, or a zero that means "none".
+BoxSpec within(BoxSpec b, Domain domain);
+// The same row under the control names its window gives it, without selecting its text on focus.
+BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool selectsAll = false);
+
+BoxSpec basePressure();
+BoxSpec baseTemperature();
+BoxSpec suctionPressure(int index, const QString &mask);
+BoxSpec suctionTemperature(int index, const QString &mask);
+BoxSpec dischargePressure(int index, const QString &mask);
+BoxSpec capacity();
+BoxSpec heatRatio(int index, const QString &mask);
+// A gravity or a molecular weight, as the gas list says: above zero either way (a molecular
+// weight stands far above any gravity's ceiling). The report captions it by the list's pick.
+BoxSpec gasValue(int index, const QString &mask);
+BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column);
+BoxSpec suctionZ(int index);
+BoxSpec dischargeZ(int index);
+BoxSpec dischargeTemperatureResult(int index, const QString &englishMask = QStringLiteral("#,##0.0"),
+                                   const QString &metricMask = {});
+
+QList<int> range(int from, int to);
+// "Clear": empties the boxes named and the results, keeps the others (the base conditions)
+// and the picks, and puts the focus into box 0.
+Reaction clearInputs(QList<int> boxes);
+// The header's stops in Tab order: project name, location, notes.
+QStringList headerTabOrder();
+// Text1(first) to Text1(last) by object name.
+QStringList textBoxes(int first, int last);
+
+// What every compressor window shares: buttons, store, frames, the record of inputs only.
+void compressorWindow(CalculatorSpec &c, const char *formId, const QString &title, bool withFactors);
+
+struct Line {
+    int box;
+    int label;
+    int field;
+    int captionWidth = 4230;
+    int valueLeft = 6390;
+};
+
+// Lines that follow one another down the page, the first at `top`, each next a line lower.
+struct LineRun {
+    int top;
+    QList<Line> lines;
+};
+
+// The report's caption and value pairs, run by run; the common items are numbered after them.
+void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QList<LineRun> &runs);
+
+// The compression as the boxes give it, in psig and °F (the rows convert Metric entries).
+compressors::Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char *gasId = "gas");
+// The method's rule, not a conversion: Metric runs are worked at 60 °F.
+double baseTemperatureOf(const FormulaInputs &in, UnitSystem units);
+
+} // namespace compressor_rows
