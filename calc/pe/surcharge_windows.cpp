@@ -1,30 +1,27 @@
 // The static surcharge load windows for a PE pipe beneath and beside a loaded surface
 // rectangle: one description, with the place of the pipe as mode.
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/buried_pipe_references.h"
+#include "calc/pe/load_kinds.h"
 #include "calc/pe/load_sketch.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/surcharge_load.h"
+#include "description/calculator_description.h"
+#include "description/domain.h"
+#include "description/formula.h"
+#include "description/quantity.h"
+#include "description/report_description.h"
 #include "math/unit_factors.h"
-#include "calc/pe/load_kinds.h"
 
 namespace {
 
 const QString kOverForm = QStringLiteral("frmDistributedStaticLoad_OverPipe");
 const QString kBesideForm = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
-
-BoxSpec row(int index, const QString &english, const QString &metric, const char *frame, const char *id, const Quantity &quantity,
-            const char *column, const char *restoreMask)
-{
-    return pe::framedInput(index, english, metric, QLatin1String(frame), QLatin1String(id), quantity, QLatin1String(column),
-                           QLatin1String(restoreMask));
-}
-
-BoxSpec result(int index, const QString &english, const QString &metric, const char *id, const Quantity &quantity,
-               const QString &englishMask, const QString &metricMask)
-{
-    return pe::framedResult(index, english, metric, QLatin1String(id), quantity, englishMask, metricMask);
-}
 
 // Lengths of the loaded rectangle: zero where the pipe lies under the load's edge (no
 // loaded width on that side).
@@ -34,9 +31,8 @@ BoxSpec edgeLength(BoxSpec b)
     return b;
 }
 
-CalculatorSpec surchargeWindow(pe::SurchargePlace place)
+CalculatorSpec windowFrame(bool beneath)
 {
-    const bool beneath = place == pe::SurchargePlace::Beneath;
     CalculatorSpec s = pe::buriedPeLoadSpec(
         beneath ? kOverForm : kBesideForm,
         beneath ? QStringLiteral("Distributed Static Surcharge Load: PE Pipe Directly Beneath a Surcharge Load")
@@ -46,49 +42,110 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
         {.loadFrameCaption = QStringLiteral("Distributed Static Surcharge Load Data: "), .sketch = true});
     s.topTwips = 0;
     s.centred = false;
+    return s;
+}
+
+// A row of the surcharge data in Frame11.
+struct LoadRow {
+    int index;
+    QString english;
+    QString metric;
+    QString id;
+    Quantity quantity;
+    QString column;
+    QString restoreMask;
+    bool edge; // a length of the loaded rectangle that may be zero
+};
+
+// The soil and pipe rows, then the surcharge pressure and the sides of the loaded rectangle.
+void addInputRows(CalculatorSpec &s, bool beneath)
+{
     pe::SoilAndPipeCaptions captions;
     if (!beneath) {
         captions.reactionWord = QStringLiteral("Reactions");
         captions.nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reactions[kPa]");
     }
-    const QString psf = pe::withPower("[lb/ft", "²");
     s.boxes = pe::soilAndPipeRows(captions);
-    s.boxes << QList<BoxSpec>{
-        row(14, QStringLiteral("Distributed Surcharge Pressure ") + psf, QStringLiteral("Distributed Surcharge Pressure [kPa]"),
-            "Frame11", "q", pe::pressureOnPipe, "static_load", "#,##0.0"),
-        row(15, QStringLiteral("N - Length [ft]"), QStringLiteral("N - Length [m]"), "Frame11", "N", quantity::lengthM,
-            "n_length", "#,##0.0"),
-        edgeLength(row(16, QStringLiteral("M - Length [ft]"), QStringLiteral("M - Length [m]"), "Frame11", "M", quantity::lengthM,
-                       "m_length", "#,##0.0")),
-        edgeLength(row(17, QStringLiteral("M1 - Length [ft]"), QStringLiteral("M1 - Length [m]"), "Frame11", "M1",
-                       quantity::lengthM, "m1_length", "#,##0.0")),
+    const QList<LoadRow> rows{
+        {.index = 14, .english = QStringLiteral("Distributed Surcharge Pressure ") + pe::withPower("[lb/ft", "²"),
+         .metric = QStringLiteral("Distributed Surcharge Pressure [kPa]"), .id = QStringLiteral("q"),
+         .quantity = pe::pressureOnPipe, .column = QStringLiteral("static_load"), .restoreMask = QStringLiteral("#,##0.0"),
+         .edge = false},
+        {.index = 15, .english = QStringLiteral("N - Length [ft]"), .metric = QStringLiteral("N - Length [m]"),
+         .id = QStringLiteral("N"), .quantity = quantity::lengthM, .column = QStringLiteral("n_length"),
+         .restoreMask = QStringLiteral("#,##0.0"), .edge = false},
+        {.index = 16, .english = QStringLiteral("M - Length [ft]"), .metric = QStringLiteral("M - Length [m]"),
+         .id = QStringLiteral("M"), .quantity = quantity::lengthM, .column = QStringLiteral("m_length"),
+         .restoreMask = QStringLiteral("#,##0.0"), .edge = true},
+        {.index = 17, .english = QStringLiteral("M1 - Length [ft]"), .metric = QStringLiteral("M1 - Length [m]"),
+         .id = QStringLiteral("M1"), .quantity = quantity::lengthM, .column = QStringLiteral("m1_length"),
+         .restoreMask = QStringLiteral("#,##0.0"), .edge = true},
     };
+    for (const LoadRow &r : rows) {
+        const BoxSpec b = pe::framedInput(r.index, r.english, r.metric, QStringLiteral("Frame11"), r.id, r.quantity, r.column,
+                                          r.restoreMask);
+        s.boxes << (r.edge ? edgeLength(b) : b);
+    }
+}
+
+// A result row in Frame9.
+struct ResultRow {
+    int index;
+    QString english;
+    QString metric;
+    QString id;
+    Quantity quantity;
+    QString englishMask;
+    QString metricMask;
+};
+
+// The results: the earth load, the ratios of the rectangle to the cover and their
+// influence factors, the surcharge's pressure and what it does to the ring.
+void addResultRows(CalculatorSpec &s, bool beneath)
+{
+    const QString psf = pe::withPower("[lb/ft", "²");
     const QString two = QStringLiteral("#,##0.00");
     const QString three = QStringLiteral("#,##0.000");
     const QString m = beneath ? QStringLiteral("M/H") : QStringLiteral("(M+M1)/H");
-    s.boxes << result(18, QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
-                      QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), "Pe", pe::pressureOnPipe, two,
-                      QStringLiteral("#,##0.0"))
-            << result(19, QStringLiteral("N/H"), QStringLiteral("N/H"), "NH", quantity::ratio, two, two)
-            << result(20, m, m, "MH", quantity::ratio, two, two)
-            << result(21, QStringLiteral("M1/H"), QStringLiteral("M1/H"), "M1H", quantity::ratio, two, two)
-            << result(22, QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m),
-                      QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), "Ic1", quantity::ratio, three, three)
-            << result(23, QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
-                      QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), "Ic2", quantity::ratio, three, three)
-            << result(24, QStringLiteral("Vertical Pressure by Surcharge Load ") + psf,
-                      QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"), "PL", pe::pressureOnPipe, two,
-                      QStringLiteral("#,##0.0"))
-            << result(25, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), "BdDo", quantity::ratio, two, two)
-            << result(26, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), "EnE", quantity::ratio, two, two)
-            << result(27, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"), "Fs",
-                      quantity::ratio, two, two)
-            << result(28, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
-                      QStringLiteral("Deflection as % of Pipe Diameter [%]"), "deflection", quantity::percent,
-                      QStringLiteral("0.00"), QStringLiteral("0.00"))
-            << result(29, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"), "S",
-                      quantity::stressKpa, QStringLiteral("#,###"),
-                      beneath ? QStringLiteral("#,###") : QStringLiteral("#,###.0"));
+    const QList<ResultRow> rows{
+        {.index = 18, .english = QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
+         .metric = QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), .id = QStringLiteral("Pe"),
+         .quantity = pe::pressureOnPipe, .englishMask = two, .metricMask = QStringLiteral("#,##0.0")},
+        {.index = 19, .english = QStringLiteral("N/H"), .metric = QStringLiteral("N/H"), .id = QStringLiteral("NH"),
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.index = 20, .english = m, .metric = m, .id = QStringLiteral("MH"), .quantity = quantity::ratio, .englishMask = two,
+         .metricMask = two},
+        {.index = 21, .english = QStringLiteral("M1/H"), .metric = QStringLiteral("M1/H"), .id = QStringLiteral("M1H"),
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.index = 22, .english = QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m),
+         .metric = QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), .id = QStringLiteral("Ic1"),
+         .quantity = quantity::ratio, .englishMask = three, .metricMask = three},
+        {.index = 23, .english = QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
+         .metric = QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), .id = QStringLiteral("Ic2"),
+         .quantity = quantity::ratio, .englishMask = three, .metricMask = three},
+        {.index = 24, .english = QStringLiteral("Vertical Pressure by Surcharge Load ") + psf,
+         .metric = QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"), .id = QStringLiteral("PL"),
+         .quantity = pe::pressureOnPipe, .englishMask = two, .metricMask = QStringLiteral("#,##0.0")},
+        {.index = 25, .english = QStringLiteral("Bd/Do"), .metric = QStringLiteral("Bd/Do"), .id = QStringLiteral("BdDo"),
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.index = 26, .english = QStringLiteral("E'n/E'"), .metric = QStringLiteral("E'n/E'"), .id = QStringLiteral("EnE"),
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.index = 27, .english = QStringLiteral("Fs - Soil Support Factor"), .metric = QStringLiteral("Fs - Soil Support Factor"),
+         .id = QStringLiteral("Fs"), .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.index = 28, .english = QStringLiteral("Deflection as % of Pipe Diameter [%]"),
+         .metric = QStringLiteral("Deflection as % of Pipe Diameter [%]"), .id = QStringLiteral("deflection"),
+         .quantity = quantity::percent, .englishMask = QStringLiteral("0.00"), .metricMask = QStringLiteral("0.00")},
+        {.index = 29, .english = QStringLiteral("Compressive Stress [psi]"), .metric = QStringLiteral("Compressive Stress [kPa]"),
+         .id = QStringLiteral("S"), .quantity = quantity::stressKpa, .englishMask = QStringLiteral("#,###"),
+         .metricMask = beneath ? QStringLiteral("#,###") : QStringLiteral("#,###.0")},
+    };
+    for (const ResultRow &r : rows)
+        s.boxes << pe::framedResult(r.index, r.english, r.metric, r.id, r.quantity, r.englishMask, r.metricMask);
+}
+
+// The boxes checked, required and emptied, and the method row last.
+void setBoxOrders(CalculatorSpec &s)
+{
     for (int i = 0; i <= 17; ++i)
         if (i != 13)
             s.inputOrder << i;
@@ -96,7 +153,10 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     for (int i = 18; i <= 29; ++i)
         s.resultBoxes << i;
     s.boxes << pe::methodRow();
+}
 
+void setFormula(CalculatorSpec &s, pe::SurchargePlace place)
+{
     s.formula = [place](const FormulaInputs &in, UnitSystem) {
         pe::SurchargeInputs x;
         x.w = in["w"];
@@ -125,9 +185,10 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
             .set(QStringLiteral("Ic2"), r.influence2);
         return pe::setLoadOnRing(out, r.surchargePressure, r.ring);
     };
+}
 
-    // The report: inputs in a left and a right column, the results below on the left.
-    ReportSpec &rep = s.report;
+void setReportFrame(ReportSpec &rep, bool beneath)
+{
     rep.layoutName = beneath ? QStringLiteral("rptDistributedStaticLoad_OverPipe") : QStringLiteral("rptDistributedStaticLoad_NotOverPipe");
     rep.title = beneath ? QStringLiteral("Distributed Static Surcharge Load over Buried PE Pipe")
                         : QStringLiteral("Distributed Static Surcharge Load Not over Buried PE Pipe");
@@ -142,13 +203,21 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     rep.titleWidth = 10170;
     rep.notesBox = {6750, 11610, 4410, 990};
     rep.referencesBox = {1170, 12690, 9990, 1440};
-    struct Pair {
-        int box;
-        int caption;
-        int field;
-        int top;
-        bool right;
-    };
+}
+
+// A report line: Label<caption> with Field<field> beside it.
+struct Pair {
+    int box;
+    int caption;
+    int field;
+    int top;
+    bool right;
+};
+
+// The report's lines: the layout numbers all their caption items first, then their value
+// items in the same order. Returns the next free item.
+int addReportRows(ReportSpec &rep)
+{
     const QList<Pair> pairs{{0, 35, 1, 4050, false},   {1, 36, 2, 4410, false},   {2, 37, 3, 4770, false},
                             {3, 39, 4, 5490, false},   {4, 40, 5, 5850, false},   {5, 42, 6, 6210, false},
                             {6, 43, 8, 6570, false},   {7, 44, 9, 6930, false},   {8, 45, 10, 4050, true},
@@ -170,10 +239,13 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
             r.valueBox.moveTop(6120);
         rep.rows << r;
     }
-    item += int(pairs.size());
-    item = rep.numberFrameItems(item);
-    // The layout's own items after the frame's: the column captions, the method, the soil
-    // line and the sketch.
+    return item + int(pairs.size());
+}
+
+// The layout's own items after the frame's: the column captions, the method, the soil
+// line and the sketch.
+void addReportCaptions(ReportSpec &rep, int item)
+{
     rep.titleBox = {1080, 2160, 10170, 360};
     rep.sectionBox = {1170, 2880, 3600, 270};
     rep.resultsBox = {1170, 7470, 3600, 270};
@@ -190,6 +262,20 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     soil.captionBox = {1170, 5130, 4950, 270};
     rep.rows << soil;
     rep.captions << ReportCaption{item++, QStringLiteral("Image2"), QString(), {6750, 7650, 4410, 4140}};
+}
+
+CalculatorSpec surchargeWindow(pe::SurchargePlace place)
+{
+    const bool beneath = place == pe::SurchargePlace::Beneath;
+    CalculatorSpec s = windowFrame(beneath);
+    addInputRows(s, beneath);
+    addResultRows(s, beneath);
+    setBoxOrders(s);
+    setFormula(s, place);
+    // The report: inputs in a left and a right column, the results below on the left.
+    setReportFrame(s.report, beneath);
+    const int frameItems = addReportRows(s.report);
+    addReportCaptions(s.report, s.report.numberFrameItems(frameItems));
     return s;
 }
 

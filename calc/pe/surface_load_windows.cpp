@@ -2,10 +2,20 @@
 // pavement and on unpaved roads, one wheel spread over its imprint (Timoshenko's
 // equation), aircraft and Cooper E-80 railroad loading. One description, with the kind of
 // load as mode.
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/load_kinds.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/surface_load.h"
+#include "description/calculator_description.h"
+#include "description/domain.h"
+#include "description/formula.h"
+#include "description/quantity.h"
+#include "description/report_description.h"
 #include "platform/messages.h"
 
 namespace {
@@ -80,31 +90,45 @@ QString referenceLines(SurfaceLoad kind)
     return lines;
 }
 
-CalculatorSpec surfaceWindow(SurfaceLoad kind)
+// The project table each kind of load is stored in.
+QString table(SurfaceLoad kind)
 {
-    const bool timoshenko = kind == SurfaceLoad::Timoshenko;
-    const bool unpaved = kind == SurfaceLoad::H20Unpaved;
-    QString table;
     switch (kind) {
-    case SurfaceLoad::H20ThickPavement: table = QStringLiteral("pe_aahsto_thick_pavement"); break;
-    case SurfaceLoad::H20Unpaved: table = QStringLiteral("pe_aahsto_no_pavement"); break;
-    case SurfaceLoad::Timoshenko: table = QStringLiteral("pe_timoshenko_equation"); break;
-    case SurfaceLoad::Aircraft: table = QStringLiteral("pe_aircraft_load"); break;
-    case SurfaceLoad::E80Railroad: table = QStringLiteral("pe_e80_railroad"); break;
+    case SurfaceLoad::H20ThickPavement: return QStringLiteral("pe_aahsto_thick_pavement");
+    case SurfaceLoad::H20Unpaved: return QStringLiteral("pe_aahsto_no_pavement");
+    case SurfaceLoad::Timoshenko: return QStringLiteral("pe_timoshenko_equation");
+    case SurfaceLoad::Aircraft: return QStringLiteral("pe_aircraft_load");
+    case SurfaceLoad::E80Railroad: return QStringLiteral("pe_e80_railroad");
     }
+    return {};
+}
+
+// The first result box: after the wheel's three rows under Timoshenko's equation, else
+// after the hidden sixth pipe row.
+int firstResult(SurfaceLoad kind) { return kind == SurfaceLoad::Timoshenko ? 17 : 14; }
+
+CalculatorSpec windowFrame(SurfaceLoad kind)
+{
     // The wheel's data in a frame of their own; on unpaved roads the method is chosen first,
     // at the head of the input data; where the curve includes the impact, a note at the foot
     // of the input data says so.
     CalculatorSpec s = pe::buriedPeLoadSpec(
-        formId(kind), caption(kind), table, QStringLiteral("Soil Pipe Envelope Data: "),
-        {.loadFrameCaption = timoshenko ? QStringLiteral("Live Load Data: ") : QString(),
-         .methodHeadsInputs = unpaved,
+        formId(kind), caption(kind), table(kind), QStringLiteral("Soil Pipe Envelope Data: "),
+        {.loadFrameCaption = kind == SurfaceLoad::Timoshenko ? QStringLiteral("Live Load Data: ") : QString(),
+         .methodHeadsInputs = kind == SurfaceLoad::H20Unpaved,
          .inputsNote = impactIncluded(kind),
          .impactFactors = !impactIncluded(kind)});
-    if (timoshenko) {
+    if (kind == SurfaceLoad::Timoshenko) {
         s.topTwips = 0;
         s.centred = false;
     }
+    return s;
+}
+
+// The soil and pipe rows, with the sixth pipe row as each load uses it.
+void addSoilAndPipeRows(CalculatorSpec &s, SurfaceLoad kind)
+{
+    const bool unpaved = kind == SurfaceLoad::H20Unpaved;
     pe::SoilAndPipeCaptions captions;
     if (unpaved)
         captions.nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reaction[kPa]");
@@ -131,64 +155,121 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
                                     QStringLiteral("If"), quantity::ratio, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
             }
     }
-    if (timoshenko) {
-        const QString load = QStringLiteral("Frame11");
-        BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor (2.0 or Higher)"),
-                                         QStringLiteral("Impact Factor (2.0 or Higher)"), load, QStringLiteral("If"),
-                                         quantity::ratio, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
-        s.boxes << pe::framedInput(14, QStringLiteral("Wheel Load [lb]"), QStringLiteral("Wheel Load [kN]"), load,
-                                   QStringLiteral("W"), quantity::forceKn, QStringLiteral("wheel_load"), QStringLiteral("#,##0.0"))
-                << pe::framedInput(15, QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[in", "²"),
-                                   QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[cm", "²"), load,
-                                   QStringLiteral("A"), imprintAreaCm2, QStringLiteral("wheel_imprint"), QStringLiteral("#,##0.0"))
-                << impact;
-    }
+}
 
+// A row of the wheel's data under Timoshenko's equation.
+struct WheelRow {
+    int index;
+    QString english;
+    QString metric;
+    QString id;
+    Quantity quantity;
+    QString column;
+    QString restoreMask;
+};
+
+void addWheelRows(CalculatorSpec &s)
+{
+    const QList<WheelRow> rows{
+        {.index = 14, .english = QStringLiteral("Wheel Load [lb]"), .metric = QStringLiteral("Wheel Load [kN]"),
+         .id = QStringLiteral("W"), .quantity = quantity::forceKn, .column = QStringLiteral("wheel_load"),
+         .restoreMask = QStringLiteral("#,##0.0")},
+        {.index = 15, .english = QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[in", "²"),
+         .metric = QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[cm", "²"), .id = QStringLiteral("A"),
+         .quantity = imprintAreaCm2, .column = QStringLiteral("wheel_imprint"), .restoreMask = QStringLiteral("#,##0.0")},
+        {.index = 16, .english = QStringLiteral("Impact Factor (2.0 or Higher)"),
+         .metric = QStringLiteral("Impact Factor (2.0 or Higher)"), .id = QStringLiteral("If"), .quantity = quantity::ratio,
+         .column = QStringLiteral("impact_factor"), .restoreMask = QStringLiteral("#,##0.00")},
+    };
+    for (const WheelRow &r : rows)
+        s.boxes << pe::framedInput(r.index, r.english, r.metric, QStringLiteral("Frame11"), r.id, r.quantity, r.column,
+                                   r.restoreMask);
+}
+
+// A result row, in Frame9; the rows take the boxes from firstResult on, in order.
+struct ResultRow {
+    QString english;
+    QString metric;
+    QString id;
+    Quantity quantity;
+    QString englishMask;
+    QString metricMask;
+};
+
+// The pressure of the live load and what leads to it: the equivalent radius of the imprint
+// under Timoshenko's equation, the curve's pressure for the others.
+QList<ResultRow> liveLoadResults(SurfaceLoad kind)
+{
     const QString two = QStringLiteral("#,##0.00");
     const QString psf = pe::withPower("[lb/ft", "²");
-    QList<BoxSpec> results;
-    results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Earth Load ") + psf,
-                                QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), QStringLiteral("Pe"), pe::pressureOnPipe,
-                                two, QStringLiteral("#,##0.0"));
-    if (timoshenko)
-        results << pe::framedResult(0, QStringLiteral("Equivalent Radius [ft]"), QStringLiteral("Equivalent Radius [m]"),
-                                    QStringLiteral("r"), quantity::lengthM, two, two)
-                << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Live Load ") + psf,
-                                    QStringLiteral("Vertical Pressure due to Live Load [kPa]"), QStringLiteral("PL"),
-                                    pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
-    else if (kind == SurfaceLoad::Aircraft || kind == SurfaceLoad::E80Railroad) {
+    switch (kind) {
+    case SurfaceLoad::Timoshenko:
+        return {{.english = QStringLiteral("Equivalent Radius [ft]"), .metric = QStringLiteral("Equivalent Radius [m]"),
+                 .id = QStringLiteral("r"), .quantity = quantity::lengthM, .englishMask = two, .metricMask = two},
+                {.english = QStringLiteral("Vertical Pressure due to Live Load ") + psf,
+                 .metric = QStringLiteral("Vertical Pressure due to Live Load [kPa]"), .id = QStringLiteral("PL"),
+                 .quantity = pe::pressureOnPipe, .englishMask = two, .metricMask = QStringLiteral("#,##0.0")}};
+    case SurfaceLoad::Aircraft:
+    case SurfaceLoad::E80Railroad: {
         const QString load = kind == SurfaceLoad::Aircraft ? QStringLiteral("Aircraft") : QStringLiteral("Cooper E-80");
-        results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to %1 Load ").arg(load) + psf,
-                                    QStringLiteral("Vertical Pressure due to %1 Load [kPa]").arg(load), QStringLiteral("PL"),
-                                    pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
-    } else
-        results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to H20 Live Load ") + psf,
-                                    unpaved ? QStringLiteral("Vertical Pressure due to H20 Live Load [kPa]")
-                                            : QStringLiteral("Vertical Pressure due to H20 Live Load kPa]"),
-                                    QStringLiteral("PL"), pe::pressureOnPipe, two, QStringLiteral("#,##0.0"));
-    results << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::ratio, two, two)
-            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::ratio, two, two)
-            << pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"),
-                                QStringLiteral("Fs"), quantity::ratio, two, two)
-            << pe::framedResult(0, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
-                                QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::percent,
-                                QStringLiteral("0.00"), QStringLiteral("0.00"))
-            << pe::framedResult(0, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"),
-                                QStringLiteral("S"), quantity::stressKpa, QStringLiteral("#,###"), QStringLiteral("#,###.0"));
-    const int firstResult = timoshenko ? 17 : 14;
-    for (int i = 0; i < results.size(); ++i) {
-        results[i].index = firstResult + i;
-        s.boxes << pe::framed(results[i], QStringLiteral("Frame9"));
+        return {{.english = QStringLiteral("Vertical Pressure due to %1 Load ").arg(load) + psf,
+                 .metric = QStringLiteral("Vertical Pressure due to %1 Load [kPa]").arg(load), .id = QStringLiteral("PL"),
+                 .quantity = pe::pressureOnPipe, .englishMask = two, .metricMask = QStringLiteral("#,##0.0")}};
     }
-    for (int i = 0; i < firstResult; ++i)
-        if (i != 13 || unpaved)
+    case SurfaceLoad::H20ThickPavement:
+    case SurfaceLoad::H20Unpaved: break;
+    }
+    return {{.english = QStringLiteral("Vertical Pressure due to H20 Live Load ") + psf,
+             .metric = kind == SurfaceLoad::H20Unpaved ? QStringLiteral("Vertical Pressure due to H20 Live Load [kPa]")
+                                                       : QStringLiteral("Vertical Pressure due to H20 Live Load kPa]"),
+             .id = QStringLiteral("PL"), .quantity = pe::pressureOnPipe, .englishMask = two,
+             .metricMask = QStringLiteral("#,##0.0")}};
+}
+
+QList<ResultRow> resultRows(SurfaceLoad kind)
+{
+    const QString two = QStringLiteral("#,##0.00");
+    QList<ResultRow> rows{{.english = QStringLiteral("Vertical Pressure due to Earth Load ") + pe::withPower("[lb/ft", "²"),
+                           .metric = QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), .id = QStringLiteral("Pe"),
+                           .quantity = pe::pressureOnPipe, .englishMask = two, .metricMask = QStringLiteral("#,##0.0")}};
+    rows << liveLoadResults(kind);
+    rows << QList<ResultRow>{
+        {.english = QStringLiteral("Bd/Do"), .metric = QStringLiteral("Bd/Do"), .id = QStringLiteral("BdDo"),
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.english = QStringLiteral("E'n/E'"), .metric = QStringLiteral("E'n/E'"), .id = QStringLiteral("EnE"),
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.english = QStringLiteral("Fs - Soil Support Factor"), .metric = QStringLiteral("Fs - Soil Support Factor"),
+         .id = QStringLiteral("Fs"), .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+        {.english = QStringLiteral("Deflection as % of Pipe Diameter [%]"),
+         .metric = QStringLiteral("Deflection as % of Pipe Diameter [%]"), .id = QStringLiteral("deflection"),
+         .quantity = quantity::percent, .englishMask = QStringLiteral("0.00"), .metricMask = QStringLiteral("0.00")},
+        {.english = QStringLiteral("Compressive Stress [psi]"), .metric = QStringLiteral("Compressive Stress [kPa]"),
+         .id = QStringLiteral("S"), .quantity = quantity::stressKpa, .englishMask = QStringLiteral("#,###"),
+         .metricMask = QStringLiteral("#,###.0")},
+    };
+    return rows;
+}
+
+// The results, the boxes checked, required and emptied, and the method row last.
+void addResultRows(CalculatorSpec &s, SurfaceLoad kind)
+{
+    int index = firstResult(kind);
+    for (const ResultRow &r : resultRows(kind)) {
+        s.boxes << pe::framedResult(index, r.english, r.metric, r.id, r.quantity, r.englishMask, r.metricMask);
+        s.resultBoxes << index++;
+    }
+    for (int i = 0; i < firstResult(kind); ++i)
+        if (i != 13 || kind == SurfaceLoad::H20Unpaved)
             s.inputOrder << i;
     s.requiredBoxes = s.inputOrder;
-    for (int i = 0; i < results.size(); ++i)
-        s.resultBoxes << firstResult + i;
     s.boxes << pe::methodRow();
+}
+
+void setTabOrder(CalculatorSpec &s, SurfaceLoad kind)
+{
+    const bool unpaved = kind == SurfaceLoad::H20Unpaved;
     const QStringList methods{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")};
-    if (timoshenko) {
+    if (kind == SurfaceLoad::Timoshenko) {
         s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder() << methods
                      << pe::boxNames(17, 24) << pe::buttonsTabOrder();
     } else {
@@ -203,7 +284,10 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
             s.tabOrder << QStringList{QStringLiteral("Option5"), QStringLiteral("Option4"), QStringLiteral("Option3"),
                                       QStringLiteral("cboDepth")};
     }
+}
 
+void setFormula(CalculatorSpec &s, SurfaceLoad kind)
+{
     s.formula = [kind](const FormulaInputs &in, UnitSystem) {
         pe::SurfaceLoadInputs x;
         x.soilAndPipe = pe::soilAndPipeInputs(in);
@@ -225,9 +309,13 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
             out.set(QStringLiteral("r"), r.radius);
         return pe::setLoadOnRing(out, r.chain.liveLoadPressure, r.chain.ring);
     };
+}
 
-    // The report: the soil column and the pipe column of inputs, the results below.
-    ReportSpec &rep = s.report;
+// The report's title, reference, captions and the places of its blocks.
+void setReportFrame(ReportSpec &rep, SurfaceLoad kind)
+{
+    const bool timoshenko = kind == SurfaceLoad::Timoshenko;
+    const bool unpaved = kind == SurfaceLoad::H20Unpaved;
     // The report form carries the window's form name under the report prefix.
     rep.layoutName = QStringLiteral("rpt") + formId(kind).mid(3);
     rep.title = reportTitle(kind);
@@ -243,32 +331,46 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     // The eighth Timoshenko result takes a row below the seventh; the notes follow it.
     rep.notesBox = timoshenko ? QRect{1170, 11610, 9900, 630} : QRect{1170, 11520, 9900, unpaved ? 1080 : 990};
     rep.referencesBox = timoshenko ? QRect{1170, 12240, 9990, 1890} : QRect{1170, 12690, 9990, 1440};
-    struct Pair {
-        int box;
-        int caption;
-        int field; // 0: a caption alone
-        int top;
-        bool right;
-    };
+}
+
+// A report line: Label<caption> with Field<field> beside it (0: a caption alone).
+struct Pair {
+    int box;
+    int caption;
+    int field; // 0: a caption alone
+    int top;
+    bool right;
+};
+
+// The report's lines, each by the layout's label and field numbers.
+void addReportRows(ReportSpec &rep, SurfaceLoad kind)
+{
+    const bool unpaved = kind == SurfaceLoad::H20Unpaved;
     QList<Pair> pairs{{0, 35, 1, 4050, false},  {1, 36, 2, 4410, false},  {2, 37, 3, 4770, false},
                       {pe::kSoilRow, 38, 0, 5130, false}, {3, 39, 4, 5490, false}, {4, 40, 5, 5850, false},
                       {5, 42, 6, 6210, false},  {6, 43, 8, 6570, false},  {7, 44, 9, 6930, false},
                       {8, 45, 10, 4050, true},  {9, 46, 11, 4410, true},  {10, 47, 12, 4770, true},
                       {11, 48, 13, 5130, true}, {12, 49, 14, 5490, true}};
-    const QList<int> resultTops{8550, 8910, 9270, 9630, 9990, 10530, 10890, 11250};
-    if (timoshenko) {
-        pairs << Pair{14, 50, 15, 6210, true} << Pair{15, 51, 16, 6570, true} << Pair{16, 52, 17, 6930, true};
-        const QList<int> captionsNo{53, 54, 55, 56, 57, 62, 63, 66};
-        for (int i = 0; i < 8; ++i)
-            pairs << Pair{17 + i, captionsNo[i], 18 + i, resultTops[i], false};
+    if (kind == SurfaceLoad::Timoshenko) {
+        pairs << QList<Pair>{{14, 50, 15, 6210, true},   {15, 51, 16, 6570, true},   {16, 52, 17, 6930, true},
+                             {17, 53, 18, 8550, false},  {18, 54, 19, 8910, false},  {19, 55, 20, 9270, false},
+                             {20, 56, 21, 9630, false},  {21, 57, 22, 9990, false},  {22, 62, 23, 10530, false},
+                             {23, 63, 24, 10890, false}, {24, 66, 25, 11250, false}};
     } else {
         // Thick pavement: the note stands in the impact factor's place, with no value.
-        pairs << Pair{13, 50, unpaved ? 15 : 0, 6120, true};
-        for (int i = 0; i < 7; ++i)
-            pairs << Pair{14 + i, 51 + i, 16 + i, resultTops[i], false};
+        pairs << QList<Pair>{{13, 50, unpaved ? 15 : 0, 6120, true}, {14, 51, 16, 8550, false},  {15, 52, 17, 8910, false},
+                             {16, 53, 18, 9270, false},              {17, 54, 19, 9630, false},  {18, 55, 20, 9990, false},
+                             {19, 56, 21, 10530, false},             {20, 57, 22, 10890, false}};
     }
     for (const Pair &p : pairs)
         rep.rows << pe::twoColumnReportRow(p.box, p.caption, p.field, p.top, p.right);
+}
+
+// The layout's own captions after the rows' and the frame's items: the method and the
+// column captions.
+void addReportCaptions(ReportSpec &rep, SurfaceLoad kind)
+{
+    const bool timoshenko = kind == SurfaceLoad::Timoshenko;
     int next = rep.numberRows(4019);
     rep.captions = {{next++, timoshenko ? kTimoshenkoMethodItemName : kMethodItemName, kMethodCaption,
                      {1170, 3240, timoshenko ? 9990 : 10080, 270}},
@@ -276,6 +378,21 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
                     {next++, QStringLiteral("Label61"), QStringLiteral("Pipe Data:"), {6300, 3600, 3420, 270}}};
     if (timoshenko)
         rep.captions << ReportCaption{next++, QStringLiteral("Label64"), QStringLiteral("Live Load Data:"), {6300, 5850, 3510, 270}};
+}
+
+CalculatorSpec surfaceWindow(SurfaceLoad kind)
+{
+    CalculatorSpec s = windowFrame(kind);
+    addSoilAndPipeRows(s, kind);
+    if (kind == SurfaceLoad::Timoshenko)
+        addWheelRows(s);
+    addResultRows(s, kind);
+    setTabOrder(s, kind);
+    setFormula(s, kind);
+    // The report: the soil column and the pipe column of inputs, the results below.
+    setReportFrame(s.report, kind);
+    addReportRows(s.report, kind);
+    addReportCaptions(s.report, kind);
     return s;
 }
 
