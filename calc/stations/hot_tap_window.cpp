@@ -82,9 +82,9 @@ ComponentSpec hotTapGasPicker()
     return picker;
 }
 
-CalculatorSpec makeHotTap()
+// The window's names, the gas picker and where each frame stands.
+void addFrame(CalculatorSpec &s)
 {
-    CalculatorSpec s;
     s.formId = HotTapFormId;
     s.title = QStringLiteral("Hot Tap Sizing");
     s.table = QStringLiteral("hot_tap");
@@ -108,20 +108,10 @@ CalculatorSpec makeHotTap()
                 Placement::frame(QStringLiteral("Frame2"), {}, 1), Placement::frame(QStringLiteral("Frame3"), {}, 1),
                 Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")},
                                      {}, 1)};
+}
 
-    BoxSpec pressure = text4(input(HotTapPressure, "pressure", QStringLiteral("Pressure [psig]"),
-                                   QStringLiteral("Pressure [MPa]"), same(K::GaugePressure), "pressure", "#,##0.0"));
-    // A gauge pressure above minus the atmosphere, in psig or MPa.
-    pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
-    // A loss the gas takes through the orifice: the flow needs one, so it is no rise.
-    BoxSpec pressureLoss = text4(input(HotTapPressureLoss, "pressureLoss", QStringLiteral("Pressure Loss through Orifice [psi]"),
-                                       QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference),
-                                       "pressure_loss_through_orifice", "#,##0.0"));
-    pressureLoss.domain = Domain::positive();
-    BoxSpec flow = text4(input(HotTapFlow, "flow", QStringLiteral("Flow Rate"),
-                               QStringLiteral("Flow Rate [Sm") + Cubed + QStringLiteral("/h]"), same(K::FlowRate),
-                               "flow_rate", "#,##0.0"));
-
+BoxSpec regimeRow()
+{
     BoxSpec regime = text4(resultRow(HotTapRegime, QStringLiteral("regime"), QStringLiteral("Flowing Conditions:"),
                                      QStringLiteral("Flowing Conditions:"), {}, {}));
     regime.rowKind = RowKind::Label;
@@ -129,7 +119,11 @@ CalculatorSpec makeHotTap()
     regime.captionControl = QStringLiteral("Label4(10)");
     regime.column = QStringLiteral("flowing_conditions");
     regime.kind = ColumnKind::Text;
+    return regime;
+}
 
+BoxSpec flowUnitList()
+{
     // The Metric window empties the list: no unit picked is kept as -1.
     BoxSpec unit = inputRow(HotTapUnitList, QStringLiteral("flowUnit"), QStringLiteral("Flow unit"),
                             QStringLiteral("Flow unit"), {}, QStringLiteral("cbo_flow_rate_index"), {}, ColumnKind::Integer);
@@ -143,7 +137,11 @@ CalculatorSpec makeHotTap()
     unit.itemValues = {0, 1, 2, 3};
     unit.width = 80;
     unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    return unit;
+}
 
+BoxSpec cdListRow()
+{
     BoxSpec cdList = inputRow(HotTapCdList, QStringLiteral("cdList"), QStringLiteral("Orifice Coefficient"),
                               QStringLiteral("Orifice Coefficient"), {});
     cdList.rowKind = RowKind::List;
@@ -154,6 +152,24 @@ CalculatorSpec makeHotTap()
                     QStringLiteral("0.70"), QStringLiteral("0.65"), QStringLiteral("0.60")};
     cdList.width = 60;
     cdList.englishDefault = cdList.metricDefault = DefaultValue::number(5, {});
+    return cdList;
+}
+
+// The sizing's inputs, its results and the unit and coefficient lists, in the order they stand.
+void addSizingRows(CalculatorSpec &s)
+{
+    BoxSpec pressure = text4(input(HotTapPressure, "pressure", QStringLiteral("Pressure [psig]"),
+                                   QStringLiteral("Pressure [MPa]"), same(K::GaugePressure), "pressure", "#,##0.0"));
+    // A gauge pressure above minus the atmosphere, in psig or MPa.
+    pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
+    // A loss the gas takes through the orifice: the flow needs one, so it is no rise.
+    BoxSpec pressureLoss = text4(input(HotTapPressureLoss, "pressureLoss", QStringLiteral("Pressure Loss through Orifice [psi]"),
+                                       QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference),
+                                       "pressure_loss_through_orifice", "#,##0.0"));
+    pressureLoss.domain = Domain::positive();
+    BoxSpec flow = text4(input(HotTapFlow, "flow", QStringLiteral("Flow Rate"),
+                               QStringLiteral("Flow Rate [Sm") + Cubed + QStringLiteral("/h]"), same(K::FlowRate),
+                               "flow_rate", "#,##0.0"));
 
     const QString gravity = QStringLiteral("Gas Specific Gravity");
     const QString z = QStringLiteral("Gas Compressibility Factor");
@@ -178,18 +194,23 @@ CalculatorSpec makeHotTap()
         text4(input(HotTapHeatRatio, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "#,##0.00"), "1.27"),
         result(HotTapVelocity, 9, "velocity", QStringLiteral("Branch Gas Velocity [ft/sec]"),
                QStringLiteral("Branch Gas Velocity [m/sec]"), same(K::Velocity), "##0.0", "##0.0", "branch_gas_velocity"),
-        regime,
+        regimeRow(),
         result(HotTapArea, 11, "area", QStringLiteral("Calculated Orifice Area [in.") + Squared + QLatin1Char(']'),
                QStringLiteral("Calculated Orifice Area [mm") + Squared + QLatin1Char(']'), same(K::Area),
                "##,###,###.00", "##,###,###.0", "calculated_orifice_area"),
         result(HotTapDiameter, 12, "diameter", QStringLiteral("Calculated Tap Diameter [in.]"),
                QStringLiteral("Calculated Tap Diameter [mm]"), same(K::Diameter), "##.000", "##.0",
                "calculated_tap_diameter"),
-        unit,
-        cdList,
+        flowUnitList(),
+        cdListRow(),
     };
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     s.resultBoxes = {HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+}
+
+void addCompressibility(CalculatorSpec &s)
+{
     // The compressibility follows the pressure, temperature and gravity as they are typed; an
     // estimate that cannot be formed leaves the factor empty, and "Size" then asks for it. The
     // factor is an input of "Size": a new estimate empties its results.
@@ -203,7 +224,11 @@ CalculatorSpec makeHotTap()
         return FormulaResults().setText(QStringLiteral("z"), FormatMask(z, QStringLiteral("0.0000")));
     };
     s.calculations = {compressibility};
-    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+}
+
+// The hole-cutter reference with the reactions of the lists that fill a box.
+void addHoleCutters(CalculatorSpec &s)
+{
     // The hole-cutter reference: the diameter a nominal branch size is tapped with, in
     // inches in both units systems. It stands apart from the sizing, as a result of its own:
     // not read, not stored, and no pick or edit of it empties the sizing's results.
@@ -232,6 +257,10 @@ CalculatorSpec makeHotTap()
     s.reactions = {Reaction::fillRows(HotTapCdList, {HotTapCd},
                                       {{"1.00"}, {"0.95"}, {"0.90"}, {"0.85"}, {"0.80"}, {"0.75"}, {"0.70"}, {"0.65"}, {"0.60"}}),
                    Reaction::fillRows(HotTapBranchSize, {HotTapCutter}, diameters)};
+}
+
+void addSizing(CalculatorSpec &s)
+{
     // The pressure loss is asked for before the flow: none at all leaves nothing to size.
     s.inputChecks = {InputCheck{HotTapFlow, [](const FormulaInputs &in, UnitSystem) {
                                     if (in[QStringLiteral("pressureLoss")] > 0)
@@ -264,7 +293,10 @@ CalculatorSpec makeHotTap()
             .set(QStringLiteral("area"), out.area)
             .set(QStringLiteral("diameter"), out.diameter);
     };
+}
 
+void addReport(CalculatorSpec &s)
+{
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptHotTap");
     rep.title = s.title;
@@ -282,6 +314,17 @@ CalculatorSpec makeHotTap()
     rep.stepRows({HotTapVelocity, HotTapRegime, HotTapArea, HotTapDiameter}, 8100, 360,
                  {.firstLabel = 44, .firstField = 10, .place = place});
     rep.numberRows();
+}
+
+CalculatorSpec makeHotTap()
+{
+    CalculatorSpec s;
+    addFrame(s);
+    addSizingRows(s);
+    addCompressibility(s);
+    addHoleCutters(s);
+    addSizing(s);
+    addReport(s);
     return s;
 }
 

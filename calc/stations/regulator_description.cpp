@@ -267,9 +267,9 @@ QList<ComponentSpec> components()
     return list;
 }
 
-CalculatorSpec makeSpec()
+// The window's names and buttons; its three pages.
+void addFrame(CalculatorSpec &s)
 {
-    CalculatorSpec s;
     s.formId = QStringLiteral("frmRegulatorSizing");
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}); // Label5(1) captions the gas list
     s.title = QStringLiteral("Regulator Station Sizing");
@@ -281,7 +281,11 @@ CalculatorSpec makeSpec()
     s.reportButton = QStringLiteral("Command4");
     s.saveButton = QStringLiteral("Command5");
     s.headerSelectsAll = false; // no box of this window selects its text on taking the focus
+}
 
+// The design factors, the gas and the regulator's data and results on the first page.
+void addRegulatorRows(CalculatorSpec &s)
+{
     // Stored columns stand in the order the table keeps them.
     s.boxes << withDefaults(row(DesignFactorRow, QStringLiteral("designFactor"), QStringLiteral("Text2"),
                                 QStringLiteral("Label1(0)"), site, QStringLiteral("F - Design Factor"),
@@ -359,6 +363,10 @@ CalculatorSpec makeSpec()
                                      QStringLiteral("c_gr"),
                                      QStringLiteral("#,##0.00")),
                         cgMask, cgMask);
+}
+
+BoxSpec flowCondition()
+{
     // The flow condition is a caption in the window that only the sizing writes: a label,
     // read but never typed into or stopped at by Tab.
     BoxSpec condition = row(FlowConditionRow, QStringLiteral("flowCondition"), QStringLiteral("Label3"),
@@ -372,15 +380,23 @@ CalculatorSpec makeSpec()
     // Kept as shown, in the table's last column.
     condition.column = QStringLiteral("flow_conditions");
     condition.kind = ColumnKind::Text;
+    return condition;
+}
 
+// Each run's rows on its page, with its velocity list; the flow condition after them.
+void addRunRows(CalculatorSpec &s)
+{
     s.boxes << runBoxes(UpstreamRun, "Text4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, upstream, 1, QStringLiteral("1"));
     s.boxes << velocityList(UpstreamVelocityList, UpstreamRun, "upstreamVelocityList", QStringLiteral("Combo1"), upstream);
     s.boxes << runBoxes(DownstreamRun, "Text5", {16, 15, 14, 13, 12, 11, 10, 19, 18, 17}, downstream, 2,
                         QStringLiteral("2"));
     s.boxes << velocityList(DownstreamVelocityList, DownstreamRun, "downstreamVelocityList", QStringLiteral("Combo2"),
                             downstream);
-    s.boxes << condition;
+    s.boxes << flowCondition();
+}
 
+void addCalculations(CalculatorSpec &s)
+{
     // The regulator's sizing is the first calculation ("Size" on the first page); each
     // run's sizing is one of its own, with its "Size" on the run's page.
     for (int i = InletPressure; i <= CapacityFactor; ++i)
@@ -414,6 +430,10 @@ CalculatorSpec makeSpec()
     // The regulator's sizing results follow its own inputs, each run's its own: the
     // factors F and T of the first page and the lists change no result themselves.
     s.resultsFollowReadRowsOnly = true;
+}
+
+void addReactions(CalculatorSpec &s)
+{
     // The gas list writes its gravity; a run's velocity list (ft/s) its velocity in the
     // box's units.
     QStringList gravities;
@@ -434,6 +454,11 @@ CalculatorSpec makeSpec()
         s.reactions << Reaction::fillRows(run == UpstreamRun ? UpstreamVelocityList : DownstreamVelocityList,
                                           {run + RunVelocity}, english, metric);
     }
+}
+
+// The order Tab runs in and what Save asks for.
+void addTabAndSave(CalculatorSpec &s)
+{
     // Tab runs down the first page as it reads: the header, the design factors and the gas on
     // the left, then the regulator's data, "Size" and its results on the right.
     s.tabOrder = QStringList{QStringLiteral("Text5(10)"), QStringLiteral("Text5(11)"), QStringLiteral("RichTextBox1"),
@@ -452,8 +477,10 @@ CalculatorSpec makeSpec()
     for (int run : {UpstreamRun, DownstreamRun})
         for (int i = RunPressure; i <= RunOutsideDiameter; ++i)
             s.requiredBoxes << run + i;
-    s.report = report();
-    s.components = components();
+}
+
+void addLayout(CalculatorSpec &s)
+{
     QList<QPair<QString, QString>> frames{{QStringLiteral("frmFET"), QStringLiteral("Design Factors: ")},
                                           {QStringLiteral("Frame4"), QStringLiteral("Select Gas Specific Gravity")},
                                           {QStringLiteral("Frame2"), QStringLiteral("Regulator Sizing Data: ")},
@@ -486,6 +513,20 @@ CalculatorSpec makeSpec()
     }
     for (const auto &[name, caption] : std::as_const(frames))
         s.frames << FrameSpec{name, caption};
+}
+
+CalculatorSpec makeSpec()
+{
+    CalculatorSpec s;
+    addFrame(s);
+    addRegulatorRows(s);
+    addRunRows(s);
+    addCalculations(s);
+    addReactions(s);
+    addTabAndSave(s);
+    s.report = report();
+    s.components = components();
+    addLayout(s);
     return s;
 }
 

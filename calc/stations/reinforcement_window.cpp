@@ -165,9 +165,9 @@ QList<ComponentSpec> components()
     return list;
 }
 
-CalculatorSpec makeReinforcement()
+// The window's names, its buttons and pickers; the header stands on the first step.
+void addFrame(CalculatorSpec &s)
 {
-    CalculatorSpec s;
     s.formId = ReinforcementFormId;
     s.title = QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.8");
     s.table = QStringLiteral("reinforcement");
@@ -183,7 +183,10 @@ CalculatorSpec makeReinforcement()
     s.resultsFrameName = QStringLiteral("fraUnusedResults"); // the tab's own frames hold the rows
     s.headerSelectsAll = false;
     s.components = components();
+}
 
+void addRows(CalculatorSpec &s)
+{
     for (const Line &l : Lines)
         s.boxes << boxOf(l);
     // Each pipe's dimensions agree among themselves: the header's wall with the header's
@@ -224,7 +227,10 @@ CalculatorSpec makeReinforcement()
     verdict.column = QStringLiteral("reinforcement_design");
     verdict.kind = ColumnKind::Text;
     s.boxes << verdict;
+}
 
+void addLayout(CalculatorSpec &s)
+{
     // Each tab's values in the frames that name them, the sketch of the zone at the right of
     // every tab; the header pipe's pad thickness with the code's least thickness under it.
     const QString selected = QStringLiteral("Selected Values");
@@ -252,7 +258,10 @@ CalculatorSpec makeReinforcement()
                 placed("Frame11", ResultsPage),
                 placed("Frame12", ResultsPage),
                 sketch(ResultsPage)};
+}
 
+void addReactions(CalculatorSpec &s)
+{
     // Every change of tab writes the pad's least outside diameter, twice the branch's bore,
     // from the branch's diameter and wall; a branch box holding no number is asked for on
     // its tab (bringing that tab forward is a change of tab too, and asks again).
@@ -262,7 +271,10 @@ CalculatorSpec makeReinforcement()
         return QList<QPair<int, QString>>{
             {ReinPadDiameter, FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000"))}};
     })};
+}
 
+void addChecks(CalculatorSpec &s)
+{
     // Save asks for every stored box but the zone height.
     s.requiredBoxes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                        14, 15, 16, 17, 18, 19, 20, 21, ReinPadThickness, ReinPadDiameter, ReinPadSmys};
@@ -297,6 +309,10 @@ CalculatorSpec makeReinforcement()
                            .page = BranchPage};
                    }},
     };
+}
+
+void addFormula(CalculatorSpec &s)
+{
     s.formula = [](const FormulaInputs &in, UnitSystem units) {
         const auto v = [&in](const char *id) { return in[QLatin1String(id)]; };
         const ReinforcementResult out = reinforceBranch(
@@ -329,7 +345,65 @@ CalculatorSpec makeReinforcement()
             .beep = true,
             .computed = results};
     };
+}
 
+// One line of the report: a box's caption LabelN and its value FieldN (no field: a value
+// of its own, wider).
+struct ReportLine {
+    int box;
+    int label;
+    int field;
+    int top;
+    int left;
+    int width;
+    int valueLeft;
+};
+
+// The data on the left, from Label35/Field1, the results on the right from Label49/Field15.
+const ReportLine ReportLines[] = {
+    {.box = ReinPressure, .label = 35, .field = 1, .top = 6930, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinDesignFactor, .label = 36, .field = 2, .top = 7290, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinTemperatureFactor, .label = 37, .field = 3, .top = 7650, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinHeaderDiameter, .label = 38, .field = 4, .top = 8370, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinHeaderWall, .label = 39, .field = 5, .top = 8730, .left = 1170, .width = 3870, .valueLeft = 5040},
+    {.box = ReinHeaderSmys, .label = 40, .field = 6, .top = 9090, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinHeaderJoint, .label = 41, .field = 7, .top = 9450, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinBranchDiameter, .label = 42, .field = 8, .top = 10170, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinBranchWall, .label = 43, .field = 9, .top = 10530, .left = 1170, .width = 3870, .valueLeft = 5040},
+    {.box = ReinBranchSmys, .label = 44, .field = 10, .top = 10890, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinBranchJoint, .label = 45, .field = 11, .top = 11250, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinPadThickness, .label = 46, .field = 12, .top = 11970, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = ReinPadDiameter, .label = 47, .field = 13, .top = 12330, .left = 1170, .width = 3960, .valueLeft = 5130},
+    {.box = ReinPadSmys, .label = 48, .field = 14, .top = 12690, .left = 1170, .width = 3600, .valueLeft = 4770},
+    {.box = 12, .label = 49, .field = 15, .top = 6930, .left = 6030, .width = 3780, .valueLeft = 10170},
+    {.box = 13, .label = 50, .field = 16, .top = 7290, .left = 6030, .width = 4140, .valueLeft = 10170},
+    {.box = 14, .label = 51, .field = 17, .top = 7650, .left = 6030, .width = 4140, .valueLeft = 10170},
+    {.box = 15, .label = 52, .field = 18, .top = 8010, .left = 6030, .width = 4140, .valueLeft = 10170},
+    {.box = 16, .label = 53, .field = 19, .top = 8370, .left = 6030, .width = 4140, .valueLeft = 10170},
+    {.box = 17, .label = 54, .field = 20, .top = 8730, .left = 6030, .width = 4140, .valueLeft = 10170},
+    {.box = ReinZoneHeight, .label = 55, .field = 21, .top = 9090, .left = 6030, .width = 4140, .valueLeft = 10170},
+    {.box = 18, .label = 56, .field = 22, .top = 9450, .left = 6030, .width = 4140, .valueLeft = 10170},
+    {.box = 19, .label = 57, .field = 23, .top = 9810, .left = 6030, .width = 3600, .valueLeft = 10170},
+    {.box = 20, .label = 58, .field = 24, .top = 10170, .left = 6030, .width = 3600, .valueLeft = 10170},
+    {.box = 21, .label = 59, .field = 25, .top = 10530, .left = 6030, .width = 3600, .valueLeft = 10170},
+    // The verdict prints in a label of its own beside "Reinforcement Design:".
+    {.box = ReinVerdict, .label = 60, .field = 0, .top = 11070, .left = 6030, .width = 2250, .valueLeft = 8280},
+};
+
+ReportRow reportRow(const ReportLine &l)
+{
+    ReportRow r;
+    r.box = l.box;
+    r.top = l.top;
+    r.captionName = QStringLiteral("Label%1").arg(l.label);
+    r.valueName = l.field ? QStringLiteral("Field%1").arg(l.field) : QString();
+    r.captionBox = QRect(l.left, l.top, l.width, 270);
+    r.valueBox = QRect(l.valueLeft, l.top, l.field ? 990 : 2070, 270);
+    return r;
+}
+
+void addReport(CalculatorSpec &s)
+{
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptReinforcement");
     rep.title = s.title;
@@ -342,36 +416,8 @@ CalculatorSpec makeReinforcement()
     rep.resultsBox = QRect(6570, 6570, 3600, 270);
     rep.notesBox = QRect(1170, 13140, 8910, 540);
     rep.referencesBox = QRect(1170, 13770, 8910, 450);
-    // The data on the left, from Label35/Field1, the results on the right from Label49/Field15.
-    const auto line = [&rep](int box, int label, int field, int top, int left, int width, int valueLeft) {
-        ReportRow r;
-        r.box = box;
-        r.top = top;
-        r.captionName = QStringLiteral("Label%1").arg(label);
-        r.valueName = field ? QStringLiteral("Field%1").arg(field) : QString();
-        r.captionBox = QRect(left, top, width, 270);
-        r.valueBox = QRect(valueLeft, top, field ? 990 : 2070, 270);
-        rep.rows << r;
-    };
-    const QList<QPair<int, int>> left{{ReinPressure, 6930},     {ReinDesignFactor, 7290},   {ReinTemperatureFactor, 7650},
-                                      {ReinHeaderDiameter, 8370}, {ReinHeaderWall, 8730},   {ReinHeaderSmys, 9090},
-                                      {ReinHeaderJoint, 9450},    {ReinBranchDiameter, 10170}, {ReinBranchWall, 10530},
-                                      {ReinBranchSmys, 10890},    {ReinBranchJoint, 11250}, {ReinPadThickness, 11970},
-                                      {ReinPadDiameter, 12330},   {ReinPadSmys, 12690}};
-    for (int i = 0; i < left.size(); ++i) {
-        const int label = 35 + i;
-        const int width = label == 39 || label == 43 ? 3870 : label == 47 ? 3960 : 3600;
-        const int valueLeft = i == 4 || i == 8 ? 5040 : i == 12 ? 5130 : 4770;
-        line(left[i].first, label, 1 + i, left[i].second, 1170, width, valueLeft);
-    }
-    const QList<int> right{12, 13, 14, 15, 16, 17, ReinZoneHeight, 18, 19, 20, 21};
-    for (int i = 0; i < right.size(); ++i) {
-        const int label = 49 + i;
-        const int width = label == 49 ? 3780 : label <= 56 ? 4140 : 3600;
-        line(right[i], label, 15 + i, 6930 + 360 * i, 6030, width, 10170);
-    }
-    // The verdict prints in a label of its own beside "Reinforcement Design:".
-    line(ReinVerdict, 60, 0, 11070, 6030, 2250, 8280);
+    for (const ReportLine &l : ReportLines)
+        rep.rows << reportRow(l);
     rep.rows.last().valueName = QStringLiteral("Label61");
     rep.rows.last().valueIsLabel = true;
     rep.captions = {ReportCaption{0, QStringLiteral("Label62"), QStringLiteral("HEADER DATA:"), QRect(1170, 8010, 3600, 270)},
@@ -384,6 +430,18 @@ CalculatorSpec makeReinforcement()
     // The sketch of the zone under the title.
     rep.drawings = {ReportDrawing{.item = next, .name = QStringLiteral("Image2"), .box = QRect(3240, 2340, 5220, 3960),
                                   .component = FirstSketch}};
+}
+
+CalculatorSpec makeReinforcement()
+{
+    CalculatorSpec s;
+    addFrame(s);
+    addRows(s);
+    addLayout(s);
+    addReactions(s);
+    addChecks(s);
+    addFormula(s);
+    addReport(s);
     return s;
 }
 

@@ -79,9 +79,9 @@ BoxSpec resultUnitList()
     return b;
 }
 
-CalculatorSpec makeReliefValve()
+// The window's names, the gas picker and where each frame stands.
+void addFrame(CalculatorSpec &s)
 {
-    CalculatorSpec s;
     s.formId = ReliefValveFormId;
     s.title = QStringLiteral("Relief Valve: Sizing for Gas or Vapor Service");
     s.table = QStringLiteral("relief_valves");
@@ -99,7 +99,10 @@ CalculatorSpec makeReliefValve()
                 Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")},
                                      {}, 1)};
     s.picksRestoreFirst = true;
+}
 
+BoxSpec modeRow()
+{
     BoxSpec mode = makeBox(ReliefModeRow, QStringLiteral("Sizing Options: "), QStringLiteral("Sizing Options: "));
     // Kept as one flag per option: 1 in the column of the option picked.
     mode.flagColumns = {QStringLiteral("option_required_area"), QStringLiteral("option_required_flow")};
@@ -109,7 +112,11 @@ CalculatorSpec makeReliefValve()
     mode.captionControl = QStringLiteral("Frame4");
     mode.items = {QStringLiteral("Required Effective Discharge Area"), FlowCaption};
     mode = withDefaults(mode, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
+    return mode;
+}
 
+BoxSpec regimeRow()
+{
     BoxSpec regime = text4(resultRow(ReliefRegime, QStringLiteral("regime"), QStringLiteral("Flowing Conditions:"),
                                      QStringLiteral("Flowing Conditions:"), {}, {}));
     regime.rowKind = RowKind::Label;
@@ -117,7 +124,11 @@ CalculatorSpec makeReliefValve()
     regime.captionControl = QStringLiteral("Label4(10)");
     regime.column = QStringLiteral("flowing_conditions");
     regime.kind = ColumnKind::Text;
+    return regime;
+}
 
+BoxSpec kbListRow()
+{
     BoxSpec kbList = inputRow(ReliefKbList, QStringLiteral("kbList"), QStringLiteral("Kb"), QStringLiteral("Kb"), {});
     kbList.rowKind = RowKind::List;
     kbList.control = QStringLiteral("Combo1");
@@ -130,7 +141,13 @@ CalculatorSpec makeReliefValve()
     // On the line of the Kb box it fills, which keeps its caption; the list shows none.
     kbList.besideRow = ReliefKb;
     kbList.besideKeepsCaption = true;
+    return kbList;
+}
 
+// The sizing option, the inputs, the results and the lists, in the order they stand.
+void addRows(CalculatorSpec &s)
+{
+    const BoxSpec mode = modeRow();
     const QString kd = QStringLiteral("Kd - Effective Coefficient of Discharge");
     const QString kb = QStringLiteral("Kb - Capacity Correction Factor");
     const QString z = QStringLiteral("Compressibility Factor of Gas or Vapor");
@@ -187,7 +204,7 @@ CalculatorSpec makeReliefValve()
         unitList(ReliefFlowUnitList, "flowUnit", "cboUnits", ReliefGiven, "cbo_units_1"),
         text4(input(ReliefKd, "kd", kd, kd, quantity::coefficient, "k_d", "#,##0.00"), "0.975"),
         text4(input(ReliefKb, "kb", kb, kb, quantity::reductionFactor, "k_b", "0.00"), "1.00"),
-        kbList,
+        kbListRow(),
         text4(input(ReliefZ, "z", z, z, quantity::compressibility, "compressibility_factor", "0.00")),
         weight,
         text4(input(ReliefHeatRatio, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "#,##0.00"), "1.27"),
@@ -195,7 +212,7 @@ CalculatorSpec makeReliefValve()
         text4(resultRow(ReliefCriticalRatio, QStringLiteral("criticalRatio"), r, r, quantity::ratio,
                         QStringLiteral("##0.000"), {}, QStringLiteral("critical_flow_ratio"), QStringLiteral("#,##0.00")),
               ""),
-        regime,
+        regimeRow(),
         found,
         resultUnitList(),
         cRow,
@@ -203,6 +220,10 @@ CalculatorSpec makeReliefValve()
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     s.resultBoxes = {ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+}
+
+void addReactions(CalculatorSpec &s)
+{
     // Each unit list stands beside the quantity it names while the option gives that
     // quantity in a flow; a pick in it empties that quantity. Either option names the given
     // and found boxes and starts the sizing over: the given quantity, the set pressure, Z and
@@ -220,6 +241,10 @@ CalculatorSpec makeReliefValve()
                    Reaction::emptyRows(ReliefResultUnitList, {ReliefFound}),
                    Reaction::fillRows(ReliefKbList, {ReliefKb},
                                       {{"1.00"}, {"0.95"}, {"0.90"}, {"0.85"}, {"0.80"}, {"0.75"}, {"0.70"}, {"0.65"}, {"0.60"}})};
+}
+
+void addFormula(CalculatorSpec &s)
+{
     s.formula = [](const FormulaInputs &in, UnitSystem units) {
         ReliefInput r;
         r.units = units;
@@ -247,7 +272,10 @@ CalculatorSpec makeReliefValve()
             .setText(QStringLiteral("found"), FormatMask(out.areaOrFlow, mask))
             .set(QStringLiteral("c"), out.coefficientC);
     };
+}
 
+void addReport(CalculatorSpec &s)
+{
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptReliefValveGas");
     rep.title = s.title;
@@ -275,6 +303,16 @@ CalculatorSpec makeReliefValve()
     rep.stepRows({ReliefCriticalRatio, ReliefRegime, ReliefFound, ReliefC}, 8100, 360,
                  {.firstLabel = 44, .firstField = 10, .place = place});
     rep.numberRows();
+}
+
+CalculatorSpec makeReliefValve()
+{
+    CalculatorSpec s;
+    addFrame(s);
+    addRows(s);
+    addReactions(s);
+    addFormula(s);
+    addReport(s);
     return s;
 }
 
