@@ -1,17 +1,24 @@
 #include "calc/testing/weld_window.h"
 
 #include <QMdiArea>
+#include <QPair>
 #include <QPointer>
 #include <QPushButton>
+#include <QString>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "calc/common/window_components.h"
 #include "calc/testing/weld_assessment.h"
 #include "calc/testing/weld_charts.h"
 #include "calc/testing/weld_window_parts.h"
+#include "description/calculator_description.h"
+#include "description/formula.h"
+#include "description/quantity.h"
 #include "framework/calculator_window.h"
 #include "math/unit_factors.h"
 #include "framework/number_format.h"
@@ -20,6 +27,7 @@
 #include "framework/results_grid.h"
 #include "framework/window_component.h"
 #include "framework/window_host.h"
+#include "math/checked.h"
 #include "platform/desktop.h"
 #include "platform/report/report_window.h"
 
@@ -57,9 +65,21 @@ BoxSpec input(int index, const char *id, const QString &english, const QString &
     return onInputsPage(inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), restoreMask, kind));
 }
 
-CalculatorSpec weldAssessment()
+// A row of the pipe and its toughness: captions in each units system, what it measures, and
+// its column with the mask a restore writes it with.
+struct PipeLine {
+    int index = 0;
+    const char *id = nullptr;
+    QString english{};
+    QString metric{};
+    Quantity quantity{};
+    const char *column = nullptr;
+    QString restoreMask{};
+    ColumnKind kind = ColumnKind::Double;
+};
+
+void setWindow(CalculatorSpec &s)
 {
-    CalculatorSpec s;
     s.formId = QStringLiteral("frmAPI_1104");
     s.title = QStringLiteral("API 1104 - Appendix A: Option 2 Weld Imperfection Assessment");
     s.revisionSuffix = QStringLiteral(" (Revision: 13.0.0)");
@@ -79,9 +99,37 @@ CalculatorSpec weldAssessment()
     // RESULTS again.
     s.saveRules.headerPage = 0;
     s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
+}
 
+// The pipe, its toughness and the applied stress; the steel's constants; the cut-off ratio.
+void addRows(CalculatorSpec &s)
+{
     const QString size = QStringLiteral("Nominal Pipe Size");
     const QString grade = QStringLiteral("Grade");
+    // The size and grade are names, stored as text: no quantity.
+    const PipeLine pipeRows[] = {
+        {.index = 0, .id = "size", .english = size, .metric = size, .column = "nomimal_pipe_size", .kind = ColumnKind::Text},
+        {.index = 1, .id = "outsideDiameter", .english = QStringLiteral("Nominal Outside Diameter [in.]"),
+         .metric = QStringLiteral("Nominal Outside Diameter [mm]"), .quantity = quantity::outsideDiameterMm, .column = "pipe_od",
+         .restoreMask = QStringLiteral("#,##0.0")},
+        {.index = 2, .id = "wallThickness", .english = QStringLiteral("Nominal Wall Thickness [in.]"),
+         .metric = QStringLiteral("Nominal Wall Thickness [mm]"), .quantity = quantity::wallMm, .column = "pipe_wall_thickness",
+         .restoreMask = QStringLiteral("#,##0.000")},
+        {.index = 3, .id = "grade", .english = grade, .metric = grade, .column = "Grade", .kind = ColumnKind::Text},
+        {.index = 4, .id = "smys", .english = QStringLiteral("Specified Minimum Yield Strength [psi]"),
+         .metric = QStringLiteral("Specified Minimum Yield Strength [MPa]"), .quantity = quantity::strengthMpa, .column = "SMYS",
+         .restoreMask = QStringLiteral("#,##0.0")},
+        {.index = 5, .id = "ctod", .english = QStringLiteral("Minimum CTOD Toughness [in.]"),
+         .metric = QStringLiteral("Minimum CTOD Toughness [mm]"), .quantity = quantity::lengthMm, .column = "ctod",
+         .restoreMask = QStringLiteral("#,##0.000")},
+    };
+    for (const PipeLine &row : pipeRows)
+        s.boxes << input(row.index, row.id, row.english, row.metric, row.quantity, row.column, row.restoreMask, row.kind);
+    // The stress that opens the imperfection: tension, or none (a zero stress runs the table to
+    // its last row); a compression opens no flaw to assess.
+    BoxSpec appliedStress = input(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
+                                  quantity::stressMpa, "applied_stress", QStringLiteral("#,##0.000"));
+    appliedStress.domain = Domain::nonNegative();
     BoxSpec poisson = onInputsPage(inputRow(poissonRow, QStringLiteral("poisson"), QStringLiteral("Poisson's Ratio"),
                                             QStringLiteral("Poisson's Ratio"), quantity::poissonsRatio));
     poisson.control = QStringLiteral("Text2");
@@ -104,28 +152,15 @@ CalculatorSpec weldAssessment()
     cutoff.frame = cutoffFrame;
     cutoff.readOnly = true;
     cutoff.selectsAll = false;
-    // The stress that opens the imperfection: tension, or none (a zero stress runs the table to
-    // its last row); a compression opens no flaw to assess.
-    BoxSpec appliedStress = input(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
-                                  quantity::stressMpa, "applied_stress", QStringLiteral("#,##0.000"));
-    appliedStress.domain = Domain::nonNegative();
-    // The size and grade are names, stored as text: no quantity.
-    s.boxes = {input(0, "size", size, size, {}, "nomimal_pipe_size", {}, ColumnKind::Text),
-               input(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
-                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::outsideDiameterMm, "pipe_od",
-                     QStringLiteral("#,##0.0")),
-               input(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"), QStringLiteral("Nominal Wall Thickness [mm]"),
-                     quantity::wallMm, "pipe_wall_thickness", QStringLiteral("#,##0.000")),
-               input(3, "grade", grade, grade, {}, "Grade", {}, ColumnKind::Text),
-               input(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                     QStringLiteral("Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa, "SMYS",
-                     QStringLiteral("#,##0.0")),
-               input(5, "ctod", QStringLiteral("Minimum CTOD Toughness [in.]"), QStringLiteral("Minimum CTOD Toughness [mm]"),
-                     quantity::lengthMm, "ctod", QStringLiteral("#,##0.000")),
-               appliedStress,
-               poisson,
-               modulus,
-               cutoff};
+    s.boxes << appliedStress << poisson << modulus << cutoff;
+
+    s.inputOrder = {poissonRow, modulusRow, 1, 2, 4, 5, 6};
+    s.resultBoxes = {cutoffRow};
+    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6};
+}
+
+void placeFrames(CalculatorSpec &s)
+{
     // The rows stand in their frames: the pipe in "Pipe and Operational Data", the
     // toughness and the stress in a frame of their own below it, the steel's constants in
     // the pipe picker's frame below its lists, the cut-off ratio under the grid.
@@ -152,12 +187,11 @@ CalculatorSpec weldAssessment()
                 Placement::frame(cutoffFrame, resultsPage, 1),
                 Placement::stretch(resultsPage, 1),
                 Placement::buttonRow({PrintGraphsButton, s.saveButton, s.reportButton}, resultsPage, 1)};
+}
 
-    s.inputOrder = {poissonRow, modulusRow, 1, 2, 4, 5, 6};
-    s.resultBoxes = {cutoffRow};
-    s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6};
-
-    // The report prints the inputs only.
+// The report prints the inputs only.
+void setReport(CalculatorSpec &s)
+{
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptAPI_1104");
     r.title = s.title;
@@ -177,10 +211,13 @@ CalculatorSpec weldAssessment()
         r.rows << row;
     }
     r.numberRows();
+}
 
-    // The pipe picker beside the inputs: a size pick writes the size and diameter and picks
-    // its first wall; the grade pick writes the grade and SMYS. The switch between line pipe
-    // and standard pipe empties all five. The standard picked is not stored.
+// The pipe picker beside the inputs: a size pick writes the size and diameter and picks
+// its first wall; the grade pick writes the grade and SMYS. The switch between line pipe
+// and standard pipe empties all five. The standard picked is not stored.
+ComponentSpec pipePicker()
+{
     SteelPipeComponent pipe;
     pipe.selector.frameCaption = QStringLiteral("Select Pipe Properties: ");
     pipe.selector.lineWallPickOnly = true;
@@ -191,8 +228,13 @@ CalculatorSpec weldAssessment()
         selector.writes << QPair<QString, QString>{QLatin1String(role), QLatin1String(role)};
     for (const char *row : {"size", "outsideDiameter", "wallThickness", "grade", "smys"})
         selector.writes << QPair<QString, QString>{QStringLiteral("switchEmpties"), QLatin1String(row)};
-    // The rows read inches and psi; the method takes its stresses in ksi. A calculation
-    // that succeeds brings RESULTS to the front.
+    return selector;
+}
+
+// The rows read inches and psi; the method takes its stresses in ksi. A calculation
+// that succeeds brings RESULTS to the front.
+void addCalculation(CalculatorSpec &s)
+{
     auto found = std::make_shared<WeldFound>();
     s.formula = [found](const FormulaInputs &in, UnitSystem units) {
         const auto ksi = [](double psi) { return psi / 1000; };
@@ -217,7 +259,17 @@ CalculatorSpec weldAssessment()
     ComponentSpec results;
     results.kind = WeldResultsKind;
     results.config = std::shared_ptr<const WeldFound>(found);
-    s.components = {selector, results};
+    s.components = {pipePicker(), results};
+}
+
+CalculatorSpec weldAssessment()
+{
+    CalculatorSpec s;
+    setWindow(s);
+    addRows(s);
+    placeFrames(s);
+    setReport(s);
+    addCalculation(s);
     return s;
 }
 
