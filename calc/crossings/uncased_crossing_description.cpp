@@ -2,9 +2,16 @@
 
 #include "calc/common/window_components.h"
 #include "calc/crossings/uncased_crossing.h"
+#include "description/formula.h"
+#include "description/quantity.h"
+#include "description/report_description.h"
 #include "framework/calculator_window.h"
 #include "math/unit_factors.h"
 #include "framework/number_format.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <tuple>
 #include <utility>
@@ -19,6 +26,18 @@ using K = Quantity::Kind;
 const QChar degree(0x00B0);
 const QChar cubed(0x00B3);
 const QString plexor = QStringLiteral("Vuzarizo Plexor");
+
+// The crossing-condition list's caption, which its frame takes too.
+QString conditionCaption()
+{
+    return QStringLiteral("Uniform Support Under Pipe [") + QString(degree) + QStringLiteral("] and Crossing Conditions: ");
+}
+
+// The note on the combined stress; the calculation makes no comparison of its own.
+QString combinedStressNote()
+{
+    return QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
+}
 
 DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 
@@ -63,9 +82,36 @@ double maopOf(const FormulaInputs &in)
                        in[QStringLiteral("outsideDiameter")]);
 }
 
-CalculatorSpec build()
+// A data box Text1(index): its captions (no Metric caption: the English one serves both),
+// what it measures, its stored column with the mask a restore writes it with, and the
+// values it opens with (none where the pipe selector or the engineer fills it).
+struct DataRow {
+    int index = 0;
+    const char *id = "";
+    QString english{};
+    QString metric{};
+    Quantity quantity{};
+    const char *column = "";
+    const char *restoreMask = "";
+    DefaultValue englishDefault{};
+    DefaultValue metricDefault{};
+    ColumnKind kind = ColumnKind::Double;
+};
+
+// A result box Text1(index), shown through its mask in each units system (no Metric mask:
+// the English one serves both).
+struct ResultLine {
+    int index = 0;
+    const char *id = "";
+    QString english{};
+    QString metric{};
+    Quantity quantity{};
+    const char *englishMask = "";
+    const char *metricMask = "";
+};
+
+void addWindow(CalculatorSpec &s)
 {
-    CalculatorSpec s;
     s.formId = QStringLiteral("frmGPTC_Appendix_G_192_15");
     s.title = QStringLiteral("Design of Uncased Vuzarizo Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
     s.topTwips = 200;
@@ -81,83 +127,121 @@ CalculatorSpec build()
     // The crossing-condition pick restores before the boxes, so that the deflection and
     // bending parameters typed and saved come back over what the pick writes.
     s.picksRestoreFirst = true;
-    const QString deg(degree);
+}
 
-    BoxSpec size = value(0, "nominalSize", QStringLiteral("Nominal Pipe Size"), {}, Quantity{}, "nominal_pipe_size", "",
-                         ColumnKind::Text);
-    BoxSpec grade = value(3, "grade", QStringLiteral("Grade"), {}, Quantity{}, "Grade", "", ColumnKind::Text);
-    s.boxes << size
-            << value(1, "outsideDiameter", QStringLiteral("Nominal Outside Diameter [in.]"),
-                     QStringLiteral("Nominal Outside Diameter [mm]"), quantity::outsideDiameterMm, "nominal_outside_diameter",
-                     "##0.00")
-            << value(2, "wallThickness", QStringLiteral("Nominal Wall Thickness [in.]"),
-                     QStringLiteral("Nominal Wall Thickness [mm]"), quantity::wallMm, "nominal_wall_thickness", "0.000")
-            << grade
-            << value(4, "smys", QStringLiteral("Specified Minimum Yield Strength [psi]"),
-                     QStringLiteral("Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa, "SMYS", "#,###,##0")
-            << withDefaults(value(5, "designFactor", QStringLiteral("Design Factor"), {}, quantity::reductionFactor, "design_factor",
-                                  "0.00"),
-                            num(0.72, "0.00"), num(0.72, "0.00"))
-            << withDefaults(value(6, "jointFactor", QStringLiteral("Longitudinal Joint Factor"), {}, quantity::reductionFactor,
-                                  "longitudinal_joint_factor", "0.000"),
-                            num(1.0, "0.0"), num(1.0, "0.0"))
-            << withDefaults(value(7, "temperatureFactor", QStringLiteral("Temperature Derating Factor"), {}, quantity::reductionFactor,
-                                  "temperture_derating_factor", "0.000"),
-                            num(1.0, "0.000"), num(1.0, "0.000"))
-            << withDefaults(value(8, "youngsModulus", QStringLiteral("Modulus of Elasticity for Steel [psi]"),
-                                  QStringLiteral("Modulus of Elasticity for Steel [MPa]"), quantity::modulusMpa, "modulus_of_elasticity",
-                                  "#,###,##0"),
-                            num(30000000, "#,###,###"), num(207000, "#,###,###"))
-            << withDefaults(value(9, "soilWeight", QStringLiteral("Unit Weight of Soil [lbs/ft") + cubed + QStringLiteral("]"),
-                                  QStringLiteral("Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"), quantity::unitWeightKnM3,
-                                  "unit_weight_of_soil", "#,###,##0"),
-                            num(120, "#,###"), num(18.85044, "#,###"))
-            << withDefaults(value(10, "kz", QStringLiteral("Deflection Parameter"), {}, quantity::coefficient, "deflection_parameter", "0.000"),
-                            num(0.11, "0.000"), num(0.11, "0.000"))
-            << withDefaults(value(11, "kb", QStringLiteral("Bending Parameter"), {}, quantity::coefficient, "bending_parameter", "0.000"),
-                            num(0.294, "0.000"), num(0.294, "0.000"))
-            << withDefaults(value(12, "impactFactor", QStringLiteral("Impact Factor"), {}, quantity::ratio, "impact_factor", "0.0"),
-                            num(1.5, "0.0"), num(1.5, "0.0"))
-            << value(13, "pressure", QStringLiteral("Vuzarizo Internal Pressure [psig]"),
-                     QStringLiteral("Vuzarizo Internal Pressure [MPa]"), quantity::gaugePressureMpa, "vuzarizo_internal_pressure", "#,###,##0")
-            << value(14, "wheelLoad", QStringLiteral("Wheel Load [lbs]"), QStringLiteral("Wheel Load [kN]"), quantity::forceKn, "wheel_load",
-                     "#,###,##0")
-            << value(15, "trenchWidth", QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
-                     QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"), quantity::lengthM, "width_of_pipe_trench",
-                     "#,###,##0.0")
-            << value(16, "depth", QStringLiteral("Height of Soil over Pipe [ft.]"), QStringLiteral("Height of Soil over Pipe [m]"),
-                     quantity::depthM, "height_of_soil", "#,###,##0.0")
-            << resultRow(17, QStringLiteral("cd"), QStringLiteral("Load Coefficient"), {}, quantity::coefficient,
-                         QStringLiteral("0.000"))
-            << resultRow(18, QStringLiteral("load"), QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
-                         QStringLiteral("Total External Load [kN/lineal m of pipe]"), loadKnPerM, QStringLiteral("#,##0.0"),
-                         QStringLiteral("#,##0.00"))
-            << resultRow(19, QStringLiteral("hoopFromPressure"), QStringLiteral("Hoop Stress due to Internal Pressure [psi]"),
-                         QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), quantity::stressMpa,
-                         QStringLiteral("#,###"), QStringLiteral("#,###.0"))
-            << resultRow(20, QStringLiteral("hoopFromLoad"), QStringLiteral("Hoop Stress due to External Loading [psi]"),
-                         QStringLiteral("Hoop Stress due to External Loading [MPa]"), quantity::stressMpa,
-                         QStringLiteral("#,###"), QStringLiteral("#,###.0"))
-            << resultRow(21, QStringLiteral("combined"), QStringLiteral("Total Calculated Combined Stress [psi]"),
-                         QStringLiteral("Total Calculated Combined Stress [MPa]"), quantity::stressMpa,
-                         QStringLiteral("#,###"), QStringLiteral("#,###.0"));
+// The pipe's dimensions and strength, its design factors, the soil, the crossing's
+// parameters and the loads, then the results.
+void addBoxes(CalculatorSpec &s)
+{
+    const DataRow inputs[] = {
+        {.index = 0, .id = "nominalSize", .english = QStringLiteral("Nominal Pipe Size"), .column = "nominal_pipe_size",
+         .kind = ColumnKind::Text},
+        {.index = 1, .id = "outsideDiameter", .english = QStringLiteral("Nominal Outside Diameter [in.]"),
+         .metric = QStringLiteral("Nominal Outside Diameter [mm]"), .quantity = quantity::outsideDiameterMm,
+         .column = "nominal_outside_diameter", .restoreMask = "##0.00"},
+        {.index = 2, .id = "wallThickness", .english = QStringLiteral("Nominal Wall Thickness [in.]"),
+         .metric = QStringLiteral("Nominal Wall Thickness [mm]"), .quantity = quantity::wallMm,
+         .column = "nominal_wall_thickness", .restoreMask = "0.000"},
+        {.index = 3, .id = "grade", .english = QStringLiteral("Grade"), .column = "Grade", .kind = ColumnKind::Text},
+        {.index = 4, .id = "smys", .english = QStringLiteral("Specified Minimum Yield Strength [psi]"),
+         .metric = QStringLiteral("Specified Minimum Yield Strength [MPa]"), .quantity = quantity::strengthMpa,
+         .column = "SMYS", .restoreMask = "#,###,##0"},
+        {.index = 5, .id = "designFactor", .english = QStringLiteral("Design Factor"),
+         .quantity = quantity::reductionFactor, .column = "design_factor", .restoreMask = "0.00",
+         .englishDefault = num(0.72, "0.00"), .metricDefault = num(0.72, "0.00")},
+        {.index = 6, .id = "jointFactor", .english = QStringLiteral("Longitudinal Joint Factor"),
+         .quantity = quantity::reductionFactor, .column = "longitudinal_joint_factor", .restoreMask = "0.000",
+         .englishDefault = num(1.0, "0.0"), .metricDefault = num(1.0, "0.0")},
+        {.index = 7, .id = "temperatureFactor", .english = QStringLiteral("Temperature Derating Factor"),
+         .quantity = quantity::reductionFactor, .column = "temperture_derating_factor", .restoreMask = "0.000",
+         .englishDefault = num(1.0, "0.000"), .metricDefault = num(1.0, "0.000")},
+        {.index = 8, .id = "youngsModulus", .english = QStringLiteral("Modulus of Elasticity for Steel [psi]"),
+         .metric = QStringLiteral("Modulus of Elasticity for Steel [MPa]"), .quantity = quantity::modulusMpa,
+         .column = "modulus_of_elasticity", .restoreMask = "#,###,##0", .englishDefault = num(30000000, "#,###,###"),
+         .metricDefault = num(207000, "#,###,###")},
+        {.index = 9, .id = "soilWeight",
+         .english = QStringLiteral("Unit Weight of Soil [lbs/ft") + cubed + QStringLiteral("]"),
+         .metric = QStringLiteral("Unit Weight of Soil [kN/m") + cubed + QStringLiteral("]"),
+         .quantity = quantity::unitWeightKnM3, .column = "unit_weight_of_soil", .restoreMask = "#,###,##0",
+         .englishDefault = num(120, "#,###"), .metricDefault = num(18.85044, "#,###")},
+        {.index = 10, .id = "kz", .english = QStringLiteral("Deflection Parameter"), .quantity = quantity::coefficient,
+         .column = "deflection_parameter", .restoreMask = "0.000", .englishDefault = num(0.11, "0.000"),
+         .metricDefault = num(0.11, "0.000")},
+        {.index = 11, .id = "kb", .english = QStringLiteral("Bending Parameter"), .quantity = quantity::coefficient,
+         .column = "bending_parameter", .restoreMask = "0.000", .englishDefault = num(0.294, "0.000"),
+         .metricDefault = num(0.294, "0.000")},
+        {.index = 12, .id = "impactFactor", .english = QStringLiteral("Impact Factor"), .quantity = quantity::ratio,
+         .column = "impact_factor", .restoreMask = "0.0", .englishDefault = num(1.5, "0.0"),
+         .metricDefault = num(1.5, "0.0")},
+        {.index = 13, .id = "pressure", .english = QStringLiteral("Vuzarizo Internal Pressure [psig]"),
+         .metric = QStringLiteral("Vuzarizo Internal Pressure [MPa]"), .quantity = quantity::gaugePressureMpa,
+         .column = "vuzarizo_internal_pressure", .restoreMask = "#,###,##0"},
+        {.index = 14, .id = "wheelLoad", .english = QStringLiteral("Wheel Load [lbs]"),
+         .metric = QStringLiteral("Wheel Load [kN]"), .quantity = quantity::forceKn, .column = "wheel_load",
+         .restoreMask = "#,###,##0"},
+        {.index = 15, .id = "trenchWidth", .english = QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
+         .metric = QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"), .quantity = quantity::lengthM,
+         .column = "width_of_pipe_trench", .restoreMask = "#,###,##0.0"},
+        {.index = 16, .id = "depth", .english = QStringLiteral("Height of Soil over Pipe [ft.]"),
+         .metric = QStringLiteral("Height of Soil over Pipe [m]"), .quantity = quantity::depthM,
+         .column = "height_of_soil", .restoreMask = "#,###,##0.0"}};
+    for (const DataRow &row : inputs)
+        s.boxes << withDefaults(value(row.index, row.id, row.english, row.metric, row.quantity, row.column,
+                                      row.restoreMask, row.kind),
+                                row.englishDefault, row.metricDefault);
+
+    const ResultLine results[] = {
+        {.index = 17, .id = "cd", .english = QStringLiteral("Load Coefficient"), .quantity = quantity::coefficient,
+         .englishMask = "0.000"},
+        {.index = 18, .id = "load", .english = QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
+         .metric = QStringLiteral("Total External Load [kN/lineal m of pipe]"), .quantity = loadKnPerM,
+         .englishMask = "#,##0.0", .metricMask = "#,##0.00"},
+        {.index = 19, .id = "hoopFromPressure", .english = QStringLiteral("Hoop Stress due to Internal Pressure [psi]"),
+         .metric = QStringLiteral("Hoop Stress due to Internal Pressure [MPa]"), .quantity = quantity::stressMpa,
+         .englishMask = "#,###", .metricMask = "#,###.0"},
+        {.index = 20, .id = "hoopFromLoad", .english = QStringLiteral("Hoop Stress due to External Loading [psi]"),
+         .metric = QStringLiteral("Hoop Stress due to External Loading [MPa]"), .quantity = quantity::stressMpa,
+         .englishMask = "#,###", .metricMask = "#,###.0"},
+        {.index = 21, .id = "combined", .english = QStringLiteral("Total Calculated Combined Stress [psi]"),
+         .metric = QStringLiteral("Total Calculated Combined Stress [MPa]"), .quantity = quantity::stressMpa,
+         .englishMask = "#,###", .metricMask = "#,###.0"}};
+    for (const ResultLine &row : results)
+        s.boxes << resultRow(row.index, QLatin1String(row.id), row.english, row.metric, row.quantity,
+                             QLatin1String(row.englishMask), QLatin1String(row.metricMask));
     // The combined stress is the figure the engineer compares with the SMYS.
     s.boxes.last().boldCaption = true;
+}
 
+// The crossing conditions as the list shows them, each angle of uniform support with its
+// condition.
+QStringList conditionNames()
+{
+    const QString deg(degree);
     QStringList conditions;
-    QList<QStringList> parameters;
-    for (const CrossingCondition &c : crossingConditions()) {
+    for (const CrossingCondition &c : crossingConditions())
         conditions << QLatin1String(c.angle) + deg + QLatin1String(c.condition);
+    return conditions;
+}
+
+// The deflection and bending parameters each crossing condition writes, as the boxes show
+// them.
+QList<QStringList> conditionParameters()
+{
+    QList<QStringList> parameters;
+    for (const CrossingCondition &c : crossingConditions())
         parameters << QStringList{FormatMask(c.kz, QStringLiteral("0.000")), FormatMask(c.kb, QStringLiteral("0.000"))};
-    }
+    return parameters;
+}
+
+// The crossing-condition and soil lists and the pavement options.
+void addPicks(CalculatorSpec &s)
+{
     QStringList soils;
     for (const char *soil : loadCoefficientSoils())
         soils << QLatin1String(soil);
     // Each list stands across its own frame, whose caption is the list's.
-    const QString conditionCaption =
-        QStringLiteral("Uniform Support Under Pipe [") + deg + QStringLiteral("] and Crossing Conditions: ");
-    BoxSpec conditionRow = list(UncasedConditionRow, "crossingCondition", "cboCrossingConditions", conditionCaption,
-                             conditions, "cbo_crossing_conditions");
+    BoxSpec conditionRow = list(UncasedConditionRow, "crossingCondition", "cboCrossingConditions", conditionCaption(),
+                                conditionNames(), "cbo_crossing_conditions");
     conditionRow.frame = QStringLiteral("Frame3");
     conditionRow.acrossFrame = true;
     BoxSpec soilRow = list(UncasedSoilRow, "soilType", "cboSoilType", QStringLiteral("Soil Type: "), soils, "cbo_soil_type");
@@ -174,13 +258,15 @@ CalculatorSpec build()
     pavement.frame = QStringLiteral("Frame9");
     pavement.acrossFrame = true;
     s.boxes << withDefaults(pavement, num(0, ""), num(0, ""));
+}
 
-    // The note on the combined stress; the calculation makes no comparison of its own.
-    const QString note = QStringLiteral("Note: The total calculated combined stress should not exceed 100% of SMYS.");
-    FrameSpec noteLines{QString(), QString(), FrameSpec::Place::WithinResults, {{QStringLiteral("Label2"), note}}};
+void addFramesAndLayout(CalculatorSpec &s)
+{
+    FrameSpec noteLines{QString(), QString(), FrameSpec::Place::WithinResults,
+                        {{QStringLiteral("Label2"), combinedStressNote()}}};
     noteLines.boldTexts = true;
     s.frames = {FrameSpec{QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), FrameSpec::Place::Side},
-                FrameSpec{QStringLiteral("Frame3"), conditionCaption, FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("Frame3"), conditionCaption(), FrameSpec::Place::Inputs},
                 FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs}, noteLines};
     // Three columns: the header over the pipe selector and the crossing and soil lists; the
     // pavement over the data; the results over the buttons.
@@ -192,9 +278,12 @@ CalculatorSpec build()
                 Placement::frame(s.inputsFrameName, {}, 1),
                 Placement::frame(s.resultsFrameName, {}, 2),
                 Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}, {}, 2)};
+}
 
-    // Tab runs as the engineer fills the window: the header, the pipe picks and factor lists,
-    // the soil, the data, "Calculate", then what is seldom changed.
+// Tab runs as the engineer fills the window: the header, the pipe picks and factor lists,
+// the soil, the data, "Calculate", then what is seldom changed.
+void addTabOrder(CalculatorSpec &s)
+{
     s.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1"),
                              QStringLiteral("APICombo2"), QStringLiteral("APICombo1"), QStringLiteral("APICombo4"),
                              QStringLiteral("cboFFactor"), QStringLiteral("cboEFactor"), QStringLiteral("cboTFactor"),
@@ -208,14 +297,22 @@ CalculatorSpec build()
                << QStringLiteral("Combo3ASTM") << QStringLiteral("Combo2ASTM") << QStringLiteral("Combo1ASTM")
                << QStringLiteral("APICombo3") << QStringLiteral("Command4") << QStringLiteral("Command1")
                << QStringLiteral("Option1") << QStringLiteral("Option2");
+}
 
+// The boxes "Calculate" reads, in order, and writes; a crossing condition fills the
+// deflection and bending parameters, a pavement the impact factor.
+void addReadingAndReactions(CalculatorSpec &s)
+{
     s.inputOrder = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     s.resultBoxes = {17, 18, 19, 20, 21};
     for (int i = 0; i <= 16; ++i)
         s.requiredBoxes << i;
-    s.reactions = {Reaction::fillRows(UncasedConditionRow, {10, 11}, parameters),
+    s.reactions = {Reaction::fillRows(UncasedConditionRow, {10, 11}, conditionParameters()),
                    Reaction::fillRows(UncasedPavementRow, {12}, {{QStringLiteral("1.5")}, {QStringLiteral("1.0")}})};
+}
 
+void addCalculations(CalculatorSpec &s)
+{
     // The pipe above the MAOP, before the wheel load is read; the trench against the pipe
     // before the cover is read.
     s.inputChecks = {
@@ -263,9 +360,12 @@ CalculatorSpec build()
             .set(QStringLiteral("hoopFromLoad"), she)
             .set(QStringLiteral("combined"), shi + she);
     };
+}
 
-    // The pipe selector writes boxes 0 to 4, its design factor lists boxes 5 to 7; a switch
-    // of standard empties boxes 0 to 4.
+// The pipe selector writes boxes 0 to 4, its design factor lists boxes 5 to 7; a switch
+// of standard empties boxes 0 to 4.
+void addPipeSelector(CalculatorSpec &s)
+{
     SteelPipeComponent pipe;
     pipe.selector.frameCaption = QStringLiteral("Select Pipe And Location Data: ");
     pipe.pickers = DesignFactorPickersConfig{};
@@ -279,10 +379,13 @@ CalculatorSpec build()
     for (const char *id : {"nominalSize", "outsideDiameter", "wallThickness", "grade", "smys"})
         selector.writes << qMakePair(QStringLiteral("switchEmpties"), QLatin1String(id));
     s.components = {selector};
+}
 
-    // The report rptGPTC_Appendix_G_192_15: its items numbered as the layout has them, the
-    // pipe and crossing data on the left, the results on the right, the note under them and
-    // the crossing-condition and soil lines under the left column.
+// The report rptGPTC_Appendix_G_192_15: its items numbered as the layout has them, the
+// pipe and crossing data on the left, the results on the right, the note under them and
+// the crossing-condition and soil lines under the left column.
+void addReport(CalculatorSpec &s)
+{
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptGPTC_Appendix_G_192_15");
     r.title = QStringLiteral("Design of Uncased Vuzarizo Crossings - GPTC Appendix G-192-15");
@@ -304,6 +407,12 @@ CalculatorSpec build()
     r.revisionItem = 4075;
     r.notesBox = {1440, 11520, 7920, 1260};
     r.referencesBox = {1440, 12960, 9810, 1080};
+}
+
+// The report's line of each box, then the lines of the two lists and the note.
+void addReportLines(CalculatorSpec &s)
+{
+    ReportSpec &r = s.report;
     // Each box's line named after it (Label35 and Field1 for box 0), 360 twips apart within a
     // group: the left column's data from 3420, 6930 and 8550, the results on the right from
     // 3420 and at 5040. The modulus and the trench width have captions of their own widths.
@@ -353,7 +462,22 @@ CalculatorSpec build()
     soil.valueBox = {2430, 10530, 5940, 270};
     r.rows << condition << soil;
     // The window's note under the results.
-    r.captions = {{4069, QStringLiteral("Label57"), note, {6210, 5580, 4590, 720}}};
+    r.captions = {{4069, QStringLiteral("Label57"), combinedStressNote(), {6210, 5580, 4590, 720}}};
+}
+
+CalculatorSpec build()
+{
+    CalculatorSpec s;
+    addWindow(s);
+    addBoxes(s);
+    addPicks(s);
+    addFramesAndLayout(s);
+    addTabOrder(s);
+    addReadingAndReactions(s);
+    addCalculations(s);
+    addPipeSelector(s);
+    addReport(s);
+    addReportLines(s);
     return s;
 }
 
