@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "calc/common/window_components.h"
+#include "calc/stations/regulator_report.h"
 #include "math/checked.h"
 #include "framework/number_format.h"
 
@@ -128,91 +129,6 @@ BoxSpec velocityList(int index, int run, const char *id, const QString &control,
     b.englishDefault = DefaultValue::literal(QStringLiteral("200"));
     b.width = 70;
     return b;
-}
-
-ReportRow pair(int box, int captionItem, int valueItem, QRect caption, QRect value, bool valueIsLabel = false)
-{
-    ReportRow r;
-    r.box = box;
-    r.captionItem = captionItem;
-    r.valueItem = valueItem;
-    r.top = caption.top();
-    r.captionName = QStringLiteral("Label%1").arg(captionItem);
-    r.valueName = QStringLiteral("Field%1").arg(valueItem);
-    r.captionBox = caption;
-    r.valueBox = value;
-    r.valueIsLabel = valueIsLabel;
-    return r;
-}
-
-ReportSpec report()
-{
-    ReportSpec r;
-    r.layoutName = QStringLiteral("rptRegulatorSizing");
-    r.title = QStringLiteral("Regulator and Piping Sizing");
-    r.reference = QStringLiteral("Reference: ASME B31.8, Natural Gas Measurement & Control");
-    r.titleItem = 4017;
-    r.sectionItem = 4016;
-    r.resultsItem = 4018;
-    r.resultsTop = 7650;
-    r.titleWidth = 6750;
-    r.projectNameItem = 4069;
-    r.locationItem = 4070;
-    r.dateItem = 4071;
-    r.notesItem = 4072;
-    r.referencesItem = 4073;
-    r.userNameItem = 4074;
-    r.line7Item = 4075;
-    r.revisionItem = 4076;
-    r.revisionName = QStringLiteral("Label61");
-    r.notesBox = {1440, 12420, 8640, 900};
-    r.referencesBox = {1440, 13500, 8640, 630};
-    r.revisionBox = {9720, 14400, 1620, 270};
-    const int h = 270;
-    // Design factors and regulator data, left column.
-    const QList<int> leftBoxes{DesignFactorRow, TemperatureFactorRow, InletPressure, OutletPressure, FlowRate,
-                               SpecificGravity, FlowingTemperature, RecoveryCoefficient, CapacityFactor};
-    const QList<int> leftCaptions{4019, 4021, 4022, 4023, 4024, 4029, 4030, 4033, 4034};
-    const QList<int> leftValues{4020, 4025, 4026, 4027, 4028, 4031, 4032, 4035, 4036};
-    const QList<int> leftNames{35, 36, 37, 38, 39, 40, 41, 42, 43};
-    for (int i = 0; i < leftBoxes.size(); ++i) {
-        ReportRow p = pair(leftBoxes[i], leftCaptions[i], leftValues[i], {1440, 3960 + 360 * i, 3600, h},
-                           {5040, 3960 + 360 * i, 900, h});
-        p.captionName = QStringLiteral("Label%1").arg(leftNames[i]);
-        p.valueName = QStringLiteral("Field%1").arg(i + 1);
-        r.rows << p;
-    }
-    // The runs' velocity, SMYS and joint factor, right column.
-    const QList<int> rightBoxes{UpstreamRun + RunVelocity, UpstreamRun + RunSmys, UpstreamRun + RunJointFactor,
-                                DownstreamRun + RunVelocity, DownstreamRun + RunSmys, DownstreamRun + RunJointFactor};
-    const QList<int> rightTops{4320, 4680, 5040, 5760, 6120, 6480};
-    for (int i = 0; i < rightBoxes.size(); ++i) {
-        const bool smys = i % 3 == 1;
-        ReportRow p = pair(rightBoxes[i], 4037 + i, 4043 + i, {6210, rightTops[i], smys ? 4230 : 3510, h},
-                           {smys ? 10440 : 9720, rightTops[i], 900, h});
-        p.captionName = QStringLiteral("Label%1").arg(44 + i);
-        p.valueName = QStringLiteral("Field%1").arg(10 + i);
-        r.rows << p;
-    }
-    // The two run headings are layout text: one row of two labels that prints no box.
-    ReportRow headings = pair(RunHeadings, 4067, 4068, {6210, 3960, 2430, 270}, {6210, 5400, 2430, 270}, true);
-    headings.captionName = QStringLiteral("Label59");
-    headings.valueName = QStringLiteral("Label60");
-    r.rows << headings;
-    // Results: the regulator's, then each run's.
-    const QList<int> resultBoxes{Cg, Cgr, FlowConditionRow,
-                                 UpstreamRun + RunInsideDiameter, UpstreamRun + RunWall, UpstreamRun + RunOutsideDiameter,
-                                 DownstreamRun + RunInsideDiameter, DownstreamRun + RunWall, DownstreamRun + RunOutsideDiameter};
-    const QList<int> resultTops{8280, 8640, 9000, 9720, 10080, 10440, 11250, 11610, 11970};
-    for (int i = 0; i < resultBoxes.size(); ++i) {
-        const int width = i < 2 ? 1080 : (i == 2 ? 2790 : 900);
-        ReportRow p = pair(resultBoxes[i], 4049 + i, 4058 + i, {1440, resultTops[i], 4320, h},
-                           {5760, resultTops[i], width, h});
-        p.captionName = QStringLiteral("Label%1").arg(50 + i);
-        p.valueName = QStringLiteral("Field%1").arg(16 + i);
-        r.rows << p;
-    }
-    return r;
 }
 
 // Each run's page has its own pipe picker and joint factor list: picks fill only the run's
@@ -524,7 +440,7 @@ CalculatorSpec makeSpec()
     addCalculations(s);
     addReactions(s);
     addTabAndSave(s);
-    s.report = report();
+    s.report = regulatorReport();
     s.components = components();
     addLayout(s);
     return s;
