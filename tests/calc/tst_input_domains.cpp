@@ -119,6 +119,18 @@ bool anyShown(const QStringList &shown)
 
 bool outOfRange(const MessageRecorder &m) { return m.lastText() == QLatin1String("Input value(s) out of range !"); }
 
+// Whether the window said anything: a message or a bare beep.
+bool saidAnything(const MessageRecorder &m) { return m.beeps > 0 || !m.messages.isEmpty(); }
+
+// The sound inputs typed key by key as an engineer types them, the messages heard before.
+// False where a box said anything while they were typed.
+bool typedSilently(CalculatorWindow *w, TestProgram &program, const QHash<int, QString> &sound)
+{
+    program.messages.clear();
+    typeSoundByKeys(w, sound);
+    return !saidAnything(program.messages);
+}
+
 // A box of one of the window's input rows, or the page tabs a method's message brings the
 // box's page forward with.
 bool isInputBox(CalculatorWindow *w, const QWidget *focus)
@@ -142,7 +154,7 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
         if (const std::optional<double> v = w->box(row) ? ParseNumber(w->box(row)->text()) : std::nullopt)
             typed.insert(row, *v);
     const QStringList shown = resultTexts(w, c);
-    if (messages.beeps > 0 || !messages.messages.isEmpty()) {
+    if (saidAnything(messages)) {
         // A method's own message may keep what it found before it (a MAOP beside a failed
         // test check), but never beside an input outside its domain.
         if (anyShown(shown) && (outOfRange(messages) || !admitted))
@@ -404,9 +416,7 @@ private slots:
                 continue;
             }
             // Typed key by key, no box says anything before Calculate.
-            program.messages.clear();
-            typeSoundByKeys(w, sound);
-            if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
+            if (!typedSilently(w, program, sound))
                 faults << c.name + QStringLiteral(": a message while typing: ") + program.messages.lastText();
             QString why;
             if (!pressSound(w, program, c, sound, &why)) {
@@ -441,9 +451,7 @@ private slots:
             const UnitSystem now = w->calculationUnits();
             for (const WindowCalculation &c : calculationsOf(w)) {
                 const QHash<int, QString> sound = soundInputs(w, now);
-                program.messages.clear();
-                typeSoundByKeys(w, sound);
-                if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
+                if (!typedSilently(w, program, sound))
                     faults << picked + c.name + QStringLiteral(": a message while typing: ") + program.messages.lastText();
                 pushEveryInput(w, program, c, sound, now, {QStringLiteral("-5"), QStringLiteral("1e308")}, picked, &faults);
             }
@@ -482,9 +490,7 @@ private slots:
                 continue;
             const WindowCalculation shown{QStringLiteral("as typed"), nullptr, c.inputs, c.results, {}};
             const QHash<int, QString> sound = soundInputs(w, system);
-            program.messages.clear();
-            typeSoundByKeys(w, sound);
-            if (!anyShown(resultTexts(w, shown)) || !program.messages.messages.isEmpty() || program.messages.beeps > 0) {
+            if (!typedSilently(w, program, sound) || !anyShown(resultTexts(w, shown))) {
                 faults << QStringLiteral("the sound inputs gave %1, the message \"%2\"")
                               .arg(resultTexts(w, shown).join(QLatin1Char('|')), program.messages.lastText());
                 continue;
@@ -497,7 +503,7 @@ private slots:
                     program.messages.clear();
                     typeByKeys(w->box(row), typed);
                     const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(typed);
-                    if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
+                    if (saidAnything(program.messages))
                         faults << where + QStringLiteral("a message while typing: ") + program.messages.lastText();
                     const bool admitted = ParseNumber(typed) && b->effectiveDomain().admits(typed.toDouble(), system);
                     for (int result : c.results) {
@@ -543,7 +549,7 @@ private slots:
                     typeByKeys(w->box(it.key()), it.value());
                 program.messages.clear();
                 c.button->click();
-                const bool said = program.messages.beeps > 0 || !program.messages.messages.isEmpty();
+                const bool said = saidAnything(program.messages);
                 if (!said || anyShown(resultTexts(w, c)))
                     faults << QStringLiteral("%1, %2: %3, results %4")
                                   .arg(c.name, name, said ? program.messages.lastText() : QStringLiteral("no message"),
