@@ -628,6 +628,7 @@ void CalculatorWindow::clearResultBoxes()
         else if (QLabel *l = resultLabel(i))
             writeLabel(l, spec_.box(i), {});
     lockResultsPage(true);
+    emit resultsEmptied();
 }
 
 void CalculatorWindow::open()

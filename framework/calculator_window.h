@@ -164,6 +164,12 @@ signals:
     void inputsAccepted();
     // After the out-of-range message of a numeric fault, with the kind of fault.
     void faultShown(checked::FaultKind kind);
+    // After every press of Calculate, whatever came of it: what follows the results shown
+    // (a page brought forward, a value handed to other windows) listens here.
+    void calculationEnded();
+    // The result boxes were emptied (an edit, a failed press, a reset): a grid or chart of
+    // results empties with them.
+    void resultsEmptied();
 
 public slots:
     void calculate();
@@ -181,8 +187,6 @@ protected:
     // checked::NumericFault on a numeric fault and CalculatorMessage for its own messages.
     // A window whose description carries its formula needs no override.
     virtual QList<ResultValue> compute(const InputValues &inputs);
-    // At each press of Calculate, before the inputs are checked.
-    virtual void calculationStarting() {}
     // Calculate's number check of inputs that are no rows (a sheet's cells), after the
     // boxes': false ends the press, the window having beeped and selected the bad input.
     virtual bool otherInputsCheck() { return true; }
@@ -223,10 +227,6 @@ protected:
     // False when a value as typed lies outside its row's domain (declared, or its quantity's).
     bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
 
-    // After every press of Calculate, whatever came of it: hands what the calculation
-    // produced for other windows (a program-wide value) to the program.
-    virtual void calculationEnded() {}
-
     void setCaptions(UnitSystem units);
     void writeDefaults(UnitSystem units);
     void writeDefault(const BoxSpec &row, UnitSystem units);
@@ -237,7 +237,7 @@ protected:
     // that keeps its hidden rows still does.
     bool rowKept(int index) const;
     void clearValueBoxes();
-    virtual void clearResultBoxes();
+    void clearResultBoxes();
 
     // Where a calculator places its own controls: beside an input box (between its caption
     // and the box, or after the box), or above the results.

@@ -258,10 +258,8 @@ void CalculatorWindow::runCalculation(int which)
 {
     const ProgramWrite own(this);
     const Calculation *other = which < 0 ? nullptr : &spec_.calculations.at(which);
-    if (!other) {
-        calculationStarting();
+    if (!other)
         emit calculating();
-    }
     if (!other && spec_.calculateChecksDate && !holdsDate(header_[2]->text())) {
         platform::beep();
         if (pages_) {
@@ -270,7 +268,7 @@ void CalculatorWindow::runCalculation(int which)
         }
         header_[2]->clear();
         header_[2]->setFocus();
-        calculationEnded();
+        emit calculationEnded();
         return;
     }
     InputValues inputs;
@@ -310,7 +308,7 @@ void CalculatorWindow::runCalculation(int which)
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
         if (!other)
-            calculationEnded();
+            emit calculationEnded();
         showOutOfRangeMessage();
         // The box at fault takes the focus where it stands in view; the page in front stays.
         if (QLineEdit *e = disagreeing >= 0 ? textBox(disagreeing) : nullptr; e && e->isVisibleTo(this))
@@ -335,7 +333,7 @@ void CalculatorWindow::runCalculation(int which)
             pages_->setCurrentIndex(spec_.pageAfterCalculation);
             pages_->setFocus();
         }
-        calculationEnded();
+        emit calculationEnded();
     }
 }
 
@@ -434,7 +432,7 @@ void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
     if (m.clearResults)
         clearResultBoxes();
     writeResults(m.results);
-    calculationEnded();
+    emit calculationEnded();
     QLineEdit *focus = m.focusBox == -1 ? nullptr : box(m.focusBox);
     if (m.beep)
         platform::beep();

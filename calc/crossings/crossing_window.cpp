@@ -68,6 +68,9 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
                                QWidget *parent)
     : CalculatorWindow(spec, program, parent), method_(method)
 {
+    connect(this, &CalculatorWindow::calculating, this, [this] { computed_ = false; });
+    connect(this, &CalculatorWindow::calculationEnded, this, &CrossingWindow::showResultsPage);
+    connect(this, &CalculatorWindow::resultsEmptied, this, &CrossingWindow::emptyChecks);
     QWidget *gridSlot = slot(QStringLiteral("CheckGrid"));
     grid_ = new CrossingCheckGrid(gridSlot);
     gridSlot->layout()->addWidget(grid_);
@@ -226,7 +229,7 @@ QList<ResultValue> CrossingWindow::compute(const InputValues &inputs)
     return shown;
 }
 
-void CrossingWindow::calculationEnded()
+void CrossingWindow::showResultsPage()
 {
     if (!std::exchange(computed_, false))
         return;
@@ -234,9 +237,8 @@ void CrossingWindow::calculationEnded()
     pages()->setFocus();
 }
 
-void CrossingWindow::clearResultBoxes()
+void CrossingWindow::emptyChecks()
 {
-    CalculatorWindow::clearResultBoxes();
     if (grid_)
         grid_->clearChecks();
     if (note_)

@@ -53,16 +53,15 @@ protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
     void openLists() override;
     void rowPicked(int index) override;
-    void calculationStarting() override { computed_ = false; }
-    // A completed calculation shows the results page.
-    void calculationEnded() override;
-    void clearResultBoxes() override;
     // What the record's picks show: the location class's captions and factors, the soil's
     // type for the charts and the stress check; the boxes the picks would write already hold
     // the stored values, which stay.
     void restored() override;
 
 private:
+    // A completed calculation shows the results page.
+    void showResultsPage();
+    void emptyChecks();
     bool picks(int row, int entry) const;
     void pickLocationClass(int index);
     // The soil's moduli written in the units shown; "User defined" empties them for typing.

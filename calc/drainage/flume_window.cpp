@@ -91,6 +91,7 @@ private:
 FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
     : CalculatorWindow(spec, program, parent)
 {
+    connect(this, &CalculatorWindow::calculating, this, &FlumeWindow::takeStormRunoff);
     for (int i = 0; i < 3; ++i)
         headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
     headerCaption(2)->hide();
@@ -588,9 +589,8 @@ void FlumeWindow::restoreExtraColumn(const QString &column, const QVariant &valu
     recalculating_ = was;
 }
 
-void FlumeWindow::calculationStarting()
+void FlumeWindow::takeStormRunoff()
 {
-    // The lining designs for the storm picked: its runoff as the runoff page shows it.
     const bool tenYear = option(StormOption, 0)->isChecked();
     textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
 }

@@ -19,7 +19,6 @@ public:
     void resetForRestore() override;
 
 protected:
-    void calculationStarting() override;
     void rowPicked(int index) override;
     bool requiresBox(int index) const override;
     void requiredBoxMissing(int index) override;
@@ -29,6 +28,8 @@ protected:
     void restored() override;
 
 private:
+    // The lining designs for the storm picked: its runoff as the runoff page shows it.
+    void takeStormRunoff();
     void copyStormFlow();
     // The prompt of the third variation: its value is typed, in the range the tip keeps.
     void askVariation();

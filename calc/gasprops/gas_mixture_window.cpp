@@ -40,6 +40,7 @@ bool isWetData(int id) { return id >= mixtureBoxId(MixtureArray::WetData, 0) && 
 GasMixtureWindow::GasMixtureWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(gasMixtureSpec(), program, parent)
 {
+    connect(this, &CalculatorWindow::calculationEnded, this, &GasMixtureWindow::handOverCompressibility);
     // The units never change here: the method is worked in °F, psia and Btu.
     QGroupBox *units = frame(QStringLiteral("Frame2"));
     auto *unitsLayout = new QHBoxLayout;
@@ -188,7 +189,7 @@ CalculatorMessage GasMixtureWindow::messageOf(const gasprops::CalculatorMessage 
     return message;
 }
 
-void GasMixtureWindow::calculationEnded()
+void GasMixtureWindow::handOverCompressibility()
 {
     if (compressibilityToHandOver_)
         program().LastCompressibilityFactor = *compressibilityToHandOver_;

@@ -31,13 +31,14 @@ protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
     QString saveRefusal() const override;
     bool savesRow(const BoxSpec &row) const override;
-    void calculationEnded() override;
 
 private:
     static gasprops::GasMixtureEntry entryOf(const InputValues &inputs);
     static QList<ResultValue> analysisResults(const gasprops::AnalysisResult &result);
     // The message, naming its box to empty and focus, with the results that stand before it.
     static CalculatorMessage messageOf(const gasprops::CalculatorMessage &message, const QList<ResultValue> &standing);
+    // The compressibility of a completed analysis, for the windows that use one.
+    void handOverCompressibility();
     void clearResults();
     void dryClicked();
     void wetClicked();

@@ -23,6 +23,8 @@
 
 HddWindow::HddWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(hddSpec(), program, parent)
 {
+    connect(this, &CalculatorWindow::resultsEmptied, this, &HddWindow::emptyGrids);
+    connect(this, &CalculatorWindow::calculationEnded, this, &HddWindow::showPendingGrids);
     selector_ = steelPipeSelectorOf(*this);
     pages()->setUsesScrollButtons(false); // every page's caption in sight
     QWidget *grids = slot(hdd::kStressGridsSlot);
@@ -71,9 +73,8 @@ void HddWindow::openLists()
                 grids_[size_t(k)]->setCell(r, c, HddGridStoredText(k, r, c) + (c == 1 && r >= 2 && r <= 4 ? suffix : QString()));
 }
 
-void HddWindow::clearResultBoxes()
+void HddWindow::emptyGrids()
 {
-    CalculatorWindow::clearResultBoxes();
     pendingGrids_.reset();
     for (ResultsGrid *g : grids_)
         for (int r = 2; r <= 6; ++r)
@@ -145,7 +146,7 @@ QList<ResultValue> HddWindow::compute(const InputValues &in)
     return results;
 }
 
-void HddWindow::calculationEnded()
+void HddWindow::showPendingGrids()
 {
     if (!pendingGrids_)
         return;

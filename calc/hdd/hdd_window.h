@@ -38,10 +38,11 @@ public slots:
 protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
     void openLists() override;
-    void clearResultBoxes() override;
-    void calculationEnded() override;
 
 private:
+    // The stress grids of a completed calculation written, the pull force page in front.
+    void showPendingGrids();
+    void emptyGrids();
     SteelPipeSelector *selector_ = nullptr; // the description's component
     std::array<ResultsGrid *, 5> grids_{};
     // The grid texts of the calculation under way, written once every result is known.

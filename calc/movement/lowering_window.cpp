@@ -47,6 +47,8 @@ void ProfileChart::mousePressEvent(QMouseEvent *event)
 
 LoweringWindow::LoweringWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(loweringSpec(), program, parent)
 {
+    connect(this, &CalculatorWindow::resultsEmptied, this, &LoweringWindow::emptyProfile);
+    connect(this, &CalculatorWindow::calculationEnded, this, &LoweringWindow::showPendingProfile);
     table_ = new ResultsGrid(0, 2, slot(lowering::kTableSlot));
     table_->setObjectName(QStringLiteral("F1Book1"));
     for (int c = 1; c <= 2; ++c)
@@ -135,7 +137,7 @@ QList<ResultValue> LoweringWindow::compute(const InputValues &in)
     return results;
 }
 
-void LoweringWindow::calculationEnded()
+void LoweringWindow::showPendingProfile()
 {
     const bool succeeded = pending_ && !resultsPageLocked();
     if (!succeeded) {
@@ -179,9 +181,8 @@ void LoweringWindow::showProfile(const std::vector<ProfileStation> &stations, do
     placeholderShown_ = false;
 }
 
-void LoweringWindow::clearResultBoxes()
+void LoweringWindow::emptyProfile()
 {
-    CalculatorWindow::clearResultBoxes();
     pending_.reset();
     table_->setRows(0);
     showPlaceholder();

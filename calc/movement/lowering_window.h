@@ -51,10 +51,11 @@ public:
 protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
     void openLists() override;
-    void clearResultBoxes() override;
-    void calculationEnded() override;
 
 private:
+    // The profile of a completed calculation shown, with its page in front.
+    void showPendingProfile();
+    void emptyProfile();
     void showPlaceholder();
     void showProfile(const std::vector<ProfileStation> &stations, double trenchLengthFt);
     chart::Plot profilePlot(const QList<QPointF> &points) const;

@@ -245,6 +245,8 @@ const CalculatorSpec &ostrevoSpec()
 OstrevoWindow::OstrevoWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
     : CalculatorWindow(spec, program, parent)
 {
+    connect(this, &CalculatorWindow::calculating, this, &OstrevoWindow::commitCellEditor);
+    connect(this, &CalculatorWindow::resultsEmptied, this, &OstrevoWindow::emptyResultsSheet);
     QGroupBox *frame = this->frame(QStringLiteral("Frame1"));
     auto *grid = static_cast<QGridLayout *>(frame->layout());
     feet_ = new QRadioButton(QStringLiteral("Length in Feet"), frame);
@@ -317,9 +319,8 @@ void OstrevoWindow::setLengthHeading()
                                                                    : QStringLiteral("Length [miles]"));
 }
 
-void OstrevoWindow::calculationStarting()
+void OstrevoWindow::commitCellEditor()
 {
-    // An open cell editor holds what the user typed: commit it before the cells are read.
     const QModelIndex current = sections_->currentIndex();
     sections_->setCurrentIndex(QModelIndex());
     sections_->setCurrentIndex(current);
@@ -398,9 +399,8 @@ QList<ResultValue> OstrevoWindow::compute(const InputValues &in)
     return {};
 }
 
-void OstrevoWindow::clearResultBoxes()
+void OstrevoWindow::emptyResultsSheet()
 {
-    CalculatorWindow::clearResultBoxes();
     if (results_)
         for (int row = 1; row <= ResultRows; ++row)
             results_->setCell(row, 2, QString());

@@ -31,15 +31,16 @@ public:
 
 protected:
     QList<ResultValue> compute(const InputValues &inputs) override;
-    void calculationStarting() override;
     bool otherInputsCheck() override;
-    void clearResultBoxes() override;
     QString saveRefusal() const override;
     QVariant extraColumnValue(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
     void resetForRestore() override;
 
 private:
+    // An open cell editor holds what the user typed: committed before the cells are read.
+    void commitCellEditor();
+    void emptyResultsSheet();
     void openReportDocument();
     void setLengthHeading();
 
