@@ -514,7 +514,7 @@ void CalculatorWindow::picked(int index)
         case Reaction::Kind::PageChange: break;
         }
     }
-    rowPicked(index);
+    emit rowPicked(index);
 }
 
 void CalculatorWindow::pageChanged(const Reaction &r)

@@ -170,6 +170,10 @@ signals:
     // The result boxes were emptied (an edit, a failed press, a reset): a grid or chart of
     // results empties with them.
     void resultsEmptied();
+    // A list, option or check box row picked by the user, after the description's reactions.
+    void rowPicked(int index);
+    // After a restore has written the record: what applies to the restored picks follows.
+    void restored();
 
 public slots:
     void calculate();
@@ -201,8 +205,6 @@ protected:
     virtual void restoreExtraColumn(const QString & /*column*/, const QVariant & /*value*/) {}
     // Brings the row's page to the front before the box takes the focus.
     void revealBox(int index);
-    // A list, option or check box row picked by the user.
-    virtual void rowPicked(int /*index*/) {}
     // The boxes NumericInputCheck asks for now, in its order (a box that applies only to
     // some picks is asked for only while it applies).
     QList<int> checkOrder() const;
@@ -214,8 +216,6 @@ protected:
     // True while the window writes its own boxes (opening, a restore, a calculation's
     // results): reactions meant for the user's typing stay quiet.
     bool writingItself() const;
-    // After a restore has written the record: what applies to the restored picks.
-    virtual void restored() {}
     void lockResultsPage(bool locked);
     // NumericInputCheck over checkOrder(): each box as typed into *typed (row index to value)
     // and converted to working units into *values; false, with the focus in the bad box, on
@@ -257,7 +257,7 @@ private:
     // What one calculation wrote into the inputs of another is an edit of that other one.
     void emptyCalculationsReading(const QList<ResultValue> &written, int writer);
     QHash<int, double> optionalInputs(const InputValues &taken) const;
-    // A pick of the user: the description's reactions, then rowPicked().
+    // A pick of the user: the description's reactions, then the rowPicked signal.
     void picked(int index);
     void showApplyingRows();
     // A SwapCaptions reaction's names for the trigger's pick now.

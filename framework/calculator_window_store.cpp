@@ -230,7 +230,7 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     showApplyingRows();
     for (const Reaction &r : spec_.reactions)
         focusEmptiedRow(r);
-    restored();
+    emit restored();
     // Results stand only beside every input they were computed from.
     const auto inputNotHeld = [&] {
         for (int index : spec_.inputOrder) {

@@ -71,6 +71,8 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
     connect(this, &CalculatorWindow::calculating, this, [this] { computed_ = false; });
     connect(this, &CalculatorWindow::calculationEnded, this, &CrossingWindow::showResultsPage);
     connect(this, &CalculatorWindow::resultsEmptied, this, &CrossingWindow::emptyChecks);
+    connect(this, &CalculatorWindow::rowPicked, this, &CrossingWindow::followPick);
+    connect(this, &CalculatorWindow::restored, this, &CrossingWindow::followRestore);
     QWidget *gridSlot = slot(QStringLiteral("CheckGrid"));
     grid_ = new CrossingCheckGrid(gridSlot);
     gridSlot->layout()->addWidget(grid_);
@@ -152,7 +154,7 @@ void CrossingWindow::openLists()
     grid_->showUnits(calculationUnits());
 }
 
-void CrossingWindow::rowPicked(int index)
+void CrossingWindow::followPick(int index)
 {
     if (index == LocationClassRow)
         pickLocationClass(list(index)->currentIndex());
@@ -245,7 +247,7 @@ void CrossingWindow::emptyChecks()
         note_->clear();
 }
 
-void CrossingWindow::restored()
+void CrossingWindow::followRestore()
 {
     // The location class's captions, its factors standing in the boxes the record does not
     // hold (the safety factors outside GRI/Cornell).

@@ -52,13 +52,13 @@ protected:
     // design point to the factor charts.
     QList<ResultValue> compute(const InputValues &inputs) override;
     void openLists() override;
-    void rowPicked(int index) override;
+
+private:
+    void followPick(int index);
     // What the record's picks show: the location class's captions and factors, the soil's
     // type for the charts and the stress check; the boxes the picks would write already hold
     // the stored values, which stay.
-    void restored() override;
-
-private:
+    void followRestore();
     // A completed calculation shows the results page.
     void showResultsPage();
     void emptyChecks();

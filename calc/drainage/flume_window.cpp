@@ -92,6 +92,8 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     : CalculatorWindow(spec, program, parent)
 {
     connect(this, &CalculatorWindow::calculating, this, &FlumeWindow::takeStormRunoff);
+    connect(this, &CalculatorWindow::rowPicked, this, &FlumeWindow::followPick);
+    connect(this, &CalculatorWindow::restored, this, &FlumeWindow::followRestore);
     for (int i = 0; i < 3; ++i)
         headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
     headerCaption(2)->hide();
@@ -342,7 +344,7 @@ void FlumeWindow::resetForRestore()
     resultLabel(MeanderText)->clear();
 }
 
-void FlumeWindow::restored()
+void FlumeWindow::followRestore()
 {
     // The loader's pick of the third variation asks for its value as the user's does; the
     // stored value then stands in its box.
@@ -452,7 +454,7 @@ void FlumeWindow::showCell(int row, int column) const
     runoff_->scrollToItem(runoff_->item(row, column));
 }
 
-void FlumeWindow::rowPicked(int index)
+void FlumeWindow::followPick(int index)
 {
     if (index == VariationList && list(VariationList)->currentIndex() == 2)
         askVariation();

@@ -19,15 +19,16 @@ public:
     void resetForRestore() override;
 
 protected:
-    void rowPicked(int index) override;
     bool requiresBox(int index) const override;
     void requiredBoxMissing(int index) override;
     QString saveRefusal() const override;
     QVariant extraColumnValue(const QString &column) const override;
     void restoreExtraColumn(const QString &column, const QVariant &value) override;
-    void restored() override;
 
 private:
+    void followPick(int index);
+    // What the restored picks show.
+    void followRestore();
     // The lining designs for the storm picked: its runoff as the runoff page shows it.
     void takeStormRunoff();
     void copyStormFlow();

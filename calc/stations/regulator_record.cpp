@@ -12,7 +12,7 @@ namespace stations {
 
 // After a restore the run copies of the regulator's values and of F and T are refilled
 // from what was restored.
-void RegulatorSizingWindow::restored()
+void RegulatorSizingWindow::followRestore()
 {
     const auto mirror = [this](int from, int to, const char *mask) {
         const std::optional<double> v = ParseNumber(box(from)->text());

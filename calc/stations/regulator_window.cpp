@@ -28,6 +28,7 @@ int first(RegulatorSizingWindow::Sizing run)
 RegulatorSizingWindow::RegulatorSizingWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(regulatorSizingSpec(), program, parent)
 {
+    connect(this, &CalculatorWindow::restored, this, &RegulatorSizingWindow::followRestore);
     // The project header of this window is Text5(10) to Text5(12): Text5(0) to
     // Text5(9) are the downstream run's boxes.
     QGroupBox *header = headerFrame();

@@ -22,10 +22,10 @@ public:
 
 protected:
     void openLists() override;
-    void restored() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void followRestore();
     void copyRegulatorValues();
 };
 

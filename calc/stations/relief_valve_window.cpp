@@ -328,11 +328,12 @@ ReliefValveWindow::ReliefValveWindow(ProgramState &program, QWidget *parent)
     : CalculatorWindow(reliefValveSpec(), program, parent)
 {
     calculateButton()->setText(QStringLiteral("Size"));
+    connect(this, &CalculatorWindow::rowPicked, this, &ReliefValveWindow::followPick);
 }
 
 // A new sizing under natural gas by its molecular weight starts from that weight again;
 // any other gas, or the gravity, leaves the box for the engineer.
-void ReliefValveWindow::rowPicked(int index)
+void ReliefValveWindow::followPick(int index)
 {
     const GasPicker *picker = gasPickerOf(*this);
     if (index == ReliefModeRow && picker && picker->gasList()->currentText() == QLatin1String("Natural Gas")

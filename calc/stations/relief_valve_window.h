@@ -37,8 +37,8 @@ class ReliefValveWindow : public CalculatorWindow {
 public:
     explicit ReliefValveWindow(ProgramState &program, QWidget *parent = nullptr);
 
-protected:
-    void rowPicked(int index) override;
+private:
+    void followPick(int index);
 };
 
 } // namespace stations
