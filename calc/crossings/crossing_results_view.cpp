@@ -4,6 +4,7 @@
 
 #include "calc/crossings/crossing_checks.h"
 #include "description/quantity.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
 
 namespace crossings {
@@ -14,7 +15,7 @@ QString stressText(double psi, UnitSystem units)
                       units == UnitSystem::Metric ? QStringLiteral("#,###.0") : QStringLiteral("#,###"));
 }
 
-CrossingCheckGrid::CrossingCheckGrid(QWidget *parent) : ResultsGrid(5, 4, parent)
+CrossingCheckGrid::CrossingCheckGrid(CalculatorWindow &window) : ResultsGrid(5, 4), window_(window)
 {
     setObjectName(QStringLiteral("F1Book1"));
     horizontalHeader()->hide();
@@ -31,7 +32,11 @@ CrossingCheckGrid::CrossingCheckGrid(QWidget *parent) : ResultsGrid(5, 4, parent
         for (int c = 2; c <= 4; ++c)
             setCell(r, c, QString());
     resizeColumnsToContents();
+    setFixedHeight(verticalHeader()->defaultSectionSize() * 5 + 4);
+    connect(&window, &CalculatorWindow::resultsEmptied, this, &CrossingCheckGrid::clearChecks);
 }
+
+void CrossingCheckGrid::open() { showUnits(window_.calculationUnits()); }
 
 void CrossingCheckGrid::showUnits(UnitSystem units)
 {
@@ -50,6 +55,20 @@ void CrossingCheckGrid::clearChecks()
     for (int r = Barlow; r <= LongitudinalWelds; ++r)
         for (int c = 2; c <= 4; ++c)
             setCell(r, c, QString());
+}
+
+ComponentSpec crossingCheckGrid()
+{
+    static const QString kind = [] {
+        const QString name = QStringLiteral("CrossingCheckGrid");
+        ComponentMakers::instance().add(name, [](CalculatorWindow &window, const ComponentSpec &) {
+            return std::make_unique<CrossingCheckGrid>(window);
+        });
+        return name;
+    }();
+    ComponentSpec grid;
+    grid.kind = kind;
+    return grid;
 }
 
 } // namespace crossings

@@ -4,8 +4,12 @@
 // and railroad crossing windows share both.
 #include <QString>
 
-#include "math/unit_factors.h"
+#include "description/calculator_description.h"
 #include "framework/results_grid.h"
+#include "framework/window_component.h"
+#include "math/unit_factors.h"
+
+class CalculatorWindow;
 
 namespace crossings {
 
@@ -15,12 +19,17 @@ QString stressText(double psi, UnitSystem units);
 
 // The check grid F1Book1: five rows by four columns, addressed from 1. Row 1 holds the
 // headings, column 1 the names of the four checks.
-class CrossingCheckGrid : public ResultsGrid {
+// A component of the window: its corner heading in the window's units from the opening on,
+// its checks emptied with the results.
+class CrossingCheckGrid : public ResultsGrid, public WindowComponent {
     Q_OBJECT
 public:
     enum Check { Barlow = 2, Effective = 3, GirthWelds = 4, LongitudinalWelds = 5 };
 
-    explicit CrossingCheckGrid(QWidget *parent = nullptr);
+    explicit CrossingCheckGrid(CalculatorWindow &window);
+
+    QWidget *widget() const override { return const_cast<CrossingCheckGrid *>(this); }
+    void open() override;
 
     // The corner heading: "Stress [psi]" or "Stress [MPa]".
     void showUnits(UnitSystem units);
@@ -29,6 +38,12 @@ public:
     void showCheck(Check check, double stressPsi, double allowablePsi, UnitSystem units);
     // Columns 2 to 4 of the check rows emptied; the headings stay.
     void clearChecks();
+
+private:
+    CalculatorWindow &window_;
 };
+
+// The check grid in a crossing's description, its kind registered with the first call.
+ComponentSpec crossingCheckGrid();
 
 } // namespace crossings

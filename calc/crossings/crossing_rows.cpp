@@ -475,7 +475,7 @@ void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList
         s.frames << FrameSpec{.name = QStringLiteral("Frame%1").arg(f), .captionWidth = left ? 330 : 270};
         s.layout << Placement::frame(s.frames.last().name, results, left ? 0 : 1);
     }
-    s.layout << Placement::slot(QStringLiteral("CheckGrid"), results, 1)
+    s.layout << Placement::ofComponent(CheckGridComponent, results, 1)
              << Placement::buttonRow({s.saveButton, s.reportButton}, results, 1);
 }
 

@@ -113,8 +113,10 @@ const QString &crossingResultsPage();
 // and installation at the left, `installationFrames` side by side within the installation
 // frame, and the stress check `checkTitle` with its safety factors at the right; the results
 // page with the result frames in two columns, their captions one width so their boxes line up,
-// and the check grid's slot "CheckGrid" under the right one. A row of no frame of its own
+// and the check grid (component CheckGridComponent) under the right one. A row of no frame of its own
 // stands in the frame the shared numbering gives it.
+// Both crossings list the pipe selector, the temperature list and then the check grid.
+constexpr int CheckGridComponent = 2;
 void setCrossingLayout(CalculatorSpec &spec, const QString &checkTitle, const QList<FrameSpec> &installationFrames);
 // The pipe selector on the pipe page: no size row; a size pick writes the outside
 // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,13 +69,10 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
 {
     connect(this, &CalculatorWindow::calculating, this, [this] { computed_ = false; });
     connect(this, &CalculatorWindow::calculationEnded, this, &CrossingWindow::showResultsPage);
-    connect(this, &CalculatorWindow::resultsEmptied, this, &CrossingWindow::emptyChecks);
+    connect(this, &CalculatorWindow::resultsEmptied, this, &CrossingWindow::emptyNote);
     connect(this, &CalculatorWindow::rowPicked, this, &CrossingWindow::followPick);
     connect(this, &CalculatorWindow::restored, this, &CrossingWindow::followRestore);
-    QWidget *gridSlot = slot(QStringLiteral("CheckGrid"));
-    grid_ = new CrossingCheckGrid(gridSlot);
-    gridSlot->layout()->addWidget(grid_);
-    grid_->setFixedHeight(grid_->verticalHeader()->defaultSectionSize() * 5 + 4);
+    grid_ = componentOf<CrossingCheckGrid>(*this);
     selector_ = steelPipeSelectorOf(*this);
     // The location class list is the window's "cboFFactor", the temperature list the one of
     // its own frame: the selector's lists of the same names stay out of sight.
@@ -151,7 +147,6 @@ void CrossingWindow::openLists()
         fillList(l, spec().box(row)->items);
         l->setCurrentIndex(0); // a pick: its reaction runs
     }
-    grid_->showUnits(calculationUnits());
 }
 
 void CrossingWindow::followPick(int index)
@@ -239,10 +234,8 @@ void CrossingWindow::showResultsPage()
     pages()->setFocus();
 }
 
-void CrossingWindow::emptyChecks()
+void CrossingWindow::emptyNote()
 {
-    if (grid_)
-        grid_->clearChecks();
     if (note_)
         note_->clear();
 }

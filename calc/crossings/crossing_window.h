@@ -1,9 +1,5 @@
 #pragma once
-// A window class of its own for what the crossing windows do that no row describes: the
-// check grid and the "Graph" buttons of the factor charts; the location class that writes
-// the design and safety factors with their captions yet leaves a record's own factors; the
-// soil that hands its type to the charts; the stress check that shows or hides its frame of
-// safety factors; and the crossing's own analysis, which fills the grid.
+// Stays a class: the location class writes the factors and their captions yet a restore keeps the record's own, and the soil hands its type to the charts.
 // The highway and railroad crossing windows: pipe and operating data, soil and installation
 // data with the stress check, and the results on three pages; "Calculate" checks the inputs
 // as the description says, analyses the crossing by API RP 1102 and judges it in the grid.
@@ -61,7 +57,7 @@ private:
     void followRestore();
     // A completed calculation shows the results page.
     void showResultsPage();
-    void emptyChecks();
+    void emptyNote();
     bool picks(int row, int entry) const;
     void pickLocationClass(int index);
     // The soil's moduli written in the units shown; "User defined" empties them for typing.

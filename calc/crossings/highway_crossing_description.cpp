@@ -1,6 +1,7 @@
 #include "calc/crossings/highway_crossing_description.h"
 
 #include "calc/common/window_components.h"
+#include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/crossing_rows.h"
 
 namespace crossings {
@@ -121,7 +122,7 @@ CalculatorSpec build()
                     SingleAxleRow, TandemAxleRow, SafetyFactorRow, SafetyFactorRow + 1, SafetyFactorRow + 2,
                     ImpactFactorRow};
     s.inputChecks = crossingInputChecks(s.title, ImpactFactorRow);
-    s.components = {crossingPipeSelector(false), crossingTemperatureList()};
+    s.components = {crossingPipeSelector(false), crossingTemperatureList(), crossingCheckGrid()};
     // Each input page's "Clear" empties what is typed for a new crossing there; the steel
     // constants, the safety factors and the soil weight stay.
     // "User Defined" shows the impact factor box emptied for the engineer's value; the ASCE

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "calc/common/window_components.h"
+#include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/crossing_rows.h"
 #include "calc/crossings/highway_crossing_description.h"
 
@@ -149,7 +150,7 @@ CalculatorSpec build()
 
     // The pipe selector on the pipe page, as in the highway crossing window, its sizes
     // those of the reference tables and the user's own pipes.
-    s.components = {crossingPipeSelector(true), crossingTemperatureList()};
+    s.components = {crossingPipeSelector(true), crossingTemperatureList(), crossingCheckGrid()};
     // Page 0's "Clear" empties the pipe and operating data; page 1's the soil moduli and
     // the installation, keeping the unit weight, the surface pressure and safety factors.
     // Cooper E-80 loading writes its design surface pressure, 13.9 psi, as the box shows it

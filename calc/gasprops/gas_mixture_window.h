@@ -1,4 +1,5 @@
 #pragma once
+// Stays a class: its boxes are arrays of their own, saved and reported by array, and its three method boxes chain.
 // frmAGA: the natural-gas mixture window. Its boxes are arrays of their own (fractions,
 // base conditions, wet-analysis data, results), its method boxes are chained, and it
 // works in US customary units whatever the units system.

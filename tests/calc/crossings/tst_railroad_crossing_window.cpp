@@ -247,6 +247,34 @@ private slots:
         QCOMPARE(result(w, 0), QString());
     }
 
+    // The check grid keeps no result with the project: reopened into the window that judged
+    // the crossing, or into a fresh one, its headings stand in the window's units and its
+    // four checks are empty until Calculate judges them again.
+    void checkGridAfterReopen()
+    {
+        TestProgram program;
+        CrossingWindow *w = openRailroad();
+        fillHeader(w, QStringLiteral("Spur 5"), QStringLiteral("Yard"));
+        click(w, "Command2");
+        click(w, "Command3");
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(w->grid()->cell(2, 4), QStringLiteral("PASS"));
+        const auto judgedNothing = [](CrossingWindow *reopened) {
+            QCOMPARE(reopened->grid()->cell(1, 1), QStringLiteral("Stress [psi]"));
+            QCOMPARE(reopened->grid()->cell(2, 1), QStringLiteral("Barlow Stress"));
+            for (int r = 2; r <= 5; ++r)
+                for (int c = 2; c <= 4; ++c)
+                    QCOMPARE(reopened->grid()->cell(r, c), QString());
+        };
+        w = qobject_cast<CrossingWindow *>(openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 5")));
+        QVERIFY(w);
+        judgedNothing(w);
+        closeWindow(QStringLiteral("frmGas_Railroad"));
+        w = qobject_cast<CrossingWindow *>(openProject(QStringLiteral("frmGas_Railroad"), QStringLiteral("Spur 5")));
+        QVERIFY(w);
+        judgedNothing(w);
+    }
+
     // The size list is built at opening from the tables API6a, API6b and API, each table's
     // sizes once in the order of their first rows, then the user's own sizes: a new size
     // once, a standard size text a second time; a pipe without a wall offers nothing.
