@@ -1,0 +1,472 @@
+#include "tests/framework/calculator_fixtures.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QRect>
+#include <QLine>
+
+#include "description/formula.h"
+#include "description/quantity.h"
+#include "framework/number_format.h"
+
+namespace {
+
+// A sketch as a stand-in component: its first report picture a red bar, no second one.
+class SketchComponent : public WindowComponent {
+public:
+    QWidget *widget() const override { return &label_; }
+    QImage reportImage(int part) const override
+    {
+        if (part != 0)
+            return {};
+        QImage bar(40, 20, QImage::Format_RGB32);
+        bar.fill(Qt::red);
+        return bar;
+    }
+
+private:
+    mutable QLabel label_;
+};
+
+} // namespace
+
+BoxSpec ratingRow(const QString &caption)
+{
+    BoxSpec rating = makeBox(3, caption, caption);
+    rating.id = QStringLiteral("rating");
+    rating.rowKind = RowKind::Label;
+    rating.control = QStringLiteral("Label6");
+    rating.result = true;
+    return rating;
+}
+
+CalculatorSpec lengthTimesAreaSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmFrameFixture");
+    s.title = QStringLiteral("Frame fixture");
+    s.table = QStringLiteral("frame_fixture");
+    s.boxes = {withDefaults(makeBox(0, QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"), QStringLiteral("length"),
+                                    QStringLiteral("0.0")),
+                            DefaultValue::number(100, QStringLiteral("0.0")), DefaultValue::number(30, QStringLiteral("0.0"))),
+               makeBox(1, QStringLiteral("Area [ft2]"), QStringLiteral("Area [m2]"), QStringLiteral("area"),
+                       QStringLiteral("0.00")),
+               makeBox(2, QStringLiteral("Volume [ft3]"), QStringLiteral("Volume [m3]"), QStringLiteral("volume"),
+                       QStringLiteral("#,##0.0"))};
+    s.boxes[0].id = QStringLiteral("length");
+    s.boxes[1].id = QStringLiteral("area");
+    s.boxes[2].id = QStringLiteral("volume");
+    s.boxes[2].result = true;
+    s.inputOrder = {0, 1};
+    s.resultBoxes = {2};
+    s.requiredBoxes = {0, 1, 2};
+    return s;
+}
+
+const CalculatorSpec &fixtureSpec() { return kept<lengthTimesAreaSpec>(); }
+
+CalculatorSpec pagedSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmPagedFixture");
+    s.title = QStringLiteral("Paged fixture");
+    s.table = QStringLiteral("paged_fixture");
+    s.pages = {QStringLiteral("Input Data"), QStringLiteral("Results")};
+    s.resultsPage = 1;
+    s.relockOnInputPage = true;
+    BoxSpec length = withDefaults(makeBox(0, QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
+                                          QStringLiteral("length"), QStringLiteral("0.0")),
+                                  DefaultValue::number(100, QStringLiteral("0.0")), DefaultValue::number(30, QStringLiteral("0.0")));
+    length.id = QStringLiteral("length");
+    length.page = QStringLiteral("Input Data");
+    BoxSpec material = makeBox(1, QStringLiteral("Material"), QStringLiteral("Material"), QStringLiteral("material"), {},
+                               ColumnKind::Integer);
+    material.id = QStringLiteral("material");
+    material.rowKind = RowKind::OptionGroup;
+    material.control = QStringLiteral("Option1");
+    material.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
+    material.englishDefault = material.metricDefault = DefaultValue::number(0, {});
+    BoxSpec location = makeBox(2, QStringLiteral("Class location"), QStringLiteral("Class location"),
+                               QStringLiteral("class_location"), {}, ColumnKind::Integer);
+    location.id = QStringLiteral("class");
+    location.rowKind = RowKind::List;
+    location.control = QStringLiteral("Combo1");
+    location.items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    location.englishDefault = location.metricDefault = DefaultValue::number(2, {});
+    BoxSpec buried = makeBox(3, QStringLiteral("Buried"), QStringLiteral("Buried"), QStringLiteral("buried"), {},
+                             ColumnKind::Integer);
+    buried.id = QStringLiteral("buried");
+    buried.rowKind = RowKind::CheckBox;
+    buried.control = QStringLiteral("Check1");
+    buried.englishDefault = buried.metricDefault = DefaultValue::number(1, {});
+    BoxSpec volume = makeBox(4, QStringLiteral("Volume [ft3]"), QStringLiteral("Volume [m3]"), QStringLiteral("volume"),
+                             QStringLiteral("0.0"));
+    volume.id = QStringLiteral("volume");
+    volume.result = true;
+    volume.readOnly = true;
+    volume.page = QStringLiteral("Results");
+    volume.resultMaskEnglish = QStringLiteral("#,##0.0");
+    volume.resultMaskMetric = QStringLiteral("#,##0.00");
+    s.boxes = {length, material, location, buried, volume};
+    s.inputOrder = {0};
+    s.resultBoxes = {4};
+    // Volume = length x (option + 1) x (class + 1) x (buried ? 10 : 1): every input shows.
+    // A length of zero stands for a fault.
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        if (in["length"] == 0)
+            throw checked::NumericFault(checked::FaultKind::DivisionByZero);
+        const double v = in["length"] * (in.picked("material") + 1) * (in.picked("class") + 1)
+                         * (in.checked("buried") ? 10 : 1);
+        return FormulaResults().set(QStringLiteral("volume"), v);
+    };
+    return s;
+}
+
+const CalculatorSpec &paged() { return kept<pagedSpec>(); }
+
+CalculatorSpec pickKeepingSpec()
+{
+    CalculatorSpec s = pagedSpec();
+    s.table = QStringLiteral("pick_keeping_fixture");
+    s.boxes[1].column.clear();
+    s.boxes[1].flagColumns = {QStringLiteral("steel"), QStringLiteral("pe")};
+    s.boxes[3].storedValues = {BoxSpec::StoredAsNull, 1};
+    BoxSpec verdict = makeBox(5, QStringLiteral("Verdict"), QStringLiteral("Verdict"), QStringLiteral("verdict"), {},
+                              ColumnKind::Text);
+    verdict.id = QStringLiteral("verdict");
+    verdict.rowKind = RowKind::Label;
+    verdict.result = true;
+    verdict.page = QStringLiteral("Results");
+    verdict.besideRow = 4;
+    verdict.besideAfter = true;
+    s.boxes << verdict;
+    s.resultBoxes << 5;
+    const auto volume = s.formula;
+    s.formula = [volume](const FormulaInputs &in, UnitSystem units) {
+        FormulaResults r = volume(in, units);
+        return r.setText(QStringLiteral("verdict"), in.picked("material") == 1 ? QStringLiteral("PE") : QStringLiteral("STEEL"));
+    };
+    return s;
+}
+
+CalculatorSpec reportAndOpeningSpec()
+{
+    CalculatorSpec s = pagedSpec();
+    s.formId = QStringLiteral("frmReportSettingsFixture");
+    s.boxes[1].control = QStringLiteral("Option%1");
+    s.boxes[0].narrowedByButton = QStringLiteral("Option2");
+    s.boxes[0].narrowedTwips = 120;
+    s.boxes[2].reportCaption = QStringLiteral("Class location: %2");
+    s.boxes[2].reportPickRow = 2;
+    s.boxes[1].reportCaption = QStringLiteral("Pipe of %2");
+    s.boxes[1].reportPickRow = 1;
+    BoxSpec wall = makeBox(6, QStringLiteral("SDR"), QStringLiteral("SDR"));
+    wall.page = QStringLiteral("Input Data");
+    wall.reportValueHidden = QStringLiteral("N/A");
+    wall.reportValuePattern = QStringLiteral("SDR %1");
+    BoxSpec note = makeBox(7, QStringLiteral("Note"), QStringLiteral("Note"));
+    note.rowKind = RowKind::Label;
+    note.page = QStringLiteral("Input Data");
+    note.acrossFrame = true;
+    BoxSpec factor = withDefaults(makeBox(8, QStringLiteral("Factor"), QStringLiteral("Factor")),
+                                  DefaultValue::literal(QStringLiteral("1.5")), DefaultValue::literal(QStringLiteral("1.5")));
+    factor.page = QStringLiteral("Input Data");
+    s.boxes << wall << note << factor;
+    Reaction pe = Reaction::showRows(1, {1}, {6});
+    Reaction says = Reaction::fillRows(1, {7}, {{QStringLiteral("Steel: purge with nitrogen first.")},
+                                                {QStringLiteral("PE: ground the line before the purge, for static.")}});
+    says.whenSetInCode = true;
+    s.reactions = {pe, says};
+    s.restoreWritesDefaults = true;
+    s.inputsCheckedOnlyIn = UnitSystem::English;
+    const auto volume = s.formula;
+    s.formula = [volume](const FormulaInputs &in, UnitSystem units) {
+        return units == UnitSystem::Metric ? FormulaResults() : volume(in, units);
+    };
+    return s;
+}
+
+CalculatorSpec reactionsSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmReactionsFixture");
+    s.title = QStringLiteral("Reactions fixture");
+    s.table = QStringLiteral("reactions_fixture");
+    BoxSpec gasList = inputRow(0, QStringLiteral("gasBasis"), QStringLiteral("Gas"), {}, {}, QStringLiteral("gas_basis"), {},
+                               ColumnKind::Integer);
+    gasList.rowKind = RowKind::List;
+    gasList.items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")};
+    gasList.englishDefault = gasList.metricDefault = DefaultValue::number(0, {});
+    BoxSpec zOption = inputRow(2, QStringLiteral("zOption"), QStringLiteral("Compressibility"), {}, {},
+                               QStringLiteral("z_option"), {}, ColumnKind::Integer);
+    zOption.rowKind = RowKind::OptionGroup;
+    zOption.control = QStringLiteral("Option1");
+    zOption.items = {QStringLiteral("Automatic"), QStringLiteral("User Supplied")};
+    zOption.englishDefault = zOption.metricDefault = DefaultValue::number(0, {});
+    BoxSpec material = inputRow(4, QStringLiteral("material"), QStringLiteral("Material"), {}, {}, QStringLiteral("material"),
+                                {}, ColumnKind::Integer);
+    material.rowKind = RowKind::List;
+    material.control = QStringLiteral("Combo2");
+    material.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
+    material.englishDefault = material.metricDefault = DefaultValue::number(0, {});
+    BoxSpec modulus = inputRow(5, QStringLiteral("E"), QStringLiteral("Modulus [psi]"), {}, quantity::modulusMpa,
+                               QStringLiteral("modulus"), QStringLiteral("#,##0"));
+    modulus.englishDefault = modulus.metricDefault = DefaultValue::literal(QStringLiteral("30,000,000"));
+    s.boxes = {gasList,
+               inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio, QStringLiteral("gas"),
+                        QStringLiteral("0.00")),
+               zOption,
+               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::ratio,
+                        QStringLiteral("z"), QStringLiteral("0.000")),
+               material, modulus,
+               resultRow(6, QStringLiteral("product"), QStringLiteral("Product"), {}, quantity::plainNumber,
+                         QStringLiteral("0.000"), {}, QStringLiteral("product"), QStringLiteral("0.000"))};
+    s.deriveOrdersFromRows();
+    s.reactions = {Reaction::emptyRows(0, {1}), Reaction::showRows(2, {1}, {3}),
+                   Reaction::fillRows(4, {5}, {{QStringLiteral("30,000,000")}, {QStringLiteral("100,000")}}),
+                   Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {1, 3}, {5}, 1)};
+    s.reactions[1].emptiesWhenShown = true;
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double z = in.picked("zOption") == 1 ? in["z"] : 1;
+        return FormulaResults().set(QStringLiteral("product"), in["gas"] * z * in["E"] / 1e6);
+    };
+    return s;
+}
+
+const CalculatorSpec &reactions() { return kept<reactionsSpec>(); }
+
+CalculatorSpec followingPicksSpec()
+{
+    CalculatorSpec s = reactionsSpec();
+    s.formId = QStringLiteral("frmFollowingPicksFixture");
+    s.table = QStringLiteral("following_picks_fixture");
+    BoxSpec mode = inputRow(0, QStringLiteral("mode"), QStringLiteral("Size for"), {}, {}, QStringLiteral("mode"), {},
+                            ColumnKind::Integer);
+    mode.rowKind = RowKind::OptionGroup;
+    mode.control = QStringLiteral("Option1");
+    mode.items = {QStringLiteral("Area"), QStringLiteral("Flow")};
+    mode.englishDefault = mode.metricDefault = DefaultValue::number(0, {});
+    BoxSpec design = inputRow(3, QStringLiteral("design"), QStringLiteral("Design class"), {}, {},
+                              QStringLiteral("design_class"), {}, ColumnKind::Integer);
+    design.rowKind = RowKind::List;
+    design.control = QStringLiteral("Combo1");
+    design.items = {QStringLiteral("1"), QStringLiteral("2")};
+    design.englishDefault = design.metricDefault = DefaultValue::number(0, {});
+    BoxSpec operating = design;
+    operating.index = 4;
+    operating.id = QStringLiteral("operating");
+    operating.englishCaption = operating.metricCaption = QStringLiteral("Operating class");
+    operating.column = QStringLiteral("operating_class");
+    operating.control = QStringLiteral("Combo2");
+    operating.items = {QStringLiteral("1"), QStringLiteral("2")};
+    s.boxes = {mode,
+               inputRow(1, QStringLiteral("given"), QStringLiteral("Flow [scfh]"), QStringLiteral("Flow [m3/h]"), quantity::plainNumber,
+                        QStringLiteral("given"), QStringLiteral("0.0")),
+               inputRow(2, QStringLiteral("found"), QStringLiteral("Area [in2]"), QStringLiteral("Area [mm2]"), quantity::plainNumber,
+                        QStringLiteral("found"), QStringLiteral("0.0")),
+               design, operating};
+    s.deriveOrdersFromRows();
+    s.reactions = {Reaction::swapCaptions(0, {1, 2}, {{QStringLiteral("Flow [scfh]"), QStringLiteral("Area [in2]")},
+                                                      {QStringLiteral("Area [in2]"), QStringLiteral("Flow [scfh]")}},
+                                          {{QStringLiteral("Flow [m3/h]"), QStringLiteral("Area [mm2]")},
+                                           {QStringLiteral("Area [mm2]"), QStringLiteral("Flow [m3/h]")}}),
+                   Reaction::refillList(3, 4, {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("2"), QStringLiteral("3")}})};
+    s.formula = [](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("found"), in["given"]); };
+    return s;
+}
+
+CalculatorSpec shownRowsSpec(bool settings)
+{
+    CalculatorSpec s;
+    s.formId = settings ? QStringLiteral("frmShownRowsFixture") : QStringLiteral("frmPlainRowsFixture");
+    s.title = QStringLiteral("Shown rows fixture");
+    s.table = QStringLiteral("shown_rows_fixture");
+    BoxSpec bending = inputRow(1, QStringLiteral("bending"), QStringLiteral("Bending stress included"), {}, {},
+                               QStringLiteral("bending"), {}, ColumnKind::Integer);
+    bending.rowKind = RowKind::OptionGroup;
+    bending.control = QStringLiteral("Option%1");
+    bending.items = {QStringLiteral("Yes"), QStringLiteral("No")};
+    bending.englishDefault = bending.metricDefault = DefaultValue::number(1, {});
+    BoxSpec design = inputRow(4, QStringLiteral("design"), QStringLiteral("Design class"), {}, {}, {}, {});
+    design.rowKind = RowKind::List;
+    design.control = QStringLiteral("Combo1");
+    design.items = {QStringLiteral("1"), QStringLiteral("2")};
+    design.englishDefault = design.metricDefault = DefaultValue::number(0, {});
+    BoxSpec operating = design;
+    operating.index = 5;
+    operating.id = QStringLiteral("operating");
+    operating.control = QStringLiteral("Combo2");
+    BoxSpec stress = resultRow(3, QStringLiteral("stress"), QStringLiteral("Stress [psi]"), QStringLiteral("Stress [MPa]"),
+                               quantity::plainNumber, QStringLiteral("0"), {}, QStringLiteral("stress"), QStringLiteral("0"));
+    BoxSpec percent = resultRow(7, QStringLiteral("percent"), QStringLiteral("Percent of limit"),
+                                QStringLiteral("Percent of the limit"), quantity::plainNumber, QStringLiteral("0.0"), {},
+                                QStringLiteral("percent"), QStringLiteral("0.0"));
+    BoxSpec verdict = makeBox(8, QStringLiteral("Verdict"), QStringLiteral("Verdict"), QStringLiteral("Status"), {},
+                              ColumnKind::Text);
+    verdict.id = QStringLiteral("verdict");
+    verdict.rowKind = RowKind::Label;
+    verdict.result = true;
+    if (settings) {
+        stress.captionSymbol = QStringLiteral("S<sub>b</sub>");
+        stress.captionSymbolName = QStringLiteral("Image8");
+        percent.captionFraction = {QStringLiteral("="), QStringLiteral("S"), QStringLiteral("Limit"), QStringLiteral("x 100")};
+        verdict.highlighted = true;
+    }
+    s.boxes = {inputRow(0, QStringLiteral("cover"), QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]"),
+                        quantity::plainNumber, QStringLiteral("cover"), QStringLiteral("0.0")),
+               bending,
+               withDefaults(inputRow(2, QStringLiteral("span"), QStringLiteral("Span [ft]"), QStringLiteral("Span [m]"),
+                                     quantity::plainNumber, QStringLiteral("span"), QStringLiteral("0.0")),
+                            DefaultValue::number(0, QStringLiteral("0.0")), DefaultValue::number(0, QStringLiteral("0.0"))),
+               design, operating,
+               inputRow(6, QStringLiteral("limit"), QStringLiteral("Limit [psi]"), {}, quantity::plainNumber,
+                        QStringLiteral("limit"), QStringLiteral("0")),
+               stress, percent, verdict};
+    s.inputOrder = {0, 2, 6};
+    s.resultBoxes = {3, 7, 8};
+    s.requiredBoxes = {0, 2, 6, 3};
+    const QList<QStringList> limits{{QStringLiteral("72")}, {QStringLiteral("60")}};
+    Reaction span = Reaction::showRows(1, {0}, {2});
+    span.keepsRowsShown = settings;
+    span.focusesShown = false;
+    Reaction operatingLimit = Reaction::fillRows(5, {6}, limits);
+    operatingLimit.textsFollowRow = settings ? 4 : -1;
+    s.reactions = {span, Reaction::refillList(4, 5, {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("2"), QStringLiteral("3")}}),
+                   Reaction::fillRows(4, {6}, limits), operatingLimit};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double stress = in["cover"] + (in.picked(QStringLiteral("bending")) == 0 ? in["span"] : 0);
+        const double percent = checked::div(stress, in["limit"]) * 100;
+        return FormulaResults()
+            .set(QStringLiteral("stress"), stress)
+            .set(QStringLiteral("percent"), percent)
+            .setText(QStringLiteral("verdict"), percent > 100 ? QStringLiteral("UNSAFE") : QStringLiteral("SAFE"));
+    };
+    return s;
+}
+
+CalculatorSpec shownRowsOnSpec() { return shownRowsSpec(true); }
+
+CalculatorSpec shownRowsOffSpec() { return shownRowsSpec(false); }
+
+CalculatorSpec modelsSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmModelsFixture");
+    s.boxes = {makeBox(0, QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]")),
+               asResult(makeBox(1, QStringLiteral("Depth [ft]"), QStringLiteral("Depth [m]")), QStringLiteral("0.00")),
+               asResult(makeBox(2, QStringLiteral("Radius [ft]"), QStringLiteral("Radius [m]")), QStringLiteral("0.0"))};
+    s.boxes[0].id = QStringLiteral("cover");
+    s.boxes[1].id = QStringLiteral("depth");
+    s.boxes[2].id = QStringLiteral("radius");
+    s.inputOrder = {0};
+    s.resultBoxes = {1, 2};
+    s.requiredBoxes = {};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        FormulaResults r;
+        r.set(QStringLiteral("depth"), in["cover"] == 8 ? 1e300 : 2 * in["cover"]);
+        if (in["cover"] < 8)
+            return r.set(QStringLiteral("radius"), 3 * in["cover"]);
+        r.setText(QStringLiteral("radius"), QStringLiteral("No Solution"));
+        CalculatorMessage m;
+        m.text = QStringLiteral("No radius for this cover.");
+        m.icon = platform::Icon::Information;
+        m.computed = r;
+        throw m;
+    };
+    // The report: a heading of a fixed text over the depth's line.
+    ReportRow heading;
+    heading.box = -1;
+    heading.captionOnly = true;
+    heading.captionName = QStringLiteral("Label51");
+    heading.captionText = QStringLiteral("Gasunie Model:");
+    ReportRow depth;
+    depth.box = 1;
+    depth.captionName = QStringLiteral("Label43");
+    depth.valueName = QStringLiteral("Field9");
+    s.report.rows = {heading, depth};
+    s.report.numberRows();
+    return s;
+}
+
+const CalculatorSpec &withComponent()
+{
+    static const CalculatorSpec spec = [] {
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmComponentFixture");
+        s.boxes[1].id = QStringLiteral("area");
+        s.components = {ComponentSpec{QStringLiteral("ratingList"), {}, {{QStringLiteral("rating"), QStringLiteral("area")}},
+                                      {}, {}, -1, {ExtraColumn{QStringLiteral("rating_pick")}}}};
+        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
+            return std::make_unique<RatingList>(w, c);
+        });
+        return s;
+    }();
+    return spec;
+}
+
+const CalculatorSpec &unitBeside()
+{
+    static const CalculatorSpec spec = [] {
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmUnitBesideFixture");
+        s.boxes[0].englishCaption = s.boxes[0].metricCaption = QStringLiteral("Length");
+        s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+        BoxSpec unit = makeBox(3, QStringLiteral("Unit"), QStringLiteral("Unit"), QStringLiteral("length_unit"), {},
+                               ColumnKind::Integer);
+        unit.id = QStringLiteral("feetPerUnit");
+        unit.rowKind = RowKind::List;
+        unit.control = QStringLiteral("cboLength");
+        unit.unitOfRow = 0;
+        unit.items = {QStringLiteral("ft"), QStringLiteral("mi")};
+        unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
+        unit.itemValues = {1, 5280};
+        unit.metricItemValues = {3.28084, 3280.84};
+        unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+        s.boxes.insert(1, unit);
+        s.headerSelectsAll = false;
+        ComponentSpec list{QStringLiteral("ratingList"), {}, {}, {}, {}, -1, {}};
+        list.inputsColumn = ComponentSpec::InputsColumn::Below;
+        s.components = {list};
+        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
+            return std::make_unique<RatingList>(w, c);
+        });
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["feetPerUnit"] * in["area"]);
+        };
+        return s;
+    }();
+    return spec;
+}
+
+CalculatorSpec reportOfDrawings(bool drawn)
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = drawn ? QStringLiteral("frmDrawnReportFixture") : QStringLiteral("frmPlainReportFixture");
+    s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+    s.boxes << ratingRow(QStringLiteral("Class"));
+    s.resultBoxes = {2, 3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults()
+            .set(QStringLiteral("volume"), in["length"] * in["area"])
+            .setText(QStringLiteral("rating"), QStringLiteral("Class 150"));
+    };
+    ComponentSpec sketch;
+    sketch.kind = QStringLiteral("sketch");
+    s.components = {sketch};
+    ComponentMakers::instance().add(QStringLiteral("sketch"), [](CalculatorWindow &, const ComponentSpec &) {
+        return std::make_unique<SketchComponent>();
+    });
+    s.report.captions = {{5001, QStringLiteral("Label70"), QStringLiteral("Class:"), {2160, 9000, 1000, 270}},
+                         {5002, QStringLiteral("Label71"), QStringLiteral("(none)"), {3240, 9000, 1000, 270}, drawn ? 3 : -1}};
+    if (drawn) {
+        s.report.pageBreaks = {15120};
+        s.report.drawings = {{5003, QStringLiteral("Image2"), {900, 15570, 2000, 1000}, {}, 0, 0},
+                             {5004, QStringLiteral("Image3"), {900, 17000, 2000, 1000}, {}, 0, 1},
+                             {5005, QStringLiteral("Line8"), {}, {900, 15500, 11430, 15500}}};
+    }
+    return s;
+}
+
+CalculatorSpec drawnReportSpec() { return reportOfDrawings(true); }
+
+CalculatorSpec plainReportSpec() { return reportOfDrawings(false); }
