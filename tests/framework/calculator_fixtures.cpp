@@ -30,14 +30,24 @@ private:
 
 } // namespace
 
+BoxSpec row(const Row &r)
+{
+    BoxSpec b = makeBox(r.index, r.english, r.metric.isEmpty() ? r.english : r.metric, r.column, r.restoreMask, r.stored);
+    b.id = r.id;
+    b.rowKind = r.kind;
+    b.control = r.control;
+    b.items = r.items;
+    if (r.opens >= 0)
+        b.englishDefault = b.metricDefault = DefaultValue::number(r.opens, {});
+    b.page = r.page;
+    b.result = r.result;
+    return b;
+}
+
 BoxSpec ratingRow(const QString &caption)
 {
-    BoxSpec rating = makeBox(3, caption, caption);
-    rating.id = QStringLiteral("rating");
-    rating.rowKind = RowKind::Label;
-    rating.control = QStringLiteral("Label6");
-    rating.result = true;
-    return rating;
+    return row({.index = 3, .id = QStringLiteral("rating"), .english = caption, .kind = RowKind::Label,
+                .control = QStringLiteral("Label6"), .result = true});
 }
 
 CalculatorSpec lengthTimesAreaSpec()
@@ -46,17 +56,15 @@ CalculatorSpec lengthTimesAreaSpec()
     s.formId = QStringLiteral("frmFrameFixture");
     s.title = QStringLiteral("Frame fixture");
     s.table = QStringLiteral("frame_fixture");
-    s.boxes = {withDefaults(makeBox(0, QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"), QStringLiteral("length"),
-                                    QStringLiteral("0.0")),
+    s.boxes = {withDefaults(row({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
+                                 .metric = QStringLiteral("Length [m]"), .column = QStringLiteral("length"),
+                                 .restoreMask = QStringLiteral("0.0")}),
                             DefaultValue::number(100, QStringLiteral("0.0")), DefaultValue::number(30, QStringLiteral("0.0"))),
-               makeBox(1, QStringLiteral("Area [ft2]"), QStringLiteral("Area [m2]"), QStringLiteral("area"),
-                       QStringLiteral("0.00")),
-               makeBox(2, QStringLiteral("Volume [ft3]"), QStringLiteral("Volume [m3]"), QStringLiteral("volume"),
-                       QStringLiteral("#,##0.0"))};
-    s.boxes[0].id = QStringLiteral("length");
-    s.boxes[1].id = QStringLiteral("area");
-    s.boxes[2].id = QStringLiteral("volume");
-    s.boxes[2].result = true;
+               row({.index = 1, .id = QStringLiteral("area"), .english = QStringLiteral("Area [ft2]"),
+                    .metric = QStringLiteral("Area [m2]"), .column = QStringLiteral("area"), .restoreMask = QStringLiteral("0.00")}),
+               row({.index = 2, .id = QStringLiteral("volume"), .english = QStringLiteral("Volume [ft3]"),
+                    .metric = QStringLiteral("Volume [m3]"), .column = QStringLiteral("volume"),
+                    .restoreMask = QStringLiteral("#,##0.0"), .result = true})};
     s.inputOrder = {0, 1};
     s.resultBoxes = {2};
     s.requiredBoxes = {0, 1, 2};
@@ -71,43 +79,30 @@ CalculatorSpec pagedSpec()
     s.formId = QStringLiteral("frmPagedFixture");
     s.title = QStringLiteral("Paged fixture");
     s.table = QStringLiteral("paged_fixture");
-    s.pages = {QStringLiteral("Input Data"), QStringLiteral("Results")};
+    const QString inputs = QStringLiteral("Input Data");
+    const QString results = QStringLiteral("Results");
+    s.pages = {inputs, results};
     s.resultsPage = 1;
     s.relockOnInputPage = true;
-    BoxSpec length = withDefaults(makeBox(0, QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
-                                          QStringLiteral("length"), QStringLiteral("0.0")),
-                                  DefaultValue::number(100, QStringLiteral("0.0")), DefaultValue::number(30, QStringLiteral("0.0")));
-    length.id = QStringLiteral("length");
-    length.page = QStringLiteral("Input Data");
-    BoxSpec material = makeBox(1, QStringLiteral("Material"), QStringLiteral("Material"), QStringLiteral("material"), {},
-                               ColumnKind::Integer);
-    material.id = QStringLiteral("material");
-    material.rowKind = RowKind::OptionGroup;
-    material.control = QStringLiteral("Option1");
-    material.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
-    material.englishDefault = material.metricDefault = DefaultValue::number(0, {});
-    BoxSpec location = makeBox(2, QStringLiteral("Class location"), QStringLiteral("Class location"),
-                               QStringLiteral("class_location"), {}, ColumnKind::Integer);
-    location.id = QStringLiteral("class");
-    location.rowKind = RowKind::List;
-    location.control = QStringLiteral("Combo1");
-    location.items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    location.englishDefault = location.metricDefault = DefaultValue::number(2, {});
-    BoxSpec buried = makeBox(3, QStringLiteral("Buried"), QStringLiteral("Buried"), QStringLiteral("buried"), {},
-                             ColumnKind::Integer);
-    buried.id = QStringLiteral("buried");
-    buried.rowKind = RowKind::CheckBox;
-    buried.control = QStringLiteral("Check1");
-    buried.englishDefault = buried.metricDefault = DefaultValue::number(1, {});
-    BoxSpec volume = makeBox(4, QStringLiteral("Volume [ft3]"), QStringLiteral("Volume [m3]"), QStringLiteral("volume"),
-                             QStringLiteral("0.0"));
-    volume.id = QStringLiteral("volume");
-    volume.result = true;
-    volume.readOnly = true;
-    volume.page = QStringLiteral("Results");
-    volume.resultMaskEnglish = QStringLiteral("#,##0.0");
-    volume.resultMaskMetric = QStringLiteral("#,##0.00");
-    s.boxes = {length, material, location, buried, volume};
+    const ColumnKind pick = ColumnKind::Integer;
+    s.boxes = {withDefaults(row({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
+                                 .metric = QStringLiteral("Length [m]"), .column = QStringLiteral("length"),
+                                 .restoreMask = QStringLiteral("0.0"), .page = inputs}),
+                            DefaultValue::number(100, QStringLiteral("0.0")), DefaultValue::number(30, QStringLiteral("0.0"))),
+               row({.index = 1, .id = QStringLiteral("material"), .english = QStringLiteral("Material"), .kind = RowKind::OptionGroup,
+                    .control = QStringLiteral("Option1"), .items = {QStringLiteral("Steel"), QStringLiteral("PE")}, .opens = 0,
+                    .column = QStringLiteral("material"), .stored = pick}),
+               row({.index = 2, .id = QStringLiteral("class"), .english = QStringLiteral("Class location"), .kind = RowKind::List,
+                    .control = QStringLiteral("Combo1"),
+                    .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, .opens = 2,
+                    .column = QStringLiteral("class_location"), .stored = pick}),
+               row({.index = 3, .id = QStringLiteral("buried"), .english = QStringLiteral("Buried"), .kind = RowKind::CheckBox,
+                    .control = QStringLiteral("Check1"), .opens = 1, .column = QStringLiteral("buried"), .stored = pick}),
+               asResult(row({.index = 4, .id = QStringLiteral("volume"), .english = QStringLiteral("Volume [ft3]"),
+                             .metric = QStringLiteral("Volume [m3]"), .column = QStringLiteral("volume"),
+                             .restoreMask = QStringLiteral("0.0"), .page = results}),
+                        QStringLiteral("#,##0.0"), QStringLiteral("#,##0.00"))};
+    s.boxes[4].readOnly = true;
     s.inputOrder = {0};
     s.resultBoxes = {4};
     // Volume = length x (option + 1) x (class + 1) x (buried ? 10 : 1): every input shows.
@@ -131,12 +126,9 @@ CalculatorSpec pickKeepingSpec()
     s.boxes[1].column.clear();
     s.boxes[1].flagColumns = {QStringLiteral("steel"), QStringLiteral("pe")};
     s.boxes[3].storedValues = {BoxSpec::StoredAsNull, 1};
-    BoxSpec verdict = makeBox(5, QStringLiteral("Verdict"), QStringLiteral("Verdict"), QStringLiteral("verdict"), {},
-                              ColumnKind::Text);
-    verdict.id = QStringLiteral("verdict");
-    verdict.rowKind = RowKind::Label;
-    verdict.result = true;
-    verdict.page = QStringLiteral("Results");
+    BoxSpec verdict = row({.index = 5, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
+                           .kind = RowKind::Label, .column = QStringLiteral("verdict"), .stored = ColumnKind::Text,
+                           .page = QStringLiteral("Results"), .result = true});
     verdict.besideRow = 4;
     verdict.besideAfter = true;
     s.boxes << verdict;
@@ -160,18 +152,14 @@ CalculatorSpec reportAndOpeningSpec()
     s.boxes[2].reportPickRow = 2;
     s.boxes[1].reportCaption = QStringLiteral("Pipe of %2");
     s.boxes[1].reportPickRow = 1;
-    BoxSpec wall = makeBox(6, QStringLiteral("SDR"), QStringLiteral("SDR"));
-    wall.page = QStringLiteral("Input Data");
+    const QString inputs = QStringLiteral("Input Data");
+    BoxSpec wall = row({.index = 6, .english = QStringLiteral("SDR"), .page = inputs});
     wall.reportValueHidden = QStringLiteral("N/A");
     wall.reportValuePattern = QStringLiteral("SDR %1");
-    BoxSpec note = makeBox(7, QStringLiteral("Note"), QStringLiteral("Note"));
-    note.rowKind = RowKind::Label;
-    note.page = QStringLiteral("Input Data");
+    BoxSpec note = row({.index = 7, .english = QStringLiteral("Note"), .kind = RowKind::Label, .page = inputs});
     note.acrossFrame = true;
-    BoxSpec factor = withDefaults(makeBox(8, QStringLiteral("Factor"), QStringLiteral("Factor")),
-                                  DefaultValue::literal(QStringLiteral("1.5")), DefaultValue::literal(QStringLiteral("1.5")));
-    factor.page = QStringLiteral("Input Data");
-    s.boxes << wall << note << factor;
+    const DefaultValue factor = DefaultValue::literal(QStringLiteral("1.5"));
+    s.boxes << wall << note << withDefaults(row({.index = 8, .english = QStringLiteral("Factor"), .page = inputs}), factor, factor);
     Reaction pe = Reaction::showRows(1, {1}, {6});
     Reaction says = Reaction::fillRows(1, {7}, {{QStringLiteral("Steel: purge with nitrogen first.")},
                                                 {QStringLiteral("PE: ground the line before the purge, for static.")}});
@@ -192,33 +180,24 @@ CalculatorSpec reactionsSpec()
     s.formId = QStringLiteral("frmReactionsFixture");
     s.title = QStringLiteral("Reactions fixture");
     s.table = QStringLiteral("reactions_fixture");
-    BoxSpec gasList = inputRow(0, QStringLiteral("gasBasis"), QStringLiteral("Gas"), {}, {}, QStringLiteral("gas_basis"), {},
-                               ColumnKind::Integer);
-    gasList.rowKind = RowKind::List;
-    gasList.items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")};
-    gasList.englishDefault = gasList.metricDefault = DefaultValue::number(0, {});
-    BoxSpec zOption = inputRow(2, QStringLiteral("zOption"), QStringLiteral("Compressibility"), {}, {},
-                               QStringLiteral("z_option"), {}, ColumnKind::Integer);
-    zOption.rowKind = RowKind::OptionGroup;
-    zOption.control = QStringLiteral("Option1");
-    zOption.items = {QStringLiteral("Automatic"), QStringLiteral("User Supplied")};
-    zOption.englishDefault = zOption.metricDefault = DefaultValue::number(0, {});
-    BoxSpec material = inputRow(4, QStringLiteral("material"), QStringLiteral("Material"), {}, {}, QStringLiteral("material"),
-                                {}, ColumnKind::Integer);
-    material.rowKind = RowKind::List;
-    material.control = QStringLiteral("Combo2");
-    material.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
-    material.englishDefault = material.metricDefault = DefaultValue::number(0, {});
-    BoxSpec modulus = inputRow(5, QStringLiteral("E"), QStringLiteral("Modulus [psi]"), {}, quantity::modulusMpa,
-                               QStringLiteral("modulus"), QStringLiteral("#,##0"));
-    modulus.englishDefault = modulus.metricDefault = DefaultValue::literal(QStringLiteral("30,000,000"));
-    s.boxes = {gasList,
+    const ColumnKind pick = ColumnKind::Integer;
+    s.boxes = {row({.index = 0, .id = QStringLiteral("gasBasis"), .english = QStringLiteral("Gas"), .kind = RowKind::List,
+                    .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
+                    .column = QStringLiteral("gas_basis"), .stored = pick}),
                inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio, QStringLiteral("gas"),
                         QStringLiteral("0.00")),
-               zOption,
+               row({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
+                    .kind = RowKind::OptionGroup, .control = QStringLiteral("Option1"),
+                    .items = {QStringLiteral("Automatic"), QStringLiteral("User Supplied")}, .opens = 0,
+                    .column = QStringLiteral("z_option"), .stored = pick}),
                inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::ratio,
                         QStringLiteral("z"), QStringLiteral("0.000")),
-               material, modulus,
+               row({.index = 4, .id = QStringLiteral("material"), .english = QStringLiteral("Material"), .kind = RowKind::List,
+                    .control = QStringLiteral("Combo2"), .items = {QStringLiteral("Steel"), QStringLiteral("PE")}, .opens = 0,
+                    .column = QStringLiteral("material"), .stored = pick}),
+               withDefaults(inputRow(5, QStringLiteral("E"), QStringLiteral("Modulus [psi]"), {}, quantity::modulusMpa,
+                                     QStringLiteral("modulus"), QStringLiteral("#,##0")),
+                            DefaultValue::literal(QStringLiteral("30,000,000")), DefaultValue::literal(QStringLiteral("30,000,000"))),
                resultRow(6, QStringLiteral("product"), QStringLiteral("Product"), {}, quantity::plainNumber,
                          QStringLiteral("0.000"), {}, QStringLiteral("product"), QStringLiteral("0.000"))};
     s.deriveOrdersFromRows();
@@ -240,31 +219,21 @@ CalculatorSpec followingPicksSpec()
     CalculatorSpec s = reactionsSpec();
     s.formId = QStringLiteral("frmFollowingPicksFixture");
     s.table = QStringLiteral("following_picks_fixture");
-    BoxSpec mode = inputRow(0, QStringLiteral("mode"), QStringLiteral("Size for"), {}, {}, QStringLiteral("mode"), {},
-                            ColumnKind::Integer);
-    mode.rowKind = RowKind::OptionGroup;
-    mode.control = QStringLiteral("Option1");
-    mode.items = {QStringLiteral("Area"), QStringLiteral("Flow")};
-    mode.englishDefault = mode.metricDefault = DefaultValue::number(0, {});
-    BoxSpec design = inputRow(3, QStringLiteral("design"), QStringLiteral("Design class"), {}, {},
-                              QStringLiteral("design_class"), {}, ColumnKind::Integer);
-    design.rowKind = RowKind::List;
-    design.control = QStringLiteral("Combo1");
-    design.items = {QStringLiteral("1"), QStringLiteral("2")};
-    design.englishDefault = design.metricDefault = DefaultValue::number(0, {});
-    BoxSpec operating = design;
-    operating.index = 4;
-    operating.id = QStringLiteral("operating");
-    operating.englishCaption = operating.metricCaption = QStringLiteral("Operating class");
-    operating.column = QStringLiteral("operating_class");
-    operating.control = QStringLiteral("Combo2");
-    operating.items = {QStringLiteral("1"), QStringLiteral("2")};
-    s.boxes = {mode,
+    const ColumnKind pick = ColumnKind::Integer;
+    const QStringList classes{QStringLiteral("1"), QStringLiteral("2")};
+    s.boxes = {row({.index = 0, .id = QStringLiteral("mode"), .english = QStringLiteral("Size for"), .kind = RowKind::OptionGroup,
+                    .control = QStringLiteral("Option1"), .items = {QStringLiteral("Area"), QStringLiteral("Flow")}, .opens = 0,
+                    .column = QStringLiteral("mode"), .stored = pick}),
                inputRow(1, QStringLiteral("given"), QStringLiteral("Flow [scfh]"), QStringLiteral("Flow [m3/h]"), quantity::plainNumber,
                         QStringLiteral("given"), QStringLiteral("0.0")),
                inputRow(2, QStringLiteral("found"), QStringLiteral("Area [in2]"), QStringLiteral("Area [mm2]"), quantity::plainNumber,
                         QStringLiteral("found"), QStringLiteral("0.0")),
-               design, operating};
+               row({.index = 3, .id = QStringLiteral("design"), .english = QStringLiteral("Design class"), .kind = RowKind::List,
+                    .control = QStringLiteral("Combo1"), .items = classes, .opens = 0, .column = QStringLiteral("design_class"),
+                    .stored = pick}),
+               row({.index = 4, .id = QStringLiteral("operating"), .english = QStringLiteral("Operating class"),
+                    .kind = RowKind::List, .control = QStringLiteral("Combo2"), .items = classes, .opens = 0,
+                    .column = QStringLiteral("operating_class"), .stored = pick})};
     s.deriveOrdersFromRows();
     s.reactions = {Reaction::swapCaptions(0, {1, 2}, {{QStringLiteral("Flow [scfh]"), QStringLiteral("Area [in2]")},
                                                       {QStringLiteral("Area [in2]"), QStringLiteral("Flow [scfh]")}},
@@ -281,31 +250,15 @@ CalculatorSpec shownRowsSpec(bool settings)
     s.formId = settings ? QStringLiteral("frmShownRowsFixture") : QStringLiteral("frmPlainRowsFixture");
     s.title = QStringLiteral("Shown rows fixture");
     s.table = QStringLiteral("shown_rows_fixture");
-    BoxSpec bending = inputRow(1, QStringLiteral("bending"), QStringLiteral("Bending stress included"), {}, {},
-                               QStringLiteral("bending"), {}, ColumnKind::Integer);
-    bending.rowKind = RowKind::OptionGroup;
-    bending.control = QStringLiteral("Option%1");
-    bending.items = {QStringLiteral("Yes"), QStringLiteral("No")};
-    bending.englishDefault = bending.metricDefault = DefaultValue::number(1, {});
-    BoxSpec design = inputRow(4, QStringLiteral("design"), QStringLiteral("Design class"), {}, {}, {}, {});
-    design.rowKind = RowKind::List;
-    design.control = QStringLiteral("Combo1");
-    design.items = {QStringLiteral("1"), QStringLiteral("2")};
-    design.englishDefault = design.metricDefault = DefaultValue::number(0, {});
-    BoxSpec operating = design;
-    operating.index = 5;
-    operating.id = QStringLiteral("operating");
-    operating.control = QStringLiteral("Combo2");
+    const QStringList classes{QStringLiteral("1"), QStringLiteral("2")};
     BoxSpec stress = resultRow(3, QStringLiteral("stress"), QStringLiteral("Stress [psi]"), QStringLiteral("Stress [MPa]"),
                                quantity::plainNumber, QStringLiteral("0"), {}, QStringLiteral("stress"), QStringLiteral("0"));
     BoxSpec percent = resultRow(7, QStringLiteral("percent"), QStringLiteral("Percent of limit"),
                                 QStringLiteral("Percent of the limit"), quantity::plainNumber, QStringLiteral("0.0"), {},
                                 QStringLiteral("percent"), QStringLiteral("0.0"));
-    BoxSpec verdict = makeBox(8, QStringLiteral("Verdict"), QStringLiteral("Verdict"), QStringLiteral("Status"), {},
-                              ColumnKind::Text);
-    verdict.id = QStringLiteral("verdict");
-    verdict.rowKind = RowKind::Label;
-    verdict.result = true;
+    BoxSpec verdict = row({.index = 8, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
+                           .kind = RowKind::Label, .column = QStringLiteral("Status"), .stored = ColumnKind::Text,
+                           .result = true});
     if (settings) {
         stress.captionSymbol = QStringLiteral("S<sub>b</sub>");
         stress.captionSymbolName = QStringLiteral("Image8");
@@ -314,11 +267,18 @@ CalculatorSpec shownRowsSpec(bool settings)
     }
     s.boxes = {inputRow(0, QStringLiteral("cover"), QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]"),
                         quantity::plainNumber, QStringLiteral("cover"), QStringLiteral("0.0")),
-               bending,
+               row({.index = 1, .id = QStringLiteral("bending"), .english = QStringLiteral("Bending stress included"),
+                    .kind = RowKind::OptionGroup, .control = QStringLiteral("Option%1"),
+                    .items = {QStringLiteral("Yes"), QStringLiteral("No")}, .opens = 1, .column = QStringLiteral("bending"),
+                    .stored = ColumnKind::Integer}),
                withDefaults(inputRow(2, QStringLiteral("span"), QStringLiteral("Span [ft]"), QStringLiteral("Span [m]"),
                                      quantity::plainNumber, QStringLiteral("span"), QStringLiteral("0.0")),
                             DefaultValue::number(0, QStringLiteral("0.0")), DefaultValue::number(0, QStringLiteral("0.0"))),
-               design, operating,
+               // Both class lists under the design class's caption, kept by neither.
+               row({.index = 4, .id = QStringLiteral("design"), .english = QStringLiteral("Design class"), .kind = RowKind::List,
+                    .control = QStringLiteral("Combo1"), .items = classes, .opens = 0}),
+               row({.index = 5, .id = QStringLiteral("operating"), .english = QStringLiteral("Design class"),
+                    .kind = RowKind::List, .control = QStringLiteral("Combo2"), .items = classes, .opens = 0}),
                inputRow(6, QStringLiteral("limit"), QStringLiteral("Limit [psi]"), {}, quantity::plainNumber,
                         QStringLiteral("limit"), QStringLiteral("0")),
                stress, percent, verdict};
@@ -352,12 +312,14 @@ CalculatorSpec modelsSpec()
 {
     CalculatorSpec s = lengthTimesAreaSpec();
     s.formId = QStringLiteral("frmModelsFixture");
-    s.boxes = {makeBox(0, QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]")),
-               asResult(makeBox(1, QStringLiteral("Depth [ft]"), QStringLiteral("Depth [m]")), QStringLiteral("0.00")),
-               asResult(makeBox(2, QStringLiteral("Radius [ft]"), QStringLiteral("Radius [m]")), QStringLiteral("0.0"))};
-    s.boxes[0].id = QStringLiteral("cover");
-    s.boxes[1].id = QStringLiteral("depth");
-    s.boxes[2].id = QStringLiteral("radius");
+    s.boxes = {row({.index = 0, .id = QStringLiteral("cover"), .english = QStringLiteral("Cover [ft]"),
+                    .metric = QStringLiteral("Cover [m]")}),
+               asResult(row({.index = 1, .id = QStringLiteral("depth"), .english = QStringLiteral("Depth [ft]"),
+                             .metric = QStringLiteral("Depth [m]")}),
+                        QStringLiteral("0.00")),
+               asResult(row({.index = 2, .id = QStringLiteral("radius"), .english = QStringLiteral("Radius [ft]"),
+                             .metric = QStringLiteral("Radius [m]")}),
+                        QStringLiteral("0.0"))};
     s.inputOrder = {0};
     s.resultBoxes = {1, 2};
     s.requiredBoxes = {};
@@ -388,17 +350,27 @@ CalculatorSpec modelsSpec()
     return s;
 }
 
+ComponentSpec ratingList(bool writesArea)
+{
+    ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
+        return std::make_unique<RatingList>(w, c);
+    });
+    ComponentSpec list;
+    list.kind = QStringLiteral("ratingList");
+    if (writesArea) {
+        list.writes = {{QStringLiteral("rating"), QStringLiteral("area")}};
+        list.columns = {ExtraColumn{QStringLiteral("rating_pick")}};
+    }
+    return list;
+}
+
 const CalculatorSpec &withComponent()
 {
     static const CalculatorSpec spec = [] {
         CalculatorSpec s = lengthTimesAreaSpec();
         s.formId = QStringLiteral("frmComponentFixture");
         s.boxes[1].id = QStringLiteral("area");
-        s.components = {ComponentSpec{QStringLiteral("ratingList"), {}, {{QStringLiteral("rating"), QStringLiteral("area")}},
-                                      {}, {}, -1, {ExtraColumn{QStringLiteral("rating_pick")}}}};
-        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
-            return std::make_unique<RatingList>(w, c);
-        });
+        s.components = {ratingList(true)};
         return s;
     }();
     return spec;
@@ -411,25 +383,19 @@ const CalculatorSpec &unitBeside()
         s.formId = QStringLiteral("frmUnitBesideFixture");
         s.boxes[0].englishCaption = s.boxes[0].metricCaption = QStringLiteral("Length");
         s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
-        BoxSpec unit = makeBox(3, QStringLiteral("Unit"), QStringLiteral("Unit"), QStringLiteral("length_unit"), {},
-                               ColumnKind::Integer);
-        unit.id = QStringLiteral("feetPerUnit");
-        unit.rowKind = RowKind::List;
-        unit.control = QStringLiteral("cboLength");
+        BoxSpec unit = row({.index = 3, .id = QStringLiteral("feetPerUnit"), .english = QStringLiteral("Unit"),
+                            .kind = RowKind::List, .control = QStringLiteral("cboLength"),
+                            .items = {QStringLiteral("ft"), QStringLiteral("mi")}, .opens = 0,
+                            .column = QStringLiteral("length_unit"), .stored = ColumnKind::Integer});
         unit.unitOfRow = 0;
-        unit.items = {QStringLiteral("ft"), QStringLiteral("mi")};
         unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
         unit.itemValues = {1, 5280};
         unit.metricItemValues = {3.28084, 3280.84};
-        unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
         s.boxes.insert(1, unit);
         s.headerSelectsAll = false;
-        ComponentSpec list{QStringLiteral("ratingList"), {}, {}, {}, {}, -1, {}};
+        ComponentSpec list = ratingList(false);
         list.inputsColumn = ComponentSpec::InputsColumn::Below;
         s.components = {list};
-        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
-            return std::make_unique<RatingList>(w, c);
-        });
         s.formula = [](const FormulaInputs &in, UnitSystem) {
             return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["feetPerUnit"] * in["area"]);
         };

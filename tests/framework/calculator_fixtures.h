@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -29,6 +30,26 @@ const CalculatorSpec &kept()
     static const CalculatorSpec spec = make();
     return spec;
 }
+
+// A row of a fixture's description as a line of a table: captions in each units system (one
+// for both where the Metric one is empty), the kind of row with its control and entries, the
+// entry a pick opens with, the column it is kept in and the page it stands on.
+struct Row {
+    int index = 0;
+    QString id{};
+    QString english{};
+    QString metric{};
+    RowKind kind = RowKind::Value;
+    QString control{};
+    QStringList items{};
+    int opens = -1; // a pick's opening entry in both units systems; -1: none
+    QString column{};
+    ColumnKind stored = ColumnKind::Double;
+    QString restoreMask{};
+    QString page{};
+    bool result = false;
+};
+BoxSpec row(const Row &r);
 
 // Line pack of a short main as a stand-in formula: volume = length x area, in boxes 0 to 2.
 CalculatorSpec lengthTimesAreaSpec();
@@ -213,6 +234,10 @@ CalculatorSpec shownRowsOffSpec();
 // it found: a depth (1) and a radius (2) from the cover (0); a cover of 9 finds no radius, a
 // cover of 8 a depth too large to show.
 CalculatorSpec modelsSpec();
+
+// The rating list as a description lists it, its maker registered: writing the area and its
+// pick kept in "rating_pick", or neither.
+ComponentSpec ratingList(bool writesArea);
 
 // The short main with the rating list writing its area.
 const CalculatorSpec &withComponent();
