@@ -5,9 +5,14 @@
 #include <QRect>
 #include <QLine>
 
+#include <memory>
+
 #include "description/formula.h"
 #include "description/quantity.h"
-#include "framework/number_format.h"
+#include "framework/calculator_window.h"
+#include "framework/window_component.h"
+#include "math/checked.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -40,6 +45,7 @@ BoxSpec row(const Row &r)
     if (r.opens >= 0)
         b.englishDefault = b.metricDefault = DefaultValue::number(r.opens, {});
     b.page = r.page;
+    b.frame = r.frame;
     b.result = r.result;
     return b;
 }

@@ -33,7 +33,7 @@ const CalculatorSpec &kept()
 
 // A row of a fixture's description as a line of a table: captions in each units system (one
 // for both where the Metric one is empty), the kind of row with its control and entries, the
-// entry a pick opens with, the column it is kept in and the page it stands on.
+// entry a pick opens with, the column it is kept in, and the page and frame it stands in.
 struct Row {
     int index = 0;
     QString id{};
@@ -47,6 +47,7 @@ struct Row {
     ColumnKind stored = ColumnKind::Double;
     QString restoreMask{};
     QString page{};
+    QString frame{};
     bool result = false;
 };
 BoxSpec row(const Row &r);

@@ -22,9 +22,9 @@
 #include "framework/program_state.h"
 #include "math/checked.h"
 #include "platform/messages.h"
+#include "tests/framework/calculator_fixtures.h"
 #include "tests/support/recorders.h"
 #include "tests/support/window_driver.h"
-#include "tests/framework/calculator_fixtures.h"
 
 namespace {
 
@@ -84,9 +84,6 @@ CalculatorSpec stationSpec()
     BoxSpec runPressure = inputRow(5, QStringLiteral("runPressure"), QStringLiteral("Run pressure [psig]"), {},
                                    quantity::gaugePressureKpa);
     runPressure.missing = {0, QStringLiteral("Inlet pressure is missing"), QStringLiteral("Station")};
-    BoxSpec velocityList = inputRow(8, QStringLiteral("velocityList"), QStringLiteral("Velocities"), {}, {});
-    velocityList.rowKind = RowKind::List;
-    velocityList.items = {QStringLiteral("100"), QStringLiteral("200")};
     s.boxes = {inputRow(0, QStringLiteral("inlet"), QStringLiteral("Inlet [psig]"), {}, quantity::gaugePressureKpa),
                outlet,
                inputRow(2, QStringLiteral("flow"), QStringLiteral("Flow [MCFH]"), {}, quantity::standardFlowM3),
@@ -95,7 +92,8 @@ CalculatorSpec stationSpec()
                runPressure,
                inputRow(6, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
                resultRow(7, QStringLiteral("load"), QStringLiteral("Load"), {}, quantity::plainNumber, mask),
-               velocityList};
+               row({.index = 8, .id = QStringLiteral("velocityList"), .english = QStringLiteral("Velocities"),
+                    .kind = RowKind::List, .items = {QStringLiteral("100"), QStringLiteral("200")}})};
     for (BoxSpec &b : s.boxes)
         b.page = b.index >= 5 ? run : station;
     s.inputOrder = {0, 1, 2};

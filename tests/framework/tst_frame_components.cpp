@@ -12,16 +12,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
 #include "description/quantity.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
 #include "platform/messages.h"
+#include "tests/framework/calculator_fixtures.h"
 #include "tests/support/recorders.h"
 #include "tests/support/window_driver.h"
-#include "tests/framework/calculator_fixtures.h"
 
 namespace {
 
@@ -41,13 +39,9 @@ const CalculatorSpec &oneUnitsSystem()
         s.workingUnits = UnitSystem::English;
         s.inputsFrameName = QStringLiteral("Frame2");
         s.inputsFrameCaption = QStringLiteral("Input Data: ");
-        ComponentSpec list{QStringLiteral("ratingList"), {}, {{QStringLiteral("rating"), QStringLiteral("area")}},
-                           {}, {}, -1, {ExtraColumn{QStringLiteral("rating_pick")}}};
+        ComponentSpec list = ratingList(true);
         list.inputsColumn = ComponentSpec::InputsColumn::Above;
         s.components = {list};
-        ComponentMakers::instance().add(QStringLiteral("ratingList"), [](CalculatorWindow &w, const ComponentSpec &c) {
-            return std::make_unique<RatingList>(w, c);
-        });
         s.formula = [](const FormulaInputs &in, UnitSystem) {
             return FormulaResults()
                 .set(QStringLiteral("volume"), in["length"] * in["area"])

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "description/quantity.h"
@@ -17,6 +18,28 @@
 #include "tests/framework/calculator_fixtures.h"
 
 namespace {
+
+// A method's own range: its message in each units system (the English one for both where no
+// Metric one is given), each bound a number or, where a row is given, that row's value plus it.
+RangeCheck rangeOf(double low, double high, const QString &english, const QString &metric = {}, int boundsRow = -1)
+{
+    RangeCheck r;
+    r.low = low;
+    r.high = high;
+    r.lowRow = r.highRow = boundsRow;
+    r.englishMessage = english;
+    r.metricMessage = metric;
+    return r;
+}
+
+// A check across rows run before row `before` is read.
+InputCheck checkBefore(int before, std::function<void(const FormulaInputs &, UnitSystem)> check)
+{
+    InputCheck c;
+    c.before = before;
+    c.check = std::move(check);
+    return c;
+}
 
 // Rows that measure something: a length, a temperature, a Poisson's ratio and a bend
 // angle in, the length and temperature back out, and the working values the formula read
@@ -75,12 +98,12 @@ CalculatorSpec rangesSpec()
     s.table = QStringLiteral("ranges_fixture");
     BoxSpec diameter = inputRow(0, QStringLiteral("D"), QStringLiteral("Diameter [in]"), QStringLiteral("Diameter [mm]"),
                                 quantity::diameterMm);
-    diameter.range = {2, 42, -1, -1, QStringLiteral("Diameter should be between 2 - 42 [in].  "),
-                      QStringLiteral("Diameter should be between 50.8 - 1066.8 [mm].  ")};
+    diameter.range = rangeOf(2, 42, QStringLiteral("Diameter should be between 2 - 42 [in].  "),
+                             QStringLiteral("Diameter should be between 50.8 - 1066.8 [mm].  "));
     BoxSpec bore = inputRow(1, QStringLiteral("bore"), QStringLiteral("Bore [in]"), QStringLiteral("Bore [mm]"),
                             quantity::diameterMm);
-    bore.range = {0, 6, 0, 0, QStringLiteral("Bore should be between D and D + 6 [in] .  "),
-                  QStringLiteral("Bore should be between D and D + 152 [mm] .  ")};
+    bore.range = rangeOf(0, 6, QStringLiteral("Bore should be between D and D + 6 [in] .  "),
+                         QStringLiteral("Bore should be between D and D + 152 [mm] .  "), 0);
     s.boxes = {diameter, bore,
                inputRow(2, QStringLiteral("depth"), QStringLiteral("Depth [ft]"), QStringLiteral("Depth [m]"), quantity::depthM),
                resultRow(3, QStringLiteral("clearance"), QStringLiteral("Clearance [in]"), QStringLiteral("Clearance [mm]"),
@@ -109,7 +132,7 @@ CalculatorSpec crossChecksSpec()
     const QString site = QStringLiteral("Site");
     s.pages = {pipe, site};
     BoxSpec factor = inputRow(3, QStringLiteral("factor"), QStringLiteral("Impact factor"), {}, quantity::ratio);
-    factor.range = {1, 2.5, -1, -1, QStringLiteral("Invalid impact factor")};
+    factor.range = rangeOf(1, 2.5, QStringLiteral("Invalid impact factor"));
     factor.range.title = QStringLiteral("Casing");
     factor.range.emptiesBox = true;
     factor.range.refusesNonNumber = true;
@@ -120,23 +143,23 @@ CalculatorSpec crossChecksSpec()
     for (BoxSpec &b : s.boxes)
         b.page = b.index <= 1 ? pipe : site;
     s.deriveOrdersFromRows();
-    s.inputChecks = {{2,
-                      [](const FormulaInputs &in, UnitSystem) {
-                          if (in["wall"] / in["D"] > 0.1) {
-                              CalculatorMessage m;
-                              m.text = QStringLiteral("Wall too thick");
-                              m.icon = platform::Icon::Critical;
-                              m.title = QStringLiteral("Casing");
-                              m.beep = true;
-                              m.page = 0;
-                              throw m;
-                          }
-                      }},
+    s.inputChecks = {checkBefore(2,
+                                 [](const FormulaInputs &in, UnitSystem) {
+                                     if (in["wall"] / in["D"] > 0.1) {
+                                         CalculatorMessage m;
+                                         m.text = QStringLiteral("Wall too thick");
+                                         m.icon = platform::Icon::Critical;
+                                         m.title = QStringLiteral("Casing");
+                                         m.beep = true;
+                                         m.page = 0;
+                                         throw m;
+                                     }
+                                 }),
                      // Row 4 is a result, never asked for: the check runs after the last row.
-                     {4, [](const FormulaInputs &in, UnitSystem) {
-                          if (!(in["depth"] / in["factor"] < 10))
-                              throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-                      }}};
+                     checkBefore(4, [](const FormulaInputs &in, UnitSystem) {
+                         if (!(in["depth"] / in["factor"] < 10))
+                             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+                     })};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("ratio"), in["wall"] / in["D"]);
     };
@@ -616,8 +639,7 @@ private slots:
     {
         QFETCH(QString, units);
         QFETCH(int, beeps);
-        static const CalculatorSpec spec = reportAndOpeningSpec();
-        Fixture f(units, &spec);
+        Fixture f(units, &kept<reportAndOpeningSpec>());
         f.window->box(0)->setText(QStringLiteral("ten"));
         f.window->calculateButton()->click();
         QCOMPARE(f.messages.beeps, beeps);

@@ -18,9 +18,9 @@
 #include "framework/program_state.h"
 #include "platform/messages.h"
 #include "platform/shell_open.h"
+#include "tests/framework/calculator_fixtures.h"
 #include "tests/support/recorders.h"
 #include "tests/support/window_driver.h"
-#include "tests/framework/calculator_fixtures.h"
 
 namespace {
 
@@ -36,14 +36,10 @@ CalculatorSpec verdictAndNotesSpec(bool marked)
         s.boxes.last().shownTexts = {QStringLiteral("STEEL"), QStringLiteral("POLYETHYLENE")};
     s.reactions << Reaction::openDocument(QStringLiteral("Command9"), QStringLiteral("Design Guide"),
                                           QStringLiteral("guide.pdf"), QStringLiteral("The guide cannot be opened."));
-    FrameSpec notes;
-    notes.name = QStringLiteral("Frame6");
-    notes.caption = QStringLiteral("Notes:");
-    notes.place = FrameSpec::Place::Side;
-    notes.texts = {{QStringLiteral("Image1"), QStringLiteral("A safety factor of 0.4 is used where the manufacturer "
-                                                             "gives none; 0.95 for up to 12 hours under tension.")}};
-    notes.textsWidth = marked ? 150 : 0;
-    s.frames << notes;
+    s.frames << FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Notes:"), .place = FrameSpec::Place::Side,
+                          .texts = {{QStringLiteral("Image1"), QStringLiteral("A safety factor of 0.4 is used where the manufacturer "
+                                                                              "gives none; 0.95 for up to 12 hours under tension.")}},
+                          .textsWidth = marked ? 150 : 0};
     return s;
 }
 
@@ -66,16 +62,16 @@ CalculatorSpec captionsSpec()
     BoxSpec length = inputRow(0, QStringLiteral("length"), QStringLiteral("Length"), {}, quantity::sameIn(Quantity::Kind::Length));
     length.reportCaption = QStringLiteral("%1 [%2]");
     length.reportPickRow = 1;
-    BoxSpec unit = inputRow(1, QStringLiteral("unit"), QStringLiteral("Unit"), {}, {}, QStringLiteral("unit"), {},
-                            ColumnKind::Integer);
-    unit.rowKind = RowKind::List;
-    unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
-    BoxSpec steel = inputRow(2, QStringLiteral("steel"), QStringLiteral("Steel [micro ohm-cm]"), {}, quantity::resistivity);
-    steel.englishDefault = steel.metricDefault = DefaultValue::number(18.8, QStringLiteral("0.00"));
+    const DefaultValue steel = DefaultValue::number(18.8, QStringLiteral("0.00"));
     BoxSpec drop = resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop"), {}, quantity::plainNumber, QStringLiteral("#,##0.0"));
     drop.boldCaption = true;
-    s.boxes = {length, unit, steel, drop};
+    s.boxes = {length,
+               row({.index = 1, .id = QStringLiteral("unit"), .english = QStringLiteral("Unit"), .kind = RowKind::List,
+                    .items = {QStringLiteral("feet"), QStringLiteral("miles")}, .opens = 0, .column = QStringLiteral("unit"),
+                    .stored = ColumnKind::Integer}),
+               withDefaults(inputRow(2, QStringLiteral("steel"), QStringLiteral("Steel [micro ohm-cm]"), {}, quantity::resistivity),
+                            steel, steel),
+               drop};
     s.deriveOrdersFromRows();
     Reaction clear = Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 2, 3}, {}, 0);
     clear.putsBack = {{2, QStringLiteral("18.8")}};

@@ -13,9 +13,9 @@
 
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
+#include "tests/framework/calculator_fixtures.h"
 #include "tests/support/report_items.h"
 #include "tests/support/window_driver.h"
-#include "tests/framework/calculator_fixtures.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ CalculatorSpec pageChangeSpec()
     s.formId = QStringLiteral("frmPageChangeFixture");
     s.resultsPage = -1; // every page open to a change at any time
     s.relockOnInputPage = false;
-    BoxSpec half = makeBox(5, QStringLiteral("Half length [ft]"), QStringLiteral("Half length [m]"));
-    half.page = QStringLiteral("Results");
-    s.boxes << half;
+    s.boxes << row({.index = 5, .english = QStringLiteral("Half length [ft]"), .metric = QStringLiteral("Half length [m]"),
+                    .page = QStringLiteral("Results")});
     s.reactions = {Reaction::pageChange({0}, [](const FormulaInputs &in, UnitSystem units) {
         const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.0");
         return QList<QPair<int, QString>>{{5, FormatMask(in["length"] / 2, mask)}};
@@ -73,27 +72,22 @@ CalculatorSpec unitsPairSpec()
     CalculatorSpec s = lengthTimesAreaSpec();
     s.formId = QStringLiteral("frmUnitsPairFixture");
     s.table = QStringLiteral("units_pair_fixture");
-    BoxSpec pair = makeBox(3, QStringLiteral("Select Units"), QStringLiteral("Select Units"));
-    pair.rowKind = RowKind::OptionGroup;
-    pair.control = QStringLiteral("Option%1");
-    pair.items = {QStringLiteral("English"), QStringLiteral("Metric")};
+    // The pair opens on the program's units system: English first, Metric second.
+    BoxSpec pair = withDefaults(row({.index = 3, .english = QStringLiteral("Select Units"), .kind = RowKind::OptionGroup,
+                                     .control = QStringLiteral("Option%1"),
+                                     .items = {QStringLiteral("English"), QStringLiteral("Metric")}}),
+                                DefaultValue::number(0, {}), DefaultValue::number(1, {}));
     pair.chosenOptionTabs = true;
-    pair = withDefaults(pair, DefaultValue::number(0, {}), DefaultValue::number(1, {}));
-    BoxSpec material = makeBox(4, QStringLiteral("Material"), QStringLiteral("Material"), QStringLiteral("material_index"), {},
-                               ColumnKind::Integer);
-    material.rowKind = RowKind::List;
-    material.control = QStringLiteral("Combo1");
-    material.items = {QStringLiteral("Steel"), QStringLiteral("Plastic")};
+    BoxSpec material = row({.index = 4, .english = QStringLiteral("Material"), .kind = RowKind::List,
+                            .control = QStringLiteral("Combo1"), .items = {QStringLiteral("Steel"), QStringLiteral("Plastic")},
+                            .opens = 0, .column = QStringLiteral("material_index"), .stored = ColumnKind::Integer});
     material.takesTyping = true;
     material.noPickStored = -1;
     material.besideRow = 1;
     material.besideKeepsCaption = true;
-    material = withDefaults(material, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
-    BoxSpec readIn = makeBox(5, QStringLiteral("Read in"), QStringLiteral("Read in"));
-    readIn.id = QStringLiteral("readIn");
-    readIn.rowKind = RowKind::Label;
-    readIn.result = true;
-    s.boxes << pair << material << readIn;
+    s.boxes << pair << material
+            << row({.index = 5, .id = QStringLiteral("readIn"), .english = QStringLiteral("Read in"), .kind = RowKind::Label,
+                    .result = true});
     s.unitsPickRow = 3;
     for (int pick : {0, 1}) {
         Reaction empty = Reaction::emptyRows(3, {0, 1, 2});
@@ -243,8 +237,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QString, flow);
         QFETCH(QString, area);
-        static const CalculatorSpec spec = followingPicksSpec();
-        Fixture f(units, &spec);
+        Fixture f(units, &kept<followingPicksSpec>());
         CalculatorWindow *w = f.window.get();
         QCOMPARE(w->caption(1)->text(), flow);
         QCOMPARE(w->caption(2)->text(), area);
@@ -473,8 +466,7 @@ private slots:
     // it wraps across its frame, its caption out of sight.
     void aNoteFollowsItsOption()
     {
-        static const CalculatorSpec spec = reportAndOpeningSpec();
-        Fixture f(QStringLiteral("English"), &spec);
+        Fixture f(QStringLiteral("English"), &kept<reportAndOpeningSpec>());
         CalculatorWindow *w = f.window.get();
         QLabel *note = w->resultLabel(7);
         QCOMPARE(note->text(), QStringLiteral("Steel: purge with nitrogen first."));

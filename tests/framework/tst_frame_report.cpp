@@ -10,8 +10,8 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
-#include "tests/support/report_items.h"
 #include "tests/framework/calculator_fixtures.h"
+#include "tests/support/report_items.h"
 
 namespace {
 
@@ -147,8 +147,7 @@ private slots:
         QFETCH(int, material);
         QFETCH(QStringList, captions);
         QFETCH(QStringList, values);
-        static const CalculatorSpec spec = reportAndOpeningSpec();
-        Fixture f(QStringLiteral("English"), &spec);
+        Fixture f(QStringLiteral("English"), &kept<reportAndOpeningSpec>());
         CalculatorWindow *w = f.window.get();
         w->option(1, material)->click();
         w->box(6)->setText(QStringLiteral("11"));

@@ -63,12 +63,10 @@ CalculatorSpec tradedColumnsSpec()
     s.boxes[1].pickedRestoreMasks = {QStringLiteral("0.0"), QStringLiteral("0.000")};
     std::swap(s.boxes[2].pickedColumns.first(), s.boxes[2].pickedColumns.last());
     s.boxes[3].noPickStored = -1;
-    BoxSpec unit = inputRow(5, QStringLiteral("unit"), QStringLiteral("Flow unit"), {}, {});
-    unit.rowKind = RowKind::List;
-    unit.control = QStringLiteral("cboUnits");
+    BoxSpec unit = row({.index = 5, .id = QStringLiteral("unit"), .english = QStringLiteral("Flow unit"), .kind = RowKind::List,
+                        .control = QStringLiteral("cboUnits"), .items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")},
+                        .opens = 0});
     unit.unitOfRow = 1;
-    unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
     s.boxes << unit;
     s.requiredBoxes = {1, 2};
     s.reactions << Reaction::showRows(0, {0}, {5}) << Reaction::showRows(0, {0, 1}, {2});
@@ -258,8 +256,7 @@ private slots:
     // kept as its text: Save writes them that way and a restore reads them back.
     void picksKeptAsFlagsCodesAndVerdicts()
     {
-        static const CalculatorSpec spec = pickKeepingSpec();
-        Fixture f(QStringLiteral("English"), &spec);
+        Fixture f(QStringLiteral("English"), &kept<pickKeepingSpec>());
         f.fillHeader();
         f.window->option(1, 1)->click();
         f.window->checkBox(3)->click(); // not buried
@@ -503,8 +500,7 @@ private slots:
         QFETCH(QString, foundColumn);
         QFETCH(QStringList, restored);
         QFETCH(QString, givenCaption);
-        static const CalculatorSpec spec = tradedColumnsSpec();
-        Fixture f(QStringLiteral("English"), &spec);
+        Fixture f(QStringLiteral("English"), &kept<tradedColumnsSpec>());
         CalculatorWindow *w = f.window.get();
         w->option(0, mode)->click();
         QCOMPARE(w->reportCaption(1), givenCaption);
@@ -577,13 +573,12 @@ private slots:
     {
         QFETCH(bool, writesDefaults);
         QFETCH(QString, factor);
-        static const CalculatorSpec on = reportAndOpeningSpec();
         static const CalculatorSpec off = [] {
             CalculatorSpec s = reportAndOpeningSpec();
             s.restoreWritesDefaults = false;
             return s;
         }();
-        Fixture f(QStringLiteral("English"), writesDefaults ? &on : &off);
+        Fixture f(QStringLiteral("English"), writesDefaults ? &kept<reportAndOpeningSpec>() : &off);
         CalculatorWindow *w = f.window.get();
         QCOMPARE(w->box(8)->text(), QStringLiteral("1.5"));
         w->box(8)->setText(QStringLiteral("2"));

@@ -21,11 +21,13 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "description/quantity.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
+#include "platform/messages.h"
 #include "tests/framework/calculator_fixtures.h"
 #include "tests/support/recorders.h"
 #include "tests/support/test_main.h"
@@ -602,22 +604,18 @@ CalculatorSpec placementSpec()
     s.formId = QStringLiteral("frmPlacementFixture");
     s.title = QStringLiteral("Placement fixture");
     s.table = QStringLiteral("placement_fixture");
-    BoxSpec basis = inputRow(0, QStringLiteral("basis"), QStringLiteral("Basis"), {}, {}, QStringLiteral("basis"), {},
-                             ColumnKind::Integer);
-    basis.rowKind = RowKind::List;
-    basis.items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")};
-    basis.englishDefault = basis.metricDefault = DefaultValue::number(0, {});
+    BoxSpec basis = row({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Basis"), .kind = RowKind::List,
+                         .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
+                         .column = QStringLiteral("basis"), .stored = ColumnKind::Integer});
     basis.besideRow = 1;
     BoxSpec gas = inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio);
     gas.reportCaption = QStringLiteral("%2");
     gas.reportPickRow = 0;
     gas.reportCaptionUnpicked = QStringLiteral("Gravity");
-    BoxSpec zOption = inputRow(2, QStringLiteral("zOption"), QStringLiteral("Compressibility"), {}, {},
-                               QStringLiteral("z_option"), {}, ColumnKind::Integer);
-    zOption.rowKind = RowKind::OptionGroup;
-    zOption.control = QStringLiteral("Option1");
-    zOption.items = {QStringLiteral("Estimated"), QStringLiteral("Typed")};
-    zOption.englishDefault = zOption.metricDefault = DefaultValue::number(0, {});
+    BoxSpec zOption = row({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
+                           .kind = RowKind::OptionGroup, .control = QStringLiteral("Option1"),
+                           .items = {QStringLiteral("Estimated"), QStringLiteral("Typed")}, .opens = 0,
+                           .column = QStringLiteral("z_option"), .stored = ColumnKind::Integer});
     zOption.acrossFrame = true;
     s.boxes = {basis, gas, zOption,
                inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::ratio)};
@@ -654,26 +652,19 @@ CalculatorSpec inComponentFrameSpec(bool withPicker)
 {
     CalculatorSpec s = lengthTimesAreaSpec();
     s.formId = withPicker ? QStringLiteral("frmInPickerFixture") : QStringLiteral("frmNoPickerFixture");
-    BoxSpec density = makeBox(3, QStringLiteral("Density [lb/ft3]"), QStringLiteral("Density [kg/m3]"));
-    density.frame = QStringLiteral("fraPicker");
-    BoxSpec weight = makeBox(4, QStringLiteral("Unit Weight [lb/ft3]"), QStringLiteral("Unit Weight [kN/m3]"));
-    weight.frame = QStringLiteral("Frame7");
-    s.boxes << density << weight;
-    FrameSpec picker;
-    picker.name = QStringLiteral("fraPicker");
-    picker.place = FrameSpec::Place::OfComponent;
-    FrameSpec named;
-    named.name = QStringLiteral("Frame7");
-    named.place = FrameSpec::Place::WithinFrame;
-    named.within = picker.name;
-    named.captionRow = 4;
-    FrameSpec plain;
-    plain.name = QStringLiteral("Frame9");
-    plain.caption = QStringLiteral("Notes: ");
-    plain.place = FrameSpec::Place::Side;
-    s.frames = {picker, named, plain};
+    const QString picker = QStringLiteral("fraPicker");
+    const QString named = QStringLiteral("Frame7");
+    s.boxes << row({.index = 3, .english = QStringLiteral("Density [lb/ft3]"), .metric = QStringLiteral("Density [kg/m3]"),
+                    .frame = picker})
+            << row({.index = 4, .english = QStringLiteral("Unit Weight [lb/ft3]"), .metric = QStringLiteral("Unit Weight [kN/m3]"),
+                    .frame = named});
+    s.frames = {FrameSpec{.name = picker, .place = FrameSpec::Place::OfComponent},
+                FrameSpec{.name = named, .place = FrameSpec::Place::WithinFrame, .within = picker, .captionRow = 4},
+                FrameSpec{.name = QStringLiteral("Frame9"), .caption = QStringLiteral("Notes: "), .place = FrameSpec::Place::Side}};
     if (withPicker) {
-        s.components = {ComponentSpec{QStringLiteral("framedPicker"), {}, {}, {}, {}, -1, {}}};
+        ComponentSpec framed;
+        framed.kind = QStringLiteral("framedPicker");
+        s.components = {framed};
         ComponentMakers::instance().add(QStringLiteral("framedPicker"), [](CalculatorWindow &, const ComponentSpec &) {
             return std::make_unique<FramedPicker>();
         });
@@ -837,8 +828,7 @@ private slots:
     // then 120 twips narrower at the right of its column, and so while the window is open.
     void aBoxNarrowedByAnOption()
     {
-        static const CalculatorSpec spec = reportAndOpeningSpec();
-        Fixture f(QStringLiteral("English"), &spec);
+        Fixture f(QStringLiteral("English"), &kept<reportAndOpeningSpec>());
         CalculatorWindow *w = f.window.get();
         w->show();
         QCoreApplication::processEvents();
