@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-BoxSpec row(const Row &r)
+BoxSpec described(const RowLine &r)
 {
     BoxSpec b = makeBox(r.index, r.english, r.metric.isEmpty() ? r.english : r.metric, r.column, r.restoreMask, r.stored);
     b.id = r.id;
@@ -52,7 +52,7 @@ BoxSpec row(const Row &r)
 
 BoxSpec ratingRow(const QString &caption)
 {
-    return row({.index = 3, .id = QStringLiteral("rating"), .english = caption, .kind = RowKind::Label,
+    return described({.index = 3, .id = QStringLiteral("rating"), .english = caption, .kind = RowKind::Label,
                 .control = QStringLiteral("Label6"), .result = true});
 }
 
@@ -62,13 +62,13 @@ CalculatorSpec lengthTimesAreaSpec()
     s.formId = QStringLiteral("frmFrameFixture");
     s.title = QStringLiteral("Frame fixture");
     s.table = QStringLiteral("frame_fixture");
-    s.boxes = {withDefaults(row({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
+    s.boxes = {withDefaults(described({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
                                  .metric = QStringLiteral("Length [m]"), .column = QStringLiteral("length"),
                                  .restoreMask = QStringLiteral("0.0")}),
                             DefaultValue::number(100, QStringLiteral("0.0")), DefaultValue::number(30, QStringLiteral("0.0"))),
-               row({.index = 1, .id = QStringLiteral("area"), .english = QStringLiteral("Area [ft2]"),
+               described({.index = 1, .id = QStringLiteral("area"), .english = QStringLiteral("Area [ft2]"),
                     .metric = QStringLiteral("Area [m2]"), .column = QStringLiteral("area"), .restoreMask = QStringLiteral("0.00")}),
-               row({.index = 2, .id = QStringLiteral("volume"), .english = QStringLiteral("Volume [ft3]"),
+               described({.index = 2, .id = QStringLiteral("volume"), .english = QStringLiteral("Volume [ft3]"),
                     .metric = QStringLiteral("Volume [m3]"), .column = QStringLiteral("volume"),
                     .restoreMask = QStringLiteral("#,##0.0"), .result = true})};
     s.inputOrder = {0, 1};
@@ -91,20 +91,20 @@ CalculatorSpec pagedSpec()
     s.resultsPage = 1;
     s.relockOnInputPage = true;
     const ColumnKind pick = ColumnKind::Integer;
-    s.boxes = {withDefaults(row({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
+    s.boxes = {withDefaults(described({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
                                  .metric = QStringLiteral("Length [m]"), .column = QStringLiteral("length"),
                                  .restoreMask = QStringLiteral("0.0"), .page = inputs}),
                             DefaultValue::number(100, QStringLiteral("0.0")), DefaultValue::number(30, QStringLiteral("0.0"))),
-               row({.index = 1, .id = QStringLiteral("material"), .english = QStringLiteral("Material"), .kind = RowKind::OptionGroup,
+               described({.index = 1, .id = QStringLiteral("material"), .english = QStringLiteral("Material"), .kind = RowKind::OptionGroup,
                     .control = QStringLiteral("Option1"), .items = {QStringLiteral("Steel"), QStringLiteral("PE")}, .opens = 0,
                     .column = QStringLiteral("material"), .stored = pick}),
-               row({.index = 2, .id = QStringLiteral("class"), .english = QStringLiteral("Class location"), .kind = RowKind::List,
+               described({.index = 2, .id = QStringLiteral("class"), .english = QStringLiteral("Class location"), .kind = RowKind::List,
                     .control = QStringLiteral("Combo1"),
                     .items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, .opens = 2,
                     .column = QStringLiteral("class_location"), .stored = pick}),
-               row({.index = 3, .id = QStringLiteral("buried"), .english = QStringLiteral("Buried"), .kind = RowKind::CheckBox,
+               described({.index = 3, .id = QStringLiteral("buried"), .english = QStringLiteral("Buried"), .kind = RowKind::CheckBox,
                     .control = QStringLiteral("Check1"), .opens = 1, .column = QStringLiteral("buried"), .stored = pick}),
-               asResult(row({.index = 4, .id = QStringLiteral("volume"), .english = QStringLiteral("Volume [ft3]"),
+               asResult(described({.index = 4, .id = QStringLiteral("volume"), .english = QStringLiteral("Volume [ft3]"),
                              .metric = QStringLiteral("Volume [m3]"), .column = QStringLiteral("volume"),
                              .restoreMask = QStringLiteral("0.0"), .page = results}),
                         QStringLiteral("#,##0.0"), QStringLiteral("#,##0.00"))};
@@ -132,7 +132,7 @@ CalculatorSpec pickKeepingSpec()
     s.boxes[1].column.clear();
     s.boxes[1].flagColumns = {QStringLiteral("steel"), QStringLiteral("pe")};
     s.boxes[3].storedValues = {BoxSpec::StoredAsNull, 1};
-    BoxSpec verdict = row({.index = 5, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
+    BoxSpec verdict = described({.index = 5, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
                            .kind = RowKind::Label, .column = QStringLiteral("verdict"), .stored = ColumnKind::Text,
                            .page = QStringLiteral("Results"), .result = true});
     verdict.besideRow = 4;
@@ -159,13 +159,13 @@ CalculatorSpec reportAndOpeningSpec()
     s.boxes[1].reportCaption = QStringLiteral("Pipe of %2");
     s.boxes[1].reportPickRow = 1;
     const QString inputs = QStringLiteral("Input Data");
-    BoxSpec wall = row({.index = 6, .english = QStringLiteral("SDR"), .page = inputs});
+    BoxSpec wall = described({.index = 6, .english = QStringLiteral("SDR"), .page = inputs});
     wall.reportValueHidden = QStringLiteral("N/A");
     wall.reportValuePattern = QStringLiteral("SDR %1");
-    BoxSpec note = row({.index = 7, .english = QStringLiteral("Note"), .kind = RowKind::Label, .page = inputs});
+    BoxSpec note = described({.index = 7, .english = QStringLiteral("Note"), .kind = RowKind::Label, .page = inputs});
     note.acrossFrame = true;
     const DefaultValue factor = DefaultValue::literal(QStringLiteral("1.5"));
-    s.boxes << wall << note << withDefaults(row({.index = 8, .english = QStringLiteral("Factor"), .page = inputs}), factor, factor);
+    s.boxes << wall << note << withDefaults(described({.index = 8, .english = QStringLiteral("Factor"), .page = inputs}), factor, factor);
     Reaction pe = Reaction::showRows(1, {1}, {6});
     Reaction says = Reaction::fillRows(1, {7}, {{QStringLiteral("Steel: purge with nitrogen first.")},
                                                 {QStringLiteral("PE: ground the line before the purge, for static.")}});
@@ -187,18 +187,18 @@ CalculatorSpec reactionsSpec()
     s.title = QStringLiteral("Reactions fixture");
     s.table = QStringLiteral("reactions_fixture");
     const ColumnKind pick = ColumnKind::Integer;
-    s.boxes = {row({.index = 0, .id = QStringLiteral("gasBasis"), .english = QStringLiteral("Gas"), .kind = RowKind::List,
+    s.boxes = {described({.index = 0, .id = QStringLiteral("gasBasis"), .english = QStringLiteral("Gas"), .kind = RowKind::List,
                     .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
                     .column = QStringLiteral("gas_basis"), .stored = pick}),
                inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio, QStringLiteral("gas"),
                         QStringLiteral("0.00")),
-               row({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
+               described({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
                     .kind = RowKind::OptionGroup, .control = QStringLiteral("Option1"),
                     .items = {QStringLiteral("Automatic"), QStringLiteral("User Supplied")}, .opens = 0,
                     .column = QStringLiteral("z_option"), .stored = pick}),
                inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::ratio,
                         QStringLiteral("z"), QStringLiteral("0.000")),
-               row({.index = 4, .id = QStringLiteral("material"), .english = QStringLiteral("Material"), .kind = RowKind::List,
+               described({.index = 4, .id = QStringLiteral("material"), .english = QStringLiteral("Material"), .kind = RowKind::List,
                     .control = QStringLiteral("Combo2"), .items = {QStringLiteral("Steel"), QStringLiteral("PE")}, .opens = 0,
                     .column = QStringLiteral("material"), .stored = pick}),
                withDefaults(inputRow(5, QStringLiteral("E"), QStringLiteral("Modulus [psi]"), {}, quantity::modulusMpa,
@@ -227,17 +227,17 @@ CalculatorSpec followingPicksSpec()
     s.table = QStringLiteral("following_picks_fixture");
     const ColumnKind pick = ColumnKind::Integer;
     const QStringList classes{QStringLiteral("1"), QStringLiteral("2")};
-    s.boxes = {row({.index = 0, .id = QStringLiteral("mode"), .english = QStringLiteral("Size for"), .kind = RowKind::OptionGroup,
+    s.boxes = {described({.index = 0, .id = QStringLiteral("mode"), .english = QStringLiteral("Size for"), .kind = RowKind::OptionGroup,
                     .control = QStringLiteral("Option1"), .items = {QStringLiteral("Area"), QStringLiteral("Flow")}, .opens = 0,
                     .column = QStringLiteral("mode"), .stored = pick}),
                inputRow(1, QStringLiteral("given"), QStringLiteral("Flow [scfh]"), QStringLiteral("Flow [m3/h]"), quantity::plainNumber,
                         QStringLiteral("given"), QStringLiteral("0.0")),
                inputRow(2, QStringLiteral("found"), QStringLiteral("Area [in2]"), QStringLiteral("Area [mm2]"), quantity::plainNumber,
                         QStringLiteral("found"), QStringLiteral("0.0")),
-               row({.index = 3, .id = QStringLiteral("design"), .english = QStringLiteral("Design class"), .kind = RowKind::List,
+               described({.index = 3, .id = QStringLiteral("design"), .english = QStringLiteral("Design class"), .kind = RowKind::List,
                     .control = QStringLiteral("Combo1"), .items = classes, .opens = 0, .column = QStringLiteral("design_class"),
                     .stored = pick}),
-               row({.index = 4, .id = QStringLiteral("operating"), .english = QStringLiteral("Operating class"),
+               described({.index = 4, .id = QStringLiteral("operating"), .english = QStringLiteral("Operating class"),
                     .kind = RowKind::List, .control = QStringLiteral("Combo2"), .items = classes, .opens = 0,
                     .column = QStringLiteral("operating_class"), .stored = pick})};
     s.deriveOrdersFromRows();
@@ -262,7 +262,7 @@ CalculatorSpec shownRowsSpec(bool settings)
     BoxSpec percent = resultRow(7, QStringLiteral("percent"), QStringLiteral("Percent of limit"),
                                 QStringLiteral("Percent of the limit"), quantity::plainNumber, QStringLiteral("0.0"), {},
                                 QStringLiteral("percent"), QStringLiteral("0.0"));
-    BoxSpec verdict = row({.index = 8, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
+    BoxSpec verdict = described({.index = 8, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
                            .kind = RowKind::Label, .column = QStringLiteral("Status"), .stored = ColumnKind::Text,
                            .result = true});
     if (settings) {
@@ -273,7 +273,7 @@ CalculatorSpec shownRowsSpec(bool settings)
     }
     s.boxes = {inputRow(0, QStringLiteral("cover"), QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]"),
                         quantity::plainNumber, QStringLiteral("cover"), QStringLiteral("0.0")),
-               row({.index = 1, .id = QStringLiteral("bending"), .english = QStringLiteral("Bending stress included"),
+               described({.index = 1, .id = QStringLiteral("bending"), .english = QStringLiteral("Bending stress included"),
                     .kind = RowKind::OptionGroup, .control = QStringLiteral("Option%1"),
                     .items = {QStringLiteral("Yes"), QStringLiteral("No")}, .opens = 1, .column = QStringLiteral("bending"),
                     .stored = ColumnKind::Integer}),
@@ -281,9 +281,9 @@ CalculatorSpec shownRowsSpec(bool settings)
                                      quantity::plainNumber, QStringLiteral("span"), QStringLiteral("0.0")),
                             DefaultValue::number(0, QStringLiteral("0.0")), DefaultValue::number(0, QStringLiteral("0.0"))),
                // Both class lists under the design class's caption, kept by neither.
-               row({.index = 4, .id = QStringLiteral("design"), .english = QStringLiteral("Design class"), .kind = RowKind::List,
+               described({.index = 4, .id = QStringLiteral("design"), .english = QStringLiteral("Design class"), .kind = RowKind::List,
                     .control = QStringLiteral("Combo1"), .items = classes, .opens = 0}),
-               row({.index = 5, .id = QStringLiteral("operating"), .english = QStringLiteral("Design class"),
+               described({.index = 5, .id = QStringLiteral("operating"), .english = QStringLiteral("Design class"),
                     .kind = RowKind::List, .control = QStringLiteral("Combo2"), .items = classes, .opens = 0}),
                inputRow(6, QStringLiteral("limit"), QStringLiteral("Limit [psi]"), {}, quantity::plainNumber,
                         QStringLiteral("limit"), QStringLiteral("0")),
@@ -318,12 +318,12 @@ CalculatorSpec modelsSpec()
 {
     CalculatorSpec s = lengthTimesAreaSpec();
     s.formId = QStringLiteral("frmModelsFixture");
-    s.boxes = {row({.index = 0, .id = QStringLiteral("cover"), .english = QStringLiteral("Cover [ft]"),
+    s.boxes = {described({.index = 0, .id = QStringLiteral("cover"), .english = QStringLiteral("Cover [ft]"),
                     .metric = QStringLiteral("Cover [m]")}),
-               asResult(row({.index = 1, .id = QStringLiteral("depth"), .english = QStringLiteral("Depth [ft]"),
+               asResult(described({.index = 1, .id = QStringLiteral("depth"), .english = QStringLiteral("Depth [ft]"),
                              .metric = QStringLiteral("Depth [m]")}),
                         QStringLiteral("0.00")),
-               asResult(row({.index = 2, .id = QStringLiteral("radius"), .english = QStringLiteral("Radius [ft]"),
+               asResult(described({.index = 2, .id = QStringLiteral("radius"), .english = QStringLiteral("Radius [ft]"),
                              .metric = QStringLiteral("Radius [m]")}),
                         QStringLiteral("0.0"))};
     s.inputOrder = {0};
@@ -389,7 +389,7 @@ const CalculatorSpec &unitBeside()
         s.formId = QStringLiteral("frmUnitBesideFixture");
         s.boxes[0].englishCaption = s.boxes[0].metricCaption = QStringLiteral("Length");
         s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
-        BoxSpec unit = row({.index = 3, .id = QStringLiteral("feetPerUnit"), .english = QStringLiteral("Unit"),
+        BoxSpec unit = described({.index = 3, .id = QStringLiteral("feetPerUnit"), .english = QStringLiteral("Unit"),
                             .kind = RowKind::List, .control = QStringLiteral("cboLength"),
                             .items = {QStringLiteral("ft"), QStringLiteral("mi")}, .opens = 0,
                             .column = QStringLiteral("length_unit"), .stored = ColumnKind::Integer});

@@ -34,7 +34,7 @@ const CalculatorSpec &kept()
 // A row of a fixture's description as a line of a table: captions in each units system (one
 // for both where the Metric one is empty), the kind of row with its control and entries, the
 // entry a pick opens with, the column it is kept in, and the page and frame it stands in.
-struct Row {
+struct RowLine {
     int index = 0;
     QString id{};
     QString english{};
@@ -50,7 +50,7 @@ struct Row {
     QString frame{};
     bool result = false;
 };
-BoxSpec row(const Row &r);
+BoxSpec described(const RowLine &r);
 
 // Line pack of a short main as a stand-in formula: volume = length x area, in boxes 0 to 2.
 CalculatorSpec lengthTimesAreaSpec();

@@ -92,7 +92,7 @@ CalculatorSpec stationSpec()
                runPressure,
                inputRow(6, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
                resultRow(7, QStringLiteral("load"), QStringLiteral("Load"), {}, quantity::plainNumber, mask),
-               row({.index = 8, .id = QStringLiteral("velocityList"), .english = QStringLiteral("Velocities"),
+               described({.index = 8, .id = QStringLiteral("velocityList"), .english = QStringLiteral("Velocities"),
                     .kind = RowKind::List, .items = {QStringLiteral("100"), QStringLiteral("200")}})};
     for (BoxSpec &b : s.boxes)
         b.page = b.index >= 5 ? run : station;

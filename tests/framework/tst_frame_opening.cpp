@@ -66,7 +66,7 @@ CalculatorSpec captionsSpec()
     BoxSpec drop = resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop"), {}, quantity::plainNumber, QStringLiteral("#,##0.0"));
     drop.boldCaption = true;
     s.boxes = {length,
-               row({.index = 1, .id = QStringLiteral("unit"), .english = QStringLiteral("Unit"), .kind = RowKind::List,
+               described({.index = 1, .id = QStringLiteral("unit"), .english = QStringLiteral("Unit"), .kind = RowKind::List,
                     .items = {QStringLiteral("feet"), QStringLiteral("miles")}, .opens = 0, .column = QStringLiteral("unit"),
                     .stored = ColumnKind::Integer}),
                withDefaults(inputRow(2, QStringLiteral("steel"), QStringLiteral("Steel [micro ohm-cm]"), {}, quantity::resistivity),

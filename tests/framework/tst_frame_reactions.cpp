@@ -27,7 +27,7 @@ CalculatorSpec pageChangeSpec()
     s.formId = QStringLiteral("frmPageChangeFixture");
     s.resultsPage = -1; // every page open to a change at any time
     s.relockOnInputPage = false;
-    s.boxes << row({.index = 5, .english = QStringLiteral("Half length [ft]"), .metric = QStringLiteral("Half length [m]"),
+    s.boxes << described({.index = 5, .english = QStringLiteral("Half length [ft]"), .metric = QStringLiteral("Half length [m]"),
                     .page = QStringLiteral("Results")});
     s.reactions = {Reaction::pageChange({0}, [](const FormulaInputs &in, UnitSystem units) {
         const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.0");
@@ -73,12 +73,12 @@ CalculatorSpec unitsPairSpec()
     s.formId = QStringLiteral("frmUnitsPairFixture");
     s.table = QStringLiteral("units_pair_fixture");
     // The pair opens on the program's units system: English first, Metric second.
-    BoxSpec pair = withDefaults(row({.index = 3, .english = QStringLiteral("Select Units"), .kind = RowKind::OptionGroup,
+    BoxSpec pair = withDefaults(described({.index = 3, .english = QStringLiteral("Select Units"), .kind = RowKind::OptionGroup,
                                      .control = QStringLiteral("Option%1"),
                                      .items = {QStringLiteral("English"), QStringLiteral("Metric")}}),
                                 DefaultValue::number(0, {}), DefaultValue::number(1, {}));
     pair.chosenOptionTabs = true;
-    BoxSpec material = row({.index = 4, .english = QStringLiteral("Material"), .kind = RowKind::List,
+    BoxSpec material = described({.index = 4, .english = QStringLiteral("Material"), .kind = RowKind::List,
                             .control = QStringLiteral("Combo1"), .items = {QStringLiteral("Steel"), QStringLiteral("Plastic")},
                             .opens = 0, .column = QStringLiteral("material_index"), .stored = ColumnKind::Integer});
     material.takesTyping = true;
@@ -86,7 +86,7 @@ CalculatorSpec unitsPairSpec()
     material.besideRow = 1;
     material.besideKeepsCaption = true;
     s.boxes << pair << material
-            << row({.index = 5, .id = QStringLiteral("readIn"), .english = QStringLiteral("Read in"), .kind = RowKind::Label,
+            << described({.index = 5, .id = QStringLiteral("readIn"), .english = QStringLiteral("Read in"), .kind = RowKind::Label,
                     .result = true});
     s.unitsPickRow = 3;
     for (int pick : {0, 1}) {

@@ -63,7 +63,7 @@ CalculatorSpec tradedColumnsSpec()
     s.boxes[1].pickedRestoreMasks = {QStringLiteral("0.0"), QStringLiteral("0.000")};
     std::swap(s.boxes[2].pickedColumns.first(), s.boxes[2].pickedColumns.last());
     s.boxes[3].noPickStored = -1;
-    BoxSpec unit = row({.index = 5, .id = QStringLiteral("unit"), .english = QStringLiteral("Flow unit"), .kind = RowKind::List,
+    BoxSpec unit = described({.index = 5, .id = QStringLiteral("unit"), .english = QStringLiteral("Flow unit"), .kind = RowKind::List,
                         .control = QStringLiteral("cboUnits"), .items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")},
                         .opens = 0});
     unit.unitOfRow = 1;

@@ -604,7 +604,7 @@ CalculatorSpec placementSpec()
     s.formId = QStringLiteral("frmPlacementFixture");
     s.title = QStringLiteral("Placement fixture");
     s.table = QStringLiteral("placement_fixture");
-    BoxSpec basis = row({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Basis"), .kind = RowKind::List,
+    BoxSpec basis = described({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Basis"), .kind = RowKind::List,
                          .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
                          .column = QStringLiteral("basis"), .stored = ColumnKind::Integer});
     basis.besideRow = 1;
@@ -612,7 +612,7 @@ CalculatorSpec placementSpec()
     gas.reportCaption = QStringLiteral("%2");
     gas.reportPickRow = 0;
     gas.reportCaptionUnpicked = QStringLiteral("Gravity");
-    BoxSpec zOption = row({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
+    BoxSpec zOption = described({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
                            .kind = RowKind::OptionGroup, .control = QStringLiteral("Option1"),
                            .items = {QStringLiteral("Estimated"), QStringLiteral("Typed")}, .opens = 0,
                            .column = QStringLiteral("z_option"), .stored = ColumnKind::Integer});
@@ -654,9 +654,9 @@ CalculatorSpec inComponentFrameSpec(bool withPicker)
     s.formId = withPicker ? QStringLiteral("frmInPickerFixture") : QStringLiteral("frmNoPickerFixture");
     const QString picker = QStringLiteral("fraPicker");
     const QString named = QStringLiteral("Frame7");
-    s.boxes << row({.index = 3, .english = QStringLiteral("Density [lb/ft3]"), .metric = QStringLiteral("Density [kg/m3]"),
+    s.boxes << described({.index = 3, .english = QStringLiteral("Density [lb/ft3]"), .metric = QStringLiteral("Density [kg/m3]"),
                     .frame = picker})
-            << row({.index = 4, .english = QStringLiteral("Unit Weight [lb/ft3]"), .metric = QStringLiteral("Unit Weight [kN/m3]"),
+            << described({.index = 4, .english = QStringLiteral("Unit Weight [lb/ft3]"), .metric = QStringLiteral("Unit Weight [kN/m3]"),
                     .frame = named});
     s.frames = {FrameSpec{.name = picker, .place = FrameSpec::Place::OfComponent},
                 FrameSpec{.name = named, .place = FrameSpec::Place::WithinFrame, .within = picker, .captionRow = 4},
