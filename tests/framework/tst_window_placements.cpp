@@ -3,23 +3,35 @@
 // the buttons that close the window or bring a page forward. A window that places nothing
 // keeps the common arrangement.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
+#include "description/quantity.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
+#include "framework/window_component.h"
+#include "platform/messages.h"
+#include "tests/framework/calculator_fixtures.h"
 #include "tests/support/recorders.h"
+#include "tests/support/test_main.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
@@ -575,5 +587,268 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowPlacements)
+// ---- Rows placed by their own settings ----
+// Where the calculator frame puts a row beyond its frame's column: a list beside another
+// row's box, an option group across its frame, rows in a component's frame, a component
+// beside a row or below the inputs, and a box an option narrows.
+
+namespace {
+
+// A compressor's gas rows as a stand-in for rows placed beyond their frame's column: the gas
+// list (0) beside the gas box (1), which the report captions by the list's pick; the option
+// pair (2) across its frame; the typed factor (3) shown under "Typed" only, and printed only
+// then.
+CalculatorSpec placementSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmPlacementFixture");
+    s.title = QStringLiteral("Placement fixture");
+    s.table = QStringLiteral("placement_fixture");
+    BoxSpec basis = described({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Basis"), .kind = RowKind::List,
+                         .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
+                         .column = QStringLiteral("basis"), .stored = ColumnKind::Integer});
+    basis.besideRow = 1;
+    BoxSpec gas = inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio);
+    gas.reportCaption = QStringLiteral("%2");
+    gas.reportPickRow = 0;
+    gas.reportCaptionUnpicked = QStringLiteral("Gravity");
+    BoxSpec zOption = described({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
+                           .kind = RowKind::OptionGroup, .control = QStringLiteral("Option1"),
+                           .items = {QStringLiteral("Estimated"), QStringLiteral("Typed")}, .opens = 0,
+                           .column = QStringLiteral("z_option"), .stored = ColumnKind::Integer});
+    zOption.acrossFrame = true;
+    s.boxes = {basis, gas, zOption,
+               inputRow(3, QStringLiteral("z"), QStringLiteral("Compressibility factor"), {}, quantity::ratio)};
+    s.deriveOrdersFromRows();
+    s.reactions = {Reaction::showRows(2, {1}, {3})};
+    s.report.skipsRowsNotApplying = true;
+    return s;
+}
+
+const CalculatorSpec &placement() { return kept<placementSpec>(); }
+
+// A picker that builds a frame of its own ("fraPicker", a list in it) as a stand-in for the
+// steel pipe selector's frame.
+class FramedPicker : public WindowComponent {
+public:
+    FramedPicker()
+    {
+        frame_.setObjectName(QStringLiteral("fraPicker"));
+        auto *column = new QVBoxLayout(&frame_);
+        auto *list = new QComboBox(&frame_);
+        list->setObjectName(QStringLiteral("cboPicker"));
+        column->addWidget(list);
+    }
+    QWidget *widget() const override { return &frame_; }
+
+private:
+    mutable QGroupBox frame_;
+};
+
+// A density row and a unit weight in a frame of its own that names it, both standing in the
+// picker's frame below the picker's list, as a stand-in for a pipe frame holding the weights
+// of a coated pipe. Without the picker, the rows wait below the inputs.
+CalculatorSpec inComponentFrameSpec(bool withPicker)
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = withPicker ? QStringLiteral("frmInPickerFixture") : QStringLiteral("frmNoPickerFixture");
+    const QString picker = QStringLiteral("fraPicker");
+    const QString named = QStringLiteral("Frame7");
+    s.boxes << described({.index = 3, .english = QStringLiteral("Density [lb/ft3]"), .metric = QStringLiteral("Density [kg/m3]"),
+                    .frame = picker})
+            << described({.index = 4, .english = QStringLiteral("Unit Weight [lb/ft3]"), .metric = QStringLiteral("Unit Weight [kN/m3]"),
+                    .frame = named});
+    s.frames = {FrameSpec{.name = picker, .place = FrameSpec::Place::OfComponent},
+                FrameSpec{.name = named, .place = FrameSpec::Place::WithinFrame, .within = picker, .captionRow = 4},
+                FrameSpec{.name = QStringLiteral("Frame9"), .caption = QStringLiteral("Notes: "), .place = FrameSpec::Place::Side}};
+    if (withPicker) {
+        ComponentSpec framed;
+        framed.kind = QStringLiteral("framedPicker");
+        s.components = {framed};
+        ComponentMakers::instance().add(QStringLiteral("framedPicker"), [](CalculatorWindow &, const ComponentSpec &) {
+            return std::make_unique<FramedPicker>();
+        });
+    }
+    return s;
+}
+
+CalculatorSpec inPickerFrameSpec() { return inComponentFrameSpec(true); }
+
+CalculatorSpec noPickerFrameSpec() { return inComponentFrameSpec(false); }
+
+// The frame a control stands in: its nearest frame.
+QString frameOf(const QWidget *control)
+{
+    for (QWidget *p = control ? control->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto *frame = qobject_cast<QGroupBox *>(p))
+            return frame->objectName();
+    return {};
+}
+
+} // namespace
+
+class TestRowPlacements : public QObject {
+    Q_OBJECT
+private slots:
+    // A list beside another row's box in place of both captions, an option group across its
+    // frame; the report captions the gas box by the pick (its own words with none) and prints
+    // nothing for a row the option hides.
+    void rowsPlacedAndCaptionedByPicks()
+    {
+        Fixture f(QStringLiteral("English"), &placement());
+        CalculatorWindow *w = f.window.get();
+        QVERIFY(w->caption(0)->isHidden());
+        QVERIFY(w->caption(1)->isHidden());
+        auto *grid = qobject_cast<QGridLayout *>(w->box(1)->parentWidget()->layout());
+        QVERIFY(grid);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(w->box(1)), &row, &column, &rows, &columns);
+        int listRow = 0, listColumn = 0;
+        grid->getItemPosition(grid->indexOf(w->list(0)), &listRow, &listColumn, &rows, &columns);
+        QCOMPARE(listRow, row);
+        QCOMPARE(listColumn, 1);
+        QVERIFY(w->caption(2)->isHidden());
+        QWidget *group = w->option(2, 0)->parentWidget();
+        grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);
+        QCOMPARE(column, 0);
+        QCOMPARE(columns, 3);
+
+        QCOMPARE(w->reportCaption(1), QStringLiteral("Gravity"));
+        QVERIFY(userPick(w->list(0), QStringLiteral("Molecular Weight")));
+        QCOMPARE(w->reportCaption(1), QStringLiteral("Molecular Weight"));
+        w->list(0)->setCurrentIndex(-1);
+        QCOMPARE(w->reportCaption(1), QStringLiteral("Gravity"));
+
+        w->box(3)->setText(QStringLiteral("0.9"));
+        QCOMPARE(w->reportCaption(3), QString());
+        QCOMPARE(w->reportValue(3), QString());
+        w->option(2, 1)->click();
+        w->box(3)->setText(QStringLiteral("0.9"));
+        QCOMPARE(w->reportCaption(3), QStringLiteral("Compressibility factor"));
+        QCOMPARE(w->reportValue(3), QStringLiteral("0.9"));
+    }
+
+    // Rows that name a component's frame stand in it below its own controls, a frame within
+    // it below them; a frame captioned by its row carries that row's caption in the units
+    // system shown, the row's own caption out of sight, while a frame of its own caption
+    // keeps it. Without the component the rows are still there, below the inputs.
+    void rowsInAComponentsFrame_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << "English" << "Unit Weight [lb/ft3]";
+        QTest::newRow("Metric") << "Metric" << "Unit Weight [kN/m3]";
+    }
+    void rowsInAComponentsFrame()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, caption);
+        Fixture f(units, &kept<inPickerFrameSpec>());
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCOMPARE(w->findChildren<QGroupBox *>(QStringLiteral("fraPicker")).size(), 1);
+        auto *picker = w->findChild<QGroupBox *>(QStringLiteral("fraPicker"));
+        auto *named = w->findChild<QGroupBox *>(QStringLiteral("Frame7"));
+        QVERIFY(named);
+        QCOMPARE(w->box(3)->parentWidget(), picker);
+        QCOMPARE(w->caption(3)->parentWidget(), picker);
+        QCOMPARE(named->parentWidget(), picker);
+        QCOMPARE(frameOf(w->box(4)), QStringLiteral("Frame7"));
+        QCOMPARE(frameOf(w->box(0)), QStringLiteral("Frame1"));
+        QVERIFY(w->box(3)->isVisible());
+        QVERIFY(w->caption(3)->isVisible());
+        QVERIFY(w->box(4)->isVisible());
+        QVERIFY(!w->caption(4)->isVisible());
+        QCOMPARE(named->title(), caption);
+        QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("Frame9"))->title(), QStringLiteral("Notes: "));
+        // Below the picker's own list.
+        QVERIFY(w->findChild<QComboBox *>(QStringLiteral("cboPicker"))->y() < w->box(3)->y());
+        QVERIFY(w->box(3)->y() < named->y());
+
+        Fixture without(units, &kept<noPickerFrameSpec>());
+        CalculatorWindow *bare = without.window.get();
+        bare->show();
+        QCOMPARE(frameOf(bare->box(3)), QStringLiteral("fraPicker"));
+        QCOMPARE(frameOf(bare->box(4)), QStringLiteral("Frame7"));
+        QVERIFY(bare->box(3)->isVisible());
+        QVERIFY(bare->box(4)->isVisible());
+    }
+
+    // A component below the inputs frame; header boxes and notes that keep their text
+    // unselected on entry while a value box selects its own.
+    void belowTheInputsAndHeaderUnselected()
+    {
+        Fixture f(QStringLiteral("English"), &unitBeside());
+        CalculatorWindow *w = f.window.get();
+        w->layout()->activate();
+        auto *frame = w->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        auto *list = w->findChild<QComboBox *>(QStringLiteral("cboRating"));
+        QVERIFY(frame && list && !frame->isAncestorOf(list));
+        QVERIFY(list->geometry().top() > frame->geometry().bottom());
+        const auto selectsOnEntry = [](QLineEdit *e) {
+            e->setText(QStringLiteral("Main 4"));
+            e->deselect();
+            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(e, &focus);
+            QCoreApplication::processEvents();
+            return e->hasSelectedText();
+        };
+        QVERIFY(!selectsOnEntry(w->headerBox(0)));
+        QVERIFY(selectsOnEntry(w->box(0)));
+    }
+
+    // ---- Beside a row, its caption kept ----
+    // A component beside a row's box stands between its caption and the box; it takes the
+    // caption's place unless the description keeps the caption.
+    void componentBesideARow_data()
+    {
+        QTest::addColumn<bool>("keepsCaption");
+        QTest::newRow("in place of the caption") << false;
+        QTest::newRow("caption kept") << true;
+    }
+    void componentBesideARow()
+    {
+        QFETCH(bool, keepsCaption);
+        static CalculatorSpec spec;
+        spec = withComponent();
+        spec.formId = QStringLiteral("frmBesideFixture");
+        spec.components[0].besideRow = 1;
+        spec.components[0].keepsCaption = keepsCaption;
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        auto *list = w->findChild<QComboBox *>(QStringLiteral("cboRating"));
+        QVERIFY(list);
+        QCOMPARE(list->parentWidget(), w->box(1)->parentWidget());
+        QCOMPARE(w->caption(1)->isHidden(), !keepsCaption);
+        QVERIFY(userPick(list, QStringLiteral("300")));
+        QCOMPARE(w->box(1)->text(), QStringLiteral("300"));
+    }
+
+    // A box a component's option narrows: as wide as the others until that option is chosen,
+    // then 120 twips narrower at the right of its column, and so while the window is open.
+    void aBoxNarrowedByAnOption()
+    {
+        Fixture f(QStringLiteral("English"), &kept<reportAndOpeningSpec>());
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCoreApplication::processEvents();
+        const auto rect = [w](int i) { return QRect(w->box(i)->mapTo(w, QPoint(0, 0)), w->box(i)->size()); };
+        QCOMPARE(rect(0).width(), rect(8).width());
+        w->option(1, 1)->click();
+        QCoreApplication::processEvents();
+        const int narrower = qRound(120 * w->box(0)->logicalDpiX() / 1440.0);
+        QCOMPARE(rect(0).width(), rect(8).width() - narrower);
+        QVERIFY(rect(0).left() > rect(8).left());
+        w->option(1, 0)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(rect(0).width(), rect(8).width() - narrower);
+        // A box no option narrows keeps its width.
+        Fixture plain(QStringLiteral("English"), &paged());
+        plain.window->option(1, 1)->click();
+        QCOMPARE(plain.window->box(0)->width(), w->box(8)->width());
+    }
+};
+
+PLEXOR_TEST(TestWindowPlacements)
+PLEXOR_TEST(TestRowPlacements)
 #include "tst_window_placements.moc"

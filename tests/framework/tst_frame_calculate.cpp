@@ -1,0 +1,520 @@
+// What Calculate does with a described window: the formula read by id, the results written
+// and emptied, faults and their message, the results page locked until a success, further
+// calculations of their own, and every path of an edit that takes the results away.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <limits>
+#include <utility>
+
+#include "description/quantity.h"
+#include "framework/calculator_window.h"
+#include "framework/program_state.h"
+#include "math/checked.h"
+#include "platform/messages.h"
+#include "tests/framework/calculator_fixtures.h"
+#include "tests/support/recorders.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+// A station line as a stand-in for a window of several calculations: Calculate gives the
+// volume = length x area (boxes 0, 1 -> 2); "Size" the flow = area x velocity (1, 3 -> 4);
+// "Area" writes the area = 2 x width (5 -> 1), an input of both others.
+CalculatorSpec calculationsSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmCalculationsFixture");
+    s.title = QStringLiteral("Calculations fixture");
+    s.table = QStringLiteral("calculations_fixture");
+    const QString mask = QStringLiteral("0.0");
+    s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), {}, quantity::lengthM),
+               inputRow(1, QStringLiteral("area"), QStringLiteral("Area [ft2]"), {}, quantity::ratio),
+               resultRow(2, QStringLiteral("volume"), QStringLiteral("Volume [ft3]"), {}, quantity::plainNumber, mask),
+               inputRow(3, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
+               resultRow(4, QStringLiteral("flow"), QStringLiteral("Flow [ft3/s]"), {}, quantity::plainNumber, mask),
+               inputRow(5, QStringLiteral("width"), QStringLiteral("Width [ft]"), {}, quantity::lengthM)};
+    s.inputOrder = {0, 1};
+    s.resultBoxes = {2};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+    };
+    s.calculations = {
+        {QStringLiteral("Command4"), QStringLiteral("Size"), {}, {1, 3}, {4},
+         [](const FormulaInputs &in, UnitSystem) {
+             return FormulaResults().set(QStringLiteral("flow"), in["area"] * in["velocity"]);
+         }},
+        {QStringLiteral("Command5"), QStringLiteral("Area"), {}, {5}, {1},
+         [](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("area"), 2 * in["width"]); }}};
+    return s;
+}
+
+const CalculatorSpec &calculations() { return kept<calculationsSpec>(); }
+
+// A reducing station as a stand-in for a window whose results follow only the rows they
+// read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
+// a factor (4) no calculation reads; on the run page "Size" gives pressure x velocity / 100
+// (5, 6 -> 7), the run's pressure a copy of the inlet; a velocity list (8) writes the velocity.
+CalculatorSpec stationSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmStationFixture");
+    s.title = QStringLiteral("Station fixture");
+    s.table = QStringLiteral("station_fixture");
+    const QString station = QStringLiteral("Station");
+    const QString run = QStringLiteral("Run");
+    s.pages = {station, run};
+    const QString mask = QStringLiteral("0.0");
+    BoxSpec outlet = inputRow(1, QStringLiteral("outlet"), QStringLiteral("Outlet [psig]"), {}, quantity::gaugePressureKpa);
+    outlet.range.low = std::numeric_limits<double>::lowest();
+    outlet.range.highRow = 0;
+    outlet.range.englishMessage = QStringLiteral("Outlet above inlet");
+    outlet.range.beeps = false;
+    outlet.range.emptiesBox = true;
+    BoxSpec runPressure = inputRow(5, QStringLiteral("runPressure"), QStringLiteral("Run pressure [psig]"), {},
+                                   quantity::gaugePressureKpa);
+    runPressure.missing = {0, QStringLiteral("Inlet pressure is missing"), QStringLiteral("Station")};
+    s.boxes = {inputRow(0, QStringLiteral("inlet"), QStringLiteral("Inlet [psig]"), {}, quantity::gaugePressureKpa),
+               outlet,
+               inputRow(2, QStringLiteral("flow"), QStringLiteral("Flow [MCFH]"), {}, quantity::standardFlowM3),
+               resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop [psi]"), {}, quantity::plainNumber, mask),
+               inputRow(4, QStringLiteral("factor"), QStringLiteral("Design factor"), {}, quantity::ratio),
+               runPressure,
+               inputRow(6, QStringLiteral("velocity"), QStringLiteral("Velocity [ft/s]"), {}, quantity::velocityMs),
+               resultRow(7, QStringLiteral("load"), QStringLiteral("Load"), {}, quantity::plainNumber, mask),
+               described({.index = 8, .id = QStringLiteral("velocityList"), .english = QStringLiteral("Velocities"),
+                    .kind = RowKind::List, .items = {QStringLiteral("100"), QStringLiteral("200")}})};
+    for (BoxSpec &b : s.boxes)
+        b.page = b.index >= 5 ? run : station;
+    s.inputOrder = {0, 1, 2};
+    s.resultBoxes = {3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("drop"), in["inlet"] - in["outlet"]);
+    };
+    s.calculations = {{QStringLiteral("Command4"), QStringLiteral("Size"), run, {5, 6}, {7},
+                       [](const FormulaInputs &in, UnitSystem) {
+                           return FormulaResults().set(QStringLiteral("load"), in["runPressure"] * in["velocity"] / 100);
+                       }}};
+    s.reactions = {Reaction::fillRows(8, {6}, {{QStringLiteral("100")}, {QStringLiteral("200")}})};
+    s.resultsFollowReadRowsOnly = true;
+    return s;
+}
+
+const CalculatorSpec &station() { return kept<stationSpec>(); }
+
+} // namespace
+
+class TestFrameCalculate : public QObject {
+    Q_OBJECT
+private slots:
+    // After the out-of-range message the window hears the kind of fault; a calculation
+    // without a fault reports none.
+    void faultShownAfterTheMessage()
+    {
+        ProgramState program(QDir::tempPath());
+        program.UnitsSystem = QStringLiteral("English");
+        MessageRecorder messages;
+        platform::MessageSink *previous = platform::setMessageSink(&messages);
+        FaultWindow w(fixtureSpec(), program);
+        w.open();
+        w.box(0)->setText(QStringLiteral("10"));
+        w.box(1)->setText(QStringLiteral("2"));
+        w.calculateButton()->click();
+        QCOMPARE(w.box(2)->text(), QStringLiteral("5.0"));
+        QVERIFY(w.shown.isEmpty());
+        w.box(1)->setText(QStringLiteral("0"));
+        w.calculateButton()->click();
+        QCOMPARE(w.shown, QList<checked::FaultKind>{checked::FaultKind::DivisionByZero});
+        QCOMPARE(messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(w.box(2)->text(), QString());
+        platform::setMessageSink(previous);
+    }
+
+    // A described window needs no class of its own: the formula reads the rows by id,
+    // picks included, and the result takes the mask of the units system.
+    void describedWindowComputesById_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("volume");
+        // 100 x (0 + 1) x (2 + 1) x 10 = 3,000 ft3; Metric 30 x 3 x 10 = 900 m3.
+        QTest::newRow("English defaults") << "English" << "3,000.0";
+        QTest::newRow("Metric defaults") << "Metric" << "900.00";
+    }
+    void describedWindowComputesById()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, volume);
+        Fixture f(units, &paged());
+        QVERIFY(f.window->option(1, 0)->isChecked());
+        QCOMPARE(f.window->list(2)->currentText(), QStringLiteral("3"));
+        QVERIFY(f.window->checkBox(3)->isChecked());
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(4)->text(), volume);
+        // PE, class 1, not buried: 100 x 2 x 1 x 1 = 200 (English).
+        f.window->option(1, 1)->click();
+        f.window->list(2)->setCurrentIndex(0);
+        f.window->checkBox(3)->click();
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(4)->text(), units == QLatin1String("Metric") ? QStringLiteral("60.00") : QStringLiteral("200.0"));
+    }
+
+    void resultsPageLockedUntilACalculationSucceeds()
+    {
+        Fixture f(QStringLiteral("English"), &paged());
+        QTabWidget *pages = f.window->pages();
+        QVERIFY(pages);
+        QCOMPARE(pages->tabText(0), QStringLiteral("Input Data"));
+        QVERIFY(f.window->resultsPageLocked());
+        f.window->calculateButton()->click();
+        QVERIFY(!f.window->resultsPageLocked());
+        pages->setCurrentIndex(1);
+        QVERIFY(!f.window->resultsPageLocked());
+        pages->setCurrentIndex(0); // back to an input page: locked again
+        QVERIFY(f.window->resultsPageLocked());
+        f.window->calculateButton()->click();
+        f.window->box(0)->setText(QStringLiteral("0"));
+        f.window->calculateButton()->click(); // a fault
+        QVERIFY(f.window->resultsPageLocked());
+        QCOMPARE(f.window->box(4)->text(), QString());
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+    }
+
+    // A window that asks for neither: Calculate leaves the page in front where it is and
+    // takes the date box as it stands.
+    void noDateCheckNorPageAfterCalculationUnlessAsked()
+    {
+        Fixture f(QStringLiteral("English"), &paged());
+        f.window->headerBox(2)->setText(QStringLiteral("not a date"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 0);
+        QCOMPARE(f.window->headerBox(2)->text(), QStringLiteral("not a date"));
+        QCOMPARE(f.window->pages()->currentIndex(), 0);
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("3,000.0"));
+    }
+
+    // A bad box on another page: that page comes to the front with the box emptied.
+    void badInputRevealsItsPage()
+    {
+        Fixture f(QStringLiteral("English"), &paged());
+        f.window->pages()->setCurrentIndex(1);
+        f.window->box(0)->setText(QStringLiteral("ten"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->pages()->currentIndex(), 0);
+        QCOMPARE(f.window->box(0)->text(), QString());
+        QCOMPARE(f.messages.beeps, 1);
+    }
+
+    // A formula naming a row its description lacks is told, naming the window and the row.
+    void aFormulaNamingAnUnknownRow()
+    {
+        static CalculatorSpec spec = [] {
+            CalculatorSpec s = lengthTimesAreaSpec();
+            s.boxes[1].id.clear(); // the description lacks the area and the volume
+            s.boxes[2].id.clear();
+            s.formula = [](const FormulaInputs &in, UnitSystem) {
+                return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+            };
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), &spec);
+        f.window->box(1)->setText(QStringLiteral("2"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.messages.size(), 1);
+        QVERIFY(f.messages.lastText().startsWith(QStringLiteral("Frame fixture")));
+        QVERIFY(f.messages.lastText().contains(QStringLiteral("\"area\"")));
+        QCOMPARE(f.window->box(2)->text(), QString());
+    }
+
+    // Each calculation writes its own results; a fault of one empties its results only.
+    void aSecondCalculationFaultsAlone()
+    {
+        Fixture f(QStringLiteral("English"), &calculations());
+        auto *size = f.window->findChild<QPushButton *>(QStringLiteral("Command4"));
+        QVERIFY(size);
+        QCOMPARE(size->text(), QStringLiteral("Size"));
+        for (auto [box, text] : {std::pair{0, "100"}, {1, "2"}, {3, "5"}})
+            f.window->box(box)->setText(QLatin1String(text));
+        f.window->calculateButton()->click();
+        size->click();
+        // 100 x 2 = 200 ft3; 2 x 5 = 10 ft3/s.
+        QCOMPARE(f.window->box(2)->text(), QStringLiteral("200.0"));
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("10.0"));
+        f.window->box(3)->setText(QStringLiteral("-5")); // a velocity below zero
+        size->click();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(f.window->box(4)->text(), QString());
+        QCOMPARE(f.window->box(2)->text(), QStringLiteral("200.0"));
+    }
+
+    // Typing into a box empties the results of the calculations that read it and no others;
+    // a calculation writing into another's input is an edit of that other one.
+    void editsEmptyTheResultsOfTheirCalculations_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("volumeKept");
+        QTest::addColumn<bool>("flowKept");
+        QTest::newRow("length, read by Calculate") << 0 << false << true;
+        QTest::newRow("area, read by both") << 1 << false << false;
+        QTest::newRow("velocity, read by Size") << 3 << true << false;
+        QTest::newRow("Area writes the area") << -1 << false << false;
+    }
+    void editsEmptyTheResultsOfTheirCalculations()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, volumeKept);
+        QFETCH(bool, flowKept);
+        Fixture f(QStringLiteral("English"), &calculations());
+        // The width first: it is the input of "Area", whose result is the area.
+        for (auto [b, text] : {std::pair{5, "1.5"}, {0, "100"}, {1, "2"}, {3, "5"}})
+            f.window->box(b)->setText(QLatin1String(text));
+        f.window->calculateButton()->click();
+        f.window->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QVERIFY(!f.window->box(2)->text().isEmpty());
+        QVERIFY(!f.window->box(4)->text().isEmpty());
+        if (box >= 0) {
+            QTest::keyClicks(f.window->box(box), QStringLiteral("1"));
+        } else {
+            f.window->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+            QCOMPARE(f.window->box(1)->text(), QStringLiteral("3")); // 2 x 1.5, an input row has no mask
+        }
+        QCOMPARE(!f.window->box(2)->text().isEmpty(), volumeKept);
+        QCOMPARE(!f.window->box(4)->text().isEmpty(), flowKept);
+    }
+
+    // A formula's message with the results it found: shown through their rows beside the
+    // message; a result it carries that cannot be shown is a numeric fault like any other.
+    // A plain result stays a success with no message.
+    void formulaMessageWithResults_data()
+    {
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both found") << "2" << QStringList{"4.00", "6.0"} << "";
+        QTest::newRow("no radius") << "9" << QStringList{"18.00", "No Solution"} << "No radius for this cover.";
+        QTest::newRow("depth not showable") << "8" << QStringList{"", ""} << "Input value(s) out of range !";
+    }
+    void formulaMessageWithResults()
+    {
+        QFETCH(QString, cover);
+        QFETCH(QStringList, results);
+        QFETCH(QString, message);
+        Fixture f(QStringLiteral("English"), &kept<modelsSpec>());
+        CalculatorWindow *w = f.window.get();
+        w->box(0)->setText(cover);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 1, 2), results);
+        QCOMPARE(f.messages.lastText(), message);
+    }
+
+    // An order of two inputs (the outlet not above the inlet) is asked for again before a
+    // later box is read: its message, no beep, the box emptied and focused; equal passes.
+    void anOrderOfTwoInputsAsksAgainWithoutABeep_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("after");
+        // 100 - 100 = 0 psi; 100 - 40 = 60 psi.
+        QTest::newRow("outlet above inlet, junk flow not read") << QStringList{"50", "60", "junk"}
+                                                                << QStringList{"50", "", "junk", ""};
+        QTest::newRow("outlet equal to inlet") << QStringList{"100", "100", "5"} << QStringList{"100", "100", "5", "0.0"};
+        QTest::newRow("outlet below inlet") << QStringList{"100", "40", "5"} << QStringList{"100", "40", "5", "60.0"};
+    }
+    void anOrderOfTwoInputsAsksAgainWithoutABeep()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, after);
+        Fixture f(QStringLiteral("English"), &station());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QStringList shown;
+        for (int i = 0; i <= 3; ++i)
+            shown << f.window->box(i)->text();
+        QCOMPARE(shown, after);
+        QCOMPARE(f.messages.beeps, 0);
+        if (!after[3].isEmpty()) {
+            QCOMPARE(f.messages.messages.size(), 0);
+            return;
+        }
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, QStringLiteral("Outlet above inlet"));
+        QCOMPARE(f.messages.messages[0].icon, platform::Icon::Exclamation);
+        QCOMPARE(QApplication::focusWidget(), f.window->box(1));
+    }
+
+    // A copy with no number is asked for where its value is typed: a beep, the critical
+    // message under its title, the source's page in front, the source emptied and focused;
+    // no later box of the calculation is read.
+    void aMissingCopyIsAskedForAtItsSource()
+    {
+        Fixture f(QStringLiteral("English"), &station());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        w->box(0)->setText(QStringLiteral("100"));
+        w->pages()->setCurrentIndex(1);
+        auto *size = w->findChild<QPushButton *>(QStringLiteral("Command4"));
+        size->click();
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, QStringLiteral("Inlet pressure is missing"));
+        QCOMPARE(f.messages.messages[0].icon, platform::Icon::Critical);
+        QCOMPARE(f.messages.messages[0].title, QStringLiteral("Station"));
+        QCOMPARE(w->pages()->currentIndex(), 0);
+        QCOMPARE(w->box(0)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(0));
+        // With the copy filled, its calculation runs: 100 x 200 / 100 = 200.
+        w->box(5)->setText(QStringLiteral("100"));
+        w->box(6)->setText(QStringLiteral("200"));
+        size->click();
+        QCOMPARE(w->box(7)->text(), QStringLiteral("200.0"));
+        QCOMPARE(f.messages.messages.size(), 1);
+    }
+
+    // A further calculation reads its rows in working units, as the first does: Metric
+    // 100 kPa is 100 / 6.894757 = 14.504 psig, 30.48 m/s is 100 ft/s; 14.504 x 100 / 100 = 14.5.
+    void aFurtherCalculationReadsWorkingUnits()
+    {
+        Fixture f(QStringLiteral("Metric"), &station());
+        CalculatorWindow *w = f.window.get();
+        w->box(5)->setText(QStringLiteral("100"));
+        w->box(6)->setText(QStringLiteral("30.48"));
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->box(7)->text(), QStringLiteral("14.5"));
+        QCOMPARE(f.messages.messages.size(), 0);
+    }
+
+    // Results follow only the rows their calculation reads: a row none reads empties none,
+    // and a list that changes a row's text is an edit of that row.
+    void resultsFollowReadRowsOnly()
+    {
+        Fixture f(QStringLiteral("English"), &station());
+        CalculatorWindow *w = f.window.get();
+        for (auto [b, text] : {std::pair{0, "100"}, {1, "40"}, {2, "5"}, {4, "0.5"}, {5, "100"}, {6, "300"}})
+            w->box(b)->setText(QLatin1String(text));
+        w->calculateButton()->click();
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("60.0"));
+        QCOMPARE(w->box(7)->text(), QStringLiteral("300.0"));
+        QTest::keyClicks(w->box(4), QStringLiteral("5"));
+        QCOMPARE(w->box(3)->text(), QStringLiteral("60.0"));
+        QCOMPARE(w->box(7)->text(), QStringLiteral("300.0"));
+        QVERIFY(userPick(w->list(8), QStringLiteral("200")));
+        QCOMPARE(w->box(6)->text(), QStringLiteral("200"));
+        QCOMPARE(w->box(7)->text(), QString());
+        QCOMPARE(w->box(3)->text(), QStringLiteral("60.0"));
+        // A pick that leaves the row as it reads changes nothing: 100 x 200 / 100 = 200.
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QVERIFY(userPick(w->list(8), QStringLiteral("200")));
+        QCOMPARE(w->box(7)->text(), QStringLiteral("200.0"));
+        QTest::keyClicks(w->box(2), QStringLiteral("0"));
+        QCOMPARE(w->box(3)->text(), QString());
+    }
+
+    void readingAnInputThatWasNotReadIsAnError()
+    {
+        FormulaInputs in;
+        in.set(0, QStringLiteral("length"), 12);
+        QCOMPARE(in[QStringLiteral("length")], 12.0);
+        QVERIFY_THROWS_EXCEPTION(UnreadInput, in[QStringLiteral("lenght")]);
+    }
+
+    // An edit is an edit whatever its path: keys, paste, or a screen reader, voice control
+    // or automation writing through the box's accessibility interface. Each empties the
+    // result beside it, so a calculation that then stops at a bad box leaves no earlier
+    // result standing. Volume = length x area, area 2.5.
+    void everyInputPathIsAnEdit_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("typed") << "typed" << "1000" << "2,500.0";
+        QTest::newRow("pasted") << "pasted" << "60" << "150.0";
+        QTest::newRow("accessible value") << "value" << "40" << "100.0";
+        QTest::newRow("accessible text inserted") << "inserted" << "1000" << "2,500.0";
+        QTest::newRow("accessible text deleted") << "deleted" << "10" << "25.0";
+        QTest::newRow("accessible text replaced by words") << "replaced" << "twelve hundred" << "";
+    }
+    void everyInputPathIsAnEdit()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, length);
+        QFETCH(QString, volume);
+        Fixture f;
+        QLineEdit *box = f.window->box(0);
+        QCOMPARE(box->text(), QStringLiteral("100.0"));
+        box->setText(QStringLiteral("100"));
+        f.window->box(1)->setText(QStringLiteral("2.5"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), QStringLiteral("250.0"));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a && a->editableTextInterface());
+        if (path == QLatin1String("typed")) {
+            box->setCursorPosition(3);
+            QTest::keyClicks(box, QStringLiteral("0"));
+        } else if (path == QLatin1String("pasted")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("60"));
+            box->selectAll();
+            box->paste();
+        } else if (path == QLatin1String("value")) {
+            a->setText(QAccessible::Value, QStringLiteral("40"));
+        } else if (path == QLatin1String("inserted")) {
+            a->editableTextInterface()->insertText(3, QStringLiteral("0"));
+        } else if (path == QLatin1String("deleted")) {
+            a->editableTextInterface()->deleteText(2, 3);
+        } else {
+            a->editableTextInterface()->replaceText(0, 3, QStringLiteral("twelve hundred"));
+        }
+        QCOMPARE(box->text(), length);
+        QCOMPARE(f.window->box(2)->text(), QString());
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), volume);
+        QCOMPARE(f.messages.beeps, volume.isEmpty() ? 1 : 0);
+    }
+
+    // An option or a check box toggled through its accessibility action, or a list entry
+    // chosen in code, is the user's pick: the results go. Volume = length x (option + 1) x
+    // (class + 1) x (10 when buried, else 1); opening: 100 x 1 x 3 x 10 = 3,000.
+    void picksThroughAccessibilityAreEdits_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("check box toggled") << "Check1" << "300.0";   // 100 x 1 x 3 x 1
+        QTest::newRow("option toggled") << "Option1(1)" << "6,000.0"; // 100 x 2 x 3 x 10
+        QTest::newRow("list entry chosen") << "Combo1" << "1,000.0";  // 100 x 1 x 1 x 10
+    }
+    void picksThroughAccessibilityAreEdits()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, volume);
+        Fixture f(QStringLiteral("English"), &paged());
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("3,000.0"));
+        if (auto *list = f.window->findChild<QComboBox *>(control)) {
+            list->setCurrentIndex(0);
+        } else {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f.window->findChild<QWidget *>(control));
+            QVERIFY(a && a->actionInterface());
+            QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QCOMPARE(f.window->box(4)->text(), QString());
+        QVERIFY(f.window->resultsPageLocked());
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(4)->text(), volume);
+    }
+};
+
+QTEST_MAIN(TestFrameCalculate)
+#include "tst_frame_calculate.moc"

@@ -1,0 +1,343 @@
+// The checks Calculate runs on what was typed beyond each row's quantity: a method's own
+// ranges with their messages, checks across rows before a later row is read or after the
+// last, a value held to its limit, the orders a description leaves unsaid, and a method of
+// one units system.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "description/quantity.h"
+#include "framework/calculator_window.h"
+#include "math/checked.h"
+#include "platform/messages.h"
+#include "tests/framework/calculator_fixtures.h"
+
+namespace {
+
+// A method's own range: its message in each units system (the English one for both where no
+// Metric one is given), each bound a number or, where a row is given, that row's value plus it.
+RangeCheck rangeOf(double low, double high, const QString &english, const QString &metric = {}, int boundsRow = -1)
+{
+    RangeCheck r;
+    r.low = low;
+    r.high = high;
+    r.lowRow = r.highRow = boundsRow;
+    r.englishMessage = english;
+    r.metricMessage = metric;
+    return r;
+}
+
+// A check across rows run before row `before` is read.
+InputCheck checkBefore(int before, std::function<void(const FormulaInputs &, UnitSystem)> check)
+{
+    InputCheck c;
+    c.before = before;
+    c.check = std::move(check);
+    return c;
+}
+
+// A bored crossing as a stand-in for a method's own ranges: the diameter from 2 to 42 in,
+// the bore from D to D + 6 in, the depth without a range; the clearance is bore - D.
+CalculatorSpec rangesSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmRangesFixture");
+    s.title = QStringLiteral("Ranges fixture");
+    s.table = QStringLiteral("ranges_fixture");
+    BoxSpec diameter = inputRow(0, QStringLiteral("D"), QStringLiteral("Diameter [in]"), QStringLiteral("Diameter [mm]"),
+                                quantity::diameterMm);
+    diameter.range = rangeOf(2, 42, QStringLiteral("Diameter should be between 2 - 42 [in].  "),
+                             QStringLiteral("Diameter should be between 50.8 - 1066.8 [mm].  "));
+    BoxSpec bore = inputRow(1, QStringLiteral("bore"), QStringLiteral("Bore [in]"), QStringLiteral("Bore [mm]"),
+                            quantity::diameterMm);
+    bore.range = rangeOf(0, 6, QStringLiteral("Bore should be between D and D + 6 [in] .  "),
+                         QStringLiteral("Bore should be between D and D + 152 [mm] .  "), 0);
+    s.boxes = {diameter, bore,
+               inputRow(2, QStringLiteral("depth"), QStringLiteral("Depth [ft]"), QStringLiteral("Depth [m]"), quantity::depthM),
+               resultRow(3, QStringLiteral("clearance"), QStringLiteral("Clearance [in]"), QStringLiteral("Clearance [mm]"),
+                         quantity::diameterMm, QStringLiteral("0.00"))};
+    s.deriveOrdersFromRows();
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("clearance"), in["bore"] - in["D"]);
+    };
+    return s;
+}
+
+const CalculatorSpec &ranges() { return kept<rangesSpec>(); }
+
+// A cased crossing as a stand-in for checks across rows, on two pages: the diameter and
+// wall (Pipe), the depth and an impact factor from 1 to 2.5 under its own title (Site);
+// the wall over the diameter must not pass 0.1, judged before the depth is read; the depth
+// over the factor must stay below 10, judged after the last row (a numeric fault). The
+// ratio is wall / D.
+CalculatorSpec crossChecksSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmCrossChecksFixture");
+    s.title = QStringLiteral("Cross checks fixture");
+    s.table = QStringLiteral("cross_checks_fixture");
+    const QString pipe = QStringLiteral("Pipe");
+    const QString site = QStringLiteral("Site");
+    s.pages = {pipe, site};
+    BoxSpec factor = inputRow(3, QStringLiteral("factor"), QStringLiteral("Impact factor"), {}, quantity::ratio);
+    factor.range = rangeOf(1, 2.5, QStringLiteral("Invalid impact factor"));
+    factor.range.title = QStringLiteral("Casing");
+    factor.range.emptiesBox = true;
+    factor.range.refusesNonNumber = true;
+    s.boxes = {inputRow(0, QStringLiteral("D"), QStringLiteral("Diameter [in]"), {}, quantity::diameterMm),
+               inputRow(1, QStringLiteral("wall"), QStringLiteral("Wall [in]"), {}, quantity::wallMm),
+               inputRow(2, QStringLiteral("depth"), QStringLiteral("Depth [ft]"), {}, quantity::depthM), factor,
+               resultRow(4, QStringLiteral("ratio"), QStringLiteral("tw/D"), {}, quantity::plainNumber, QStringLiteral("0.000"))};
+    for (BoxSpec &b : s.boxes)
+        b.page = b.index <= 1 ? pipe : site;
+    s.deriveOrdersFromRows();
+    s.inputChecks = {checkBefore(2,
+                                 [](const FormulaInputs &in, UnitSystem) {
+                                     if (in["wall"] / in["D"] > 0.1) {
+                                         CalculatorMessage m;
+                                         m.text = QStringLiteral("Wall too thick");
+                                         m.icon = platform::Icon::Critical;
+                                         m.title = QStringLiteral("Casing");
+                                         m.beep = true;
+                                         m.page = 0;
+                                         throw m;
+                                     }
+                                 }),
+                     // Row 4 is a result, never asked for: the check runs after the last row.
+                     checkBefore(4, [](const FormulaInputs &in, UnitSystem) {
+                         if (!(in["depth"] / in["factor"] < 10))
+                             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+                     })};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("ratio"), in["wall"] / in["D"]);
+    };
+    return s;
+}
+
+const CalculatorSpec &crossChecks() { return kept<crossChecksSpec>(); }
+
+// A length the method holds to 50 ft rather than refusing it, as a stand-in for a check that
+// writes: read past 50, the length box is rewritten "50" before the area is read, and the
+// volume is computed with 50.
+CalculatorSpec heldLengthSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmHeldLengthFixture");
+    InputCheck held;
+    held.before = 1;
+    held.writes = [](const FormulaInputs &in, UnitSystem) {
+        return in["length"] > 50 ? QList<QPair<int, QString>>{{0, QStringLiteral("50")}} : QList<QPair<int, QString>>{};
+    };
+    s.inputChecks = {held};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("volume"), std::min(in["length"], 50.0) * in["area"]);
+    };
+    s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+    return s;
+}
+
+const CalculatorSpec &heldLength() { return kept<heldLengthSpec>(); }
+
+} // namespace
+
+class TestFrameInputChecks : public QObject {
+    Q_OBJECT
+private slots:
+
+    // A method's own range: its message in the units system's words, then a beep, the focus
+    // into the box, which keeps its text; checked right after the box's number check, so a
+    // later box is not read. A bound may follow another row (the bore from D to D + 6 in).
+    void rangesWithMessages_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QStringList>("after");
+        const QString dEnglish = QStringLiteral("Diameter should be between 2 - 42 [in].  ");
+        const QString boreEnglish = QStringLiteral("Bore should be between D and D + 6 [in] .  ");
+        // 15 - 12 = 3 in.
+        QTest::newRow("inside") << "English" << QStringList{"12", "15", "5"} << QString() << -1
+                                << QStringList{"12", "15", "5", "3.00"};
+        QTest::newRow("diameter below, later box not read")
+            << "English" << QStringList{"1.5", "15", "x"} << dEnglish << 0 << QStringList{"1.5", "15", "x", ""};
+        QTest::newRow("diameter at 42") << "English" << QStringList{"42", "48", "5"} << QString() << -1
+                                        << QStringList{"42", "48", "5", "6.00"};
+        QTest::newRow("bore above D + 6") << "English" << QStringList{"12", "18.5", "5"} << boreEnglish << 1
+                                          << QStringList{"12", "18.5", "5", ""};
+        QTest::newRow("bore below D") << "English" << QStringList{"12", "11", "5"} << boreEnglish << 1
+                                      << QStringList{"12", "11", "5", ""};
+        // 304.8 mm / 25.4 = 12 in, 381 / 25.4 = 15 in: 3 in shown as 76.2 mm.
+        QTest::newRow("Metric inside") << "Metric" << QStringList{"304.8", "381", "1.5"} << QString() << -1
+                                       << QStringList{"304.8", "381", "1.5", "76.20"};
+        // 30 mm is 1.18 in, below 2 in: the Metric words.
+        QTest::newRow("Metric diameter below")
+            << "Metric" << QStringList{"30", "40", "1.5"} << QStringLiteral("Diameter should be between 50.8 - 1066.8 [mm].  ")
+            << 0 << QStringList{"30", "40", "1.5", ""};
+    }
+    void rangesWithMessages()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QFETCH(QStringList, after);
+        Fixture f(units, &ranges());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QStringList shown;
+        for (int i = 0; i <= 3; ++i)
+            shown << f.window->box(i)->text();
+        QCOMPARE(shown, after);
+        if (message.isEmpty()) {
+            QCOMPARE(f.messages.messages.size(), 0);
+            return;
+        }
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, message);
+        QCOMPARE(f.messages.messages[0].icon, platform::Icon::Exclamation);
+        QCOMPARE(f.messages.messages[0].title, QStringLiteral("Vuzarizo Plexor"));
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), f.window->box(focus));
+    }
+
+    // The orders a description leaves unsaid come from its rows: value inputs checked in row
+    // order, results emptied, stored boxes required; a report that steps evenly.
+    void ordersDerivedFromRows()
+    {
+        const CalculatorSpec &s = ranges();
+        QCOMPARE(s.inputOrder, (QList<int>{0, 1, 2}));
+        QCOMPARE(s.resultBoxes, QList<int>{3});
+        ReportSpec r;
+        r.stepRows({0, 1, 2}, 3960, 360);
+        QCOMPARE(r.rows.size(), 3);
+        QCOMPARE(r.rows[2].top, 3960 + 2 * 360);
+        QCOMPARE(r.rows[1].box, 1);
+    }
+
+    // Checks across rows run where the description puts them: a refusal before a later row
+    // is read (its message under its title, beep, its page in front, the results kept), a
+    // numeric fault after the last row (the out-of-range message, the results emptied). A
+    // range under a title of its own refuses a box without a number with its message too.
+    void checksAcrossRows_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<QString>("message"); // empty: computed
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("after");
+        const QString outOfRange = QStringLiteral("Input value(s) out of range !");
+        const QString factor = QStringLiteral("Invalid impact factor");
+        // 1 / 12.5 = 0.08 passes; 30 / 2.5 = 12 is not below 10.
+        QTest::newRow("inside") << QStringList{"12.5", "1", "20", "2.5"} << 1 << QString() << QString() << 0 << 1
+                                << QStringList{"12.5", "1", "20", "2.5", "0.080"};
+        // 2 / 10 = 0.2: refused before the depth is read.
+        QTest::newRow("wall refused, depth not read")
+            << QStringList{"10", "2", "junk", "2"} << 1 << QStringLiteral("Wall too thick") << QStringLiteral("Casing") << 1
+            << 0 << QStringList{"10", "2", "junk", "2", ""};
+        QTest::newRow("fault after the last row") << QStringList{"10", "0.5", "30", "2.5"} << 0 << outOfRange
+                                                  << QStringLiteral("Davezora Deduzavo'v Plexor") << 0 << 0
+                                                  << QStringList{"10", "0.5", "30", "2.5", ""};
+        QTest::newRow("factor above its range") << QStringList{"10", "0.5", "5", "2.6"} << 0 << factor
+                                                << QStringLiteral("Casing") << 1 << 1
+                                                << QStringList{"10", "0.5", "5", "", ""};
+        QTest::newRow("factor no number") << QStringList{"10", "0.5", "5", "steep"} << 0 << factor
+                                          << QStringLiteral("Casing") << 1 << 1
+                                          << QStringList{"10", "0.5", "5", "", ""};
+    }
+    void checksAcrossRows()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, startPage);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(int, beeps);
+        QFETCH(int, page);
+        QFETCH(QStringList, after);
+        Fixture f(QStringLiteral("English"), &crossChecks());
+        CalculatorWindow *w = f.window.get();
+        // A first calculation, 0.5 / 10 = 0.050; the inputs typed next are edits that take
+        // it away, and a refusal writes none.
+        for (auto [b, text] : {std::pair{0, "10"}, {1, "0.5"}, {2, "5"}, {3, "2"}})
+            w->box(b)->setText(QLatin1String(text));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(4)->text(), QStringLiteral("0.050"));
+        for (int i = 0; i < typed.size(); ++i)
+            w->box(i)->setText(typed[i]);
+        w->pages()->setCurrentIndex(startPage);
+        w->calculateButton()->click();
+        QStringList shown;
+        for (int i = 0; i <= 4; ++i)
+            shown << w->box(i)->text();
+        QCOMPARE(shown, after);
+        QCOMPARE(f.messages.beeps, beeps);
+        QCOMPARE(w->pages()->currentIndex(), page);
+        if (message.isEmpty()) {
+            QCOMPARE(f.messages.messages.size(), 0);
+            return;
+        }
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages[0].text, message);
+        QCOMPARE(f.messages.messages[0].title, title);
+    }
+
+    // A check that holds a value to the method's limit writes it back into its box before the
+    // next row is read, and writes nothing for a value within the limit.
+    void aCheckHoldsAValueToItsLimit_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("within") << "40" << "40" << "80.0";   // 40 x 2
+        QTest::newRow("at the limit") << "50" << "50" << "100.0";
+        QTest::newRow("beyond") << "80" << "50" << "100.0"; // held: 50 x 2
+    }
+    void aCheckHoldsAValueToItsLimit()
+    {
+        QFETCH(QString, length);
+        QFETCH(QString, shown);
+        QFETCH(QString, volume);
+        Fixture f(QStringLiteral("English"), &heldLength());
+        CalculatorWindow *w = f.window.get();
+        w->box(0)->setText(length);
+        w->box(1)->setText(QStringLiteral("2"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(0)->text(), shown);
+        QCOMPARE(w->box(2)->text(), volume);
+        QCOMPARE(f.messages.messages.size(), 0);
+    }
+
+    // A method of one units system: under the other, Calculate asks for no box, so neither an
+    // empty box nor junk beeps; in its own it asks for them as ever.
+    void inputsCheckedInOneUnitsSystemOnly_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("English: asked for") << "English" << 1;
+        QTest::newRow("Metric: not asked for") << "Metric" << 0;
+    }
+    void inputsCheckedInOneUnitsSystemOnly()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, beeps);
+        Fixture f(units, &kept<reportAndOpeningSpec>());
+        f.window->box(0)->setText(QStringLiteral("ten"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, beeps);
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFrameInputChecks)
+#include "tst_frame_input_checks.moc"

@@ -1,0 +1,333 @@
+// What a row measures: Metric entries reach the formula in working units and results come
+// back in the units of their box, inputs held to their quantity's domain, inputs whose roles
+// must agree, results that must stay above zero or within what a mask can show, and a
+// quantity shown in thousands.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <QtTest>
+
+#include "description/quantity.h"
+#include "framework/calculator_window.h"
+#include "tests/framework/calculator_fixtures.h"
+
+namespace {
+
+// Rows that measure something: a length, a temperature, a Poisson's ratio and a bend
+// angle in, the length and temperature back out, and the working values the formula read
+// shown as plain numbers, so both directions of each conversion can be seen. A water
+// temperature (row 9, opening at 60 F or 15 C) is held to liquid water: 32 to 212 F, 0 to
+// 100 C.
+CalculatorSpec quantitiesSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmQuantitiesFixture");
+    s.title = QStringLiteral("Quantities fixture");
+    s.table = QStringLiteral("quantities_fixture");
+    const QString two = QStringLiteral("0.00");
+    BoxSpec unbounded = inputRow(4, QStringLiteral("offset"), QStringLiteral("Offset [ft]"), QStringLiteral("Offset [m]"),
+                                 quantity::lengthM);
+    unbounded.domain = Domain::any(); // a widened domain stands over the quantity's
+    BoxSpec water = withDefaults(inputRow(9, QStringLiteral("water"), QStringLiteral("Water [F]"), QStringLiteral("Water [C]"),
+                                          quantity::temperatureC),
+                                 DefaultValue::number(60, QStringLiteral("0")), DefaultValue::number(15, QStringLiteral("0")));
+    water.domain = Domain::between(32, 212, 0, 100);
+    s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
+                        quantity::lengthM),
+               inputRow(1, QStringLiteral("temperature"), QStringLiteral("Temperature [F]"),
+                        QStringLiteral("Temperature [C]"), quantity::temperatureC),
+               inputRow(2, QStringLiteral("poisson"), QStringLiteral("Poisson's ratio"), {}, quantity::poissonsRatio),
+               inputRow(3, QStringLiteral("angle"), QStringLiteral("Bend angle [deg]"), {}, quantity::angle),
+               unbounded,
+               resultRow(5, QStringLiteral("shownLength"), QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"),
+                         quantity::lengthM, two),
+               resultRow(6, QStringLiteral("shownTemperature"), QStringLiteral("Temperature [F]"),
+                         QStringLiteral("Temperature [C]"), quantity::temperatureC, two),
+               resultRow(7, QStringLiteral("feet"), QStringLiteral("Working length"), {}, quantity::plainNumber, two),
+               resultRow(8, QStringLiteral("fahrenheit"), QStringLiteral("Working temperature"), {}, quantity::plainNumber, two),
+               water};
+    s.inputOrder = {0, 1, 2, 3, 4, 9};
+    s.resultBoxes = {5, 6, 7, 8};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults()
+            .set(QStringLiteral("shownLength"), in["length"] + in["offset"])
+            .set(QStringLiteral("shownTemperature"), in["temperature"])
+            .set(QStringLiteral("feet"), in["length"] + in["offset"])
+            .set(QStringLiteral("fahrenheit"), in["temperature"]);
+    };
+    return s;
+}
+
+const CalculatorSpec &quantities() { return kept<quantitiesSpec>(); }
+
+} // namespace
+
+class TestFrameQuantities : public QObject {
+    Q_OBJECT
+private slots:
+    // A Metric entry reaches the formula in working units, and a working result is shown in
+    // the units of the box: the formula sees feet and degrees Fahrenheit either way.
+    void quantitiesConvertBothWays_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        // 100 ft, 68 F as typed; the working values are the same numbers.
+        QTest::newRow("English") << "English" << QStringList{"100", "68", "0.3", "45", "0"}
+                                 << QStringList{"100.00", "68.00", "100.00", "68.00"};
+        // 30.48 m / 0.3048 = 100 ft, 20 C x 9/5 + 32 = 68 F; shown back as 100 x 0.3048 =
+        // 30.48 m and (68 - 32) x 5/9 = 20 C.
+        QTest::newRow("Metric") << "Metric" << QStringList{"30.48", "20", "0.3", "45", "0"}
+                                << QStringList{"30.48", "20.00", "100.00", "68.00"};
+    }
+    void quantitiesConvertBothWays()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        Fixture f(units, &quantities());
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.messages.size(), 0);
+        QStringList results;
+        for (int i = 5; i <= 8; ++i)
+            results << f.window->box(i)->text();
+        QCOMPARE(results, shown);
+    }
+
+    // A value outside the domain its quantity brings is a fault of the inputs: the
+    // out-of-range message and no result, in both units systems.
+    void quantityDomains_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fault");
+        for (const char *units : {"English", "Metric"}) {
+            QTest::addRow("%s length 0", units) << units << 0 << "0" << true;
+            QTest::addRow("%s length -400", units) << units << 0 << "-400" << true;
+            QTest::addRow("%s Poisson -0.3", units) << units << 2 << "-0.3" << true;
+            QTest::addRow("%s Poisson 0.5", units) << units << 2 << "0.5" << false;
+            QTest::addRow("%s Poisson 0.51", units) << units << 2 << "0.51" << true;
+            QTest::addRow("%s angle 0", units) << units << 3 << "0" << false;
+            QTest::addRow("%s angle 90", units) << units << 3 << "90" << false;
+            QTest::addRow("%s angle 400", units) << units << 3 << "400" << true;
+            QTest::addRow("%s widened offset -10", units) << units << 4 << "-10" << false;
+            // A magnitude below 1e-300 counts as zero: no length, yet a Poisson's ratio of 0.
+            QTest::addRow("%s length 1e-320", units) << units << 0 << "1e-320" << true;
+            QTest::addRow("%s Poisson -1e-320", units) << units << 2 << "-1e-320" << false;
+        }
+        // Absolute zero: -459.67 F and -273.15 C.
+        QTest::newRow("English -459.67 F") << "English" << 1 << "-459.67" << true;
+        QTest::newRow("English -459 F") << "English" << 1 << "-459" << false;
+        QTest::newRow("Metric -273.15 C") << "Metric" << 1 << "-273.15" << true;
+        QTest::newRow("Metric -273 C") << "Metric" << 1 << "-273" << false;
+        QTest::newRow("Metric -300 C") << "Metric" << 1 << "-300" << true;
+        // Limits of each units system's own, both included.
+        QTest::newRow("English water 31.9 F") << "English" << 9 << "31.9" << true;
+        QTest::newRow("English water 32 F") << "English" << 9 << "32" << false;
+        QTest::newRow("English water 212 F") << "English" << 9 << "212" << false;
+        QTest::newRow("English water 212.1 F") << "English" << 9 << "212.1" << true;
+        QTest::newRow("Metric water -0.1 C") << "Metric" << 9 << "-0.1" << true;
+        QTest::newRow("Metric water 0 C") << "Metric" << 9 << "0" << false;
+        QTest::newRow("Metric water 100 C") << "Metric" << 9 << "100" << false;
+        QTest::newRow("Metric water 100.1 C") << "Metric" << 9 << "100.1" << true;
+        QTest::newRow("Metric water 150 C") << "Metric" << 9 << "150" << true;
+    }
+    void quantityDomains()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(bool, fault);
+        Fixture f(units, &quantities());
+        const QStringList typed{"100", "68", "0.3", "45", "0"};
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        QVERIFY(!f.window->box(5)->text().isEmpty());
+        f.window->box(box)->setText(text);
+        f.window->calculateButton()->click();
+        if (fault) {
+            QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+            for (int i = 5; i <= 8; ++i)
+                QCOMPARE(f.window->box(i)->text(), QString());
+        } else {
+            QCOMPARE(f.messages.messages.size(), 0);
+            QVERIFY(!f.window->box(5)->text().isEmpty());
+        }
+    }
+
+    // Inputs that must agree, by the roles their rows play and nothing else: the lesser row
+    // (box 1) below its share of the greater (box 0); otherwise the out-of-range message,
+    // no result and the focus on the lesser row. Rows of two different pipes are no pair.
+    void inputsThatMustAgree_data()
+    {
+        using R = Quantity::Role;
+        QTest::addColumn<int>("greater");
+        QTest::addColumn<int>("lesser");
+        QTest::addColumn<QString>("lesserPipe");
+        QTest::addColumn<QString>("greaterText");
+        QTest::addColumn<QString>("lesserText");
+        QTest::addColumn<bool>("agrees");
+        const auto add = [](const char *name, R greater, R lesser, const char *g, const char *l, bool agrees,
+                            const char *pipe = "") {
+            QTest::newRow(name) << int(greater) << int(lesser) << QString::fromLatin1(pipe) << QString::fromLatin1(g)
+                                << QString::fromLatin1(l) << agrees;
+        };
+        // D/t must stay above 2: 10 / 4.99 = 2.004 agrees, 10 / 5 = 2 does not.
+        add("wall below half the diameter", R::OutsideDiameter, R::Wall, "10", "4.99", true);
+        add("wall of half the diameter", R::OutsideDiameter, R::Wall, "10", "5", false);
+        add("wall above the diameter", R::OutsideDiameter, R::Wall, "10", "30", false);
+        add("bore within the pipe", R::OutsideDiameter, R::InsideDiameter, "10", "9.99", true);
+        add("bore equal to the outside", R::OutsideDiameter, R::InsideDiameter, "10", "10", false);
+        add("pit within the wall", R::Wall, R::FlawDepth, "5", "4.9", true);
+        add("pit through the wall", R::Wall, R::FlawDepth, "5", "5", false);
+        add("roughness below the bore", R::InsideDiameter, R::Roughness, "10", "9.99", true);
+        add("roughness of the whole bore", R::InsideDiameter, R::Roughness, "10", "10", false);
+        add("pressure falling", R::PressureFrom, R::PressureTo, "500", "400", true);
+        add("pressure level", R::PressureFrom, R::PressureTo, "500", "500", false);
+        add("pressure rising", R::PressureFrom, R::PressureTo, "500", "600", false);
+        add("a branch's wall beside the header's diameter", R::OutsideDiameter, R::Wall, "10", "6", true, "branch");
+    }
+    void inputsThatMustAgree()
+    {
+        QFETCH(int, greater);
+        QFETCH(int, lesser);
+        QFETCH(QString, lesserPipe);
+        QFETCH(QString, greaterText);
+        QFETCH(QString, lesserText);
+        QFETCH(bool, agrees);
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmAgreeingFixture");
+        s.boxes[0].quantity = inRole(quantity::lengthM, Quantity::Role(greater));
+        s.boxes[1].quantity = inRole(quantity::lengthM, Quantity::Role(lesser));
+        s.boxes[1].pipe = lesserPipe;
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+        };
+        Fixture f(QStringLiteral("English"), &s);
+        f.window->box(0)->setText(greaterText);
+        f.window->box(1)->setText(lesserText);
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text().isEmpty(), !agrees);
+        QCOMPARE(f.messages.lastText(), agrees ? QString() : QStringLiteral("Input value(s) out of range !"));
+        if (!agrees)
+            QCOMPARE(f.window->focusWidget(), static_cast<QWidget *>(f.window->box(1)));
+    }
+
+    // A result whose quantity must be above zero (a length, or a flow its row declares
+    // positive) is a fault where its mask shows it as zero or blank; a flow as such may be
+    // zero. Volume = length x area, shown through the mask.
+    void resultsThatMustBeAboveZero_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("shown"); // empty: the out-of-range message, no result
+        // 10 x 0.004 = 0.04 shows "0.0": a length of nothing; 10 x 0.005 = 0.05 rounds half away to "0.1".
+        QTest::newRow("length shown as zero") << "length" << "#,##0.0" << "0.004" << "";
+        QTest::newRow("length rounding up") << "length" << "#,##0.0" << "0.005" << "0.1";
+        // 10 x 0.04 = 0.4 leaves "#,###" with no digit at all.
+        QTest::newRow("length shown blank") << "length" << "#,###" << "0.04" << "";
+        QTest::newRow("flow of zero") << "flow" << "#,##0.0" << "0.004" << "0.0";
+        QTest::newRow("flow declared positive") << "positive flow" << "#,##0.0" << "0.004" << "";
+        QTest::newRow("flow declared positive, shown") << "positive flow" << "#,##0.0" << "0.04" << "0.4";
+        // Box 0 the upstream pressure (10), box 1 the downstream one: a drop of 9.996 drives
+        // some flow, which 10 x 0.004 = 0.04 shown as "0.0" is not.
+        QTest::newRow("flow from a drop shown as zero") << "driven flow" << "#,##0.0" << "0.004" << "";
+        QTest::newRow("flow from a drop") << "driven flow" << "#,##0.0" << "0.04" << "0.4";
+    }
+    void resultsThatMustBeAboveZero()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, mask);
+        QFETCH(QString, area);
+        QFETCH(QString, shown);
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmAboveZeroFixture");
+        s.boxes[2] = asResult(s.boxes[2], mask);
+        s.boxes[2].quantity = kind == QLatin1String("length") ? quantity::lengthM : quantity::standardFlowM3;
+        if (kind == QLatin1String("positive flow"))
+            s.boxes[2].domain = Domain::positive();
+        if (kind == QLatin1String("driven flow")) {
+            s.boxes[0].quantity = inRole(quantity::gaugePressureKpa, Quantity::Role::Upstream);
+            s.boxes[1].quantity = inRole(quantity::gaugePressureKpa, Quantity::Role::Downstream);
+            s.boxes[2].flowsOnDrop = true;
+        }
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+        };
+        Fixture f(QStringLiteral("English"), &s);
+        f.window->box(0)->setText(QStringLiteral("10"));
+        f.window->box(1)->setText(area);
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), shown);
+        QCOMPARE(f.messages.lastText(), shown.isEmpty() ? QStringLiteral("Input value(s) out of range !") : QString());
+    }
+
+    // A result whose magnitude reaches 1e15 in the units it is shown in is an overflow:
+    // no mask prints it, so nothing is written and the message says so.
+    void resultsNoMaskCanShow_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("English just below") << "English" << "999999999999999" << false;
+        QTest::newRow("English 1e15") << "English" << "1e15" << true;
+        QTest::newRow("English 1e308") << "English" << "1e308" << true;
+        // 1e15 m is 3.28e15 ft inside the formula; it is the shown 1e15 m that counts.
+        QTest::newRow("Metric 1e15 m") << "Metric" << "1e15" << true;
+        QTest::newRow("Metric 3e14 m") << "Metric" << "3e14" << false;
+    }
+    void resultsNoMaskCanShow()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, length);
+        QFETCH(bool, fault);
+        Fixture f(units, &quantities());
+        const QStringList typed{length, "68", "0.3", "45", "0"};
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->calculateButton()->click();
+        if (fault) {
+            QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+            QCOMPARE(f.window->box(5)->text(), QString());
+        } else {
+            QCOMPARE(f.messages.messages.size(), 0);
+            QVERIFY(!f.window->box(5)->text().isEmpty());
+        }
+    }
+
+    // A quantity shown in English in thousands of its working unit: an English entry is
+    // multiplied by the thousand and a working result divided by it; Metric keeps its own
+    // factor; a quantity without one reads English as typed.
+    void quantityShownInThousands_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("working");
+        // 50 MCFH x 1000 = 50,000 scf/h; 1500 Sm3/h / 0.02832784 Sm3 per scf = 52,951.4 scf/h.
+        QTest::newRow("English MCFH") << "English" << 50.0 << 50000.0;
+        QTest::newRow("Metric standard m3") << "Metric" << 1500.0 << 1500.0 / 0.02832784;
+    }
+    void quantityShownInThousands()
+    {
+        QFETCH(QString, units);
+        QFETCH(double, typed);
+        QFETCH(double, working);
+        const UnitSystem u = units == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English;
+        const Quantity &q = quantity::standardFlowThousandsM3;
+        QVERIFY(q.converts());
+        QCOMPARE(q.working(typed, u), working);
+        QCOMPARE(q.shown(working, u), typed);
+        // 67,906.78 scf/h shows as 67.90678 MCFH.
+        if (u == UnitSystem::English)
+            QCOMPARE(q.shown(67906.78, u), 67.90678);
+        QCOMPARE(quantity::lengthM.working(typed, UnitSystem::English), typed);
+    }
+};
+
+QTEST_MAIN(TestFrameQuantities)
+#include "tst_frame_quantities.moc"

@@ -1,0 +1,566 @@
+// Reactions said as data: picks that empty, show, fill, rename and refill rows, a change of
+// page that writes, a units pair of the window's own, a list that takes typing, and the
+// focus each leaves.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "framework/calculator_window.h"
+#include "framework/number_format.h"
+#include "tests/framework/calculator_fixtures.h"
+#include "tests/support/report_items.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+// The purge with a half length on the results page that every change of page writes from
+// the length.
+CalculatorSpec pageChangeSpec()
+{
+    CalculatorSpec s = pagedSpec();
+    s.formId = QStringLiteral("frmPageChangeFixture");
+    s.resultsPage = -1; // every page open to a change at any time
+    s.relockOnInputPage = false;
+    s.boxes << described({.index = 5, .english = QStringLiteral("Half length [ft]"), .metric = QStringLiteral("Half length [m]"),
+                    .page = QStringLiteral("Results")});
+    s.reactions = {Reaction::pageChange({0}, [](const FormulaInputs &in, UnitSystem units) {
+        const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.0");
+        return QList<QPair<int, QString>>{{5, FormatMask(in["length"] / 2, mask)}};
+    })};
+    return s;
+}
+
+// The same window without the reaction.
+CalculatorSpec withoutPageChangeSpec()
+{
+    CalculatorSpec s = pageChangeSpec();
+    s.reactions.clear();
+    return s;
+}
+
+// The material list of the reactions fixture writing no modulus for PE: the engineer types
+// it. With focusesEmptied the emptied box takes the focus, on the pick and after a restore
+// of that pick.
+const CalculatorSpec &emptyingPick(bool focuses)
+{
+    const auto make = [](bool focusing) {
+        CalculatorSpec s = reactionsSpec();
+        s.formId = focusing ? QStringLiteral("frmFocusEmptiedFixture") : QStringLiteral("frmKeepFocusEmptiedFixture");
+        s.reactions[2].texts = {{QStringLiteral("30,000,000")}, {QString()}};
+        s.reactions[2].focusesEmptied = focusing;
+        return s;
+    };
+    static const CalculatorSpec focusing = make(true);
+    static const CalculatorSpec keeping = make(false);
+    return focuses ? focusing : keeping;
+}
+
+// A main's line pack with an English/Metric pair of its own, as a stand-in for a window
+// that reads its boxes in the units picked: a click on the pair (3) empties the boxes, the
+// focus then in the area (1) on "Metric" only, and names the length (0) its own way; the
+// material list (4) beside the area's box, shown on "English" only, writes the area and
+// takes typed text, which picks none and is kept as -1; the formula says the units it read
+// in (5).
+CalculatorSpec unitsPairSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmUnitsPairFixture");
+    s.table = QStringLiteral("units_pair_fixture");
+    // The pair opens on the program's units system: English first, Metric second.
+    BoxSpec pair = withDefaults(described({.index = 3, .english = QStringLiteral("Select Units"), .kind = RowKind::OptionGroup,
+                                     .control = QStringLiteral("Option%1"),
+                                     .items = {QStringLiteral("English"), QStringLiteral("Metric")}}),
+                                DefaultValue::number(0, {}), DefaultValue::number(1, {}));
+    pair.chosenOptionTabs = true;
+    BoxSpec material = described({.index = 4, .english = QStringLiteral("Material"), .kind = RowKind::List,
+                            .control = QStringLiteral("Combo1"), .items = {QStringLiteral("Steel"), QStringLiteral("Plastic")},
+                            .opens = 0, .column = QStringLiteral("material_index"), .stored = ColumnKind::Integer});
+    material.takesTyping = true;
+    material.noPickStored = -1;
+    material.besideRow = 1;
+    material.besideKeepsCaption = true;
+    s.boxes << pair << material
+            << described({.index = 5, .id = QStringLiteral("readIn"), .english = QStringLiteral("Read in"), .kind = RowKind::Label,
+                    .result = true});
+    s.unitsPickRow = 3;
+    for (int pick : {0, 1}) {
+        Reaction empty = Reaction::emptyRows(3, {0, 1, 2});
+        empty.picks = {pick};
+        empty.focus = pick == 1 ? 1 : -1;
+        s.reactions << empty;
+    }
+    Reaction names = Reaction::swapCaptions(3, {0}, {{QStringLiteral("Length [ft]")}, {QStringLiteral("Length [km]")}});
+    names.namesOnPickOnly = true;
+    Reaction shown = Reaction::showRows(3, {0}, {4});
+    shown.focusesShown = false;
+    s.reactions << names << shown << Reaction::fillRows(4, {1}, {{QStringLiteral("0.50")}, {QStringLiteral("0.25")}});
+    s.formula = [](const FormulaInputs &in, UnitSystem units) {
+        return FormulaResults()
+            .set(QStringLiteral("volume"), in["length"] * in["area"])
+            .setText(QStringLiteral("readIn"), units == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("English"));
+    };
+    return s;
+}
+
+// The same window with an option pair that reacts to a change only: set in code it reacts
+// as its click does; focusesShown false leaves the focus on the option clicked.
+const CalculatorSpec &changeOnlyReactions(bool focusesShown)
+{
+    static const CalculatorSpec focusing = [] {
+        CalculatorSpec s = reactionsSpec();
+        s.formId = QStringLiteral("frmChangeOnlyFixture");
+        s.reactions[1].whenSetInCode = true;
+        return s;
+    }();
+    static const CalculatorSpec keepingFocus = [] {
+        CalculatorSpec s = focusing;
+        s.formId = QStringLiteral("frmKeepFocusFixture");
+        s.reactions[1].focusesShown = false;
+        return s;
+    }();
+    return focusesShown ? focusing : keepingFocus;
+}
+
+} // namespace
+
+class TestFrameReactions : public QObject {
+    Q_OBJECT
+private slots:
+    // A change of page writes half the length, as the user would type it (an edit that
+    // empties the results), each time; a length that is no number is asked for on its page,
+    // which comes to the front (a change of page that asks again). Without the reaction a
+    // change of page writes and asks for nothing.
+    void aChangeOfPageWritesWhatItsRowsGive_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("reacts");
+        // 100 ft / 2 = 50 ft; 30 m / 2 = 15 m (the openings' lengths), 70 / 2 = 35.
+        QTest::newRow("English") << "English" << true;
+        QTest::newRow("Metric") << "Metric" << true;
+        QTest::newRow("no reaction") << "English" << false;
+    }
+    void aChangeOfPageWritesWhatItsRowsGive()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, reacts);
+        Fixture f(units, reacts ? &kept<pageChangeSpec>() : &kept<withoutPageChangeSpec>());
+        const bool metric = units == QLatin1String("Metric");
+        QTabWidget *pages = f.window->pages();
+        f.window->calculateButton()->click();
+        QVERIFY(!f.window->box(4)->text().isEmpty());
+        pages->setCurrentIndex(1);
+        if (!reacts) {
+            QCOMPARE(f.window->box(4)->text().isEmpty(), false);
+        } else {
+            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("15.00") : QStringLiteral("50.0"));
+            QCOMPARE(f.window->box(4)->text(), QString()); // the written half is an edit
+            f.window->box(0)->setText(QStringLiteral("70"));
+            pages->setCurrentIndex(0);
+            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("35.00") : QStringLiteral("35.0"));
+        }
+        pages->setCurrentIndex(0);
+        QCOMPARE(f.messages.beeps, 0);
+        f.window->box(0)->setText(QStringLiteral("ten"));
+        pages->setCurrentIndex(1);
+        QCOMPARE(f.messages.beeps, reacts ? 2 : 0);
+        QCOMPARE(pages->currentIndex(), reacts ? 0 : 1);
+        QCOMPARE(f.window->box(0)->text(), reacts ? QString() : QStringLiteral("ten"));
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    // Reactions said as data run on the user's picks and buttons as a window of its own would.
+    void reactionsAsRows()
+    {
+        Fixture f(QStringLiteral("English"), &reactions());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        // Estimated compressibility: the typed factor is hidden and not asked for.
+        QVERIFY(w->box(3)->isHidden());
+        w->box(1)->setText(QStringLiteral("0.65"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("19.500")); // 0.65 x 1 x 30e6 / 1e6
+        // "User Supplied": the factor shows, empty and focused, and is asked for.
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->option(2, 1)->click();
+        QVERIFY(!w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(3));
+        QCOMPARE(w->box(6)->text(), QString()); // a pick is an edit
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(w->box(6)->text(), QString());
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("17.550")); // 0.65 x 0.9 x 30
+        // The material list writes its modulus: 0.65 x 0.9 x 0.1 = 0.0585.
+        QVERIFY(userPick(w->list(4), QStringLiteral("PE")));
+        QCOMPARE(w->box(5)->text(), QStringLiteral("100,000"));
+        QCOMPARE(w->box(6)->text(), QString());
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("0.059"));
+        // The gas list changes what the gas box means: it is emptied.
+        QVERIFY(userPick(w->list(0), QStringLiteral("Molecular Weight")));
+        QCOMPARE(w->box(1)->text(), QString());
+        QCOMPARE(w->box(6)->text(), QString());
+        // Clear empties the gas and the factor, puts the modulus back and focuses the gas.
+        w->box(1)->setText(QStringLiteral("18"));
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->calculateButton()->click();
+        QVERIFY(!w->box(6)->text().isEmpty());
+        w->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+        QCOMPARE(w->box(1)->text(), QString());
+        QCOMPARE(w->box(3)->text(), QString());
+        QCOMPARE(w->box(5)->text(), QStringLiteral("30,000,000"));
+        QCOMPARE(w->box(6)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(1));
+    }
+
+    // A pick renames boxes and refills a list: on the user's pick, from the opening on in
+    // either units system, and after a restore, where the restored operating class stays.
+    void picksThatRenameAndRefill_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("English") << "English" << "Flow [scfh]" << "Area [in2]";
+        QTest::newRow("Metric") << "Metric" << "Flow [m3/h]" << "Area [mm2]";
+    }
+    void picksThatRenameAndRefill()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, flow);
+        QFETCH(QString, area);
+        Fixture f(units, &kept<followingPicksSpec>());
+        CalculatorWindow *w = f.window.get();
+        QCOMPARE(w->caption(1)->text(), flow);
+        QCOMPARE(w->caption(2)->text(), area);
+        w->option(0, 1)->click();
+        QCOMPARE(w->caption(1)->text(), area);
+        QCOMPARE(w->caption(2)->text(), flow);
+        const auto entries = [w] {
+            QStringList e;
+            for (int i = 0; i < w->list(4)->count(); ++i)
+                e << w->list(4)->itemText(i);
+            return e;
+        };
+        QCOMPARE(entries(), (QStringList{"1", "2"}));
+        w->list(4)->setCurrentIndex(1);
+        QVERIFY(userPick(w->list(3), QStringLiteral("2")));
+        QCOMPARE(entries(), (QStringList{"2", "3"}));
+        QCOMPARE(w->list(4)->currentText(), QStringLiteral("2")); // the first the class allows
+
+        f.window->resetForRestore();
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"mode", 0}, {"given", 1.0}, {"found", 2.0},
+                                              {"design_class", 1}, {"operating_class", 1}});
+        QCOMPARE(w->caption(1)->text(), flow);
+        QCOMPARE(entries(), (QStringList{"2", "3"}));
+        QCOMPARE(w->list(4)->currentText(), QStringLiteral("3"));
+    }
+
+    // A pair of the window's own: the boxes are read in the units picked; a click empties
+    // them, puts the focus into the area on "Metric" only and names the length as the pick
+    // says; the material list stands on "English" only; only the chosen option takes Tab;
+    // Save refuses while the pair differs from the units system; a reset gives back the
+    // units system's pair and captions.
+    void unitsPairOfTheWindow_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("ownLength");
+        QTest::addColumn<QString>("otherLength");
+        QTest::newRow("English") << "English" << "Length [ft]" << "Length [km]";
+        QTest::newRow("Metric") << "Metric" << "Length [m]" << "Length [ft]";
+    }
+    void unitsPairOfTheWindow()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, ownLength);
+        QFETCH(QString, otherLength);
+        Fixture f(units, &kept<unitsPairSpec>());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        const int own = units == QLatin1String("Metric") ? 1 : 0;
+        QVERIFY(w->option(3, own)->isChecked());
+        QCOMPARE(w->caption(0)->text(), ownLength);
+        QCOMPARE(w->list(4)->isHidden(), own == 1);
+        QCOMPARE(w->option(3, own)->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(w->option(3, 1 - own)->focusPolicy(), Qt::ClickFocus);
+        f.fillHeader();
+        w->box(0)->setText(QStringLiteral("2"));
+        w->box(1)->setText(QStringLiteral("3"));
+        w->calculateButton()->click();
+        QCOMPARE(w->resultLabel(5)->text(), units);
+
+        w->box(0)->setFocus();
+        w->option(3, 1 - own)->click();
+        QCOMPARE(boxTexts(w, 0, 2), QStringList(3, QString()));
+        QCOMPARE(w->caption(0)->text(), otherLength);
+        QCOMPARE(QApplication::focusWidget(), w->box(own == 0 ? 1 : 0));
+        QCOMPARE(w->list(4)->isHidden(), own == 0);
+        QVERIFY(w->caption(4)->isHidden()); // the list stands beside the area's box, captionless
+        QCOMPARE(w->option(3, 1 - own)->focusPolicy(), Qt::StrongFocus);
+        w->box(0)->setText(QStringLiteral("2"));
+        w->box(1)->setText(QStringLiteral("3"));
+        w->calculateButton()->click();
+        QCOMPARE(w->resultLabel(5)->text(), own == 0 ? QStringLiteral("Metric") : QStringLiteral("English"));
+        w->saveButton()->click();
+        QVERIFY(f.messages.lastText().contains(QStringLiteral("units while the program is set to %1 units").arg(units)));
+        QVERIFY(f.storage.saved.isEmpty());
+
+        w->resetForRestore();
+        QVERIFY(w->option(3, own)->isChecked());
+        QCOMPARE(w->caption(0)->text(), ownLength);
+        f.messages.clear();
+        w->box(0)->setText(QStringLiteral("2"));
+        w->box(1)->setText(QStringLiteral("3"));
+        w->calculateButton()->click();
+        w->saveButton()->click();
+        QCOMPARE(f.messages.lastText(), QString());
+        QCOMPARE(f.storage.saved.size(), 1);
+    }
+
+    // A list that takes typing: a pick writes as a pick does; typed text picks no entry,
+    // runs nothing and is kept as -1, which a restore reads as no pick. A list that takes
+    // none stays closed to typing.
+    void listTakingTyping()
+    {
+        Fixture f(QStringLiteral("English"), &kept<unitsPairSpec>());
+        CalculatorWindow *w = f.window.get();
+        QComboBox *materials = w->list(4);
+        QVERIFY(userPick(materials, QStringLiteral("Plastic")));
+        QCOMPARE(w->box(1)->text(), QStringLiteral("0.25"));
+        materials->lineEdit()->end(false);
+        QTest::keyClicks(materials->lineEdit(), QStringLiteral(" pipe"));
+        QCOMPARE(materials->currentText(), QStringLiteral("Plastic pipe"));
+        QCOMPARE(materials->currentIndex(), -1);
+        QCOMPARE(w->box(1)->text(), QStringLiteral("0.25"));
+        f.calculateAndSave(QStringLiteral("2"), QStringLiteral("3"));
+        QCOMPARE(f.storage.saved.size(), 1);
+        QVERIFY(f.storage.saved.first().values.contains(qMakePair(QStringLiteral("material_index"), QVariant(qlonglong(-1)))));
+        f.window->resetForRestore();
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"material_index", -1}});
+        QCOMPARE(materials->currentIndex(), -1);
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"material_index", 1}});
+        QCOMPARE(materials->currentText(), QStringLiteral("Plastic"));
+
+        Fixture closed(QStringLiteral("English"), &kept<followingPicksSpec>());
+        QVERIFY(!closed.window->list(3)->isEditable());
+    }
+
+    // An option pair that reacts to a change: set in code (a restore) as clicked, the
+    // option already set clicked again as an edit only; the focus left where it was when
+    // the reaction says so.
+    void reactionsOnAChangeOnly()
+    {
+        Fixture f(QStringLiteral("English"), &changeOnlyReactions(true));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        w->box(1)->setText(QStringLiteral("0.65"));
+        w->box(3)->setText(QStringLiteral("0.9")); // hidden: typed by no user
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("19.500")); // 0.65 x 1 x 30
+        // Set in code: the factor shows, empty and focused; the results go.
+        w->option(2, 1)->setChecked(true);
+        QVERIFY(!w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->box(3));
+        QCOMPARE(w->box(6)->text(), QString());
+        w->box(3)->setText(QStringLiteral("0.9"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(6)->text(), QStringLiteral("17.550")); // 0.65 x 0.9 x 30
+        // "User Supplied" clicked again: an edit (results emptied), the factor kept.
+        w->option(2, 1)->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("0.9"));
+        QCOMPARE(w->box(6)->text(), QString());
+        // "Automatic" clicked: hidden and emptied.
+        w->option(2, 0)->click();
+        QVERIFY(w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QString());
+        // A restore sets the option in code: its reaction runs before the factor's row is
+        // read back, so the stored factor shows and takes the focus.
+        w->box(1)->setFocus();
+        w->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"gas_basis", 0}, {"gas", 0.7}, {"z_option", 1},
+                                       {"z", 0.8}, {"material", 0}, {"modulus", 30000000.0}, {"product", 1.0}});
+        QVERIFY(!w->box(3)->isHidden());
+        QCOMPARE(w->box(3)->text(), QStringLiteral("0.800"));
+        QCOMPARE(QApplication::focusWidget(), w->box(3));
+
+        Fixture g(QStringLiteral("English"), &changeOnlyReactions(false));
+        g.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+        g.window->option(2, 1)->setFocus();
+        g.window->option(2, 1)->click();
+        QVERIFY(!g.window->box(3)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), g.window->option(2, 1));
+    }
+
+    // A pick that empties the row it writes puts the focus there only where the reaction
+    // says so; a pick that writes a value leaves the focus where it was.
+    void aPickThatEmptiesARowFocusesIt_data()
+    {
+        QTest::addColumn<bool>("focuses");
+        QTest::newRow("focuses the emptied row") << true;
+        QTest::newRow("leaves the focus") << false;
+    }
+    void aPickThatEmptiesARowFocusesIt()
+    {
+        QFETCH(bool, focuses);
+        Fixture f(QStringLiteral("English"), &emptyingPick(focuses));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        CalculatorWindow *w = f.window.get();
+        w->box(1)->setFocus();
+        QVERIFY(userPick(w->list(4), QStringLiteral("PE")));
+        QCOMPARE(w->box(5)->text(), QString());
+        QCOMPARE(QApplication::focusWidget() == w->box(5), focuses);
+        QVERIFY(userPick(w->list(4), QStringLiteral("Steel")));
+        QCOMPARE(w->box(5)->text(), QStringLiteral("30,000,000"));
+        w->box(1)->setFocus();
+        QVERIFY(userPick(w->list(4), QStringLiteral("Steel")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->box(1)));
+        // A restore of the pick that empties: the stored modulus stays, focused where the pick focuses.
+        for (const int material : {1, 0}) {
+            w->box(1)->setFocus();
+            w->resetForRestore();
+            w->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"material", material}, {"modulus", 250000.0}});
+            QCOMPARE(w->box(5)->text(), QStringLiteral("250,000"));
+            QCOMPARE(QApplication::focusWidget() == w->box(5), focuses && material == 1);
+        }
+    }
+
+    // An option toggled through its accessibility action runs the reactions of a click:
+    // "User Supplied" shows the typed compressibility, emptied. Product = gas x modulus / 1e6
+    // while estimated: 0.6 x 30,000,000 / 1e6 = 18.
+    void optionToggledThroughAccessibilityReacts()
+    {
+        Fixture f(QStringLiteral("English"), &reactions());
+        f.window->box(1)->setText(QStringLiteral("0.6"));
+        f.window->box(3)->setText(QStringLiteral("0.9"));
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(6)->text(), QStringLiteral("18.000"));
+        QVERIFY(!f.window->box(3)->isVisibleTo(f.window.get()));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f.window->option(2, 1));
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(f.window->option(2, 1)->isChecked());
+        QVERIFY(f.window->box(3)->isVisibleTo(f.window.get()));
+        QCOMPARE(f.window->box(3)->text(), QString());
+        QCOMPARE(f.window->box(6)->text(), QString());
+        // The program's own writes are no edits: a restore leaves its results standing.
+        StoredProject row{{"project_name_form", "Main 4"}, {"gas_basis", 0},   {"gas", 0.6}, {"z_option", 0},
+                          {"z", QVariant()},                {"material", 0},   {"modulus", 30000000.0},
+                          {"product", 18.0}};
+        f.window->resetForRestore();
+        f.window->restoreRecord(row);
+        QCOMPARE(f.window->box(6)->text(), QStringLiteral("18.000"));
+    }
+
+    // A note that follows an option group however it is set: the opening, a click, a restore;
+    // it wraps across its frame, its caption out of sight.
+    void aNoteFollowsItsOption()
+    {
+        Fixture f(QStringLiteral("English"), &kept<reportAndOpeningSpec>());
+        CalculatorWindow *w = f.window.get();
+        QLabel *note = w->resultLabel(7);
+        QCOMPARE(note->text(), QStringLiteral("Steel: purge with nitrogen first."));
+        QVERIFY(note->wordWrap());
+        QVERIFY(!w->caption(7)->isVisibleTo(w));
+        w->option(1, 1)->click();
+        QCOMPARE(note->text(), QStringLiteral("PE: ground the line before the purge, for static."));
+        w->resetForRestore();
+        QCOMPARE(note->text(), QStringLiteral("Steel: purge with nitrogen first."));
+        w->restoreRecord({{"project_name_form", "Main 4"}, {"length", 50.0}, {"material", 1}});
+        QCOMPARE(note->text(), QStringLiteral("PE: ground the line before the purge, for static."));
+        // A label row across its frame without the note setting stays unwrapped elsewhere:
+        // a verdict beside its box is a label row that keeps one line.
+        Fixture verdict(QStringLiteral("English"), &kept<pickKeepingSpec>());
+        QVERIFY(!verdict.window->resultLabel(5)->wordWrap());
+    }
+
+    // Rows a pick applies: shown whatever the pick, the span is neither read nor asked for
+    // under "No", yet kept (empty: no value) and restored; plain, the pick hides it, and it is
+    // neither kept nor restored. Under "Yes" it is read either way: 3 + 2 = 5.
+    void rowsShownWhateverThePick_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("shown whatever the pick") << true;
+        QTest::newRow("hidden by the pick") << false;
+    }
+    void rowsShownWhateverThePick()
+    {
+        QFETCH(bool, settings);
+        const CalculatorSpec &spec = settings ? kept<shownRowsOnSpec>() : kept<shownRowsOffSpec>();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCOMPARE(w->box(2)->isVisible(), settings);
+        typePairs(w, {"0=3", "2=junk", "6=10"});
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 0);
+        QCOMPARE(w->box(3)->text(), QStringLiteral("3"));
+        w->box(2)->clear();
+        w->calculateButton()->click();
+        f.fillHeader();
+        w->saveButton()->click();
+        QCOMPARE(f.storage.saved.size(), 1);
+        QStringList columns;
+        for (const auto &[column, value] : f.storage.saved[0].values) {
+            columns << column;
+            if (column == QLatin1String("span"))
+                QVERIFY(value.isNull());
+        }
+        QCOMPARE(columns.contains(QStringLiteral("span")), settings);
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"cover", 3.0}, {"bending", 1},
+                                              {"span", 7.0}, {"limit", 10.0}, {"stress", 3.0},
+                                              {"percent", 30.0}, {"Status", "SAFE"}});
+        QCOMPARE(w->box(2)->text(), settings ? QStringLiteral("7.0") : QString());
+        QCOMPARE(w->box(2)->isVisible(), settings);
+
+        w->option(1, 0)->click();
+        QVERIFY(w->box(2)->isVisible());
+        QVERIFY(QApplication::focusWidget() != w->box(2));
+        w->box(2)->clear();
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 1);
+        w->box(2)->setText(QStringLiteral("2"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("5"));
+    }
+
+    // A pick that fills rows by another row's pick: either operating class writes back the
+    // limit of the design class picked (72 for class 1, 60 for class 2); plain, the
+    // operating class's own place in the table (its second entry 60, its first 72).
+    void rowsFilledByAnotherRowsPick_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QString>("secondOfClass1");
+        QTest::addColumn<QString>("firstOfClass2");
+        QTest::newRow("by the design class") << true << "72" << "60";
+        QTest::newRow("by its own pick") << false << "60" << "72";
+    }
+    void rowsFilledByAnotherRowsPick()
+    {
+        QFETCH(bool, settings);
+        const CalculatorSpec &spec = settings ? kept<shownRowsOnSpec>() : kept<shownRowsOffSpec>();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->box(6)->setText(QStringLiteral("55"));
+        QVERIFY(userPick(w->list(5), QStringLiteral("2")));
+        QTEST(w->box(6)->text(), "secondOfClass1");
+        QVERIFY(userPick(w->list(4), QStringLiteral("2")));
+        QCOMPARE(w->box(6)->text(), QStringLiteral("60"));
+        w->box(6)->setText(QStringLiteral("55"));
+        QVERIFY(userPick(w->list(5), QStringLiteral("2")));
+        QTEST(w->box(6)->text(), "firstOfClass2");
+    }
+};
+
+QTEST_MAIN(TestFrameReactions)
+#include "tst_frame_reactions.moc"
