@@ -4,9 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "framework/calculator_window_parts.h"
@@ -28,6 +27,7 @@
 #include "framework/shared_procedures.h"
 #include "framework/window_component.h"
 #include "framework/window_host.h"
+#include "framework/window_layout.h"
 #include "platform/desktop.h"
 #include "platform/read_only_look.h"
 #include "platform/shell_open.h"
@@ -51,11 +51,18 @@ CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &pro
     designed.setPointSizeF(8.25);
     setFont(designed);
     new FocusKeeper(this);
+    LayoutCallbacks callbacks;
+    callbacks.makeRow = [this](const BoxSpec &row, QWidget *frame) { return makeRow(row, frame); };
+    callbacks.componentWidget = [this](int number) {
+        WindowComponent *c = component(number);
+        return c ? c->widget() : nullptr;
+    };
+    layout_ = std::make_unique<WindowLayout>(spec_, *this, std::move(callbacks));
     buildLayout();
     buildComponents();
-    placeInComponentFrames();
-    placeRows();
-    arrangePlacements();
+    layout_->placeInComponentFrames();
+    layout_->placeRows();
+    layout_->arrangePlacements();
 }
 
 WindowComponent *CalculatorWindow::component(int i) const
@@ -237,40 +244,6 @@ void CalculatorWindow::revealBox(int index)
     pages_->setCurrentIndex(page < 0 ? 0 : int(page));
 }
 
-void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after, bool inFrame)
-{
-    // Between caption and box: the box's line in the inputs frame, or on its page in a
-    // window with pages (a list of a frame of its own stays on its own line above the box).
-    // After the box: wherever the box stands, in either column of rows.
-    QLineEdit *box = boxes_.value(index);
-    // In a frame too: the box's frame of the description, the widget leaving its own line there.
-    const QList<QGridLayout *> grids =
-        after || inFrame ? findChildren<QGridLayout *>() : QList<QGridLayout *>{inputGrid_} + pageGrids_;
-    for (QGridLayout *grid : grids) {
-        const int at = box ? grid->indexOf(box) : -1;
-        if (at < 0)
-            continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        widget->setParent(box->parentWidget());
-        if (!after) {
-            if (inFrame)
-                grid->removeWidget(widget);
-            grid->addWidget(widget, row, column - 1);
-            return;
-        }
-        // Right of the box, in the box's own cell: the column of boxes keeps its width.
-        grid->removeWidget(box);
-        auto *line = new QHBoxLayout;
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(box);
-        line->addWidget(widget);
-        line->addStretch();
-        grid->addLayout(line, row, column);
-        return;
-    }
-}
-
 void CalculatorWindow::selectAllOnFocus(QWidget *w) { SelectAllText(w); }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)
@@ -334,7 +307,7 @@ void CalculatorWindow::setCaptions(UnitSystem units)
         if (b.captionFraction.size() == 4)
             if (auto *words = captions_.value(b.index)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
                 showFraction(captions_.value(b.index), words, text, b.captionFraction);
-        if (QGroupBox *frame = captionedFrames_.value(b.index))
+        if (QGroupBox *frame = layout_->captionedFrame(b.index))
             frame->setTitle(text);
         if (QCheckBox *check = checkBox(b.index))
             check->setText(text);
@@ -634,9 +607,9 @@ void CalculatorWindow::clearResultBoxes()
 void CalculatorWindow::open()
 {
     const ProgramWrite own(this);
-    leaveRoomForSymbols();
+    layout_->leaveRoomForSymbols();
     // Once every frame is built, the window's own too.
-    tightenLayouts();
+    layout_->tightenLayouts();
     // The Tab order the description names, where it is not the order of building.
     // Set here, once every control (a subclass's own too) exists.
     QWidget *previous = nullptr;

@@ -33,6 +33,8 @@ class QTextEdit;
 class QVBoxLayout;
 class ProgramState;
 class WindowComponent;
+class WindowLayout;
+struct RowControls;
 namespace report {
 class Report;
 }
@@ -242,9 +244,9 @@ protected:
     // Where a calculator places its own controls: beside an input box (between its caption
     // and the box, or after the box), or above the results.
     void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);
-    QVBoxLayout *sideLayout() const { return side_; }
+    QVBoxLayout *sideLayout() const;
     // The column of the inputs frame: frames a calculator places below its inputs.
-    QVBoxLayout *inputsColumn() const { return inputsColumn_; }
+    QVBoxLayout *inputsColumn() const;
 
 private:
     bool rowApplies(int index, bool kept) const;
@@ -273,26 +275,14 @@ private:
     QList<ResultValue> shownFormula(const Formula &formula, const InputValues &inputs, UnitSystem units) const;
     void showCalculatorMessage(const CalculatorMessage &message);
     bool recordForSave(ProjectRecord *record);
+    // The layout built from the description, the header's, pages' and buttons' controls taken
+    // from it, and the buttons wired to what they do.
     void buildLayout();
-    // The header, frames, components and buttons where the description places them.
-    void arrangePlacements();
-    // Rows as close as the design draws them: a box's height apart, frames close around them.
-    void tightenLayouts();
-    bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const; // number: a component's or a row's
     // A button reaction of the description: Clear, Close, ShowPage.
     void buttonReaction(const Reaction &reaction);
     void buildComponents();
-    // Rows standing beside another row's box or across their frame.
-    void placeRows();
-    // Captions of a frame with a row's symbol indented to leave it room.
-    void leaveRoomForSymbols();
-    // A list row that keeps its caption at the head of the host row's line, the list and the
-    // host's caption between it and the host's box.
-    void placeBetweenCaptions(int index, int host);
-    // Rows of a frame a component builds, moved there once it is built.
-    void placeInComponentFrames();
-    QWidget *buildRow(const BoxSpec &row, QWidget *frame, QGridLayout *grid, int gridRow);
-    QGridLayout *pageGrid(const QString &page);
+    // A row's caption and control, children of the frame, wired to the window's reactions.
+    RowControls makeRow(const BoxSpec &row, QWidget *frame);
     void readPicks(InputValues *values) const;
     bool isResultControl(const QWidget *control) const;
     int pickOf(const BoxSpec &row) const;
@@ -317,22 +307,14 @@ private:
     QHash<int, QWidget *> picks_;       // list, option-group (frame) and check-box rows
     QHash<int, QButtonGroup *> optionGroups_;
     QTabWidget *pages_ = nullptr;
-    QList<QGridLayout *> pageGrids_;
     QStringList unreadable_; // rows a restore found no number for
-    QGridLayout *inputGrid_ = nullptr;
-    QVBoxLayout *side_ = nullptr;
-    QVBoxLayout *inputsColumn_ = nullptr;
-    // The rows waiting for a component's frame, by that frame's name.
-    QHash<QString, QGroupBox *> componentFrameRows_;
-    QHash<int, QGroupBox *> captionedFrames_; // frames captioned by a row, by that row
     QPushButton *calculateButton_ = nullptr;
     QLabel *buttonsNote_ = nullptr;
     QPushButton *reportButton_ = nullptr;
     QPushButton *saveButton_ = nullptr;
     std::vector<std::unique_ptr<WindowComponent>> components_;
-    QHash<QString, QGroupBox *> frames_;      // frames of the description, by object name
-    QHash<QString, QPushButton *> buttons_;   // buttons, by object name
-    QHash<QString, QWidget *> slots_;         // holders placed for the window's own figures
+    // Where the description puts the window's controls; their frames, slots and buttons by name.
+    std::unique_ptr<WindowLayout> layout_;
 };
 
 // The object name of a row's control as the window names it ("Text1(3)", "Combo1",

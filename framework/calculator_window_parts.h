@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
@@ -27,6 +28,14 @@ inline void writeLabel(QLabel *label, const BoxSpec *row, const QString &text)
     label->setText(text);
     if (row && row->hiddenWhileEmpty && !row->hidden)
         label->setVisible(!text.isEmpty());
+}
+
+// A label in bold: a note the engineer must not miss, a caption or a verdict that leads.
+inline void setBold(QLabel *label)
+{
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
 }
 
 inline QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }

@@ -1,264 +1,38 @@
-// Where a description places the header, frames, components and buttons: columns, bands
-// and frames within frames; and rows set as close as the design draws them.
+// The window's lookups and placing calls, answered by its layout: frames, slots, buttons,
+// the header and the pages' grids by name or number.
 #include "framework/calculator_window.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QSet>
-#include <QVBoxLayout>
 
-#include <cmath>
-#include <memory>
-#include <utility>
+#include "framework/window_layout.h"
 
-#include "framework/calculator_window_parts.h"
-#include "framework/window_component.h"
+QWidget *CalculatorWindow::slot(const QString &name) const { return layout_->slot(name); }
 
-using namespace calculator_window_parts;
+QGroupBox *CalculatorWindow::frame(const QString &name) const { return layout_->frame(name); }
 
-// Rows of a frame a component builds, moved there once it is built.
-void CalculatorWindow::placeInComponentFrames()
-{
-    for (auto it = componentFrameRows_.constBegin(); it != componentFrameRows_.constEnd(); ++it) {
-        QGroupBox *waiting = it.value();
-        QGroupBox *target = nullptr;
-        for (QGroupBox *g : findChildren<QGroupBox *>(it.key()))
-            if (g != waiting)
-                target = g;
-        auto *from = static_cast<QGridLayout *>(waiting->layout());
-        if (!target || !target->layout()) {
-            // No component built that frame: the rows stay reachable below the inputs.
-            waiting->setObjectName(it.key());
-            inputsColumn_->addWidget(waiting);
-            continue;
-        }
-        auto *grid = new QGridLayout;
-        if (auto *column = qobject_cast<QBoxLayout *>(target->layout()))
-            column->addLayout(grid);
-        else if (auto *outer = qobject_cast<QGridLayout *>(target->layout()))
-            outer->addLayout(grid, outer->rowCount(), 0, 1, qMax(1, outer->columnCount()));
-        // Each control keeps its line and column; a control hidden on purpose stays hidden.
-        while (from->count() > 0) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            from->getItemPosition(0, &row, &column, &rows, &columns);
-            QLayoutItem *item = from->takeAt(0);
-            if (QWidget *w = item->widget())
-                grid->addWidget(w, row, column, rows, columns);
-            delete item;
-        }
-        frames_.insert(it.key(), target);
-        delete waiting;
-    }
-    componentFrameRows_.clear();
-}
-
-bool CalculatorWindow::placesBlock(Placement::Kind kind, const QString &name, int number) const
-{
-    for (const Placement &p : spec_.layout)
-        if (p.kind == kind && (kind != Placement::Kind::Frame || p.name == name)
-            && (kind != Placement::Kind::Component || p.component == number)
-            && (kind != Placement::Kind::Row || p.row == number))
-            return true;
-    return false;
-}
-
-QWidget *CalculatorWindow::slot(const QString &name) const { return slots_.value(name); }
-
-QGroupBox *CalculatorWindow::frame(const QString &name) const { return frames_.value(name); }
-
-QGroupBox *CalculatorWindow::headerFrame() const { return qobject_cast<QGroupBox *>(header_[0]->parentWidget()); }
+QGroupBox *CalculatorWindow::headerFrame() const { return layout_->headerFrame(); }
 
 QLabel *CalculatorWindow::headerCaption(int index) const
 {
     return headerFrame()->findChild<QLabel *>(spec_.headerCaptionNames.value(index));
 }
 
-QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return buttons_.value(name); }
+QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return layout_->button(name); }
 
-namespace {
+QGridLayout *CalculatorWindow::pageGridAt(int page) const { return layout_->pageGridAt(page); }
 
-// The columns of one page (or the window's body): bands one under the other, each band a
-// row of independent columns; a block spanning columns is a band of its own.
-class PlacedColumns {
-public:
-    explicit PlacedColumns(QVBoxLayout *bands) : bands_(bands) {}
-
-    void add(const Placement &p, QLayoutItem *item)
-    {
-        if (p.columnSpan > 1) {
-            band_ = nullptr;
-            auto *band = newBand();
-            band->addItem(item, 0, p.column, 1, p.columnSpan);
-            band_ = nullptr;
-            return;
-        }
-        column(p.column)->addItem(item);
-    }
-    void stretch(int c)
-    {
-        column(c)->addStretch(1);
-        stretched_.insert(column(c));
-    }
-    // Every column's blocks stand at its top, unless a stretch of its own says otherwise.
-    void finish()
-    {
-        for (QVBoxLayout *c : std::as_const(columns_))
-            if (!stretched_.contains(c))
-                c->addStretch(1);
-    }
-
-private:
-    QGridLayout *newBand()
-    {
-        auto *band = new QGridLayout;
-        band->setContentsMargins(0, 0, 0, 0);
-        bands_->addLayout(band);
-        return band;
-    }
-    QVBoxLayout *column(int c)
-    {
-        if (!band_) {
-            band_ = newBand();
-            columnOf_.clear();
-        }
-        if (!columnOf_.contains(c)) {
-            auto *v = new QVBoxLayout;
-            v->setContentsMargins(0, 0, 0, 0);
-            band_->addLayout(v, 0, c);
-            band_->setColumnStretch(c, 0);
-            columnOf_.insert(c, v);
-            columns_ << v;
-        }
-        return columnOf_.value(c);
-    }
-
-    QVBoxLayout *bands_;
-    QGridLayout *band_ = nullptr;
-    QHash<int, QVBoxLayout *> columnOf_;
-    QList<QVBoxLayout *> columns_;
-    QSet<QVBoxLayout *> stretched_;
-};
-
-} // namespace
-
-void CalculatorWindow::arrangePlacements()
+QGroupBox *CalculatorWindow::frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
+                                         int controlColumn)
 {
-    if (spec_.layout.isEmpty())
-        return;
-    auto *outer = static_cast<QVBoxLayout *>(layout());
-    QHash<QString, std::shared_ptr<PlacedColumns>> pages;
-    const auto columnsOf = [&](const Placement &p) -> PlacedColumns & {
-        const QString &page = p.page;
-        auto &c = pages[p.within.isEmpty() ? page : QLatin1Char(p.aboveRows ? '^' : '/') + p.within];
-        if (!c) {
-            auto *bands = new QVBoxLayout;
-            if (QGroupBox *frame = frames_.value(p.within)) {
-                auto *grid = static_cast<QGridLayout *>(frame->layout());
-                if (p.aboveRows) {
-                    moveGridLinesDown(grid, 0);
-                    grid->addLayout(bands, 0, 0, 1, qMax(3, grid->columnCount()));
-                } else {
-                    grid->addLayout(bands, grid->count() ? grid->rowCount() : 0, 0, 1, qMax(3, grid->columnCount()));
-                }
-            } else if (pages_ && spec_.pages.contains(page)) {
-                QGridLayout *grid = pageGrid(page);
-                grid->addLayout(bands, grid->count() ? grid->rowCount() : 0, 0, 1, qMax(3, grid->columnCount()));
-            } else {
-                // The body: above the pages, or above the common column of a window without pages.
-                outer->insertLayout(pages_ ? outer->indexOf(pages_) : 0, bands);
-            }
-            c = std::make_shared<PlacedColumns>(bands);
-        }
-        return *c;
-    };
-    const auto holder = [this](const Placement &p) -> QWidget * {
-        if (QGroupBox *frame = frames_.value(p.within))
-            return frame;
-        return pages_ && spec_.pages.contains(p.page) ? pageGrid(p.page)->parentWidget() : this;
-    };
-    for (const Placement &p : spec_.layout) {
-        PlacedColumns &columns = columnsOf(p);
-        QWidget *w = nullptr;
-        switch (p.kind) {
-        case Placement::Kind::Header: w = header_[0]->parentWidget(); break;
-        case Placement::Kind::Frame: w = frames_.value(p.name); break;
-        case Placement::Kind::Component:
-            if (WindowComponent *c = component(p.component))
-                w = c->widget();
-            break;
-        case Placement::Kind::Slot: {
-            w = new QWidget(holder(p));
-            w->setObjectName(p.name);
-            auto *holder = new QVBoxLayout(w);
-            holder->setContentsMargins(0, 0, 0, 0);
-            slots_.insert(p.name, w);
-            break;
-        }
-        case Placement::Kind::Buttons:
-        case Placement::Kind::ButtonStack: {
-            const bool stack = p.kind == Placement::Kind::ButtonStack;
-            QBoxLayout *row = stack ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
-            if (!stack)
-                row->addStretch(1);
-            for (const QString &name : p.buttons) {
-                // A button no reaction or calculation makes is the window's own: it stands
-                // here, and the window gives it its caption and its click.
-                if (!buttons_.contains(name)) {
-                    auto *own = new QPushButton(this);
-                    own->setObjectName(name);
-                    buttons_.insert(name, own);
-                }
-                if (QPushButton *b = buttons_.value(name)) {
-                    if (QWidget *parent = b->parentWidget(); parent && parent->layout())
-                        parent->layout()->removeWidget(b);
-                    b->setParent(holder(p));
-                    row->addWidget(b);
-                }
-            }
-            columns.add(p, row);
-            continue;
-        }
-        case Placement::Kind::Stretch: columns.stretch(p.column); continue;
-        case Placement::Kind::Row:
-            // The line buildLayout made for the row: its caption's holder.
-            if (QLabel *l = caption(p.row))
-                w = l->parentWidget();
-            break;
-        case Placement::Kind::RowLine:
-            // The line buildLayout made for the rows, their cells at its left.
-            if (QLabel *l = caption(p.rows.value(0, -1))) {
-                w = l->parentWidget();
-                static_cast<QBoxLayout *>(w->layout())->addStretch(1);
-            }
-            break;
-        }
-        if (!w)
-            continue; // a frame or component this window does not build
-        const bool shown = !w->isHidden() || w == header_[0]->parentWidget();
-        w->setParent(holder(p));
-        w->setVisible(shown && (w != header_[0]->parentWidget() || spec_.hasProjectHeader));
-        columns.add(p, new QWidgetItem(w));
-    }
-    for (auto &c : pages)
-        c->finish();
-    // A new parent sends the header's boxes to the end of the Tab chain: they lead it again.
-    QWidget::setTabOrder(this, header_[0]);
-    QWidget::setTabOrder(header_[0], header_[1]);
-    QWidget::setTabOrder(header_[1], notes_);
+    return layout_->frameOfRows(page, name, caption, rows, controlColumn);
 }
 
-void CalculatorWindow::tightenLayouts()
+void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after, bool inFrame)
 {
-    for (QLayout *l : findChildren<QLayout *>()) {
-        // Buttons in a row keep their gaps.
-        if (auto *grid = qobject_cast<QGridLayout *>(l))
-            grid->setVerticalSpacing(2);
-        else if (qobject_cast<QVBoxLayout *>(l))
-            l->setSpacing(qMin(l->spacing(), 4));
-        if (qobject_cast<QGroupBox *>(l->parentWidget()) && l->parentWidget()->layout() == l)
-            l->setContentsMargins(6, 4, 6, 4);
-    }
+    layout_->placeBesideBox(index, widget, after, inFrame);
 }
+
+QVBoxLayout *CalculatorWindow::sideLayout() const { return layout_->side(); }
+
+QVBoxLayout *CalculatorWindow::inputsColumn() const { return layout_->inputsColumn(); }

@@ -27,6 +27,7 @@
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
+#include "framework/window_layout.h"
 #include "platform/messages.h"
 #include "tests/framework/calculator_fixtures.h"
 #include "tests/support/recorders.h"
@@ -849,6 +850,291 @@ private slots:
     }
 };
 
+// The window layout alone, on a bare window whose rows are a caption and a box (a list for a
+// list row): where a small description's rules put each row, component and frame, and what
+// its lookups answer. Each expected place is derived from the rule beside it.
+namespace {
+
+struct GridPlace {
+    int line = -1;
+    int column = -1;
+    bool operator==(const GridPlace &o) const { return line == o.line && column == o.column; }
+};
+
+// Where a widget stands in the grid of its parent, or {-1, -1}.
+GridPlace placeOf(QWidget *w)
+{
+    auto *grid = w && w->parentWidget() ? qobject_cast<QGridLayout *>(w->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(w) : -1;
+    if (at < 0)
+        return {};
+    int line = 0, column = 0, lines = 0, columns = 0;
+    grid->getItemPosition(at, &line, &column, &lines, &columns);
+    return {line, column};
+}
+
+CalculatorSpec bareSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmBareLayout");
+    s.title = QStringLiteral("Bare layout");
+    return s;
+}
+
+BoxSpec bareRow(int index, const QString &frame = {})
+{
+    BoxSpec b = makeBox(index, QStringLiteral("Row %1").arg(index), QStringLiteral("Row %1").arg(index));
+    b.frame = frame;
+    return b;
+}
+
+// A bare window and its layout; the rows in the order the layout asked for them.
+struct BareWindow {
+    explicit BareWindow(const CalculatorSpec &spec) : layout(spec, window, callbacks()) { layout.build(); }
+
+    LayoutCallbacks callbacks()
+    {
+        LayoutCallbacks c;
+        c.makeRow = [this](const BoxSpec &row, QWidget *parent) {
+            made << row.index;
+            auto *caption = new QLabel(row.englishCaption, parent);
+            QWidget *control = row.rowKind == RowKind::List ? static_cast<QWidget *>(new QComboBox(parent))
+                                                            : new QLineEdit(parent);
+            return RowControls{caption, control};
+        };
+        c.componentWidget = [this](int number) { return components.value(number); };
+        return c;
+    }
+    // A component's widget, numbered as the window numbers the components it made.
+    QWidget *addComponent(const ComponentSpec &spec)
+    {
+        auto *w = new QWidget;
+        layout.placeComponent(spec, int(components.size()), w);
+        components << w;
+        return w;
+    }
+
+    QWidget window;
+    QList<int> made;
+    QList<QWidget *> components;
+    WindowLayout layout;
+};
+
+} // namespace
+
+class TestWindowLayout : public QObject {
+    Q_OBJECT
+private slots:
+    // Rows of a frame: caption in column 3 x rowColumn, control two columns further, each
+    // column of rows counting its lines from the top in the order the rows are listed.
+    // Listed 0 (first column), 2 (second), 1 (first), 3 (second): 0 and 2 on line 0, 1 and 3
+    // on line 1. A row of no frame goes to the inputs frame, a result to the results frame.
+    void rowsTakeTheirFrameColumnAndLine()
+    {
+        CalculatorSpec s = bareSpec();
+        s.frames = {FrameSpec{QStringLiteral("FrameA"), QStringLiteral("Pipe"), FrameSpec::Place::Inputs}};
+        for (int i : {0, 2, 1, 3}) {
+            BoxSpec b = bareRow(i, QStringLiteral("FrameA"));
+            b.rowColumn = i >= 2 ? 1 : 0;
+            s.boxes << b;
+        }
+        s.boxes << bareRow(4) << asResult(bareRow(5), QStringLiteral("0.00"));
+        BareWindow w(s);
+        QCOMPARE(w.made, (QList<int>{0, 2, 1, 3, 4, 5}));
+        struct Expected {
+            int row;
+            const char *frame;
+            GridPlace caption, control;
+        };
+        const Expected expected[] = {{0, "FrameA", {0, 0}, {0, 2}}, {2, "FrameA", {0, 3}, {0, 5}},
+                                     {1, "FrameA", {1, 0}, {1, 2}}, {3, "FrameA", {1, 3}, {1, 5}},
+                                     {4, "Frame1", {0, 0}, {0, 2}}, {5, "Frame3", {0, 0}, {0, 2}}};
+        for (const Expected &e : expected) {
+            const QByteArray what = "row " + QByteArray::number(e.row);
+            QCOMPARE(w.layout.box(e.row)->parentWidget(), w.layout.frame(QLatin1String(e.frame)));
+            QVERIFY2(placeOf(w.layout.caption(e.row)) == e.caption, what.constData());
+            QVERIFY2(placeOf(w.layout.box(e.row)) == e.control, what.constData());
+        }
+    }
+
+    // A frame of one line: each control at the column after the controls before it (0, 1),
+    // on line 0; the captions leave the frame for the window, hidden.
+    void oneLineFrameSetsControlsSideBySide()
+    {
+        CalculatorSpec s = bareSpec();
+        FrameSpec line{QStringLiteral("FrameL"), QStringLiteral("Size"), FrameSpec::Place::Inputs};
+        line.oneLine = true;
+        s.frames = {line};
+        BoxSpec list = bareRow(0, QStringLiteral("FrameL"));
+        list.rowKind = RowKind::List;
+        s.boxes = {list, bareRow(1, QStringLiteral("FrameL"))};
+        BareWindow w(s);
+        QVERIFY(placeOf(w.layout.pick(0)) == (GridPlace{0, 0}));
+        QVERIFY(placeOf(w.layout.box(1)) == (GridPlace{0, 1}));
+        for (int row : {0, 1}) {
+            QCOMPARE(w.layout.caption(row)->parentWidget(), &w.window);
+            QVERIFY(w.layout.caption(row)->isHidden());
+        }
+    }
+
+    // A window with pages: rows on the grid of their page, one line under the other in the
+    // order listed; a row naming no page of the list stands on the first. The page grid by
+    // caption is the one by number.
+    void rowsStandOnTheirPage()
+    {
+        CalculatorSpec s = bareSpec();
+        s.pages = {QStringLiteral("First"), QStringLiteral("Second")};
+        BoxSpec a = bareRow(0), b = bareRow(1), c = bareRow(2);
+        a.page = QStringLiteral("Second");
+        b.page = QStringLiteral("Second");
+        c.page = QStringLiteral("Elsewhere");
+        s.boxes = {a, b, c};
+        BareWindow w(s);
+        QVERIFY(w.layout.pages());
+        QCOMPARE(w.layout.pageGrid(QStringLiteral("First")), w.layout.pageGridAt(0));
+        QCOMPARE(w.layout.pageGrid(QStringLiteral("Second")), w.layout.pageGridAt(1));
+        QCOMPARE(w.layout.pageGrid(QStringLiteral("Elsewhere")), w.layout.pageGridAt(0));
+        QCOMPARE(w.layout.box(0)->parentWidget(), w.layout.pages()->widget(1));
+        QCOMPARE(w.layout.box(1)->parentWidget(), w.layout.pages()->widget(1));
+        QCOMPARE(w.layout.box(2)->parentWidget(), w.layout.pages()->widget(0));
+        QCOMPARE(placeOf(w.layout.box(1)).line, placeOf(w.layout.box(0)).line + 1);
+        QCOMPARE(placeOf(w.layout.box(0)).column, 2);
+        // The inputs and results frames stay empty and out of sight.
+        QVERIFY(w.layout.frame(QStringLiteral("Frame1"))->isHidden());
+        QVERIFY(w.layout.frame(QStringLiteral("Frame3"))->isHidden());
+    }
+
+    // The lookups: frames of the description with the inputs and results frames, the common
+    // buttons and a reaction's by name, the reaction's and a further calculation's by their
+    // place in the lists (none for a calculation worked out as typed), the frame a row
+    // captions, and a placement's slot, named as placed.
+    void lookupsAnswerByNameAndPlace()
+    {
+        CalculatorSpec s = bareSpec();
+        FrameSpec captioned{QStringLiteral("FrameC"), QStringLiteral("Length"), FrameSpec::Place::Side};
+        captioned.captionRow = 0;
+        s.frames = {captioned};
+        s.boxes = {bareRow(0, QStringLiteral("FrameC"))};
+        s.reactions = {Reaction::close(QStringLiteral("Command9"), QStringLiteral("Cancel"))};
+        Calculation typed;
+        typed.asTyped = true;
+        Calculation pressed;
+        pressed.button = QStringLiteral("Command5");
+        pressed.caption = QStringLiteral("Flow");
+        s.calculations = {typed, pressed};
+        s.layout = {Placement::frame(QStringLiteral("FrameC")), Placement::slot(QStringLiteral("Chart1"), {}, 1)};
+        BareWindow w(s);
+        w.layout.arrangePlacements();
+        for (const char *name : {"FrameC", "Frame1", "Frame3"})
+            QCOMPARE(w.layout.frame(QLatin1String(name))->objectName(), QLatin1String(name));
+        QVERIFY(!w.layout.frame(QStringLiteral("FrameX")));
+        for (const char *name : {"Command1", "Command2", "Command3", "Command9", "Command5"})
+            QCOMPARE(w.layout.button(QLatin1String(name))->objectName(), QLatin1String(name));
+        QCOMPARE(w.layout.reactionButton(0), w.layout.button(QStringLiteral("Command9")));
+        QVERIFY(!w.layout.calculationButton(0));
+        QCOMPARE(w.layout.calculationButton(1), w.layout.button(QStringLiteral("Command5")));
+        QCOMPARE(w.layout.captionedFrame(0), w.layout.frame(QStringLiteral("FrameC")));
+        QVERIFY(w.layout.caption(0)->isHidden());
+        QWidget *chart = w.layout.slot(QStringLiteral("Chart1"));
+        QVERIFY(chart);
+        QCOMPARE(chart->objectName(), QStringLiteral("Chart1"));
+        QCOMPARE(chart->parentWidget(), &w.window);
+        QVERIFY(!w.layout.slot(QStringLiteral("Chart2")));
+        QCOMPARE(w.layout.headerBoxes().size(), 3);
+        QCOMPARE(w.layout.headerBoxes().at(0)->parentWidget(), w.layout.headerFrame());
+    }
+
+    // Which blocks the placements name: a frame by its name, a component by its number, a row
+    // by its index, the header by its kind alone.
+    void placesBlockNamesWhatThePlacementsList()
+    {
+        CalculatorSpec s = bareSpec();
+        s.layout = {Placement::header(), Placement::frame(QStringLiteral("FrameA")), Placement::ofComponent(1),
+                    Placement::ofRow(4)};
+        BareWindow w(s);
+        struct Case {
+            Placement::Kind kind;
+            const char *name;
+            int number;
+            bool placed;
+        };
+        const Case cases[] = {{Placement::Kind::Header, "", -1, true},
+                              {Placement::Kind::Frame, "FrameA", -1, true},
+                              {Placement::Kind::Frame, "FrameB", -1, false},
+                              {Placement::Kind::Component, "", 1, true},
+                              {Placement::Kind::Component, "", 0, false},
+                              {Placement::Kind::Row, "", 4, true},
+                              {Placement::Kind::Row, "", 3, false},
+                              {Placement::Kind::Slot, "", -1, false}};
+        for (const Case &c : cases)
+            QVERIFY2(w.layout.placesBlock(c.kind, QLatin1String(c.name), c.number) == c.placed,
+                     qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.name)).arg(c.number)));
+    }
+
+    // A component's place by its description: beside a row's box, in the column between
+    // caption and box, the caption hidden; above the inputs frame at the head of the inputs
+    // column; of no place, at the head of the side column.
+    void componentsStandWhereTheirDescriptionSays()
+    {
+        CalculatorSpec s = bareSpec();
+        s.boxes = {bareRow(0)};
+        BareWindow w(s);
+        ComponentSpec beside;
+        beside.besideRow = 0;
+        ComponentSpec above;
+        above.inputsColumn = ComponentSpec::InputsColumn::Above;
+        const ComponentSpec aside;
+        QWidget *b = w.addComponent(beside);
+        QWidget *a = w.addComponent(above);
+        QWidget *c = w.addComponent(aside);
+        QCOMPARE(b->parentWidget(), w.layout.frame(QStringLiteral("Frame1")));
+        QVERIFY(placeOf(b) == (GridPlace{0, 1}));
+        QVERIFY(w.layout.caption(0)->isHidden());
+        QCOMPARE(w.layout.inputsColumn()->indexOf(a), 0);
+        QCOMPARE(w.layout.side()->indexOf(c), 0);
+    }
+
+    // A frame within a frame before a row of it: on that row's line (1), the row one line
+    // lower (2); the row before it (0) keeps its line.
+    void frameBeforeARowTakesItsLine()
+    {
+        CalculatorSpec s = bareSpec();
+        FrameSpec inner{QStringLiteral("FrameI"), QStringLiteral("Inner"), FrameSpec::Place::WithinFrame};
+        inner.within = QStringLiteral("FrameO");
+        inner.beforeRow = 1;
+        s.frames = {FrameSpec{QStringLiteral("FrameO"), QStringLiteral("Outer"), FrameSpec::Place::Inputs}, inner};
+        s.boxes = {bareRow(0, QStringLiteral("FrameO")), bareRow(1, QStringLiteral("FrameO"))};
+        BareWindow w(s);
+        QGroupBox *frame = w.layout.frame(QStringLiteral("FrameI"));
+        QCOMPARE(frame->parentWidget(), w.layout.frame(QStringLiteral("FrameO")));
+        QCOMPARE(placeOf(frame).line, 1);
+        QCOMPARE(placeOf(w.layout.box(0)).line, 0);
+        QCOMPARE(placeOf(w.layout.box(1)).line, 2);
+    }
+
+    // Rows taken into a frame of their own on a page: caption in column 0, control in the
+    // column asked for, one line each in the order listed, out of the page's grid.
+    void frameOfRowsTakesThemFromThePage()
+    {
+        CalculatorSpec s = bareSpec();
+        s.pages = {QStringLiteral("First")};
+        s.boxes = {bareRow(0), bareRow(1)};
+        BareWindow w(s);
+        QGroupBox *frame = w.layout.frameOfRows(0, QStringLiteral("FrameR"), QStringLiteral("Rows"), {1, 0}, 3);
+        QCOMPARE(frame->parentWidget(), w.layout.pages()->widget(0));
+        QCOMPARE(w.layout.pageGridAt(0)->indexOf(w.layout.box(0)), -1);
+        auto *grid = static_cast<QGridLayout *>(frame->layout());
+        int line1 = 0, line0 = 0, column = 0, lines = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(w.layout.box(1)), &line1, &column, &lines, &columns);
+        QCOMPARE(column, 3);
+        grid->getItemPosition(grid->indexOf(w.layout.box(0)), &line0, &column, &lines, &columns);
+        QCOMPARE(line0, line1 + 1);
+        grid->getItemPosition(grid->indexOf(w.layout.caption(0)), &line0, &column, &lines, &columns);
+        QCOMPARE(column, 0);
+    }
+};
+
 PLEXOR_TEST(TestWindowPlacements)
 PLEXOR_TEST(TestRowPlacements)
+PLEXOR_TEST(TestWindowLayout)
 #include "tst_window_placements.moc"

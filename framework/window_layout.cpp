@@ -1,0 +1,599 @@
+// Where a calculator window's header, pages, frames, rows, components and buttons stand.
+#include "framework/window_layout.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/calculator_window_parts.h"
+#include "framework/shared_procedures.h"
+
+using namespace calculator_window_parts;
+
+namespace {
+
+// A frame's fixed lines, one under the other below what its grid holds.
+void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
+{
+    for (const auto &[name, text] : f.texts) {
+        auto *line = new QLabel(text, frame);
+        line->setObjectName(name);
+        line->setWordWrap(f.place == FrameSpec::Place::WithinResults || f.textsWidth > 0);
+        if (f.textsWidth > 0)
+            line->setFixedWidth(f.textsWidth);
+        if (f.boldTexts)
+            setBold(line);
+        // Below the results' rows; a frame of its own counts its lines from the top.
+        const bool below = f.place == FrameSpec::Place::WithinResults;
+        grid->addWidget(line, below ? grid->rowCount() : grid->count(), 0, 1, 3);
+    }
+}
+
+} // namespace
+
+WindowLayout::WindowLayout(const CalculatorSpec &spec, QWidget &window, LayoutCallbacks callbacks)
+    : spec_(spec), window_(window), callbacks_(std::move(callbacks))
+{
+}
+
+QLineEdit *WindowLayout::box(int index) const { return qobject_cast<QLineEdit *>(rows_.value(index).control); }
+
+QWidget *WindowLayout::pick(int index) const
+{
+    QWidget *control = rows_.value(index).control;
+    return qobject_cast<QLineEdit *>(control) ? nullptr : control;
+}
+
+QComboBox *WindowLayout::list(int index) const { return qobject_cast<QComboBox *>(pick(index)); }
+
+QLineEdit *WindowLayout::textBox(int index) const
+{
+    if (QLineEdit *e = box(index))
+        return e;
+    QComboBox *l = list(index);
+    return l ? l->lineEdit() : nullptr;
+}
+
+QGridLayout *WindowLayout::pageGrid(const QString &page) const
+{
+    const qsizetype i = spec_.pages.indexOf(page);
+    return pageGrids_.value(i < 0 ? 0 : i);
+}
+
+void WindowLayout::build()
+{
+    auto *outer = new QVBoxLayout(&window_);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    buildHeader(outer);
+
+    auto *body = new QHBoxLayout;
+    inputsFrame_ = new QGroupBox(&window_);
+    inputsFrame_->setObjectName(spec_.inputsFrameName);
+    inputsFrame_->setTitle(spec_.inputsFrameCaption);
+    inputGrid_ = new QGridLayout(inputsFrame_);
+    resultsFrame_ = new QGroupBox(spec_.resultsFrameCaption, &window_);
+    resultsFrame_->setObjectName(spec_.resultsFrameName);
+    new QGridLayout(resultsFrame_);
+    buildPages(outer);
+    buildFrames();
+    placeAllRows();
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::WithinResults)
+            addFrameTexts(f, resultsFrame_, static_cast<QGridLayout *>(resultsFrame_->layout()));
+    placeFramesWithinFrames();
+    // A frame that carries its row's caption: the row's own caption stays out of sight.
+    for (auto it = captionedFrames_.constBegin(); it != captionedFrames_.constEnd(); ++it)
+        if (QLabel *l = caption(it.key()))
+            l->hide();
+    placeUnitLists();
+    lineUpFramesWithinInputs();
+    buildColumns(body);
+    outer->addLayout(body);
+
+    // Tab runs through the header as the engineer fills it, project name, location, notes;
+    // the date, which only the opening and a restore write, waits until after "Calculate".
+    // A description's own Tab order, set at the opening, comes over this.
+    QPushButton *calculate = buttons_.value(spec_.calculateButton);
+    QWidget::setTabOrder(header_[1], notes_);
+    QWidget::setTabOrder(calculate, header_[2]);
+
+    buttons_.value(spec_.saveButton)->setVisible(spec_.hasSaveAndReport);
+    buttons_.value(spec_.reportButton)->setVisible(spec_.hasSaveAndReport);
+}
+
+void WindowLayout::buildHeader(QVBoxLayout *outer)
+{
+    headerFrame_ = new QGroupBox(&window_);
+    headerFrame_->setObjectName(spec_.headerFrameName);
+    auto *hg = new QGridLayout(headerFrame_);
+    for (int i = 0; i < 4; ++i) {
+        auto *l = new QLabel(headerFrame_);
+        l->setObjectName(spec_.headerCaptionNames.value(i));
+        hg->addWidget(l, i == 3 ? 2 : (i == 2 ? 1 : i), i == 2 ? 2 : 0);
+        if (i < 3) {
+            auto *e = new QLineEdit(headerFrame_);
+            e->setObjectName(indexed("Text5", i));
+            l->setBuddy(e);
+            if (spec_.headerSelectsAll)
+                SelectAllText(e);
+            header_ << e;
+        }
+    }
+    hg->addWidget(header_[0], 0, 1, 1, 3);
+    hg->addWidget(header_[1], 1, 1);
+    hg->addWidget(header_[2], 1, 3);
+    header_[2]->setReadOnly(!spec_.dateTakesTyping); // else only the opening and a restore write the date
+    header_[2]->setMaximumWidth(110);
+    notes_ = new QTextEdit(headerFrame_);
+    notes_->setObjectName(QStringLiteral("RichTextBox1"));
+    notes_->setAcceptRichText(false);
+    notes_->setTabChangesFocus(true);
+    notes_->setFixedHeight(60);
+    if (spec_.headerSelectsAll)
+        SelectAllText(notes_);
+    headerFrame_->findChild<QLabel *>(spec_.headerCaptionNames.value(3))->setBuddy(notes_);
+    hg->addWidget(notes_, 3, 0, 1, 4);
+    if (!placesBlock(Placement::Kind::Header))
+        outer->addWidget(headerFrame_);
+    headerFrame_->setVisible(spec_.hasProjectHeader);
+}
+
+void WindowLayout::buildPages(QVBoxLayout *outer)
+{
+    if (spec_.pages.isEmpty())
+        return;
+    // A window with pages: every row sits on its page; the frames stay empty.
+    pages_ = new QTabWidget(&window_);
+    pages_->setObjectName(QStringLiteral("SSTab1"));
+    pages_->setUsesScrollButtons(false);
+    pages_->setElideMode(Qt::ElideNone);
+    for (const QString &caption : spec_.pages) {
+        auto *page = new QWidget;
+        auto *grid = new QGridLayout(page);
+        grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        // The design pads its captions with blanks to widen the tabs: a tab shows its
+        // caption whole, the bar as wide as they all need.
+        pages_->addTab(page, caption.trimmed());
+        pageGrids_ << grid;
+    }
+    inputsFrame_->hide();
+    resultsFrame_->hide();
+    outer->addWidget(pages_);
+}
+
+void WindowLayout::buildFrames()
+{
+    for (const FrameSpec &f : spec_.frames) {
+        if (f.place == FrameSpec::Place::WithinResults)
+            continue; // its lines follow the results' rows
+        if (f.place == FrameSpec::Place::OfComponent) {
+            // Its rows wait, unnamed, until the component has built the frame of that name.
+            auto *waiting = new QGroupBox(&window_);
+            new QGridLayout(waiting);
+            componentFrameRows_.insert(f.name, waiting);
+            frames_.insert(f.name, waiting);
+            continue;
+        }
+        auto *frame = new QGroupBox(f.caption, &window_);
+        frame->setObjectName(f.name);
+        if (f.captionRow >= 0)
+            captionedFrames_.insert(f.captionRow, frame);
+        auto *grid = new QGridLayout(frame);
+        addFrameTexts(f, frame, grid);
+        if (!f.toolTip.isEmpty())
+            frame->setToolTip(f.toolTip);
+        frames_.insert(f.name, frame);
+    }
+    frames_.insert(inputsFrame_->objectName(), inputsFrame_);
+    frames_.insert(resultsFrame_->objectName(), resultsFrame_);
+}
+
+void WindowLayout::placeAllRows()
+{
+    QHash<QGroupBox *, int> secondColumnRows;
+    for (const BoxSpec &b : spec_.boxes) {
+        const auto line = std::find_if(spec_.layout.cbegin(), spec_.layout.cend(), [&b](const Placement &p) {
+            return p.kind == Placement::Kind::RowLine && p.rows.contains(b.index);
+        });
+        if (line != spec_.layout.cend()) {
+            placeRowOnLine(b, *line);
+            continue;
+        }
+        if (placesBlock(Placement::Kind::Row, {}, b.index)) {
+            // A row placed on its own: a line of its own that its placement puts in place.
+            auto *holder = new QWidget(&window_);
+            auto *grid = new QGridLayout(holder);
+            grid->setContentsMargins(0, 0, 0, 0);
+            placeRow(b, holder, grid, 0);
+            continue;
+        }
+        if (pages_ && (spec_.layout.isEmpty() || !frames_.contains(b.frame))) {
+            QGridLayout *grid = pageGrid(b.page);
+            placeRow(b, grid->parentWidget(), grid, grid->rowCount());
+            continue;
+        }
+        placeRowInFrame(b, secondColumnRows);
+    }
+}
+
+// Rows on one line: each caption and box in a cell of its own, the cells side by side with
+// no gap; the first row built makes the line.
+void WindowLayout::placeRowOnLine(const BoxSpec &b, const Placement &line)
+{
+    QWidget *holder = nullptr;
+    for (int r : line.rows)
+        if (QLabel *l = caption(r); l && !holder)
+            holder = l->parentWidget();
+    if (!holder) {
+        holder = new QWidget(&window_);
+        auto *cells = new QHBoxLayout(holder);
+        cells->setContentsMargins(0, 0, 0, 0);
+        cells->setSpacing(0);
+    }
+    auto *cell = new QGridLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    cell->setSpacing(0);
+    static_cast<QHBoxLayout *>(holder->layout())->addLayout(cell);
+    placeRow(b, holder, cell, 0);
+}
+
+void WindowLayout::placeRowInFrame(const BoxSpec &b, QHash<QGroupBox *, int> &secondColumnRows)
+{
+    QGroupBox *frame = frames_.value(b.frame, b.result ? resultsFrame_ : inputsFrame_);
+    auto *grid = static_cast<QGridLayout *>(frame->layout());
+    // rowCount() is at least 1 on an empty grid: count the rows placed instead. A second
+    // column of rows counts its own from the top.
+    const int gridRow = b.rowColumn == 0 ? grid->count() / 2 - secondColumnRows.value(frame) : secondColumnRows[frame]++;
+    if (inOneLineFrame(spec_, b)) {
+        // Its controls one beside the other; the caption stays out of the frame, hidden,
+        // naming the row for the report and the screen reader.
+        const int column = grid->count();
+        QWidget *control = placeRow(b, frame, grid, 0);
+        QLabel *label = caption(b.index);
+        grid->removeWidget(label);
+        label->setParent(&window_);
+        label->hide();
+        grid->removeWidget(control);
+        grid->addWidget(control, 0, column);
+        return;
+    }
+    placeRow(b, frame, grid, gridRow);
+    // A frame whose captions wrap: a long caption makes its row taller, not the window wider.
+    for (const FrameSpec &f : spec_.frames)
+        if (f.name == frame->objectName() && f.captionWidth > 0) {
+            caption(b.index)->setWordWrap(true);
+            caption(b.index)->setFixedWidth(f.captionWidth);
+        }
+}
+
+QWidget *WindowLayout::placeRow(const BoxSpec &b, QWidget *frame, QGridLayout *grid, int gridRow)
+{
+    const RowControls made = callbacks_.makeRow(b, frame);
+    rows_.insert(b.index, made);
+    // Caption in the first column of its column of rows, the control two further: a list
+    // or a button placed beside the box takes the column between.
+    const int column = 3 * b.rowColumn;
+    grid->addWidget(made.caption, gridRow, column);
+    grid->addWidget(made.control, gridRow, column + 2);
+    if (b.hiddenWhileEmpty)
+        made.control->hide();
+    if (b.hidden) {
+        made.caption->hide();
+        made.control->hide();
+        if (b.outOfReach)
+            made.control->setFocusPolicy(Qt::NoFocus);
+    }
+    return made.control;
+}
+
+// Frames within a frame of the list stand below its rows, across its columns.
+void WindowLayout::placeFramesWithinFrames()
+{
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::WithinFrame && !placesBlock(Placement::Kind::Frame, f.name))
+            if (QGroupBox *outer = frames_.value(f.within)) {
+                auto *grid = static_cast<QGridLayout *>(outer->layout());
+                QGroupBox *frame = frames_.value(f.name);
+                frame->setParent(outer);
+                // Before a row of the outer frame: on that row's line, the rows from it on lower.
+                const int before = f.beforeRow >= 0 && caption(f.beforeRow) ? grid->indexOf(caption(f.beforeRow)) : -1;
+                int line = grid->count() ? grid->rowCount() : 0;
+                if (before >= 0) {
+                    int column = 0, rows = 0, columns = 0;
+                    grid->getItemPosition(before, &line, &column, &rows, &columns);
+                    moveGridLinesDown(grid, line);
+                }
+                grid->addWidget(frame, line, 0, 1, 3);
+            }
+}
+
+// A unit list stands beside the box of the row it names the unit of.
+void WindowLayout::placeUnitLists()
+{
+    for (const BoxSpec &b : spec_.boxes)
+        if (b.unitOfRow >= 0 && list(b.index)) {
+            caption(b.index)->hide();
+            placeBesideBox(b.unitOfRow, list(b.index), false, b.besideInFrame);
+        }
+}
+
+// Frames within the inputs frame stand below its rows as one column: every frame's list or
+// box column as wide as the widest, lists and boxes at its left edge, the spare width between
+// captions and boxes, so captions and boxes of all of them line up.
+void WindowLayout::lineUpFramesWithinInputs()
+{
+    QList<QGridLayout *> within;
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::WithinInputs) {
+            inputGrid_->addWidget(frames_.value(f.name), inputGrid_->count() ? inputGrid_->rowCount() : 0, 0, 1, 3);
+            within << static_cast<QGridLayout *>(frames_.value(f.name)->layout());
+        }
+    // A row across its frame (an option group) stands beside no caption: it widens no column.
+    QSet<QWidget *> across;
+    for (const BoxSpec &b : spec_.boxes)
+        if (b.acrossFrame)
+            across.insert(pick(b.index));
+    int controlsWidth = 0;
+    for (QGridLayout *grid : std::as_const(within))
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem *control = grid->itemAtPosition(r, 2); control && !across.contains(control->widget())) {
+                controlsWidth = qMax(controlsWidth, control->sizeHint().width());
+                if (control->widget())
+                    grid->setAlignment(control->widget(), Qt::AlignLeft);
+            }
+    for (QGridLayout *grid : std::as_const(within)) {
+        grid->setColumnStretch(1, 1);
+        grid->setColumnMinimumWidth(2, controlsWidth);
+    }
+}
+
+// The inputs column at the left; at the right the side frames, the results and the buttons.
+void WindowLayout::buildColumns(QHBoxLayout *body)
+{
+    inputsColumn_ = new QVBoxLayout;
+    if (!placesBlock(Placement::Kind::Frame, inputsFrame_->objectName()))
+        inputsColumn_->addWidget(inputsFrame_);
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::Inputs && !placesBlock(Placement::Kind::Frame, f.name))
+            inputsColumn_->addWidget(frames_.value(f.name));
+    body->addLayout(inputsColumn_);
+    body->setAlignment(inputsColumn_, Qt::AlignTop);
+
+    auto *right = new QVBoxLayout;
+    side_ = new QVBoxLayout;
+    for (const FrameSpec &f : spec_.frames)
+        if (f.place == FrameSpec::Place::Side && !placesBlock(Placement::Kind::Frame, f.name))
+            side_->addWidget(frames_.value(f.name));
+    right->addLayout(side_);
+    if (!placesBlock(Placement::Kind::Frame, resultsFrame_->objectName()))
+        right->addWidget(resultsFrame_);
+    buildButtons(right);
+    if (!spec_.buttonsNote.name.isEmpty()) {
+        buttonsNote_ = new QLabel(&window_);
+        buttonsNote_->setObjectName(spec_.buttonsNote.name);
+        buttonsNote_->setWordWrap(true);
+        right->addWidget(buttonsNote_);
+    }
+    right->addStretch();
+    body->addLayout(right);
+}
+
+// The reactions' buttons, Save, Report and Calculate in a row; a further calculation's button
+// there too, or on its page.
+void WindowLayout::buildButtons(QVBoxLayout *right)
+{
+    auto *buttons = new QHBoxLayout;
+    for (int i = 0; i < spec_.reactions.size(); ++i) {
+        const Reaction &r = spec_.reactions.at(i);
+        if (r.kind != Reaction::Kind::Clear && r.kind != Reaction::Kind::Close && r.kind != Reaction::Kind::ShowPage &&
+            r.kind != Reaction::Kind::OpenDocument)
+            continue;
+        auto *button = new QPushButton(r.caption, &window_);
+        button->setObjectName(r.button);
+        buttons->addWidget(button);
+        buttons_.insert(r.button, button);
+        reactionButtons_.insert(i, button);
+    }
+    auto *save = new QPushButton(QStringLiteral("Save"), &window_);
+    save->setObjectName(spec_.saveButton);
+    auto *report = new QPushButton(QStringLiteral("Report"), &window_);
+    report->setObjectName(spec_.reportButton);
+    auto *calculate = new QPushButton(QStringLiteral("Calculate"), &window_);
+    calculate->setObjectName(spec_.calculateButton);
+    buttons->addWidget(save);
+    buttons->addWidget(report);
+    buttons->addWidget(calculate);
+    for (QPushButton *b : {save, report, calculate})
+        buttons_.insert(b->objectName(), b);
+    for (int c = 0; c < spec_.calculations.size(); ++c) {
+        const Calculation &calc = spec_.calculations.at(c);
+        if (calc.asTyped)
+            continue;
+        auto *b = new QPushButton(calc.caption, &window_);
+        b->setObjectName(calc.button);
+        buttons_.insert(calc.button, b);
+        calculationButtons_.insert(c, b);
+        if (pages_ && !calc.page.isEmpty()) {
+            QGridLayout *grid = pageGrid(calc.page);
+            b->setParent(grid->parentWidget());
+            grid->addWidget(b, grid->rowCount(), 1, Qt::AlignRight);
+        } else {
+            buttons->addWidget(b);
+        }
+    }
+    right->addLayout(buttons);
+}
+
+void WindowLayout::placeComponent(const ComponentSpec &c, int number, QWidget *w)
+{
+    if (placesBlock(Placement::Kind::Component, {}, number)) {
+        w->setParent(&window_); // its placement puts it where the design draws it
+    } else if (c.besideRow >= 0) {
+        if (QLabel *l = caption(c.besideRow); l && !c.keepsCaption)
+            l->hide();
+        placeBesideBox(c.besideRow, w);
+    } else if (c.inputsColumn != ComponentSpec::InputsColumn::No) {
+        w->setParent(&window_);
+        if (c.inputsColumn == ComponentSpec::InputsColumn::Above)
+            inputsColumn_->insertWidget(0, w);
+        else
+            inputsColumn_->addWidget(w);
+    } else if (!c.page.isEmpty() && pages_) {
+        QGridLayout *grid = pageGrid(c.page);
+        w->setParent(grid->parentWidget());
+        grid->addWidget(w, grid->rowCount(), 0, 1, 3);
+    } else if (QGroupBox *frame = c.frame.isEmpty() ? nullptr : window_.findChild<QGroupBox *>(c.frame)) {
+        auto *grid = static_cast<QGridLayout *>(frame->layout());
+        w->setParent(frame);
+        grid->addWidget(w, grid->rowCount(), 0, 1, 3);
+    } else {
+        w->setParent(&window_);
+        side_->insertWidget(0, w);
+    }
+}
+
+void WindowLayout::placeRows()
+{
+    for (const BoxSpec &b : spec_.boxes) {
+        if (b.besideRow >= 0 && b.besideLeadsCaption && pick(b.index)) {
+            placeBetweenCaptions(b.index, b.besideRow);
+        } else if (b.besideRow >= 0 && pick(b.index)) {
+            const bool hostCaption = b.besideKeepsCaption || b.besideAfter;
+            for (int index : {b.index, b.besideRow})
+                if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
+                    l->hide();
+            placeBesideBox(b.besideRow, pick(b.index), b.besideAfter, b.besideInFrame);
+            if (QComboBox *l = list(b.index); l && !hostCaption) {
+                QWidget *named = textBox(b.besideRow);
+                nameByList(named, l);
+                QObject::connect(l, &QComboBox::currentTextChanged, &window_, [named, l] { nameByList(named, l); });
+            }
+        }
+        if (QLineEdit *narrowed = box(b.index); narrowed && !b.narrowedByButton.isEmpty())
+            if (auto *button = window_.findChild<QAbstractButton *>(b.narrowedByButton)) {
+                const int width = b.width;
+                const int twips = b.narrowedTwips;
+                QObject::connect(button, &QAbstractButton::toggled, &window_, [narrowed, width, twips](bool chosen) {
+                    if (!chosen)
+                        return;
+                    narrowed->setFixedWidth(width - qRound(twips * narrowed->logicalDpiX() / 1440.0));
+                    if (QLayout *l = narrowed->parentWidget()->layout())
+                        l->setAlignment(narrowed, Qt::AlignRight);
+                });
+            }
+        QWidget *group = pick(b.index);
+        if (!b.acrossFrame || !group)
+            continue;
+        caption(b.index)->hide();
+        if (auto *note = qobject_cast<QLabel *>(group))
+            note->setWordWrap(true);
+        if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);
+            grid->addWidget(group, row, 0, 1, 3);
+        }
+    }
+}
+
+void WindowLayout::placeBetweenCaptions(int index, int host)
+{
+    QLabel *hostCaption = caption(host);
+    QLineEdit *hostBox = box(host);
+    auto *grid = hostBox ? qobject_cast<QGridLayout *>(hostBox->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(hostBox) : -1;
+    if (at < 0 || !hostCaption)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    // Every control stays a child of the host's frame, so each keeps its caption as its name.
+    QLabel *own = caption(index);
+    QWidget *picked = pick(index);
+    for (QWidget *w : {static_cast<QWidget *>(own), picked, static_cast<QWidget *>(hostCaption)}) {
+        grid->removeWidget(w);
+        if (w->parentWidget() != hostBox->parentWidget())
+            w->setParent(hostBox->parentWidget());
+    }
+    grid->addWidget(own, row, column - 2);
+    auto *between = new QHBoxLayout;
+    between->setContentsMargins(0, 0, 0, 0);
+    between->addWidget(picked);
+    between->addWidget(hostCaption);
+    between->addStretch();
+    grid->addLayout(between, row, column - 1);
+}
+
+void WindowLayout::placeBesideBox(int index, QWidget *widget, bool after, bool inFrame)
+{
+    // Between caption and box: the box's line in the inputs frame, or on its page in a
+    // window with pages (a list of a frame of its own stays on its own line above the box).
+    // After the box: wherever the box stands, in either column of rows.
+    QLineEdit *hostBox = box(index);
+    // In a frame too: the box's frame of the description, the widget leaving its own line there.
+    const QList<QGridLayout *> grids =
+        after || inFrame ? window_.findChildren<QGridLayout *>() : QList<QGridLayout *>{inputGrid_} + pageGrids_;
+    for (QGridLayout *grid : grids) {
+        const int at = hostBox ? grid->indexOf(hostBox) : -1;
+        if (at < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        widget->setParent(hostBox->parentWidget());
+        if (!after) {
+            if (inFrame)
+                grid->removeWidget(widget);
+            grid->addWidget(widget, row, column - 1);
+            return;
+        }
+        // Right of the box, in the box's own cell: the column of boxes keeps its width.
+        grid->removeWidget(hostBox);
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(hostBox);
+        line->addWidget(widget);
+        line->addStretch();
+        grid->addLayout(line, row, column);
+        return;
+    }
+}
+
+void WindowLayout::leaveRoomForSymbols()
+{
+    // Room for a symbol the width of a letter with its subscript, in every caption beside it.
+    constexpr int symbolWidth = 30;
+    for (const BoxSpec &b : spec_.boxes) {
+        const QWidget *frame = b.captionSymbol.isEmpty() || !caption(b.index) ? nullptr : caption(b.index)->parentWidget();
+        for (const BoxSpec &other : spec_.boxes)
+            if (QLabel *c = caption(other.index); frame && c && other.captionFraction.isEmpty() && c->parentWidget() == frame)
+                c->setIndent(symbolWidth);
+    }
+}
+
+QGroupBox *WindowLayout::frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
+                                     int controlColumn)
+{
+    QGridLayout *rowsGrid = pageGridAt(page);
+    auto *frame = new QGroupBox(caption, pages_->widget(page));
+    frame->setObjectName(name);
+    auto *grid = new QGridLayout(frame);
+    for (int row : rows) {
+        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : pick(row);
+        rowsGrid->removeWidget(this->caption(row));
+        rowsGrid->removeWidget(control);
+        const int r = grid->rowCount();
+        grid->addWidget(this->caption(row), r, 0);
+        grid->addWidget(control, r, controlColumn);
+    }
+    return frame;
+}

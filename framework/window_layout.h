@@ -1,0 +1,136 @@
+#pragma once
+// Where a calculator window's description puts things: the project header, the pages, the
+// frames with their rows, the components, the columns and the buttons; and the lookups of
+// what it placed. The window builds and wires each row's controls and each component; this
+// puts them in place. Private to the window's sources.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "description/calculator_description.h"
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QVBoxLayout;
+class QWidget;
+
+// A row's caption and its control (box, list, option frame, check box or result label).
+struct RowControls {
+    QLabel *caption = nullptr;
+    QWidget *control = nullptr;
+};
+
+// What the layout asks of its window.
+struct LayoutCallbacks {
+    // The row's caption and control made children of the parent, their signals wired.
+    std::function<RowControls(const BoxSpec &row, QWidget *parent)> makeRow;
+    // The widget of the window's component by number (in the order they were made), or nullptr.
+    std::function<QWidget *(int number)> componentWidget;
+};
+
+class WindowLayout {
+public:
+    WindowLayout(const CalculatorSpec &spec, QWidget &window, LayoutCallbacks callbacks);
+
+    // The header, the pages, the frames with their rows, the columns and the buttons.
+    void build();
+    // A component's widget where its description puts it; number counts the components made.
+    void placeComponent(const ComponentSpec &component, int number, QWidget *widget);
+    // Rows of a frame a component builds, moved there once it is built.
+    void placeInComponentFrames();
+    // Rows standing beside another row's box or across their frame.
+    void placeRows();
+    // The header, frames, components and buttons where the description's placements put them.
+    void arrangePlacements();
+    // Captions of a frame with a row's symbol indented to leave it room.
+    void leaveRoomForSymbols();
+    // Rows as close as the design draws them: a box's height apart, frames close around them.
+    void tightenLayouts();
+
+    // True where a placement of the description puts that block (number: a component's or a row's).
+    bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const;
+
+    // A widget beside an input box: between its caption and the box, or after the box.
+    void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);
+    // A frame on a page holding the listed rows, taken out of the page's grid.
+    QGroupBox *frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
+                           int controlColumn);
+
+    // The lookups.
+    QGroupBox *frame(const QString &name) const { return frames_.value(name); }
+    QWidget *slot(const QString &name) const { return slots_.value(name); }
+    QPushButton *button(const QString &name) const { return buttons_.value(name); }
+    // The button a Clear, Close, ShowPage or OpenDocument reaction made, by the reaction's place in the list.
+    QPushButton *reactionButton(int reaction) const { return reactionButtons_.value(reaction); }
+    // The button of a further calculation by its place in the list; none for one worked out as typed.
+    QPushButton *calculationButton(int calculation) const { return calculationButtons_.value(calculation); }
+    QGridLayout *pageGridAt(int page) const { return pageGrids_.value(page); }
+    // The grid of a page by caption; an unknown page is the first.
+    QGridLayout *pageGrid(const QString &page) const;
+    // The frame whose title is the row's caption.
+    QGroupBox *captionedFrame(int row) const { return captionedFrames_.value(row); }
+    QGroupBox *headerFrame() const { return headerFrame_; }
+    const QList<QLineEdit *> &headerBoxes() const { return header_; }
+    QTextEdit *notes() const { return notes_; }
+    QTabWidget *pages() const { return pages_; }
+    QLabel *buttonsNote() const { return buttonsNote_; }
+    QVBoxLayout *side() const { return side_; }
+    QVBoxLayout *inputsColumn() const { return inputsColumn_; }
+
+    // A row's controls as placed.
+    QLabel *caption(int index) const { return rows_.value(index).caption; }
+    QLineEdit *box(int index) const;
+    // The control of a row that is no value box, or nullptr.
+    QWidget *pick(int index) const;
+
+private:
+    void buildHeader(QVBoxLayout *outer);
+    void buildPages(QVBoxLayout *outer);
+    void buildFrames();
+    void placeAllRows();
+    void placeRowInFrame(const BoxSpec &row, QHash<QGroupBox *, int> &secondColumnRows);
+    void placeRowOnLine(const BoxSpec &row, const Placement &line);
+    void placeFramesWithinFrames();
+    void placeUnitLists();
+    void lineUpFramesWithinInputs();
+    void buildColumns(QHBoxLayout *body);
+    void buildButtons(QVBoxLayout *right);
+    // The row's controls made by the window and set on a line of a grid.
+    QWidget *placeRow(const BoxSpec &row, QWidget *frame, QGridLayout *grid, int gridRow);
+    // A list row that keeps its caption at the head of the host row's line, the list and the
+    // host's caption between it and the host's box.
+    void placeBetweenCaptions(int index, int host);
+    QComboBox *list(int index) const;
+    QLineEdit *textBox(int index) const;
+
+    const CalculatorSpec &spec_;
+    QWidget &window_;
+    LayoutCallbacks callbacks_;
+    QHash<int, RowControls> rows_;
+    QGroupBox *headerFrame_ = nullptr;
+    QList<QLineEdit *> header_;
+    QTextEdit *notes_ = nullptr;
+    QTabWidget *pages_ = nullptr;
+    QList<QGridLayout *> pageGrids_;
+    QGroupBox *inputsFrame_ = nullptr;
+    QGroupBox *resultsFrame_ = nullptr;
+    QGridLayout *inputGrid_ = nullptr;
+    QVBoxLayout *side_ = nullptr;
+    QVBoxLayout *inputsColumn_ = nullptr;
+    QLabel *buttonsNote_ = nullptr;
+    // The rows waiting for a component's frame, by that frame's name.
+    QHash<QString, QGroupBox *> componentFrameRows_;
+    QHash<int, QGroupBox *> captionedFrames_; // frames captioned by a row, by that row
+    QHash<QString, QGroupBox *> frames_;      // frames of the description, by object name
+    QHash<QString, QPushButton *> buttons_;   // buttons, by object name
+    QHash<int, QPushButton *> reactionButtons_;
+    QHash<int, QPushButton *> calculationButtons_;
+    QHash<QString, QWidget *> slots_; // holders placed for the window's own figures
+};
