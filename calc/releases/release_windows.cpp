@@ -3,6 +3,7 @@
 #include "calc/releases/blowdown_time_description.h"
 #include "calc/releases/crater_window.h"
 #include "calc/releases/line_pack_description.h"
+#include "calc/releases/ostrevo_sheets.h"
 #include "calc/releases/ostrevo_window.h"
 #include "calc/releases/purging_window.h"
 #include "calc/releases/release_descriptions.h"
@@ -16,6 +17,7 @@ void registerReleaseCalculators()
     };
     for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec(), &linePackSpec(), &blowdownTimeSpec(), &purgingSpec()})
         plain(*s);
+    registerOstrevoSheets();
     const CalculatorSpec &ostrevo = ostrevoSpec();
     registry.add(
         {&ostrevo, [&ostrevo](ProgramState &program) -> CalculatorWindow * { return new OstrevoWindow(ostrevo, program); }});

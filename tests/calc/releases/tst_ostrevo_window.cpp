@@ -403,6 +403,56 @@ private slots:
         QCOMPARE(back->results()->cell(3, 2), QStringLiteral("0.225536"));
     }
 
+    // The sections sheet after Save and a reopen, into a fresh window and into the open one
+    // where the sheet was changed since: the length option (miles) and its heading, and each
+    // stored cell written with its column's mask (1.5 and 0.5 under 0.0, 24 and 16 under
+    // 0.00, 0.375 and 0.25 under 0.000); a row typed after Save is gone. The results sheet
+    // shows the stored values again (the example's 57,944.14 ft3 and 3,177.96 MSCF under
+    // #,##0.00), and Calculate reads the two sections of the worked example again.
+    void sectionsSheetAfterReopen_data()
+    {
+        QTest::addColumn<bool>("intoOpenWindow");
+        QTest::newRow("fresh window") << false;
+        QTest::newRow("open window") << true;
+    }
+    void sectionsSheetAfterReopen()
+    {
+        QFETCH(bool, intoOpenWindow);
+        TestProgram program;
+        OstrevoWindow *w = open();
+        typeTwoSections(w);
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Sections"));
+        w->save();
+        QCOMPARE(program.messages.lastText(), QString());
+        if (intoOpenWindow) {
+            w->feetOption()->click();
+            typeCell(w, 1, 1, QStringLiteral("9"));
+            for (int col = 1; col <= 3; ++col)
+                typeCell(w, 3, col, QStringLiteral("4"));
+        } else {
+            closeWindow(OstrevoFormId);
+        }
+        auto *back = qobject_cast<OstrevoWindow *>(openProject(OstrevoFormId, QStringLiteral("Sections")));
+        QVERIFY(back);
+        if (intoOpenWindow)
+            QCOMPARE(back, w);
+        QVERIFY(back->milesOption()->isChecked());
+        QVERIFY(!back->feetOption()->isChecked());
+        QCOMPARE(back->sections()->horizontalHeaderItem(0)->text(), QStringLiteral("Length [miles]"));
+        const QStringList stored{"1.5", "24.00", "0.375", "0.5", "16.00", "0.250"};
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const QTableWidgetItem *item = back->sections()->item(row, col);
+                const QString text = item ? item->text() : QString();
+                QCOMPARE(text, row < 2 ? stored[row * 3 + col] : QString());
+            }
+        QCOMPARE(back->results()->cell(1, 2), QStringLiteral("57,944.14"));
+        QCOMPARE(back->results()->cell(25, 2), QStringLiteral("3,177.96"));
+        back->calculateButton()->click();
+        QCOMPARE(shownResults(back), twoSectionsResults);
+    }
+
     // The parameters with the unit picked in the main line's caption; the results sheet's
     // captions and values as it shows them, headings without a value.
     void report()
