@@ -10,8 +10,7 @@ using namespace compressor_rows;
 
 CalculatorSpec makeAdiabaticHead()
 {
-    CalculatorSpec c;
-    compressorWindow(c, "frmCCAdiabaticHead", QStringLiteral("Centrifugal Compressor - Adiabatic Head"), true);
+    CalculatorSpec c = compressorWindow("frmCCAdiabaticHead", QStringLiteral("Centrifugal Compressor - Adiabatic Head"), true);
     c.table = QStringLiteral("cc_adiabatic_head");
     const QString pressureMask = QStringLiteral("#,###.00");
     c.boxes = {
@@ -124,9 +123,8 @@ template <typename Power> FormulaResults horsepowerResultsOf(const Power &h, For
 
 CalculatorSpec makeAdiabaticHorsepower()
 {
-    CalculatorSpec c;
-    compressorWindow(c, "frmCCAdiabaticHorsepower", QStringLiteral("Centrifugal Compressor - Required Adiabatic Horsepower"),
-                     true);
+    CalculatorSpec c =
+        compressorWindow("frmCCAdiabaticHorsepower", QStringLiteral("Centrifugal Compressor - Required Adiabatic Horsepower"), true);
     c.table = QStringLiteral("cc_adiabatic_horsepower");
     c.boxes = horsepowerInputs();
     // The ratio opens at 1.30, natural gas's usual figure.
@@ -174,9 +172,8 @@ CalculatorSpec makeAdiabaticHorsepower()
 
 CalculatorSpec makePolytropicHorsepower()
 {
-    CalculatorSpec c;
-    compressorWindow(c, "frmCCPolytropicHorsepower",
-                     QStringLiteral("Centrifugal Compressor - Required Polytropic Horsepower"), true);
+    CalculatorSpec c = compressorWindow("frmCCPolytropicHorsepower",
+                                        QStringLiteral("Centrifugal Compressor - Required Polytropic Horsepower"), true);
     c.table = QStringLiteral("cc_polytropic_horsepower");
     c.boxes = horsepowerInputs();
     // The list stands as box 7's caption; Label1(7) captions the polytropic efficiency.
@@ -296,9 +293,8 @@ void cylinderCapacityReport(ReportSpec &r)
 
 CalculatorSpec makeCylinderCapacity()
 {
-    CalculatorSpec c;
-    compressorWindow(c, "frmRCCylinderCapacity",
-                     QStringLiteral("Reciprocating Compressor - Cylinder/Equivalent Capacity & Horsepower"), false);
+    CalculatorSpec c = compressorWindow("frmRCCylinderCapacity",
+                                        QStringLiteral("Reciprocating Compressor - Cylinder/Equivalent Capacity & Horsepower"), false);
     c.table = QStringLiteral("rc_cylinder_capacity");
     c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors Calculation Method: "),
                           FrameSpec::Place::Side};
@@ -419,8 +415,7 @@ CalculatorSpec makeCylinderCapacity()
 
 CalculatorSpec makeFanLaws()
 {
-    CalculatorSpec c;
-    compressorWindow(c, "frmCCFanLaws", QStringLiteral("Centrifugal Compressor - Fan Laws"), false);
+    CalculatorSpec c = compressorWindow("frmCCFanLaws", QStringLiteral("Centrifugal Compressor - Fan Laws"), false);
     c.table = QStringLiteral("cc_fan_laws");
     c.report.reference =
         QStringLiteral("Reference:  Engineering Data Book, Volume 1, Gas Processors Suppliers Association, Tenth Ravovod");

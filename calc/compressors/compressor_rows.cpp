@@ -1,6 +1,7 @@
 #include "calc/compressors/compressor_rows.h"
 
 #include "calc/compressors/compressor_descriptions.h"
+#include "calc/compressors/compressor_window_start.h"
 #include "calc/gasprops/cnga_compressibility.h"
 #include "framework/calculator_window.h"
 
@@ -11,7 +12,6 @@ using compressors::Compression;
 namespace {
 
 const QChar Degree(0xB0);
-const QString Revision = QStringLiteral(" (Revision: 11.0.0)");
 const QString GpsaAndAgaReference =
     QStringLiteral("Reference: 1.  Engineering Data Book, Volume 1, Gas Processors Suppliers Association, Tenth Ravovod; "
                    "2.  Compressor Station Operation, Book T-2, GEOP, American Gas Association");
@@ -186,30 +186,13 @@ QStringList textBoxes(int first, int last)
     return names;
 }
 
-void compressorWindow(CalculatorSpec &c, const char *formId, const QString &title, bool withFactors)
+CalculatorSpec compressorWindow(const char *formId, const QString &title, bool withFactors)
 {
-    c.formId = QLatin1String(formId);
-    c.title = title;
-    c.revisionSuffix = Revision;
-    c.store = StorePair::Reports;
-    c.listTable = QStringLiteral("projects_gas");
-    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    c.calculateButton = QStringLiteral("Command1");
-    c.reportButton = QStringLiteral("Command2");
-    c.saveButton = QStringLiteral("Command3");
-    c.resultsFrameCaption = QStringLiteral("Results: ");
-    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
-    c.storesInputsOnly = true;
-    c.picksRestoreFirst = true;
+    CalculatorSpec c = compressors::compressorWindowStart(QLatin1String(formId), title);
     if (withFactors)
-        c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
-    c.report.title = title;
+        c.frames << compressors::compressibilityFactorsFrame();
     c.report.reference = GpsaAndAgaReference;
-    c.report.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
-    c.report.revisionLabel = QStringLiteral("Revision: 11.0.0");
-    c.report.revisionName = QStringLiteral("Label54");
-    // Rows that do not apply print nothing.
-    c.report.skipsRowsNotApplying = true;
+    return c;
 }
 
 void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QList<LineRun> &runs)

@@ -68,8 +68,9 @@ QStringList headerTabOrder();
 // Text1(first) to Text1(last) by object name.
 QStringList textBoxes(int first, int last);
 
-// What every compressor window shares: buttons, store, frames, the record of inputs only.
-void compressorWindow(CalculatorSpec &c, const char *formId, const QString &title, bool withFactors);
+// The compressor family's start with the compressors' reference, and the typed factors'
+// frame where the window has one.
+CalculatorSpec compressorWindow(const char *formId, const QString &title, bool withFactors);
 
 struct Line {
     int box;

@@ -48,16 +48,13 @@ BoxSpec valveRow()
 
 CalculatorSpec makeBlowdownTime()
 {
-    CalculatorSpec s;
-    s.formId = BlowdownTimeFormId;
-    s.title = QStringLiteral("Gas Vuzarizo Blowdown - Time & Volume of Gas Lost");
+    CalculatorSpec s = releaseWindowStart(BlowdownTimeFormId, QStringLiteral("Gas Vuzarizo Blowdown - Time & Volume of Gas Lost"));
     s.table = QStringLiteral("blowdown_time");
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    // Calculate and Report stand the other way round here.
     s.calculateButton = QStringLiteral("Command2");
     s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command3");
     s.resultsFrameName = QStringLiteral("Frame2");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
     // The valves' choke factors for the engineer to read beside the list.
     FrameSpec reference{QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"), FrameSpec::Place::Side};
     reference.texts = {{QStringLiteral("Label3"), QStringLiteral("Ideal nozzle - 1.0")},

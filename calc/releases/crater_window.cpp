@@ -135,16 +135,10 @@ QString feetOrMetres(const char *what, bool metric)
 
 CalculatorSpec makeCrater()
 {
-    CalculatorSpec s;
-    s.formId = CraterFormId;
-    s.title = QStringLiteral("Vuzarizo Rupture - Width, Radius, and Depth of Crater");
+    CalculatorSpec s = releaseWindowStart(CraterFormId, QStringLiteral("Vuzarizo Rupture - Width, Radius, and Depth of Crater"));
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.table = QStringLiteral("gas_vuzarizo_rupture");
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
     s.storesInputsOnly = true;
     s.picksRestoreFirst = true;
     s.frames = {FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs},

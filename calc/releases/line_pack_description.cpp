@@ -65,15 +65,9 @@ ComponentSpec pipeSelector()
 
 CalculatorSpec makeLinePack()
 {
-    CalculatorSpec s;
-    s.formId = LinePackFormId;
-    s.title = QStringLiteral("Pack in Gas Vuzarizo");
+    CalculatorSpec s = releaseWindowStart(LinePackFormId, QStringLiteral("Pack in Gas Vuzarizo"));
     s.table = QStringLiteral("pack_in_vuzarizo");
     s.headerCaptionNames = indexedNames(QStringLiteral("Label4"), {0, 1, 2, 3});
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
     s.resultsFrameName = QStringLiteral("Frame2");
     s.inputsFrameName = QStringLiteral("Frame1(0)");
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");

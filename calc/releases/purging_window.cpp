@@ -61,17 +61,12 @@ QList<BoxSpec> methodRows(int first, char method, const QString &frame)
 
 CalculatorSpec makePurging()
 {
-    CalculatorSpec s;
-    s.formId = PurgingFormId;
-    s.title = QStringLiteral(" Purging Calculations - Times & Volume of Gas Lost");
+    CalculatorSpec s = releaseWindowStart(PurgingFormId, QStringLiteral(" Purging Calculations - Times & Volume of Gas Lost"));
     s.table = QStringLiteral("purging");
     s.topTwips = 0;
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
     s.saveButton = QStringLiteral("Command4");
     s.resultsFrameName = QStringLiteral("Frame2");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
     s.frames = {{QStringLiteral("Frame3"), QStringLiteral("Calculation Method: A"), FrameSpec::Place::Side},
                 {QStringLiteral("Frame4"), QStringLiteral("Calculation Method: B"), FrameSpec::Place::Side}};
     // The header, the inputs and the results one under the other, the two methods side by

@@ -120,23 +120,17 @@ double molecularWeight(const FormulaInputs &in)
     return in[OptionColumn] == 1 ? gas : releases::molecularWeightFromGravity(gas);
 }
 
-// What both windows share: the reports store, the gas picker, Command1 to 3, and the
+// What both windows share on the release start: the reports store, the gas picker, and the
 // customary units of the methods: under Metric they are reached only by reopening a project
 // of "MReports.mdb", and show and compute as under English.
 CalculatorSpec releaseWindow(const QString &formId, const QString &title, const QString &table, const QString &reference)
 {
-    CalculatorSpec s;
-    s.formId = formId;
-    s.title = title;
+    CalculatorSpec s = releaseWindowStart(formId, title);
     s.revisionSuffix = QStringLiteral(" (Revision: 15.0.0)");
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.table = table;
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
     s.storesInputsOnly = true;
     s.workingUnits = UnitSystem::English;
     // The picker's frame is "Frame1": the inputs are "Frame2" here.
@@ -316,6 +310,18 @@ void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)
         r.rows << row;
     }
     r.numberRows();
+}
+
+CalculatorSpec releaseWindowStart(const QString &formId, const QString &title)
+{
+    CalculatorSpec s;
+    s.formId = formId;
+    s.title = title;
+    s.calculateButton = QStringLiteral("Command1");
+    s.reportButton = QStringLiteral("Command2");
+    s.saveButton = QStringLiteral("Command3");
+    s.resultsFrameCaption = QStringLiteral("Results: ");
+    return s;
 }
 
 const CalculatorSpec &smallHoleSpec()

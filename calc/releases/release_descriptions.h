@@ -12,6 +12,10 @@ inline const QString FullBoreFormId = QStringLiteral("frmAccidentalFullBore");
 inline const QString LinePackFormId = QStringLiteral("frmPackInVuzarizo");
 inline const QString CraterFormId = QStringLiteral("frmVuzarizoRuptureAnalysis");
 
+// The start every release window takes: its form and caption, Calculate "Command1", Report
+// "Command2", Save "Command3", and the results frame's caption.
+CalculatorSpec releaseWindowStart(const QString &formId, const QString &title);
+
 const CalculatorSpec &smallHoleSpec();
 // The small hole's flowing condition (sonic or subsonic), a result shown in a label between
 // the critical ratio and the rate.

@@ -1,6 +1,7 @@
 #include "calc/stations/station_piping_descriptions.h"
 
 #include "calc/compressors/compressor_descriptions.h"
+#include "calc/compressors/compressor_window_start.h"
 #include "calc/gasprops/cnga_compressibility.h"
 #include "calc/stations/station_piping_formulas.h"
 #include "calc/steel/steel_windows.h"
@@ -125,23 +126,13 @@ Read readFlow(const FormulaInputs &in, UnitSystem units)
     return r;
 }
 
-void stationWindow(CalculatorSpec &c, const char *formId, const QString &title, const char *table)
+// The compressor family's start, with the typed factors' frame, the velocity note, the rows'
+// orders and reactions and the report lines both station piping windows share.
+CalculatorSpec stationWindow(const char *formId, const QString &title, const char *table)
 {
-    c.formId = QLatin1String(formId);
-    c.title = title;
-    c.revisionSuffix = QStringLiteral(" (Revision: 11.0.0)");
-    c.store = StorePair::Reports;
-    c.listTable = QStringLiteral("projects_gas");
+    CalculatorSpec c = compressors::compressorWindowStart(QLatin1String(formId), title);
     c.table = QLatin1String(table);
-    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    c.calculateButton = QStringLiteral("Command1");
-    c.reportButton = QStringLiteral("Command2");
-    c.saveButton = QStringLiteral("Command3");
-    c.resultsFrameCaption = QStringLiteral("Results: ");
-    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
-    c.storesInputsOnly = true;
-    c.picksRestoreFirst = true;
-    c.frames << FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
+    c.frames << compressors::compressibilityFactorsFrame();
     c.buttonsNote = {QStringLiteral("Label2"),
                      QStringLiteral("Note: Gas velocity should not exceed 2,000 [ft/min]. Greater velocities generate "
                                     "excessive turbulent flow."),
@@ -156,11 +147,6 @@ void stationWindow(CalculatorSpec &c, const char *formId, const QString &title, 
     c.reactions = {gasBasisEmpties(GasListRow, GasBox), typedFactorsShown(OptionRow, {TypedZ}), computedShown,
                    Reaction::emptyRows(OptionRow, {SizeResult, ComputedZ}),
                    Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {2, 3, 4, 5, 6, 7, 8, 9}, {}, 0)};
-    c.report.title = title;
-    c.report.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
-    c.report.revisionLabel = QStringLiteral("Revision: 11.0.0");
-    c.report.revisionName = QStringLiteral("Label54");
-    c.report.skipsRowsNotApplying = true;
     c.report.reference = QStringLiteral("Reference: Compressor Station Operation, Book T-2, GEOP, American Gas Association");
     ReportSpec &r = c.report;
     r.resultsTop = 8280;
@@ -171,13 +157,13 @@ void stationWindow(CalculatorSpec &c, const char *formId, const QString &title, 
     r.numberRows();
     r.notesBox = {2160, 10890, 7920, 1890};
     r.referencesBox = {2160, 12960, 7920, 990};
+    return c;
 }
 
 CalculatorSpec makeDiameter()
 {
-    CalculatorSpec c;
-    stationWindow(c, "frmCompressorStationPipeDiameter", QStringLiteral("Compressor Station Piping - Pipe Diameter"),
-                  "compressor_station_pipe_diameter");
+    CalculatorSpec c = stationWindow("frmCompressorStationPipeDiameter", QStringLiteral("Compressor Station Piping - Pipe Diameter"),
+                                     "compressor_station_pipe_diameter");
     c.boxes = commonRows(within(inputRow(4, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
                                          QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin,
                                          QStringLiteral("gas_velocity"), QStringLiteral("#,###.00")),
@@ -199,9 +185,8 @@ CalculatorSpec makeDiameter()
 
 CalculatorSpec makeVelocity()
 {
-    CalculatorSpec c;
-    stationWindow(c, "frmCompressorStationGasVelocity", QStringLiteral("Compressor Station Piping - Gas Velocity"),
-                  "compressor_station_gas_velocity");
+    CalculatorSpec c = stationWindow("frmCompressorStationGasVelocity", QStringLiteral("Compressor Station Piping - Gas Velocity"),
+                                     "compressor_station_gas_velocity");
     c.boxes = commonRows(within(inputRow(4, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
                                          QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
                                          QStringLiteral("pipe_diameter"), QStringLiteral("#,###.00")),

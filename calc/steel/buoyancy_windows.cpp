@@ -156,13 +156,13 @@ ComponentSpec pipeSelection(const QString &defaultRow, const QList<BoxSpec> &box
     return c;
 }
 
-CalculatorSpec coatingWindow()
+// What both buoyancy windows name alike: buttons, header captions, frames, where their
+// controls stand and the order Tab runs through them.
+CalculatorSpec buoyancyWindowStart(const QString &formId, const QString &title)
 {
     CalculatorSpec s;
-    s.formId = QStringLiteral("frmBuoyancyAndConcreteCoating");
-    s.title = QStringLiteral("Buoyancy Analysis & Concrete Coating Requirements");
-    s.topTwips = 10;
-    s.table = QStringLiteral("buoyancy_and_concrete_coating");
+    s.formId = formId;
+    s.title = title;
     s.calculateButton = QStringLiteral("cmdCalculate");
     s.reportButton = QStringLiteral("Command1");
     s.saveButton = QStringLiteral("Command2");
@@ -170,6 +170,19 @@ CalculatorSpec coatingWindow()
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrameName = QStringLiteral("Frame2");
     s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.layout = buoyancyLayout();
+    s.tabOrder = tabOrder();
+    // A coating pick is an edit of the coating's unit weight only where it changes it.
+    s.resultsFollowReadRowsOnly = true;
+    return s;
+}
+
+CalculatorSpec coatingWindow()
+{
+    CalculatorSpec s = buoyancyWindowStart(QStringLiteral("frmBuoyancyAndConcreteCoating"),
+                                           QStringLiteral("Buoyancy Analysis & Concrete Coating Requirements"));
+    s.topTwips = 10;
+    s.table = QStringLiteral("buoyancy_and_concrete_coating");
 
     const auto rowInput = [](int i, const char *id, const QString &english, const QString &metric, const Quantity &q,
                              const char *column, const char *mask) {
@@ -229,10 +242,6 @@ CalculatorSpec coatingWindow()
         coating,
     };
     s.frames = pipeFrames();
-    s.layout = buoyancyLayout();
-    s.tabOrder = tabOrder();
-    // A coating pick is an edit of the coating's unit weight only where it changes it.
-    s.resultsFollowReadRowsOnly = true;
     s.inputOrder = {0, 1, 2, 3, 4, WaterBox, ConcreteBox, CoatingWeightBox};
     s.resultBoxes = {5, 6, 7, 8, 9, 10, 11, 12, 13};
     // Save keeps the coating found: a window not yet calculated cannot be saved.
@@ -281,20 +290,12 @@ CalculatorSpec coatingWindow()
 // Metric store) Calculate reads no box, and the spacing's zero divisor is the fault.
 CalculatorSpec weightsWindow()
 {
-    CalculatorSpec s;
-    s.formId = QStringLiteral("frmBuoyancyAndConcreteWeights");
-    s.title = QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights");
+    CalculatorSpec s = buoyancyWindowStart(QStringLiteral("frmBuoyancyAndConcreteWeights"),
+                                           QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights"));
     s.revisionSuffix = QStringLiteral(" (Revision: 14.0.0)");
     s.topTwips = 200;
     s.table = QStringLiteral("buoyancy_and_concrete_weights");
     s.store = StorePair::Reports;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
     // Only the inputs are stored: a reopened project shows no results, also in a window
     // that was open.
     s.storesInputsOnly = true;
@@ -350,10 +351,6 @@ CalculatorSpec weightsWindow()
         coating,
     };
     s.frames = pipeFrames();
-    s.layout = buoyancyLayout();
-    s.tabOrder = tabOrder();
-    // A coating pick is an edit of the coating's unit weight only where it changes it.
-    s.resultsFollowReadRowsOnly = true;
     s.inputOrder = {0, 1, 2, 3, 4, 5, WaterBox, ConcreteBox, CoatingWeightBox};
     s.resultBoxes = {6, 7, 8, 9, 10, 11, 12, 13};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};

@@ -3,6 +3,7 @@
 #include "calc/common/window_components.h"
 #include "calc/steel/pipe_stress_formulas.h"
 #include "calc/steel/report_lines.h"
+#include "calc/steel/steel_window_start.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 
@@ -166,17 +167,12 @@ QList<BoxSpec> stressProperties(const QString &expansionMetricCaption)
                         asTyped(K::ExpansionCoefficient), literal("0.0000065"), literal("0.0000065"))};
 }
 
-// What the four windows name alike.
-void stressWindowFrame(CalculatorSpec *spec, const QString &formId, const QString &title, const QString &revision, int top)
+// What the three stress windows name alike, from the steel family's start.
+CalculatorSpec stressWindowFrame(const QString &formId, const QString &title, const QString &revision, int top)
 {
-    CalculatorSpec &s = *spec;
-    s.formId = formId;
-    s.title = title;
+    CalculatorSpec s = steel::steelWindowStart(formId, title);
     s.revisionSuffix = QStringLiteral(" (Revision: ") + revision + QStringLiteral(")");
     s.topTwips = top;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command1");
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrameName = QStringLiteral("Frame2");
     s.frames = {{QStringLiteral("fraPipeProperties"), QString(), FrameSpec::Place::Inputs}};
@@ -185,6 +181,7 @@ void stressWindowFrame(CalculatorSpec *spec, const QString &formId, const QStrin
     r.layoutName = QStringLiteral("rpt") + formId.mid(3);
     r.title = title;
     r.revisionLabel = QStringLiteral("Revision: ") + revision;
+    return s;
 }
 
 // A report of caption and value pairs in window order, inputs from inputsTop and results
@@ -204,9 +201,8 @@ void pairedRows(ReportSpec *r, int inputs, int results, int inputsTop, int resul
 
 CalculatorSpec restrainedWindow()
 {
-    CalculatorSpec s;
-    stressWindowFrame(&s, QStringLiteral("frmRestrainedGasVuzarizo"), QStringLiteral("Restrained Gas Vuzarizo - Stress Analysis"),
-                      QStringLiteral("14.0.0"), 200);
+    CalculatorSpec s = stressWindowFrame(QStringLiteral("frmRestrainedGasVuzarizo"),
+                                         QStringLiteral("Restrained Gas Vuzarizo - Stress Analysis"), QStringLiteral("14.0.0"), 200);
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.table = QStringLiteral("restrained_gas_vuzarizo");
@@ -275,9 +271,8 @@ CalculatorSpec restrainedWindow()
 
 CalculatorSpec unrestrainedWindow()
 {
-    CalculatorSpec s;
-    stressWindowFrame(&s, QStringLiteral("frmUnrestrainedGasVuzarizo"),
-                      QStringLiteral("Unrestrained Gas Vuzarizo - Stress Analysis"), QStringLiteral("14.0.0"), 200);
+    CalculatorSpec s = stressWindowFrame(QStringLiteral("frmUnrestrainedGasVuzarizo"),
+                                         QStringLiteral("Unrestrained Gas Vuzarizo - Stress Analysis"), QStringLiteral("14.0.0"), 200);
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.table = QStringLiteral("unrestrained_gas_vuzarizo");
@@ -404,9 +399,8 @@ CalculatorSpec thermalExpansionWindow()
 
 CalculatorSpec anchorForceWindow()
 {
-    CalculatorSpec s;
-    stressWindowFrame(&s, QStringLiteral("frmAnchorForceAnalysis"), QStringLiteral("Pipe Anchor Force Analysis"),
-                      QStringLiteral("10.0.0"), 0);
+    CalculatorSpec s = stressWindowFrame(QStringLiteral("frmAnchorForceAnalysis"), QStringLiteral("Pipe Anchor Force Analysis"),
+                                         QStringLiteral("10.0.0"), 0);
     s.table = QStringLiteral("anchor_force_analysis");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.reportButton = QStringLiteral("Command1");

@@ -4,6 +4,7 @@
 #include "calc/steel/buoyancy_windows.h"
 #include "calc/steel/impact_window.h"
 #include "calc/steel/max_pipe_span_window.h"
+#include "calc/steel/steel_window_start.h"
 #include "calc/steel/span_formulas.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
@@ -36,24 +37,21 @@ ComponentSpec pipeSelector(const SteelPipeSelectorConfig &config, const QList<QP
     return c;
 }
 
-void commonFrame(CalculatorSpec *spec, const QString &formId, const QString &title, int top)
+// Where a span window stands, its results frame, and its report's layout and reference.
+void commonFrame(CalculatorSpec *spec, int top)
 {
-    spec->formId = formId;
-    spec->title = title;
     spec->topTwips = top;
     spec->resultsFrameName = QStringLiteral("Frame2");
-    spec->report.layoutName = QStringLiteral("rpt") + formId.mid(3);
+    spec->report.layoutName = QStringLiteral("rpt") + spec->formId.mid(3);
     spec->report.reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
 }
 
 CalculatorSpec bendingWindow()
 {
-    CalculatorSpec s;
-    commonFrame(&s, QStringLiteral("frmBendingStressAndDeflection"), QStringLiteral("Bending Stress & Deflection"), 100);
+    CalculatorSpec s =
+        steel::steelWindowStart(QStringLiteral("frmBendingStressAndDeflection"), QStringLiteral("Bending Stress & Deflection"));
+    commonFrame(&s, 100);
     s.table = QStringLiteral("bending_stress_and_deflection");
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command1");
     s.inputsFrameCaption = QStringLiteral("Selected and Input Data: ");
     s.resultsFrameCaption = QStringLiteral("Results:");
     const auto caption = [](BoxSpec b, int label) {
@@ -188,9 +186,11 @@ CalculatorSpec bendingWindow()
 
 CalculatorSpec fluidFlowWindow()
 {
+    // The common buttons Command2, Command1 and Command3: not of the steel family's start.
     CalculatorSpec s;
-    commonFrame(&s, QStringLiteral("frmBendingStress2"), QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe"),
-                200);
+    s.formId = QStringLiteral("frmBendingStress2");
+    s.title = QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe");
+    commonFrame(&s, 200);
     s.table = QStringLiteral("bending_stress_2");
     s.resultsFrameCaption = QStringLiteral("Result: ");
     BoxSpec result = resultRow(5, QStringLiteral("bendingStress"), QStringLiteral("Bending Stress [psi]"),

@@ -4,6 +4,7 @@
 #include "calc/steel/design_formulas.h"
 #include "calc/steel/pipe_stress_windows.h"
 #include "calc/steel/span_windows.h"
+#include "calc/steel/steel_window_start.h"
 #include "calc/steel/steel_standard_walls.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
@@ -150,28 +151,23 @@ ComponentSpec pipeSelector(const SteelPipeComponent &pipe, const Writes &writes)
     return c;
 }
 
-// What every steel pipe window names alike: its buttons and its frames.
-void steelWindow(CalculatorSpec *spec, const QString &formId, const QString &title, int top, const QString &resultsCaption,
-                 const QString &resultsFrameName)
+// The steel family's start, where each window stands and how it names its results frame.
+CalculatorSpec steelWindow(const QString &formId, const QString &title, int top, const QString &resultsCaption,
+                           const QString &resultsFrameName)
 {
-    CalculatorSpec &s = *spec;
-    s.formId = formId;
-    s.title = title;
+    CalculatorSpec s = steel::steelWindowStart(formId, title);
     s.topTwips = top;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command1");
     s.resultsFrameCaption = resultsCaption;
     s.resultsFrameName = resultsFrameName;
+    return s;
 }
 
 // What the design pressure and wall thickness windows share: their pipe and
 // factor boxes and report frame.
-void designFormulaWindow(CalculatorSpec *spec, const QString &formId, const QString &title, int top,
-                         const QString &resultsCaption, const QString &resultsFrameName)
+CalculatorSpec designFormulaWindow(const QString &formId, const QString &title, int top, const QString &resultsCaption,
+                                   const QString &resultsFrameName)
 {
-    steelWindow(spec, formId, title, top, resultsCaption, resultsFrameName);
-    CalculatorSpec &s = *spec;
+    CalculatorSpec s = steelWindow(formId, title, top, resultsCaption, resultsFrameName);
     s.inputOrder = {1, 2, 4, 5, 6, 7};
     s.resultBoxes = {8};
     s.requiredBoxes = range(0, 8);
@@ -185,13 +181,13 @@ void designFormulaWindow(CalculatorSpec *spec, const QString &formId, const QStr
     r.line7Item = 4043;
     r.revisionItem = 4044;
     r.revisionName = QStringLiteral("Label44");
+    return s;
 }
 
 CalculatorSpec designPressureWindow()
 {
-    CalculatorSpec s;
-    designFormulaWindow(&s, QStringLiteral("frmDesignPressureSteel"), QStringLiteral("Design Pressure - Steel Pipe"), 200,
-                        QStringLiteral("Result :"), QStringLiteral("Frame3"));
+    CalculatorSpec s = designFormulaWindow(QStringLiteral("frmDesignPressureSteel"), QStringLiteral("Design Pressure - Steel Pipe"),
+                                           200, QStringLiteral("Result :"), QStringLiteral("Frame3"));
     s.table = QStringLiteral("design_pressure_steel");
     s.boxes = {sizeBox(true), outsideDiameterBox(true), wallThicknessBox(), gradeBox(true), smysBox(true)};
     s.boxes += factorBoxes();
@@ -225,9 +221,9 @@ CalculatorSpec designPressureWindow()
 
 CalculatorSpec wallThicknessWindow()
 {
-    CalculatorSpec s;
-    designFormulaWindow(&s, QStringLiteral("frmWallThicknessSteel"), QStringLiteral("Minimum Pipe Wall Thickness - Steel Pipe"),
-                        300, QStringLiteral("Result: "), QStringLiteral("freWall"));
+    CalculatorSpec s = designFormulaWindow(QStringLiteral("frmWallThicknessSteel"),
+                                           QStringLiteral("Minimum Pipe Wall Thickness - Steel Pipe"), 300,
+                                           QStringLiteral("Result: "), QStringLiteral("freWall"));
     s.table = QStringLiteral("wall_thickness_steel");
     BoxSpec pressure = inputRow(2, QStringLiteral("designPressure"), QStringLiteral("Design Pressure [psig]"),
                                 QStringLiteral("Design Pressure [MPa]"), asTyped(K::GaugePressure),
@@ -278,9 +274,8 @@ CalculatorSpec wallThicknessWindow()
 
 CalculatorSpec hoopLongitudinalWindow()
 {
-    CalculatorSpec s;
-    steelWindow(&s, QStringLiteral("frmHoopLongitudinal"), QStringLiteral("Hoop & Longitudinal Stress"), 200,
-                QStringLiteral("Results: "), QStringLiteral("Frame2"));
+    CalculatorSpec s = steelWindow(QStringLiteral("frmHoopLongitudinal"), QStringLiteral("Hoop & Longitudinal Stress"), 200,
+                                   QStringLiteral("Results: "), QStringLiteral("Frame2"));
     s.table = QStringLiteral("hoop_and_longitudinal_stress");
     // The pressure is kept as the engineer typed it.
     BoxSpec pressure = inputRow(3, QStringLiteral("internalPressure"), QStringLiteral("Internal Pressure [psig]"),
@@ -346,9 +341,8 @@ CalculatorSpec hoopLongitudinalWindow()
 
 CalculatorSpec percentSmysWindow()
 {
-    CalculatorSpec s;
-    steelWindow(&s, QStringLiteral("frmPercentSMYS"), QStringLiteral("Internal Pressure - Percent of SMYS"), 400,
-                QStringLiteral("Result: "), QStringLiteral("Frame2"));
+    CalculatorSpec s = steelWindow(QStringLiteral("frmPercentSMYS"), QStringLiteral("Internal Pressure - Percent of SMYS"), 400,
+                                   QStringLiteral("Result: "), QStringLiteral("Frame2"));
     s.hasProjectHeader = false;
     s.hasSaveAndReport = false;
     s.boxes = {sizeBox(false), outsideDiameterBox(false),

@@ -1,0 +1,40 @@
+#include "calc/compressors/compressor_window_start.h"
+
+#include <QStringList>
+
+namespace compressors {
+
+CalculatorSpec compressorWindowStart(const QString &formId, const QString &title)
+{
+    CalculatorSpec c;
+    c.formId = formId;
+    c.title = title;
+    c.revisionSuffix = QStringLiteral(" (Revision: 11.0.0)");
+    c.store = StorePair::Reports;
+    c.listTable = QStringLiteral("projects_gas");
+    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    c.calculateButton = QStringLiteral("Command1");
+    c.reportButton = QStringLiteral("Command2");
+    c.saveButton = QStringLiteral("Command3");
+    c.resultsFrameCaption = QStringLiteral("Results: ");
+    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    // The record keeps the inputs only; the picks restore first, so a list that writes a box
+    // (the gas) leaves the restored value standing.
+    c.storesInputsOnly = true;
+    c.picksRestoreFirst = true;
+    ReportSpec &r = c.report;
+    r.title = title;
+    r.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
+    r.revisionLabel = QStringLiteral("Revision: 11.0.0");
+    r.revisionName = QStringLiteral("Label54");
+    // Rows that do not apply print nothing.
+    r.skipsRowsNotApplying = true;
+    return c;
+}
+
+FrameSpec compressibilityFactorsFrame()
+{
+    return FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
+}
+
+} // namespace compressors
