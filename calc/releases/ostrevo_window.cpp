@@ -45,9 +45,7 @@ BoxSpec parameter(int index, const char *id, const QString &caption, const Quant
 
 CalculatorSpec makeOstrevo()
 {
-    CalculatorSpec s;
-    s.formId = OstrevoFormId;
-    s.title = QStringLiteral("Blowdown Calculations - Based on SWRI Report No. 87-2");
+    CalculatorSpec s = releaseWindowStart(OstrevoFormId, QStringLiteral("Blowdown Calculations - Based on SWRI Report No. 87-2"));
     s.revisionSuffix = QStringLiteral(" (Revision: 16.0.0)");
     s.topTwips = 50;
     s.table = QStringLiteral("blowdown_ostrevo");
@@ -55,13 +53,9 @@ CalculatorSpec makeOstrevo()
     s.workingUnits = UnitSystem::English;
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.headerSelectsAll = false;
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
     s.inputsFrameName = QStringLiteral("Frame2");
     s.inputsFrameCaption = QStringLiteral("Blowdown Parameters: ");
     s.resultsFrameName = QStringLiteral("Frame3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
     // The sections' sheet, a component of the window.
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Sections: "), FrameSpec::Place::Inputs}};
     // The header, the sections and the parameters at the left; the results and the buttons
