@@ -202,7 +202,7 @@ void CalculatorWindow::buildLayout()
     notes_->setAcceptRichText(false);
     notes_->setTabChangesFocus(true);
     notes_->setFixedHeight(60);
-    if (spec_.headerSelectsAll)
+    if (spec_.headerSelectsAll && spec_.notesSelectAll)
         selectAllOnFocus(notes_);
     headerFrame->findChild<QLabel *>(spec_.headerCaptionNames.value(3))->setBuddy(notes_);
     hg->addWidget(notes_, 3, 0, 1, 4);
