@@ -9,10 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/calculators.h"
-#include "calc/movement/lowering_window.h"
+#include "calc/movement/lowering_profile_view.h"
+#include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "framework/results_grid.h"
+#include "framework/window_component.h"
 #include "tools/layout/program_folder.h"
 
 namespace {
@@ -43,11 +45,11 @@ struct OpenWindow {
 void BM_LoweringCalculateMostStations(benchmark::State &state)
 {
     OpenWindow open;
-    auto *w = static_cast<LoweringWindow *>(open.window);
+    const LoweringProfileView *profile = componentOf<LoweringProfileView>(*open.window);
     for (auto _ : state) {
         open.window->calculateButton()->click();
         QCoreApplication::processEvents();
-        if (w->table()->rows() != kMaxProfileStations + 1)
+        if (profile->table()->rows() != kMaxProfileStations + 1)
             state.SkipWithError("the profile does not hold its most stations");
     }
 }

@@ -1,8 +1,16 @@
 #include "calc/hdd/hdd_description.h"
 
 #include <QChar>
+#include <QHash>
+#include <cmath>
+#include <memory>
 
 #include "calc/common/window_components.h"
+#include "calc/hdd/hdd_formulas.h"
+#include "calc/hdd/hdd_grids.h"
+#include "description/formula.h"
+#include "description/quantity.h"
+#include "math/checked.h"
 
 namespace {
 
@@ -251,6 +259,9 @@ ReportSpec pullForceReport()
     int top = 3690;
     for (const auto &row : left) {
         r.rows << reportRow(row[2], row[0], row[1], 1170, 3780, 4950, 1260, top, row[1] == 0);
+        // The water fill prints the option picked.
+        if (row[2] == hdd::kWaterRow)
+            r.rows.last().pickTexts = {QStringLiteral("Yes"), QStringLiteral("No")};
         top += 360;
     }
     const int right[][3] = {{4072, 4074, 20}, {4073, 4078, 21}, {4075, 4079, 22},
@@ -290,10 +301,69 @@ QList<Placement> pageLayout()
         l << Placement::frame(QLatin1String(f), pull, 1);
     l << Placement::stretch(pull, 1)
       << Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command7")}, pull, 1)
-      << Placement::slot(hdd::kStressGridsSlot, stress) << Placement::stretch(stress, 1)
+      << Placement::ofComponent(hdd::kStressComponent, stress) << Placement::stretch(stress, 1)
       << Placement::buttonRow({QStringLiteral("Command3")}, stress, 1) << Placement::stretch(stress, 2)
       << Placement::slot(hdd::kStressReportSlot, stress, 2);
     return l;
+}
+
+// The pipe selector writes the diameter, wall and SMYS of the pipe page; the line pipe /
+// standard pipe switch empties them. The standard picked is not stored.
+ComponentSpec pipePicker()
+{
+    SteelPipeComponent pipe;
+    SteelPipeSelectorConfig &c = pipe.selector;
+    c.frameCaption = QStringLiteral("Pipe Properties:");
+    c.lineListsPickOnly = true;
+    c.sizePickAppliesFirstEntries = true;
+    c.gradeRuleInInches = true;
+    c.wallPickListsInsideDiameters = false;
+    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
+                  smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    selector.writes = {{od, od}, {wall, wall}, {smys, smys}, {empties, od}, {empties, wall}, {empties, smys}};
+    return selector;
+}
+
+// The pull force, then the stress checks at the points "B" to "F" beside it: a fault in
+// either leaves no pull force results beside empty grids. The grids take the checks once
+// the results are shown.
+void addCalculation(CalculatorSpec &s)
+{
+    // Each result as its box shows it must be a number.
+    QHash<QString, Quantity> shownAs;
+    for (const BoxSpec &b : s.boxes)
+        if (b.result)
+            shownAs.insert(b.id, b.quantity);
+    auto found = std::make_shared<hdd::Found>();
+    s.formula = [found, shownAs](const FormulaInputs &in, UnitSystem units) {
+        const HddInputs inputs = hddInputsOf(in);
+        const HddPullForceResult pull = ComputeHddPullForce(inputs);
+        const HddStressChecks checks = ComputeHddStressChecks(inputs, pull);
+        FormulaResults computed = hddPullForceResults(pull);
+        for (const FormulaResults::Entry &r : computed.entries())
+            checked::finite(shownAs.value(r.id).shown(r.value, units));
+        for (int k = 0; k < 5; ++k)
+            found->grids[size_t(k)] =
+                HddStressGridTexts(checks.allowables, checks.points[size_t(k)], k, units == UnitSystem::Metric);
+        return computed;
+    };
+    ComponentSpec stress;
+    stress.kind = hdd::kStressKind;
+    stress.config = std::shared_ptr<const hdd::Found>(found);
+    s.components = {pipePicker(), stress};
+}
+
+// The report's section headings print the captions of their frames.
+void nameHeadings(CalculatorSpec &s)
+{
+    for (ReportRow &row : s.report.rows)
+        if (row.box <= hdd::kFrameHeadingRow)
+            for (const FrameSpec &f : s.frames)
+                if (f.name == QStringLiteral("Frame%1").arg(-row.box))
+                    row.captionText = f.caption;
 }
 
 CalculatorSpec makeSpec()
@@ -369,26 +439,13 @@ CalculatorSpec makeSpec()
         s.boxes << (r.signedForce ? signedResult(b) : b);
         s.resultBoxes << r.box;
     }
-    // The pipe selector writes the diameter, wall and SMYS of the pipe page; the line pipe /
-    // standard pipe switch empties them. The standard picked is not stored.
-    SteelPipeComponent pipe;
-    SteelPipeSelectorConfig &c = pipe.selector;
-    c.frameCaption = QStringLiteral("Pipe Properties:");
-    c.lineListsPickOnly = true;
-    c.sizePickAppliesFirstEntries = true;
-    c.gradeRuleInInches = true;
-    c.wallPickListsInsideDiameters = false;
-    const QString od = QStringLiteral("outsideDiameter"), wall = QStringLiteral("wallThickness"),
-                  smys = QStringLiteral("smys"), empties = QStringLiteral("switchEmpties");
-    ComponentSpec selector;
-    selector.kind = SteelPipeSelectorKind;
-    selector.config = pipe;
-    selector.writes = {{od, od}, {wall, wall}, {smys, smys}, {empties, od}, {empties, wall}, {empties, smys}};
-    s.components = {selector};
+    addCalculation(s);
     // Save asks for the whole header on the first page, where it stands, with the focus in
     // the box to fill.
     s.saveRules.headerPage = 0;
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    // The notes keep the caret where the click puts it.
+    s.notesSelectAll = false;
     // Each input page's "Clear" empties the inputs typed for a new crossing there; the
     // Young's modulus, Poisson's ratio, soil and water data of the pipe page stay.
     s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"), {0, 1, 2, 5}, {}, 0),
@@ -410,6 +467,7 @@ CalculatorSpec makeSpec()
     s.tabOrder << QStringLiteral("Command2");
     s.layout = pageLayout();
     s.report = pullForceReport();
+    nameHeadings(s);
     return s;
 }
 
@@ -432,4 +490,43 @@ const CalculatorSpec &hddSpec()
 {
     static const CalculatorSpec spec = makeSpec();
     return spec;
+}
+
+HddInputs hddInputsOf(const FormulaInputs &in)
+{
+    return HddInputs{.outsideDiameter = in["outsideDiameter"], .wallThickness = in["wallThickness"],
+                     .smys = in["smys"],
+                     // The row holds ksi; the method works in psi.
+                     .youngsModulus = in["youngsModulus"] * 1000,
+                     .poissonsRatio = in["poissonsRatio"], .mudWeight = in["mudWeight"],
+                     .soilFriction = in["soilFriction"], .fluidDrag = in["fluidDrag"],
+                     .waterDensity = in["waterDensity"], .lengthAB = in["lengthAB"], .angleAB = in["angleAB"],
+                     .lengthBC = in["lengthBC"], .halfAngleBC = in["halfAngleBC"], .radiusBC = in["radiusBC"],
+                     .lengthCD = in["lengthCD"], .lengthDE = in["lengthDE"], .halfAngleDE = in["halfAngleDE"],
+                     .radiusDE = in["radiusDE"], .lengthEF = in["lengthEF"], .angleEF = in["angleEF"],
+                     // The option's first entry is "Yes".
+                     .filledWithWater = in.picked(QStringLiteral("filledWithWater")) == 0};
+}
+
+FormulaResults hddPullForceResults(const HddPullForceResult &pull)
+{
+    FormulaResults r;
+    r.set(QStringLiteral("airWeight"), pull.airWeight)
+        .set(QStringLiteral("exteriorVolume"), pull.exteriorVolume)
+        .set(QStringLiteral("interiorVolume"), pull.interiorVolume)
+        .set(QStringLiteral("waterWeight"), pull.waterWeight)
+        .set(QStringLiteral("displacedMudWeight"), pull.displacedMudWeight)
+        .set(QStringLiteral("effectiveWeight"), pull.effectiveWeight);
+    for (int k = 0; k < 5; ++k) {
+        const HddSectionForces &s = pull.sections[size_t(k)];
+        if (k == 1 || k == 3) // the curved sections
+            r.set(hdd::sectionResultId("normalForce", k), s.normalForce);
+        // Friction is shown as a magnitude.
+        r.set(hdd::sectionResultId("friction", k), std::fabs(s.soilFriction))
+            .set(hdd::sectionResultId("drag", k), s.mudDrag)
+            .set(hdd::sectionResultId("tension", k), s.sectionTension)
+            .set(hdd::sectionResultId("pullLoad", k), s.cumulativePullLoad);
+    }
+    r.set(QStringLiteral("totalPullForce"), pull.totalPullForce);
+    return r;
 }

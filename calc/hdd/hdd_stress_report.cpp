@@ -3,9 +3,11 @@
 #include <QLineEdit>
 
 #include "calc/hdd/hdd_description.h"
-#include "calc/hdd/hdd_window.h"
+#include "calc/hdd/hdd_stress_view.h"
+#include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/results_grid.h"
+#include "framework/window_component.h"
 
 using report::Item;
 using report::ItemKind;
@@ -83,7 +85,7 @@ report::Layout HddStressLayout()
     return l;
 }
 
-report::Report FillHddStressReport(const HddWindow &w)
+report::Report FillHddStressReport(const CalculatorWindow &w)
 {
     report::Report r(HddStressLayout());
     r.setTag(QStringLiteral("Vuzarizo Plexor - HDD Installation Stress Analysis"));
@@ -95,9 +97,10 @@ report::Report FillHddStressReport(const HddWindow &w)
     r.setText(4020, QStringLiteral("Notes: ") + w.notesText());
     r.setText(4021, hddSpec().report.reference); // the pull force report's reference line
     r.setText(4022, w.program().UserFirstName + QLatin1Char(' ') + w.program().UserLastName);
-    for (int k = 0; k < 5; ++k)
+    const HddStressView *stress = componentOf<HddStressView>(w);
+    for (int k = 0; stress && k < 5; ++k)
         for (int row = 1; row <= 6; ++row)
             for (int col = 1; col <= 4; ++col)
-                r.setText(cellItem(k, row, col), w.grid(k)->cell(row, col));
+                r.setText(cellItem(k, row, col), stress->grid(k)->cell(row, col));
     return r;
 }

@@ -2,20 +2,20 @@
 
 #include "calc/hdd/hdd_description.h"
 #include "calc/hdd/hdd_schematics.h"
-#include "calc/hdd/hdd_window.h"
+#include "calc/hdd/hdd_stress_view.h"
 #include "calc/hdd/operating_stress_description.h"
 #include "calc/hdd/pe_hdd_descriptions.h"
 #include "calc/hdd/pe_hdd_windows.h"
+#include "framework/calculator_window.h"
 #include "framework/registry.h"
 #include "framework/window_host.h"
 
 void registerHddCalculators()
 {
-    CalculatorRegistry::instance().add(
-        {&hddSpec(), [](ProgramState &program) -> CalculatorWindow * { return new HddWindow(program); }});
     // Windows their descriptions make whole.
+    registerHddStressView();
     registerPeHddComponents();
-    for (const CalculatorSpec *s : {&operatingStressSpec(), &atlSpec(), &peCollapseSpec(), &pePullForceSpec()})
+    for (const CalculatorSpec *s : {&hddSpec(), &operatingStressSpec(), &atlSpec(), &peCollapseSpec(), &pePullForceSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
     // The schematic opens at the top left corner and lives on when the calculator closes.
     WindowHost::registerWindow(

@@ -1,10 +1,18 @@
 #include "calc/movement/lowering_description.h"
 
 #include <QChar>
+#include <QHash>
+#include <QPair>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "calc/common/window_components.h"
 #include "calc/movement/pipe_lowering.h"
+#include "description/formula.h"
+#include "description/quantity.h"
 #include "framework/number_format.h"
+#include "math/checked.h"
 
 namespace {
 
@@ -137,6 +145,78 @@ ReportSpec loweringReport(const QString &title)
     return r;
 }
 
+// The pipe picker: a size pick writes the size, the diameter and its first grade's SMYS,
+// a wall pick the wall and the bore from the diameter shown; the line pipe / standard
+// pipe switch empties the pipe and the results.
+ComponentSpec pipePicker(const CalculatorSpec &s)
+{
+    SteelPipeComponent pipe;
+    SteelPipeSelectorConfig &c = pipe.selector;
+    c.frameCaption = QStringLiteral("Pipe Properties: ");
+    c.gradeListsPickOnly = true;
+    c.standardSizePickOnly = true;
+    c.gradeRuleInInches = true;
+    c.insideDiameterListShown = true;
+    c.insideDiameterFromBox = true;
+    ComponentSpec selector;
+    selector.kind = SteelPipeSelectorKind;
+    selector.config = pipe;
+    for (const char *role : {"size", "outsideDiameter", "wallThickness", "insideDiameter", "smys"})
+        selector.writes << QPair<QString, QString>{QLatin1String(role), QLatin1String(role)};
+    for (const BoxSpec &b : s.boxes)
+        if (b.index <= 4 || b.result)
+            selector.writes << QPair<QString, QString>{QStringLiteral("switchEmpties"), b.id};
+    return selector;
+}
+
+// The method reads the rows in US customary units; the profile it finds goes to the table
+// and chart, shown with the results. A calculation that succeeds brings the results forward.
+void addCalculation(CalculatorSpec &s)
+{
+    // Each result as its box shows it must be a number: a step the method leaves undefined
+    // is a fault before anything is shown.
+    QHash<QString, Quantity> shownAs;
+    for (const BoxSpec &b : s.boxes)
+        if (b.result)
+            shownAs.insert(b.id, b.quantity);
+    auto found = std::make_shared<lowering::Found>();
+    s.formula = [found, shownAs](const FormulaInputs &in, UnitSystem units) {
+        LoweringInputs li;
+        li.outsideDiameter = in[QStringLiteral("outsideDiameter")];
+        li.wallThickness = in[QStringLiteral("wallThickness")];
+        li.insideDiameter = in[QStringLiteral("insideDiameter")];
+        li.smys = in[QStringLiteral("smys")];
+        li.modulus = in[QStringLiteral("modulus")];
+        li.poissonsRatio = in[QStringLiteral("poissonsRatio")];
+        li.deflection = in[QStringLiteral("deflection")];
+        li.pressure = in[QStringLiteral("pressure")];
+        li.installationTemperature = in[QStringLiteral("installationTemperature")];
+        li.operatingTemperature = in[QStringLiteral("operatingTemperature")];
+        li.designFactor = in[QStringLiteral("designFactor")];
+        li.curvatureStress = in[QStringLiteral("curvatureStress")];
+        const LoweringResult r = ComputeLowering(li);
+        std::vector<ProfileStation> stations = LoweringProfile(r.trenchLength, li.deflection);
+        const std::pair<const char *, double> values[] = {
+            {"pressureStress", r.pressureStress},     {"temperatureStress", r.temperatureStress},
+            {"existingStress", r.existingStress},     {"trenchLength", r.trenchLength},
+            {"elongationStress", r.elongationStress}, {"availableStress", r.availableStress},
+            {"supportSpacing", r.supportSpacing}};
+        FormulaResults results;
+        for (const auto &[id, value] : values) {
+            checked::finite(shownAs.value(QLatin1String(id)).shown(value, units));
+            results.set(QLatin1String(id), value);
+        }
+        found->stations = std::move(stations);
+        found->trenchLengthFt = r.trenchLength;
+        return results;
+    };
+    s.pageAfterCalculation = lowering::kResultsPage;
+    ComponentSpec profile;
+    profile.kind = lowering::kProfileKind;
+    profile.config = std::shared_ptr<const lowering::Found>(found);
+    s.components = {pipePicker(s), profile};
+}
+
 CalculatorSpec makeSpec()
 {
     using namespace quantity;
@@ -167,7 +247,7 @@ CalculatorSpec makeSpec()
                 Placement::buttonRow({QStringLiteral("Command1")}, inputs, 1),
                 Placement::frame(QStringLiteral("Frame3"), results),
                 Placement::slot(lowering::kTableSlot, results, 1),
-                Placement::slot(lowering::kGraphSlot, results, 0, 2),
+                Placement::ofComponent(lowering::kProfileComponent, results, 0, 2),
                 Placement::slot(lowering::kPrintButtonsSlot, results),
                 Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2")}, results, 1)};
     // Keyboard order on the inputs page: the header, the boxes, "Calculate", then the picker.
@@ -245,26 +325,7 @@ CalculatorSpec makeSpec()
     s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
     s.headerSelectsAll = false;
 
-    // The pipe picker: a size pick writes the size, the diameter and its first grade's SMYS,
-    // a wall pick the wall and the bore from the diameter shown; the line pipe / standard
-    // pipe switch empties the pipe and the results.
-    SteelPipeComponent pipe;
-    SteelPipeSelectorConfig &c = pipe.selector;
-    c.frameCaption = QStringLiteral("Pipe Properties: ");
-    c.gradeListsPickOnly = true;
-    c.standardSizePickOnly = true;
-    c.gradeRuleInInches = true;
-    c.insideDiameterListShown = true;
-    c.insideDiameterFromBox = true;
-    ComponentSpec selector;
-    selector.kind = SteelPipeSelectorKind;
-    selector.config = pipe;
-    for (const char *role : {"size", "outsideDiameter", "wallThickness", "insideDiameter", "smys"})
-        selector.writes << QPair<QString, QString>{QLatin1String(role), QLatin1String(role)};
-    for (const BoxSpec &b : s.boxes)
-        if (b.index <= 4 || b.result)
-            selector.writes << QPair<QString, QString>{QStringLiteral("switchEmpties"), b.id};
-    s.components = {selector};
+    addCalculation(s);
     s.report = loweringReport(s.title);
     return s;
 }

@@ -1,15 +1,16 @@
 #include "calc/movement/movement_windows.h"
 
 #include "calc/movement/lowering_description.h"
-#include "calc/movement/lowering_window.h"
+#include "calc/movement/lowering_profile_view.h"
 #include "calc/movement/move_pipe_description.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 
 void registerMovementCalculators()
 {
+    registerLoweringProfile();
     CalculatorRegistry::instance().add(
-        {&loweringSpec(), [](ProgramState &program) -> CalculatorWindow * { return new LoweringWindow(program); }});
+        {&loweringSpec(), [](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(loweringSpec(), program); }});
     CalculatorRegistry::instance().add(
         {&movePipeSpec(), [](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(movePipeSpec(), program); }});
 }

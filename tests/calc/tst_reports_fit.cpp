@@ -13,10 +13,11 @@
 
 #include "calc/calculators.h"
 #include "calc/hdd/hdd_stress_report.h"
-#include "calc/hdd/hdd_window.h"
+#include "calc/hdd/hdd_stress_view.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
+#include "framework/window_component.h"
 #include "platform/report/report.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
@@ -227,8 +228,8 @@ private slots:
         if (w->calculateButton())
             w->calculateButton()->click();
         QList<report::Report> reports{w->filledReport()};
-        if (auto *hdd = qobject_cast<HddWindow *>(w))
-            reports << FillHddStressReport(*hdd);
+        if (componentOf<HddStressView>(*w))
+            reports << FillHddStressReport(*w);
         for (const report::Report &r : std::as_const(reports)) {
             // A picture of each page, to look at by eye: PLEXOR_REPORT_PICTURES names a folder.
             if (const QString folder = qEnvironmentVariable("PLEXOR_REPORT_PICTURES"); !folder.isEmpty())

@@ -1,6 +1,7 @@
 // The HDD pull force and installation stress window as the engineer drives it: opening,
 // the pipe selector, Calculate with its faults, Save and reopen, the two reports, the
 // schematic and the design guide.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,12 +14,15 @@
 #include <QtTest>
 
 #include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/hdd/hdd_stress_report.h"
-#include "calc/hdd/hdd_window.h"
 #include "calc/hdd/hdd_description.h"
+#include "calc/hdd/hdd_stress_view.h"
 #include "framework/calculator_report.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "framework/results_grid.h"
+#include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "platform/report/report_window.h"
 #include "tests/support/test_main.h"
@@ -28,7 +32,12 @@
 
 namespace {
 
-HddWindow *openHdd() { return qobject_cast<HddWindow *>(showCalculator(QStringLiteral("frmHDD"))); }
+CalculatorWindow *openHdd() { return showCalculator(QStringLiteral("frmHDD")); }
+
+// The stress grids of the window, "B" (0) to "F" (4).
+ResultsGrid *stressGrid(const CalculatorWindow *w, int index) { return componentOf<HddStressView>(*w)->grid(index); }
+
+bool filledWithWater(const CalculatorWindow *w) { return w->option(hdd::kWaterRow, 0)->isChecked(); }
 
 QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
 
@@ -43,7 +52,7 @@ const QStringList workedMetric{"323.85", "9.525", "241.316495", "199947.953", "0
                                "9.81", "121.92", "10", "91.44", "5", "523.9512", "304.8", "91.44", "5", "523.9512",
                                "121.92", "10"};
 
-QStringList resultTexts(HddWindow *w)
+QStringList resultTexts(CalculatorWindow *w)
 {
     QStringList t;
     for (int i = 20; i <= 48; ++i)
@@ -51,17 +60,17 @@ QStringList resultTexts(HddWindow *w)
     return t;
 }
 
-bool gridValuesEmpty(HddWindow *w)
+bool gridValuesEmpty(CalculatorWindow *w)
 {
     for (int k = 0; k < 5; ++k)
         for (int r = 2; r <= 6; ++r)
             for (int c = 2; c <= 4; ++c)
-                if (!w->grid(k)->cell(r, c).isEmpty())
+                if (!stressGrid(w, k)->cell(r, c).isEmpty())
                     return false;
     return true;
 }
 
-QString everyText(HddWindow *w)
+QString everyText(CalculatorWindow *w)
 {
     QStringList t;
     for (int i = 0; i <= 48; ++i)
@@ -69,7 +78,7 @@ QString everyText(HddWindow *w)
     for (int k = 0; k < 5; ++k)
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 4; ++c)
-                t << w->grid(k)->cell(r, c);
+                t << stressGrid(w, k)->cell(r, c);
     return t.join(QLatin1Char('|'));
 }
 
@@ -98,7 +107,7 @@ private slots:
         QFETCH(QString, caption3);
         QFETCH(QString, stressCaption);
         TestProgram program(units);
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Installation of Steel Vuzarizos by HDD - Pull Force and Installation "
                                                   "Stress Analysis (Revision: 10.0.0)"));
@@ -120,12 +129,12 @@ private slots:
         QVERIFY(w->pages()->isTabEnabled(2));
         QVERIFY(!w->pages()->isTabEnabled(3));
         QCOMPARE(resultTexts(w), QStringList(29, QString()));
-        QVERIFY(!w->filledWithWater());
+        QVERIFY(!filledWithWater(w));
         QVERIFY(w->findChild<QRadioButton *>("Option2")->isChecked());
         // The grids open with their stored texts, the stress rows naming the units.
-        QCOMPARE(w->grid(0)->cell(1, 1), QStringLiteral("Point: \"B\""));
-        QCOMPARE(w->grid(0)->cell(3, 1), stressCaption);
-        QCOMPARE(w->grid(3)->cell(1, 4), QStringLiteral("PASS/FAIL"));
+        QCOMPARE(stressGrid(w, 0)->cell(1, 1), QStringLiteral("Point: \"B\""));
+        QCOMPARE(stressGrid(w, 0)->cell(3, 1), stressCaption);
+        QCOMPARE(stressGrid(w, 3)->cell(1, 4), QStringLiteral("PASS/FAIL"));
         QVERIFY(gridValuesEmpty(w));
         // The picker shows its first line pipe, the boxes the window's defaults.
         QCOMPARE(listNamed(w, "APICombo1")->currentText(), QStringLiteral(" 1/8"));
@@ -141,7 +150,7 @@ private slots:
     {
         TestProgram program;
         testState().SelectedProjectName = QStringLiteral("Crossing");
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         QCOMPARE(w->headerBox(2)->text(), QString());
         testState().SelectedProjectName.clear();
     }
@@ -171,7 +180,7 @@ private slots:
         QFETCH(QList<int>, boxes);
         QFETCH(QStringList, shows);
         TestProgram program(units);
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, inputs);
         w->pages()->setCurrentIndex(1);
         w->calculateButton()->click();
@@ -271,10 +280,10 @@ private slots:
         QFETCH(int, col);
         QFETCH(QString, shows);
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
-        QCOMPARE(w->grid(grid)->cell(row, col), shows);
+        QCOMPARE(stressGrid(w, grid)->cell(row, col), shows);
     }
 
     // A fault writes nothing: the message, every result and grid cell empty, the inputs
@@ -313,7 +322,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QVERIFY(!w->box(48)->text().isEmpty());
@@ -346,11 +355,11 @@ private slots:
         QFETCH(int, box);
         QFETCH(int, page);
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         const QStringList before = resultTexts(w);
-        QVERIFY(!w->grid(1)->cell(3, 2).isEmpty());
+        QVERIFY(!stressGrid(w, 1)->cell(3, 2).isEmpty());
         w->box(box)->setText(QStringLiteral("abc"));
         w->box(box + 3)->setText(QStringLiteral("xyz")); // later boxes are not looked at
         w->pages()->setCurrentIndex(2);
@@ -363,7 +372,7 @@ private slots:
         QCOMPARE(w->box(box + 3)->text(), QStringLiteral("xyz"));
         // The texts written were edits: no earlier result stands beside them.
         QCOMPARE(resultTexts(w), QStringList(before.size(), QString()));
-        QCOMPARE(w->grid(1)->cell(3, 2), QString());
+        QCOMPARE(stressGrid(w, 1)->cell(3, 2), QString());
     }
 
     // Every input takes junk, blanks, zero, negatives, huge values and angles of any size:
@@ -371,7 +380,7 @@ private slots:
     void badInput()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         const QStringList texts{"", "junk", "0", "-5", "1e308", "-1e308", "7200", "1e-300"};
         for (int box = 0; box < 20; ++box) {
             for (const QString &text : texts) {
@@ -392,7 +401,7 @@ private slots:
     void editEmptiesResults()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QTest::keyClick(w->box(10), Qt::Key_5);
@@ -409,7 +418,7 @@ private slots:
     void buttons()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         button(w, "Command7")->click(); // the stress page is out of reach before a calculation
         QVERIFY(w->pages()->currentIndex() != 3);
         button(w, "Command1")->click();
@@ -445,7 +454,7 @@ private slots:
     {
         QFETCH(QString, clear);
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         button(w, "Command7")->click();
@@ -461,7 +470,7 @@ private slots:
     void selectOnFocus()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         w->activateWindow();
         for (const auto &[e, page] : {std::pair{w->box(3), 0}, std::pair{w->box(12), 1}, std::pair{w->box(40), 2},
                                       std::pair{w->headerBox(0), 0}}) {
@@ -498,9 +507,9 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QStringList, boxes);
         TestProgram program(units);
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         if (standard)
-            QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+            QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(listNamed(w, standard ? "Combo1ASTM" : "APICombo1"), size));
         QCOMPARE(w->box(0)->text(), boxes[0]);
         // The first wall and grade of the size: compared where the size's table row is known.
@@ -522,7 +531,7 @@ private slots:
     void pickAfterCalculation()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QVERIFY(w->pages()->isTabEnabled(3));
@@ -539,14 +548,14 @@ private slots:
     void pickerOptionsEmptyThePipe()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
-        QTest::mouseClick(w->selector()->standardOption(), Qt::LeftButton);
+        CalculatorWindow *w = openHdd();
+        QTest::mouseClick(steelPipeSelectorOf(*w)->standardOption(), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w->box(i)->text(), QString());
         QCOMPARE(w->box(3)->text(), QStringLiteral("30,000"));
         QVERIFY(userPick(listNamed(w, "Combo3ASTM"), "ASTM A333 Grade 8"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("75,000"));
-        QTest::mouseClick(w->selector()->lineOption(), Qt::LeftButton);
+        QTest::mouseClick(steelPipeSelectorOf(*w)->lineOption(), Qt::LeftButton);
         QCOMPARE(w->box(2)->text(), QString());
     }
 
@@ -583,7 +592,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, focus);
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
@@ -612,7 +621,7 @@ private slots:
     void saveAndReopen()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->headerBox(0)->setText(QStringLiteral("Line 1"));
         w->headerBox(1)->setText(QStringLiteral("River"));
@@ -667,29 +676,71 @@ private slots:
         QCOMPARE(w->box(13)->text(), QStringLiteral("1,719.0"));
         QCOMPARE(w->headerBox(1)->text(), QStringLiteral("River"));
         QCOMPARE(w->notesText(), QStringLiteral("bore under the river"));
-        QVERIFY(!w->filledWithWater());
+        QVERIFY(!filledWithWater(w));
         QCOMPARE(resultTexts(w), QStringList(29, QString()));
         QVERIFY(gridValuesEmpty(w));
         QVERIFY(!w->pages()->isTabEnabled(3));
 
         // "line 1" holds the first save, with water.
         openProject(QStringLiteral("frmHDD"), QStringLiteral("line 1"));
-        QVERIFY(w->filledWithWater());
+        QVERIFY(filledWithWater(w));
         QCOMPARE(w->headerBox(0)->text(), QStringLiteral("line 1"));
+    }
+
+    // The stress grids after a reopen, into a new window and into the open one that showed
+    // the worked example's checks: the stored texts with the units, no values, the stress
+    // page locked; Calculate on the restored inputs fills them again, "C" bending
+    // E D/(24 R) = 29e6 x 12.75/(24 x 1719) = 8,962 psi against Fb = 0.75 x 35,000 = 26,250
+    // (worked beside workedCaseGrids), and the stress report prints them.
+    void stressGridsAfterReopen_data()
+    {
+        QTest::addColumn<bool>("intoOpenWindow");
+        QTest::newRow("new window") << false;
+        QTest::newRow("open window") << true;
+    }
+    void stressGridsAfterReopen()
+    {
+        QFETCH(bool, intoOpenWindow);
+        TestProgram program;
+        CalculatorWindow *w = openHdd();
+        typeInto(w, workedEnglish);
+        fillHeader(w, QStringLiteral("Crossing 2"));
+        w->calculateButton()->click();
+        w->saveButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(stressGrid(w, 1)->cell(3, 2), QStringLiteral("8,962"));
+        if (!intoOpenWindow)
+            closeWindow(QStringLiteral("frmHDD"));
+        CalculatorWindow *again = openProject(QStringLiteral("frmHDD"), QStringLiteral("Crossing 2"));
+        QVERIFY(again);
+        QCOMPARE(again == w, intoOpenWindow);
+        QVERIFY(gridValuesEmpty(again));
+        QCOMPARE(stressGrid(again, 0)->cell(1, 1), QStringLiteral("Point: \"B\""));
+        QCOMPARE(stressGrid(again, 1)->cell(3, 1), QStringLiteral("Bending Stress [psi]"));
+        QVERIFY(!again->pages()->isTabEnabled(3));
+        again->calculateButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(again->pages()->currentIndex(), 2);
+        QVERIFY(again->pages()->isTabEnabled(3));
+        QCOMPARE(stressGrid(again, 1)->cell(3, 2), QStringLiteral("8,962"));
+        QCOMPARE(stressGrid(again, 1)->cell(3, 3), QStringLiteral("26,250"));
+        QCOMPARE(stressGrid(again, 1)->cell(3, 4), QStringLiteral("Pass"));
+        const report::Report r = FillHddStressReport(*again);
+        QCOMPARE(r.text(4023 + 24 * 1 + 4 * (3 - 1) + (2 - 1)), QStringLiteral("8,962"));
     }
 
     // Metric SMYS with its decimal comes back whole.
     void reopenKeepsEveryDigit()
     {
         TestProgram program("Metric");
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         w->headerBox(0)->setText(QStringLiteral("Metric line"));
         w->headerBox(1)->setText(QStringLiteral("Field"));
         w->calculateButton()->click();
         w->saveButton()->click();
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT pipe_smys FROM pipe_hdd").toDouble(), 241.3);
         WindowHost::close(w);
-        HddWindow *reopened = qobject_cast<HddWindow *>(openProject(QStringLiteral("frmHDD"), QStringLiteral("Metric line")));
+        CalculatorWindow *reopened = openProject(QStringLiteral("frmHDD"), QStringLiteral("Metric line"));
         QVERIFY(reopened);
         QCOMPARE(reopened->box(2)->text(), QStringLiteral("241.3"));
         QCOMPARE(reopened->box(0)->text(), QStringLiteral("323.90"));
@@ -706,7 +757,7 @@ private slots:
     {
         QFETCH(bool, water);
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         if (water)
             QTest::mouseClick(w->findChild<QRadioButton *>("Option1"), Qt::LeftButton);
@@ -733,7 +784,7 @@ private slots:
     void stressReport()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         typeInto(w, workedEnglish);
         w->headerBox(0)->setText(QStringLiteral("Line 9"));
         w->calculateButton()->click();
@@ -744,7 +795,7 @@ private slots:
         for (int k = 0; k < 5; ++k)
             for (int row = 1; row <= 6; ++row)
                 for (int col = 1; col <= 4; ++col)
-                    QCOMPARE(r.text(4023 + 24 * k + 4 * (row - 1) + (col - 1)), w->grid(k)->cell(row, col));
+                    QCOMPARE(r.text(4023 + 24 * k + 4 * (row - 1) + (col - 1)), stressGrid(w, k)->cell(row, col));
         QCOMPARE(r.text(4023), QStringLiteral("Point: \"B\""));
         QCOMPARE(r.text(4139), QStringLiteral("Unity Check: Tensile,Bending & Hoop Stress"));
         QCOMPARE(r.text(4051), QStringLiteral("Tensile Stress [psi]"));
@@ -769,7 +820,7 @@ private slots:
         QFETCH(bool, opens);
         TestProgram program;
         program.shell.succeed = opens;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         button(w, "Command9")->click();
         QCOMPARE(program.shell.documents, QStringList{program.path("hdd.pdf")});
         if (opens) {
@@ -787,7 +838,7 @@ private slots:
     void helpKey()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         w->pages()->setCurrentIndex(1);
         w->box(15)->setFocus();
         QTest::keyClick(w->box(15), Qt::Key_F1);
@@ -798,7 +849,7 @@ private slots:
     void schematics()
     {
         TestProgram program;
-        HddWindow *w = openHdd();
+        CalculatorWindow *w = openHdd();
         button(w, "Command8")->click();
         button(w, "Command8")->click();
         QCOMPARE(WindowHost::area()->window()->findChildren<QWidget *>("frmHDDSchematics").size(), 1);

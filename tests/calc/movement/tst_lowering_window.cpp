@@ -10,10 +10,13 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "calc/movement/lowering_window.h"
+#include "calc/movement/lowering_description.h"
+#include "calc/movement/lowering_profile_view.h"
 #include "framework/calculator_report.h"
+#include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/results_grid.h"
+#include "framework/window_component.h"
 #include "platform/report/report.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/pdf_reading.h"
@@ -26,7 +29,12 @@ namespace {
 
 const QString formId = QStringLiteral("frmAPI1117");
 
-LoweringWindow *openWindow() { return qobject_cast<LoweringWindow *>(showCalculator(formId)); }
+CalculatorWindow *openWindow() { return showCalculator(formId); }
+
+// The profile table, chart and print pages of the window.
+LoweringProfileView *profileOf(const CalculatorWindow *w) { return componentOf<LoweringProfileView>(*w); }
+
+QComboBox *designFactorList(const CalculatorWindow *w) { return w->list(lowering::kDesignFactorListRow); }
 
 // The worked example: 12 3/4 x 0.375 in X52 at 800 psi, 60 °F installed, 50 °F operating,
 // lowered 2 ft with F 0.80 (by hand beside tst_movement_formulas).
@@ -39,11 +47,15 @@ const QStringList englishResults{"4,080", "1,885", "5,965", "191", "8,513", "27,
 const QStringList metricInputs{"1=323.85", "2=9.525", "3=304.8", "4=358.5",   "5=199,948.0", "6=0.3",
                                "7=0.6096", "8=5.5158056", "9=15.5555556", "10=10", "11=0.80",   "12=0"};
 
-QList<QPointF> chartPoints(LoweringWindow *w) { return w->graph()->plot().curves.value(0).points; }
+QList<QPointF> chartPoints(CalculatorWindow *w) { return profileOf(w)->graph()->plot().curves.value(0).points; }
 
 QList<QPointF> placeholder() { return {{float(-0.01), 0}, {50, 0}, {150, 0}, {350, 0}}; }
 
-QStringList tableRow(LoweringWindow *w, int row) { return {w->table()->cell(row, 1), w->table()->cell(row, 2)}; }
+QStringList tableRow(CalculatorWindow *w, int row)
+{
+    const ResultsGrid *table = profileOf(w)->table();
+    return {table->cell(row, 1), table->cell(row, 2)};
+}
 
 } // namespace
 
@@ -66,17 +78,17 @@ private slots:
         QFETCH(QString, existingCaption);
         QFETCH(QString, unit);
         TestProgram program(units);
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("API RP 1117 - Movement of In-Service Vuzarizos (Revision: 10.0.0)"));
         QCOMPARE(w->pages()->currentIndex(), 0);
         QVERIFY(w->resultsPageLocked());
         QCOMPARE(w->pages()->tabText(0), QStringLiteral("Design && Operational Parameters"));
-        const QStringList factors = entries(w->designFactorList());
+        const QStringList factors = entries(designFactorList(w));
         QCOMPARE(factors.size(), 31);
         QCOMPARE(factors.first(), QStringLiteral("0.90"));
         QCOMPARE(factors.last(), QStringLiteral("0.60"));
-        QCOMPARE(w->designFactorList()->currentText(), QStringLiteral("0.80"));
+        QCOMPARE(designFactorList(w)->currentText(), QStringLiteral("0.80"));
         // The opening's picks leave no box filled: only the modulus, Poisson's ratio and Sc.
         QStringList expected(20, QString());
         expected[5] = modulus;
@@ -84,19 +96,19 @@ private slots:
         expected[12] = "0.0";
         QCOMPARE(boxTexts(w, 0, 19), expected);
         QCOMPARE(w->caption(15)->text(), existingCaption);
-        QCOMPARE(w->table()->rows(), 0);
-        QCOMPARE(w->table()->heading(1), "Station-x " + unit);
-        QCOMPARE(w->table()->heading(2), "Deflection " + unit);
+        QCOMPARE(profileOf(w)->table()->rows(), 0);
+        QCOMPARE(profileOf(w)->table()->heading(1), "Station-x " + unit);
+        QCOMPARE(profileOf(w)->table()->heading(2), "Deflection " + unit);
         QCOMPARE(chartPoints(w), placeholder());
-        QCOMPARE(w->graph()->plot().title, QStringLiteral("Preferred Trench Profile of the Lowering"));
-        QCOMPARE(w->graph()->plot().x.title, "Trench Length " + unit);
+        QCOMPARE(profileOf(w)->graph()->plot().title, QStringLiteral("Preferred Trench Profile of the Lowering"));
+        QCOMPARE(profileOf(w)->graph()->plot().x.title, "Trench Length " + unit);
         QCOMPARE(listNamed(w, "APICombo2")->currentText(), units == "English" ? "0.068" : "1.7");
     }
 
     void workedExample()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -104,7 +116,7 @@ private slots:
         QCOMPARE(w->pages()->currentIndex(), 1);
         QVERIFY(!w->resultsPageLocked());
         // 39 stations, 0 to 190 ft, and the trench's end.
-        QCOMPARE(w->table()->rows(), 40);
+        QCOMPARE(profileOf(w)->table()->rows(), 40);
         QCOMPARE(tableRow(w, 1), (QStringList{"0.0", "0.00"}));
         QCOMPARE(tableRow(w, 20), (QStringList{"95.0", "2.00"}));
         QCOMPARE(tableRow(w, 39), (QStringList{"190.0", "0.00"}));
@@ -140,13 +152,13 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(double, end);
         TestProgram program(units);
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         if (!inputs.isEmpty()) {
             typePairs(w, inputs);
             w->calculateButton()->click();
             QVERIFY(program.messages.messages.isEmpty());
         }
-        const auto *x = qobject_cast<const QValueAxis *>(w->graph()->chart()->axes(Qt::Horizontal).value(0));
+        const auto *x = qobject_cast<const QValueAxis *>(profileOf(w)->graph()->chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(x);
         QCOMPARE(x->min(), 0.0);
         QVERIFY2(x->max() >= end, qPrintable(QString::number(x->max())));
@@ -156,7 +168,7 @@ private slots:
     void metric()
     {
         TestProgram program(QStringLiteral("Metric"));
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, metricInputs);
         w->calculateButton()->click();
         QVERIFY(program.messages.messages.isEmpty());
@@ -177,13 +189,13 @@ private slots:
     void trenchUnderOneStation()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->box(7)->setText(QStringLiteral("0.001"));
         w->calculateButton()->click();
-        QCOMPARE(w->table()->rows(), 2);
+        QCOMPARE(profileOf(w)->table()->rows(), 2);
         QCOMPARE(tableRow(w, 1), (QStringList{"0.0", "0.00"}));
-        QVERIFY(w->table()->cell(2, 1).startsWith(QStringLiteral("3.72")));
+        QVERIFY(profileOf(w)->table()->cell(2, 1).startsWith(QStringLiteral("3.72")));
         const QList<QPointF> points = chartPoints(w);
         QCOMPARE(points.size(), 2);
         QCOMPARE(points.first(), QPointF(float(-0.01), float(0.01)));
@@ -209,17 +221,17 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->calculateButton()->click();
-        QCOMPARE(w->table()->rows(), 40);
+        QCOMPARE(profileOf(w)->table()->rows(), 40);
         w->pages()->setCurrentIndex(0);
         w->box(box)->setText(text);
         w->calculateButton()->click();
         QCOMPARE(program.messages.messages.size(), 1);
         QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
         QCOMPARE(boxTexts(w, 13, 19), QStringList(7, QString()));
-        QCOMPARE(w->table()->rows(), 0);
+        QCOMPARE(profileOf(w)->table()->rows(), 0);
         QCOMPARE(chartPoints(w), placeholder());
         QCOMPARE(w->pages()->currentIndex(), 0);
     }
@@ -227,10 +239,10 @@ private slots:
     void designFactorPick()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->calculateButton()->click();
-        QVERIFY(userPick(w->designFactorList(), QStringLiteral("0.72")));
+        QVERIFY(userPick(designFactorList(w), QStringLiteral("0.72")));
         QCOMPARE(w->box(11)->text(), QStringLiteral("0.72"));
         // A pick is an edit of box 11: its results go.
         QCOMPARE(boxTexts(w, 13, 19), QStringList(7, QString()));
@@ -256,7 +268,7 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QString, smys);
         TestProgram program(units);
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(listNamed(w, "APICombo1"), size));
         QCOMPARE(w->box(0)->text(), size);
         QCOMPARE(w->box(1)->text(), diameter);
@@ -268,7 +280,7 @@ private slots:
     void wallPickWritesBore()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));
         QVERIFY(userPick(listNamed(w, "APICombo2"), "0.375"));
         QCOMPARE(w->box(2)->text(), QStringLiteral("0.375"));
@@ -287,7 +299,7 @@ private slots:
     void standardPipe()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         w->findChild<QRadioButton *>("OptionASTM")->click();
         QComboBox *sizes = listNamed(w, "Combo1ASTM");
         QComboBox *grades = listNamed(w, "Combo3ASTM");
@@ -305,7 +317,7 @@ private slots:
     void optionEmptiesPipeAndResults()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));
         typePairs(w, english);
         w->calculateButton()->click();
@@ -320,10 +332,10 @@ private slots:
     void crosshair()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->calculateButton()->click();
-        ProfileChart *g = w->graph();
+        ProfileChart *g = profileOf(w)->graph();
         w->show();
         QSignalSpy clicked(g, &ProfileChart::pointClicked);
         const QPoint at = g->viewport()->rect().center();
@@ -342,10 +354,10 @@ private slots:
     void printPages()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->calculateButton()->click();
-        const report::Report table = w->tablePage();
+        const report::Report table = profileOf(w)->tablePage();
         QCOMPARE(table.text(1), QStringLiteral("Lowering Profile Table"));
         const report::Item *rows = table.layout().find(2);
         QVERIFY(rows);
@@ -357,12 +369,12 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("190.739001344579")));
         QVERIFY(table.savePdf(program.path("table.pdf")));
         QVERIFY(QFileInfo(program.path("table.pdf")).size() > 0);
-        const report::Report graph = w->graphPage();
+        const report::Report graph = profileOf(w)->graphPage();
         QVERIFY(graph.savePdf(program.path("graph.pdf")));
         QVERIFY(QFileInfo(program.path("graph.pdf")).size() > 0);
         // The print buttons show their pages.
-        QVERIFY(w->printTable());
-        QVERIFY(w->printGraph());
+        QVERIFY(profileOf(w)->printTable());
+        QVERIFY(profileOf(w)->printGraph());
         // 40 stations and a heading fit the one page (50 rows of 270 twips in 13,680).
         QCOMPARE(table.pageCount(), 1);
     }
@@ -375,13 +387,13 @@ private slots:
     void longTablePrintsOnSeveralPages()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QStringList deep = english;
         deep[6] = QStringLiteral("7=20");
         typePairs(w, deep);
         w->calculateButton()->click();
-        QCOMPARE(w->table()->rows(), 216);
-        const report::Report table = w->tablePage();
+        QCOMPARE(profileOf(w)->table()->rows(), 216);
+        const report::Report table = profileOf(w)->tablePage();
         QCOMPARE(table.pageCount(), 5);
         const auto texts = [&table](int page) {
             QStringList t;
@@ -399,8 +411,8 @@ private slots:
         QVERIFY(!first.contains(QStringLiteral("245.0")));
         QVERIFY(second.contains(QStringLiteral("245.0")) && !second.contains(QStringLiteral("240.0")));
         QVERIFY(last.contains(QStringLiteral("1,070.0")));
-        QVERIFY(last.contains(w->table()->cell(216, 1)));
-        QCOMPARE(w->table()->cell(216, 1).left(7), QStringLiteral("1070.39"));
+        QVERIFY(last.contains(profileOf(w)->table()->cell(216, 1)));
+        QCOMPARE(profileOf(w)->table()->cell(216, 1).left(7), QStringLiteral("1070.39"));
         // The station cells keep their full size: none drawn smaller to fit.
         for (const report::TextPlacement &p : table.textPlacements(1))
             if (p.text == QStringLiteral("245.0"))
@@ -416,7 +428,7 @@ private slots:
     void report()
     {
         TestProgram program(QStringLiteral("Metric"));
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.text(4017), QStringLiteral("API RP 1117 - Movement of In-Service Vuzarizos"));
         QCOMPARE(r.text(4063), QStringLiteral("Reference: API RP 1117 Movement of In-Service Vuzarizos"));
@@ -430,22 +442,22 @@ private slots:
     void badInput()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         checkJunkInEveryBox(
             w, program.messages, [w] { typePairs(w, english); w->pages()->setCurrentIndex(0); },
             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18, 19});
-        QVERIFY(w->table()->rows() <= kMaxProfileStations + 1);
+        QVERIFY(profileOf(w)->table()->rows() <= kMaxProfileStations + 1);
     }
 
     // Only the inputs are kept: a reopened project shows no results, table or profile.
     void saveAndReopenProject()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));
         typePairs(w, english);
         w->calculateButton()->click();
-        auto *again = qobject_cast<LoweringWindow *>(saveAndReopen(w, QStringLiteral("Lowering 1")));
+        CalculatorWindow *again = saveAndReopen(w, QStringLiteral("Lowering 1"));
         QVERIFY(again);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT form_id FROM projects WHERE project_name = 'Lowering 1'").toString(),
                  formId);
@@ -455,7 +467,7 @@ private slots:
                               "50.0", "0.80", "0.0"}));
         QCOMPARE(boxTexts(again, 13, 19), QStringList(7, QString()));
         QVERIFY(again->resultsPageLocked());
-        QCOMPARE(again->table()->rows(), 0);
+        QCOMPARE(profileOf(again)->table()->rows(), 0);
         QCOMPARE(chartPoints(again), placeholder());
     }
 
@@ -463,27 +475,69 @@ private slots:
     void reopenIntoOpenWindow()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->box(0)->setText(QStringLiteral(" 12 3/4"));
         fillHeader(w, QStringLiteral("Kept"));
         w->save();
         w->box(7)->setText(QStringLiteral("3"));
         w->calculateButton()->click();
-        QVERIFY(w->table()->rows() > 0);
+        QVERIFY(profileOf(w)->table()->rows() > 0);
         QCOMPARE(openProject(formId, QStringLiteral("Kept")), w);
         QCOMPARE(w->box(7)->text(), QStringLiteral("2.0"));
         QCOMPARE(boxTexts(w, 13, 19), QStringList(7, QString()));
-        QCOMPARE(w->table()->rows(), 0);
+        QCOMPARE(profileOf(w)->table()->rows(), 0);
         QCOMPARE(chartPoints(w), placeholder());
         QVERIFY(w->resultsPageLocked());
+    }
+
+    // The profile after a reopen, into a new window and into the open one where a crosshair
+    // marks the profile: the flat line unmarked, no stations; Calculate on the restored
+    // worked example draws its profile again, 39 stations and the row of L = 190.739 ft (by
+    // hand beside tst_movement_formulas).
+    void profileAfterReopen_data()
+    {
+        QTest::addColumn<bool>("intoOpenWindow");
+        QTest::newRow("new window") << false;
+        QTest::newRow("open window") << true;
+    }
+    void profileAfterReopen()
+    {
+        QFETCH(bool, intoOpenWindow);
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        typePairs(w, english);
+        w->box(0)->setText(QStringLiteral(" 12 3/4"));
+        fillHeader(w, QStringLiteral("Profile"));
+        w->calculateButton()->click();
+        w->show();
+        ProfileChart *g = profileOf(w)->graph();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->rect().center());
+        QVERIFY(g->plot().verticalLine);
+        w->save();
+        if (!intoOpenWindow)
+            closeWindow(formId);
+        CalculatorWindow *again = openProject(formId, QStringLiteral("Profile"));
+        QVERIFY(again);
+        QCOMPARE(again == w, intoOpenWindow);
+        LoweringProfileView *profile = profileOf(again);
+        QVERIFY(profile);
+        QCOMPARE(profile->table()->rows(), 0);
+        QCOMPARE(chartPoints(again), placeholder());
+        QVERIFY(!profile->graph()->plot().horizontalLine && !profile->graph()->plot().verticalLine);
+        again->calculateButton()->click();
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(again->pages()->currentIndex(), 1);
+        QCOMPARE(profile->table()->rows(), 40);
+        QCOMPARE(tableRow(again, 40), (QStringList{"190.739001344579", "0"}));
+        QCOMPARE(chartPoints(again).last(), QPointF(float(190.739001344579), 0));
     }
 
     // A Metric project comes back from "MProjects.mdb" with every digit it was saved with.
     void metricProjectKeepsDigits()
     {
         TestProgram program(QStringLiteral("Metric"));
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->box(0)->setText(QStringLiteral(" 12 3/4"));
         w->box(4)->setText(QStringLiteral("358.5"));
@@ -500,7 +554,7 @@ private slots:
     void namesCountLetterCase()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->box(0)->setText(QStringLiteral(" 12 3/4"));
         fillHeader(w, QStringLiteral("Line 1"));
@@ -514,7 +568,7 @@ private slots:
     void saveRefusesTextThatIsNoNumber()
     {
         TestProgram program;
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         typePairs(w, english);
         w->box(0)->setText(QStringLiteral(" 12 3/4"));
         w->box(8)->setText(QStringLiteral("eight hundred"));
@@ -531,7 +585,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(program.damageStore(QStringLiteral("Plexor.mdb"), QStringLiteral("remove")));
-        LoweringWindow *w = openWindow();
+        CalculatorWindow *w = openWindow();
         QVERIFY(w);
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));

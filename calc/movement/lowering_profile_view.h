@@ -1,15 +1,22 @@
 #pragma once
-// The window that lowers a line in service. A subclass: the profile table and chart, the
-// crosshair and the two print buttons are more than rows can describe.
+// The lowering window's profile: the table of stations, the chart of the preferred trench
+// profile with its crosshair, and the "Print Graph" and "Print Table" buttons with their
+// pages. A component of the window: the chart in its own place, the table and the buttons
+// in the window's slots.
+#include <QObject>
+#include <QPointF>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "calc/movement/lowering_description.h"
 #include "calc/movement/pipe_lowering.h"
-#include "framework/calculator_window.h"
 #include "framework/chart/chart.h"
+#include "framework/window_component.h"
 
-class QComboBox;
+class CalculatorWindow;
+class QMouseEvent;
+class QWidget;
 class ResultsGrid;
 namespace report {
 class Report;
@@ -31,12 +38,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
-class LoweringWindow : public CalculatorWindow {
-    Q_OBJECT
+class LoweringProfileView : public QObject, public WindowComponent {
 public:
-    explicit LoweringWindow(ProgramState &program, QWidget *parent = nullptr);
+    LoweringProfileView(CalculatorWindow &window, std::shared_ptr<const lowering::Found> found);
 
-    QComboBox *designFactorList() const { return list(lowering::kDesignFactorListRow); }
+    QWidget *widget() const override { return holder_; }
+    // Once the window stands: its slots are placed by then.
+    void open() override;
+    void resetForRestore() override;
+
     ResultsGrid *table() const { return table_; }
     ProfileChart *graph() const { return graph_; }
 
@@ -46,24 +56,25 @@ public:
     report::Report tablePage() const;
     report::Report graphPage() const;
 
-    void resetForRestore() override;
-
-protected:
-    QList<ResultValue> compute(const InputValues &inputs) override;
-    void openLists() override;
-
 private:
-    // The profile of a completed calculation shown, with its page in front.
+    void build();
+    // The profile of a completed calculation shown.
     void showPendingProfile();
     void emptyProfile();
     void showPlaceholder();
-    void showProfile(const std::vector<ProfileStation> &stations, double trenchLengthFt);
+    void showProfile(const lowering::Found &profile);
     chart::Plot profilePlot(const QList<QPointF> &points) const;
 
+    CalculatorWindow &window_;
+    std::shared_ptr<const lowering::Found> found_;
+    QWidget *holder_;
     ResultsGrid *table_ = nullptr;
     ProfileChart *graph_ = nullptr;
     // The profile of the calculation under way, shown once its results are.
-    std::optional<std::pair<std::vector<ProfileStation>, double>> pending_;
+    std::optional<lowering::Found> pending_;
     // The empty profile stands already, unmarked: each key of an edit need not draw it again.
     bool placeholderShown_ = false;
 };
+
+// Registers the profile's maker; once, before the window opens.
+void registerLoweringProfile();

@@ -1,19 +1,24 @@
-#include "calc/movement/lowering_window.h"
+#include "calc/movement/lowering_profile_view.h"
 
 #include <QBoxLayout>
-#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QVBoxLayout>
+#include <any>
 #include <cmath>
+#include <utility>
 
 #include "calc/common/window_components.h"
-#include "calc/movement/lowering_description.h"
 #include "framework/calculator_report.h"
-#include "math/general_number.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/results_grid.h"
+#include "math/general_number.h"
+#include "math/unit_factors.h"
 #include "platform/desktop.h"
 #include "platform/report/report.h"
 
@@ -45,31 +50,18 @@ void ProfileChart::mousePressEvent(QMouseEvent *event)
     emit pointClicked(value.x(), value.y());
 }
 
-LoweringWindow::LoweringWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(loweringSpec(), program, parent)
+LoweringProfileView::LoweringProfileView(CalculatorWindow &window, std::shared_ptr<const lowering::Found> found)
+    : window_(window), found_(std::move(found)), holder_(new QWidget)
 {
-    connect(this, &CalculatorWindow::resultsEmptied, this, &LoweringWindow::emptyProfile);
-    connect(this, &CalculatorWindow::calculationEnded, this, &LoweringWindow::showPendingProfile);
-    table_ = new ResultsGrid(0, 2, slot(lowering::kTableSlot));
-    table_->setObjectName(QStringLiteral("F1Book1"));
-    for (int c = 1; c <= 2; ++c)
-        table_->setColumnAlignment(c, Qt::AlignRight);
-    slot(lowering::kTableSlot)->layout()->addWidget(table_);
-    graph_ = new ProfileChart(slot(lowering::kGraphSlot));
-    graph_->setObjectName(QStringLiteral("Graph1"));
-    graph_->setMinimumSize(640, 220);
-    slot(lowering::kGraphSlot)->layout()->addWidget(graph_);
-    QWidget *print = slot(lowering::kPrintButtonsSlot);
-    // Side by side, as the common buttons beside them.
-    static_cast<QBoxLayout *>(print->layout())->setDirection(QBoxLayout::LeftToRight);
-    connect(slotButton(print, QStringLiteral("Command4"), QStringLiteral("Print Graph")), &QPushButton::clicked, this,
-            [this] { printGraph(); });
-    connect(slotButton(print, QStringLiteral("Command5"), QStringLiteral("Print Table")), &QPushButton::clicked, this,
-            [this] { printTable(); });
+    holder_->setObjectName(lowering::kGraphHolder);
+    auto *column = new QVBoxLayout(holder_);
+    column->setContentsMargins(0, 0, 0, 0);
 }
 
-void LoweringWindow::openLists()
+void LoweringProfileView::open()
 {
-    const bool metric = program().units() == UnitSystem::Metric;
+    build();
+    const bool metric = window_.program().units() == UnitSystem::Metric;
     const QString unit = metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
     table_->setHeading(1, QStringLiteral("Station-x ") + unit);
     table_->setHeading(2, QStringLiteral("Deflection ") + unit);
@@ -77,9 +69,38 @@ void LoweringWindow::openLists()
     showPlaceholder();
 }
 
-chart::Plot LoweringWindow::profilePlot(const QList<QPointF> &points) const
+// The table, the chart and the print buttons, in that order at the end of the Tab chain.
+void LoweringProfileView::build()
 {
-    const QString unit = program().units() == UnitSystem::Metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
+    QWidget *tableSlot = window_.slot(lowering::kTableSlot);
+    table_ = new ResultsGrid(0, 2, tableSlot);
+    table_->setObjectName(QStringLiteral("F1Book1"));
+    for (int c = 1; c <= 2; ++c)
+        table_->setColumnAlignment(c, Qt::AlignRight);
+    tableSlot->layout()->addWidget(table_);
+    graph_ = new ProfileChart(holder_);
+    graph_->setObjectName(QStringLiteral("Graph1"));
+    graph_->setMinimumSize(640, 220);
+    holder_->layout()->addWidget(graph_);
+    QWidget *print = window_.slot(lowering::kPrintButtonsSlot);
+    // Side by side, as the common buttons beside them.
+    static_cast<QBoxLayout *>(print->layout())->setDirection(QBoxLayout::LeftToRight);
+    connect(slotButton(print, QStringLiteral("Command4"), QStringLiteral("Print Graph")), &QPushButton::clicked, this,
+            [this] { printGraph(); });
+    connect(slotButton(print, QStringLiteral("Command5"), QStringLiteral("Print Table")), &QPushButton::clicked, this,
+            [this] { printTable(); });
+    // The profile the formula found belongs to the calculation under way: shown once its
+    // results are, dropped with them.
+    connect(&window_, &CalculatorWindow::computed, this, [this] { pending_ = *found_; });
+    connect(&window_, &CalculatorWindow::calculationEnded, this, [this] { showPendingProfile(); });
+    connect(&window_, &CalculatorWindow::resultsEmptied, this, [this] { emptyProfile(); });
+}
+
+void LoweringProfileView::resetForRestore() { emptyProfile(); }
+
+chart::Plot LoweringProfileView::profilePlot(const QList<QPointF> &points) const
+{
+    const QString unit = window_.program().units() == UnitSystem::Metric ? QStringLiteral("[m]") : QStringLiteral("[ft]");
     chart::Plot p;
     p.title = QStringLiteral("Preferred Trench Profile of the Lowering");
     p.x.title = QStringLiteral("Trench Length ") + unit;
@@ -95,7 +116,7 @@ chart::Plot LoweringWindow::profilePlot(const QList<QPointF> &points) const
 }
 
 // A flat line along the axis until the first calculation.
-void LoweringWindow::showPlaceholder()
+void LoweringProfileView::showPlaceholder()
 {
     if (placeholderShown_ && !graph_->plot().horizontalLine && !graph_->plot().verticalLine)
         return;
@@ -103,56 +124,18 @@ void LoweringWindow::showPlaceholder()
     placeholderShown_ = true;
 }
 
-QList<ResultValue> LoweringWindow::compute(const InputValues &in)
+void LoweringProfileView::showPendingProfile()
 {
-    LoweringInputs li;
-    li.outsideDiameter = in[QStringLiteral("outsideDiameter")];
-    li.wallThickness = in[QStringLiteral("wallThickness")];
-    li.insideDiameter = in[QStringLiteral("insideDiameter")];
-    li.smys = in[QStringLiteral("smys")];
-    li.modulus = in[QStringLiteral("modulus")];
-    li.poissonsRatio = in[QStringLiteral("poissonsRatio")];
-    li.deflection = in[QStringLiteral("deflection")];
-    li.pressure = in[QStringLiteral("pressure")];
-    li.installationTemperature = in[QStringLiteral("installationTemperature")];
-    li.operatingTemperature = in[QStringLiteral("operatingTemperature")];
-    li.designFactor = in[QStringLiteral("designFactor")];
-    li.curvatureStress = in[QStringLiteral("curvatureStress")];
-    const LoweringResult r = ComputeLowering(li);
-    std::vector<ProfileStation> stations = LoweringProfile(r.trenchLength, li.deflection);
-
-    const UnitSystem units = calculationUnits();
-    QList<ResultValue> results;
-    const std::pair<const char *, double> values[] = {
-        {"pressureStress", r.pressureStress},     {"temperatureStress", r.temperatureStress},
-        {"existingStress", r.existingStress},     {"trenchLength", r.trenchLength},
-        {"elongationStress", r.elongationStress}, {"availableStress", r.availableStress},
-        {"supportSpacing", r.supportSpacing}};
-    for (const auto &[id, value] : values) {
-        const BoxSpec *row = spec().row(QLatin1String(id));
-        results << ResultValue::number(row->index, checked::finite(row->quantity.shown(value, units)),
-                                       row->resultMask(units));
-    }
-    pending_.emplace(std::move(stations), r.trenchLength);
-    return results;
-}
-
-void LoweringWindow::showPendingProfile()
-{
-    const bool succeeded = pending_ && !resultsPageLocked();
-    if (!succeeded) {
-        pending_.reset();
-        return;
-    }
-    showProfile(pending_->first, pending_->second);
+    const bool succeeded = pending_ && !window_.resultsPageLocked();
+    if (succeeded)
+        showProfile(*pending_);
     pending_.reset();
-    pages()->setCurrentIndex(lowering::kResultsPage);
-    pages()->setFocus();
 }
 
-void LoweringWindow::showProfile(const std::vector<ProfileStation> &stations, double trenchLengthFt)
+void LoweringProfileView::showProfile(const lowering::Found &profile)
 {
-    const bool metric = calculationUnits() == UnitSystem::Metric;
+    const std::vector<ProfileStation> &stations = profile.stations;
+    const bool metric = window_.calculationUnits() == UnitSystem::Metric;
     const QString stationMask = metric ? QStringLiteral("###,##0.00") : QStringLiteral("###,##0.0");
     const int n = int(stations.size());
     table_->setUpdatesEnabled(false);
@@ -165,7 +148,7 @@ void LoweringWindow::showProfile(const std::vector<ProfileStation> &stations, do
     // The trench's end: its length as computed, in the general number text, at no depth.
     const QString separator = QLocale::system().decimalPoint();
     table_->setCell(n + 1, 1,
-                    QString::fromStdString(generalNumberText(metresIf(metric, trenchLengthFt),
+                    QString::fromStdString(generalNumberText(metresIf(metric, profile.trenchLengthFt),
                                                              separator.isEmpty() ? '.' : separator.at(0).toLatin1())));
     table_->setCell(n + 1, 2, QStringLiteral("0"));
     table_->setUpdatesEnabled(true);
@@ -176,25 +159,19 @@ void LoweringWindow::showProfile(const std::vector<ProfileStation> &stations, do
     points << QPointF(float(-0.01), float(0.01));
     for (int i = 1; i < n; ++i)
         points << QPointF(float(metresIf(metric, stations[size_t(i)].x)), float(-metresIf(metric, stations[size_t(i)].y)));
-    points << QPointF(float(metresIf(metric, trenchLengthFt)), 0);
+    points << QPointF(float(metresIf(metric, profile.trenchLengthFt)), 0);
     graph_->setPlot(profilePlot(points));
     placeholderShown_ = false;
 }
 
-void LoweringWindow::emptyProfile()
+void LoweringProfileView::emptyProfile()
 {
     pending_.reset();
     table_->setRows(0);
     showPlaceholder();
 }
 
-void LoweringWindow::resetForRestore()
-{
-    CalculatorWindow::resetForRestore();
-    clearResultBoxes();
-}
-
-report::Report LoweringWindow::tablePage() const
+report::Report LoweringProfileView::tablePage() const
 {
     report::Layout layout;
     layout.name = tableTitle;
@@ -211,7 +188,7 @@ report::Report LoweringWindow::tablePage() const
     rows.box = tableBox;
     layout.items << title << rows;
     report::Report page(layout);
-    page.setTag(QStringLiteral("Vuzarizo Plexor - ") + windowTitle());
+    page.setTag(QStringLiteral("Vuzarizo Plexor - ") + window_.windowTitle());
     // A long trench goes on over as many pages as its stations need, at a readable size.
     report::Table stations = GridReportTable(*table_, tableBox.width());
     stations.continues = true;
@@ -219,7 +196,7 @@ report::Report LoweringWindow::tablePage() const
     return page;
 }
 
-report::Report LoweringWindow::graphPage() const
+report::Report LoweringProfileView::graphPage() const
 {
     report::Layout layout;
     layout.name = QStringLiteral("Graph1");
@@ -231,21 +208,28 @@ report::Report LoweringWindow::graphPage() const
     image.box = box;
     layout.items << image;
     report::Report page(layout);
-    page.setTag(QStringLiteral("Vuzarizo Plexor - ") + windowTitle());
+    page.setTag(QStringLiteral("Vuzarizo Plexor - ") + window_.windowTitle());
     page.setImage(1, chart::renderPlotForBox(graph_->plot(), box));
     return page;
 }
 
-report::ReportWindow *LoweringWindow::printTable()
+report::ReportWindow *LoweringProfileView::printTable()
 {
     platform::BusyPointer busy;
-    return ShowReportWindow(spec().formId + QStringLiteral("/table"), tableTitle, tablePage(), headerBox(0)->text(),
-                            tableTitle);
+    return ShowReportWindow(window_.spec().formId + QStringLiteral("/table"), tableTitle, tablePage(),
+                            window_.headerBox(0)->text(), tableTitle);
 }
 
-report::ReportWindow *LoweringWindow::printGraph()
+report::ReportWindow *LoweringProfileView::printGraph()
 {
     platform::BusyPointer busy;
-    return ShowReportWindow(spec().formId + QStringLiteral("/graph"), QStringLiteral("Graph1"), graphPage(),
-                            headerBox(0)->text(), graph_->plot().title);
+    return ShowReportWindow(window_.spec().formId + QStringLiteral("/graph"), QStringLiteral("Graph1"), graphPage(),
+                            window_.headerBox(0)->text(), graph_->plot().title);
+}
+
+void registerLoweringProfile()
+{
+    ComponentMakers::instance().add(lowering::kProfileKind, [](CalculatorWindow &window, const ComponentSpec &spec) {
+        return std::make_unique<LoweringProfileView>(window, std::any_cast<std::shared_ptr<const lowering::Found>>(spec.config));
+    });
 }
