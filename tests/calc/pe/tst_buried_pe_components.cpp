@@ -76,7 +76,8 @@ QString sizeText(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.
 QString shownAs(CalculatorWindow *w, const QString &name)
 {
     if (name == QLatin1String("report")) {
-        const report::Item *sketch = itemNamed(w->filledReport(), QStringLiteral("Image2"));
+        const report::Report filled = w->filledReport();
+        const report::Item *sketch = itemNamed(filled, QStringLiteral("Image2"));
         return sketch ? sizeText(sketch->image.size()) : QStringLiteral("no sketch");
     }
     QWidget *c = w->findChild<QWidget *>(name);
@@ -133,6 +134,8 @@ private slots:
         QVERIFY(w);
         w->activateWindow();
         compareShown(w, c);
+        if (QTest::currentTestFailed())
+            return;
         // Save asks for every input; the blocks are no inputs.
         for (int box : w->spec().requiredBoxes)
             if (QLineEdit *e = w->box(box); e && e->text().isEmpty())
@@ -146,6 +149,8 @@ private slots:
         change(w, c);
         QCOMPARE(openProject(formId, project), w);
         compareShown(w, c);
+        if (QTest::currentTestFailed())
+            return;
 
         // Into a fresh window.
         closeWindow(formId);
