@@ -1,8 +1,10 @@
 #include "calc/pe/buried_pe_components.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <any>
 #include <memory>
 #include <utility>

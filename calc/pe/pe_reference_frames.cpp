@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <QVBoxLayout>
+#include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "calc/pe/buried_pe_components.h"
@@ -88,8 +90,8 @@ public:
             holder_->layout()->addWidget(frame);
         // Tab stops at the chosen material.
         chosenOptionTakesTab({hdpe_, mdpe_});
-        // These frames stand in every buried PE load window; its results follow every
-        // change of an input's text, written by the program too, and come with them.
+        // Every buried PE load window has these frames, so they carry its rule too: any change
+        // of an input box's text, the program's writes included, empties the results.
         ClearResultsOnChange(&window);
     }
 

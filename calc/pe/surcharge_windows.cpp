@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "calc/pe/buried_pe_components.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/buried_pipe_references.h"
 #include "calc/pe/load_kinds.h"

@@ -3,6 +3,7 @@
 // mode.
 #include <algorithm>
 
+#include "calc/pe/buried_pe_components.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/wheel_load.h"

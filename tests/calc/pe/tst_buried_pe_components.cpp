@@ -11,6 +11,8 @@
 #include <QPair>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSize>
+#include <QStringList>
 #include <QtTest>
 
 #include "framework/calculator_window.h"
