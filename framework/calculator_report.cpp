@@ -158,7 +158,10 @@ report::Report FillCalculatorReport(const CalculatorWindow &w)
     r.setText(s.locationItem, w.headerBox(1)->text());
     r.setText(s.dateItem, w.headerBox(2)->text());
     r.setText(s.notesItem, QStringLiteral("Notes: ") + w.notesText());
-    r.setText(s.referencesItem, s.reference);
+    // A reference list that starts below its heading prints the heading alone on its line.
+    const QString headingAbove = QStringLiteral("Reference: \n");
+    r.setText(s.referencesItem, s.reference.startsWith(headingAbove) ? QString(s.reference).remove(headingAbove.size() - 2, 1)
+                                                                     : s.reference);
     r.setText(s.userNameItem, w.program().UserFirstName + QLatin1Char(' ') + w.program().UserLastName);
     for (const ReportRow &row : s.rows) {
         r.setText(row.captionItem, row.captionText.isEmpty() ? w.reportCaption(row.box) : row.captionText);

@@ -1,8 +1,8 @@
 #include "calc/pe/buried_pe_rows.h"
 
-#include "calc/pe/buried_pe_window.h"
+#include <optional>
+
 #include "calc/pe/buried_pipe_references.h"
-#include "platform/report/report.h"
 #include "description/formula.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
@@ -82,16 +82,29 @@ CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, con
     else
         s.frames << methodFrame;
 
-    s.layout = {Placement::header(), Placement::slot(kReferencesSlot)};
-    if (arrangement.impactFactors)
-        s.layout << Placement::slot(kImpactFactorsSlot);
+    const auto ofKind = [](const QString &kind) {
+        ComponentSpec c;
+        c.kind = kind;
+        return c;
+    };
+    // The sketch's component keeps its picture, out of sight, where the load has none.
+    ComponentSpec sketch = ofKind(kLoadSketchKind);
+    sketch.config = arrangement.sketch;
+    s.components = {ofKind(kReferenceFramesKind), sketch};
+    s.layout = {Placement::header(), Placement::ofComponent(0)};
+    if (arrangement.impactFactors) {
+        s.layout << Placement::ofComponent(int(s.components.size()));
+        s.components << ofKind(kImpactFactorsKind);
+    }
     if (!headsInputs)
         s.layout << Placement::frame(method);
     s.layout << Placement::frame(s.inputsFrameName, {}, 1);
-    if (arrangement.inputsNote)
-        s.layout << Placement::slot(kInputsNoteSlot).in(s.inputsFrameName);
-    if (arrangement.sketch)
-        s.layout << Placement::slot(kSketchSlot, {}, 2);
+    if (arrangement.inputsNote) {
+        s.layout << Placement::ofComponent(int(s.components.size())).in(s.inputsFrameName);
+        s.components << ofKind(kInputsNoteKind);
+    }
+    if (arrangement.sketch.draw)
+        s.layout << Placement::ofComponent(kSketchComponent, {}, 2);
     s.layout << Placement::frame(s.resultsFrameName, {}, 2)
              << Placement::buttonRow({s.reportButton, s.saveButton, s.calculateButton}, {}, 2);
 
@@ -119,7 +132,35 @@ BoxSpec methodRow()
     b.items = {QStringLiteral("Prism Load"), QStringLiteral("Marston Load"), QStringLiteral("Combined Prism and Marston Load")};
     b.storedValues = {1, 2, 3};
     b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    // Tab stops at the chosen method.
+    b.chosenOptionTabs = true;
+    // The report names the method picked after the caption.
+    b.reportCaption = caption + QStringLiteral(" %2");
+    b.reportPickRow = kMethodRow;
     return b;
+}
+
+ReportRow methodReportRow(int item, const QString &name, const QRect &box, bool bold)
+{
+    ReportRow r;
+    r.box = kMethodRow;
+    r.captionOnly = true;
+    r.captionItem = item;
+    r.top = box.top();
+    r.captionName = name;
+    r.captionBox = box;
+    r.emphasised = bold;
+    return r;
+}
+
+ReportDrawing sketchDrawing(int item, const QRect &box)
+{
+    ReportDrawing d;
+    d.item = item;
+    d.name = QStringLiteral("Image2");
+    d.box = box;
+    d.component = kSketchComponent;
+    return d;
 }
 
 BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,
@@ -252,29 +293,6 @@ QString referenceLines()
         "Vol. 103, No GT 1"
         "\n4. Evaluation of Modulus of Soil Reaction E' and its Variation with Depth, Report No. UCB/GT/82-02, "
         "University of California, Berkeley");
-}
-
-report::Report withSketch(const report::Report &filled, const BuriedPeLoadWindow &w, int sketchItem, const QImage &sketch,
-                          const QList<int> &plain)
-{
-    report::Layout layout = filled.layout();
-    for (report::Item &i : layout.items) {
-        if (i.number == sketchItem) {
-            i.kind = report::ItemKind::Image;
-            i.text.clear();
-            i.bold = false;
-        } else if (plain.contains(i.number)) {
-            i.bold = false;
-        }
-    }
-    report::Report out(layout);
-    out.setTag(filled.tag());
-    for (const report::Item &i : filled.layout().items)
-        if (i.kind == report::ItemKind::Label || i.kind == report::ItemKind::Field)
-            out.setText(i.number, filled.text(i.number));
-    out.setPicture(w.spec().report.imageItem, w.program().LogoPath);
-    out.setImage(sketchItem, sketch);
-    return out;
 }
 
 } // namespace pe

@@ -4,18 +4,16 @@
 // as Label2(3) captions the soil list), the soil list, the hidden sixth pipe row, the
 // result rows of the earth load and the ring, the pressures' Metric unit, the reference
 // list of the reports, and the reading of the shared inputs by the formulas.
-#include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
+#include "calc/pe/buried_pe_components.h"
 #include "calc/pe/live_load_chain.h"
 #include "description/calculator_description.h"
 
-class BuriedPeLoadWindow;
 class FormulaInputs;
-namespace report {
-class Report;
-}
 
 namespace pe {
 
@@ -57,20 +55,12 @@ struct SoilAndPipeCaptions {
     QString nativeMetric = QStringLiteral("E'n- Native Soil Modulus of Soil Reaction [kPa]");
 };
 
-// The holders the window fills with blocks of its own: the reference frames in the left
-// column, the typical impact factors below them where a window has them, the load sketch
-// above the results, the note at the foot of the input data.
-inline const QString kReferencesSlot = QStringLiteral("referenceFrames");
-inline const QString kImpactFactorsSlot = QStringLiteral("impactFactors");
-inline const QString kSketchSlot = QStringLiteral("loadSketch");
-inline const QString kInputsNoteSlot = QStringLiteral("inputsNote");
-
 // What the windows' designs place differently. All stand in three columns: the header,
 // the reference frames and the method frame at the left, the input data in the middle,
 // the results and the buttons "Report", "Save", "Calculate" at the right.
 struct Arrangement {
     QString loadFrameCaption;       // the load data frame Frame11 below the pipe data; empty: none
-    bool sketch = false;            // the load sketch above the results
+    LoadSketch sketch{};            // the load sketch above the results; none drawn: no sketch
     bool methodHeadsInputs = false; // the method frame at the head of the input data
     bool inputsNote = false;        // a note at the foot of the input data
     bool impactFactors = false;     // the typical impact factors below the reference frames
@@ -80,7 +70,10 @@ struct Arrangement {
 // results frame Frame9, the input data frame fraDeadLoad holding the soil envelope frame
 // Frame2 (its caption given), the pipe frame Frame5 and the load frame, the method frame
 // Frame10, and where they stand; inputs only are stored. The soil list writes Ku', and
-// "Other" empties it for the engineer to type.
+// "Other" empties it for the engineer to type. Its components: the reference frames in the
+// left column, the load sketch (kSketchComponent) above the results, the typical impact
+// factors below the reference frames and the note at the foot of the input data where the
+// arrangement has them.
 CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, const QString &table,
                                 const QString &soilFrameCaption, const Arrangement &arrangement);
 
@@ -112,9 +105,13 @@ QStringList boxNames(int first, int last);
 // The stored caption of the report item that names the earth-load method.
 inline const char *const kMethodCaption = "Dead/Earth Load Calculation Method:";
 
-// The filled report with the layout's sketch item drawn as the load sketch rather than a
-// caption, and the items `plain` in ordinary type; texts and logo as filled.
-report::Report withSketch(const report::Report &filled, const BuriedPeLoadWindow &w, int sketchItem, const QImage &sketch,
-                          const QList<int> &plain = {});
+// The report line that names the earth-load method picked after its caption: the layout's
+// label `name`, item `item`, in bold or in ordinary type.
+ReportRow methodReportRow(int item, const QString &name, const QRect &box, bool bold);
+
+// The description's component that draws the load sketch, and the report's picture of it:
+// the layout's item "Image2" at `box`.
+inline constexpr int kSketchComponent = 1;
+ReportDrawing sketchDrawing(int item, const QRect &box);
 
 } // namespace pe

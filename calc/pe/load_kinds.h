@@ -3,16 +3,17 @@
 #include <initializer_list>
 #include <map>
 
-#include "calc/pe/buried_pe_window.h"
+#include "description/calculator_description.h"
+#include "framework/calculator_window.h"
 #include "framework/registry.h"
 
 class ProgramState;
 
-// Registers a window for each kind, in the order given, with the load sketch the kind draws.
+// Registers a window for each kind, in the order given, made from its description alone.
 // Each kind's description is built once and kept for the life of the program: the registry
 // and every window of that kind hold it.
 template <typename Kind>
-void registerLoadKinds(std::initializer_list<Kind> kinds, CalculatorSpec (*describe)(Kind), LoadSketch (*sketch)(Kind))
+void registerLoadKinds(std::initializer_list<Kind> kinds, CalculatorSpec (*describe)(Kind))
 {
     static std::map<Kind, const CalculatorSpec> specs;
     CalculatorRegistry &registry = CalculatorRegistry::instance();
@@ -21,8 +22,6 @@ void registerLoadKinds(std::initializer_list<Kind> kinds, CalculatorSpec (*descr
         if (it == specs.end())
             it = specs.emplace(kind, describe(kind)).first;
         const CalculatorSpec *spec = &it->second;
-        registry.add({spec, [spec, drawn = sketch(kind)](ProgramState &program) -> CalculatorWindow * {
-                          return new BuriedPeLoadWindow(*spec, drawn, program);
-                      }});
+        registry.add({spec, [spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*spec, program); }});
     }
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "calc/pe/buried_pe_components.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/buried_pipe_references.h"
 #include "calc/pe/load_kinds.h"
@@ -31,6 +32,14 @@ BoxSpec edgeLength(BoxSpec b)
     return b;
 }
 
+// The sketch in the window and on the report, its size by the place of the pipe.
+pe::LoadSketch surchargeSketch(pe::SurchargePlace place)
+{
+    const bool beneath = place == pe::SurchargePlace::Beneath;
+    return {[place](QSize size) { return drawSurchargeSketch(place, size); }, beneath ? QSize(303, 227) : QSize(314, 251),
+            beneath ? QSize(253, 201) : QSize(260, 220)};
+}
+
 CalculatorSpec windowFrame(bool beneath)
 {
     CalculatorSpec s = pe::buriedPeLoadSpec(
@@ -39,7 +48,8 @@ CalculatorSpec windowFrame(bool beneath)
                 : QStringLiteral("Distributed Static Surcharge Load: Pipe Not Directly Beneath a Surcharge Load"),
         beneath ? QStringLiteral("pe_static_load_over_pipe") : QStringLiteral("pe_static_load_not_over_pipe"),
         beneath ? QStringLiteral(" Pipe Soil Envelope Data: ") : QStringLiteral("Pipe Soil Envelope Data: "),
-        {.loadFrameCaption = QStringLiteral("Distributed Static Surcharge Load Data: "), .sketch = true});
+        {.loadFrameCaption = QStringLiteral("Distributed Static Surcharge Load Data: "),
+         .sketch = surchargeSketch(beneath ? pe::SurchargePlace::Beneath : pe::SurchargePlace::Beside)});
     s.topTwips = 0;
     s.centred = false;
     return s;
@@ -193,7 +203,7 @@ void setReportFrame(ReportSpec &rep, bool beneath)
     rep.title = beneath ? QStringLiteral("Distributed Static Surcharge Load over Buried PE Pipe")
                         : QStringLiteral("Distributed Static Surcharge Load Not over Buried PE Pipe");
     // The description names its reference with a blank after the heading, as every
-    // report's does; the page prints the heading alone on its line (filledReport).
+    // report's does; the page prints the heading alone on its line.
     rep.reference = QStringLiteral("Reference: ") + pe::referenceLines();
     rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
@@ -242,8 +252,8 @@ int addReportRows(ReportSpec &rep)
     return item + int(pairs.size());
 }
 
-// The layout's own items after the frame's: the column captions, the method, the soil
-// line and the sketch.
+// The layout's own items after the frame's: the column captions, the method in ordinary
+// type under them, the soil line and the sketch.
 void addReportCaptions(ReportSpec &rep, int item)
 {
     rep.titleBox = {1080, 2160, 10170, 360};
@@ -251,8 +261,8 @@ void addReportCaptions(ReportSpec &rep, int item)
     rep.resultsBox = {1170, 7470, 3600, 270};
     rep.captions = {{item++, QStringLiteral("Label59"), QStringLiteral("Soil Pipe Envelope Data:"), {1170, 3600, 3330, 270}},
                     {item++, QStringLiteral("Label61"), QStringLiteral("Pipe Data:"), {6300, 3600, 3420, 270}},
-                    {item++, QStringLiteral("Label70"), QStringLiteral("Distributed Surcharge Load Data:"), {6300, 5850, 3780, 270}},
-                    {item++, QStringLiteral("Label71"), QLatin1String(pe::kMethodCaption), {1170, 3240, 9990, 270}}};
+                    {item++, QStringLiteral("Label70"), QStringLiteral("Distributed Surcharge Load Data:"), {6300, 5850, 3780, 270}}};
+    rep.rows << pe::methodReportRow(item++, QStringLiteral("Label71"), {1170, 3240, 9990, 270}, false);
     ReportRow soil;
     soil.box = pe::kSoilRow;
     soil.captionOnly = true;
@@ -261,7 +271,7 @@ void addReportCaptions(ReportSpec &rep, int item)
     soil.captionName = QStringLiteral("Label38");
     soil.captionBox = {1170, 5130, 4950, 270};
     rep.rows << soil;
-    rep.captions << ReportCaption{item++, QStringLiteral("Image2"), QString(), {6750, 7650, 4410, 4140}};
+    rep.drawings << pe::sketchDrawing(item++, {6750, 7650, 4410, 4140});
 }
 
 CalculatorSpec surchargeWindow(pe::SurchargePlace place)
@@ -279,18 +289,9 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
     return s;
 }
 
-// The sketch in the window and on the report, its size by the place of the pipe; the method
-// prints in ordinary type under the bold column captions.
-LoadSketch surchargeSketch(pe::SurchargePlace place)
-{
-    const bool beneath = place == pe::SurchargePlace::Beneath;
-    return {[place](QSize size) { return drawSurchargeSketch(place, size); }, beneath ? QSize(303, 227) : QSize(314, 251),
-            beneath ? QSize(253, 201) : QSize(260, 220), {QStringLiteral("Label71")}};
-}
-
 } // namespace
 
 void registerSurchargeCalculators()
 {
-    registerLoadKinds({pe::SurchargePlace::Beneath, pe::SurchargePlace::Beside}, surchargeWindow, surchargeSketch);
+    registerLoadKinds({pe::SurchargePlace::Beneath, pe::SurchargePlace::Beside}, surchargeWindow);
 }

@@ -22,7 +22,6 @@ namespace {
 
 using pe::SurfaceLoad;
 
-const QString kMethodCaption = QLatin1String(pe::kMethodCaption);
 // cm² per in².
 constexpr Quantity imprintAreaCm2{Quantity::Kind::Area, 6.4516};
 
@@ -372,9 +371,9 @@ void addReportCaptions(ReportSpec &rep, SurfaceLoad kind)
 {
     const bool timoshenko = kind == SurfaceLoad::Timoshenko;
     int next = rep.numberRows(4019);
-    rep.captions = {{next++, timoshenko ? kTimoshenkoMethodItemName : kMethodItemName, kMethodCaption,
-                     {1170, 3240, timoshenko ? 9990 : 10080, 270}},
-                    {next++, QStringLiteral("Label59"), QStringLiteral("Soil Pipe Envelope Data:"), {1170, 3600, 3330, 270}},
+    rep.rows << pe::methodReportRow(next++, timoshenko ? kTimoshenkoMethodItemName : kMethodItemName,
+                                    {1170, 3240, timoshenko ? 9990 : 10080, 270}, true);
+    rep.captions = {{next++, QStringLiteral("Label59"), QStringLiteral("Soil Pipe Envelope Data:"), {1170, 3600, 3330, 270}},
                     {next++, QStringLiteral("Label61"), QStringLiteral("Pipe Data:"), {6300, 3600, 3420, 270}}};
     if (timoshenko)
         rep.captions << ReportCaption{next++, QStringLiteral("Label64"), QStringLiteral("Live Load Data:"), {6300, 5850, 3510, 270}};
@@ -396,14 +395,11 @@ CalculatorSpec surfaceWindow(SurfaceLoad kind)
     return s;
 }
 
-// No sketch: the curves and the imprint stand for the load.
-LoadSketch noSketch(SurfaceLoad) { return {}; }
-
 } // namespace
 
 void registerSurfaceLoadCalculators()
 {
     registerLoadKinds({SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko, SurfaceLoad::Aircraft,
                        SurfaceLoad::E80Railroad},
-                      surfaceWindow, noSketch);
+                      surfaceWindow);
 }

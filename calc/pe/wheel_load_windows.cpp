@@ -3,6 +3,7 @@
 // mode.
 #include <algorithm>
 
+#include "calc/pe/buried_pe_components.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/wheel_load.h"
@@ -15,7 +16,6 @@ namespace {
 
 using pe::WheelPlace;
 
-const QString kMethodCaption = QLatin1String(pe::kMethodCaption);
 constexpr int kSketchItem = 4079;
 
 QString formId(WheelPlace place)
@@ -106,6 +106,14 @@ InputCheck lengthCap()
     return c;
 }
 
+// The sketch of two wheels, in the window and on the report; one wheel has none.
+pe::LoadSketch wheelSketch(WheelPlace place)
+{
+    if (place == WheelPlace::Single)
+        return {};
+    return {[place](QSize size) { return drawWheelSketch(place, size); }, windowSketchSize(place), reportSketchSize(place)};
+}
+
 // The earth-load method item of a layout: its number.
 int methodItem(WheelPlace place) { return place == WheelPlace::Single ? 4083 : 4080; }
 
@@ -119,7 +127,7 @@ CalculatorSpec wheelWindow(WheelPlace place)
     case WheelPlace::BesidePipe: table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
     }
     CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "),
-                                            {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = !single,
+                                            {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = wheelSketch(place),
                                              .impactFactors = true});
     s.topTwips = 0;
     s.centred = false;
@@ -219,7 +227,7 @@ CalculatorSpec wheelWindow(WheelPlace place)
     }
     rep.title = caption(place);
     // The description names its reference with a blank after the heading, as every
-    // report's does; the page prints the heading alone on its line (filledReport).
+    // report's does; the page prints the heading alone on its line.
     rep.reference = QStringLiteral("Reference: ") + pe::referenceLines();
     rep.sectionCaption = QStringLiteral("INPUT PARAMETERS:");
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
@@ -245,29 +253,21 @@ CalculatorSpec wheelWindow(WheelPlace place)
     rep.captions = {{free[2], QStringLiteral("Label59"), QStringLiteral("Soil Pipe Envelope Data:"), {1170, 3600, 3330, 270}},
                     {free[3], QStringLiteral("Label61"), QStringLiteral("Pipe Data:"), {6300, 3600, 3420, 270}},
                     {free[4], single ? QStringLiteral("Label67") : QStringLiteral("Label65"), QStringLiteral("Live Load Data:"),
-                     {6300, 5850, 3780, 270}},
-                    {methodItem(place), single ? QStringLiteral("Label68") : QStringLiteral("Label66"), kMethodCaption,
-                     {1170, 3240, single ? 9990 : 10080, 270}}};
+                     {6300, 5850, 3780, 270}}};
+    rep.rows << pe::methodReportRow(methodItem(place), single ? QStringLiteral("Label68") : QStringLiteral("Label66"),
+                                    {1170, 3240, single ? 9990 : 10080, 270}, true);
     // The sketch's place in the layouts of two wheels; the fill draws the picture there.
     if (!single)
-        rep.captions << ReportCaption{kSketchItem, QStringLiteral("Image2"), QString(),
-                                      place == WheelPlace::OverPipe ? QRect{6930, 7830, 4320, 3690} : QRect{7020, 7560, 4230, 4140}};
+        rep.drawings << pe::sketchDrawing(kSketchItem, place == WheelPlace::OverPipe ? QRect{6930, 7830, 4320, 3690}
+                                                                                       : QRect{7020, 7560, 4230, 4140});
     if (single)
         s.inputChecks << lengthCap();
     return s;
-}
-
-// The sketch of two wheels, in the window and on the report; one wheel has none.
-LoadSketch wheelSketch(WheelPlace place)
-{
-    if (place == WheelPlace::Single)
-        return {};
-    return {[place](QSize size) { return drawWheelSketch(place, size); }, windowSketchSize(place), reportSketchSize(place), {}};
 }
 
 } // namespace
 
 void registerWheelLoadCalculators()
 {
-    registerLoadKinds({WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe}, wheelWindow, wheelSketch);
+    registerLoadKinds({WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe}, wheelWindow);
 }

@@ -1,20 +1,34 @@
 #pragma once
 // What the tests of the buried PE pipe load windows share: opening a window, finding its
-// labels and lists, a user's pick, typing the inputs and reading results against a case.
+// labels, lists, method options and sketch, a user's pick, typing the inputs and reading
+// results against a case.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 
-#include "calc/pe/buried_pe_window.h"
+#include "calc/pe/buried_pe_components.h"
+#include "calc/pe/buried_pe_rows.h"
 #include "framework/calculator_window.h"
+#include "framework/window_component.h"
 #include "tests/support/window_driver.h"
 
 namespace buried_pe_test {
 
-inline BuriedPeLoadWindow *open(const QString &formId)
+inline CalculatorWindow *open(const QString &formId) { return showCalculator(formId); }
+
+// The earth-load method's options: 0 prism, 1 Marston, 2 combined.
+inline QRadioButton *methodOption(const CalculatorWindow *w, int method)
 {
-    return qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId));
+    return qobject_cast<QRadioButton *>(w->option(pe::kMethodRow, method));
+}
+
+// The load sketch's picture, hidden in a window that draws none.
+inline QLabel *sketchOf(const CalculatorWindow *w)
+{
+    const auto *sketch = componentOf<pe::LoadSketchPicture>(*w);
+    return sketch ? sketch->picture() : nullptr;
 }
 
 template <typename T> T *child(QWidget *w, const QString &name)

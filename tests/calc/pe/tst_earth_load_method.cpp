@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "calc/pe/buried_pe_window.h"
 #include "framework/calculator_window.h"
 #include "tests/calc/pe/buried_pe_window_test_support.h"
 #include "tests/support/test_main.h"
@@ -54,9 +53,9 @@ Example example(const QString &formId)
     return {{14, 15, 16}, {"16000", single ? "3" : "4", "1.0"}, soilAndPipe("3", "6", "36", "28250")};
 }
 
-BuriedPeLoadWindow *calculated(const QString &formId)
+CalculatorWindow *calculated(const QString &formId)
 {
-    BuriedPeLoadWindow *w = open(formId);
+    CalculatorWindow *w = open(formId);
     const Example e = example(formId);
     QList<int> rows;
     for (int i = 0; i < e.common.size(); ++i)
@@ -120,11 +119,11 @@ private slots:
         QFETCH(int, method);
         QFETCH(int, way);
         TestProgram program;
-        BuriedPeLoadWindow *w = calculated(formId);
+        CalculatorWindow *w = calculated(formId);
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QVERIFY(w->methodOption(0)->isChecked());
+        QVERIFY(methodOption(w, 0)->isChecked());
         QVERIFY(anyResult(w));
-        QRadioButton *option = w->methodOption(method);
+        QRadioButton *option = methodOption(w, method);
         switch (Way(way)) {
         case Way::Toggle:
         case Way::Press: {
@@ -141,8 +140,8 @@ private slots:
         case Way::ArrowKey:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w->window()));
-            w->methodOption(0)->setFocus();
-            QTest::keyClick(w->methodOption(0), Qt::Key_Down);
+            methodOption(w, 0)->setFocus();
+            QTest::keyClick(methodOption(w, 0), Qt::Key_Down);
             break;
         }
         // The press action clicks as a mouse does, a moment later.

@@ -8,13 +8,15 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "calc/pe/buried_pe_window.h"
 #include "framework/calculator_window.h"
+#include "tests/calc/pe/buried_pe_window_test_support.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 
 namespace {
+
+using buried_pe_test::methodOption;
 
 QStringList boxes(int first, int last, QList<int> skipped = {})
 {
@@ -82,11 +84,11 @@ private slots:
         QFETCH(int, method);
         QFETCH(QStringList, stops);
         TestProgram program;
-        auto *w = qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId));
+        CalculatorWindow *w = showCalculator(formId);
         QVERIFY(w);
         if (mdpe)
             w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-        w->methodOption(method)->click();
+        methodOption(w, method)->click();
         // Each box entered by Tab has its whole text selected, for typing over.
         for (QLineEdit *box : w->findChildren<QLineEdit *>())
             if (box->objectName().startsWith(QLatin1String("Text1(")) || box->objectName().startsWith(QLatin1String("Text5(")))
@@ -113,21 +115,21 @@ private slots:
     {
         QFETCH(QString, formId);
         TestProgram program;
-        auto *w = qobject_cast<BuriedPeLoadWindow *>(showCalculator(formId));
+        CalculatorWindow *w = showCalculator(formId);
         QVERIFY(w);
         w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-        w->methodOption(1)->click();
+        methodOption(w, 1)->click();
         const QStringList round = tabStops(w->headerBox(0), 80);
         const QString shown = round.join(QLatin1Char(' '));
         QVERIFY2(round.contains("Option2") && round.contains("Option4"), qPrintable(shown));
         for (const char *unchosen : {"Option1", "Option3", "Option5"})
             QVERIFY2(!round.contains(QLatin1String(unchosen)), qPrintable(shown));
         // The arrow keys choose within the group, and Tab then stops at the new choice.
-        QRadioButton *marston = w->methodOption(1);
+        QRadioButton *marston = methodOption(w, 1);
         marston->setFocus();
         QTest::keyClick(marston, Qt::Key_Down);
-        QVERIFY(w->methodOption(2)->isChecked());
-        QCOMPARE(QApplication::focusWidget(), w->methodOption(2));
+        QVERIFY(methodOption(w, 2)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), methodOption(w, 2));
         const QStringList next = tabStops(w->headerBox(0), 80);
         QVERIFY(next.contains("Option5") && !next.contains("Option4"));
     }

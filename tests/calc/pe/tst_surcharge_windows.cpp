@@ -12,7 +12,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/pe/buried_pe_window.h"
 #include "calc/pe/pe_windows.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
@@ -93,7 +92,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QStringList, references);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
         QStringList expected(30);
@@ -145,7 +144,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, units);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCoreApplication::processEvents();
         auto *inputs = child<QGroupBox>(w, "fraDeadLoad");
@@ -211,8 +210,8 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
-        w->methodOption(method)->click();
+        CalculatorWindow *w = open(formId);
+        methodOption(w, method)->click();
         typeInputs(w, inputs);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -225,7 +224,7 @@ private slots:
     void halfwayRatioToEven()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kBeside);
+        CalculatorWindow *w = open(kBeside);
         typeInputs(w, with(kBesideEnglish, 14, "1.25"));
         w->calculateButton()->click();
         QCOMPARE(w->box(19)->text(), QStringLiteral("0.12"));
@@ -235,7 +234,7 @@ private slots:
     void zeroStressShowsNothing()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kOver);
+        CalculatorWindow *w = open(kOver);
         typeInputs(w, with(kBeneathEnglish, 0, "0.1"));
         w->calculateButton()->click();
         QCOMPARE(w->box(29)->text(), QString());
@@ -277,7 +276,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, shown);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, units == "English" ? kBesideEnglish : kBesideMetric);
         w->calculateButton()->click();
         const QStringList before = results(w);
@@ -290,7 +289,7 @@ private slots:
     void modulusFrames()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kBeside);
+        CalculatorWindow *w = open(kBeside);
         auto *mdpe = child<QRadioButton>(w, "Option2");
         pick(combo(w, "cboModulusOfElasticity2"), "50 Years");
         mdpe->click();
@@ -324,7 +323,7 @@ private slots:
         QFETCH(QString, soil);
         QFETCH(QString, ku);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         w->activateWindow();
         typeInputs(w, kBesideEnglish);
         w->calculateButton()->click();
@@ -356,7 +355,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(int, input);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, kBesideEnglish);
         w->calculateButton()->click();
         QVERIFY(!w->box(18)->text().isEmpty());
@@ -366,12 +365,12 @@ private slots:
     void resultEditsAndMethodClicks()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kBeside);
+        CalculatorWindow *w = open(kBeside);
         typeInputs(w, kBesideEnglish);
         w->calculateButton()->click();
         QTest::keyClicks(w->box(28), QStringLiteral("9"));
         QCOMPARE(w->box(29)->text(), QStringLiteral("46"));
-        w->methodOption(1)->click();
+        methodOption(w, 1)->click();
         QCOMPARE(results(w), QStringList(12));
         QCOMPARE(w->box(0)->text(), QStringLiteral("120"));
     }
@@ -411,7 +410,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, text);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, kBesideEnglish);
         w->calculateButton()->click();
         QVERIFY(!w->box(29)->text().isEmpty());
@@ -437,7 +436,7 @@ private slots:
         QFETCH(QString, text);
         for (const QString &form : {kOver, kBeside}) {
             TestProgram program;
-            BuriedPeLoadWindow *w = open(form);
+            CalculatorWindow *w = open(form);
             typeInputs(w, with(kBesideEnglish, position, text));
             w->calculateButton()->click();
             const QString all = results(w).join(QLatin1Char('|'));
@@ -472,9 +471,9 @@ private slots:
         QFETCH(QString, soil);
         QFETCH(QString, caption0);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         pick(combo(w, "cboSoil"), soil);
-        w->methodOption(method)->click();
+        methodOption(w, method)->click();
         typeInputs(w, units == "English" ? kBesideEnglish : kBesideMetric);
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Crossing 7"));
@@ -529,9 +528,9 @@ private slots:
         QFETCH(bool, methodBold);
         QFETCH(QString, dataCaption);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
-        w->methodOption(1)->click();
+        methodOption(w, 1)->click();
         w->filledReport();
         const report::Report r = w->filledReport();
         QCOMPARE(itemText(r, methodItem), QStringLiteral("Dead/Earth Load Calculation Method: Marston Load"));
@@ -590,8 +589,8 @@ private slots:
         QFETCH(QStringList, restored);
         QFETCH(QString, store);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
-        w->methodOption(method)->click();
+        CalculatorWindow *w = open(formId);
+        methodOption(w, method)->click();
         pick(combo(w, "cboSoil"), soil);
         typeInputs(w, inputs);
         fillHeader(w, QStringLiteral("O'Neil Crossing"));
@@ -607,7 +606,7 @@ private slots:
         QCOMPARE(program.scalar(other, "SELECT count(*) FROM " + table).toInt(), 0);
         w->close();
         delete w;
-        BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openProject(formId, QStringLiteral("O'Neil Crossing")));
+        CalculatorWindow *back = openProject(formId, QStringLiteral("O'Neil Crossing"));
         QCOMPARE(testState().SelectedProjectName, QString());
         QVERIFY(back);
         QStringList shown;
@@ -615,7 +614,7 @@ private slots:
             shown << back->box(i)->text();
         QCOMPARE(shown, restored);
         QCOMPARE(results(back), QStringList(12));
-        QVERIFY(back->methodOption(method)->isChecked());
+        QVERIFY(methodOption(back, method)->isChecked());
         QCOMPARE(combo(back, "cboSoil")->currentText(), soil);
         QCOMPARE(back->headerBox(0)->text(), QStringLiteral("O'Neil Crossing"));
         QVERIFY(program.messages.messages.isEmpty());
@@ -632,7 +631,7 @@ private slots:
     void restoreKeepsEveryDigit()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kOver);
+        CalculatorWindow *w = open(kOver);
         typeInputs(w, with(kBeneathEnglish, 10, "110000.4"));
         fillHeader(w, QStringLiteral("Digits"));
         w->saveButton()->click();
@@ -645,7 +644,7 @@ private slots:
     void restoreOtherSoil()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kBeside);
+        CalculatorWindow *w = open(kBeside);
         w->activateWindow();
         pick(combo(w, "cboSoil"), QStringLiteral("Other"));
         typeInputs(w, with(kBesideEnglish, 3, "0.142"));
@@ -653,14 +652,14 @@ private slots:
         w->saveButton()->click();
         QCOMPARE(program.scalar("Reports.mdb", "SELECT cbo_soil_index FROM pe_static_load_not_over_pipe").toInt(), 5);
         pick(combo(w, "cboSoil"), QStringLiteral("Ordinary Clay"));
-        w->methodOption(2)->click();
+        methodOption(w, 2)->click();
         w->calculateButton()->click();
         QVERIFY(!w->box(18)->text().isEmpty());
         openProject(QStringLiteral("frmDistributedStaticLoad_NotOverPipe"), QStringLiteral("Own soil"));
         QCOMPARE(combo(w, "cboSoil")->currentText(), QStringLiteral("Other"));
         QCOMPARE(w->box(3)->text(), QStringLiteral("0.142"));
         QCOMPARE(w->focusWidget(), w->box(3));
-        QVERIFY(w->methodOption(0)->isChecked());
+        QVERIFY(methodOption(w, 0)->isChecked());
         QCOMPARE(results(w), QStringList(12));
     }
 
@@ -674,7 +673,7 @@ private slots:
     {
         QFETCH(int, position);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kBeside);
+        CalculatorWindow *w = open(kBeside);
         typeInputs(w, with(kBesideEnglish, position, ""));
         child<QLineEdit>(w, "Text1(13)")->setText(QString());
         fillHeader(w, QStringLiteral("Incomplete"));
@@ -688,7 +687,7 @@ private slots:
     void saveRefusesText()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kOver);
+        CalculatorWindow *w = open(kOver);
         typeInputs(w, with(kBeneathEnglish, 9, "eleven"));
         fillHeader(w, QStringLiteral("Wordy"));
         w->saveButton()->click();
@@ -701,7 +700,7 @@ private slots:
     void overwriteAnsweredNo()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kBeside);
+        CalculatorWindow *w = open(kBeside);
         typeInputs(w, kBesideEnglish);
         fillHeader(w, QStringLiteral("Yard"));
         w->saveButton()->click();
@@ -718,7 +717,7 @@ private slots:
     void namesCompareExactly()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kOver);
+        CalculatorWindow *w = open(kOver);
         typeInputs(w, kBeneathEnglish);
         fillHeader(w, QStringLiteral("abc"));
         w->saveButton()->click();

@@ -12,7 +12,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "calc/pe/buried_pe_window.h"
 #include "calc/pe/live_load_chain.h"
 #include "calc/pe/surface_load.h"
 #include "framework/calculator_window.h"
@@ -106,7 +105,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, liveLoadCaption);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
         const int live = formId == kTimoshenko ? 19 : 15;
@@ -197,8 +196,8 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, expected);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
-        w->methodOption(method)->click();
+        CalculatorWindow *w = open(formId);
+        methodOption(w, method)->click();
         typeInputs(w, units == "English" ? english(formId) : metric(formId));
         typePairs(w, typed);
         w->calculateButton()->click();
@@ -247,7 +246,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, units == "English" ? english(formId) : metric(formId));
         w->box(1)->setText(cover);
         w->calculateButton()->click();
@@ -295,7 +294,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, english(formId));
         if (QTest::currentDataTag() == QLatin1String("no cover, point imprint"))
             w->box(1)->setText(QStringLiteral("0"));
@@ -320,7 +319,7 @@ private slots:
         for (int p = 0; p < boxes.size(); ++p)
             for (const QString t : {"junk", "", "0", "-3", "1e308", "-1e308"}) {
                 TestProgram program;
-                BuriedPeLoadWindow *w = open(formId);
+                CalculatorWindow *w = open(formId);
                 QStringList inputs = english(formId);
                 inputs[p] = t;
                 typeInputs(w, inputs);
@@ -356,9 +355,9 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, restored);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         w->activateWindow();
-        w->methodOption(1)->click();
+        methodOption(w, 1)->click();
         QCoreApplication::processEvents();
         QComboBox *soil = w->findChild<QComboBox *>(QStringLiteral("cboSoil"));
         soil->setCurrentIndex(5);
@@ -370,9 +369,9 @@ private slots:
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         w->close();
         delete w;
-        BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openProject(formId, QStringLiteral("Haul road")));
+        CalculatorWindow *back = openProject(formId, QStringLiteral("Haul road"));
         QVERIFY(back);
-        QVERIFY(back->methodOption(1)->isChecked());
+        QVERIFY(methodOption(back, 1)->isChecked());
         QCOMPARE(back->findChild<QComboBox *>(QStringLiteral("cboSoil"))->currentText(), QStringLiteral("Other"));
         QStringList shown;
         for (const QString &p : typed)
@@ -401,7 +400,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, empties);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         w->activateWindow();
         const QList<int> inputs = formId.contains(QLatin1String("H20")) || formId.contains(QLatin1String("Timoshenko"))
                                       ? inputBoxes(formId)
@@ -430,7 +429,7 @@ private slots:
             QCOMPARE(w->box(3)->text(), QString());
             QCOMPARE(w->focusWidget(), w->box(3));
         } else if (action == "method") {
-            w->methodOption(2)->click();
+            methodOption(w, 2)->click();
         } else if (action == "type 0" || action == "type 12") {
             QTest::keyClicks(w->box(action.section(QLatin1Char(' '), 1).toInt()), QStringLiteral("1"));
         } else if (action == "type last input") {
@@ -463,7 +462,7 @@ private slots:
     void restoreNoSoil()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kUnpaved);
+        CalculatorWindow *w = open(kUnpaved);
         typeInputs(w, english(kUnpaved));
         fillHeader(w, QStringLiteral("No soil"));
         w->saveButton()->click();
@@ -489,11 +488,11 @@ private slots:
         QFETCH(QString, methodItem);
         QFETCH(QString, title);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, english(formId));
         w->calculateButton()->click();
         w->filledReport();
-        w->methodOption(1)->click();
+        methodOption(w, 1)->click();
         w->calculateButton()->click();
         w->filledReport();
         const report::Report r = w->filledReport();
@@ -528,9 +527,9 @@ const QStringList kRailExample{"120", "6", "2", "0.110", "1000", "1000", "1.0", 
 const QStringList kRailExampleMetric{"18.85044", "1.8288", "0.6096", "0.110", "6894.757", "6894.757", "1.0", "0.1",
                                      "168.275", "11", "193.053196", "5", "5515.8056"};
 
-BuriedPeLoadWindow *typedRail(const QString &formId, const QStringList &inputs)
+CalculatorWindow *typedRail(const QString &formId, const QStringList &inputs)
 {
-    BuriedPeLoadWindow *w = open(formId);
+    CalculatorWindow *w = open(formId);
     for (int i = 0; i < inputs.size(); ++i)
         w->box(i)->setText(inputs[i]);
     return w;
@@ -594,7 +593,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QString, caption);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QLabel *label = w->findChild<QLabel *>(QStringLiteral("Label2(14)"));
         QVERIFY(label);
         QCOMPARE(label->text(), caption);
@@ -670,7 +669,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = typedRail(formId, units == "English" ? kRailExample : kRailExampleMetric);
+        CalculatorWindow *w = typedRail(formId, units == "English" ? kRailExample : kRailExampleMetric);
         typePairs(w, typed);
         w->calculateButton()->click();
         if (message.isEmpty()) {
@@ -691,7 +690,7 @@ private slots:
     {
         TestProgram program;
         for (const QString &form : {kAircraft, kRailroad}) {
-            BuriedPeLoadWindow *w = typedRail(form, kRailExample);
+            CalculatorWindow *w = typedRail(form, kRailExample);
             w->box(13)->setText(QStringLiteral("anything"));
             w->calculateButton()->click();
             QCOMPARE(w->box(20)->text(), form == kAircraft ? QStringLiteral("76") : QStringLiteral("109"));
@@ -712,9 +711,9 @@ private slots:
     {
         TestProgram program(QStringLiteral("Metric"));
         for (const QString &form : {kAircraft, kRailroad}) {
-            BuriedPeLoadWindow *w = open(form);
+            CalculatorWindow *w = open(form);
             w->activateWindow();
-            w->methodOption(2)->click();
+            methodOption(w, 2)->click();
             QCoreApplication::processEvents();
             QComboBox *soil = w->findChild<QComboBox *>(QStringLiteral("cboSoil"));
             soil->setCurrentIndex(5);
@@ -731,9 +730,9 @@ private slots:
         }
         QCOMPARE(program.scalar("MReports.mdb", "SELECT count(*) FROM projects WHERE project_name = 'Siding'").toInt(), 2);
         for (const QString &form : {kAircraft, kRailroad}) {
-            BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openProject(form, QStringLiteral("Siding")));
+            CalculatorWindow *back = openProject(form, QStringLiteral("Siding"));
             QVERIFY(back);
-            QVERIFY(back->methodOption(2)->isChecked());
+            QVERIFY(methodOption(back, 2)->isChecked());
             QCOMPARE(back->findChild<QComboBox *>(QStringLiteral("cboSoil"))->currentText(), QStringLiteral("Other"));
             QCOMPARE(back->box(3)->text(), QStringLiteral("0.1234"));
             QCOMPARE(back->box(10)->text(), QStringLiteral("758.4"));
@@ -766,10 +765,10 @@ private slots:
         TestProgram program;
         QList<QStringList> lists;
         for (const QString &form : {kAircraft, kRailroad}) {
-            BuriedPeLoadWindow *w = typedRail(form, kRailExample);
+            CalculatorWindow *w = typedRail(form, kRailExample);
             w->calculateButton()->click();
             w->filledReport();
-            w->methodOption(1)->click();
+            methodOption(w, 1)->click();
             const report::Report r = w->filledReport();
             QCOMPARE(itemText(r, "Label62"), QStringLiteral("Dead/Earth Load Calculation Method: Marston Load"));
             QCOMPARE(itemText(r, "Label50"), QStringLiteral("Note: Impact Factor Included"));
@@ -791,7 +790,7 @@ private slots:
             for (int box = 0; box <= 12; ++box)
                 for (const QString t : {"junk", "", "0", "-3", "1e308", "-1e308"}) {
                     TestProgram program;
-                    BuriedPeLoadWindow *w = typedRail(form, kRailExample);
+                    CalculatorWindow *w = typedRail(form, kRailExample);
                     w->box(box)->setText(t);
                     w->calculateButton()->click();
                     const QString all = boxTexts(w, 14, 20).join(QLatin1Char('|'));

@@ -11,7 +11,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "calc/pe/buried_pe_window.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "platform/report/report.h"
@@ -97,7 +96,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QStringList, depths);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
         QStringList expected(lastResult(formId) + 1);
@@ -118,12 +117,12 @@ private slots:
         QVERIFY(child<QLineEdit>(w, "Text1(13)")->isHidden());
         QVERIFY(child<QLabel>(w, "Label2(14)")->isHidden());
         QCOMPARE(combo(w, "cboSoil")->currentText(), QStringLiteral("Saturated Clay"));
-        QVERIFY(w->methodOption(0)->isChecked());
+        QVERIFY(methodOption(w, 0)->isChecked());
         QVERIFY(child<QRadioButton>(w, "Option1")->isChecked());
         // The two-wheel windows show their sketch; the single wheel has none.
-        QCOMPARE(w->sketch()->isHidden(), formId == kSingle);
+        QCOMPARE(sketchOf(w)->isHidden(), formId == kSingle);
         if (formId != kSingle)
-            QVERIFY(!w->sketch()->pixmap().isNull());
+            QVERIFY(!sketchOf(w)->pixmap().isNull());
         QVERIFY(program.messages.messages.isEmpty());
     }
 
@@ -173,8 +172,8 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
-        w->methodOption(method)->click();
+        CalculatorWindow *w = open(formId);
+        methodOption(w, method)->click();
         typeInputs(w, inputs);
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -221,7 +220,7 @@ private slots:
         QFETCH(QString, R);
         QFETCH(QString, PL);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, units == "English" ? english(formId) : metric(formId));
         typePairs(w, typed);
         w->calculateButton()->click();
@@ -259,7 +258,7 @@ private slots:
         QFETCH(QString, shownLength);
         QFETCH(QString, PL);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(kSingle);
+        CalculatorWindow *w = open(kSingle);
         typeInputs(w, with(units == "English" ? english(kSingle) : metric(kSingle), 14, length));
         w->calculateButton()->click();
         if (message) {
@@ -294,7 +293,7 @@ private slots:
         QFETCH(bool, message);
         QFETCH(QString, shownLength);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kSingle);
+        CalculatorWindow *w = open(kSingle);
         typeInputs(w, with(with(english(kSingle), 14, length), 15, QStringLiteral("x")));
         w->calculateButton()->click();
         QCOMPARE(program.messages.messages.size(), message ? 1 : 0);
@@ -311,7 +310,7 @@ private slots:
     void halfwayRatioToEven()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kSingle);
+        CalculatorWindow *w = open(kSingle);
         typeInputs(w, with(with(english(kSingle), 1, "4"), 14, "1"));
         w->calculateButton()->click();
         QCOMPARE(w->box(18)->text(), QStringLiteral("0.12"));
@@ -329,7 +328,7 @@ private slots:
     {
         QFETCH(QString, formId);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, with(with(english(formId), 0, "0.01"), 13, "0"));
         w->calculateButton()->click();
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -361,7 +360,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, empties);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         w->activateWindow();
         typeInputs(w, english(formId));
         w->calculateButton()->click();
@@ -374,7 +373,7 @@ private slots:
             if (arg == "Other")
                 QCOMPARE(w->focusWidget(), w->box(3));
         } else if (action.startsWith(QLatin1String("method"))) {
-            w->methodOption(arg.toInt())->click();
+            methodOption(w, arg.toInt())->click();
         } else if (action == QLatin1String("type result")) {
             QTest::keyClicks(w->box(19), QStringLiteral("9"));
         } else if (action.startsWith(QLatin1String("type"))) {
@@ -450,7 +449,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, text);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, with(english(formId), position, text));
         for (int i = 17; i <= lastResult(formId); ++i)
             w->box(i)->setText(QStringLiteral("stale"));
@@ -474,7 +473,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(int, position);
         TestProgram program;
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         w->activateWindow();
         typeInputs(w, with(english(formId), position, "five"));
         child<QLineEdit>(w, "Text1(13)")->setText(QStringLiteral("never read"));
@@ -502,7 +501,7 @@ private slots:
         QFETCH(QString, text);
         for (const QString &form : {kSingle, kOver, kBeside}) {
             TestProgram program;
-            BuriedPeLoadWindow *w = open(form);
+            CalculatorWindow *w = open(form);
             typeInputs(w, with(english(form), position, text));
             w->calculateButton()->click();
             const QString all = results(w).join(QLatin1Char('|')) + w->box(15)->text();
@@ -552,8 +551,8 @@ private slots:
         QFETCH(QStringList, restored);
         QFETCH(QString, store);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
-        w->methodOption(method)->click();
+        CalculatorWindow *w = open(formId);
+        methodOption(w, method)->click();
         pick(combo(w, "cboSoil"), soil);
         typeInputs(w, inputs);
         fillHeader(w, QStringLiteral("Yard crossing"));
@@ -567,11 +566,11 @@ private slots:
         QCOMPARE(program.scalar(store, "SELECT " + column + " FROM " + table).toDouble(), inputs[14].toDouble());
         w->close();
         delete w;
-        BuriedPeLoadWindow *back = qobject_cast<BuriedPeLoadWindow *>(openProject(formId, QStringLiteral("Yard crossing")));
+        CalculatorWindow *back = openProject(formId, QStringLiteral("Yard crossing"));
         QVERIFY(back);
         QCOMPARE(boxTexts(back, kInputs), restored);
         QCOMPARE(results(back), noResults(formId));
-        QVERIFY(back->methodOption(method)->isChecked());
+        QVERIFY(methodOption(back, method)->isChecked());
         QCOMPARE(combo(back, "cboSoil")->currentText(), soil);
         QVERIFY(program.messages.messages.isEmpty());
     }
@@ -582,7 +581,7 @@ private slots:
     void restoreSoil()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kOver);
+        CalculatorWindow *w = open(kOver);
         w->activateWindow();
         pick(combo(w, "cboSoil"), QStringLiteral("Other"));
         typeInputs(w, with(english(kOver), 3, "0.1234"));
@@ -607,7 +606,7 @@ private slots:
     void namesCompareExactly()
     {
         TestProgram program;
-        BuriedPeLoadWindow *w = open(kSingle);
+        CalculatorWindow *w = open(kSingle);
         typeInputs(w, english(kSingle));
         fillHeader(w, QStringLiteral("Line 1"));
         w->saveButton()->click();
@@ -641,13 +640,13 @@ private slots:
         QFETCH(QString, lastCaption);
         QFETCH(QString, lastValue);
         TestProgram program(units);
-        BuriedPeLoadWindow *w = open(formId);
+        CalculatorWindow *w = open(formId);
         typeInputs(w, units == "English" ? english(formId) : metric(formId));
         w->calculateButton()->click();
         fillHeader(w, QStringLiteral("Haul road"));
         // Two presses with a method change between them name the one method chosen.
         w->filledReport();
-        w->methodOption(2)->click();
+        methodOption(w, 2)->click();
         w->calculateButton()->click();
         report::Report r = w->filledReport();
         QCOMPARE(itemText(r, methodItem), QStringLiteral("Dead/Earth Load Calculation Method: Combined Prism and Marston Load"));
