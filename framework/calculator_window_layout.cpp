@@ -185,7 +185,7 @@ void CalculatorWindow::buildLayout()
         hg->addWidget(l, i == 3 ? 2 : (i == 2 ? 1 : i), i == 2 ? 2 : 0);
         if (i < 3) {
             auto *e = new QLineEdit(headerFrame);
-            e->setObjectName(indexed("Text5", i));
+            e->setObjectName(spec_.headerBoxNames.value(i));
             l->setBuddy(e);
             if (spec_.headerSelectsAll)
                 selectAllOnFocus(e);
@@ -422,7 +422,7 @@ void CalculatorWindow::buildLayout()
     saveButton_->setObjectName(spec_.saveButton);
     reportButton_ = new QPushButton(QStringLiteral("Report"), this);
     reportButton_->setObjectName(spec_.reportButton);
-    calculateButton_ = new QPushButton(QStringLiteral("Calculate"), this);
+    calculateButton_ = new QPushButton(spec_.calculateCaption, this);
     calculateButton_->setObjectName(spec_.calculateButton);
     buttons->addWidget(saveButton_);
     buttons->addWidget(reportButton_);
