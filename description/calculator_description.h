@@ -719,11 +719,15 @@ struct CalculatorSpec {
     QString resultsFrameCaption = QStringLiteral("Results:");
     QString resultsFrameName = QStringLiteral("Frame3");
     QString calculateButton = QStringLiteral("Command2");
+    QString calculateCaption = QStringLiteral("Calculate"); // "Size" where the method sizes a valve or a tap
     QString reportButton = QStringLiteral("Command1");
     QString saveButton = QStringLiteral("Command3");
     bool hasProjectHeader = true;   // a few calculators have no header, Save or Report
     // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
     QStringList headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
+    // Object names of the header boxes project, location and date (a window whose Text5 array
+    // also holds a pipe run's boxes numbers them on past the run's).
+    QStringList headerBoxNames = indexedNames(QStringLiteral("Text5"), {0, 1, 2});
     bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");

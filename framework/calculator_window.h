@@ -176,6 +176,9 @@ signals:
     void rowPicked(int index);
     // After a restore has written the record: what applies to the restored picks follows.
     void restored();
+    // A project is about to be restored into the open window: its boxes are emptied next, and
+    // what follows the engineer's typing keeps quiet until the components are reset.
+    void resetting();
 
 public slots:
     void calculate();

@@ -148,6 +148,7 @@ void CalculatorWindow::save()
 void CalculatorWindow::resetForRestore()
 {
     const ProgramWrite own(this);
+    emit resetting();
     clearValueBoxes();
     for (const BoxSpec &b : spec_.boxes) {
         if (b.rowKind == RowKind::Value)

@@ -124,7 +124,7 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
         hg->addWidget(l, i == 3 ? 2 : (i == 2 ? 1 : i), i == 2 ? 2 : 0);
         if (i < 3) {
             auto *e = new QLineEdit(headerFrame_);
-            e->setObjectName(indexed("Text5", i));
+            e->setObjectName(spec_.headerBoxNames.value(i));
             l->setBuddy(e);
             if (spec_.headerSelectsAll)
                 SelectAllText(e);
@@ -410,7 +410,7 @@ void WindowLayout::buildButtons(QVBoxLayout *right)
     save->setObjectName(spec_.saveButton);
     auto *report = new QPushButton(QStringLiteral("Report"), &window_);
     report->setObjectName(spec_.reportButton);
-    auto *calculate = new QPushButton(QStringLiteral("Calculate"), &window_);
+    auto *calculate = new QPushButton(spec_.calculateCaption, &window_);
     calculate->setObjectName(spec_.calculateButton);
     buttons->addWidget(save);
     buttons->addWidget(report);

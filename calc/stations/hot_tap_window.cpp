@@ -4,16 +4,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QObject>
+#include <QString>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
 
 #include "calc/common/gas_picker.h"
 #include "calc/common/window_components.h"
 #include "calc/stations/hot_tap_formulas.h"
 #include "description/formula.h"
 #include "math/checked.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
-#include "framework/shared_procedures.h"
+#include "framework/registry.h"
+#include "framework/window_component.h"
 #include "platform/messages.h"
 
 namespace stations {
@@ -24,6 +30,7 @@ const QChar Degree(0xB0);
 const QChar Squared(0xB2);
 const QChar Cubed(0xB3);
 using K = Quantity::Kind;
+const QString HotTapLineKind = QStringLiteral("hotTapLine");
 
 // Nominal branch sizes and the hole-cutter diameters that tap them, in inches.
 const QList<QPair<const char *, double>> &holeCutters()
@@ -90,12 +97,18 @@ void addFrame(CalculatorSpec &s)
     s.table = QStringLiteral("hot_tap");
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.calculateButton = QStringLiteral("Command1");
+    s.calculateCaption = QStringLiteral("Size");
+    // A project reopened into the open window starts from the opening values, so that the
+    // compressibility the restored boxes bring finds a temperature and a gravity to follow.
+    s.restoreWritesDefaults = true;
     s.reportButton = QStringLiteral("Command2");
     s.saveButton = QStringLiteral("Command3");
     s.inputsFrameName = QStringLiteral("Frame2");
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrameCaption = QStringLiteral("Results:");
-    s.components = {hotTapGasPicker()};
+    ComponentSpec line;
+    line.kind = HotTapLineKind;
+    s.components = {hotTapGasPicker(), line};
     // The reference of hole cutters: it stands apart from the sizing.
     FrameSpec cutters;
     cutters.name = QStringLiteral("Frame4");
@@ -104,7 +117,7 @@ void addFrame(CalculatorSpec &s)
     // The header, the gas, the hole cutters and the note at the left; the inputs, the
     // results and the buttons at the right.
     s.layout = {Placement::header(), Placement::ofComponent(0), Placement::frame(QStringLiteral("Frame4")),
-                Placement::slot(QStringLiteral("HoleCutterNote")),
+                Placement::ofComponent(1),
                 Placement::frame(QStringLiteral("Frame2"), {}, 1), Placement::frame(QStringLiteral("Frame3"), {}, 1),
                 Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")},
                                      {}, 1)};
@@ -316,6 +329,74 @@ void addReport(CalculatorSpec &s)
     rep.numberRows();
 }
 
+// The note under the hole-cutter reference, the flow's unit list of the Metric window, and
+// the line's pressure, temperature and gravity refusing a box that holds no number as it is
+// typed, so that the compressibility they give always reads numbers.
+class HotTapLine : public QObject, public WindowComponent {
+public:
+    explicit HotTapLine(CalculatorWindow &window) : window_(window), note_(new QWidget)
+    {
+        note_->setObjectName(QStringLiteral("HoleCutterNote"));
+        auto *holder = new QVBoxLayout(note_);
+        holder->setContentsMargins(0, 0, 0, 0);
+        auto *note = new QLabel(QStringLiteral("Note: Pre 1970 ERW pipe cannot be tapped."), note_);
+        note->setObjectName(QStringLiteral("Label8"));
+        note->setStyleSheet(QStringLiteral("color: red"));
+        holder->addWidget(note);
+        for (int row : {HotTapPressure, HotTapTemperature, HotTapGravity})
+            connect(window_.box(row), &QLineEdit::textChanged, this, [this] { followCompressibility(); });
+        // Emptying the boxes for a reopened project asks nothing: the compressibility waits
+        // for the restored line.
+        connect(&window_, &CalculatorWindow::resetting, this, [this] { following_ = true; });
+    }
+
+    QWidget *widget() const override { return note_; }
+
+    // The Metric flow is in standard m³/h: its caption names the unit, no list stands beside it.
+    void open() override
+    {
+        if (window_.program().units() == UnitSystem::Metric) {
+            window_.list(HotTapUnitList)->clear();
+            window_.list(HotTapUnitList)->hide();
+        }
+    }
+
+    // The boxes are emptied by now; the opening values the window writes next are followed
+    // again, so that the restored line finds a temperature and a gravity to follow.
+    void resetForRestore() override { following_ = false; }
+
+private:
+    // A box the compressibility reads that holds no number: a number still being typed ("-"
+    // of -20 °F) stands as it is; else a pressure is emptied silently, a temperature or
+    // gravity is refused with a beep.
+    void followCompressibility()
+    {
+        if (following_)
+            return;
+        following_ = true;
+        const auto done = qScopeGuard([this] { following_ = false; });
+        QLineEdit *p = window_.box(HotTapPressure);
+        QLineEdit *t = window_.box(HotTapTemperature);
+        QLineEdit *g = window_.box(HotTapGravity);
+        if (StartsNumber(p->text()) || StartsNumber(t->text()) || StartsNumber(g->text()))
+            return;
+        if (!ParseNumber(p->text())) {
+            p->clear();
+        } else if (!ParseNumber(t->text())) {
+            platform::beep();
+            t->clear();
+        } else if (!ParseNumber(g->text())) {
+            platform::beep();
+            g->clear();
+            g->setFocus();
+        }
+    }
+
+    CalculatorWindow &window_;
+    QWidget *note_;
+    bool following_ = false;
+};
+
 CalculatorSpec makeHotTap()
 {
     CalculatorSpec s;
@@ -336,61 +417,14 @@ const CalculatorSpec &hotTapSpec()
     return s;
 }
 
-HotTapWindow::HotTapWindow(ProgramState &program, QWidget *parent) : CalculatorWindow(hotTapSpec(), program, parent)
+void registerHotTapWindow()
 {
-    calculateButton()->setText(QStringLiteral("Size"));
-    auto *note = new QLabel(QStringLiteral("Note: Pre 1970 ERW pipe cannot be tapped."), slot(QStringLiteral("HoleCutterNote")));
-    note->setObjectName(QStringLiteral("Label8"));
-    note->setStyleSheet(QStringLiteral("color: red"));
-    slot(QStringLiteral("HoleCutterNote"))->layout()->addWidget(note);
-    for (int row : {HotTapPressure, HotTapTemperature, HotTapGravity})
-        connect(box(row), &QLineEdit::textChanged, this, [this] { followCompressibility(); });
-}
-
-// A project reopened into the open window starts from the opening values, so that the
-// compressibility the restored boxes bring finds a temperature and a gravity to follow.
-void HotTapWindow::resetForRestore()
-{
-    // Emptying the boxes asks nothing: the compressibility waits for the restored line.
-    following_ = true;
-    CalculatorWindow::resetForRestore();
-    following_ = false;
-    writeDefaults(program().units());
-}
-
-// The Metric flow is in standard m³/h: its caption names the unit, no list stands beside it.
-void HotTapWindow::openLists()
-{
-    if (program().units() == UnitSystem::Metric) {
-        list(HotTapUnitList)->clear();
-        list(HotTapUnitList)->hide();
-    }
-}
-
-// A box the compressibility reads that holds no number: a number still being typed ("-" of
-// -20 °F) stands as it is; else a pressure is emptied silently, a temperature or gravity is
-// refused with a beep.
-void HotTapWindow::followCompressibility()
-{
-    if (following_)
-        return;
-    following_ = true;
-    const auto done = qScopeGuard([this] { following_ = false; });
-    QLineEdit *p = box(HotTapPressure);
-    QLineEdit *t = box(HotTapTemperature);
-    QLineEdit *g = box(HotTapGravity);
-    if (StartsNumber(p->text()) || StartsNumber(t->text()) || StartsNumber(g->text()))
-        return;
-    if (!ParseNumber(p->text())) {
-        p->clear();
-    } else if (!ParseNumber(t->text())) {
-        platform::beep();
-        t->clear();
-    } else if (!ParseNumber(g->text())) {
-        platform::beep();
-        g->clear();
-        g->setFocus();
-    }
+    ComponentMakers::instance().add(HotTapLineKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        return std::make_unique<HotTapLine>(window);
+    });
+    const CalculatorSpec &spec = hotTapSpec();
+    CalculatorRegistry::instance().add(
+        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
 }
 
 } // namespace stations

@@ -1,9 +1,7 @@
 #pragma once
-// Stays a class: a pressure, temperature or gravity that is no number is refused as it is typed, and the Metric window empties its unit list.
 // The hot tap sizing window: the orifice, tap diameter and branch velocity of a hot tap,
 // with the gas list, the hole-cutter reference and the orifice coefficient list.
 #include "description/calculator_description.h"
-#include "framework/calculator_window.h"
 
 namespace stations {
 
@@ -33,19 +31,7 @@ enum HotTapRow {
 
 const CalculatorSpec &hotTapSpec();
 
-class HotTapWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    explicit HotTapWindow(ProgramState &program, QWidget *parent = nullptr);
-
-    void resetForRestore() override;
-
-protected:
-    void openLists() override;
-
-private:
-    void followCompressibility();
-    bool following_ = false;
-};
+// Registers the window's component and the window, a plain calculator window.
+void registerHotTapWindow();
 
 } // namespace stations

@@ -4,6 +4,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/stations/regulator_report.h"
+#include "calc/stations/regulator_window.h"
 #include "math/checked.h"
 #include "framework/number_format.h"
 
@@ -135,7 +136,7 @@ BoxSpec velocityList(int index, int run, const char *id, const QString &control,
 // SMYS and E boxes (the sizing takes no pipe size or wall from them). One pair of F and T
 // lists on the first page serves both runs, with this window's design factors, and writes
 // the first page's F and T and each run's copy of them. The window's layout takes the
-// pickers by this order: upstream, downstream, then the lists.
+// pickers by this order: upstream, downstream, then the lists, then each run's picture.
 QList<ComponentSpec> components()
 {
     QList<ComponentSpec> list;
@@ -180,6 +181,14 @@ QList<ComponentSpec> components()
                       {QStringLiteral("temperatureFactor"), up + QStringLiteral("TemperatureFactor")},
                       {QStringLiteral("temperatureFactor"), down + QStringLiteral("TemperatureFactor")}};
     list << factors;
+    // Each run's page shows the station with that run's pipe marked, below its pipe picker.
+    for (int run : {UpstreamRun, DownstreamRun}) {
+        ComponentSpec picture;
+        picture.kind = QLatin1String(RegulatorRunKind);
+        picture.config = run;
+        picture.page = run == UpstreamRun ? upstream : downstream;
+        list << picture;
+    }
     return list;
 }
 
@@ -193,10 +202,15 @@ void addFrame(CalculatorSpec &s)
     s.table = QStringLiteral("regulator_sizing");
     s.pages = {site, upstream, downstream};
     s.calculateButton = QStringLiteral("Command1");
+    s.calculateCaption = QStringLiteral("Size");
     s.resultsFrameName = QStringLiteral("fraUnusedResults"); // the page's own frames hold the rows
     s.reportButton = QStringLiteral("Command4");
     s.saveButton = QStringLiteral("Command5");
     s.headerSelectsAll = false; // no box of this window selects its text on taking the focus
+    // Frame8(0) and Frame8(1) hold the runs' data, Text5(0) to Text5(9) the downstream run's
+    // boxes: the header is Frame8(2) with Text5(10) to Text5(12).
+    s.headerFrameName = QStringLiteral("Frame8(2)");
+    s.headerBoxNames = indexedNames(QStringLiteral("Text5"), {10, 11, 12});
 }
 
 // The design factors, the gas and the regulator's data and results on the first page.
@@ -423,7 +437,7 @@ void addLayout(CalculatorSpec &s)
                             up ? QStringLiteral("Upstream Results: ") : QStringLiteral("Downstream Results: "));
         const QStringList buttons = up ? QStringList{QStringLiteral("Command2")}
                                        : QStringList{s.saveButton, s.reportButton, QStringLiteral("Command3")};
-        s.layout << Placement::ofComponent(up ? 0 : 1, page) << Placement::slot(runFrame("Picture", run), page)
+        s.layout << Placement::ofComponent(up ? 0 : 1, page) << Placement::ofComponent(up ? 3 : 4, page)
                  << Placement::frame(runFrame("Frame8", run), page, 1) << Placement::frame(runFrame("Frame9", run), page, 1)
                  << Placement::buttonRow(buttons, page, 1);
     }

@@ -1,6 +1,8 @@
 #include "calc/stations/regulator_report.h"
 
+#include <QLatin1String>
 #include <QRect>
+#include <tuple>
 
 #include "calc/stations/regulator_description.h"
 
@@ -94,18 +96,19 @@ ReportSpec regulatorReport()
     r.revisionBox = {9720, 14400, 1620, 270};
     for (const Line &l : DataLines)
         r.rows << rowOf(l);
-    // The two run headings are layout text: one row of two labels that prints no box.
-    ReportRow headings;
-    headings.box = RunHeadings;
-    headings.captionItem = 4067;
-    headings.valueItem = 4068;
-    headings.top = 3960;
-    headings.captionName = QStringLiteral("Label59");
-    headings.valueName = QStringLiteral("Label60");
-    headings.captionBox = {6210, 3960, 2430, 270};
-    headings.valueBox = {6210, 5400, 2430, 270};
-    headings.valueIsLabel = true;
-    r.rows << headings;
+    // The two run headings are layout text: two labels that print no box.
+    for (const auto &[item, name, top, text] :
+         {std::tuple{4067, "Label59", 3960, "Upstream Pipe:"}, std::tuple{4068, "Label60", 5400, "Downstream Pipe:"}}) {
+        ReportRow heading;
+        heading.box = RunHeadings;
+        heading.captionItem = item;
+        heading.valueItem = 0;
+        heading.top = top;
+        heading.captionName = QLatin1String(name);
+        heading.captionBox = {6210, top, 2430, 270};
+        heading.captionText = QLatin1String(text);
+        r.rows << heading;
+    }
     for (const Line &l : ResultLines)
         r.rows << rowOf(l);
     return r;

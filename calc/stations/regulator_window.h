@@ -1,32 +1,14 @@
 #pragma once
-// Stays a class: the runs copy the regulator's values on leaving its box or turning a page, and show the station's picture.
 // The regulator station sizing window: three pages, the regulator's sizing and the two
-// runs' (calculations of the description), and the project kept in regulator_sizing.
-#include "framework/calculator_window.h"
+// runs' (calculations of the description), and the project kept in regulator_sizing. Each
+// run's page is a plain description but for its component: the station's picture with the
+// run's pipe marked, and the run's copies of the regulator's values.
 
 namespace stations {
 
-class RegulatorSizingWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    enum class Sizing { Regulator = 0, Upstream = 1, Downstream = 2 };
+inline constexpr const char *RegulatorRunKind = "regulatorRun";
 
-    explicit RegulatorSizingWindow(ProgramState &program, QWidget *parent = nullptr);
-    ~RegulatorSizingWindow() override;
-
-    // The box of a run (Upstream or Downstream), number 0 to 9.
-    QLineEdit *runBox(Sizing run, int number) const;
-    void resetForRestore() override;
-    QString reportCaption(int row) const override;
-    QString reportValue(int row) const override;
-
-protected:
-    void openLists() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void followRestore();
-    void copyRegulatorValues();
-};
+// Registers the runs' component and the window, a plain calculator window.
+void registerRegulatorSizingWindow();
 
 } // namespace stations

@@ -7,19 +7,14 @@
 #include "calc/stations/regulator_window.h"
 #include "calc/stations/relief_descriptions.h"
 #include "calc/stations/relief_valve_window.h"
+#include "framework/calculator_window.h"
 #include "framework/registry.h"
 
 void registerStationsCalculators()
 {
-    CalculatorRegistry::instance().add({&stations::regulatorSizingSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new stations::RegulatorSizingWindow(program);
-                                        }});
-    CalculatorRegistry::instance().add({&stations::reliefValveSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new stations::ReliefValveWindow(program);
-                                        }});
-    CalculatorRegistry::instance().add({&stations::hotTapSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new stations::HotTapWindow(program);
-                                        }});
+    stations::registerRegulatorSizingWindow();
+    stations::registerReliefValveWindow();
+    stations::registerHotTapWindow();
     stations::registerReinforcementWindow();
     for (const CalculatorSpec *s : {&stations::orificeMethod1Spec(), &stations::orificeMethod2Spec()})
         CalculatorRegistry::instance().add(

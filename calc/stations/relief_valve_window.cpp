@@ -1,13 +1,21 @@
 #include "calc/stations/relief_valve_window.h"
 
 #include <QComboBox>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <memory>
 
+#include "calc/common/gas_picker.h"
 #include "calc/common/window_components.h"
 #include "calc/stations/relief_descriptions.h"
 #include "calc/stations/relief_formulas.h"
 #include "description/formula.h"
 #include "framework/number_format.h"
+#include "framework/calculator_window.h"
 #include "framework/program_state.h"
+#include "framework/registry.h"
+#include "framework/window_component.h"
 
 namespace stations {
 
@@ -25,6 +33,7 @@ const QString RequiredArea = QStringLiteral("required_area");
 const QString GasWeight = QStringLiteral("gas_molecular_weight");
 const QString GasGravity = QStringLiteral("gas_specific_gravity");
 const QString FlowCaption = QStringLiteral("Required Flow through the Valve");
+const QString ReliefWeightKind = QStringLiteral("reliefNaturalGasWeight");
 
 QString areaCaption(UnitSystem units)
 {
@@ -87,12 +96,15 @@ void addFrame(CalculatorSpec &s)
     s.table = QStringLiteral("relief_valves");
     s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.calculateButton = QStringLiteral("Command1");
+    s.calculateCaption = QStringLiteral("Size");
     s.reportButton = QStringLiteral("Command2");
     s.saveButton = QStringLiteral("Command3");
     s.inputsFrameName = QStringLiteral("Frame2");
     s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrameCaption = QStringLiteral("Sizing Results: ");
-    s.components = {reliefGasPicker(QStringLiteral("Label4(7)"), OptionWeight, OptionGravity)};
+    ComponentSpec weight;
+    weight.kind = ReliefWeightKind;
+    s.components = {reliefGasPicker(QStringLiteral("Label4(7)"), OptionWeight, OptionGravity), weight};
     // The header and the gas at the left; the inputs, the results and the buttons at the right.
     s.layout = {Placement::header(), Placement::ofComponent(0),
                 Placement::frame(QStringLiteral("Frame2"), {}, 1), Placement::frame(QStringLiteral("Frame3"), {}, 1),
@@ -305,6 +317,33 @@ void addReport(CalculatorSpec &s)
     rep.numberRows();
 }
 
+// A new sizing under natural gas by its molecular weight starts from that weight again;
+// any other gas, or the gravity, leaves the box for the engineer. It draws nothing: its
+// widget stays hidden.
+class NaturalGasWeight : public QObject, public WindowComponent {
+public:
+    explicit NaturalGasWeight(CalculatorWindow &window) : window_(window), widget_(new QWidget)
+    {
+        widget_->setObjectName(QStringLiteral("NaturalGasWeight"));
+        widget_->hide();
+        connect(&window_, &CalculatorWindow::rowPicked, this, [this](int index) { followPick(index); });
+    }
+
+    QWidget *widget() const override { return widget_; }
+
+private:
+    void followPick(int index)
+    {
+        const GasPicker *picker = gasPickerOf(window_);
+        if (index == ReliefModeRow && picker && picker->gasList()->currentText() == QLatin1String("Natural Gas")
+            && picker->molecularWeightChosen())
+            window_.writeRow(QStringLiteral("weight"), QStringLiteral("17.4"), false);
+    }
+
+    CalculatorWindow &window_;
+    QWidget *widget_;
+};
+
 CalculatorSpec makeReliefValve()
 {
     CalculatorSpec s;
@@ -324,21 +363,14 @@ const CalculatorSpec &reliefValveSpec()
     return s;
 }
 
-ReliefValveWindow::ReliefValveWindow(ProgramState &program, QWidget *parent)
-    : CalculatorWindow(reliefValveSpec(), program, parent)
+void registerReliefValveWindow()
 {
-    calculateButton()->setText(QStringLiteral("Size"));
-    connect(this, &CalculatorWindow::rowPicked, this, &ReliefValveWindow::followPick);
-}
-
-// A new sizing under natural gas by its molecular weight starts from that weight again;
-// any other gas, or the gravity, leaves the box for the engineer.
-void ReliefValveWindow::followPick(int index)
-{
-    const GasPicker *picker = gasPickerOf(*this);
-    if (index == ReliefModeRow && picker && picker->gasList()->currentText() == QLatin1String("Natural Gas")
-        && picker->molecularWeightChosen())
-        writeRow(QStringLiteral("weight"), QStringLiteral("17.4"), false);
+    ComponentMakers::instance().add(ReliefWeightKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        return std::make_unique<NaturalGasWeight>(window);
+    });
+    const CalculatorSpec &spec = reliefValveSpec();
+    CalculatorRegistry::instance().add(
+        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
 }
 
 } // namespace stations

@@ -1,9 +1,7 @@
 #pragma once
-// Stays a class: a new sizing puts natural gas's molecular weight back only while that gas and weight are picked.
 // The relief valve sizing window: the required effective discharge area for a flow, or
 // the flow through a given area, with the gas picker, the Kb list and the flow units.
 #include "description/calculator_description.h"
-#include "framework/calculator_window.h"
 
 namespace stations {
 
@@ -32,13 +30,7 @@ enum ReliefRow {
 
 const CalculatorSpec &reliefValveSpec();
 
-class ReliefValveWindow : public CalculatorWindow {
-    Q_OBJECT
-public:
-    explicit ReliefValveWindow(ProgramState &program, QWidget *parent = nullptr);
-
-private:
-    void followPick(int index);
-};
+// Registers the window's component and the window, a plain calculator window.
+void registerReliefValveWindow();
 
 } // namespace stations

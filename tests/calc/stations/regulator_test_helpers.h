@@ -7,16 +7,12 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "calc/stations/regulator_window.h"
+#include "framework/calculator_window.h"
 #include "tests/support/window_driver.h"
 
-using stations::RegulatorSizingWindow;
-using Sizing = RegulatorSizingWindow::Sizing;
-
-
-inline RegulatorSizingWindow *openRegulator()
+inline CalculatorWindow *openRegulator()
 {
-    return qobject_cast<RegulatorSizingWindow *>(showCalculator(QStringLiteral("frmRegulatorSizing")));
+    return qobject_cast<CalculatorWindow *>(showCalculator(QStringLiteral("frmRegulatorSizing")));
 }
 
 inline QLineEdit *named(QWidget *w, const QString &name)
@@ -76,7 +72,7 @@ inline QStringList runResults(QWidget *w, const char *array)
 inline void click(QWidget *w, const char *button) { w->findChild<QPushButton *>(QLatin1String(button))->click(); }
 
 // Everything a Save asks for, English: the worked examples of both runs, sized.
-inline void completeProject(RegulatorSizingWindow *w, const QString &name, const QString &flow = QStringLiteral("10"))
+inline void completeProject(CalculatorWindow *w, const QString &name, const QString &flow = QStringLiteral("10"))
 {
     w->headerBox(0)->setText(name);
     w->headerBox(1)->setText(QStringLiteral("Town border station"));

@@ -406,6 +406,60 @@ private slots:
         QCOMPARE(program.messages.beeps, 0);
     }
 
+    // The line's component after a reopen, into a new window and into the open window that
+    // holds a pressure, a temperature and a gravity: the red note under the hole-cutter
+    // reference, the unit list as saved (English MMCFD; the Metric window keeps none, hidden
+    // and empty), nothing said or beeped while the boxes go back, and a gravity that is no
+    // number still refused with a beep once the line is restored.
+    void lineAfterReopen_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("intoOpenWindow");
+        QTest::addColumn<QStringList>("unitEntries");
+        const QStringList english{"MCFH", "MMCFD", "MCFD", "SCF/min"};
+        QTest::newRow("English, new window") << "English" << false << english;
+        QTest::newRow("English, open window") << "English" << true << english;
+        QTest::newRow("Metric, new window") << "Metric" << false << QStringList();
+        QTest::newRow("Metric, open window") << "Metric" << true << QStringList();
+    }
+    void lineAfterReopen()
+    {
+        QFETCH(QString, units);
+        QFETCH(bool, intoOpenWindow);
+        QFETCH(QStringList, unitEntries);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        if (!unitEntries.isEmpty())
+            QVERIFY(userPick(listNamed(w, QStringLiteral("cboUnits")), QStringLiteral("MMCFD")));
+        typePairs(w, {"0=3.5", "2=0.25", "3=2", "6=0.9"});
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Tap 5"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        if (intoOpenWindow) {
+            typePairs(w, {"0=50", "1=70", "5=0.7"});
+            QCOMPARE(openProject(HotTapForm, QStringLiteral("Tap 5")), w);
+        } else {
+            closeWindow(HotTapForm);
+            w = openProject(HotTapForm, QStringLiteral("Tap 5"));
+            QVERIFY(w);
+        }
+        QCOMPARE(program.messages.beeps, 0);
+        QVERIFY(program.messages.messages.isEmpty());
+        auto *note = w->findChild<QLabel *>(QStringLiteral("Label8"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("Note: Pre 1970 ERW pipe cannot be tapped."));
+        QVERIFY(note->isVisibleTo(w));
+        QComboBox *unit = listNamed(w, QStringLiteral("cboUnits"));
+        QCOMPARE(entries(unit), unitEntries);
+        QCOMPARE(unit->isVisibleTo(w), !unitEntries.isEmpty());
+        QCOMPARE(unit->currentIndex(), unitEntries.isEmpty() ? -1 : 1);
+        QCOMPARE(w->textBox(5)->text(), QStringLiteral("0.60"));
+        w->textBox(5)->setText(QStringLiteral("z"));
+        QCOMPARE(w->textBox(5)->text(), QString());
+        QCOMPARE(program.messages.beeps, 1);
+    }
+
     // A sized window whose pressure was emptied afterwards is not saved.
     void saveAsksForEmptiedBox()
     {

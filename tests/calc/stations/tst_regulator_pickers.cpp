@@ -54,7 +54,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         for (const char *name : {"APICombo1(0)", "APICombo1B(1)", "APICombo2(0)", "APICombo2B(1)", "APICombo3(0)",
                                  "APICombo3B(1)", "APICombo4(0)", "APICombo4B(1)", "Combo1ASTM(0)", "Combo1ASTMB(1)",
                                  "Combo2ASTM(0)", "Combo2ASTMB(1)", "Combo3ASTM(0)", "Combo3ASTMB(1)", "cboEFactor(0)",
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, shows);
         TestProgram program(units);
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         type(w, {"Text2=0.99", "Text4(3)=0.99", "Text5(3)=0.99", "Text3=0.99", "Text4(4)=0.99", "Text5(4)=0.99"});
         QVERIFY(userPick(combo(w, list), entry));
         QCOMPARE(texts(w, boxes), (QStringList{shows, shows, shows}));
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, box);
         TestProgram program(units);
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         if (!option.isEmpty())
             w->findChild<QRadioButton *>(option)->click();
         QStringList before = allRunBoxes(w);
@@ -172,7 +172,7 @@ private slots:
     void sizeAfterA671()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         type(w, runInputs("Text4", {"500", "1000", "100", "0.50", "1.000", "52000"}));
         w->findChild<QRadioButton *>("OptionASTM(0)")->click();
         QVERIFY(userPick(combo(w, "cboEFactor(0)"), "ASTM A671  Electric Fusion Welded"));
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, size);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         const bool up = list.endsWith("(0)");
         const QString suffix = up ? QStringLiteral("(0)") : QStringLiteral("B(1)");
         const QString other = up ? QStringLiteral("B(1)") : QStringLiteral("(0)");
@@ -244,7 +244,7 @@ private slots:
         TestProgram program;
         program.execute("Plexor.mdb", "INSERT INTO API6b (Nominal_Size, Outside_Diameter, Wall_Thickness, Inside_Diameter) "
                                       "VALUES (' 6 5/8', " + diameter + ", 0.9, 4.8)");
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         QVERIFY(userPick(combo(w, "APICombo1B(1)"), " 6 5/8"));
         QTEST(combo(w, "APICombo4B(1)")->itemText(0), "firstGrade");
         QCOMPARE(entries(combo(w, "APICombo2B(1)")).last(), QStringLiteral("0.9"));
@@ -256,7 +256,7 @@ private slots:
     {
         TestProgram program;
         QVERIFY(QFile::remove(program.path("Plexor.mdb")));
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         QVERIFY(userPick(combo(w, "APICombo1(0)"), " 6 5/8"));
         QVERIFY(userPick(combo(w, "APICombo1B(1)"), " 8 5/8"));
         w->findChild<QRadioButton *>("OptionASTMB(1)")->click();
@@ -277,7 +277,7 @@ private slots:
     void optionSwitch()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         QVERIFY(userPick(combo(w, "APICombo4B(1)"), "X52"));
         QVERIFY(userPick(combo(w, "cboEFactorB(1)"), "API 5L  Furnace Butt Welded"));
         QVERIFY(userPick(combo(w, "cboEFactor(0)"), "API 5L  Furnace Butt Welded"));
@@ -293,7 +293,7 @@ private slots:
     void reopenResetsPickers()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, "Line 1");
         click(w, "Command5");
         w->findChild<QRadioButton *>("OptionASTMB(1)")->click();

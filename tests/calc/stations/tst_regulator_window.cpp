@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include "calc/stations/regulator_description.h"
-#include "calc/stations/regulator_window.h"
 #include "framework/calculator_report.h"
 #include "framework/program_state.h"
 #include "tests/calc/stations/regulator_test_helpers.h"
@@ -41,7 +40,7 @@ private slots:
     {
         QFETCH(QString, units);
         TestProgram program(units);
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Regulator Station Sizing (Revision: 10.0.0)"));
         QTabWidget *tabs = w->pages();
@@ -106,7 +105,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, inputs);
         TestProgram program(units);
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         type(w, regulatorInputs(inputs));
         click(w, "Command1");
         QTEST(texts(w, {"Label3", "Text1(7)", "Text1(8)"}), "shows");
@@ -131,7 +130,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QStringList, inputs);
         TestProgram program(units);
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         type(w, runInputs("Text4", inputs));
         click(w, "Command2");
         QTEST(runResults(w, "Text4"), "shows");
@@ -166,7 +165,7 @@ private slots:
     {
         QFETCH(QStringList, inputs);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         const QStringList good{"500", "1000", "100", "0.50", "1.000", "52000", "1.0"};
         type(w, runInputs("Text4", good));
         click(w, "Command2");
@@ -207,7 +206,7 @@ private slots:
     {
         QFETCH(QStringList, inputs);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         type(w, runInputs("Text4", {"500", "1000", "100", "0.50", "1.000", "52000", "1.0"}));
         click(w, "Command2");
         type(w, regulatorInputs({"100", "50", "10", "0.60", "60", "35", "80"}));
@@ -222,7 +221,7 @@ private slots:
     void outletAboveInlet()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         w->show();
         QApplication::setActiveWindow(w->window());
         // Junk in the flow box is not looked at before the pressure order.
@@ -279,7 +278,7 @@ private slots:
         QFETCH(QString, emptied);
         QFETCH(int, page);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         w->show();
         QApplication::setActiveWindow(w->window());
         type(w, regulatorInputs(regulator));
@@ -306,7 +305,7 @@ private slots:
     void copyRule()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         w->show();
         QApplication::setActiveWindow(w->window());
         named(w, "Text1(0)")->setFocus();
@@ -332,7 +331,7 @@ private slots:
     void resultsFollowTheirInputs()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, "P");
         QTest::keyClicks(named(w, "Text4(2)"), "5");
         QCOMPARE(runResults(w, "Text4"), (QStringList{"", "", ""}));
@@ -377,7 +376,7 @@ private slots:
     {
         QFETCH(QString, gas);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         type(w, {"Text1(3)=0.65"});
         QVERIFY(userPick(w->findChild<QComboBox *>("cboGas"), gas));
         QTEST(text(w, "Text1(3)"), "shows");
@@ -396,7 +395,7 @@ private slots:
         QFETCH(QString, units);
         QFETCH(QString, entry);
         TestProgram program(units);
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         QVERIFY(userPick(w->findChild<QComboBox *>("Combo2"), entry));
         QTEST(text(w, "Text5(2)"), "shows");
         QCOMPARE(text(w, "Text4(2)"), QString());
@@ -405,7 +404,7 @@ private slots:
     void saveRefusals()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         w->show();
         QApplication::setActiveWindow(w->window());
         completeProject(w, "Line 1");
@@ -438,7 +437,7 @@ private slots:
     void saveAndReopen()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, "Line 1", QStringLiteral("95.4"));
         w->headerBox(2)->clear(); // the date is not required
         w->notesBox()->setPlainText(QStringLiteral("Second run"));
@@ -452,7 +451,7 @@ private slots:
                  QStringLiteral("Subsonic Flow Condition"));
         closeWindow(QStringLiteral("frmRegulatorSizing"));
 
-        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Line 1")));
+        w = qobject_cast<CalculatorWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Line 1")));
         QVERIFY(w);
         QCOMPARE(program.state().SelectedProjectName, QString());
         QCOMPARE(texts(w, {"Text5(10)", "Text5(11)", "Text5(12)"}), (QStringList{"Line 1", "Town border station", ""}));
@@ -475,7 +474,7 @@ private slots:
     void metricRoundTrip()
     {
         TestProgram program(QStringLiteral("Metric"));
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         w->headerBox(0)->setText(QStringLiteral("M"));
         w->headerBox(1)->setText(QStringLiteral("Gate"));
         type(w, regulatorInputs({"700", "350", "300", "0.60", "15", "35", "80"}));
@@ -489,7 +488,7 @@ private slots:
         QCOMPARE(program.scalar("MProjects.mdb", "SELECT count(*) FROM regulator_sizing").toInt(), 1);
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM regulator_sizing").toInt(), 0);
         closeWindow(QStringLiteral("frmRegulatorSizing"));
-        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("M")));
+        w = qobject_cast<CalculatorWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("M")));
         QVERIFY(w);
         QCOMPARE(texts(w, {"Text1(0)", "Text5(0)", "Text1(7)", "Text1(8)"}), (QStringList{"700", "350", "78.10", "97.60"}));
         QCOMPARE(runResults(w, "Text5"), (QStringList{"91.00", "0.900", "92.90"}));
@@ -499,11 +498,11 @@ private slots:
     void cgReopensWithTwoDecimals()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, "Cg");
         click(w, "Command5");
         closeWindow(QStringLiteral("frmRegulatorSizing"));
-        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Cg")));
+        w = qobject_cast<CalculatorWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Cg")));
         QCOMPARE(texts(w, {"Text1(7)", "Text1(8)"}), (QStringList{"74.80", "93.50"}));
     }
 
@@ -522,7 +521,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(int, answer);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, "Line 1");
         click(w, "Command5");
         completeProject(w, second, QStringLiteral("20"));
@@ -540,7 +539,7 @@ private slots:
     void storeFailure()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, "S");
         QVERIFY(QFile::remove(program.path("Projects.mdb")));
         click(w, "Command5");
@@ -554,7 +553,7 @@ private slots:
     void noSelectAll()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         w->show();
         QApplication::setActiveWindow(w->window());
         for (const char *name : {"Text5(10)", "Text1(3)", "Text4(6)"}) {
@@ -586,11 +585,11 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(bool, opens);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, saved);
         click(w, "Command5");
         closeWindow(QStringLiteral("frmRegulatorSizing"));
-        w = qobject_cast<RegulatorSizingWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), asked));
+        w = qobject_cast<CalculatorWindow *>(openProject(QStringLiteral("frmRegulatorSizing"), asked));
         QCOMPARE(w != nullptr, opens);
         if (w)
             QCOMPARE(text(w, "Text5(10)"), saved);
@@ -598,10 +597,58 @@ private slots:
         QCOMPARE(program.messages.messages.size(), 0);
     }
 
+    // Each run's page after a reopen, into a new window and into the open window where the
+    // engineer had picked another velocity and typed another inlet pressure: the station's
+    // picture on its page, the velocity list back at 200 ft/s, the run's copies of the
+    // restored P1 100, P2 50 and Q 10 (Text4 upstream at the inlet, Text5 downstream at the
+    // outlet) and of F 0.50 and T 1.000, and a copy again once the inlet changes and a page turns.
+    void runPagesAfterReopen_data()
+    {
+        QTest::addColumn<bool>("intoOpenWindow");
+        QTest::newRow("new window") << false;
+        QTest::newRow("open window") << true;
+    }
+    void runPagesAfterReopen()
+    {
+        QFETCH(bool, intoOpenWindow);
+        TestProgram program;
+        CalculatorWindow *w = openRegulator();
+        completeProject(w, "Run pages");
+        click(w, "Command5");
+        QCOMPARE(program.messages.messages.size(), 0);
+        if (intoOpenWindow) {
+            QVERIFY(userPick(w->findChild<QComboBox *>("Combo1"), QStringLiteral("300")));
+            type(w, {"Text1(0)=150"});
+            w->pages()->setCurrentIndex(1);
+            QCOMPARE(text(w, "Text4(0)"), QStringLiteral("150"));
+            QCOMPARE(openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Run pages")), w);
+        } else {
+            closeWindow(QStringLiteral("frmRegulatorSizing"));
+            w = openProject(QStringLiteral("frmRegulatorSizing"), QStringLiteral("Run pages"));
+            QVERIFY(w);
+        }
+        for (int page : {1, 2}) {
+            QWidget *picture = w->findChild<QWidget *>(QStringLiteral("Image1(%1)").arg(page - 1));
+            QVERIFY(picture);
+            QVERIFY(w->pages()->widget(page)->isAncestorOf(picture));
+            QComboBox *velocity = w->findChild<QComboBox *>(page == 1 ? "Combo1" : "Combo2");
+            QVERIFY(!velocity->isHidden());
+            QCOMPARE(velocity->currentIndex(), 10);
+            QCOMPARE(velocity->currentText(), QStringLiteral("200"));
+        }
+        QCOMPARE(texts(w, {"Text4(0)", "Text4(1)", "Text5(0)", "Text5(1)"}), (QStringList{"100", "10", "50", "10"}));
+        QCOMPARE(texts(w, {"Text4(3)", "Text4(4)", "Text5(3)", "Text5(4)"}), (QStringList{"0.50", "1.000", "0.50", "1.000"}));
+        w->pages()->setCurrentIndex(0);
+        type(w, {"Text1(0)=120"});
+        w->pages()->setCurrentIndex(1);
+        QCOMPARE(texts(w, {"Text4(0)", "Text5(0)"}), (QStringList{"120", "50"}));
+        QCOMPARE(program.messages.messages.size(), 0);
+    }
+
     void report()
     {
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         completeProject(w, "R");
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.text(4017), QStringLiteral("Regulator and Piping Sizing"));
@@ -621,7 +668,7 @@ private slots:
     void reportBeforeSize()
     {
         TestProgram program(QStringLiteral("Metric"));
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         type(w, {"Text1(0)=seven hundred"});
         const report::Report r = FillCalculatorReport(*w);
         QCOMPARE(r.text(4022), QStringLiteral("P1 - Inlet Pressure [kPa]"));
@@ -644,7 +691,7 @@ private slots:
     {
         QFETCH(QString, value);
         TestProgram program;
-        RegulatorSizingWindow *w = openRegulator();
+        CalculatorWindow *w = openRegulator();
         const QStringList good{"100", "50", "10", "0.60", "60", "35", "80"};
         const QStringList run{"500", "1000", "100", "0.50", "1.000", "52000", "1.0"};
         for (int i = 0; i < 7; ++i) {

@@ -370,6 +370,54 @@ private slots:
         QCOMPARE(w->textBox(10)->text(), flow);
     }
 
+    // A reopened project's gas and option decide what a new sizing does with the weight box:
+    // saved under natural gas by its molecular weight, the sizing option's pick empties the
+    // box and puts natural gas's 17.4 back (the restored "17.400" becomes "17.4"); saved under
+    // the gravity, the pick leaves the box empty for the engineer. Reopened into a new window,
+    // and into the open window showing Air under the other option (the reopening goes back to
+    // natural gas, the gas list not being kept).
+    void naturalGasWeightAfterReopen_data()
+    {
+        QTest::addColumn<bool>("byGravity");
+        QTest::addColumn<bool>("intoOpenWindow");
+        QTest::addColumn<QString>("weightAfterPick");
+        QTest::newRow("weight, new window") << false << false << "17.4";
+        QTest::newRow("weight, open window") << false << true << "17.4";
+        QTest::newRow("gravity, new window") << true << false << "";
+        QTest::newRow("gravity, open window") << true << true << "";
+    }
+    void naturalGasWeightAfterReopen()
+    {
+        QFETCH(bool, byGravity);
+        QFETCH(bool, intoOpenWindow);
+        QFETCH(QString, weightAfterPick);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        if (byGravity)
+            gasPickerOf(*w)->gravityOption()->click();
+        typePairs(w, {"0=100", "3=1000", "6=0.9", byGravity ? "7=0.6" : "7=17.4"});
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("PRV 11"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        if (intoOpenWindow) {
+            GasPicker *before = gasPickerOf(*w);
+            (byGravity ? before->molecularWeightOption() : before->gravityOption())->click();
+            QVERIFY(userPick(before->gasList(), QStringLiteral("Air")));
+            QCOMPARE(openProject(ReliefForm, QStringLiteral("PRV 11")), w);
+        } else {
+            closeWindow(ReliefForm);
+            w = openProject(ReliefForm, QStringLiteral("PRV 11"));
+            QVERIFY(w);
+        }
+        GasPicker *picker = gasPickerOf(*w);
+        QCOMPARE(picker->gasList()->currentText(), QStringLiteral("Natural Gas"));
+        QCOMPARE(picker->molecularWeightChosen(), !byGravity);
+        QCOMPARE(w->textBox(7)->text(), byGravity ? QStringLiteral("0.60") : QStringLiteral("17.400"));
+        option(w, 2)->click();
+        QCOMPARE(w->textBox(7)->text(), weightAfterPick);
+    }
+
     // A Metric project lies in MProjects.mdb; reopened into the window while it shows a
     // flow sizing of other inputs, nothing of that sizing stays: the area option's
     // captions and unit list, the stored results, the stored regime.
