@@ -578,6 +578,26 @@ private slots:
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
         showsStored(fresh);
     }
+
+    // The channel sketch names the restored bottom width and depth, in a fresh window and
+    // into the open one: 4 and 2.5 ft. come back through their one-decimal masks.
+    void sketchAfterReopen()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Ditch 13"));
+        QVERIFY(r);
+        const auto labels = [](CalculatorWindow *shown) {
+            return QStringList{shown->findChild<QLabel *>(QStringLiteral("Label17"))->text(),
+                               shown->findChild<QLabel *>(QStringLiteral("Label18"))->text()};
+        };
+        QCOMPARE(labels(r), (QStringList{"4.0 ft.", "2.5 ft."}));
+        type(r, {{"Text1(0)", "9"}, {"Text1(3)", "1"}});
+        QCOMPARE(labels(r), (QStringList{"9 ft.", "1 ft."}));
+        QCOMPARE(openProject(FlumeFormId, QStringLiteral("Ditch 13")), r);
+        QCOMPARE(labels(r), (QStringList{"4.0 ft.", "2.5 ft."}));
+    }
 };
 
 PLEXOR_TEST(TestFlumeProject)
