@@ -1,11 +1,13 @@
 #include "calc/drainage/drainage_windows.h"
 
+#include "calc/drainage/flume_components.h"
 #include "calc/drainage/flume_description.h"
 #include "calc/drainage/flume_window.h"
 #include "framework/registry.h"
 
 void registerDrainageCalculators()
 {
+    registerFlumeComponents();
     CalculatorRegistry::instance().add({&flumeSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new FlumeWindow(flumeSpec(), program);
                                         }});

@@ -145,16 +145,16 @@ CalculatorSpec flumeFrame()
     // results and the tractive force, and at the lower right the buttons that end the design.
     s.layout = {Placement::header(RoughnessPage),
                 Placement::frame(QStringLiteral("Frame1"), RoughnessPage),
-                Placement::slot(ChannelSketchSlot, RoughnessPage).atTopOf(QStringLiteral("Frame1")),
+                Placement::ofComponent(ChannelSketchComponent, RoughnessPage).atTopOf(QStringLiteral("Frame1")),
                 Placement::buttonRow({QStringLiteral("Command2")}, RoughnessPage).in(QStringLiteral("Frame1")),
                 Placement::frame(QStringLiteral("Frame2"), RoughnessPage, 1),
                 Placement::buttonRow({QStringLiteral("Command1")}, RoughnessPage).in(QStringLiteral("Frame2")),
-                Placement::slot(RunoffGridSlot, RunoffPage),
+                Placement::ofComponent(RunoffGridComponent, RunoffPage),
                 Placement::rowLine({TotalAcres, TotalProduct}, RunoffPage),
                 Placement::frame(RunoffFrame, RunoffPage),
                 Placement::buttonRow({QStringLiteral("Command3")}, RunoffPage),
                 Placement::frame(QStringLiteral("Frame10"), RunoffPage),
-                Placement::slot(RunoffReferenceSlot, RunoffPage, 1),
+                Placement::ofComponent(RunoffReferenceComponent, RunoffPage, 1),
                 Placement::frame(QStringLiteral("Frame12"), LiningPage),
                 Placement::frame(QStringLiteral("Frame13"), LiningPage),
                 Placement::frame(QStringLiteral("Frame16"), LiningPage, 1),
@@ -429,7 +429,7 @@ void addCalculations(CalculatorSpec &s)
         m.results = {ResultValue::number(FullBankFlow, full, QStringLiteral("#,##0.##")),
                      ResultValue::literal(Basis, QString())};
         throw m;
-    }}};
+    }, {}}};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const bool tenYear = in.picked(QStringLiteral("storm")) == 0;
         const double full = drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"],
@@ -568,6 +568,7 @@ CalculatorSpec makeFlume()
     addRunoffPage(s);
     addCalculations(s);
     addReactions(s);
+    flume::addComponents(s);
     flume::addRecord(s);
     flume::addReport(s);
     return s;

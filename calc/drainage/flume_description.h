@@ -11,6 +11,9 @@ inline const QString RunoffGridSlot = QStringLiteral("RunoffGrid");
 inline const QString RunoffReferenceSlot = QStringLiteral("RunoffReference");
 // The holder of the channel's sketch, above the geometry frame's boxes.
 inline const QString ChannelSketchSlot = QStringLiteral("ChannelSketch");
+// The window's components in the order they are built: the grid first, the reference table
+// taking its height from it.
+enum FlumeComponent { RunoffGridComponent = 0, RunoffReferenceComponent, ChannelSketchComponent };
 
 const CalculatorSpec &flumeSpec();
 

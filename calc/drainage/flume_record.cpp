@@ -2,10 +2,28 @@
 
 #include <QRect>
 
+#include "calc/drainage/flume_components.h"
 #include "calc/drainage/flume_description.h"
 #include "calc/drainage/flume_formulas.h"
 
 namespace flume {
+
+void addComponents(CalculatorSpec &s)
+{
+    ComponentSpec grid;
+    grid.kind = FlumeRunoffGridKind;
+    // The land areas grid keeps its cells, row by row: conditions, C, A and C*A.
+    for (int r = 1; r <= drainage::LandAreas; ++r)
+        grid.columns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}
+                     << ExtraColumn{QStringLiteral("c_%1").arg(r), ColumnKind::Double}
+                     << ExtraColumn{QStringLiteral("a_%1").arg(r), ColumnKind::Double}
+                     << ExtraColumn{QStringLiteral("ca_%1").arg(r), ColumnKind::Double};
+    ComponentSpec reference;
+    reference.kind = RunoffReferenceKind;
+    ComponentSpec sketch;
+    sketch.kind = ChannelSketchKind;
+    s.components = {grid, reference, sketch};
+}
 
 void addRecord(CalculatorSpec &s)
 {
@@ -48,12 +66,6 @@ void addRecord(CalculatorSpec &s)
                 b.kind = st.mask ? ColumnKind::Double : ColumnKind::Integer;
                 b.restoreMask = st.mask ? QLatin1String(st.mask) : QString();
             }
-    // The land areas grid is kept by the window.
-    for (int r = 1; r <= drainage::LandAreas; ++r)
-        s.extraColumns << ExtraColumn{QStringLiteral("land_conditions_%1").arg(r), ColumnKind::Text}
-                       << ExtraColumn{QStringLiteral("c_%1").arg(r), ColumnKind::Double}
-                       << ExtraColumn{QStringLiteral("a_%1").arg(r), ColumnKind::Double}
-                       << ExtraColumn{QStringLiteral("ca_%1").arg(r), ColumnKind::Double};
     // Save asks for the project name and location, the channel and its n, both peak
     // runoffs and the lining's results; the date and every other box may stay empty.
     s.saveRules.requiredHeader = {0, 1};
@@ -61,6 +73,11 @@ void addRecord(CalculatorSpec &s)
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
     s.requiredBoxes = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter, Total, TwoYearRunoff, TenYearRunoff,
                        Velocity, RequiredArea};
+    // The channel's boxes are asked for on the first page, with the focus in them; its n on
+    // that page and the 2-year runoff on the runoff page, the focus left where the page puts
+    // it; the later results where the engineer stands.
+    s.saveRules.focusAfterMessage = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter};
+    s.saveRules.pageAfterMessage = {Total, TwoYearRunoff};
     // The picks write their boxes: they come back first, so a typed modifier or lining n stays.
     s.picksRestoreFirst = true;
 

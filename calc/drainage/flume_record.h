@@ -1,9 +1,11 @@
 #pragma once
-// The flume design's project record (every box by its column, the land areas grid, what Save
-// asks for) and its one-page report, added to the window's description.
+// The flume design's components (the land areas grid, its reference table, the channel's
+// sketch), its project record (every box by its column, the grid's cells, what Save asks for)
+// and its one-page report, added to the window's description.
 #include "description/calculator_description.h"
 
 namespace flume {
+void addComponents(CalculatorSpec &s);
 void addRecord(CalculatorSpec &s);
 void addReport(CalculatorSpec &s);
 } // namespace flume

@@ -1,29 +1,19 @@
 #pragma once
-#include <array>
-
+// Stays a class: the third variation's value is asked for, a storm picked copies its flow, and a design depth asks for its slope or refuses what is no number.
 #include "framework/calculator_window.h"
 
-class ChannelSketch;
-class QLabel;
-class QTableWidget;
-class QTableWidgetItem;
-
-// A subclass for its runoff grid kept cell by cell, its channel sketch and its copies of peak runoffs.
+// The flume design window: what its rows and components cannot say, its prompts and copies.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent = nullptr);
 
-    QTableWidget *runoffGrid() const { return runoff_; }
     QString reportCaption(int box) const override;
     void resetForRestore() override;
 
 protected:
     bool requiresBox(int index) const override;
-    void requiredBoxMissing(int index) override;
     QString saveRefusal() const override;
-    QVariant extraColumnValue(const QString &column) const override;
-    void restoreExtraColumn(const QString &column, const QVariant &value) override;
 
 private:
     void followPick(int index);
@@ -38,28 +28,8 @@ private:
     void keepSubtotal();
     // The flow conditions as the method shows them before the lining's boxes are read.
     void keepFlowConditions();
-    // A grid cell of a stored column ("c_3": row 3, the coefficients), or none.
-    QTableWidgetItem *gridCell(const QString &column) const;
     // The tractive force's own requests, on every change of the design depth.
     void askForTractiveInputs();
 
-    // The runoff grid under its column labels in its slot, its totals on their line under it.
-    void buildRunoffGrid();
-    // The reference table of runoff coefficients, in its slot.
-    void buildReferenceTable();
-    // A cell of the runoff grid in view, current, with the focus.
-    void showCell(int row, int column) const;
-    // The runoff grid's products and totals, on every change of a cell.
-    void recalculateRunoff();
-    void nameSketch();
-    // The totals on one line under the grid, each under the column it sums.
-    void lineTotalsUnderGrid();
-    void lineTotalsUp();
-
     bool inTractiveForce_ = false;
-    bool recalculating_ = false;
-    QTableWidget *runoff_ = nullptr;
-    ChannelSketch *sketch_ = nullptr;
-    // The window's labels over the row numbers (0) and over the runoff grid's columns (1 to 4).
-    std::array<QLabel *, 5> columnHeads_{};
 };

@@ -287,7 +287,7 @@ private slots:
         QTest::addColumn<bool>("vegetation");
         QTest::addColumn<bool>("variationPrompt");
         QTest::addColumn<QString>("focus");
-        for (const QString units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
+        for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
             const QByteArray u = units.toLatin1();
             QTest::newRow(u + " vegetation") << units << true << false << QStringLiteral("Text6");
             QTest::newRow(u + " vegetation after prompt") << units << true << true << QStringLiteral("Text6");
@@ -518,6 +518,85 @@ private slots:
                                 QStringLiteral("SELECT option_storm FROM flume_design")).toInt(), 0);
         QVERIFY(program.scalar(QStringLiteral("Projects.mdb"),
                                QStringLiteral("SELECT design_depth_of_flow FROM flume_design")).isNull());
+    }
+
+    // The land areas come back cell by cell, in a fresh window and into the open one, as
+    // stored: a product or coefficient the store holds none of stays empty, with no message
+    // (nothing is worked out while restoring); an area typed since the save goes back to the
+    // stored zero.
+    // Roofs: C 0.75 on A 2 acres, C*A = 1.5; steep heavy-soil lawns: C 0.25 on A 4, C*A =
+    // 1.0; totals 6 acres and 2.5 C*A acres, each cell and total through the two-decimal
+    // format.
+    void runoffGridAfterReopen()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        auto *grid = w->findChild<QTableWidget *>(QStringLiteral("F1Book1"));
+        grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Roofs")));
+        grid->item(0, 1)->setText(QStringLiteral("0.75"));
+        grid->item(0, 2)->setText(QStringLiteral("2"));
+        grid->setItem(3, 0, new QTableWidgetItem(QStringLiteral("Lawns")));
+        grid->item(3, 1)->setText(QStringLiteral("0.25"));
+        grid->item(3, 2)->setText(QStringLiteral("4"));
+        // The peak runoffs after the grid: a land area changed empties them.
+        type(w, finished);
+        fillHeader(w, QStringLiteral("Ditch 12"));
+        w->save();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("UPDATE flume_design SET ca_4 = NULL, c_2 = NULL"));
+        struct Cell {
+            int row;
+            int column;
+            const char *text;
+        };
+        const Cell stored[] = {{0, 0, "Roofs"}, {0, 1, "0.75"}, {0, 2, "2.00"}, {0, 3, "1.50"}, {1, 1, ""},
+                               {1, 2, "0.00"},  {1, 3, "0.00"}, {3, 0, "Lawns"}, {3, 1, "0.25"}, {3, 2, "4.00"},
+                               {3, 3, ""}};
+        const auto showsStored = [&](CalculatorWindow *r) {
+            auto *again = r->findChild<QTableWidget *>(QStringLiteral("F1Book1"));
+            for (const Cell &c : stored)
+                QVERIFY2(again->item(c.row, c.column)->text() == QLatin1String(c.text),
+                         qPrintable(QStringLiteral("%1,%2: ").arg(c.row).arg(c.column) +
+                                    again->item(c.row, c.column)->text()));
+            QCOMPARE(named(r, QStringLiteral("Txt2"))->text(), QStringLiteral("6.00"));
+            QCOMPARE(named(r, QStringLiteral("Txt3"))->text(), QStringLiteral("2.50"));
+            QCOMPARE(named(r, QStringLiteral("Text11(6)"))->text(), QStringLiteral("22.50"));
+        };
+        closeWindow(FlumeFormId);
+        CalculatorWindow *fresh = openProject(FlumeFormId, QStringLiteral("Ditch 12"));
+        QVERIFY(fresh);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        showsStored(fresh);
+        // Other land areas typed into the open window: 0.5 on 10 acres in the second row.
+        auto *typed = fresh->findChild<QTableWidget *>(QStringLiteral("F1Book1"));
+        typed->item(0, 0)->setText(QStringLiteral("Drives"));
+        typed->item(1, 1)->setText(QStringLiteral("0.5"));
+        typed->item(1, 2)->setText(QStringLiteral("10"));
+        QCOMPARE(typed->item(1, 3)->text(), QStringLiteral("5.00"));
+        program.messages.clear();
+        QCOMPARE(openProject(FlumeFormId, QStringLiteral("Ditch 12")), fresh);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        showsStored(fresh);
+    }
+
+    // The channel sketch names the restored bottom width and depth, in a fresh window and
+    // into the open one: 4 and 2.5 ft. come back through their one-decimal masks.
+    void sketchAfterReopen()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Ditch 13"));
+        QVERIFY(r);
+        const auto labels = [](CalculatorWindow *shown) {
+            return QStringList{shown->findChild<QLabel *>(QStringLiteral("Label17"))->text(),
+                               shown->findChild<QLabel *>(QStringLiteral("Label18"))->text()};
+        };
+        QCOMPARE(labels(r), (QStringList{"4.0 ft.", "2.5 ft."}));
+        type(r, {{"Text1(0)", "9"}, {"Text1(3)", "1"}});
+        QCOMPARE(labels(r), (QStringList{"9 ft.", "1 ft."}));
+        QCOMPARE(openProject(FlumeFormId, QStringLiteral("Ditch 13")), r);
+        QCOMPARE(labels(r), (QStringList{"4.0 ft.", "2.5 ft."}));
     }
 };
 

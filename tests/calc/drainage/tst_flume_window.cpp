@@ -12,9 +12,11 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "calc/drainage/flume_components.h"
 #include "calc/drainage/flume_description.h"
 #include "calc/drainage/flume_window.h"
 #include "framework/registry.h"
+#include "framework/window_component.h"
 #include "tests/support/test_main.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/test_program.h"
@@ -26,6 +28,9 @@ CalculatorWindow *open()
 {
     return showCalculator(FlumeFormId);
 }
+
+// The runoff grid's table, of the window's grid component.
+QTableWidget *runoffGrid(const CalculatorWindow *w) { return componentOf<FlumeRunoffGrid>(*w)->table(); }
 
 QLineEdit *named(CalculatorWindow *w, const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); }
 QPushButton *button(CalculatorWindow *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
@@ -304,8 +309,8 @@ private slots:
     {
         TestProgram program;
         auto *w = qobject_cast<FlumeWindow *>(open());
-        w->runoffGrid()->item(0, 1)->setText(QStringLiteral("0.5"));
-        w->runoffGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        runoffGrid(w)->item(0, 1)->setText(QStringLiteral("0.5"));
+        runoffGrid(w)->item(0, 2)->setText(QStringLiteral("10"));
         const QStringList lining{"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5",
                                  "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015",
                                  "Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"};
@@ -475,8 +480,8 @@ private slots:
         TestProgram program;
         auto *w = qobject_cast<FlumeWindow *>(open());
         QVERIFY(w);
-        w->runoffGrid()->item(0, 1)->setText(QStringLiteral("0.5"));
-        w->runoffGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        runoffGrid(w)->item(0, 1)->setText(QStringLiteral("0.5"));
+        runoffGrid(w)->item(0, 2)->setText(QStringLiteral("10"));
         for (const QString &pair : sound) {
             const QString box = pair.section(QLatin1Char('='), 0, 0);
             for (const QString &junk : junkTexts) {
@@ -568,7 +573,7 @@ private slots:
         QFETCH(QString, message);
         TestProgram program;
         auto *w = qobject_cast<FlumeWindow *>(open());
-        QTableWidget *grid = w->runoffGrid();
+        QTableWidget *grid = runoffGrid(w);
         grid->item(0, 1)->setText(QStringLiteral("0.5"));
         grid->item(0, 2)->setText(QStringLiteral("10"));
         program.messages.clear();
@@ -593,7 +598,7 @@ private slots:
     {
         TestProgram program;
         auto *w = qobject_cast<FlumeWindow *>(open());
-        QTableWidget *grid = w->runoffGrid();
+        QTableWidget *grid = runoffGrid(w);
         grid->item(0, 1)->setText(QStringLiteral("0.5"));
         grid->item(0, 2)->setText(QStringLiteral("10"));
         typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
@@ -738,7 +743,7 @@ private slots:
         w->pages()->setCurrentIndex(1);
         QApplication::processEvents();
         const auto top = [w](const QWidget *c) { return c->mapTo(w, QPoint(0, 0)).y(); };
-        QTableWidget *grid = w->runoffGrid();
+        QTableWidget *grid = runoffGrid(w);
         const int gridBottom = top(grid) + grid->height();
         QVERIFY(top(w->findChild<QLabel *>(QStringLiteral("Label1(1)"))) < top(grid));
         for (const char *name : {"Txt2", "Txt3", "Text11(0)", "Text11(1)", "Text11(5)"})
@@ -757,7 +762,7 @@ private slots:
         auto *w = qobject_cast<FlumeWindow *>(open());
         w->pages()->setCurrentIndex(1);
         QApplication::processEvents();
-        QTableWidget *grid = w->runoffGrid();
+        QTableWidget *grid = runoffGrid(w);
         QLabel *totals = w->findChild<QLabel *>(QStringLiteral("Label9"));
         QCOMPARE(totals->text(), QStringLiteral("Totals:"));
         const auto column = [w, grid](int c) {
@@ -939,7 +944,7 @@ private slots:
         TestProgram program;
         auto *w = qobject_cast<FlumeWindow *>(open());
         QVERIFY(w);
-        QTableWidget *grid = w->runoffGrid();
+        QTableWidget *grid = runoffGrid(w);
         grid->item(0, 1)->setText(QStringLiteral("0.5"));
         grid->item(0, 2)->setText(QStringLiteral("10"));
         grid->item(1, 1)->setText(QStringLiteral("0.9"));
@@ -981,7 +986,7 @@ private slots:
         auto *w = qobject_cast<FlumeWindow *>(open());
         w->pages()->setCurrentIndex(1);
         QApplication::processEvents();
-        QTableWidget *grid = w->runoffGrid();
+        QTableWidget *grid = runoffGrid(w);
         QVERIFY(!grid->horizontalHeader()->isVisible());
         for (const char *head : {"Label1(1)", "Label2(1)", "Label4(1)", "Label5(1)"})
             QVERIFY2(w->findChild<QLabel *>(QLatin1String(head))->isVisible(), head);
@@ -1006,9 +1011,9 @@ private slots:
                  QStringLiteral("Data for Area are missing! Enter the data to proceed with calculation!"));
         QCOMPARE(program.messages.messages.last().icon, platform::Icon::Exclamation);
         QCOMPARE(program.messages.beeps, 1);
-        QVERIFY(w->runoffGrid()->hasFocus() || w->focusWidget() == w->runoffGrid());
+        QVERIFY(runoffGrid(w)->hasFocus() || w->focusWidget() == runoffGrid(w));
         QCOMPARE(texts(w, {"Text11(0)", "Text11(7)"}), (QStringList{"", ""}));
-        w->runoffGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        runoffGrid(w)->item(0, 2)->setText(QStringLiteral("10"));
         program.messages.clear();
         button(w, "Command3")->click();
         QCOMPARE(program.messages.lastText(),
