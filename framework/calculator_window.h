@@ -205,9 +205,6 @@ protected:
     virtual QString saveRefusal() const { return {}; }
     // False for a row this Save leaves unwritten (data of a method not chosen).
     virtual bool savesRow(const BoxSpec &row) const { return rowKept(row.index); }
-    // Columns the window keeps itself (list picks, options).
-    virtual QVariant extraColumnValue(const QString & /*column*/) const { return {}; }
-    virtual void restoreExtraColumn(const QString & /*column*/, const QVariant & /*value*/) {}
     // Brings the row's page to the front before the box takes the focus.
     void revealBox(int index);
     // The boxes NumericInputCheck asks for now, in its order (a box that applies only to
@@ -215,9 +212,6 @@ protected:
     QList<int> checkOrder() const;
     // False for a required box that does not apply to the picks made.
     virtual bool requiresBox(int index) const;
-    // After the required-box message of Save for an empty box: a window with pages brings
-    // forward the page that holds it, where its method says so.
-    virtual void requiredBoxMissing(int /*index*/) {}
     // True while the window writes its own boxes (opening, a restore, a calculation's
     // results): reactions meant for the user's typing stay quiet.
     bool writingItself() const;

@@ -65,9 +65,10 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
         }
         record->values << qMakePair(b.column, *v);
     }
+    // A column of the table that no row or component writes is stored without a value.
     for (const ExtraColumn &c : spec_.extraColumns)
         if (!keptByComponent(spec_, c.name))
-            record->values << qMakePair(c.name, extraColumnValue(c.name));
+            record->values << qMakePair(c.name, QVariant());
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
             record->values << qMakePair(c.name, components_[i]->columnValue(c.name));
@@ -107,7 +108,6 @@ void CalculatorWindow::save()
                 focusEmptyBox();
             if (rules.pageAfterMessage.contains(index))
                 revealBox(index);
-            requiredBoxMissing(index);
             return;
         }
     }
@@ -221,9 +221,6 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
                 restoreRow(kept, record.value(kept.column));
         }
     }
-    for (const ExtraColumn &c : spec_.extraColumns)
-        if (record.contains(c.name) && !keptByComponent(spec_, c.name))
-            restoreExtraColumn(c.name, record.value(c.name));
     // A stored value that does not apply to the restored picks stays as a newly opened
     // window has it.
     for (const BoxSpec &b : spec_.boxes)

@@ -14,7 +14,7 @@
 // are shown as general text of seven significant digits (17.4, not 17.39999), r with
 // "##0.###".
 //
-// Host glue: open() from the host's openLists() (the host's defaults written after it
+// Host glue: open() from its component's open() (the host's defaults written after it
 // win); the pair is stored by the host: molecularWeightChosen() / restoreOption(). The
 // picker's frames are "Frame5" and "Frame1": a host renames its own inputs frame, which
 // the common window also names "Frame1".

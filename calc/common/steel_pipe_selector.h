@@ -36,8 +36,8 @@
 // grade's SMYS, and the bore from the diameter shown); the move of unpressured pipe
 // (calc/movement: the catalogue's own figures in US units, editable lists).
 //
-// Host glue: open() from the host's openLists(); resetForRestore() from the
-// host's resetForRestore(), after CalculatorWindow::resetForRestore(). Neither
+// Host glue: open() from its component's open(); resetForRestore() from the
+// component's, after the window's own reset. Neither
 // counts as the user's edit, nor leaves a written row behind unless the
 // configuration keeps the opening's writes.
 #include <QGroupBox>
