@@ -1,7 +1,6 @@
 #include "calc/hdd/hdd_description.h"
 
 #include <QChar>
-#include <QHash>
 #include <cmath>
 #include <memory>
 
@@ -10,7 +9,7 @@
 #include "calc/hdd/hdd_grids.h"
 #include "description/formula.h"
 #include "description/quantity.h"
-#include "math/checked.h"
+#include "description/results_as_shown.h"
 
 namespace {
 
@@ -332,19 +331,14 @@ ComponentSpec pipePicker()
 // the results are shown.
 void addCalculation(CalculatorSpec &s)
 {
-    // Each result as its box shows it must be a number.
-    QHash<QString, Quantity> shownAs;
-    for (const BoxSpec &b : s.boxes)
-        if (b.result)
-            shownAs.insert(b.id, b.quantity);
+    const ResultsAsShown shownAs(s);
     auto found = std::make_shared<hdd::Found>();
     s.formula = [found, shownAs](const FormulaInputs &in, UnitSystem units) {
         const HddInputs inputs = hddInputsOf(in);
         const HddPullForceResult pull = ComputeHddPullForce(inputs);
         const HddStressChecks checks = ComputeHddStressChecks(inputs, pull);
         FormulaResults computed = hddPullForceResults(pull);
-        for (const FormulaResults::Entry &r : computed.entries())
-            checked::finite(shownAs.value(r.id).shown(r.value, units));
+        shownAs.check(computed, units);
         for (int k = 0; k < 5; ++k)
             found->grids[size_t(k)] =
                 HddStressGridTexts(checks.allowables, checks.points[size_t(k)], k, units == UnitSystem::Metric);

@@ -1,7 +1,6 @@
 #include "calc/movement/lowering_description.h"
 
 #include <QChar>
-#include <QHash>
 #include <QPair>
 #include <memory>
 #include <utility>
@@ -11,8 +10,8 @@
 #include "calc/movement/pipe_lowering.h"
 #include "description/formula.h"
 #include "description/quantity.h"
+#include "description/results_as_shown.h"
 #include "framework/number_format.h"
-#include "math/checked.h"
 
 namespace {
 
@@ -173,12 +172,7 @@ ComponentSpec pipePicker(const CalculatorSpec &s)
 // and chart, shown with the results. A calculation that succeeds brings the results forward.
 void addCalculation(CalculatorSpec &s)
 {
-    // Each result as its box shows it must be a number: a step the method leaves undefined
-    // is a fault before anything is shown.
-    QHash<QString, Quantity> shownAs;
-    for (const BoxSpec &b : s.boxes)
-        if (b.result)
-            shownAs.insert(b.id, b.quantity);
+    const ResultsAsShown shownAs(s);
     auto found = std::make_shared<lowering::Found>();
     s.formula = [found, shownAs](const FormulaInputs &in, UnitSystem units) {
         LoweringInputs li;
@@ -202,10 +196,9 @@ void addCalculation(CalculatorSpec &s)
             {"elongationStress", r.elongationStress}, {"availableStress", r.availableStress},
             {"supportSpacing", r.supportSpacing}};
         FormulaResults results;
-        for (const auto &[id, value] : values) {
-            checked::finite(shownAs.value(QLatin1String(id)).shown(value, units));
+        for (const auto &[id, value] : values)
             results.set(QLatin1String(id), value);
-        }
+        shownAs.check(results, units);
         found->stations = std::move(stations);
         found->trenchLengthFt = r.trenchLength;
         return results;
