@@ -25,6 +25,7 @@
 
 #include "description/quantity.h"
 #include "framework/calculator_window.h"
+#include "framework/design_placements.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
 #include "framework/window_layout.h"
@@ -1134,7 +1135,85 @@ private slots:
     }
 };
 
+
+// A block as the design draws it, and where it is expected to stand.
+struct Drawn {
+    const char *name = "";
+    QRect twips;
+    const char *page = "";
+};
+struct Placed {
+    const char *name = "";
+    int column = 0;
+    int span = 1;
+};
+Q_DECLARE_METATYPE(QList<Drawn>)
+Q_DECLARE_METATYPE(QList<Placed>)
+
+// Columns, spans and order worked out from the design's rectangles alone (twips). Each case
+// lists its blocks as the design draws them and the placements expected, in the order the
+// engine stacks them: band by band, column by column, top to bottom.
+class TestDesignPlacements : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnsFromRectangles_data()
+    {
+        QTest::addColumn<QList<Drawn>>("drawn");
+        QTest::addColumn<QList<Placed>>("placed");
+        // The header with the pipe picker under it at the left, the data, results and buttons
+        // one under the other at the right: two columns, nothing spanning.
+        QTest::newRow("header and picker left, data right")
+            << QList<Drawn>{{"header", {120, 120, 5000, 1500}}, {"data", {5300, 120, 4200, 2400}},
+                            {"picker", {120, 1700, 5000, 3000}}, {"results", {5300, 2600, 4200, 1500}},
+                            {"buttons", {5300, 4200, 4200, 500}}}
+            << QList<Placed>{{"header", 0}, {"picker", 0}, {"data", 1}, {"results", 1}, {"buttons", 1}};
+        // Inputs over results, given results first: one column, stacked by their tops.
+        QTest::newRow("stacked by their tops")
+            << QList<Drawn>{{"results", {120, 3000, 4000, 1500}}, {"inputs", {120, 120, 4000, 2800}}}
+            << QList<Placed>{{"inputs", 0}, {"results", 0}};
+        // Widths 60 twips apart are one column: less than the 120 twips a column may be off.
+        QTest::newRow("a little off is one column")
+            << QList<Drawn>{{"inputs", {120, 120, 4000, 1000}}, {"results", {180, 1200, 3900, 1000}}}
+            << QList<Placed>{{"inputs", 0}, {"results", 0}};
+        // A frame drawn across both columns at the bottom spans them and starts a band; the
+        // frame under it stands in the first column of the band after it.
+        QTest::newRow("a frame across both columns starts a band")
+            << QList<Drawn>{{"left", {0, 0, 4000, 1000}}, {"right", {4100, 0, 4000, 1000}},
+                            {"across", {0, 1100, 8100, 1000}}, {"below", {0, 2200, 4000, 500}}}
+            << QList<Placed>{{"left", 0}, {"right", 1}, {"across", 0, 2}, {"below", 0}};
+        // Over the right two of three columns: from column 1, two wide.
+        QTest::newRow("a frame over the right two of three")
+            << QList<Drawn>{{"a", {0, 0, 2000, 1000}}, {"b", {2100, 0, 2000, 1000}}, {"c", {4200, 0, 2000, 1000}},
+                            {"bc", {2100, 1100, 4100, 800}}}
+            << QList<Placed>{{"a", 0}, {"b", 1}, {"c", 2}, {"bc", 1, 2}};
+        // Each page has its own columns: the second page's only frame is its first column,
+        // wherever it stands on the first page's scale.
+        QTest::newRow("pages apart")
+            << QList<Drawn>{{"pipe", {120, 120, 4000, 1000}, "Pipe"}, {"site", {5000, 120, 4000, 1000}, "Site"},
+                            {"soil", {120, 1200, 4000, 1000}, "Pipe"}}
+            << QList<Placed>{{"pipe", 0}, {"soil", 0}, {"site", 0}};
+    }
+
+    void columnsFromRectangles()
+    {
+        QFETCH(QList<Drawn>, drawn);
+        QFETCH(QList<Placed>, placed);
+        QList<DesignedBlock> blocks;
+        for (const Drawn &d : drawn)
+            blocks << DesignedBlock{Placement::frame(QLatin1String(d.name), QLatin1String(d.page)), d.twips};
+        const QList<Placement> got = placementsOfDesign(blocks);
+        QCOMPARE(got.size(), placed.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i].name, QLatin1String(placed[i].name));
+            QCOMPARE(got[i].column, placed[i].column);
+            QCOMPARE(got[i].columnSpan, placed[i].span);
+        }
+    }
+};
+
 PLEXOR_TEST(TestWindowPlacements)
 PLEXOR_TEST(TestRowPlacements)
 PLEXOR_TEST(TestWindowLayout)
+PLEXOR_TEST(TestDesignPlacements)
 #include "tst_window_placements.moc"

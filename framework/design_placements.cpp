@@ -1,0 +1,127 @@
+#include "framework/design_placements.h"
+
+#include <QString>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Two blocks stand in one column when their widths share more than this: a design's blocks
+// one under the other are seldom aligned to the twip (120 twips, 8 px at 96 dpi).
+constexpr int Slack = 120;
+
+int rightOf(const QRect &r) { return r.x() + r.width(); }
+
+bool overlap(int left1, int right1, int left2, int right2) { return std::min(right1, right2) - std::max(left1, left2) > Slack; }
+
+bool overlap(const QRect &a, const QRect &b) { return overlap(a.x(), rightOf(a), b.x(), rightOf(b)); }
+
+struct Column {
+    int left = 0;
+    int right = 0;
+    QList<int> blocks; // indices into the group, top to bottom
+};
+
+// The columns of one band: runs of blocks whose widths overlap, from the left.
+QList<Column> columnsOf(const QList<DesignedBlock> &group, QList<int> members)
+{
+    std::stable_sort(members.begin(), members.end(),
+                     [&](int a, int b) { return group[a].twips.x() < group[b].twips.x(); });
+    QList<Column> columns;
+    for (int i : members) {
+        const QRect &r = group[i].twips;
+        if (!columns.isEmpty() && overlap(columns.last().left, columns.last().right, r.x(), rightOf(r))) {
+            columns.last().right = std::max(columns.last().right, rightOf(r));
+            columns.last().blocks << i;
+        } else {
+            columns << Column{r.x(), rightOf(r), {i}};
+        }
+    }
+    for (Column &c : columns)
+        std::stable_sort(c.blocks.begin(), c.blocks.end(),
+                         [&](int a, int b) { return group[a].twips.y() < group[b].twips.y(); });
+    return columns;
+}
+
+// A block overlapping two blocks that stand side by side spans their columns.
+bool spans(const QList<DesignedBlock> &group, int i)
+{
+    for (int j = 0; j < group.size(); ++j)
+        for (int k = j + 1; k < group.size(); ++k)
+            if (j != i && k != i && overlap(group[i].twips, group[j].twips) && overlap(group[i].twips, group[k].twips)
+                && !overlap(group[j].twips, group[k].twips))
+                return true;
+    return false;
+}
+
+void placeGroup(const QList<DesignedBlock> &group, QList<Placement> *placed)
+{
+    QList<int> spanning;
+    for (int i = 0; i < group.size(); ++i)
+        if (spans(group, i))
+            spanning << i;
+    std::stable_sort(spanning.begin(), spanning.end(),
+                     [&](int a, int b) { return group[a].twips.y() < group[b].twips.y(); });
+    // Band b holds the blocks below the b spanning blocks above them.
+    QList<QList<int>> bands(spanning.size() + 1);
+    for (int i = 0; i < group.size(); ++i) {
+        if (spanning.contains(i))
+            continue;
+        qsizetype band = 0;
+        while (band < spanning.size() && group[spanning[band]].twips.y() <= group[i].twips.y())
+            ++band;
+        bands[band] << i;
+    }
+    QList<QList<Column>> columns;
+    for (const QList<int> &band : std::as_const(bands))
+        columns << columnsOf(group, band);
+    for (qsizetype b = 0; b < bands.size(); ++b) {
+        for (qsizetype c = 0; c < columns[b].size(); ++c)
+            for (int i : std::as_const(columns[b][c].blocks)) {
+                Placement p = group[i].block;
+                p.column = int(c);
+                p.columnSpan = 1;
+                *placed << p;
+            }
+        if (b == spanning.size())
+            break;
+        // A spanning block takes the columns of the band it closes, else of the one it opens.
+        const DesignedBlock &s = group[spanning[b]];
+        const QList<Column> &under = columns[b].isEmpty() ? columns[b + 1] : columns[b];
+        Placement p = s.block;
+        p.column = 0;
+        p.columnSpan = 1;
+        int first = -1;
+        int last = -1;
+        for (qsizetype c = 0; c < under.size(); ++c)
+            if (overlap(under[c].left, under[c].right, s.twips.x(), rightOf(s.twips))) {
+                if (first < 0)
+                    first = int(c);
+                last = int(c);
+            }
+        if (first >= 0) {
+            p.column = first;
+            p.columnSpan = last - first + 1;
+        }
+        *placed << p;
+    }
+}
+
+} // namespace
+
+QList<Placement> placementsOfDesign(const QList<DesignedBlock> &blocks)
+{
+    QList<std::pair<std::pair<QString, QString>, QList<DesignedBlock>>> groups;
+    for (const DesignedBlock &d : blocks) {
+        const std::pair<QString, QString> where{d.block.page, d.block.within};
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == where; });
+        if (it == groups.end())
+            groups.append({where, {d}});
+        else
+            it->second << d;
+    }
+    QList<Placement> placed;
+    for (const auto &g : std::as_const(groups))
+        placeGroup(g.second, &placed);
+    return placed;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Where each block of a window stands, worked out from the rectangles its design draws: the
+// columns are the runs of blocks whose widths overlap, counted from the left; a block that
+// overlaps two columns or more spans them and starts a band of its own, the columns of each
+// band standing independently; inside a column the blocks stand in the order of their tops.
+// So a frame stands where the design puts it by construction, not by a column number typed
+// beside it.
+#include <QList>
+#include <QRect>
+
+#include "description/calculator_description.h"
+
+// A block of the design: what it is (kind, name, page, the frame it stands within) and its
+// rectangle in twips as the design gives it, in the coordinates of its page or frame.
+struct DesignedBlock {
+    Placement block;
+    QRect twips;
+};
+
+// The placements of the blocks, each with its column and span, listed band by band, column
+// by column, top to bottom: the order the layout engine stacks them in. Blocks of different
+// pages or frames are worked out apart, each group in the order its first block is given.
+QList<Placement> placementsOfDesign(const QList<DesignedBlock> &blocks);
