@@ -9,7 +9,6 @@
 #include "calc/hdd/hdd_grids.h"
 #include "description/formula.h"
 #include "description/quantity.h"
-#include "description/results_as_shown.h"
 
 namespace {
 
@@ -326,19 +325,17 @@ ComponentSpec pipePicker()
     return selector;
 }
 
-// The pull force, then the stress checks at the points "B" to "F" beside it: a fault in
-// either leaves no pull force results beside empty grids. The grids take the checks once
-// the results are shown.
+// The pull force, then the stress checks at the points "B" to "F" beside it. The grids take
+// the checks once the window has shown every result: a fault in either, or a result no box
+// can show, leaves no pull force results beside empty grids.
 void addCalculation(CalculatorSpec &s)
 {
-    const ResultsAsShown shownAs(s);
     auto found = std::make_shared<hdd::Found>();
-    s.formula = [found, shownAs](const FormulaInputs &in, UnitSystem units) {
+    s.formula = [found](const FormulaInputs &in, UnitSystem units) {
         const HddInputs inputs = hddInputsOf(in);
         const HddPullForceResult pull = ComputeHddPullForce(inputs);
         const HddStressChecks checks = ComputeHddStressChecks(inputs, pull);
         FormulaResults computed = hddPullForceResults(pull);
-        shownAs.check(computed, units);
         for (int k = 0; k < 5; ++k)
             found->grids[size_t(k)] =
                 HddStressGridTexts(checks.allowables, checks.points[size_t(k)], k, units == UnitSystem::Metric);

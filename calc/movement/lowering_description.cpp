@@ -10,7 +10,6 @@
 #include "calc/movement/pipe_lowering.h"
 #include "description/formula.h"
 #include "description/quantity.h"
-#include "description/results_as_shown.h"
 #include "framework/number_format.h"
 
 namespace {
@@ -172,9 +171,8 @@ ComponentSpec pipePicker(const CalculatorSpec &s)
 // and chart, shown with the results. A calculation that succeeds brings the results forward.
 void addCalculation(CalculatorSpec &s)
 {
-    const ResultsAsShown shownAs(s);
     auto found = std::make_shared<lowering::Found>();
-    s.formula = [found, shownAs](const FormulaInputs &in, UnitSystem units) {
+    s.formula = [found](const FormulaInputs &in, UnitSystem) {
         LoweringInputs li;
         li.outsideDiameter = in[QStringLiteral("outsideDiameter")];
         li.wallThickness = in[QStringLiteral("wallThickness")];
@@ -198,7 +196,6 @@ void addCalculation(CalculatorSpec &s)
         FormulaResults results;
         for (const auto &[id, value] : values)
             results.set(QLatin1String(id), value);
-        shownAs.check(results, units);
         found->stations = std::move(stations);
         found->trenchLengthFt = r.trenchLength;
         return results;
