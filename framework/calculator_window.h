@@ -23,7 +23,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QGridLayout;
 class QHBoxLayout;
 class QTabWidget;
 class QLabel;
@@ -186,12 +185,6 @@ public slots:
     void save();
 
 protected:
-    // The grid of rows of a page.
-    QGridLayout *pageGridAt(int page) const;
-    // A frame on a page holding the listed rows, taken out of the page's grid: caption in
-    // column 0, box or list in controlColumn (room for a list beside a box).
-    QGroupBox *frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
-                           int controlColumn = 1);
     // The calculator's formulas: plain numbers in, results out. Throws
     // checked::NumericFault on a numeric fault and CalculatorMessage for its own messages.
     // A window whose description carries its formula needs no override.
@@ -242,8 +235,6 @@ protected:
     // and the box, or after the box), or above the results.
     void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);
     QVBoxLayout *sideLayout() const;
-    // The column of the inputs frame: frames a calculator places below its inputs.
-    QVBoxLayout *inputsColumn() const;
 
 private:
     bool rowApplies(int index, bool kept) const;

@@ -1,5 +1,5 @@
 // The window's lookups and placing calls, answered by its layout: frames, slots, buttons,
-// the header and the pages' grids by name or number.
+// the header by name.
 #include "framework/calculator_window.h"
 
 #include <QGroupBox>
@@ -20,19 +20,9 @@ QLabel *CalculatorWindow::headerCaption(int index) const
 
 QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return layout_->button(name); }
 
-QGridLayout *CalculatorWindow::pageGridAt(int page) const { return layout_->pageGridAt(page); }
-
-QGroupBox *CalculatorWindow::frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
-                                         int controlColumn)
-{
-    return layout_->frameOfRows(page, name, caption, rows, controlColumn);
-}
-
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after, bool inFrame)
 {
     layout_->placeBesideBox(index, widget, after, inFrame);
 }
 
 QVBoxLayout *CalculatorWindow::sideLayout() const { return layout_->side(); }
-
-QVBoxLayout *CalculatorWindow::inputsColumn() const { return layout_->inputsColumn(); }

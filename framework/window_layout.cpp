@@ -579,21 +579,3 @@ void WindowLayout::leaveRoomForSymbols()
                 c->setIndent(symbolWidth);
     }
 }
-
-QGroupBox *WindowLayout::frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
-                                     int controlColumn)
-{
-    QGridLayout *rowsGrid = pageGridAt(page);
-    auto *frame = new QGroupBox(caption, pages_->widget(page));
-    frame->setObjectName(name);
-    auto *grid = new QGridLayout(frame);
-    for (int row : rows) {
-        QWidget *control = box(row) ? static_cast<QWidget *>(box(row)) : pick(row);
-        rowsGrid->removeWidget(this->caption(row));
-        rowsGrid->removeWidget(control);
-        const int r = grid->rowCount();
-        grid->addWidget(this->caption(row), r, 0);
-        grid->addWidget(control, r, controlColumn);
-    }
-    return frame;
-}

@@ -59,9 +59,6 @@ public:
 
     // A widget beside an input box: between its caption and the box, or after the box.
     void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);
-    // A frame on a page holding the listed rows, taken out of the page's grid.
-    QGroupBox *frameOfRows(int page, const QString &name, const QString &caption, const QList<int> &rows,
-                           int controlColumn);
 
     // The lookups.
     QGroupBox *frame(const QString &name) const { return frames_.value(name); }

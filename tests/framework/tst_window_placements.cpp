@@ -1112,27 +1112,6 @@ private slots:
         QCOMPARE(placeOf(w.layout.box(0)).line, 0);
         QCOMPARE(placeOf(w.layout.box(1)).line, 2);
     }
-
-    // Rows taken into a frame of their own on a page: caption in column 0, control in the
-    // column asked for, one line each in the order listed, out of the page's grid.
-    void frameOfRowsTakesThemFromThePage()
-    {
-        CalculatorSpec s = bareSpec();
-        s.pages = {QStringLiteral("First")};
-        s.boxes = {bareRow(0), bareRow(1)};
-        BareWindow w(s);
-        QGroupBox *frame = w.layout.frameOfRows(0, QStringLiteral("FrameR"), QStringLiteral("Rows"), {1, 0}, 3);
-        QCOMPARE(frame->parentWidget(), w.layout.pages()->widget(0));
-        QCOMPARE(w.layout.pageGridAt(0)->indexOf(w.layout.box(0)), -1);
-        auto *grid = static_cast<QGridLayout *>(frame->layout());
-        int line1 = 0, line0 = 0, column = 0, lines = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(w.layout.box(1)), &line1, &column, &lines, &columns);
-        QCOMPARE(column, 3);
-        grid->getItemPosition(grid->indexOf(w.layout.box(0)), &line0, &column, &lines, &columns);
-        QCOMPARE(line0, line1 + 1);
-        grid->getItemPosition(grid->indexOf(w.layout.caption(0)), &line0, &column, &lines, &columns);
-        QCOMPARE(column, 0);
-    }
 };
 
 
