@@ -242,6 +242,7 @@ CalculatorSpec buildSpec()
     s.topTwips = 0;
     s.table = QStringLiteral("aga");
     s.alwaysEnglishStore = true; // the loader still reads the store of the units system
+    s.headerSelectsAll = false;  // only the fraction boxes select their text on taking the focus
     s.boxes = rows();
     for (const BoxSpec &b : s.boxes)
         if (b.result)

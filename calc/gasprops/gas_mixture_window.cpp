@@ -1,7 +1,5 @@
 #include "calc/gasprops/gas_mixture_window.h"
 
-#include "framework/shared_procedures.h"
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -62,11 +60,6 @@ GasMixtureWindow::GasMixtureWindow(ProgramState &program, QWidget *parent)
     // a state that does not change runs none.
     connect(method(0), &QCheckBox::toggled, this, &GasMixtureWindow::dryClicked);
     connect(method(2), &QCheckBox::toggled, this, &GasMixtureWindow::wetClicked);
-
-    // Only the fraction boxes select their text on taking the focus.
-    for (int i = 0; i < 3; ++i)
-        SelectAllText(headerBox(i), false);
-    SelectAllText(notesBox(), false);
 }
 
 QLineEdit *GasMixtureWindow::valueBox(MixtureArray array, int index) const { return box(mixtureBoxId(array, index)); }
