@@ -443,6 +443,17 @@ struct Placement {
     }
     bool aboveRows = false; // with within: the block stands above that frame's rows
     QList<int> rows = {};   // RowLine: the rows, left to right
+    // The block's rectangle as the design draws it, in twips (left, top, width, height) in
+    // its page or the frame it stands within. A layout whose blocks carry theirs takes its
+    // columns, spans and order from them, not from the column numbers.
+    QRect design = {};
+
+    Placement at(int left, int top, int width, int height) const
+    {
+        Placement p = *this;
+        p.design = QRect(left, top, width, height);
+        return p;
+    }
 
     static Placement rowLine(QList<int> rows, QString page = {}, int column = 0)
     {

@@ -277,8 +277,10 @@ void addChild(QWidget *window, int topTwips, bool centred, bool frameless)
     if (!isFixedSize(window))
         fitResizable(sub, QPoint(0, top));
     new FrameFitter(sub, window);
-    // Centred on the screen, but whole within the area where it fits.
-    sub->move(qMax(0, qMin(left(sub->width()), mdi->viewport()->width() - sub->width())), top);
+    // Centred on the screen and at its top, but whole within the area where it fits: a
+    // window that would run past the area's foot at its top stands higher.
+    sub->move(qMax(0, qMin(left(sub->width()), mdi->viewport()->width() - sub->width())),
+              qMax(0, qMin(top, mdi->viewport()->height() - sub->height())));
     sub->show();
     window->show();
     mdi->setActiveSubWindow(sub);

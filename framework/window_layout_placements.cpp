@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "framework/calculator_window_parts.h"
+#include "framework/design_placements.h"
 
 using namespace calculator_window_parts;
 
@@ -130,6 +131,20 @@ private:
     QSet<QVBoxLayout *> stretched_;
 };
 
+// The placements in the order they are stacked: as the design's rectangles put them where
+// the blocks carry theirs, else as listed with their column numbers.
+QList<Placement> placementsInOrder(const QList<Placement> &layout)
+{
+    QList<DesignedBlock> designed;
+    for (const Placement &p : layout)
+        if (!p.design.isNull())
+            designed << DesignedBlock{p, p.design};
+    if (designed.isEmpty())
+        return layout;
+    Q_ASSERT_X(designed.size() == layout.size(), "placementsInOrder", "every block of a designed layout has its rectangle");
+    return placementsOfDesign(designed);
+}
+
 } // namespace
 
 void WindowLayout::arrangePlacements()
@@ -167,7 +182,7 @@ void WindowLayout::arrangePlacements()
             return frame;
         return pages_ && spec_.pages.contains(p.page) ? pageGrid(p.page)->parentWidget() : &window_;
     };
-    for (const Placement &p : spec_.layout) {
+    for (const Placement &p : placementsInOrder(spec_.layout)) {
         PlacedColumns &columns = columnsOf(p);
         QWidget *w = nullptr;
         switch (p.kind) {
