@@ -336,6 +336,20 @@ private slots:
             rows += int(relations.size());
         };
         Q_UNUSED(add);
+        // The steel pipe windows and the steel stress and span windows.
+
+        // The HDD, PE pull force and pipe movement windows.
+
+        // The station piping, orifice and branch reinforcement windows.
+
+        // The gas-flow windows.
+
+        // The release and purging windows.
+
+        // The crossing windows.
+
+        // The weld assessment and flume windows.
+
         if (rows == 0)
             QSKIP("no window named yet");
     }
