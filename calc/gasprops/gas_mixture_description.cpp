@@ -253,17 +253,19 @@ CalculatorSpec buildSpec()
                 {QStringLiteral("Frame3"), QStringLiteral("Select Method: "), FrameSpec::Place::Side},
                 {QStringLiteral("Frame4"), QStringLiteral("Data for Wet Analysis"), FrameSpec::Place::Side}};
     s.resultsFrameCaption = QStringLiteral("Results: ");
-    // The header, the fractions and the base conditions at the left; the units pair, the
-    // method, the wet data, the results and the buttons at the right.
-    s.layout = {Placement::header(),
-                Placement::frame(QStringLiteral("Frame1")),
-                Placement::frame(QStringLiteral("Frame6")),
-                Placement::frame(QStringLiteral("Frame2"), {}, 1),
-                Placement::frame(QStringLiteral("Frame3"), {}, 1),
-                Placement::frame(QStringLiteral("Frame4"), {}, 1),
-                Placement::frame(QStringLiteral("Frame5"), {}, 1),
+    // The header, the fractions and the base conditions at the left; the method, the wet
+    // data, the results and the buttons at the right. The units pair, which cannot be
+    // changed, shares the header's corner in the design: it stands under the header.
+    s.layout = {Placement::header().at(120, 0, 6015, 1455),
+                Placement::frame(QStringLiteral("Frame2")).at(120, 0, 4695, 735),
+                Placement::frame(QStringLiteral("Frame1")).at(120, 1440, 6015, 4215),
+                Placement::frame(QStringLiteral("Frame6")).at(120, 5640, 6015, 1335),
+                Placement::frame(QStringLiteral("Frame3")).at(6240, 0, 3855, 1455),
+                Placement::frame(QStringLiteral("Frame4")).at(6240, 1560, 3855, 1335),
+                Placement::frame(QStringLiteral("Frame5")).at(6240, 3000, 3855, 2895),
                 Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
-                                      QStringLiteral("Command1")}, {}, 1)};
+                                      QStringLiteral("Command1")})
+                    .at(6240, 6120, 3855, 375)};
     // "&Clear" empties the fractions, puts the base conditions back as the method gives
     // them, checks the dry analysis alone and leaves the caret in the first fraction.
     {

@@ -336,6 +336,13 @@ private slots:
             rows += int(relations.size());
         };
         Q_UNUSED(add);
+        // The gas mixture: the header, the fractions and the base conditions in the left
+        // column; the method, the wet data, the results and the buttons in a row at the right.
+        add("frmAGA", "",
+            {{"Frame8", "left of", "Frame3"}, {"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame6"},
+             {"Frame1", "left of", "Frame5"}, {"Frame3", "above", "Frame4"}, {"Frame4", "above", "Frame5"},
+             {"Frame5", "above", "Command4"}, {"Command4", "left of", "Command3"}, {"Command3", "left of", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
         // The steel pipe windows and the steel stress and span windows.
 
         // The HDD, PE pull force and pipe movement windows.
