@@ -674,14 +674,10 @@ struct ComponentSpec {
     QList<QPair<QString, QString>> writes; // role, row id
     QString frame;                         // a frame of the description, else the side column
     QString page;                          // a page of a window with pages
-    int besideRow = -1;                    // or beside a row's box, in place of its caption
     QList<ExtraColumn> columns;            // also read by the formulas, by column name
     // Or in the inputs column: at its top, above the inputs frame, or at its bottom.
     enum class InputsColumn { No, Above, Below };
     InputsColumn inputsColumn = InputsColumn::No;
-    // besideRow: the row keeps its caption, the component standing between it and the box
-    // (a material list that writes the roughness beside it).
-    bool keepsCaption = false;
 
     QString rowOf(const QString &role) const
     {

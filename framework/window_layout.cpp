@@ -440,10 +440,6 @@ void WindowLayout::placeComponent(const ComponentSpec &c, int number, QWidget *w
 {
     if (placesBlock(Placement::Kind::Component, {}, number)) {
         w->setParent(&window_); // its placement puts it where the design draws it
-    } else if (c.besideRow >= 0) {
-        if (QLabel *l = caption(c.besideRow); l && !c.keepsCaption)
-            l->hide();
-        placeBesideBox(c.besideRow, w);
     } else if (c.inputsColumn != ComponentSpec::InputsColumn::No) {
         w->setParent(&window_);
         if (c.inputsColumn == ComponentSpec::InputsColumn::Above)

@@ -802,26 +802,40 @@ private slots:
     // ---- Beside a row, its caption kept ----
     // A component beside a row's box stands between its caption and the box; it takes the
     // caption's place unless the description keeps the caption.
-    void componentBesideARow_data()
+    // A layout whose blocks carry the design's rectangles: the header and the component under
+    // it in the left column, the inputs, the results and the buttons one under the other in
+    // the right; the buttons no wider than their captions; the component still writes its row.
+    void aDesignedLayout()
     {
-        QTest::addColumn<bool>("keepsCaption");
-        QTest::newRow("in place of the caption") << false;
-        QTest::newRow("caption kept") << true;
-    }
-    void componentBesideARow()
-    {
-        QFETCH(bool, keepsCaption);
         static CalculatorSpec spec;
         spec = withComponent();
-        spec.formId = QStringLiteral("frmBesideFixture");
-        spec.components[0].besideRow = 1;
-        spec.components[0].keepsCaption = keepsCaption;
+        spec.formId = QStringLiteral("frmDesignedFixture");
+        spec.layout = {Placement::frame(QStringLiteral("Frame3")).at(5300, 2600, 4500, 1500),
+                       Placement::header().at(120, 0, 5000, 1500),
+                       Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command1"), QStringLiteral("Command2")})
+                           .at(5300, 4200, 4500, 375),
+                       Placement::ofComponent(0).at(120, 1600, 5000, 800),
+                       Placement::frame(QStringLiteral("Frame1")).at(5300, 0, 4500, 2500)};
         Fixture f(QStringLiteral("English"), &spec);
         CalculatorWindow *w = f.window.get();
+        w->show();
+        QCoreApplication::processEvents();
+        const auto at = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
         auto *list = w->findChild<QComboBox *>(QStringLiteral("cboRating"));
         QVERIFY(list);
-        QCOMPARE(list->parentWidget(), w->box(1)->parentWidget());
-        QCOMPARE(w->caption(1)->isHidden(), !keepsCaption);
+        const QRect header = at(w->headerFrame());
+        const QRect component = at(w->component(0)->widget());
+        const QRect inputs = at(w->frame(QStringLiteral("Frame1")));
+        const QRect results = at(w->frame(QStringLiteral("Frame3")));
+        const QRect calculate = at(w->calculateButton());
+        QVERIFY(header.bottom() < component.top());
+        QVERIFY(header.right() < inputs.left());
+        QVERIFY(component.right() < results.left());
+        QVERIFY(inputs.bottom() < results.top());
+        QVERIFY(results.bottom() < calculate.top());
+        QVERIFY(at(w->saveButton()).right() < at(w->reportButton()).left());
+        QVERIFY(at(w->reportButton()).right() < calculate.left());
+        QCOMPARE(calculate.width(), w->calculateButton()->sizeHint().width());
         QVERIFY(userPick(list, QStringLiteral("300")));
         QCOMPARE(w->box(1)->text(), QStringLiteral("300"));
     }
@@ -1072,25 +1086,18 @@ private slots:
                      qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.name)).arg(c.number)));
     }
 
-    // A component's place by its description: beside a row's box, in the column between
-    // caption and box, the caption hidden; above the inputs frame at the head of the inputs
-    // column; of no place, at the head of the side column.
+    // A component's place by its description: above the inputs frame at the head of the
+    // inputs column; of no place, at the head of the side column.
     void componentsStandWhereTheirDescriptionSays()
     {
         CalculatorSpec s = bareSpec();
         s.boxes = {bareRow(0)};
         BareWindow w(s);
-        ComponentSpec beside;
-        beside.besideRow = 0;
         ComponentSpec above;
         above.inputsColumn = ComponentSpec::InputsColumn::Above;
         const ComponentSpec aside;
-        QWidget *b = w.addComponent(beside);
         QWidget *a = w.addComponent(above);
         QWidget *c = w.addComponent(aside);
-        QCOMPARE(b->parentWidget(), w.layout.frame(QStringLiteral("Frame1")));
-        QVERIFY(placeOf(b) == (GridPlace{0, 1}));
-        QVERIFY(w.layout.caption(0)->isHidden());
         QCOMPARE(w.layout.inputsColumn()->indexOf(a), 0);
         QCOMPARE(w.layout.side()->indexOf(c), 0);
     }
