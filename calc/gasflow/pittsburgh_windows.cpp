@@ -44,5 +44,6 @@ void registerPittsburghCalculators()
     rowOf(q, ShortGravityRow).hidden = true;
     rowOf(q, ShortGravityRow).outOfReach = true;
     layOutShortWindow(q);
+    placeShortWindow(q, {.inputsHeight = 1785, .resultsTop = 3840, .buttonsTop = 4995});
     registerShortWindow(std::move(q));
 }

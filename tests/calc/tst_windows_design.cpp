@@ -343,6 +343,15 @@ private slots:
         // The station piping, orifice and branch reinforcement windows.
 
         // The gas-flow windows.
+        // The short windows: the header, the inputs and the result one under the other, then
+        // Save, Report and Calculate left to right in a row at the foot.
+        for (const char *form : {"frmMuellerHPQ", "frmMuellerHPD", "frmMuellerHP1", "frmMuellerHP2", "frmMuellerLPQ",
+                                 "frmMuellerLPD", "frmMuellerLP1", "frmMuellerLP2", "frmPittsburghQ", "frmPittsburghD",
+                                 "frmPittsburghP1", "frmPittsburghP2", "frmSpitzglassQ", "frmSpitzglassP1",
+                                 "frmSpitzglassP2", "frmIGTQ", "frmIGTD", "frmIGTP1", "frmIGTP2"})
+            add(form, "", {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame3"}, {"Text1(12)", "inside", "Frame3"},
+                           {"Frame3", "above", "Command3"}, {"Command3", "left of", "Command1"},
+                           {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
 
         // The release and purging windows.
 
