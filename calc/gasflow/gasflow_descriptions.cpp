@@ -357,7 +357,8 @@ void placeTransmissionWindow(CalculatorSpec &s, const TransmissionEquation &eq, 
     s.layout = {Placement::header().at(120, 0, 7695, 1935),
                 Placement::frame(s.inputsFrameName).at(120, eq.framesTop, 3855, eq.inputsHeight),
                 Placement::frame(s.resultsFrameName).at(4080, eq.framesTop + pair, 3735, 1695),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}).at(4080, w.buttonsTop + pair, 3735, 375)};
+                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton})
+                    .at(4080, w.buttonsTop + pair, 3735, 375)};
     if (eq.optionPairShown)
         s.layout << Placement::frame(QStringLiteral("Frame2")).at(4080, eq.framesTop, 3735, 735);
 }
