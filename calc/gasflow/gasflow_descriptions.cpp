@@ -343,7 +343,24 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
         // The downstream window's "English" leaves the focus where it was.
         showUnitsPair(s, metricClick, w.unknown == GasFlowUnknown::DownstreamPressure);
     }
+    placeTransmissionWindow(s, eq, w);
     return s;
+}
+
+void placeTransmissionWindow(CalculatorSpec &s, const TransmissionEquation &eq, const TransmissionWindow &w)
+{
+    // The AGA and three of the Colebrook-White designs say it in words (inputs at the left,
+    // results at the right, the buttons under them); these rectangles honour them. Of a pair
+    // in sight the words say only that it has a frame of its own: it stands at the top of
+    // the results' column, the results and the buttons a frame lower.
+    const int pair = eq.optionPairShown ? 840 : 0;
+    s.layout = {Placement::header().at(120, 0, 7695, 1935),
+                Placement::frame(s.inputsFrameName).at(120, eq.framesTop, 3855, eq.inputsHeight),
+                Placement::frame(s.resultsFrameName).at(4080, eq.framesTop + pair, 3735, 1695),
+                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton})
+                    .at(4080, w.buttonsTop + pair, 3735, 375)};
+    if (eq.optionPairShown)
+        s.layout << Placement::frame(QStringLiteral("Frame2")).at(4080, eq.framesTop, 3735, 735);
 }
 
 void setTransmissionTabOrder(CalculatorSpec &s, const QStringList &afterCalculate)

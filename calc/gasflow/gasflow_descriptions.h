@@ -27,6 +27,10 @@ struct TransmissionEquation {
     bool efficiencyBox = false; // the line efficiency in a box of its own (Text2), read after Z
     QString metricClickFlowCaption; // flow caption after a click on "Metric"
     double titlePointSize = 12;
+    // The top of the inputs and results frames as the design draws them, and the inputs'
+    // height, in twips.
+    int framesTop = 2040;
+    int inputsHeight = 4575;
 };
 
 // One window of an equation: what its own layout and report number differently.
@@ -45,6 +49,7 @@ struct TransmissionWindow {
     // Where Tab goes after "Report": the result boxes in this order, the material list and
     // "Save". Empty: the order the boxes are built in.
     QList<int> resultsTabOrder = {};
+    int buttonsTop = 3960; // the row of buttons under the results, in twips
 };
 
 // The degree sign and superscript three as the captions carry them.
@@ -91,6 +96,10 @@ QList<ReportRow> transmissionReportRows();
 
 // A window's whole description from its equation and its own numbers.
 CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const TransmissionWindow &w);
+
+// The layout of the design: the header across the top, the inputs frame at the left, the
+// results frame at the right with Save, Report and Calculate in a row under it.
+void placeTransmissionWindow(CalculatorSpec &spec, const TransmissionEquation &eq, const TransmissionWindow &w);
 
 // Tab through the header, the inputs in their reading order and "Calculate", then the
 // controls named, by object name.

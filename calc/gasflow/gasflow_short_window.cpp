@@ -148,7 +148,19 @@ CalculatorSpec shortFlowWindow(const ShortFlowForms &forms, GasFlowUnknown unkno
     s.formula = shortFormula(forms, unknown);
     s.report = shortReport(s.formId, s.title, reference);
     layOutShortWindow(s);
+    placeShortWindow(s);
     return s;
+}
+
+void placeShortWindow(CalculatorSpec &s, const ShortDesign &d)
+{
+    constexpr int left = 120;
+    constexpr int width = 5175;
+    s.layout = {Placement::header().at(left, d.headerTop, width, 1935),
+                Placement::frame(s.inputsFrameName).at(left, 2040, width, d.inputsHeight),
+                Placement::frame(s.resultsFrameName).at(left, d.resultsTop, width, d.resultsHeight),
+                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton})
+                    .at(d.buttonsLeft, d.buttonsTop, left + width - d.buttonsLeft, 375)};
 }
 
 void layOutShortWindow(CalculatorSpec &s, ResultTab result)

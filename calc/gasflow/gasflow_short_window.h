@@ -19,10 +19,27 @@ constexpr int ShortGravityRow = 3;
 // Where Tab reaches the result box: after "Report", before it, or after "Save".
 enum class ResultTab { AfterReport, BeforeReport, Last };
 
+// The short window as its design draws it, in twips of the window: the project header at
+// the top, the inputs frame (Frame1) under it and the results frame (Frame3) under that, all
+// three 5175 wide at 120, then Save, Report and Calculate in one row at the foot, ending
+// under the frames' right edge. The values are those of most windows; a window's design
+// moves a frame or the buttons where it says.
+struct ShortDesign {
+    int headerTop = 0;
+    int inputsHeight = 2175;
+    int resultsTop = 4320;
+    int resultsHeight = 975;
+    int buttonsLeft = 1560;
+    int buttonsTop = 5520;
+};
+
+// Sets the description's layout to the design's blocks and rectangles.
+void placeShortWindow(CalculatorSpec &spec, const ShortDesign &design = {});
+
 // A short window of an equation, as most of them are: the rows of the layout with the forms'
 // pressure quantity, the gravity opening at 0.60, the result typeable, the six-pair report
 // under the reference line, "Results: " over the results, and Tab reaching the result after
-// "Report". The caller sets the result's masks.
+// "Report", standing as ShortDesign draws it. The caller sets the result's masks.
 CalculatorSpec shortFlowWindow(const ShortFlowForms &forms, GasFlowUnknown unknown, const char *formId,
                                const char *table, const char *title, const QString &reference);
 

@@ -26,6 +26,8 @@ void registerIgtCalculators()
     CalculatorSpec d = igtWindow("frmIGTD", "igt_d", "IGT [Internal Pipe Diameter]", U::Diameter, "####,###.00",
                                  "####,###.0", false);
     layOutShortWindow(d, ResultTab::Last);
+    // Its results frame is 120 shorter, and the buttons stand 120 higher under it.
+    placeShortWindow(d, {.resultsHeight = 855, .buttonsTop = 5400});
     registerShortWindow(std::move(d));
     registerShortWindow(igtWindow("frmIGTP1", "igt_p1", "IGT [Upstream Pressure]", U::UpstreamPressure, "######0.00",
                                   "######0.00", true));

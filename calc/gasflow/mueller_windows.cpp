@@ -38,6 +38,10 @@ CalculatorSpec muellerWindow(bool lowPressure, const char *formId, const char *t
     case GasFlowUnknown::FlowRate: result = asResult(result, QStringLiteral("#,###,##0.0")); break;
     }
     result.readOnly = true;
+    // The high-pressure diameter and flow windows draw Report and Calculate wider, the row
+    // of buttons from 1320.
+    if (!lowPressure && (unknown == GasFlowUnknown::Diameter || unknown == GasFlowUnknown::FlowRate))
+        placeShortWindow(s, {.buttonsLeft = 1320});
     if (lowPressure) {
         // The low-pressure constant takes the drop in inches of water, and so do the English
         // boxes; a gauge pressure stays above minus the atmosphere

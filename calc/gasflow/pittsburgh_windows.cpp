@@ -44,5 +44,7 @@ void registerPittsburghCalculators()
     rowOf(q, ShortGravityRow).hidden = true;
     rowOf(q, ShortGravityRow).outOfReach = true;
     layOutShortWindow(q);
+    // A row fewer: the inputs frame shorter, the results and the buttons higher.
+    placeShortWindow(q, {.inputsHeight = 1785, .resultsTop = 3840, .buttonsTop = 4995});
     registerShortWindow(std::move(q));
 }

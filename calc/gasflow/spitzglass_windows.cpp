@@ -31,11 +31,15 @@ void registerSpitzglassCalculators()
     p1.report.referencesBox = {2070, 12960, 8010, 1170};
     layOutShortWindow(p1, ResultTab::BeforeReport);
     registerShortWindow(std::move(p1));
-    // Two blanks before the bracket, in the caption and on the page.
-    registerShortWindow(spitzglassWindow("frmSpitzglassP2", "spitzglass_p2", "Spitzglass  [Downstream Pressure]",
-                                         U::DownstreamPressure, "######0.00"));
+    // Two blanks before the bracket, in the caption and on the page; the header 120 lower.
+    CalculatorSpec p2 = spitzglassWindow("frmSpitzglassP2", "spitzglass_p2", "Spitzglass  [Downstream Pressure]",
+                                         U::DownstreamPressure, "######0.00");
+    placeShortWindow(p2, {.headerTop = 120});
+    registerShortWindow(std::move(p2));
     CalculatorSpec q = spitzglassWindow("frmSpitzglassQ", "spitzglass_q", "Spitzglass [Flow Rate]", U::FlowRate,
                                         "#,###,##0.0");
     q.resultsFrameCaption = QStringLiteral("Results:");
+    // A narrower Save: the row of buttons from 1680.
+    placeShortWindow(q, {.buttonsLeft = 1680});
     registerShortWindow(std::move(q));
 }

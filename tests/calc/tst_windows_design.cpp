@@ -350,6 +350,24 @@ private slots:
         // The station piping, orifice and branch reinforcement windows.
 
         // The gas-flow windows.
+        // The short windows: the header, the inputs and the result one under the other, then
+        // Save, Report and Calculate left to right in a row at the foot.
+        for (const char *form : {"frmMuellerHPQ", "frmMuellerHPD", "frmMuellerHP1", "frmMuellerHP2", "frmMuellerLPQ",
+                                 "frmMuellerLPD", "frmMuellerLP1", "frmMuellerLP2", "frmPittsburghQ", "frmPittsburghD",
+                                 "frmPittsburghP1", "frmPittsburghP2", "frmSpitzglassQ", "frmSpitzglassP1",
+                                 "frmSpitzglassP2", "frmIGTQ", "frmIGTD", "frmIGTP1", "frmIGTP2"})
+            add(form, "", {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame3"}, {"Text1(12)", "inside", "Frame3"},
+                           {"Frame3", "above", "Command3"}, {"Command3", "left of", "Command1"},
+                           {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
+        // The transmission windows: the header across the top, the inputs at the left, the
+        // results at the right with Save, Report and Calculate left to right under them.
+        for (const char *form : {"frmAGAD", "frmAGAP1", "frmAGAP2", "frmAGAQ", "frmCWGasD", "frmCWGasP1", "frmCWGasP2",
+                                 "frmCWGasQ", "frmFMD", "frmFMP1", "frmFMP2", "frmFMQ", "frmPanhandleAD", "frmPanhandleAP1",
+                                 "frmPanhandleAP2", "frmPanhandleAQ", "frmPanhandleBD", "frmPanhandleBP1", "frmPanhandleBP2",
+                                 "frmPanhandleBQ", "frmWeymouthD", "frmWeymouthP1", "frmWeymouthP2", "frmWeymouthQ"})
+            add(form, "", {{"Frame8", "above", "Frame1"}, {"Frame8", "above", "Frame3"}, {"Frame1", "left of", "Frame3"},
+                           {"Frame3", "above", "Command3"}, {"Frame1", "left of", "Command3"},
+                           {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}});
 
         // The release and purging windows.
 
