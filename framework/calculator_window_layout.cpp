@@ -265,11 +265,16 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
             text->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);"));
             text->setAccessibleName(b.englishCaption);
         }
+        // Room for the widest text it shows, as the label itself measures it: a verdict shown
+        // after a calculation moves nothing beside it.
         int widest = 0;
-        for (const QString &t : b.shownTexts)
-            widest = std::max(widest, text->fontMetrics().horizontalAdvance(t));
+        for (const QString &t : b.shownTexts) {
+            text->setText(t);
+            widest = std::max(widest, text->sizeHint().width());
+        }
+        text->clear();
         if (widest > 0)
-            text->setMinimumWidth(widest + 2 * text->margin());
+            text->setMinimumWidth(widest);
         picks_.insert(b.index, text);
         control = text;
         break;

@@ -501,6 +501,48 @@ void WindowLayout::placeRows()
             grid->addWidget(group, row, 0, 1, 3);
         }
     }
+    spanCaptionsOverLists();
+}
+
+// Where lists or buttons stand between some rows' captions and boxes, the captions of the
+// other rows reach over that column up to their boxes, as the design draws them: the lists
+// then stand just after their own rows' captions, as wide as their entries, and not after
+// the longest caption of the frame.
+void WindowLayout::spanCaptionsOverLists()
+{
+    QSet<QWidget *> captions;
+    for (const RowControls &r : std::as_const(rows_))
+        captions.insert(r.caption);
+    for (QGridLayout *grid : window_.findChildren<QGridLayout *>()) {
+        for (int first = 0; first + 2 < grid->columnCount(); first += 3) {
+            const auto between = [grid, first](int row) {
+                QLayoutItem *item = grid->itemAtPosition(row, first + 1);
+                return item && item != grid->itemAtPosition(row, first) ? item : nullptr;
+            };
+            // A grid of rows: the header's grid, say, is not one.
+            bool any = false, ofRows = false;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                any = any || between(row);
+                QLayoutItem *own = grid->itemAtPosition(row, first);
+                ofRows = ofRows || (own && captions.contains(own->widget()));
+            }
+            if (!any || !ofRows)
+                continue;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                if (QLayoutItem *item = between(row)) {
+                    if (item->widget())
+                        grid->setAlignment(item->widget(), Qt::AlignLeft | Qt::AlignVCenter);
+                    continue;
+                }
+                QLayoutItem *own = grid->itemAtPosition(row, first);
+                QWidget *caption = own ? own->widget() : nullptr;
+                if (!caption || !captions.contains(caption) || grid->itemAtPosition(row, first + 1) == own)
+                    continue;
+                grid->removeWidget(caption);
+                grid->addWidget(caption, row, first, 1, 2);
+            }
+        }
+    }
 }
 
 void WindowLayout::placeBetweenCaptions(int index, int host)

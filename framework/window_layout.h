@@ -104,6 +104,7 @@ private:
     // A list row that keeps its caption at the head of the host row's line, the list and the
     // host's caption between it and the host's box.
     void placeBetweenCaptions(int index, int host);
+    void spanCaptionsOverLists();
     QComboBox *list(int index) const;
     QLineEdit *textBox(int index) const;
 

@@ -64,6 +64,14 @@ CalculatorSpec makeBlowdownTime()
                        {QStringLiteral("Label7"), QStringLiteral("Venturi lubricated plug valve - 3.2")}};
     reference.toolTip = QStringLiteral("Click to select Choke Factor!");
     s.frames = {reference};
+    // The header, the inputs and the results down the left; the reference and the buttons
+    // under it at the right.
+    s.layout = {Placement::header().at(120, 120, 5175, 1935),
+                Placement::frame(s.inputsFrameName).at(120, 2160, 5175, 2895),
+                Placement::frame(s.resultsFrameName).at(120, 5160, 5175, 1215),
+                Placement::frame(QStringLiteral("Frame3")).at(5400, 120, 3735, 2415),
+                Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command1"), QStringLiteral("Command2")})
+                    .at(5400, 2760, 3735, 375)};
     const QString gravity = QStringLiteral("Gas specific gravity");
     const QString length = QStringLiteral("Length of vuzarizo ");
     const QString stacks = QStringLiteral("Number of blowdown stacks");

@@ -148,15 +148,16 @@ CalculatorSpec makeCrater()
     // The header over the inputs, the soil within them; the results of the three models
     // one under the other within the results frame beside them, the buttons below it.
     const QString results = s.resultsFrameName;
-    s.layout = {Placement::header(),
-                Placement::frame(s.inputsFrameName),
-                Placement::frame(QStringLiteral("Frame2")).in(s.inputsFrameName),
-                Placement::frame(results, {}, 1),
-                Placement::frame(QStringLiteral("Frame4")).in(results),
-                Placement::frame(QStringLiteral("Frame5")).in(results),
-                Placement::frame(QStringLiteral("Frame6")).in(results),
+    s.layout = {Placement::header().at(120, 120, 5175, 1935),
+                Placement::frame(s.inputsFrameName).at(120, 2040, 5175, 4815),
+                Placement::frame(QStringLiteral("Frame2")).in(s.inputsFrameName).at(120, 2520, 4935, 2055),
+                Placement::frame(results).at(5400, 120, 5055, 5175),
+                Placement::frame(QStringLiteral("Frame4")).in(results).at(120, 360, 4695, 1575),
+                Placement::frame(QStringLiteral("Frame5")).in(results).at(120, 2160, 4695, 855),
+                Placement::frame(QStringLiteral("Frame6")).in(results).at(120, 3240, 4695, 1575),
                 Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
-                                      QStringLiteral("Command1")}, {}, 1)};
+                                      QStringLiteral("Command1")})
+                    .at(5400, 5880, 5055, 375)};
     const QString soilCaption = QStringLiteral("Soil Type");
     BoxSpec soil = inputRow(SoilRow, QStringLiteral("soil"), soilCaption, soilCaption, {}, QStringLiteral("cbo_soil_index"),
                             {}, ColumnKind::Integer);

@@ -58,12 +58,15 @@ CalculatorSpec makeOstrevo()
     s.resultsFrameName = QStringLiteral("Frame3");
     // The sections' sheet, a component of the window.
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Sections: "), FrameSpec::Place::Inputs}};
-    // The header, the sections and the parameters at the left; the results and the buttons
-    // at the right.
-    s.layout = {Placement::header(), Placement::frame(QStringLiteral("Frame1")), Placement::frame(QStringLiteral("Frame2")),
-                Placement::frame(QStringLiteral("Frame3"), {}, 1),
+    // The design says in words: the left column holds, top to bottom, the header, the
+    // sections and the parameters; the results fill the right column (the buttons under them).
+    s.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::frame(QStringLiteral("Frame1")).at(120, 2040, 5175, 2655),
+                Placement::frame(QStringLiteral("Frame2")).at(120, 4800, 5175, 3495),
+                Placement::frame(QStringLiteral("Frame3")).at(5400, 0, 6000, 7320),
                 Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1"),
-                                      QStringLiteral("Command4")}, {}, 1)};
+                                      QStringLiteral("Command4")})
+                    .at(5400, 7440, 6000, 375)};
     using K = Quantity::Kind;
     const Quantity length = quantity::sameIn(K::Length);
     const Quantity diameter = quantity::sameIn(K::Diameter);

@@ -71,13 +71,15 @@ CalculatorSpec makePurging()
                 {QStringLiteral("Frame4"), QStringLiteral("Calculation Method: B"), FrameSpec::Place::Side}};
     // The header, the inputs and the results one under the other, the two methods side by
     // side within the results, the buttons in a column at the right.
-    s.layout = {Placement::header(),
-                Placement::frame(QStringLiteral("Frame1")),
-                Placement::frame(QStringLiteral("Frame2")),
-                Placement::frame(QStringLiteral("Frame3")).in(QStringLiteral("Frame2")),
-                Placement::frame(QStringLiteral("Frame4"), {}, 1).in(QStringLiteral("Frame2")),
+    const QString results = s.resultsFrameName;
+    s.layout = {Placement::header().at(120, 0, 9015, 1935),
+                Placement::frame(s.inputsFrameName).at(120, 1920, 9015, 1812),
+                Placement::frame(results).at(120, 3720, 9012, 3372),
+                Placement::frame(QStringLiteral("Frame3")).in(results).at(120, 1440, 4332, 1812),
+                Placement::frame(QStringLiteral("Frame4")).in(results).at(4560, 1440, 4332, 1812),
                 Placement::buttonStack({QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command4"),
-                                        QStringLiteral("Command3")}, {}, 1)};
+                                        QStringLiteral("Command3")})
+                    .at(9240, 120, 1095, 1815)};
 
     BoxSpec size = inputRow(SizeRow, QStringLiteral("size"), QStringLiteral("For standard blow-off size [in.]"),
                             QStringLiteral("For standard blow-off size [in.]"), {}, QStringLiteral("cbo_1_index"), {},

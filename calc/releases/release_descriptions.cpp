@@ -1,5 +1,8 @@
 #include "calc/releases/release_descriptions.h"
 
+#include <QList>
+#include <QRect>
+
 #include "calc/common/window_components.h"
 #include "calc/releases/release_formulas.h"
 #include "description/formula.h"
@@ -120,6 +123,20 @@ double molecularWeight(const FormulaInputs &in)
     return in[OptionColumn] == 1 ? gas : releases::molecularWeightFromGravity(gas);
 }
 
+// Both windows' design: the header over the gas picker's option and gas frames at the
+// left; the inputs, the results and the buttons under them at the right, the buttons
+// ending at the frames' right edge. The windows differ in the frames' sizes only.
+QList<Placement> releaseLayout(int pickerBottom, const QRect &inputs, const QRect &results, int buttonsTop)
+{
+    constexpr int ButtonsWidth = 3735; // three buttons of 1095 with their gaps
+    return {Placement::header().at(120, 0, 5175, 1935),
+            Placement::ofComponent(0).at(120, 2160, 5175, pickerBottom - 2160),
+            Placement::frame(QStringLiteral("Frame2")).at(inputs.x(), inputs.y(), inputs.width(), inputs.height()),
+            Placement::frame(QStringLiteral("Frame3")).at(results.x(), results.y(), results.width(), results.height()),
+            Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})
+                .at(inputs.x() + inputs.width() - ButtonsWidth, buttonsTop, ButtonsWidth, 375)};
+}
+
 // What both windows share on the release start: the reports store, the gas picker, and the
 // customary units of the methods: under Metric they are reached only by reopening a project
 // of "MReports.mdb", and show and compute as under English.
@@ -193,6 +210,7 @@ CalculatorSpec makeSmallHole()
         {.index = 11, .id = "volume", .caption = QStringLiteral("Gas Volume Discharged/Lost [MSCF]"),
          .quantity = same(K::Volume), .mask = "#,###,###.0", .result = true, .captionIndex = 12},
     });
+    s.layout = releaseLayout(5895, {5400, 120, 4815, 3735}, {5400, 3960, 4815, 1930}, 6120);
     s.inputOrder = range(0, 8);
     s.requiredBoxes = range(0, 8);
     s.resultBoxes = range(9, 12);
@@ -240,6 +258,7 @@ CalculatorSpec makeFullBore()
         {.index = 11, .id = "effective", .caption = QStringLiteral("Effective Release Rate - From Both Sides [SCFM]"),
          .quantity = same(K::FlowRate), .mask = "#,###,###", .result = true},
     });
+    s.layout = releaseLayout(5655, {5400, 120, 5415, 3370}, {5400, 3600, 5415, 2050}, 5880);
     s.inputOrder = range(0, 7);
     s.requiredBoxes = range(0, 7);
     s.resultBoxes = range(8, 11);

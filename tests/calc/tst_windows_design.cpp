@@ -370,6 +370,32 @@ private slots:
                            {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}});
 
         // The release and purging windows.
+        for (const char *release : {"frmAccidentalSmallHole", "frmAccidentalFullBore"})
+            add(release, "", {{"Frame8", "above", "Frame5"}, {"Frame5", "above", "Frame1"}, {"Frame8", "left of", "Frame2"},
+                              {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"}, {"Frame3", "above", "Command1"},
+                              {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"},
+                              {"Command3", "beside", "Command1"}, {"Frame1", "left of", "Command3"}});
+        add("frmPurgingCalculations", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame3", "inside", "Frame2"},
+             {"Frame4", "inside", "Frame2"}, {"Frame3", "left of", "Frame4"}, {"Frame3", "beside", "Frame4"},
+             {"Frame8", "left of", "Command1"}, {"Command1", "above", "Command2"}, {"Command2", "above", "Command4"},
+             {"Command4", "above", "Command3"}, {"Label1(1)", "left of", "Combo1"}, {"Combo1", "left of", "Label3"},
+             {"Label3", "left of", "Text1(1)"}, {"Combo1", "beside", "Text1(1)"}, {"Label1(3)", "left of", "Combo2"},
+             {"Combo2", "beside", "Text1(3)"}});
+        add("frmBlowdownTime", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame8", "left of", "Frame3"},
+             {"Frame3", "above", "Command3"}, {"Frame1", "left of", "Command3"}, {"Command3", "left of", "Command1"},
+             {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}, {"Label1(4)", "left of", "Combo2"},
+             {"Combo2", "left of", "Text1(4)"}, {"Label1(6)", "left of", "Combo1"}, {"Combo1", "left of", "Text1(6)"}});
+        add("frmVuzarizoRuptureAnalysis", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame2", "inside", "Frame1"}, {"Frame8", "left of", "Frame3"},
+             {"Frame4", "inside", "Frame3"}, {"Frame4", "above", "Frame5"}, {"Frame5", "above", "Frame6"},
+             {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
+        // In words: the header, the sections and the parameters down the left, the results at the right.
+        add("frmBlowdownOstrevo", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame8", "left of", "Frame3"},
+             {"Frame2", "left of", "Frame3"}});
 
         // The crossing windows.
 

@@ -134,7 +134,10 @@ CalculatorSpec besideSpec(bool leadsCaption)
     size.besideLeadsCaption = leadsCaption;
     BoxSpec coefficient = makeBox(1, QStringLiteral("Coefficient is:"), QStringLiteral("Coefficient is:"));
     coefficient.id = QStringLiteral("coefficient");
-    s.boxes = {size, coefficient};
+    const QString pressure = QStringLiteral("Blow-off pressure, just upstream of the blow-off valve [psig]");
+    BoxSpec upstream = makeBox(2, pressure, pressure);
+    upstream.id = QStringLiteral("pressure");
+    s.boxes = {size, coefficient, upstream};
     s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
     return s;
 }
@@ -288,6 +291,12 @@ private slots:
         const QRect list = o.at("Combo1"), box = o.at("Text1(1)");
         QVERIFY(list.right() < box.left());
         QVERIFY(qAbs(list.center().y() - box.center().y()) <= 4);
+        // After its own line's start, not after the frame's longest caption, which reaches
+        // over the list's column up to its box; the boxes stay lined up.
+        const QRect longest = o.at("Label1(2)"), longestBox = o.at("Text1(2)");
+        QVERIFY(list.left() < longest.right());
+        QVERIFY(longest.right() < longestBox.left());
+        QCOMPARE(longestBox.left(), box.left());
         if (!leads)
             return;
         const QRect own = o.at("Label1(0)"), host = o.at("Label1(1)");
