@@ -43,13 +43,30 @@ QList<Column> columnsOf(const QList<DesignedBlock> &group, QList<int> members)
     return columns;
 }
 
-// A block overlapping two blocks that stand side by side spans their columns.
+// Whether a block overlapping i's width lies wholly between i and j, one above the other:
+// j is then no neighbour of i (a chart across the page between the frames and the buttons).
+bool between(const QList<DesignedBlock> &group, int i, int j)
+{
+    const QRect &a = group[i].twips;
+    const QRect &b = group[j].twips;
+    const int upper = std::min(a.y() + a.height(), b.y() + b.height());
+    const int lower = std::max(a.y(), b.y());
+    for (int l = 0; l < group.size(); ++l) {
+        const QRect &r = group[l].twips;
+        if (l != i && l != j && overlap(a, r) && r.y() >= upper - Slack && r.y() + r.height() <= lower + Slack)
+            return true;
+    }
+    return false;
+}
+
+// A block overlapping two blocks that stand side by side, with nothing between it and them,
+// spans their columns.
 bool spans(const QList<DesignedBlock> &group, int i)
 {
     for (int j = 0; j < group.size(); ++j)
         for (int k = j + 1; k < group.size(); ++k)
             if (j != i && k != i && overlap(group[i].twips, group[j].twips) && overlap(group[i].twips, group[k].twips)
-                && !overlap(group[j].twips, group[k].twips))
+                && !overlap(group[j].twips, group[k].twips) && !between(group, i, j) && !between(group, i, k))
                 return true;
     return false;
 }

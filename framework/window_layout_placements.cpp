@@ -8,8 +8,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHash>
 #include <QPushButton>
 #include <QSet>
+#include <QSizePolicy>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -85,18 +88,31 @@ public:
             return;
         }
         column(p.column)->addItem(item);
+        designWidth(p);
     }
-    void stretch(int c)
+    void stretch(const Placement &p)
     {
-        column(c)->addStretch(1);
-        stretched_.insert(column(c));
+        column(p.column)->addStretch(1);
+        stretched_.insert(column(p.column));
+        designWidth(p);
     }
-    // Every column's blocks stand at its top, unless a stretch of its own says otherwise.
+    // Every column's blocks stand at its top, unless a stretch of its own says otherwise. A
+    // band of designed columns narrower than its page or frame shares the spare width among
+    // them as the design's widths do, so every page fills the width the design gives it.
     void finish()
     {
         for (QVBoxLayout *c : std::as_const(columns_))
             if (!stretched_.contains(c))
                 c->addStretch(1);
+        for (auto it = designed_.constBegin(); it != designed_.constEnd(); ++it) {
+            QGridLayout *band = it.key();
+            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
+                band->setColumnStretch(w.key(), w.value());
+            // Room the band may take, which its columns share by their stretch.
+            const int room = band->columnCount();
+            band->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, room);
+            band->setColumnStretch(room, 0);
+        }
     }
 
 private:
@@ -124,8 +140,16 @@ private:
         return columnOf_.value(c);
     }
 
+    // The widest design of each column of a band, in twips.
+    void designWidth(const Placement &p)
+    {
+        if (!p.design.isNull() && band_)
+            designed_[band_][p.column] = qMax(designed_[band_].value(p.column), p.design.width());
+    }
+
     QVBoxLayout *bands_;
     QGridLayout *band_ = nullptr;
+    QHash<QGridLayout *, QHash<int, int>> designed_;
     QHash<int, QVBoxLayout *> columnOf_;
     QList<QVBoxLayout *> columns_;
     QSet<QVBoxLayout *> stretched_;
@@ -168,6 +192,9 @@ void WindowLayout::arrangePlacements()
                 }
             } else if (pages_ && spec_.pages.contains(page)) {
                 QGridLayout *grid = pageGrid(page);
+                // A designed page fills the page's width, as its design draws it.
+                if (!p.design.isNull())
+                    grid->setAlignment(Qt::AlignTop);
                 grid->addLayout(bands, grid->count() ? grid->rowCount() : 0, 0, 1, qMax(3, grid->columnCount()));
             } else {
                 // The body: above the pages, or above the common column of a window without pages.
@@ -223,7 +250,7 @@ void WindowLayout::arrangePlacements()
             columns.add(p, row);
             continue;
         }
-        case Placement::Kind::Stretch: columns.stretch(p.column); continue;
+        case Placement::Kind::Stretch: columns.stretch(p); continue;
         case Placement::Kind::Row:
             // The line buildLayout made for the row: its caption's holder.
             if (QLabel *l = caption(p.row))

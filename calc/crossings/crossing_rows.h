@@ -5,6 +5,10 @@
 // with the wall the design pressure requires. The rows are read by id: "pressure",
 // "outsideDiameter", "wallThickness", "smys", "designFactor", "jointFactor",
 // "deratingFactor" in working units.
+#include <QList>
+#include <QRect>
+#include <QString>
+
 #include "calc/crossings/crossing_checks.h"
 #include "calc/crossings/crossing_pipe_input.h"
 #include "description/calculator_description.h"
@@ -110,14 +114,21 @@ const QString &crossingResultsPage();
 // Where both crossings' frames stand, as the design draws them: the pipe page with the header
 // and the pipe selector (its steel constants in Frame3) at the left, the location class, the
 // temperature list and the pipe and operational data at the right; the site page with the soil
-// and installation at the left, `installationFrames` side by side within the installation
-// frame, and the stress check `checkTitle` with its safety factors at the right; the results
-// page with the result frames in two columns, their captions one width so their boxes line up,
-// and the check grid (component CheckGridComponent) under the right one. A row of no frame of its own
-// stands in the frame the shared numbering gives it.
+// and installation at the left, `installationFrames` within the installation frame, and the
+// stress check `checkTitle` with its safety factors at the right; the results page with the
+// result frames in two columns, their captions one width so their boxes line up (save the
+// impact factor's where `impactNoted`: a note shares its line), and the check grid (component
+// CheckGridComponent) under the right one. A row of no frame of its own stands in the frame
+// the shared numbering gives it.
 // Both crossings list the pipe selector, the temperature list and then the check grid.
 constexpr int CheckGridComponent = 2;
-void setCrossingLayout(CalculatorSpec &spec, const QString &checkTitle, const QList<FrameSpec> &installationFrames);
+// A frame within the installation frame, with its rectangle there in twips.
+struct InstallationFrame {
+    FrameSpec frame;
+    QRect design;
+};
+void setCrossingLayout(CalculatorSpec &spec, const QString &checkTitle, const QList<InstallationFrame> &installationFrames,
+                       bool impactNoted);
 // The pipe selector on the pipe page: no size row; a size pick writes the outside
 // diameter, a grade pick the grade and SMYS; the line pipe / standard pipe switch empties
 // those and the pressure. Its pipe class list writes E; the location

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,6 @@
 #include "framework/pick_list.h"
 #include "framework/program_state.h"
 #include "math/checked.h"
-#include "platform/desktop.h"
 
 namespace crossings {
 
@@ -79,25 +79,24 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
     pickers()->designFactorList()->setObjectName(QStringLiteral("cboFFactorPickers"));
     pickers()->temperatureFactorList()->setObjectName(QStringLiteral("cboTFactorPickers"));
     designFactorListsOf(*this)->temperatureFactorList()->setObjectName(QStringLiteral("cboTFactor"));
-    // Right of a result's box its "Graph" button, and the analysis's line where the method
-    // notes one; the other buttons keep the line's room, so all stand in one column.
-    const int noteWidth = method_.notedRow < 0
-                              ? 0
-                              : qMax(platform::twipsToPixels(2775), fontMetrics().horizontalAdvance(method_.widestNote));
+    // On a result's line, at its frame's right, its "Graph" button, as the design stands them
+    // in one column at the frames' right edge; the analysis's line where the method notes one
+    // stands between the box and the button.
     for (int b = 0; b < method_.graphedRows.size(); ++b) {
-        auto *holder = new QWidget(this);
+        const int row = method_.graphedRows.at(b);
+        auto *grid = box(row) ? qobject_cast<QGridLayout *>(box(row)->parentWidget()->layout()) : nullptr;
+        if (!grid)
+            continue;
+        auto *holder = new QWidget(box(row)->parentWidget());
         auto *line = new QHBoxLayout(holder);
         line->setContentsMargins(0, 0, 0, 0);
-        if (method_.graphedRows.at(b) == method_.notedRow) {
+        if (row == method_.notedRow) {
             note_ = new QLabel(holder);
             note_->setObjectName(QStringLiteral("Label8"));
-            note_->setFixedWidth(noteWidth);
+            note_->setMinimumWidth(fontMetrics().horizontalAdvance(method_.widestNote));
             line->addWidget(note_);
-        } else if (noteWidth > 0) {
-            auto *room = new QWidget(holder);
-            room->setFixedWidth(noteWidth);
-            line->addWidget(room);
         }
+        line->addStretch(1);
         auto *graph = new QPushButton(QStringLiteral("Graph"), holder);
         graph->setObjectName(QStringLiteral("Command7(%1)").arg(b));
         graph->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -106,7 +105,11 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
         const QString chart = method_.chart(b);
         connect(graph, &QPushButton::clicked, this, [chart] { showFactorChart(chart); });
         graphs_ << graph;
-        placeBesideBox(method_.graphedRows.at(b), holder, true);
+        int at = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(box(row)), &at, &column, &rows, &columns);
+        grid->addWidget(holder, at, column + 1);
+        // The frame's spare width stands between the boxes and the buttons.
+        grid->setColumnStretch(column + 1, 1);
     }
     // Every other result box keeps to the left of its column as those do, the spare width
     // of a frame standing right of it.

@@ -1,5 +1,7 @@
 #include "calc/crossings/highway_crossing_description.h"
 
+#include <QRect>
+
 #include "calc/common/window_components.h"
 #include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/crossing_rows.h"
@@ -150,8 +152,11 @@ CalculatorSpec build()
 
     // The pavement and the impact factor method side by side in the installation frame.
     setCrossingLayout(s, QStringLiteral("Stress Check:  "),
-                      {FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Pavament Type:")},
-                       FrameSpec{.name = QStringLiteral("Frame7"), .caption = QStringLiteral("Impact Factor Method:")}});
+                      {{FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Pavament Type:")},
+                        QRect(120, 2280, 1575, 1215)},
+                       {FrameSpec{.name = QStringLiteral("Frame7"), .caption = QStringLiteral("Impact Factor Method:")},
+                        QRect(1800, 2280, 2655, 1215)}},
+                      true);
     s.report.layoutName = QStringLiteral("rptGasHighway");
     s.report.title = s.title;
     s.report.revisionLabel = QStringLiteral("Revision: 13.0.1");

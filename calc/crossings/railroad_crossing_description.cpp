@@ -1,6 +1,7 @@
 #include "calc/crossings/railroad_crossing_description.h"
 
 #include <QHash>
+#include <QRect>
 
 #include "calc/common/window_components.h"
 #include "calc/crossings/crossing_results_view.h"
@@ -167,7 +168,12 @@ CalculatorSpec build()
     for (BoxSpec &b : s.boxes)
         if (b.index == RrSurfacePressureRow)
             b.frame = QStringLiteral("Frame6");
-    setCrossingLayout(s, QStringLiteral("Stress Check: "), {FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Rail Loading:")}});
+    // The design says in words what the highway crossing's rectangles draw: the same pages,
+    // frames and buttons in the same places; the rail loading below the installation rows.
+    setCrossingLayout(s, QStringLiteral("Stress Check: "),
+                      {{FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Rail Loading:")},
+                        QRect(120, 2280, 4335, 1455)}},
+                      false);
     s.report.layoutName = QStringLiteral("rptGasRailroad");
     s.report.title = s.title;
     s.report.revisionLabel = QStringLiteral("Revision:10.0.0");

@@ -398,6 +398,46 @@ private slots:
              {"Frame2", "left of", "Frame3"}});
 
         // The crossing windows.
+        const char *const crossingPipe = "Pipe and Operational Characteristics   ";
+        const char *const crossingSite = "Installation and Site Characteristics       ";
+        const char *const crossingResults = "                                  Results                                       ";
+        for (const char *crossing : {"frmGas_Highway", "frmGas_Railroad"}) {
+            add(crossing, crossingPipe,
+                {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame2"}, {"frmSelectPipe", "left of", "Frame1"},
+                 {"Frame2", "above", "cboTFactor"}, {"cboTFactor", "above", "Frame1"}, {"Frame1", "above", "Command5"},
+                 {"Command5", "left of", "Command1"}, {"Command5", "beside", "Command1"}, {"Frame3", "inside", "frmSelectPipe"}});
+            add(crossing, crossingSite,
+                {{"Frame4", "above", "Frame5"}, {"Frame4", "left of", "Frame10"}, {"Frame5", "left of", "Frame10"},
+                 {"Frame6", "inside", "Frame5"}, {"Option6", "above", "Option7"}, {"Option7", "above", "fraSF"},
+                 {"fraSF", "inside", "Frame10"}, {"Frame10", "above", "Command6"}, {"Command6", "left of", "Command2"},
+                 {"Command6", "beside", "Command2"}});
+            add(crossing, crossingResults,
+                {{"Frame11", "above", "Frame12"}, {"Frame12", "above", "Frame13"}, {"Frame13", "above", "Frame14"},
+                 {"Frame11", "left of", "Frame15"}, {"Frame14", "left of", "F1Book1"}, {"Frame15", "above", "Frame16"},
+                 {"Frame16", "above", "F1Book1"}, {"F1Book1", "above", "Command3"}, {"Command3", "left of", "Command4"},
+                 {"Command3", "beside", "Command4"}, {"Text9(2)", "left of", "Command7(0)"}, {"Text9(2)", "beside", "Command7(0)"},
+                 {"Command7(0)", "inside", "Frame12"}, {"Command7(2)", "beside", "Text9(4)"}, {"Command7(3)", "inside", "Frame13"},
+                 {"Text9(6)", "left of", "Command7(3)"}, {"Command7(3)", "beside", "Text9(6)"}});
+        }
+        // The highway's critical-axle line between the impact factor and its chart's button;
+        // the pavement and the impact factor method side by side in the installation.
+        add("frmGas_Highway", crossingResults,
+            {{"Text9(6)", "left of", "Label8"}, {"Label8", "left of", "Command7(3)"}, {"Label8", "beside", "Text9(6)"},
+             {"Command7(7)", "beside", "Text9(11)"}, {"Command7(7)", "inside", "Frame14"}});
+        add("frmGas_Highway", crossingSite, {{"Frame6", "left of", "Frame7"}, {"Frame6", "beside", "Frame7"}, {"Frame7", "inside", "Frame5"}});
+        // The railroad's double-track factors graphed on their own lines.
+        add("frmGas_Railroad", crossingResults,
+            {{"Text4(0)", "left of", "Command7(4)"}, {"Text4(0)", "beside", "Command7(4)"}, {"Command7(9)", "beside", "Text9(11)"},
+             {"Command7(9)", "inside", "Frame14"}});
+        add("frmAPI1117", "Design && Operational Parameters",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
+             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command1"}, {"cboDF", "inside", "Frame2"},
+             {"Label1(11)", "left of", "cboDF"}, {"cboDF", "left of", "Text1(11)"}, {"cboDF", "beside", "Text1(11)"},
+             {"Text1(10)", "above", "cboDF"}, {"cboDF", "above", "Text1(12)"}});
+        add("frmAPI1117", "Results,  Preferred Trench Profile for Lowering  && Table",
+            {{"Frame3", "left of", "F1Book1"}, {"Frame3", "above", "Graph1"}, {"F1Book1", "above", "Graph1"},
+             {"Graph1", "above", "Command4"}, {"Command4", "left of", "Command5"}, {"Command5", "left of", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command4", "beside", "Command2"}});
 
         // The weld assessment and flume windows.
 

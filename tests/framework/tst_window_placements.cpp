@@ -1182,6 +1182,13 @@ private slots:
             << QList<Drawn>{{"a", {0, 0, 2000, 1000}}, {"b", {2100, 0, 2000, 1000}}, {"c", {4200, 0, 2000, 1000}},
                             {"bc", {2100, 1100, 4100, 800}}}
             << QList<Placed>{{"a", 0}, {"b", 1}, {"c", 2}, {"bc", 1, 2}};
+        // Buttons under a chart across the page overlap the two frames above the chart, but
+        // the chart stands between: they span nothing, and stand side by side under it.
+        QTest::newRow("a block under a band spans nothing above it")
+            << QList<Drawn>{{"results", {240, 360, 6135, 2892}}, {"table", {6480, 480, 3735, 2775}},
+                            {"chart", {120, 3360, 10095, 3015}}, {"print", {5040, 6480, 2535, 375}},
+                            {"save", {7680, 6480, 2535, 375}}}
+            << QList<Placed>{{"results", 0}, {"table", 1}, {"chart", 0, 2}, {"print", 0}, {"save", 1}};
         // Each page has its own columns: the second page's only frame is its first column,
         // wherever it stands on the first page's scale.
         QTest::newRow("pages apart")

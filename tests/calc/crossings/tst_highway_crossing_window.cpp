@@ -262,9 +262,11 @@ private slots:
     }
 
     // The results page reads as a table: the eight "Graph" buttons stand in one column at
-    // one size, right of the critical-axle line, and the result boxes of each column of
-    // frames share a left edge; in either units system, with the line written by a
-    // calculation.
+    // one size, each on its box's line right of the box, right of the critical-axle line,
+    // which stands on the impact factor's line right of its box; the result boxes of each
+    // column of frames share a left edge, but for the impact factor's, which the design draws
+    // beside its one short caption to leave the line its room; in either units system, with
+    // the line written by a calculation.
     void resultsPageLinesUp_data()
     {
         QTest::addColumn<QString>("units");
@@ -291,9 +293,24 @@ private slots:
             QCOMPARE(graph->size(), first->size());
         }
         QVERIFY(left(first) >= left(w->note()) + w->note()->width());
+        const auto top = [page](const QWidget *c) { return c->mapTo(page, QPoint(0, 0)).y(); };
+        const auto sameLine = [top](const QWidget *a, const QWidget *b) {
+            return top(a) <= top(b) + b->height() && top(b) <= top(a) + a->height();
+        };
+        const QWidget *impact = named(w, "Text9(6)");
+        QVERIFY(sameLine(w->note(), impact));
+        QVERIFY(left(w->note()) >= left(impact) + impact->width());
+        const int graphed[] = {2, 3, 4, 6, 7, 8, 10, 11};
+        for (int b = 0; b < 8; ++b) {
+            const QWidget *graph = w->findChild<QPushButton *>(QStringLiteral("Command7(%1)").arg(b));
+            const QWidget *result = named(w, QStringLiteral("Text9(%1)").arg(graphed[b]));
+            QVERIFY(sameLine(graph, result));
+            QVERIFY(left(graph) >= left(result) + result->width());
+        }
         // The left frames hold results 0 to 12, the right ones 13 to 19.
         for (int i = 1; i <= 12; ++i)
-            QCOMPARE(left(named(w, QStringLiteral("Text9(%1)").arg(i))), left(named(w, "Text9(0)")));
+            if (i != 6)
+                QCOMPARE(left(named(w, QStringLiteral("Text9(%1)").arg(i))), left(named(w, "Text9(0)")));
         for (int i = 14; i <= 19; ++i)
             QCOMPARE(left(named(w, QStringLiteral("Text9(%1)").arg(i))), left(named(w, "Text9(13)")));
         QVERIFY(left(named(w, "Text9(13)")) > left(first));
