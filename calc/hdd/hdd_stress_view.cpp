@@ -9,7 +9,7 @@
 #include <any>
 #include <utility>
 
-#include "calc/common/window_components.h"
+#include "framework/window_component.h"
 #include "calc/hdd/hdd_stress_report.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
@@ -41,8 +41,7 @@ void HddStressView::open()
                 grids_[size_t(k)]->setCell(r, c, HddGridStoredText(k, r, c) + (c == 1 && r >= 2 && r <= 4 ? suffix : QString()));
 }
 
-// The grids, then the schematic and stress report buttons, in that order at the end of the
-// Tab chain.
+// The grids; the schematic and stress report buttons their rows of buttons hold.
 void HddStressView::build()
 {
     for (int k = 0; k < 5; ++k) {
@@ -61,14 +60,14 @@ void HddStressView::build()
         holder_->layout()->addWidget(g);
         grids_[size_t(k)] = g;
     }
-    QPushButton *schematics =
-        slotButton(window_.slot(hdd::kSchematicsSlot), QStringLiteral("Command8"), QStringLiteral("Schematics"));
+    QPushButton *schematics = window_.buttonNamed(hdd::kSchematicsButton);
+    schematics->setText(QStringLiteral("Schematics"));
     connect(schematics, &QPushButton::clicked, this, [] {
         if (QWidget *w = WindowHost::show(QStringLiteral("frmHDDSchematics")))
             w->setFocus();
     });
-    QPushButton *stressReport =
-        slotButton(window_.slot(hdd::kStressReportSlot), QStringLiteral("Command10"), QStringLiteral("Report"));
+    QPushButton *stressReport = window_.buttonNamed(hdd::kStressReportButton);
+    stressReport->setText(QStringLiteral("Report"));
     connect(stressReport, &QPushButton::clicked, this, [this] { showStressReport(); });
     // The checks the formula made belong to the calculation under way: written once its
     // results are, dropped with them.

@@ -228,18 +228,19 @@ CalculatorSpec makeSpec()
     const QString &inputs = pageCaptions[0], &results = pageCaptions[1];
     // The inputs page: the header over the pipe picker beside the pipe's and the design's
     // frames, "Calculate" below them. The results beside the profile table, the profile graph
-    // across the page, the print buttons at its left and "Save" and "Report" at its right.
-    s.layout = {Placement::header(inputs),
-                Placement::ofComponent(0, inputs),
-                Placement::frame(QStringLiteral("Frame1"), inputs, 1),
-                Placement::frame(QStringLiteral("Frame2"), inputs, 1),
-                Placement::stretch(inputs, 1),
-                Placement::buttonRow({QStringLiteral("Command1")}, inputs, 1),
-                Placement::frame(QStringLiteral("Frame3"), results),
-                Placement::slot(lowering::kTableSlot, results, 1),
-                Placement::ofComponent(lowering::kProfileComponent, results, 0, 2),
-                Placement::slot(lowering::kPrintButtonsSlot, results),
-                Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2")}, results, 1)};
+    // across the page, the print buttons, "Save" and "Report" in a row under it.
+    s.layout = {Placement::header(inputs).at(120, 480, 5055, 1935),
+                Placement::ofComponent(0, inputs).at(240, 2520, 4935, 3255),
+                Placement::frame(QStringLiteral("Frame1"), inputs).at(5280, 480, 5292, 2772),
+                Placement::frame(QStringLiteral("Frame2"), inputs).at(5280, 3360, 5292, 2412),
+                Placement::buttonRow({QStringLiteral("Command1")}, inputs).at(9240, 6000, 1095, 372),
+                Placement::frame(QStringLiteral("Frame3"), results).at(240, 360, 6135, 2892),
+                Placement::slot(lowering::kTableSlot, results).at(6480, 480, 3735, 2775),
+                Placement::ofComponent(lowering::kProfileComponent, results).at(120, 3360, 10095, 3015),
+                Placement::buttonRow({lowering::kPrintGraphButton, lowering::kPrintTableButton, QStringLiteral("Command3"),
+                                      QStringLiteral("Command2")},
+                                     results)
+                    .at(5040, 6480, 5175, 375)};
     // Keyboard order on the inputs page: the header, the boxes, "Calculate", then the picker.
     s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
     for (int i = 0; i <= 12; ++i)
