@@ -60,6 +60,8 @@ BoxSpec designFactorList()
     b.englishDefault = b.metricDefault = DefaultValue::number(double(b.items.indexOf(QStringLiteral("0.80"))), {});
     b.besideRow = lowering::kDesignFactorRow;
     b.besideKeepsCaption = true;
+    // On the design factor's row in its frame, between its caption and its box.
+    b.besideInFrame = true;
     return onPage(b, 0);
 }
 

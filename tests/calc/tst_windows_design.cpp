@@ -377,7 +377,27 @@ private slots:
              {"Frame1", "left of", "Image1"}});
         add("frmAPI1117", "Design && Operational Parameters",
             {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
-             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command1"}, {"frmSelectPipe", "left of", "Command1"}});
+             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command1"}, {"frmSelectPipe", "left of", "Command1"},
+             {"cboDF", "inside", "Frame2"}, {"Label1(11)", "left of", "cboDF"}, {"cboDF", "left of", "Text1(11)"},
+             {"cboDF", "beside", "Text1(11)"}});
+        add("frmDistributedStaticLoad_OverPipe", "",
+            {{"Frame8", "above", "Frame6"}, {"Frame6", "above", "Frame3"}, {"Frame3", "above", "Frame4"},
+             {"Frame4", "above", "Frame10"}, {"Frame8", "left of", "fraDeadLoad"}, {"fraDeadLoad", "left of", "Image1"},
+             {"Image1", "above", "Frame9"}, {"Frame9", "above", "Command1"}, {"Command3", "left of", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Frame2", "above", "Frame5"}, {"Frame5", "above", "Frame11"},
+             {"Frame11", "inside", "fraDeadLoad"}});
+        add("frmLiveLoad_H20_NoPavement", "",
+            {{"Frame4", "above", "Frame1"}, {"Frame10", "inside", "fraDeadLoad"}, {"Frame10", "above", "Frame2"},
+             {"Frame1", "left of", "fraDeadLoad"}, {"fraDeadLoad", "left of", "Frame9"}, {"Frame9", "above", "Command3"}});
+        add("frmLiveLoad_MultipleWheelOverPipe", "",
+            {{"Frame4", "above", "Frame1"}, {"Frame1", "above", "Frame10"}, {"fraDeadLoad", "left of", "Image1"},
+             {"Image1", "above", "Frame9"}, {"Frame9", "above", "Command1"}});
+        add("frmLiveLoad_SingleWheel", "",
+            {{"Frame1", "above", "Frame10"}, {"fraDeadLoad", "left of", "Frame9"}, {"Frame9", "above", "Command3"},
+             {"Command3", "left of", "Command1"}});
+        add("frmLiveLoad_AircraftLoading", "",
+            {{"Frame4", "above", "Frame10"}, {"Frame5", "above", "Label1"}, {"Label1", "inside", "fraDeadLoad"},
+             {"Frame10", "left of", "fraDeadLoad"}, {"fraDeadLoad", "left of", "Frame9"}, {"Frame9", "above", "Command2"}});
 
         // The station piping, orifice and branch reinforcement windows.
 
