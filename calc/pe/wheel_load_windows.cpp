@@ -117,17 +117,10 @@ pe::LoadSketch wheelSketch(WheelPlace place)
 // The earth-load method item of a layout: its number.
 int methodItem(WheelPlace place) { return place == WheelPlace::Single ? 4083 : 4080; }
 
-CalculatorSpec wheelWindow(WheelPlace place)
+// The design's rectangles: the left and middle columns are the same in the three designs;
+// the sketch, the results and the buttons stand apart.
+pe::DesignedPlaces designedPlaces(WheelPlace place)
 {
-    const bool single = place == WheelPlace::Single;
-    QString table;
-    switch (place) {
-    case WheelPlace::Single: table = QStringLiteral("pe_single_wheel"); break;
-    case WheelPlace::OverPipe: table = QStringLiteral("pe_multiple_wheel_over_pipe"); break;
-    case WheelPlace::BesidePipe: table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
-    }
-    // The left and middle columns are the same in the three designs; the sketch, the results
-    // and the buttons stand apart.
     pe::DesignedPlaces places{.references = {120, 2160, 5175, 4095},
                               .impactFactors = {120, 6360, 5175, 1455},
                               .method = {120, 7920, 5175, 1455},
@@ -148,9 +141,21 @@ CalculatorSpec wheelWindow(WheelPlace place)
         places.buttons = {10680, 8880, 4095, 375};
         break;
     }
+    return places;
+}
+
+CalculatorSpec wheelWindow(WheelPlace place)
+{
+    const bool single = place == WheelPlace::Single;
+    QString table;
+    switch (place) {
+    case WheelPlace::Single: table = QStringLiteral("pe_single_wheel"); break;
+    case WheelPlace::OverPipe: table = QStringLiteral("pe_multiple_wheel_over_pipe"); break;
+    case WheelPlace::BesidePipe: table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
+    }
     CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "),
                                             {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = wheelSketch(place),
-                                             .impactFactors = true, .places = places});
+                                             .impactFactors = true, .places = designedPlaces(place)});
     s.topTwips = 0;
     s.centred = false;
     pe::SoilAndPipeCaptions captions;
