@@ -232,10 +232,6 @@ struct BoxSpec {
     QString reportValuePattern;
     // The report's value while a pick hides the row ("N/A"); empty: the row's own.
     QString reportValueHidden;
-    // A value box that the button of this object name (a component's option), once chosen,
-    // makes narrowedTwips narrower, its right edge kept, while the window is open.
-    QString narrowedByButton;
-    int narrowedTwips = 0;
     QString captionSymbol, captionSymbolName; // a symbol ("K<sub>b</sub>") left of the caption, room left in its frame
     QStringList captionFraction; // caption then {"=", "S", "SMYS", "x 100"} drawn as a fraction; the words name the box
     bool highlighted = false;    // a label row on light yellow, named by its caption (a verdict)

@@ -477,18 +477,6 @@ void WindowLayout::placeRows()
                 QObject::connect(l, &QComboBox::currentTextChanged, &window_, [named, l] { nameByList(named, l); });
             }
         }
-        if (QLineEdit *narrowed = box(b.index); narrowed && !b.narrowedByButton.isEmpty())
-            if (auto *button = window_.findChild<QAbstractButton *>(b.narrowedByButton)) {
-                const int width = b.width;
-                const int twips = b.narrowedTwips;
-                QObject::connect(button, &QAbstractButton::toggled, &window_, [narrowed, width, twips](bool chosen) {
-                    if (!chosen)
-                        return;
-                    narrowed->setFixedWidth(width - qRound(twips * narrowed->logicalDpiX() / 1440.0));
-                    if (QLayout *l = narrowed->parentWidget()->layout())
-                        l->setAlignment(narrowed, Qt::AlignRight);
-                });
-            }
         QWidget *group = pick(b.index);
         if (!b.acrossFrame || !group)
             continue;

@@ -1,8 +1,6 @@
 #include "calc/common/window_components.h"
 
 #include <QComboBox>
-#include <QLayout>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "framework/calculator_window.h"
@@ -198,13 +196,4 @@ DesignFactorPickers *designFactorListsOf(const CalculatorWindow &window)
 {
     auto *c = componentOf<DesignFactorListsComponent>(window);
     return c ? c->lists() : nullptr;
-}
-
-QPushButton *slotButton(QWidget *slot, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, slot);
-    b->setObjectName(name);
-    slot->layout()->addWidget(b);
-    slot->layout()->setAlignment(b, Qt::AlignLeft);
-    return b;
 }

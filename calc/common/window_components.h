@@ -50,7 +50,3 @@ SteelPipeSelector *steelPipeSelectorOf(const CalculatorWindow &window);
 GasPicker *gasPickerOf(const CalculatorWindow &window);
 DesignFactorPickers *designFactorListsOf(const CalculatorWindow &window);
 
-class QPushButton;
-// A button of the window's own (a second report, a document to open), named and captioned,
-// standing in the slot its description places for it.
-QPushButton *slotButton(QWidget *slot, const QString &name, const QString &caption);

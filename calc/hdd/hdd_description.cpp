@@ -20,9 +20,6 @@ const QStringList pageCaptions{QStringLiteral("Pipe and Operational Characterist
                                QStringLiteral("Results: Pull Force Analysis"),
                                QStringLiteral("Results: Stress Analysis")};
 
-// The caption-less frame of the total pull force.
-constexpr const char *TotalFrame = "FrameTotal";
-
 struct InputRow {
     int box;
     const char *id;
@@ -196,7 +193,8 @@ const QList<ResultRow> &resultRows()
                                .signedForce = QLatin1String(what) == QLatin1String("normalForce")
                                               || QLatin1String(what) == QLatin1String("tension")};
         }
-        r << ResultRow{.box = 48, .id = "totalPullForce", .frame = TotalFrame, .english = "Total Pull Force [lbs]",
+        // The total stands on its page, in no frame.
+        r << ResultRow{.box = 48, .id = "totalPullForce", .frame = "", .english = "Total Pull Force [lbs]",
                        .metric = "Total Pull Force [kN]", .englishMask = "#,###", .metricMask = "#,###.0",
                        .quantity = quantity::forceKn};
         return r;
@@ -273,36 +271,47 @@ ReportSpec pullForceReport()
     return r;
 }
 
-// Each page as the design draws it: the header and the pipe picker left of the pipe and mud
-// frames; the profile's sections in a column; the pull force results in two columns with the
-// total under the right one; the stress grids. The buttons of each page at its bottom right,
-// the window's own ones (the schematics, the stress report) in their slots.
+// Each page as the design says it in words, in twips of the page (10,690 wide). The pipe
+// page: the header over the pipe picker at the left, the pipe frame over the mud frame at
+// the right, the buttons at the bottom right. The profile: the five sections in the left
+// column, the buttons at the bottom right. The pull force: three sections in each column,
+// the total under the right one, the buttons at the bottom right. The stresses: the five
+// grids stacked at the left as the design places them, Save and the report at the bottom right.
 QList<Placement> pageLayout()
 {
     const QString &pipe = pageCaptions[0], &profile = pageCaptions[1], &pull = pageCaptions[2],
                   &stress = pageCaptions[3];
-    QList<Placement> l{Placement::header(pipe),
-                       Placement::ofComponent(0, pipe),
-                       Placement::frame(QStringLiteral("Frame3"), pipe, 1),
-                       Placement::frame(QStringLiteral("Frame1"), pipe, 1),
-                       Placement::stretch(pipe, 1),
-                       Placement::buttonRow({hdd::kDesignGuideButton, QStringLiteral("Command5"), QStringLiteral("Command1")},
-                                            pipe, 1)};
-    for (const char *f : {"Frame2", "Frame4", "Frame5", "Frame6", "Frame7"})
-        l << Placement::frame(QLatin1String(f), profile);
-    l << Placement::stretch(profile, 1) << Placement::slot(hdd::kSchematicsSlot, profile, 1)
-      << Placement::stretch(profile, 2)
-      << Placement::buttonRow({QStringLiteral("Command6"), QStringLiteral("Command2")}, profile, 2);
-    for (const char *f : {"Frame9", "Frame11", "Frame12"})
-        l << Placement::frame(QLatin1String(f), pull);
-    for (const char *f : {"Frame13", "Frame14", "Frame15", TotalFrame})
-        l << Placement::frame(QLatin1String(f), pull, 1);
-    l << Placement::stretch(pull, 1)
-      << Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command7")}, pull, 1)
-      << Placement::ofComponent(hdd::kStressComponent, stress) << Placement::stretch(stress, 1)
-      << Placement::buttonRow({QStringLiteral("Command3")}, stress, 1) << Placement::stretch(stress, 2)
-      << Placement::slot(hdd::kStressReportSlot, stress, 2);
-    return l;
+    const auto frame = [](const char *name, const QString &page) { return Placement::frame(QLatin1String(name), page); };
+    // The right column's blocks, 5,175 wide from 5,400.
+    const auto right = [](const Placement &p, int top, int height) { return p.at(5400, top, 5175, height); };
+    return {
+        Placement::header(pipe).at(120, 120, 5175, 1935),
+        Placement::ofComponent(0, pipe).at(120, 2160, 5175, 4200),
+        right(frame("Frame3", pipe), 120, 2175),
+        right(frame("Frame1", pipe), 2400, 2535),
+        right(Placement::stretch(pipe), 5040, 1440),
+        right(Placement::buttonRow({hdd::kDesignGuideButton, QStringLiteral("Command5"), QStringLiteral("Command1")}, pipe),
+                6600, 375),
+        frame("Frame2", profile).at(120, 120, 5175, 1035),
+        frame("Frame4", profile).at(120, 1275, 5175, 1395),
+        frame("Frame5", profile).at(120, 2790, 5175, 675),
+        frame("Frame6", profile).at(120, 3585, 5175, 1395),
+        frame("Frame7", profile).at(120, 5100, 5175, 1035),
+        right(Placement::stretch(profile), 120, 6360),
+        right(Placement::buttonRow({hdd::kSchematicsButton, QStringLiteral("Command6"), QStringLiteral("Command2")}, profile),
+                6600, 375),
+        frame("Frame9", pull).at(120, 120, 5175, 2475),
+        frame("Frame11", pull).at(120, 2715, 5175, 1755),
+        frame("Frame12", pull).at(120, 4590, 5175, 2115),
+        right(frame("Frame13", pull), 120, 1755),
+        right(frame("Frame14", pull), 1995, 2115),
+        right(frame("Frame15", pull), 4230, 1755),
+        right(Placement::ofRow(hdd::kLastResult, pull), 6105, 285),
+        right(Placement::stretch(pull), 6390, 210),
+        right(Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command7")}, pull), 6600, 375),
+        Placement::ofComponent(hdd::kStressComponent, stress).at(120, 360, 6915, 7215),
+        Placement::stretch(stress).at(7200, 360, 3375, 6840),
+        Placement::buttonRow({QStringLiteral("Command3"), hdd::kStressReportButton}, stress).at(7200, 7200, 3375, 375)};
 }
 
 // The pipe selector writes the diameter, wall and SMYS of the pipe page; the line pipe /
@@ -389,9 +398,7 @@ CalculatorSpec makeSpec()
                 {QStringLiteral("Frame12"), QStringLiteral("Curved Section \"B - C\" Downslope: ")},
                 {QStringLiteral("Frame13"), QStringLiteral("Straight Section \"C - D\": ")},
                 {QStringLiteral("Frame14"), QStringLiteral("Curved Section \"D - E\" Upslope: ")},
-                {QStringLiteral("Frame15"), QStringLiteral("Straight Section \"E - F\" Upslope: ")},
-                // The total pull force stands on its page below the right column's sections.
-                {QLatin1String(TotalFrame), QString()}};
+                {QStringLiteral("Frame15"), QStringLiteral("Straight Section \"E - F\" Upslope: ")}};
     for (const InputRow &in : inputRows()) {
         BoxSpec b = withDefaults(inputRow(in.box, QLatin1String(in.id), in.english, in.metric, in.quantity,
                                           QLatin1String(in.column), QLatin1String(in.restoreMask)),

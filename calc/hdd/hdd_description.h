@@ -19,11 +19,11 @@ inline constexpr int kResultsPage = 3;      // the stress grids, Save and the st
 inline constexpr int kPullForcePage = 2;
 // Heading rows of the pull force report print the caption of the frame -box.
 inline constexpr int kFrameHeadingRow = -1;
-// The holders of the schematic button and the stress report button; the stress grids stand
-// in the stress component's own holder.
-inline const QString kSchematicsSlot = QStringLiteral("Schematics");
+// The schematic button and the stress report button, the window's own, in their pages'
+// rows of buttons; the stress grids stand in the stress component's own holder.
+inline const QString kSchematicsButton = QStringLiteral("Command8");
 inline const QString kStressGridsHolder = QStringLiteral("StressGrids");
-inline const QString kStressReportSlot = QStringLiteral("StressReport");
+inline const QString kStressReportButton = QStringLiteral("Command10");
 // The stress component: the five grids, the schematic button and the stress report.
 inline const QString kStressKind = QStringLiteral("hddStress");
 inline constexpr int kStressComponent = 1;

@@ -9,7 +9,7 @@
 #include <any>
 #include <utility>
 
-#include "calc/common/window_components.h"
+#include "framework/window_component.h"
 #include "calc/hdd/hdd_stress_report.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
@@ -41,8 +41,7 @@ void HddStressView::open()
                 grids_[size_t(k)]->setCell(r, c, HddGridStoredText(k, r, c) + (c == 1 && r >= 2 && r <= 4 ? suffix : QString()));
 }
 
-// The grids, then the schematic and stress report buttons, in that order at the end of the
-// Tab chain.
+// The grids; the schematic and stress report buttons their rows of buttons hold.
 void HddStressView::build()
 {
     for (int k = 0; k < 5; ++k) {
@@ -53,22 +52,23 @@ void HddStressView::build()
         const int widths[] = {300, 80, 70, 70};
         for (int c = 0; c < 4; ++c)
             g->setColumnWidth(c, widths[c]);
+        // Six rows in the design's 1,455 twips (97 pixels): 16 pixels each.
         for (int r = 0; r < 6; ++r)
-            g->setRowHeight(r, 17);
-        g->setFixedSize(300 + 80 + 70 + 70 + 2 * g->frameWidth(), 6 * 17 + 2 * g->frameWidth() + 4);
+            g->setRowHeight(r, 16);
+        g->setFixedSize(300 + 80 + 70 + 70 + 2 * g->frameWidth(), 6 * 16 + 2 * g->frameWidth() + 4);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         holder_->layout()->addWidget(g);
         grids_[size_t(k)] = g;
     }
-    QPushButton *schematics =
-        slotButton(window_.slot(hdd::kSchematicsSlot), QStringLiteral("Command8"), QStringLiteral("Schematics"));
+    QPushButton *schematics = window_.buttonNamed(hdd::kSchematicsButton);
+    schematics->setText(QStringLiteral("Schematics"));
     connect(schematics, &QPushButton::clicked, this, [] {
         if (QWidget *w = WindowHost::show(QStringLiteral("frmHDDSchematics")))
             w->setFocus();
     });
-    QPushButton *stressReport =
-        slotButton(window_.slot(hdd::kStressReportSlot), QStringLiteral("Command10"), QStringLiteral("Report"));
+    QPushButton *stressReport = window_.buttonNamed(hdd::kStressReportButton);
+    stressReport->setText(QStringLiteral("Report"));
     connect(stressReport, &QPushButton::clicked, this, [this] { showStressReport(); });
     // The checks the formula made belong to the calculation under way: written once its
     // results are, dropped with them.

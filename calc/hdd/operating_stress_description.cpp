@@ -33,13 +33,14 @@ BoxSpec stress(int index, const char *id, const QString &caption, const char *co
                      QStringLiteral("#,##0.0"));
 }
 
-// A steel property box of the pipe frame: its own control and caption names.
+// A steel property box of the pipe frame, under the picker's lists: its own control and
+// caption names.
 BoxSpec material(BoxSpec b, const char *control, const char *captionControl, double english, double metric,
                  const char *defaultMask)
 {
     b.control = QLatin1String(control);
     b.captionControl = QLatin1String(captionControl);
-    b.frame = QStringLiteral("Frame2");
+    b.frame = QStringLiteral("frmSelectPipe");
     b.selectsAll = false;
     return withDefaults(b, DefaultValue::number(english, QLatin1String(defaultMask)),
                         DefaultValue::number(metric, QLatin1String(defaultMask)));
@@ -161,7 +162,20 @@ CalculatorSpec makeSpec()
     s.inputsFrameName = QStringLiteral("Frame1");
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.frames = {{QStringLiteral("Frame2"), QString(), FrameSpec::Place::Inputs}};
+    FrameSpec pipeFrame;
+    pipeFrame.name = QStringLiteral("frmSelectPipe");
+    pipeFrame.place = FrameSpec::Place::OfComponent;
+    s.frames = {pipeFrame};
+    // The header over the pipe picker at the left, the pipe and operational data over the
+    // results at the right, the buttons in a row under both.
+    s.layout = {Placement::header().at(120, 120, 5175, 1935),
+                Placement::ofComponent(0).at(120, 2160, 5175, 4575),
+                Placement::frame(s.inputsFrameName).at(5400, 120, 5052, 3615),
+                Placement::frame(s.resultsFrameName).at(5400, 3840, 5052, 2895),
+                Placement::buttonRow({hdd::kDesignGuideButton, s.saveButton, s.reportButton, s.calculateButton})
+                    .at(4560, 6840, 5892, 375),
+                // The verdict right after its caption, under the results' rows.
+                Placement::ofRow(hdd::kStatusRow).in(s.resultsFrameName).at(120, 2520, 4335, 285)};
 
     const auto temperature = [](const char *what, const char *unit) {
         return QLatin1String(what) + QStringLiteral(" [") + degree + QLatin1String(unit);

@@ -258,13 +258,15 @@ CalculatorSpec makeCollapseSpec()
         s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
     s.tabOrder << QStringLiteral("Command4");
     // The header above the inputs at the left; the results, the buttons in a row and the
-    // safe deflection table at the right.
-    s.layout = {Placement::header(), Placement::frame(QStringLiteral("Frame1")),
-                Placement::frame(QStringLiteral("Frame3"), {}, 1),
+    // safe deflection table (the design's figure, its blank half past the window's edge) at
+    // the right.
+    s.layout = {Placement::header().at(120, 120, 5895, 1935),
+                Placement::frame(s.inputsFrameName).at(120, 2280, 5895, 4935),
+                Placement::frame(s.resultsFrameName).at(6240, 120, 5055, 3975),
                 Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
-                                      QStringLiteral("Command1")},
-                                     {}, 1),
-                Placement::frame(hdd::kDeflectionTableFrame, {}, 1)};
+                                      QStringLiteral("Command1")})
+                    .at(6240, 4200, 5055, 375),
+                Placement::frame(hdd::kDeflectionTableFrame).at(6240, 4680, 8865, 3075)};
     // ASTM F1962-05's safe long-term deflections by dimension ratio, for the engineer to read.
     QString table = QStringLiteral("<p><b>Safe Long-Term Deflection Design values for Buried Pressurized Polyethylene "
                                    "Pipe</b></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"

@@ -298,6 +298,10 @@ CalculatorSpec makePullForceSpec()
     poissonList.items = {QStringLiteral("Long-Term"), QStringLiteral("Short-Term")};
     poissonList.englishDefault = poissonList.metricDefault = DefaultValue::number(0, {});
     poissonList.page = page0;
+    // On the Poisson's ratio row, between its caption and its box.
+    poissonList.besideRow = 4;
+    poissonList.besideKeepsCaption = true;
+    poissonList.besideInFrame = true;
     for (BoxSpec b : tableBoxes(pullInputs)) {
         if (b.index == 4)
             s.boxes << poissonList;
@@ -362,26 +366,28 @@ CalculatorSpec makePullForceSpec()
                 {QStringLiteral("Frame5"),
                  QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: ")},
                 {QStringLiteral("Frame10"), QString()}};
-    // The bore path figure above the pages. The inputs page: the header over the Table X1.1
-    // panel, the pipe, then the bore path over the water and mud with "Clear" and
-    // "Calculate" below. The results: their left column beside the stress check over the
-    // rest, "Report" and "Save" one over the other beside them.
     ComponentSpec figure, typicalValues;
     figure.kind = hdd::kBorePathKind;
     typicalValues.kind = hdd::kTypicalValuesKind;
     s.components = {figure, typicalValues};
-    s.layout = {Placement::ofComponent(hdd::kPullBorePathComponent),
-                Placement::header(page0),
-                Placement::ofComponent(hdd::kPullTypicalValuesComponent, page0),
-                Placement::frame(QStringLiteral("Frame1"), page0, 1),
-                Placement::frame(QStringLiteral("Frame2"), page0, 2),
-                Placement::frame(QStringLiteral("Frame3"), page0, 2),
-                Placement::stretch(page0, 2),
-                Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1")}, page0, 2),
-                Placement::frame(QStringLiteral("Frame4"), page1),
-                Placement::frame(QStringLiteral("Frame5"), page1, 1),
-                Placement::frame(QStringLiteral("Frame10"), page1, 1),
-                Placement::buttonStack({QStringLiteral("Command3"), QStringLiteral("Command4")}, page1, 2)};
+    // As the design says it in words, in twips: the bore path figure (923 by 213 pixels) above
+    // the pages. The inputs: the header over the Table X1.1 panel, the pipe frame, then the
+    // bore path over the water and mud with "Clear" and "Calculate" below them at the right.
+    // The results: their frame with its left column, the stress check over the rest at its
+    // right, "Report" over "Save" right of them.
+    s.layout = {Placement::ofComponent(hdd::kPullBorePathComponent).at(0, 0, 13845, 3195),
+                Placement::header(page0).at(120, 120, 4800, 1935),
+                Placement::ofComponent(hdd::kPullTypicalValuesComponent, page0).at(120, 2160, 4800, 2760),
+                Placement::frame(QStringLiteral("Frame1"), page0).at(5040, 120, 4560, 3735),
+                Placement::frame(QStringLiteral("Frame2"), page0).at(9720, 120, 4080, 2520),
+                Placement::frame(QStringLiteral("Frame3"), page0).at(9720, 2760, 4080, 2160),
+                Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1")}, page0)
+                    .at(9720, 5040, 4080, 375),
+                Placement::frame(QStringLiteral("Frame4"), page1).at(120, 120, 6600, 5040),
+                Placement::frame(QStringLiteral("Frame5"), page1).at(6840, 120, 5880, 2160),
+                Placement::frame(QStringLiteral("Frame10"), page1).at(6840, 2400, 5880, 2760),
+                Placement::buttonStack({QStringLiteral("Command3"), QStringLiteral("Command4")}, page1)
+                    .at(12840, 120, 1000, 795)};
     s.report = pullForceReport();
     return s;
 }

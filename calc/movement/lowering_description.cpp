@@ -60,6 +60,7 @@ BoxSpec designFactorList()
     b.englishDefault = b.metricDefault = DefaultValue::number(double(b.items.indexOf(QStringLiteral("0.80"))), {});
     b.besideRow = lowering::kDesignFactorRow;
     b.besideKeepsCaption = true;
+    // On the design factor's row in its frame, between its caption and its box.
     b.besideInFrame = true;
     return onPage(b, 0);
 }
@@ -229,7 +230,7 @@ CalculatorSpec makeSpec()
     const QString &inputs = pageCaptions[0], &results = pageCaptions[1];
     // The inputs page: the header over the pipe picker beside the pipe's and the design's
     // frames, "Calculate" below them. The results beside the profile table, the profile graph
-    // across the page, the print buttons and "Save" and "Report" side by side under it.
+    // across the page, the print buttons, "Save" and "Report" in a row under it.
     s.layout = {Placement::header(inputs).at(120, 480, 5055, 1935),
                 Placement::ofComponent(0, inputs).at(240, 2520, 4935, 3255),
                 Placement::frame(QStringLiteral("Frame1"), inputs).at(5280, 480, 5292, 2772),
@@ -239,9 +240,10 @@ CalculatorSpec makeSpec()
                 Placement::frame(QStringLiteral("Frame3"), results).at(240, 360, 6135, 2892),
                 Placement::slot(lowering::kTableSlot, results).at(6480, 480, 3735, 2775),
                 Placement::ofComponent(lowering::kProfileComponent, results).at(120, 3360, 10095, 3015),
-                Placement::slot(lowering::kPrintButtonsSlot, results).at(5040, 6480, 2535, 375),
-                Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2")}, results)
-                    .at(7680, 6480, 2535, 375)};
+                Placement::buttonRow({lowering::kPrintGraphButton, lowering::kPrintTableButton, QStringLiteral("Command3"),
+                                      QStringLiteral("Command2")},
+                                     results)
+                    .at(5040, 6480, 5175, 375)};
     // Keyboard order on the inputs page: the header, the boxes, "Calculate", then the picker.
     s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
     for (int i = 0; i <= 12; ++i)

@@ -11,11 +11,12 @@ namespace lowering {
 inline constexpr int kDesignFactorRow = 11;
 inline constexpr int kDesignFactorListRow = 20; // cboDF, beside the design factor's box
 inline constexpr int kResultsPage = 1;
-// The holders of the profile table and the two print buttons; the profile graph stands in
-// the profile component's own holder.
+// The holder of the profile table; the profile graph stands in the profile component's own
+// holder. The two print buttons, the window's own, lead the results page's row of buttons.
 inline const QString kTableSlot = QStringLiteral("ProfileTable");
 inline const QString kGraphHolder = QStringLiteral("ProfileGraph");
-inline const QString kPrintButtonsSlot = QStringLiteral("PrintButtons");
+inline const QString kPrintGraphButton = QStringLiteral("Command4");
+inline const QString kPrintTableButton = QStringLiteral("Command5");
 // The profile component: the table, the chart and their print buttons.
 inline const QString kProfileKind = QStringLiteral("loweringProfile");
 inline constexpr int kProfileComponent = 1;

@@ -1,6 +1,5 @@
 #include "calc/movement/lowering_profile_view.h"
 
-#include <QBoxLayout>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
@@ -11,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-#include "calc/common/window_components.h"
+#include "framework/window_component.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
@@ -69,7 +68,7 @@ void LoweringProfileView::open()
     showPlaceholder();
 }
 
-// The table, the chart and the print buttons, in that order at the end of the Tab chain.
+// The table, the chart and the print buttons' clicks.
 void LoweringProfileView::build()
 {
     QWidget *tableSlot = window_.slot(lowering::kTableSlot);
@@ -82,13 +81,12 @@ void LoweringProfileView::build()
     graph_->setObjectName(QStringLiteral("Graph1"));
     graph_->setMinimumSize(640, 220);
     holder_->layout()->addWidget(graph_);
-    QWidget *print = window_.slot(lowering::kPrintButtonsSlot);
-    // Side by side, as the common buttons beside them.
-    static_cast<QBoxLayout *>(print->layout())->setDirection(QBoxLayout::LeftToRight);
-    connect(slotButton(print, QStringLiteral("Command4"), QStringLiteral("Print Graph")), &QPushButton::clicked, this,
-            [this] { printGraph(); });
-    connect(slotButton(print, QStringLiteral("Command5"), QStringLiteral("Print Table")), &QPushButton::clicked, this,
-            [this] { printTable(); });
+    QPushButton *printGraphButton = window_.buttonNamed(lowering::kPrintGraphButton);
+    printGraphButton->setText(QStringLiteral("Print Graph"));
+    connect(printGraphButton, &QPushButton::clicked, this, [this] { printGraph(); });
+    QPushButton *printTableButton = window_.buttonNamed(lowering::kPrintTableButton);
+    printTableButton->setText(QStringLiteral("Print Table"));
+    connect(printTableButton, &QPushButton::clicked, this, [this] { printTable(); });
     // The profile the formula found belongs to the calculation under way: shown once its
     // results are, dropped with them.
     connect(&window_, &CalculatorWindow::computed, this, [this] { pending_ = *found_; });

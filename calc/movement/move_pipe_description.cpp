@@ -2,6 +2,7 @@
 
 #include "calc/common/window_components.h"
 #include "calc/movement/pipe_move.h"
+#include "calc/movement/smys_on_line_pipe.h"
 #include "framework/calculator_window.h"
 #include "description/formula.h"
 
@@ -110,18 +111,13 @@ CalculatorSpec makeSpec()
     pipeFrame.place = FrameSpec::Place::OfComponent;
     s.frames = {pipeFrame};
     s.restoreWritesDefaults = true;
-    // Choosing line pipe sets the SMYS box 120 twips narrower than the others, its right
-    // edge kept, and so it stays while the window is open.
-    BoxSpec smys = input(kSmysRow, "smys", "Specified Minimum Yield Strength [psi]", Quantity{K::Strength}, "pipe_smys",
-                         "#,###,##0");
-    smys.narrowedByButton = QStringLiteral("OptionAPI");
-    smys.narrowedTwips = 120;
     s.boxes = {
         input(0, "deflection", "Maximum Deflection at the Pipe End [in.]", Quantity{K::Length}, "maximum_deflection", "##0.0"),
         input(1, "outsideDiameter", "Nominal Outside Diameter [in.]", quantity::outsideDiameterIn, "pipe_outside_diameter",
               "##0.00"),
         input(2, "wallThickness", "Nominal Wall Thickness [in.]", Quantity{K::Wall}, "pipe_wall_thickness", "0.000"),
-        smys,
+        // Narrowed on the line pipe option by the window's own component.
+        input(kSmysRow, "smys", "Specified Minimum Yield Strength [psi]", Quantity{K::Strength}, "pipe_smys", "#,###,##0"),
         // The share of SMYS the moved pipe may be stressed to: an operating percent.
         input(4, "percentOfSmys", "Percentage of SMYS [%]", Quantity{K::Percent}, "percent_of_smys", "#,###,##0"),
         result(5, "allowedStress", "Maximum Stress Allowed [psi]", Quantity{K::Strength}, "###,###.0", "maximum_stress",
@@ -155,13 +151,21 @@ CalculatorSpec makeSpec()
     ComponentSpec selector;
     selector.kind = SteelPipeSelectorKind;
     selector.config = pipe;
-    selector.inputsColumn = ComponentSpec::InputsColumn::Below;
     for (const char *role : {"outsideDiameter", "wallThickness", "smys"})
         selector.writes << QPair<QString, QString>{QLatin1String(role), QLatin1String(role)};
     for (const BoxSpec &b : s.boxes)
         if (b.index != kModulusRow)
             selector.writes << QPair<QString, QString>{QStringLiteral("switchEmpties"), b.id};
-    s.components = {selector};
+    ComponentSpec narrowing;
+    narrowing.kind = kSmysOnLinePipeKind;
+    s.components = {selector, narrowing};
+    // The header over the pipe picker at the left, the inputs over the results at the right,
+    // the buttons in a row under them.
+    s.layout = {Placement::header().at(120, 120, 5175, 1935),
+                Placement::ofComponent(0).at(240, 2160, 5055, 3255),
+                Placement::frame(s.inputsFrameName).at(5400, 120, 4575, 2295),
+                Placement::frame(s.resultsFrameName).at(5400, 2520, 4575, 2655),
+                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}).at(6360, 5400, 3615, 375)};
     s.report = movePipeReport(s.title);
     return s;
 }

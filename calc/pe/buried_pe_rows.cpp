@@ -91,23 +91,24 @@ CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, con
     ComponentSpec sketch = ofKind(kLoadSketchKind);
     sketch.config = arrangement.sketch;
     s.components = {ofKind(kReferenceFramesKind), sketch};
-    s.layout = {Placement::header(), Placement::ofComponent(0)};
+    const DesignedPlaces &at = arrangement.places;
+    const auto placed = [](const Placement &p, const QRect &r) { return p.at(r.x(), r.y(), r.width(), r.height()); };
+    s.layout = {Placement::header().at(120, 120, 5175, 1935), placed(Placement::ofComponent(0), at.references)};
     if (arrangement.impactFactors) {
-        s.layout << Placement::ofComponent(int(s.components.size()));
+        s.layout << placed(Placement::ofComponent(int(s.components.size())), at.impactFactors);
         s.components << ofKind(kImpactFactorsKind);
     }
     if (!headsInputs)
-        s.layout << Placement::frame(method);
-    s.layout << Placement::frame(s.inputsFrameName, {}, 1);
+        s.layout << placed(Placement::frame(method), at.method);
+    s.layout << placed(Placement::frame(s.inputsFrameName), at.inputs);
     if (arrangement.inputsNote) {
-        s.layout << Placement::ofComponent(int(s.components.size())).in(s.inputsFrameName);
+        s.layout << placed(Placement::ofComponent(int(s.components.size())).in(s.inputsFrameName), at.note);
         s.components << ofKind(kInputsNoteKind);
     }
     if (arrangement.sketch.draw)
-        s.layout << Placement::ofComponent(kSketchComponent, {}, 2);
-    s.layout << Placement::frame(s.resultsFrameName, {}, 2)
-             << Placement::buttonRow({s.reportButton, s.saveButton, s.calculateButton}, {}, 2);
-
+        s.layout << placed(Placement::ofComponent(kSketchComponent), at.sketch);
+    s.layout << placed(Placement::frame(s.resultsFrameName), at.results)
+             << placed(Placement::buttonRow({s.reportButton, s.saveButton, s.calculateButton}), at.buttons);
     QList<QStringList> frictionCoefficients;
     for (int soil = 0; soil < int(soilNames().size()); ++soil) {
         const std::optional<double> typical = soilFrictionCoefficient(soil);

@@ -58,12 +58,26 @@ struct SoilAndPipeCaptions {
 // What the windows' designs place differently. All stand in three columns: the header,
 // the reference frames and the method frame at the left, the input data in the middle,
 // the results and the buttons "Report", "Save", "Calculate" at the right.
+// The design's rectangles of the window's blocks, in twips (the project header stands at
+// 120, 120, 5175 x 1935 in every one); a block the window lacks has none.
+struct DesignedPlaces {
+    QRect references{};    // Frame6 at the top down to Frame4 at the foot
+    QRect impactFactors{}; // Frame1
+    QRect method{};        // Frame10 in the left column
+    QRect inputs{};        // fraDeadLoad
+    QRect note{};          // the note within the input data
+    QRect sketch{};        // Image1
+    QRect results{};       // Frame9
+    QRect buttons{};       // "Report", "Save", "Calculate"
+};
+
 struct Arrangement {
     QString loadFrameCaption;       // the load data frame Frame11 below the pipe data; empty: none
     LoadSketch sketch{};            // the load sketch above the results; none drawn: no sketch
     bool methodHeadsInputs = false; // the method frame at the head of the input data
     bool inputsNote = false;        // a note at the foot of the input data
     bool impactFactors = false;     // the typical impact factors below the reference frames
+    DesignedPlaces places{};
 };
 
 // The frame of every buried PE load window: its store, header captions, buttons, the

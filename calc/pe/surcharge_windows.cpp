@@ -49,7 +49,14 @@ CalculatorSpec windowFrame(bool beneath)
         beneath ? QStringLiteral("pe_static_load_over_pipe") : QStringLiteral("pe_static_load_not_over_pipe"),
         beneath ? QStringLiteral(" Pipe Soil Envelope Data: ") : QStringLiteral("Pipe Soil Envelope Data: "),
         {.loadFrameCaption = QStringLiteral("Distributed Static Surcharge Load Data: "),
-         .sketch = surchargeSketch(beneath ? pe::SurchargePlace::Beneath : pe::SurchargePlace::Beside)});
+         .sketch = surchargeSketch(beneath ? pe::SurchargePlace::Beneath : pe::SurchargePlace::Beside),
+         // The two windows are one design.
+         .places = {.references = {120, 2160, 5175, 4815},
+                    .method = {120, 7440, 5175, 1455},
+                    .inputs = {5400, 120, 4815, 8775},
+                    .sketch = {10320, 240, 4710, 3765},
+                    .results = {10320, 4080, 4695, 4815},
+                    .buttons = {10920, 9000, 4095, 375}}});
     s.topTwips = 0;
     s.centred = false;
     return s;

@@ -106,6 +106,40 @@ QString table(SurfaceLoad kind)
 // after the hidden sixth pipe row.
 int firstResult(SurfaceLoad kind) { return kind == SurfaceLoad::Timoshenko ? 17 : 14; }
 
+// The design's rectangles. The aircraft and railroad designs say in words only that the
+// note stands at the foot of the input data: there as in the thick pavement window.
+pe::DesignedPlaces designedPlaces(SurfaceLoad kind)
+{
+    pe::DesignedPlaces p{.references = {120, 2160, 5175, 4095},
+                         .method = {120, 6360, 5175, 1455},
+                         .inputs = {5400, 120, 4815, 7695},
+                         .note = {120, 7200, 4335, 255},
+                         .results = {10320, 120, 4575, 3615},
+                         .buttons = {10800, 3960, 4095, 375}};
+    switch (kind) {
+    case SurfaceLoad::H20ThickPavement: break;
+    case SurfaceLoad::H20Unpaved:
+        p.references = {120, 2160, 5175, 4335};
+        p.impactFactors = {120, 6840, 5175, 1455};
+        p.method = {}; // at the head of the input data
+        p.inputs = {5400, 120, 4815, 8295};
+        break;
+    case SurfaceLoad::Timoshenko:
+        p.impactFactors = {120, 6360, 5175, 1455};
+        p.method = {120, 7920, 5175, 1455};
+        p.inputs = {5400, 120, 4815, 9255};
+        p.results = {10320, 120, 4455, 4215};
+        p.buttons = {10680, 4560, 4095, 375};
+        break;
+    case SurfaceLoad::Aircraft:
+    case SurfaceLoad::E80Railroad:
+        p.results = {10320, 120, 4695, 3615};
+        p.buttons = {10920, 3960, 4095, 375};
+        break;
+    }
+    return p;
+}
+
 CalculatorSpec windowFrame(SurfaceLoad kind)
 {
     // The wheel's data in a frame of their own; on unpaved roads the method is chosen first,
@@ -116,7 +150,8 @@ CalculatorSpec windowFrame(SurfaceLoad kind)
         {.loadFrameCaption = kind == SurfaceLoad::Timoshenko ? QStringLiteral("Live Load Data: ") : QString(),
          .methodHeadsInputs = kind == SurfaceLoad::H20Unpaved,
          .inputsNote = impactIncluded(kind),
-         .impactFactors = !impactIncluded(kind)});
+         .impactFactors = !impactIncluded(kind),
+         .places = designedPlaces(kind)});
     if (kind == SurfaceLoad::Timoshenko) {
         s.topTwips = 0;
         s.centred = false;

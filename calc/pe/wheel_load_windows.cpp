@@ -117,6 +117,33 @@ pe::LoadSketch wheelSketch(WheelPlace place)
 // The earth-load method item of a layout: its number.
 int methodItem(WheelPlace place) { return place == WheelPlace::Single ? 4083 : 4080; }
 
+// The design's rectangles: the left and middle columns are the same in the three designs;
+// the sketch, the results and the buttons stand apart.
+pe::DesignedPlaces designedPlaces(WheelPlace place)
+{
+    pe::DesignedPlaces places{.references = {120, 2160, 5175, 4095},
+                              .impactFactors = {120, 6360, 5175, 1455},
+                              .method = {120, 7920, 5175, 1455},
+                              .inputs = {5400, 120, 4815, 9255}};
+    switch (place) {
+    case WheelPlace::Single:
+        places.results = {10320, 120, 4455, 4455};
+        places.buttons = {10680, 4800, 4095, 375};
+        break;
+    case WheelPlace::OverPipe:
+        places.sketch = {10320, 240, 4560, 4440};
+        places.results = {10320, 4800, 4575, 3735};
+        places.buttons = {10800, 8760, 4095, 375};
+        break;
+    case WheelPlace::BesidePipe:
+        places.sketch = {10320, 240, 4440, 4905};
+        places.results = {10320, 5160, 4455, 3615};
+        places.buttons = {10680, 8880, 4095, 375};
+        break;
+    }
+    return places;
+}
+
 CalculatorSpec wheelWindow(WheelPlace place)
 {
     const bool single = place == WheelPlace::Single;
@@ -128,7 +155,7 @@ CalculatorSpec wheelWindow(WheelPlace place)
     }
     CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "),
                                             {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = wheelSketch(place),
-                                             .impactFactors = true});
+                                             .impactFactors = true, .places = designedPlaces(place)});
     s.topTwips = 0;
     s.centred = false;
     pe::SoilAndPipeCaptions captions;

@@ -346,6 +346,65 @@ private slots:
         // The steel pipe windows and the steel stress and span windows.
 
         // The HDD, PE pull force and pipe movement windows.
+        add("frmHDDOperatingStresses", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame3"},
+             {"Frame1", "above", "Frame3"}, {"Text2", "inside", "frmSelectPipe"}, {"Text4", "inside", "frmSelectPipe"},
+             {"frmAPI5L", "above", "Text2"}, {"Text2", "above", "Text3"}, {"Text3", "above", "Text4"},
+             {"Frame3", "above", "cmdCalculate"}, {"frmSelectPipe", "above", "Command9"}, {"Command9", "left of", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Command1", "left of", "cmdCalculate"},
+             {"Command9", "beside", "cmdCalculate"}, {"Label1(15)", "inside", "Frame3"}});
+        add("frmHDD", "Pipe and Operational Characteristics",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame3"}, {"frmSelectPipe", "left of", "Frame1"},
+             {"Frame3", "above", "Frame1"}, {"Option1", "inside", "Frame1"}, {"Frame1", "above", "Command1"},
+             {"Command9", "left of", "Command5"}, {"Command5", "left of", "Command1"}, {"Command9", "beside", "Command1"}});
+        add("frmHDD", "Installation and Site Characteristics",
+            {{"Frame2", "above", "Frame4"}, {"Frame4", "above", "Frame5"}, {"Frame5", "above", "Frame6"},
+             {"Frame6", "above", "Frame7"}, {"Frame7", "left of", "Command8"}, {"Command8", "left of", "Command6"},
+             {"Command6", "left of", "Command2"}, {"Command8", "beside", "Command2"}});
+        add("frmHDD", "Results: Pull Force Analysis",
+            {{"Frame9", "above", "Frame11"}, {"Frame11", "above", "Frame12"}, {"Frame9", "left of", "Frame13"},
+             {"Frame12", "left of", "Frame15"}, {"Frame13", "above", "Frame14"}, {"Frame14", "above", "Frame15"},
+             {"Frame15", "above", "Text1(48)"}, {"Text1(48)", "above", "Command4"}, {"Command4", "left of", "Command7"},
+             {"Command4", "beside", "Command7"}});
+        add("frmPE_PullForce", "Input Variables",
+            {{"Frame8", "above", "Frame6"}, {"Frame8", "left of", "Frame1"}, {"Frame6", "left of", "Frame1"},
+             {"Frame1", "left of", "Frame2"}, {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"},
+             {"Frame3", "above", "Command1"}, {"Command2", "left of", "Command1"}, {"Command2", "beside", "Command1"},
+             {"cboPoisson", "inside", "Frame1"}, {"Label1(4)", "left of", "cboPoisson"}, {"cboPoisson", "left of", "Text1(4)"},
+             {"cboPoisson", "beside", "Text1(4)"}, {"Picture1", "above", "Frame8"}});
+        add("frmMovePipe", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
+             {"Frame1", "above", "Frame2"}, {"Text2", "inside", "frmSelectPipe"}, {"Frame2", "above", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Command1", "left of", "cmdCalculate"},
+             {"Command2", "beside", "cmdCalculate"}});
+        add("frmPE_Collapse", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame3"}, {"Frame1", "left of", "Frame3"},
+             {"Frame3", "above", "Command4"}, {"Command4", "left of", "Command3"}, {"Command3", "left of", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}, {"Command4", "above", "Image1"},
+             {"Frame1", "left of", "Image1"}});
+        add("frmAPI1117", "Design && Operational Parameters",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
+             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command1"}, {"frmSelectPipe", "left of", "Command1"},
+             {"cboDF", "inside", "Frame2"}, {"Label1(11)", "left of", "cboDF"}, {"cboDF", "left of", "Text1(11)"},
+             {"cboDF", "beside", "Text1(11)"}});
+        add("frmDistributedStaticLoad_OverPipe", "",
+            {{"Frame8", "above", "Frame6"}, {"Frame6", "above", "Frame3"}, {"Frame3", "above", "Frame4"},
+             {"Frame4", "above", "Frame10"}, {"Frame8", "left of", "fraDeadLoad"}, {"fraDeadLoad", "left of", "Image1"},
+             {"Image1", "above", "Frame9"}, {"Frame9", "above", "Command1"}, {"Command3", "left of", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Frame2", "above", "Frame5"}, {"Frame5", "above", "Frame11"},
+             {"Frame11", "inside", "fraDeadLoad"}});
+        add("frmLiveLoad_H20_NoPavement", "",
+            {{"Frame4", "above", "Frame1"}, {"Frame10", "inside", "fraDeadLoad"}, {"Frame10", "above", "Frame2"},
+             {"Frame1", "left of", "fraDeadLoad"}, {"fraDeadLoad", "left of", "Frame9"}, {"Frame9", "above", "Command3"}});
+        add("frmLiveLoad_MultipleWheelOverPipe", "",
+            {{"Frame4", "above", "Frame1"}, {"Frame1", "above", "Frame10"}, {"fraDeadLoad", "left of", "Image1"},
+             {"Image1", "above", "Frame9"}, {"Frame9", "above", "Command1"}});
+        add("frmLiveLoad_SingleWheel", "",
+            {{"Frame1", "above", "Frame10"}, {"fraDeadLoad", "left of", "Frame9"}, {"Frame9", "above", "Command3"},
+             {"Command3", "left of", "Command1"}});
+        add("frmLiveLoad_AircraftLoading", "",
+            {{"Frame4", "above", "Frame10"}, {"Frame5", "above", "Label1"}, {"Label1", "inside", "fraDeadLoad"},
+             {"Frame10", "left of", "fraDeadLoad"}, {"fraDeadLoad", "left of", "Frame9"}, {"Frame9", "above", "Command2"}});
 
         // The station piping, orifice and branch reinforcement windows.
 

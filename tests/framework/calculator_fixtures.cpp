@@ -152,8 +152,6 @@ CalculatorSpec reportAndOpeningSpec()
     CalculatorSpec s = pagedSpec();
     s.formId = QStringLiteral("frmReportSettingsFixture");
     s.boxes[1].control = QStringLiteral("Option%1");
-    s.boxes[0].narrowedByButton = QStringLiteral("Option2");
-    s.boxes[0].narrowedTwips = 120;
     s.boxes[2].reportCaption = QStringLiteral("Class location: %2");
     s.boxes[2].reportPickRow = 2;
     s.boxes[1].reportCaption = QStringLiteral("Pipe of %2");

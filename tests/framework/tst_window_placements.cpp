@@ -849,29 +849,6 @@ private slots:
         QCOMPARE(w->box(1)->text(), QStringLiteral("300"));
     }
 
-    // A box a component's option narrows: as wide as the others until that option is chosen,
-    // then 120 twips narrower at the right of its column, and so while the window is open.
-    void aBoxNarrowedByAnOption()
-    {
-        Fixture f(QStringLiteral("English"), &kept<reportAndOpeningSpec>());
-        CalculatorWindow *w = f.window.get();
-        w->show();
-        QCoreApplication::processEvents();
-        const auto rect = [w](int i) { return QRect(w->box(i)->mapTo(w, QPoint(0, 0)), w->box(i)->size()); };
-        QCOMPARE(rect(0).width(), rect(8).width());
-        w->option(1, 1)->click();
-        QCoreApplication::processEvents();
-        const int narrower = qRound(120 * w->box(0)->logicalDpiX() / 1440.0);
-        QCOMPARE(rect(0).width(), rect(8).width() - narrower);
-        QVERIFY(rect(0).left() > rect(8).left());
-        w->option(1, 0)->click();
-        QCoreApplication::processEvents();
-        QCOMPARE(rect(0).width(), rect(8).width() - narrower);
-        // A box no option narrows keeps its width.
-        Fixture plain(QStringLiteral("English"), &paged());
-        plain.window->option(1, 1)->click();
-        QCOMPARE(plain.window->box(0)->width(), w->box(8)->width());
-    }
 };
 
 // The window layout alone, on a bare window whose rows are a caption and a box (a list for a

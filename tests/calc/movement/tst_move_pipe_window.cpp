@@ -99,7 +99,8 @@ private slots:
     }
 
     // Back on line pipe the SMYS box stands 120 twips narrower than the others (8 pixels at
-    // 1440 / 96 = 15 twips a pixel), its right edge where theirs is; opening leaves it as wide.
+    // 1440 / 96 = 15 twips a pixel), its right edge where theirs is, and so it stays; opening
+    // leaves it as wide.
     void lineOptionNarrowsSmysBox()
     {
         TestProgram program;
@@ -116,6 +117,12 @@ private slots:
         QCOMPARE(rect(3).width(), rect(2).width() - narrower);
         QCOMPARE(rect(3).right(), rect(2).right());
         QCOMPARE(rect(4).right(), rect(2).right());
+        // Choosing line pipe again narrows it no further.
+        w->findChild<QRadioButton *>("OptionASTM")->click();
+        w->findChild<QRadioButton *>("OptionAPI")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(rect(3).width(), rect(2).width() - narrower);
+        QCOMPARE(rect(3).right(), rect(2).right());
     }
 
     void badInput()
