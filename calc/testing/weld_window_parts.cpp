@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "calc/testing/weld_charts.h"
 #include "framework/number_format.h"
@@ -86,8 +87,10 @@ void setWeldCaptions(const WeldParts &p, UnitSystem units)
     p.grid->setHeading(1, QStringLiteral(" a ") + unit);
     p.grid->setHeading(2, QStringLiteral(" c ") + unit);
     p.grid->setHeading(3, QStringLiteral(" c - Corrected ") + unit);
-    // The grid shows its three columns whole beside the row numbers.
-    int columns = p.grid->verticalHeader()->sizeHint().width() + 2 * p.grid->frameWidth();
+    // The grid shows its three columns whole beside the row numbers, and beside the scroll bar
+    // a long table brings.
+    int columns = p.grid->verticalHeader()->sizeHint().width() + 2 * p.grid->frameWidth() +
+                  p.grid->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < p.grid->columnCount(); ++c)
         columns += p.grid->columnWidth(c);
     p.grid->setMinimumWidth(qMax(platform::twipsToPixels(3732), columns));
