@@ -357,8 +357,6 @@ struct FrameSpec {
     int captionWidth = 0;
     // Its fixed lines wrap within this width in pixels (0: as the frame's place has them).
     int textsWidth = 0;
-    int beforeRow = -1;   // WithinFrame: on this row's line of the outer frame, the rows from it lower
-    bool oneLine = false; // its rows' controls side by side, their captions out of it (a list and its box)
 };
 
 // Where a block of the window stands, as the design draws it: on a page of a window with
@@ -375,7 +373,6 @@ struct Placement {
         Slot,      // an empty holder `name` a window fills with its own grid, chart or sketch
         Stretch,   // the column's spare height, so the blocks after it stand at its bottom
         Row,       // the row `row`, its caption and box on one line, standing in no frame
-        RowLine,   // the rows `rows` side by side with no gap (totals the window lines up under its grid)
     };
     Kind kind = Kind::Frame;
     QString name;
@@ -384,8 +381,9 @@ struct Placement {
     int columnSpan = 1;
     int component = -1;
     QStringList buttons;
-    // Inside this frame, below its own rows, in columns of that frame (frames side by side
-    // within a results frame); empty: on the page.
+    // Inside this frame, in columns of that frame (frames side by side within a results
+    // frame): below its own rows, or above them where its rectangle heads the frame (a sketch
+    // over the boxes it names); empty: on the page.
     QString within;
     int row = -1; // Row: the row's index
 
@@ -430,15 +428,6 @@ struct Placement {
         p.row = index;
         return p;
     }
-    // Inside this frame above its own rows (a sketch heading the boxes it names).
-    Placement atTopOf(QString frame) const
-    {
-        Placement p = in(std::move(frame));
-        p.aboveRows = true;
-        return p;
-    }
-    bool aboveRows = false; // with within: the block stands above that frame's rows
-    QList<int> rows = {};   // RowLine: the rows, left to right
     // The block's rectangle as the design draws it, in twips (left, top, width, height) in
     // its page or the frame it stands within. A layout whose blocks carry theirs takes its
     // columns, spans and order from them, not from the column numbers.
@@ -451,12 +440,6 @@ struct Placement {
         return p;
     }
 
-    static Placement rowLine(QList<int> rows, QString page = {}, int column = 0)
-    {
-        Placement p{Kind::RowLine, {}, std::move(page), column, 1, -1, {}, {}};
-        p.rows = std::move(rows);
-        return p;
-    }
 };
 
 // Object names of members of a control array: indexedNames("Label5", {0, 2, 3, 4}).

@@ -414,9 +414,12 @@ void CalculatorWindow::showApplyingRows()
             // A unit list or a list beside another row's box stands in place of its caption,
             // which stays away, applying or not; a list that leads with its caption keeps it.
             const BoxSpec *row = spec_.box(index);
-            // A row of a frame of one line shows no caption of its own either.
-            const bool ownCaption = !row || (!inOneLineFrame(spec_, *row) &&
-                                             ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));
+            // A box with a list standing in place of both captions keeps its caption away too.
+            const bool hosts = std::any_of(spec_.boxes.cbegin(), spec_.boxes.cend(), [index](const BoxSpec &b) {
+                return b.besideRow == index && !b.besideKeepsCaption && !b.besideLeadsCaption && !b.besideAfter;
+            });
+            const bool ownCaption =
+                !row || (!hosts && ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));
             if (QLabel *c = caption(index))
                 c->setVisible(shown && ownCaption);
             if (QWidget *control = boxes_.contains(index) ? static_cast<QWidget *>(boxes_.value(index)) : picks_.value(index))

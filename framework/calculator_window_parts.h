@@ -138,15 +138,6 @@ inline void nameByList(QWidget *box, const QComboBox *list)
 }
 
 
-// A row of a frame of one line: its caption stays out of sight.
-inline bool inOneLineFrame(const CalculatorSpec &spec, const BoxSpec &row)
-{
-    for (const FrameSpec &f : spec.frames)
-        if (f.oneLine && f.name == row.frame)
-            return true;
-    return false;
-}
-
 // Every item of a grid from line `from` on one line lower, that line left free.
 inline void moveGridLinesDown(QGridLayout *grid, int from)
 {

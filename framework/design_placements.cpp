@@ -10,6 +10,9 @@ namespace {
 // one under the other are seldom aligned to the twip (120 twips, 8 px at 96 dpi).
 constexpr int Slack = 120;
 
+// A frame's caption takes its top: a block drawn from there on heads the frame.
+constexpr int CaptionHeight = 240;
+
 int rightOf(const QRect &r) { return r.x() + r.width(); }
 
 bool overlap(int left1, int right1, int left2, int right2) { return std::min(right1, right2) - std::max(left1, left2) > Slack; }
@@ -141,4 +144,24 @@ QList<Placement> placementsOfDesign(const QList<DesignedBlock> &blocks)
     for (const auto &g : std::as_const(groups))
         placeGroup(g.second, &placed);
     return placed;
+}
+
+bool headsItsFrame(const QList<Placement> &layout, qsizetype index)
+{
+    const Placement &block = layout.at(index);
+    if (block.within.isEmpty() || block.design.isNull())
+        return false;
+    QList<QRect> inFrame;
+    for (const Placement &p : layout)
+        if (p.page == block.page && p.within == block.within && !p.design.isNull())
+            inFrame << p.design;
+    std::stable_sort(inFrame.begin(), inFrame.end(), [](const QRect &a, const QRect &b) { return a.y() < b.y(); });
+    // The blocks that head the frame, top to bottom, each starting where those above it end.
+    int headed = CaptionHeight + Slack;
+    for (const QRect &r : std::as_const(inFrame)) {
+        if (r.y() > headed)
+            break;
+        headed = std::max(headed, r.y() + r.height() + Slack);
+    }
+    return block.design.y() + block.design.height() + Slack <= headed;
 }

@@ -21,3 +21,9 @@ struct DesignedBlock {
 // by column, top to bottom: the order the layout engine stacks them in. Blocks of different
 // pages or frames are worked out apart, each group in the order its first block is given.
 QList<Placement> placementsOfDesign(const QList<DesignedBlock> &blocks);
+
+// Whether the block `index` of the layout, standing within a frame, stands above that frame's
+// rows: drawn at the frame's top, just under its caption, or right under a block that is (a
+// sketch heading the boxes it names). The rows carry no rectangle: they stand below the blocks
+// that head the frame, and the frame's other blocks below them.
+bool headsItsFrame(const QList<Placement> &layout, qsizetype index);

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <algorithm>
 #include <utility>
 
 #include "framework/calculator_window_parts.h"
@@ -159,10 +158,13 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
     pages_->setObjectName(QStringLiteral("SSTab1"));
     pages_->setUsesScrollButtons(false);
     pages_->setElideMode(Qt::ElideNone);
+    outer->setContentsMargins(8, 8, 8, 8);
     for (const QString &caption : spec_.pages) {
         auto *page = new QWidget;
         auto *grid = new QGridLayout(page);
         grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        // A design draws its tab control and the blocks of each page 120 twips in from the edges.
+        grid->setContentsMargins(8, 8, 8, 8);
         // The design pads its captions with blanks to widen the tabs: a tab shows its
         // caption whole, the bar as wide as they all need.
         pages_->addTab(page, caption.trimmed());
@@ -204,13 +206,6 @@ void WindowLayout::placeAllRows()
 {
     QHash<QGroupBox *, int> secondColumnRows;
     for (const BoxSpec &b : spec_.boxes) {
-        const auto line = std::find_if(spec_.layout.cbegin(), spec_.layout.cend(), [&b](const Placement &p) {
-            return p.kind == Placement::Kind::RowLine && p.rows.contains(b.index);
-        });
-        if (line != spec_.layout.cend()) {
-            placeRowOnLine(b, *line);
-            continue;
-        }
         if (placesBlock(Placement::Kind::Row, {}, b.index)) {
             // A row placed on its own: a line of its own that its placement puts in place.
             auto *holder = new QWidget(&window_);
@@ -228,27 +223,6 @@ void WindowLayout::placeAllRows()
     }
 }
 
-// Rows on one line: each caption and box in a cell of its own, the cells side by side with
-// no gap; the first row built makes the line.
-void WindowLayout::placeRowOnLine(const BoxSpec &b, const Placement &line)
-{
-    QWidget *holder = nullptr;
-    for (int r : line.rows)
-        if (QLabel *l = caption(r); l && !holder)
-            holder = l->parentWidget();
-    if (!holder) {
-        holder = new QWidget(&window_);
-        auto *cells = new QHBoxLayout(holder);
-        cells->setContentsMargins(0, 0, 0, 0);
-        cells->setSpacing(0);
-    }
-    auto *cell = new QGridLayout;
-    cell->setContentsMargins(0, 0, 0, 0);
-    cell->setSpacing(0);
-    static_cast<QHBoxLayout *>(holder->layout())->addLayout(cell);
-    placeRow(b, holder, cell, 0);
-}
-
 void WindowLayout::placeRowInFrame(const BoxSpec &b, QHash<QGroupBox *, int> &secondColumnRows)
 {
     QGroupBox *frame = frames_.value(b.frame, b.result ? resultsFrame_ : inputsFrame_);
@@ -256,19 +230,6 @@ void WindowLayout::placeRowInFrame(const BoxSpec &b, QHash<QGroupBox *, int> &se
     // rowCount() is at least 1 on an empty grid: count the rows placed instead. A second
     // column of rows counts its own from the top.
     const int gridRow = b.rowColumn == 0 ? grid->count() / 2 - secondColumnRows.value(frame) : secondColumnRows[frame]++;
-    if (inOneLineFrame(spec_, b)) {
-        // Its controls one beside the other; the caption stays out of the frame, hidden,
-        // naming the row for the report and the screen reader.
-        const int column = grid->count();
-        QWidget *control = placeRow(b, frame, grid, 0);
-        QLabel *label = caption(b.index);
-        grid->removeWidget(label);
-        label->setParent(&window_);
-        label->hide();
-        grid->removeWidget(control);
-        grid->addWidget(control, 0, column);
-        return;
-    }
     placeRow(b, frame, grid, gridRow);
     // A frame whose captions wrap: a long caption makes its row taller, not the window wider.
     for (const FrameSpec &f : spec_.frames)
@@ -307,15 +268,7 @@ void WindowLayout::placeFramesWithinFrames()
                 auto *grid = static_cast<QGridLayout *>(outer->layout());
                 QGroupBox *frame = frames_.value(f.name);
                 frame->setParent(outer);
-                // Before a row of the outer frame: on that row's line, the rows from it on lower.
-                const int before = f.beforeRow >= 0 && caption(f.beforeRow) ? grid->indexOf(caption(f.beforeRow)) : -1;
-                int line = grid->count() ? grid->rowCount() : 0;
-                if (before >= 0) {
-                    int column = 0, rows = 0, columns = 0;
-                    grid->getItemPosition(before, &line, &column, &rows, &columns);
-                    moveGridLinesDown(grid, line);
-                }
-                grid->addWidget(frame, line, 0, 1, 3);
+                grid->addWidget(frame, grid->count() ? grid->rowCount() : 0, 0, 1, 3);
             }
 }
 

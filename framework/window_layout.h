@@ -93,7 +93,6 @@ private:
     void buildFrames();
     void placeAllRows();
     void placeRowInFrame(const BoxSpec &row, QHash<QGroupBox *, int> &secondColumnRows);
-    void placeRowOnLine(const BoxSpec &row, const Placement &line);
     void placeFramesWithinFrames();
     void placeUnitLists();
     void lineUpFramesWithinInputs();

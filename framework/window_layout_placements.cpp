@@ -96,14 +96,15 @@ public:
         stretched_.insert(column(p.column));
         designWidth(p);
     }
-    // Every column's blocks stand at its top, unless a stretch of its own says otherwise. A
-    // band of designed columns narrower than its page or frame shares the spare width among
-    // them as the design's widths do, so every page fills the width the design gives it.
+    // Every column's blocks stand at its top, unless a stretch of its own says otherwise; a
+    // column so placed leaves no gap under its last block. A band of designed columns
+    // narrower than its page or frame shares the spare width among them as the design's
+    // widths do, so every page fills the width the design gives it.
     void finish()
     {
         for (QVBoxLayout *c : std::as_const(columns_))
             if (!stretched_.contains(c))
-                c->addStretch(1);
+                c->setAlignment(Qt::AlignTop);
         for (auto it = designed_.constBegin(); it != designed_.constEnd(); ++it) {
             QGridLayout *band = it.key();
             for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
@@ -177,14 +178,18 @@ void WindowLayout::arrangePlacements()
         return;
     auto *outer = static_cast<QVBoxLayout *>(window_.layout());
     QHash<QString, std::shared_ptr<PlacedColumns>> pages;
-    const auto columnsOf = [&](const Placement &p) -> PlacedColumns & {
+    const QList<Placement> placed = placementsInOrder(spec_.layout);
+    const auto columnsOf = [&](qsizetype i) -> PlacedColumns & {
+        const Placement &p = placed.at(i);
         const QString &page = p.page;
-        auto &c = pages[p.within.isEmpty() ? page : QLatin1Char(p.aboveRows ? '^' : '/') + p.within];
+        // A block drawn at its frame's top stands above the frame's rows, the others below them.
+        const bool heads = headsItsFrame(placed, i);
+        auto &c = pages[p.within.isEmpty() ? page : QLatin1Char(heads ? '^' : '/') + p.within];
         if (!c) {
             auto *bands = new QVBoxLayout;
             if (QGroupBox *frame = frames_.value(p.within)) {
                 auto *grid = static_cast<QGridLayout *>(frame->layout());
-                if (p.aboveRows) {
+                if (heads) {
                     moveGridLinesDown(grid, 0);
                     grid->addLayout(bands, 0, 0, 1, qMax(3, grid->columnCount()));
                 } else {
@@ -209,8 +214,9 @@ void WindowLayout::arrangePlacements()
             return frame;
         return pages_ && spec_.pages.contains(p.page) ? pageGrid(p.page)->parentWidget() : &window_;
     };
-    for (const Placement &p : placementsInOrder(spec_.layout)) {
-        PlacedColumns &columns = columnsOf(p);
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const Placement &p = placed.at(i);
+        PlacedColumns &columns = columnsOf(i);
         QWidget *w = nullptr;
         switch (p.kind) {
         case Placement::Kind::Header: w = headerFrame_; break;
@@ -247,6 +253,14 @@ void WindowLayout::arrangePlacements()
                     row->addWidget(b);
                 }
             }
+            if (stack) {
+                // At the column's right too, every button as wide as the widest caption needs.
+                auto *right = new QHBoxLayout;
+                right->addStretch(1);
+                right->addLayout(row);
+                columns.add(p, right);
+                continue;
+            }
             columns.add(p, row);
             continue;
         }
@@ -255,13 +269,6 @@ void WindowLayout::arrangePlacements()
             // The line buildLayout made for the row: its caption's holder.
             if (QLabel *l = caption(p.row))
                 w = l->parentWidget();
-            break;
-        case Placement::Kind::RowLine:
-            // The line buildLayout made for the rows, their cells at its left.
-            if (QLabel *l = caption(p.rows.value(0, -1))) {
-                w = l->parentWidget();
-                static_cast<QBoxLayout *>(w->layout())->addStretch(1);
-            }
             break;
         }
         if (!w)

@@ -32,6 +32,8 @@ const QString RunoffFrame = QStringLiteral("FrameRunoff");
 const std::pair<int, const char *> RoughnessFrames[] = {
     {Basic, "Frame4"}, {Irregularity, "Frame5"}, {Variation, "Frame6"}, {Obstruction, "Frame8"}, {Vegetation, "Frame7"}};
 const QString MeanderFrame = QStringLiteral("Frame9");
+// The caption-less frame of the channel's area and wetted perimeter, under its inputs.
+const QString ChannelResultsFrame = QStringLiteral("Frame3(0)");
 
 // The frame a row stands in: the channel geometry, the roughness with its small frames and
 // the meander on the first page; the runoff inputs and the peak runoffs on the second; the
@@ -58,6 +60,8 @@ QString frameOf(int row)
         return QStringLiteral("Frame13");
     if (row >= FullBankArea)
         return QStringLiteral("Frame12");
+    if (row == Area || row == Perimeter)
+        return ChannelResultsFrame;
     return row >= MaterialList ? QStringLiteral("Frame2") : QStringLiteral("Frame1");
 }
 
@@ -75,7 +79,7 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
 }
 
 // A roughness list and the modifier box it fills or empties, side by side in their small frame
-// under the box's caption; the box opens with `opening`.
+// under the box's caption, the list in place of both captions; the box opens with `opening`.
 QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const QString &listControl,
                          const QString &boxControl, const QString &caption, const QStringList &items, const char *opening)
 {
@@ -84,6 +88,8 @@ QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const Q
     list.rowKind = RowKind::List;
     list.items = items;
     list.englishDefault = list.metricDefault = DefaultValue::number(0, {});
+    list.besideRow = box;
+    list.besideInFrame = true;
     BoxSpec modifier = row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"), caption,
                            RoughnessPage, quantity::coefficient, Domain::nonNegative());
     modifier.englishDefault = modifier.metricDefault = DefaultValue::literal(QLatin1String(opening));
@@ -122,13 +128,14 @@ CalculatorSpec flumeFrame()
     // frame, which a window with pages leaves empty, takes a name no frame on the pages has.
     s.inputsFrameName = QStringLiteral("Frame0");
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:")},
+                FrameSpec{.name = ChannelResultsFrame, .place = FrameSpec::Place::WithinFrame,
+                          .within = QStringLiteral("Frame1")},
                 {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient:")},
                 {RunoffFrame, QString()},
                 FrameSpec{.name = MeanderFrame,
                           .caption = QStringLiteral("Modifier for Roughness Coefficient Due to Meander of the Channel:"),
                           .place = FrameSpec::Place::WithinFrame,
-                          .within = QStringLiteral("Frame2"),
-                          .beforeRow = Total},
+                          .within = QStringLiteral("Frame2")},
                 {QStringLiteral("Frame10"), QStringLiteral("Peak Runoff Q = CIA:")},
                 {QStringLiteral("Frame12"), QStringLiteral("Flow Conditions:")},
                 {QStringLiteral("Frame13"), QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:")},
@@ -138,30 +145,7 @@ CalculatorSpec flumeFrame()
     // box's caption.
     for (const auto &[box, frame] : RoughnessFrames)
         s.frames << FrameSpec{.name = QLatin1String(frame), .place = FrameSpec::Place::WithinFrame,
-                              .within = QStringLiteral("Frame2"), .captionRow = box, .beforeRow = Subtotal, .oneLine = true};
-    // Each step on its page: the project header over the channel geometry beside the
-    // roughness, each with its "Calculate"; the runoff grid over the runoff inputs and peak
-    // runoffs beside the reference table; the flow conditions over the lining beside its
-    // results and the tractive force, and at the lower right the buttons that end the design.
-    s.layout = {Placement::header(RoughnessPage),
-                Placement::frame(QStringLiteral("Frame1"), RoughnessPage),
-                Placement::ofComponent(ChannelSketchComponent, RoughnessPage).atTopOf(QStringLiteral("Frame1")),
-                Placement::buttonRow({QStringLiteral("Command2")}, RoughnessPage).in(QStringLiteral("Frame1")),
-                Placement::frame(QStringLiteral("Frame2"), RoughnessPage, 1),
-                Placement::buttonRow({QStringLiteral("Command1")}, RoughnessPage).in(QStringLiteral("Frame2")),
-                Placement::ofComponent(RunoffGridComponent, RunoffPage),
-                Placement::rowLine({TotalAcres, TotalProduct}, RunoffPage),
-                Placement::frame(RunoffFrame, RunoffPage),
-                Placement::buttonRow({QStringLiteral("Command3")}, RunoffPage),
-                Placement::frame(QStringLiteral("Frame10"), RunoffPage),
-                Placement::ofComponent(RunoffReferenceComponent, RunoffPage, 1),
-                Placement::frame(QStringLiteral("Frame12"), LiningPage),
-                Placement::frame(QStringLiteral("Frame13"), LiningPage),
-                Placement::frame(QStringLiteral("Frame16"), LiningPage, 1),
-                Placement::frame(QStringLiteral("Frame15"), LiningPage, 1),
-                Placement::stretch(LiningPage, 2),
-                Placement::buttonStack({QStringLiteral("Command4"), QStringLiteral("cmdReport"), QStringLiteral("Command5")},
-                                       LiningPage, 2)};
+                              .within = QStringLiteral("Frame2"), .captionRow = box};
     return s;
 }
 
@@ -569,6 +553,7 @@ CalculatorSpec makeFlume()
     addCalculations(s);
     addReactions(s);
     flume::addComponents(s);
+    flume::addLayout(s);
     flume::addRecord(s);
     flume::addReport(s);
     return s;

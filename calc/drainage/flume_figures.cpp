@@ -71,7 +71,6 @@ public:
         const FlumeRunoffGrid *runoff = componentOf<FlumeRunoffGrid>(window);
         referenceGrid->verticalHeader()->setDefaultSectionSize(runoff->table()->verticalHeader()->defaultSectionSize());
         referenceGrid->setMinimumHeight(runoff->widget()->sizeHint().height() +
-                                        window.caption(TotalAcres)->parentWidget()->sizeHint().height() +
                                         window.box(Composite)->parentWidget()->sizeHint().height());
         (new QVBoxLayout(frame))->addWidget(referenceGrid);
         holder_->layout()->addWidget(frame);

@@ -117,7 +117,17 @@ void FlumeRunoffGrid::lineTotalsUnderGrid()
     grid_->setFixedHeight(2 * grid_->frameWidth() + grid_->verticalHeader()->length());
 
     // "Totals:" under the conditions and coefficients, the total area under the areas and
-    // the total C*A under the products, on their line under the grid.
+    // the total C*A under the products, on their line under the grid, edge to edge.
+    auto *totals = new QWidget(holder_);
+    auto *line = new QHBoxLayout(totals);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    for (int row : {TotalAcres, TotalProduct}) {
+        line->addWidget(window_.caption(row));
+        line->addWidget(window_.textBox(row));
+    }
+    line->addStretch();
+    holder_->layout()->addWidget(totals);
     window_.caption(TotalProduct)->hide();
     // Each total stands right, as the numbers over it do.
     window_.textBox(TotalAcres)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -43,7 +43,6 @@ constexpr int cutoffRow = 9;
 const QString pickerFrame = QStringLiteral("frmSelectPipe");
 const QString pipeFrame = QStringLiteral("Frame1");
 const QString loadFrame = QStringLiteral("Frame2");
-const QString cutoffFrame = QStringLiteral("Frame4");
 
 // The imperfections the last calculation found, handed from the formula to the grid and
 // charts that show them.
@@ -149,7 +148,6 @@ void addRows(CalculatorSpec &s)
     cutoff.control = QStringLiteral("Text4");
     cutoff.captionControl = QStringLiteral("Label8");
     cutoff.page = resultsPage;
-    cutoff.frame = cutoffFrame;
     cutoff.readOnly = true;
     cutoff.selectsAll = false;
     s.boxes << appliedStress << poisson << modulus << cutoff;
@@ -163,30 +161,33 @@ void placeFrames(CalculatorSpec &s)
 {
     // The rows stand in their frames: the pipe in "Pipe and Operational Data", the
     // toughness and the stress in a frame of their own below it, the steel's constants in
-    // the pipe picker's frame below its lists, the cut-off ratio under the grid.
+    // the pipe picker's frame below its lists; the cut-off ratio stands on its own under the
+    // grid's captions.
     for (BoxSpec &b : s.boxes)
-        if (b.frame.isEmpty())
+        if (b.frame.isEmpty() && b.index != cutoffRow)
             b.frame = b.index <= 4 ? pipeFrame : b.index <= 6 ? loadFrame : pickerFrame;
     s.frames = {FrameSpec{pickerFrame, {}, FrameSpec::Place::OfComponent},
                 FrameSpec{pipeFrame, QStringLiteral("Pipe and Operational Data: "), FrameSpec::Place::Inputs},
-                FrameSpec{loadFrame, {}, FrameSpec::Place::Inputs},
-                FrameSpec{cutoffFrame, {}, FrameSpec::Place::Inputs}};
+                FrameSpec{loadFrame, {}, FrameSpec::Place::Inputs}};
     // Each page's rows stand in its frames: the common inputs frame holds none.
     s.inputsFrameName = QStringLiteral("Frame0");
     // INPUT VARIABLES: the header over the pipe picker, the two frames of values right of
-    // them with "Calculate" below. RESULTS: the charts at the left; the grid, the cut-off
-    // ratio and the buttons at the right.
-    s.layout = {Placement::header(inputsPage),
-                Placement::ofComponent(0, inputsPage),
-                Placement::frame(pipeFrame, inputsPage, 1),
-                Placement::frame(loadFrame, inputsPage, 1),
-                Placement::stretch(inputsPage, 1),
-                Placement::buttonRow({s.calculateButton}, inputsPage, 1),
-                Placement::ofComponent(1, resultsPage),
-                Placement::slot(GridSlot, resultsPage, 1),
-                Placement::frame(cutoffFrame, resultsPage, 1),
-                Placement::stretch(resultsPage, 1),
-                Placement::buttonRow({PrintGraphsButton, s.saveButton, s.reportButton}, resultsPage, 1)};
+    // them with "Calculate" at the foot of that column. RESULTS: the block of the two charts
+    // at the left (the design stacks them; two charts so tall stand side by side within it
+    // until a chart can keep its axis titles whole at the design's height); the grid with its
+    // captions, the cut-off ratio and, at the foot, the buttons at the right.
+    s.layout = {Placement::header(inputsPage).at(240, 600, 5175, 1935),
+                Placement::ofComponent(0, inputsPage).at(240, 2640, 5175, 3852),
+                Placement::frame(pipeFrame, inputsPage).at(6000, 600, 5172, 2412),
+                Placement::frame(loadFrame, inputsPage).at(6000, 3240, 5172, 1332),
+                Placement::stretch(inputsPage).at(6000, 4572, 5172, 1548),
+                Placement::buttonRow({s.calculateButton}, inputsPage).at(9720, 6120, 1335, 495),
+                Placement::ofComponent(1, resultsPage).at(120, 360, 7452, 8172),
+                Placement::slot(GridSlot, resultsPage).at(7800, 360, 3732, 4800),
+                Placement::ofRow(cutoffRow, resultsPage).at(7800, 5160, 3732, 285),
+                Placement::stretch(resultsPage).at(7800, 5445, 3732, 2115),
+                Placement::buttonRow({PrintGraphsButton, s.saveButton, s.reportButton}, resultsPage)
+                    .at(7800, 7560, 3732, 495)};
 }
 
 // The report prints the inputs only.

@@ -1,10 +1,13 @@
 #include "calc/testing/weld_window_parts.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
+#include <QScrollBar>
 
 #include "calc/testing/weld_charts.h"
 #include "framework/number_format.h"
@@ -86,8 +89,12 @@ void setWeldCaptions(const WeldParts &p, UnitSystem units)
     p.grid->setHeading(1, QStringLiteral(" a ") + unit);
     p.grid->setHeading(2, QStringLiteral(" c ") + unit);
     p.grid->setHeading(3, QStringLiteral(" c - Corrected ") + unit);
-    // The grid shows its three columns whole beside the row numbers.
-    int columns = p.grid->verticalHeader()->sizeHint().width() + 2 * p.grid->frameWidth();
+    // The grid shows its three columns whole beside the row numbers of the longest table, and
+    // beside the scroll bar a long table brings.
+    const QFontMetrics digits(p.grid->verticalHeader()->font());
+    const int rowNumbers = p.grid->verticalHeader()->sizeHint().width() +
+                           digits.horizontalAdvance(QString::number(kMaxWeldRows)) - digits.horizontalAdvance(QStringLiteral("1"));
+    int columns = rowNumbers + 2 * p.grid->frameWidth() + p.grid->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < p.grid->columnCount(); ++c)
         columns += p.grid->columnWidth(c);
     p.grid->setMinimumWidth(qMax(platform::twipsToPixels(3732), columns));

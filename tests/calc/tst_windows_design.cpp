@@ -41,7 +41,6 @@ QString nameOf(const Placement &p)
     case Placement::Kind::Buttons:
     case Placement::Kind::ButtonStack: return p.buttons.join(QLatin1Char('+'));
     case Placement::Kind::Row: return QStringLiteral("row %1").arg(p.row);
-    case Placement::Kind::RowLine: return QStringLiteral("rows from %1").arg(p.rows.value(0));
     default: return p.name;
     }
 }
@@ -63,8 +62,6 @@ QRect shownAt(CalculatorWindow *w, const Placement &p)
         return all;
     }
     case Placement::Kind::Row: return w->caption(p.row) ? at(w->caption(p.row)->parentWidget()) : QRect();
-    case Placement::Kind::RowLine:
-        return w->caption(p.rows.value(0, -1)) ? at(w->caption(p.rows.value(0, -1))->parentWidget()) : QRect();
     case Placement::Kind::Stretch: return {};
     }
     return {};
@@ -499,6 +496,38 @@ private slots:
              {"Command3", "left of", "Command2"}, {"Command4", "beside", "Command2"}});
 
         // The weld assessment and flume windows.
+        // The weld assessment's INPUT VARIABLES, in front at opening: the header over the pipe
+        // picker at the left, the pipe frame over the toughness frame at the right, "Calculate"
+        // under them.
+        add("frmAPI_1104", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
+             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command3"}, {"frmSelectPipe", "left of", "Command3"},
+             {"Text1(4)", "inside", "Frame1"}, {"Text1(5)", "inside", "Frame2"}, {"Text3", "inside", "frmSelectPipe"}});
+        // The flume's first page: the header over the channel geometry, its sketch above its
+        // boxes and "Calculate" below them; the roughness frame's five small frames, ns, the
+        // meander frame and n top to bottom, each list beside its box.
+        add("frmFlumeDesign", "1. Estimation of Roughness Coefficient - n",
+            {{"ProjectHeader", "above", "Frame1"}, {"Frame1", "left of", "Frame2"}, {"ProjectHeader", "left of", "Frame2"},
+             {"Image1", "inside", "Frame1"}, {"Image1", "above", "Text1(0)"}, {"Text1(5)", "above", "Command2"},
+             {"Command2", "inside", "Frame1"}, {"Text1(4)", "inside", "Frame3(0)"}, {"Text1(5)", "inside", "Frame3(0)"},
+             {"Frame4", "above", "Frame5"}, {"Frame5", "above", "Frame6"}, {"Frame6", "above", "Frame8"},
+             {"Frame8", "above", "Frame7"}, {"Frame7", "above", "Text7"}, {"Text7", "above", "Frame9"},
+             {"Frame9", "above", "Text10"}, {"Frame7", "inside", "Frame2"}, {"Text10", "inside", "Frame2"},
+             {"Command1", "inside", "Frame2"}, {"Combo1", "beside", "Text2"}, {"Combo1", "left of", "Text2"},
+             {"Combo4", "beside", "Text6"}, {"Text6", "inside", "Frame7"}, {"Text8", "inside", "Frame9"},
+             {"Text8", "above", "Text9"}});
+        // The runoff page: the column labels over the grid, the totals under the area and C*A
+        // columns, the peak runoffs and the reference table in their frames.
+        add("frmFlumeDesign", "2. Rational Method for Runoff Calculation",
+            {{"Label4(1)", "above", "F1Book1"}, {"F1Book1", "above", "Txt2"}, {"Label9", "beside", "Txt2"},
+             {"Txt2", "beside", "Txt3"}, {"Txt2", "left of", "Txt3"}, {"Text11(6)", "inside", "Frame10"},
+             {"Text11(7)", "inside", "Frame10"}, {"F1Book2", "inside", "Frame11"}});
+        // The lining page: the storm pick within the flow conditions, the lining list beside its
+        // n, "Calculate", "Report" and "Save" stacked in this order.
+        add("frmFlumeDesign", "3. Channel, Stabilization Design and Stream Crossing Design",
+            {{"Frame14", "inside", "Frame12"}, {"Option2", "inside", "Frame14"}, {"Combo6", "beside", "Text13(10)"},
+             {"Text13(12)", "inside", "Frame16"}, {"Text15", "inside", "Frame15"}, {"Command4", "above", "cmdReport"},
+             {"cmdReport", "above", "Command5"}});
 
         if (rows == 0)
             QSKIP("no window named yet");

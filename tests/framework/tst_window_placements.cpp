@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -63,6 +65,21 @@ CalculatorSpec framesSpec(bool placed)
                                             QStringLiteral("Command9")}, {}, 2),
                     Placement::frame(QStringLiteral("FrameD"), {}, 0, 2)};
     s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
+    return s;
+}
+
+// The same four frames placed by the rectangles their design draws (twips): the header across
+// A and B, C inside B, the buttons stacked right of B, D across A and B below them.
+CalculatorSpec designedFramesSpec()
+{
+    CalculatorSpec s = framesSpec(false);
+    s.layout = {Placement::header().at(120, 120, 8000, 1500),
+                Placement::frame(QStringLiteral("FrameA")).at(120, 1740, 3900, 3000),
+                Placement::frame(QStringLiteral("FrameB")).at(4200, 1740, 3900, 3000),
+                Placement::frame(QStringLiteral("FrameC")).in(QStringLiteral("FrameB")).at(120, 600, 3600, 800),
+                Placement::buttonStack({QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("Command9")})
+                    .at(8300, 1740, 1200, 1500),
+                Placement::frame(QStringLiteral("FrameD")).at(120, 4980, 8000, 1000)};
     return s;
 }
 
@@ -418,26 +435,27 @@ private slots:
         QVERIFY(caption.right() < l.left() && l.right() < box.left());
     }
 
-    // A holder placed in a frame stands above that frame's rows where it heads them (a sketch
-    // over the boxes it names), else below them; the frame's rows keep their order and lines,
-    // and a block placed below the rows stays below them.
-    void aBlockAboveOrBelowTheRowsOfItsFrame_data()
+    // A holder drawn at its frame's top, under the caption, stands above that frame's rows (a
+    // sketch over the boxes it names); drawn lower, below them. The frame's rows keep their
+    // order and lines, and a holder drawn under the rows stays below them.
+    void aBlockDrawnAtItsFrameTopStandsAboveItsRows_data()
     {
         QTest::addColumn<bool>("above");
-        QTest::newRow("above the rows") << true;
-        QTest::newRow("below the rows") << false;
+        QTest::newRow("drawn at the top") << true;
+        QTest::newRow("drawn under the rows") << false;
     }
-    void aBlockAboveOrBelowTheRowsOfItsFrame()
+    void aBlockDrawnAtItsFrameTopStandsAboveItsRows()
     {
         QFETCH(bool, above);
-        CalculatorSpec spec = framesSpec(true);
+        CalculatorSpec spec = designedFramesSpec();
         BoxSpec second = makeBox(6, QStringLiteral("Row 6"), QStringLiteral("Row 6"));
         second.id = QStringLiteral("row6");
         second.frame = QStringLiteral("FrameA");
         spec.boxes << second;
-        const Placement sketch = Placement::slot(QStringLiteral("Sketch"));
-        spec.layout.insert(2, Placement::slot(QStringLiteral("Under")).in(QStringLiteral("FrameA")));
-        spec.layout.insert(3, above ? sketch.atTopOf(QStringLiteral("FrameA")) : sketch.in(QStringLiteral("FrameA")));
+        spec.layout << Placement::slot(QStringLiteral("Under")).in(QStringLiteral("FrameA")).at(120, 2400, 1800, 500)
+                    << Placement::slot(QStringLiteral("Sketch"))
+                           .in(QStringLiteral("FrameA"))
+                           .at(120, above ? 240 : 1600, 1800, 600);
         Opened o(spec);
         for (const char *name : {"Sketch", "Under"}) {
             QWidget *holder = o.window->slot(QLatin1String(name));
@@ -454,6 +472,7 @@ private slots:
         QCOMPARE(sketchAt.bottom() < first.top(), above);
         QCOMPARE(sketchAt.top() > next.bottom(), !above);
         QVERIFY(under.top() > next.bottom());
+        QVERIFY(under.top() > sketchAt.bottom());
         // Each caption stays on its box's line.
         for (const auto &[label, box] : {std::pair{"Label1(0)", first}, std::pair{"Label1(6)", next}}) {
             const QRect caption = o.at(label);
@@ -461,18 +480,18 @@ private slots:
         }
     }
 
-    // A frame within a frame stands on the line of the row it is placed before, that row and
-    // those after it lower; placed before none, it stands below all the rows.
-    void aFrameAmongTheRowsOfItsFrame_data()
+    // A frame within a frame and a row placed on its own there stand below the frame's rows in
+    // the order their rectangles give: the frame drawn over the row, or under it.
+    void aFrameAndARowWithinAFrameInTheOrderDrawn_data()
     {
-        QTest::addColumn<bool>("before");
-        QTest::newRow("before the second row") << true;
-        QTest::newRow("below the rows") << false;
+        QTest::addColumn<bool>("frameFirst");
+        QTest::newRow("frame drawn over the row") << true;
+        QTest::newRow("frame drawn under the row") << false;
     }
-    void aFrameAmongTheRowsOfItsFrame()
+    void aFrameAndARowWithinAFrameInTheOrderDrawn()
     {
-        QFETCH(bool, before);
-        CalculatorSpec spec = framesSpec(true);
+        QFETCH(bool, frameFirst);
+        CalculatorSpec spec = designedFramesSpec();
         for (int i : {6, 7}) {
             BoxSpec b = makeBox(i, QStringLiteral("Row %1").arg(i), QStringLiteral("Row %1").arg(i));
             b.id = QStringLiteral("row%1").arg(i);
@@ -480,33 +499,35 @@ private slots:
             spec.boxes << b;
         }
         spec.frames << FrameSpec{.name = QStringLiteral("FrameW"), .caption = QStringLiteral("Within"),
-                                 .place = FrameSpec::Place::WithinFrame, .within = QStringLiteral("FrameA"),
-                                 .beforeRow = before ? 6 : -1};
+                                 .place = FrameSpec::Place::WithinFrame, .within = QStringLiteral("FrameA")};
+        spec.layout << Placement::frame(QStringLiteral("FrameW")).in(QStringLiteral("FrameA")).at(120, frameFirst ? 700 : 1200, 3600, 700)
+                    << Placement::ofRow(6).in(QStringLiteral("FrameA")).at(120, frameFirst ? 1500 : 700, 3600, 315);
         Opened o(spec);
         const QRect first = o.at("Text1(0)"), second = o.at("Text1(6)"), within = o.at("FrameW");
         QCOMPARE(o.window->frame(QStringLiteral("FrameW"))->parentWidget(), o.window->frame(QStringLiteral("FrameA")));
+        QVERIFY(o.at("FrameA").contains(second));
         QVERIFY(within.contains(o.at("Text1(7)")));
-        QVERIFY(within.top() > first.bottom());
-        QCOMPARE(within.bottom() < second.top(), before);
-        QCOMPARE(within.top() > second.bottom(), !before);
+        QVERIFY(within.top() > first.bottom() && second.top() > first.bottom());
+        QCOMPARE(within.bottom() < second.top(), frameFirst);
+        QCOMPARE(within.top() > second.bottom(), !frameFirst);
         for (const auto &[label, box] : {std::pair{"Label1(0)", first}, std::pair{"Label1(6)", second}}) {
             const QRect caption = o.at(label);
             QVERIFY2(caption.top() < box.bottom() && caption.bottom() > box.top(), label);
         }
     }
 
-    // A frame of one line holds its rows' controls side by side and nothing else, its own
-    // caption naming them; their captions, out of sight, still name them for the report. A
-    // frame of lines holds each row's caption and control on a line of its own.
-    void aFrameOfOneLine_data()
+    // A frame named by its box, with a list standing beside that box in place of both
+    // captions, shows the list and the box side by side and nothing else; their captions, out
+    // of sight, still name them for the report. A list of its own stands on a line of its own.
+    void aListInPlaceOfTheCaptionsInAFrameNamedByItsBox_data()
     {
-        QTest::addColumn<bool>("oneLine");
-        QTest::newRow("one line") << true;
-        QTest::newRow("lines") << false;
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("beside the box") << true;
+        QTest::newRow("a line of its own") << false;
     }
-    void aFrameOfOneLine()
+    void aListInPlaceOfTheCaptionsInAFrameNamedByItsBox()
     {
-        QFETCH(bool, oneLine);
+        QFETCH(bool, beside);
         CalculatorSpec spec = framesSpec(true);
         BoxSpec pick = makeBox(5, QStringLiteral("Material"), QStringLiteral("Material"));
         pick.id = QStringLiteral("material");
@@ -514,13 +535,17 @@ private slots:
         pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
         pick.frame = QStringLiteral("FrameL");
         pick.englishDefault = pick.metricDefault = DefaultValue::number(0, {});
+        if (beside) {
+            pick.besideRow = 6;
+            pick.besideInFrame = true;
+        }
         BoxSpec value = makeBox(6, QStringLiteral("Roughness"), QStringLiteral("Roughness"));
         value.id = QStringLiteral("roughness");
         value.frame = QStringLiteral("FrameL");
         spec.boxes << pick << value;
         spec.frames << FrameSpec{.name = QStringLiteral("FrameL"), .place = FrameSpec::Place::WithinFrame,
-                                 .within = QStringLiteral("FrameA"), .captionRow = 6, .oneLine = oneLine};
-        // A pick that shows the box brings no caption back into a frame of one line.
+                                 .within = QStringLiteral("FrameA"), .captionRow = 6};
+        // A pick that shows the box brings neither caption back.
         spec.reactions << Reaction::showRows(5, {0, 1}, {6});
         Opened o(spec);
         QGroupBox *frame = o.window->frame(QStringLiteral("FrameL"));
@@ -528,48 +553,49 @@ private slots:
         const auto at = [&o](const QWidget *w) { return QRect(w->mapTo(o.window.get(), QPoint(0, 0)), w->size()); };
         const QRect list = at(o.window->list(5)), box = at(o.window->box(6));
         QVERIFY(frame->isAncestorOf(o.window->list(5)) && frame->isAncestorOf(o.window->box(6)));
-        QCOMPARE(list.top() < box.bottom() && list.bottom() > box.top(), oneLine);
-        QCOMPARE(o.window->caption(5)->isVisible(), !oneLine);
+        QCOMPARE(list.top() < box.bottom() && list.bottom() > box.top(), beside);
+        QCOMPARE(o.window->caption(5)->isVisible(), !beside);
+        QCOMPARE(o.window->caption(6)->isVisible(), !beside);
         QCOMPARE(o.window->caption(5)->text(), QStringLiteral("Material"));
         QCOMPARE(o.window->caption(6)->text(), QStringLiteral("Roughness"));
-        const qsizetype held = frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
-        QCOMPARE(held, oneLine ? 2 : 4);
+        int shown = 0;
+        for (const QWidget *c : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            shown += c->isVisible() ? 1 : 0;
+        QCOMPARE(shown, beside ? 2 : 4);
         QVERIFY(o.window->box(6)->isVisible());
-        if (oneLine)
-            QVERIFY(list.right() < box.left() && !o.window->caption(6)->isVisible());
+        if (beside)
+            QVERIFY(list.right() < box.left());
         else
             QVERIFY(list.bottom() < box.top());
     }
 
-    // Rows placed on one line stand side by side, each caption before its box and no gap
-    // between one row's box and the next row's caption; placed one by one, each has a line.
-    void rowsOnOneLine_data()
+    // Rows placed on their own and drawn side by side stand on one line, the first at the
+    // left, each caption before its box; drawn one under the other, each has a line.
+    void rowsDrawnSideBySide_data()
     {
         QTest::addColumn<bool>("together");
-        QTest::newRow("one line") << true;
-        QTest::newRow("a line each") << false;
+        QTest::newRow("side by side") << true;
+        QTest::newRow("one under the other") << false;
     }
-    void rowsOnOneLine()
+    void rowsDrawnSideBySide()
     {
         QFETCH(bool, together);
-        CalculatorSpec spec = framesSpec(true);
+        CalculatorSpec spec = designedFramesSpec();
         for (int i : {6, 7}) {
             BoxSpec b = makeBox(i, QStringLiteral("Total %1").arg(i), QStringLiteral("Total %1").arg(i));
             b.id = QStringLiteral("total%1").arg(i);
             spec.boxes << b;
         }
-        if (together)
-            spec.layout.insert(2, Placement::rowLine({6, 7}));
-        else
-            spec.layout << Placement::ofRow(6) << Placement::ofRow(7);
+        spec.layout << Placement::ofRow(6).at(120, 6100, 3900, 315)
+                    << Placement::ofRow(7).at(together ? 4200 : 120, together ? 6100 : 6500, 3900, 315);
         Opened o(spec);
         const QRect first = o.at("Text1(6)"), second = o.at("Text1(7)"), caption = o.at("Label1(7)");
         QVERIFY(o.at("Label1(6)").right() < first.left());
         QVERIFY(caption.right() < second.left());
+        QVERIFY(first.top() > o.at("FrameD").bottom());
         if (together) {
             QCOMPARE(second.top(), first.top());
-            QCOMPARE(caption.left(), first.right() + 1);
-            QVERIFY(first.top() > o.at("FrameA").bottom());
+            QVERIFY(caption.left() > first.right());
         } else {
             QVERIFY(second.top() > first.bottom());
         }
@@ -958,24 +984,23 @@ private slots:
         }
     }
 
-    // A frame of one line: each control at the column after the controls before it (0, 1),
-    // on line 0; the captions leave the frame for the window, hidden.
-    void oneLineFrameSetsControlsSideBySide()
+    // A list beside the box of its frame, in place of both captions: on the box's line (the
+    // second row's, 1), in the column between caption (0) and box (2); both captions hidden.
+    void aListBesideTheBoxOfItsFrameTakesTheColumnBetween()
     {
         CalculatorSpec s = bareSpec();
-        FrameSpec line{QStringLiteral("FrameL"), QStringLiteral("Size"), FrameSpec::Place::Inputs};
-        line.oneLine = true;
-        s.frames = {line};
+        s.frames = {FrameSpec{.name = QStringLiteral("FrameL"), .caption = QStringLiteral("Size"), .captionRow = 1}};
         BoxSpec list = bareRow(0, QStringLiteral("FrameL"));
         list.rowKind = RowKind::List;
+        list.besideRow = 1;
+        list.besideInFrame = true;
         s.boxes = {list, bareRow(1, QStringLiteral("FrameL"))};
         BareWindow w(s);
-        QVERIFY(placeOf(w.layout.pick(0)) == (GridPlace{0, 0}));
-        QVERIFY(placeOf(w.layout.box(1)) == (GridPlace{0, 1}));
-        for (int row : {0, 1}) {
-            QCOMPARE(w.layout.caption(row)->parentWidget(), &w.window);
+        w.layout.placeRows();
+        QVERIFY(placeOf(w.layout.pick(0)) == (GridPlace{1, 1}));
+        QVERIFY(placeOf(w.layout.box(1)) == (GridPlace{1, 2}));
+        for (int row : {0, 1})
             QVERIFY(w.layout.caption(row)->isHidden());
-        }
     }
 
     // A window with pages: rows on the grid of their page, one line under the other in the
@@ -1088,22 +1113,36 @@ private slots:
         QCOMPARE(w.layout.side()->indexOf(c), 0);
     }
 
-    // A frame within a frame before a row of it: on that row's line (1), the row one line
-    // lower (2); the row before it (0) keeps its line.
-    void frameBeforeARowTakesItsLine()
+    // A holder drawn at its frame's top heads the frame's grid (line 0), the frame's rows one
+    // line lower (1, 2); one drawn under the rows takes the line after them (3).
+    void aBlockHeadingItsFrameTakesTheFirstLine()
     {
         CalculatorSpec s = bareSpec();
-        FrameSpec inner{QStringLiteral("FrameI"), QStringLiteral("Inner"), FrameSpec::Place::WithinFrame};
-        inner.within = QStringLiteral("FrameO");
-        inner.beforeRow = 1;
-        s.frames = {FrameSpec{QStringLiteral("FrameO"), QStringLiteral("Outer"), FrameSpec::Place::Inputs}, inner};
+        s.frames = {FrameSpec{QStringLiteral("FrameO"), QStringLiteral("Outer"), FrameSpec::Place::Inputs}};
         s.boxes = {bareRow(0, QStringLiteral("FrameO")), bareRow(1, QStringLiteral("FrameO"))};
+        s.layout = {Placement::frame(QStringLiteral("FrameO")).at(120, 120, 4000, 3000),
+                    Placement::slot(QStringLiteral("Under")).in(QStringLiteral("FrameO")).at(120, 2000, 3600, 600),
+                    Placement::slot(QStringLiteral("Sketch")).in(QStringLiteral("FrameO")).at(120, 240, 3600, 900)};
         BareWindow w(s);
-        QGroupBox *frame = w.layout.frame(QStringLiteral("FrameI"));
-        QCOMPARE(frame->parentWidget(), w.layout.frame(QStringLiteral("FrameO")));
-        QCOMPARE(placeOf(frame).line, 1);
-        QCOMPARE(placeOf(w.layout.box(0)).line, 0);
+        w.layout.arrangePlacements();
+        auto *grid = static_cast<QGridLayout *>(w.layout.frame(QStringLiteral("FrameO"))->layout());
+        // The line of the frame's grid whose bands hold the holder in one of their columns.
+        const auto lineOf = [grid](QWidget *holder) {
+            for (int i = 0; i < grid->count(); ++i) {
+                QLayout *bands = grid->itemAt(i)->layout();
+                const QList<QLayout *> columns = bands ? bands->findChildren<QLayout *>() : QList<QLayout *>();
+                if (std::any_of(columns.cbegin(), columns.cend(), [holder](QLayout *c) { return c->indexOf(holder) >= 0; })) {
+                    int line = 0, column = 0, lines = 0, spanned = 0;
+                    grid->getItemPosition(i, &line, &column, &lines, &spanned);
+                    return line;
+                }
+            }
+            return -1;
+        };
+        QCOMPARE(lineOf(w.layout.slot(QStringLiteral("Sketch"))), 0);
+        QCOMPARE(placeOf(w.layout.box(0)).line, 1);
         QCOMPARE(placeOf(w.layout.box(1)).line, 2);
+        QCOMPARE(lineOf(w.layout.slot(QStringLiteral("Under"))), 3);
     }
 };
 
@@ -1172,6 +1211,44 @@ private slots:
             << QList<Drawn>{{"pipe", {120, 120, 4000, 1000}, "Pipe"}, {"site", {5000, 120, 4000, 1000}, "Site"},
                             {"soil", {120, 1200, 4000, 1000}, "Pipe"}}
             << QList<Placed>{{"pipe", 0}, {"soil", 0}, {"site", 0}};
+    }
+
+    // Which blocks drawn within a frame stand above its rows: those drawn from just under the
+    // frame's caption (240 twips, give or take the 120 a design is off) down, each starting
+    // where the ones above it end; every other block of the frame stands below the rows.
+    void blocksHeadingTheirFrame_data()
+    {
+        QTest::addColumn<QList<Drawn>>("drawn"); // page "": within "F"; page "-": on the page
+        QTest::addColumn<QStringList>("heading");
+        QTest::newRow("a sketch at the top, a button under the rows")
+            << QList<Drawn>{{"button", {3000, 4000, 1200, 375}}, {"sketch", {120, 240, 5000, 2600}}}
+            << QStringList{"sketch"};
+        QTest::newRow("two blocks one under the other from the top")
+            << QList<Drawn>{{"first", {120, 300, 5000, 600}}, {"second", {120, 960, 5000, 600}},
+                            {"apart", {120, 2400, 5000, 600}}}
+            << QStringList{"first", "second"};
+        QTest::newRow("a block drawn below the caption's strip") << QList<Drawn>{{"low", {120, 600, 5000, 600}}}
+                                                                  << QStringList{};
+        QTest::newRow("a block on the page heads no frame") << QList<Drawn>{{"page", {120, 120, 5000, 600}, "-"}}
+                                                            << QStringList{};
+    }
+    void blocksHeadingTheirFrame()
+    {
+        QFETCH(QList<Drawn>, drawn);
+        QFETCH(QStringList, heading);
+        QList<Placement> layout;
+        for (const Drawn &d : drawn) {
+            const Placement p = Placement::slot(QLatin1String(d.name)).at(d.twips.x(), d.twips.y(), d.twips.width(),
+                                                                        d.twips.height());
+            layout << (*d.page ? p : p.in(QStringLiteral("F")));
+        }
+        // A block of another frame drawn at its top changes nothing here.
+        layout << Placement::slot(QStringLiteral("elsewhere")).in(QStringLiteral("G")).at(120, 240, 5000, 4000);
+        QStringList got;
+        for (qsizetype i = 0; i + 1 < layout.size(); ++i)
+            if (headsItsFrame(layout, i))
+                got << layout[i].name;
+        QCOMPARE(got, heading);
     }
 
     void columnsFromRectangles()

@@ -697,10 +697,14 @@ private slots:
                                         {"Frame16", "Frame15", "Command4"},
                                         {"Text12(4)", "Option1", "Option2", "Text12(5)"}};
         const int pageOf[] = {0, 2, 2, 2};
-        // Each small frame of the roughness holds one list and its box, and nothing else.
-        for (const char *name : {"Frame4", "Frame5", "Frame6", "Frame8", "Frame7"})
-            QCOMPARE(w->findChild<QGroupBox *>(QLatin1String(name))->findChildren<QWidget *>(
-                         QString(), Qt::FindDirectChildrenOnly).size(), 2);
+        // Each small frame of the roughness shows one list and its box, and nothing else.
+        for (const char *name : {"Frame4", "Frame5", "Frame6", "Frame8", "Frame7"}) {
+            auto *frame = w->findChild<QGroupBox *>(QLatin1String(name));
+            int shown = 0;
+            for (const QWidget *c : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                shown += c->isVisibleTo(frame) ? 1 : 0;
+            QCOMPARE(shown, 2);
+        }
         for (int o = 0; o < orders.size(); ++o) {
             w->pages()->setCurrentIndex(pageOf[o]);
             QApplication::processEvents();
