@@ -168,6 +168,14 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
         pages_->addTab(page, caption.trimmed());
         pageGrids_ << grid;
     }
+    // The window opens on the page where the engineer finishes the work: the one that holds
+    // Calculate, Report and Save together, where the layout gives one; else the first.
+    for (const Placement &p : spec_.layout) {
+        const QStringList &b = p.buttons;
+        if (b.contains(spec_.calculateButton) && b.contains(spec_.saveButton) && b.contains(spec_.reportButton)
+            && spec_.pages.contains(p.page))
+            pages_->setCurrentIndex(int(spec_.pages.indexOf(p.page)));
+    }
     inputsFrame_->hide();
     resultsFrame_->hide();
     outer->addWidget(pages_);
@@ -384,7 +392,9 @@ void WindowLayout::buildColumns(QHBoxLayout *body)
         buttonsNote_ = new QLabel(&window_);
         buttonsNote_->setObjectName(spec_.buttonsNote.name);
         buttonsNote_->setWordWrap(true);
-        right->addWidget(buttonsNote_);
+        // Under the buttons: under the placed row of Calculate where the layout places it.
+        if (!placesButton(spec_.calculateButton))
+            right->addWidget(buttonsNote_);
     }
     right->addStretch();
     body->addLayout(right);

@@ -13,11 +13,13 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "framework/calculator_window_parts.h"
 #include "framework/design_placements.h"
+#include "platform/desktop.h"
 
 using namespace calculator_window_parts;
 
@@ -55,6 +57,13 @@ void WindowLayout::placeInComponentFrames()
         delete waiting;
     }
     componentFrameRows_.clear();
+}
+
+bool WindowLayout::placesButton(const QString &name) const
+{
+    return std::any_of(spec_.layout.cbegin(), spec_.layout.cend(), [&name](const Placement &p) {
+        return (p.kind == Placement::Kind::Buttons || p.kind == Placement::Kind::ButtonStack) && p.buttons.contains(name);
+    });
 }
 
 bool WindowLayout::placesBlock(Placement::Kind kind, const QString &name, int number) const
@@ -131,6 +140,9 @@ private:
     QSet<QVBoxLayout *> stretched_;
 };
 
+// The designs leave 105 to 225 twips between buttons side by side or one under the other.
+constexpr int ButtonGapTwips = 120;
+
 // The placements in the order they are stacked: as the design's rectangles put them where
 // the blocks carry theirs, else as listed with their column numbers.
 QList<Placement> placementsInOrder(const QList<Placement> &layout)
@@ -203,6 +215,9 @@ void WindowLayout::arrangePlacements()
         case Placement::Kind::ButtonStack: {
             const bool stack = p.kind == Placement::Kind::ButtonStack;
             QBoxLayout *row = stack ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
+            // The gap the designs leave between buttons, of its own: a column's spacing
+            // inherited through a band's grid is none, and the buttons would touch.
+            row->setSpacing(platform::twipsToPixels(ButtonGapTwips));
             if (!stack)
                 row->addStretch(1);
             for (const QString &name : p.buttons) {
@@ -221,6 +236,11 @@ void WindowLayout::arrangePlacements()
                 }
             }
             columns.add(p, row);
+            // The note under the buttons follows the row of Calculate.
+            if (buttonsNote_ && p.buttons.contains(spec_.calculateButton)) {
+                buttonsNote_->setParent(holder(p));
+                columns.add(p, new QWidgetItem(buttonsNote_));
+            }
             continue;
         }
         case Placement::Kind::Stretch: columns.stretch(p.column); continue;
