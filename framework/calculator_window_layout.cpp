@@ -267,7 +267,7 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
         }
         int widest = 0;
         for (const QString &t : b.shownTexts)
-            widest = std::max(widest, text->fontMetrics().horizontalAdvance(t));
+            widest = std::max(widest, text->fontMetrics().size(Qt::TextSingleLine, t).width()); // as the label measures it
         if (widest > 0)
             text->setMinimumWidth(widest + 2 * text->margin());
         picks_.insert(b.index, text);

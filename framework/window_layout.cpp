@@ -93,10 +93,14 @@ void WindowLayout::build()
         if (f.place == FrameSpec::Place::WithinResults)
             addFrameTexts(f, resultsFrame_, static_cast<QGridLayout *>(resultsFrame_->layout()));
     placeFramesWithinFrames();
-    // A frame that carries its row's caption: the row's own caption stays out of sight.
-    for (auto it = captionedFrames_.constBegin(); it != captionedFrames_.constEnd(); ++it)
+    // A frame that carries its row's caption: the row's own caption stays out of sight, and
+    // an option group it holds draws no second frame inside it.
+    for (auto it = captionedFrames_.constBegin(); it != captionedFrames_.constEnd(); ++it) {
         if (QLabel *l = caption(it.key()))
             l->hide();
+        if (auto *group = qobject_cast<QGroupBox *>(pick(it.key())))
+            group->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
+    }
     placeUnitLists();
     lineUpFramesWithinInputs();
     buildColumns(body);

@@ -140,7 +140,7 @@ private:
     QSet<QVBoxLayout *> stretched_;
 };
 
-// The designs leave 105 to 225 twips between buttons side by side or one under the other.
+// The designs leave 105 to 225 twips between buttons side by side.
 constexpr int ButtonGapTwips = 120;
 
 // The placements in the order they are stacked: as the design's rectangles put them where
@@ -215,11 +215,12 @@ void WindowLayout::arrangePlacements()
         case Placement::Kind::ButtonStack: {
             const bool stack = p.kind == Placement::Kind::ButtonStack;
             QBoxLayout *row = stack ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
-            // The gap the designs leave between buttons, of its own: a column's spacing
-            // inherited through a band's grid is none, and the buttons would touch.
-            row->setSpacing(platform::twipsToPixels(ButtonGapTwips));
-            if (!stack)
+            if (!stack) {
+                // The gap the designs leave between buttons side by side, of its own: a
+                // column's spacing inherited through a band's grid is none, and they would touch.
+                row->setSpacing(platform::twipsToPixels(ButtonGapTwips));
                 row->addStretch(1);
+            }
             for (const QString &name : p.buttons) {
                 // A button no reaction or calculation makes is the window's own: it stands
                 // here, and the window gives it its caption and its click.
@@ -236,9 +237,11 @@ void WindowLayout::arrangePlacements()
                 }
             }
             columns.add(p, row);
-            // The note under the buttons follows the row of Calculate.
+            // The note under the buttons follows the row of Calculate, wrapped within the
+            // row's width: a width of its own keeps its height from changing as it shows.
             if (buttonsNote_ && p.buttons.contains(spec_.calculateButton)) {
                 buttonsNote_->setParent(holder(p));
+                buttonsNote_->setFixedWidth(row->sizeHint().width());
                 columns.add(p, new QWidgetItem(buttonsNote_));
             }
             continue;

@@ -222,6 +222,7 @@ void addRows(CalculatorSpec &s)
     verdict.captionControl = QStringLiteral("Label7");
     verdict.page = pageCaptions().at(ResultsPage);
     verdict.boldText = true;
+    verdict.shownTexts = {QStringLiteral("ACCEPTABLE"), QStringLiteral("UNACCEPTABLE")};
     // The verdict is kept as the label shows it.
     verdict.column = QStringLiteral("reinforcement_design");
     verdict.kind = ColumnKind::Text;

@@ -131,7 +131,9 @@ CalculatorSpec stationWindow(const char *formId, const QString &title, const cha
 {
     CalculatorSpec c = compressors::compressorWindowStart(QLatin1String(formId), title);
     c.table = QLatin1String(table);
+    // The compressibility options stand within the inputs, under their rows.
     c.frames << compressors::compressibilityFactorsFrame();
+    c.frames.last().place = FrameSpec::Place::WithinInputs;
     c.buttonsNote = {QStringLiteral("Label2"),
                      QStringLiteral("Note: Gas velocity should not exceed 2,000 [ft/min]. Greater velocities generate "
                                     "excessive turbulent flow."),
@@ -147,11 +149,10 @@ CalculatorSpec stationWindow(const char *formId, const QString &title, const cha
                    Reaction::emptyRows(OptionRow, {SizeResult, ComputedZ}),
                    Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {2, 3, 4, 5, 6, 7, 8, 9}, {}, 0)};
     // The design says in words: the header at the top left, the inputs under it with the
-    // compressibility options and then the typed Z; at the top right the results, under them
-    // the buttons and the velocity note.
+    // compressibility options (within the inputs' rows) and then the typed Z; at the top
+    // right the results, under them the buttons and the velocity note.
     c.layout = {Placement::header().at(120, 0, 5175, 1935),
                 Placement::frame(c.inputsFrameName).at(120, 2040, 5175, 4095),
-                Placement::frame(QStringLiteral("Frame2")).in(c.inputsFrameName).at(120, 2880, 4935, 855),
                 Placement::ofRow(TypedZ).in(c.inputsFrameName).at(240, 3840, 4695, 285),
                 Placement::frame(c.resultsFrameName).at(5400, 120, 4575, 1095),
                 Placement::buttonRow({QStringLiteral("Command4"), c.saveButton, c.reportButton, c.calculateButton})

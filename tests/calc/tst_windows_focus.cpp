@@ -105,7 +105,7 @@ private slots:
         QVERIFY2(focus && w->isAncestorOf(focus), qPrintable(focusName()));
         if (!w->spec().hasProjectHeader)
             return;
-        if (w->pages() && !w->headerFrame()->isVisible()) {
+        if (w->pages() && !w->headerBox(0)->isVisible()) {
             QVERIFY2(w->pages()->currentWidget()->isAncestorOf(focus), qPrintable(focusName()));
             return;
         }
