@@ -382,6 +382,35 @@ private slots:
              {"Frame12", "left of", "Label7"}, {"Label7", "beside", "Label8"}, {"Label7", "left of", "Label8"},
              {"Label7", "above", "Command3"}, {"Frame12", "left of", "Command3"}, {"Command3", "beside", "Command1"},
              {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}});
+        // The relief valve: the header, the sizing options, the known variable and the gas at
+        // the left; the inputs over the results at the right, Save, Report and Size under them.
+        add("frmReliefValveGas", "",
+            {{"Frame8", "above", "Frame4"}, {"Frame4", "above", "Frame5"}, {"Frame5", "above", "Frame1"},
+             {"Frame8", "left of", "Frame2"}, {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"},
+             {"Frame3", "above", "Command3"}, {"Command3", "beside", "Command1"}, {"Command3", "left of", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame4"}, {"Option3", "inside", "Frame5"}});
+        // The hot tap: the header, the gas, the hole cutters and the red note at the left; the
+        // inputs, the results and Save, Report and Size at the right.
+        add("frmHotTap", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame4"}, {"Frame4", "above", "Label8"},
+             {"Frame8", "left of", "Frame2"}, {"Frame2", "above", "Frame3"}, {"Frame3", "above", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command3", "beside", "Command1"}});
+        // The regulator station: the header, the design factors and the gas at the left of the
+        // first page, the regulator's data over its results and Size at the right; each run's
+        // picker over its picture, its data over its results, its buttons at the bottom right.
+        add("frmRegulatorSizing", "",
+            {{"frmFET", "above", "Frame4"}, {"frmFET", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
+             {"Frame3", "above", "Command1"}, {"Frame4", "left of", "Command1"}});
+        add("frmRegulatorSizing", "      Regulator Run Sizing - Downstream           ",
+            {{"frmSelectPipe(1)", "above", "Picture(1)"}, {"frmSelectPipe(1)", "left of", "Frame8(1)"},
+             {"Frame8(1)", "above", "Frame9(1)"}, {"Frame9(1)", "above", "Command5"}, {"Command5", "left of", "Command4"},
+             {"Command4", "left of", "Command3"}, {"Command5", "beside", "Command3"}});
+        // The cylinder capacity: the header over the inputs, the compressibility method over
+        // the results at the top right and the buttons along the bottom right.
+        add("frmRCCylinderCapacity", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
+             {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"}});
 
         // The gas-flow windows.
 
