@@ -420,8 +420,12 @@ void CalculatorWindow::showApplyingRows()
             });
             const bool ownCaption =
                 !row || (!hosts && ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));
-            if (QLabel *c = caption(index))
+            if (QLabel *c = caption(index)) {
                 c->setVisible(shown && ownCaption);
+                // A row on a line of its own takes its line away with it.
+                if (layout_->placesBlock(Placement::Kind::Row, {}, index))
+                    c->parentWidget()->setVisible(shown);
+            }
             if (QWidget *control = boxes_.contains(index) ? static_cast<QWidget *>(boxes_.value(index)) : picks_.value(index))
                 control->setVisible(shown);
         }
@@ -649,9 +653,12 @@ void CalculatorWindow::open()
         header_[2]->setText(ShortDate(today));
     // Every box that takes no typing, the framework's and the window's own, shows so.
     platform::followReadOnlyLook(static_cast<QWidget *>(this));
-    // The caret opens in the project name, else at the first stop of the Tab chain,
-    // wherever the opening's picks and captions left it.
-    QWidget *first = spec_.hasProjectHeader && isTabStop(header_[0], this) ? header_[0] : firstTabStop(this);
+    // The caret opens in the project name, else at the first stop of the Tab chain (of the
+    // page in front, where the window opens on a page without the header), wherever the
+    // opening's picks and captions left it.
+    QWidget *first = spec_.hasProjectHeader && isTabStop(header_[0], this) ? header_[0]
+                     : pages_ && firstTabStop(pages_->currentWidget()) ? firstTabStop(pages_->currentWidget())
+                                                                      : firstTabStop(this);
     if (first) {
         first->setFocus(Qt::OtherFocusReason);
         if (FocusKeeper *keeper = FocusKeeper::of(this))

@@ -92,10 +92,14 @@ void WindowLayout::build()
         if (f.place == FrameSpec::Place::WithinResults)
             addFrameTexts(f, resultsFrame_, static_cast<QGridLayout *>(resultsFrame_->layout()));
     placeFramesWithinFrames();
-    // A frame that carries its row's caption: the row's own caption stays out of sight.
-    for (auto it = captionedFrames_.constBegin(); it != captionedFrames_.constEnd(); ++it)
+    // A frame that carries its row's caption: the row's own caption stays out of sight, and
+    // an option group it holds draws no second frame inside it.
+    for (auto it = captionedFrames_.constBegin(); it != captionedFrames_.constEnd(); ++it) {
         if (QLabel *l = caption(it.key()))
             l->hide();
+        if (auto *group = qobject_cast<QGroupBox *>(pick(it.key())))
+            group->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
+    }
     placeUnitLists();
     lineUpFramesWithinInputs();
     buildColumns(body);
@@ -169,6 +173,14 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
         // caption whole, the bar as wide as they all need.
         pages_->addTab(page, caption.trimmed());
         pageGrids_ << grid;
+    }
+    // The window opens on the page where the engineer finishes the work: the one that holds
+    // Calculate, Report and Save together, where the layout gives one; else the first.
+    for (const Placement &p : spec_.layout) {
+        const QStringList &b = p.buttons;
+        if (b.contains(spec_.calculateButton) && b.contains(spec_.saveButton) && b.contains(spec_.reportButton)
+            && spec_.pages.contains(p.page))
+            pages_->setCurrentIndex(int(spec_.pages.indexOf(p.page)));
     }
     inputsFrame_->hide();
     resultsFrame_->hide();
@@ -337,7 +349,9 @@ void WindowLayout::buildColumns(QHBoxLayout *body)
         buttonsNote_ = new QLabel(&window_);
         buttonsNote_->setObjectName(spec_.buttonsNote.name);
         buttonsNote_->setWordWrap(true);
-        right->addWidget(buttonsNote_);
+        // Under the buttons: under the placed row of Calculate where the layout places it.
+        if (!placesButton(spec_.calculateButton))
+            right->addWidget(buttonsNote_);
     }
     right->addStretch();
     body->addLayout(right);

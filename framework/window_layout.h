@@ -56,6 +56,8 @@ public:
 
     // True where a placement of the description puts that block (number: a component's or a row's).
     bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const;
+    // True where a placed row or stack of buttons holds that button.
+    bool placesButton(const QString &name) const;
 
     // A widget beside an input box: between its caption and the box, or after the box.
     void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);

@@ -16,11 +16,13 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "framework/calculator_window_parts.h"
 #include "framework/design_placements.h"
+#include "platform/desktop.h"
 
 using namespace calculator_window_parts;
 
@@ -58,6 +60,13 @@ void WindowLayout::placeInComponentFrames()
         delete waiting;
     }
     componentFrameRows_.clear();
+}
+
+bool WindowLayout::placesButton(const QString &name) const
+{
+    return std::any_of(spec_.layout.cbegin(), spec_.layout.cend(), [&name](const Placement &p) {
+        return (p.kind == Placement::Kind::Buttons || p.kind == Placement::Kind::ButtonStack) && p.buttons.contains(name);
+    });
 }
 
 bool WindowLayout::placesBlock(Placement::Kind kind, const QString &name, int number) const
@@ -156,6 +165,9 @@ private:
     QSet<QVBoxLayout *> stretched_;
 };
 
+// The designs leave 105 to 225 twips between buttons side by side.
+constexpr int ButtonGapTwips = 120;
+
 // The placements in the order they are stacked: as the design's rectangles put them where
 // the blocks carry theirs, else as listed with their column numbers.
 QList<Placement> placementsInOrder(const QList<Placement> &layout)
@@ -236,8 +248,12 @@ void WindowLayout::arrangePlacements()
         case Placement::Kind::ButtonStack: {
             const bool stack = p.kind == Placement::Kind::ButtonStack;
             QBoxLayout *row = stack ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
-            if (!stack)
+            if (!stack) {
+                // The gap the designs leave between buttons side by side, of its own: a
+                // column's spacing inherited through a band's grid is none, and they would touch.
+                row->setSpacing(platform::twipsToPixels(ButtonGapTwips));
                 row->addStretch(1);
+            }
             for (const QString &name : p.buttons) {
                 // A button no reaction or calculation makes is the window's own: it stands
                 // here, and the window gives it its caption and its click.
@@ -262,6 +278,13 @@ void WindowLayout::arrangePlacements()
                 continue;
             }
             columns.add(p, row);
+            // The note under the buttons follows the row of Calculate, wrapped within the
+            // row's width: a width of its own keeps its height from changing as it shows.
+            if (buttonsNote_ && p.buttons.contains(spec_.calculateButton)) {
+                buttonsNote_->setParent(holder(p));
+                buttonsNote_->setFixedWidth(row->sizeHint().width());
+                columns.add(p, new QWidgetItem(buttonsNote_));
+            }
             continue;
         }
         case Placement::Kind::Stretch: columns.stretch(p); continue;

@@ -304,13 +304,15 @@ CalculatorSpec makeCylinderCapacity()
     FrameSpec actingFrame{QStringLiteral("fraCompressionType"), actingCaption, FrameSpec::Place::WithinFrame};
     actingFrame.within = c.inputsFrameName;
     c.frames << actingFrame;
-    // The header over the inputs; the compressibility method, the results and the buttons
-    // beside them.
-    c.layout = {Placement::header(),
-                Placement::frame(c.inputsFrameName),
-                Placement::frame(QStringLiteral("Frame2"), {}, 1),
-                Placement::frame(c.resultsFrameName, {}, 1),
-                Placement::buttonRow({QStringLiteral("Command4"), c.saveButton, c.reportButton, c.calculateButton}, {}, 1)};
+    // The design says in words: the header over the inputs at the left; the compressibility
+    // method over the results at the top right, the buttons along the bottom right.
+    c.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::frame(c.inputsFrameName).at(120, 2040, 5175, 5775),
+                Placement::frame(QStringLiteral("Frame2")).at(5400, 120, 4575, 1935),
+                Placement::frame(c.resultsFrameName).at(5400, 2160, 4575, 3135),
+                Placement::stretch().at(5400, 5400, 4575, 1920),
+                Placement::buttonRow({QStringLiteral("Command4"), c.saveButton, c.reportButton, c.calculateButton})
+                    .at(5400, 7440, 4575, 375)};
     BoxSpec acting =
         makeBox(25, actingCaption, actingCaption, QStringLiteral("cbo_compression_type"), {}, ColumnKind::Integer);
     acting.id = QStringLiteral("acting");

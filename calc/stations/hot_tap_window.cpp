@@ -114,13 +114,16 @@ void addFrame(CalculatorSpec &s)
     cutters.name = QStringLiteral("Frame4");
     cutters.caption = QStringLiteral("Reference for Hole Cutter Sizes: ");
     s.frames = {cutters};
-    // The header, the gas, the hole cutters and the note at the left; the inputs, the
-    // results and the buttons at the right.
-    s.layout = {Placement::header(), Placement::ofComponent(0), Placement::frame(QStringLiteral("Frame4")),
-                Placement::ofComponent(1),
-                Placement::frame(QStringLiteral("Frame2"), {}, 1), Placement::frame(QStringLiteral("Frame3"), {}, 1),
-                Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")},
-                                     {}, 1)};
+    // The design says in words: the header, the gas, the hole cutters and the note at the
+    // left, top to bottom; the inputs, the results and the buttons at the right.
+    s.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::ofComponent(0).at(120, 2040, 5175, 1815),
+                Placement::frame(QStringLiteral("Frame4")).at(120, 3960, 5175, 855),
+                Placement::ofComponent(1).at(120, 4920, 5175, 255),
+                Placement::frame(QStringLiteral("Frame2")).at(5400, 120, 4815, 3855),
+                Placement::frame(QStringLiteral("Frame3")).at(5400, 4080, 4815, 1455),
+                Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})
+                    .at(6480, 5640, 3735, 375)};
 }
 
 BoxSpec regimeRow()

@@ -373,17 +373,21 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
                                                 {QStringLiteral("Frame2"), {}}};
     for (const auto &[name, caption] : frames)
         s.frames << FrameSpec{.name = name, .caption = caption, .captionRow = caption == TapCaption ? Tap : -1};
-    // The input page: header, tap, coefficients and reference temperature at the left, the
-    // inputs and their buttons at the right; the results page: results, Report and Save.
-    s.layout = {Placement::header(pages.inputs),
-                Placement::frame(QStringLiteral("Frame4"), pages.inputs),
-                Placement::frame(QStringLiteral("Frame5"), pages.inputs),
-                Placement::ofRow(ReferenceTemperature, pages.inputs),
-                Placement::frame(QStringLiteral("Frame1"), pages.inputs, 1),
-                Placement::frame(QStringLiteral("Frame3"), pages.inputs, 1),
-                Placement::buttonRow({QStringLiteral("Command1"), QStringLiteral("Command3")}, pages.inputs, 1),
-                Placement::frame(QStringLiteral("Frame2"), pages.results),
-                Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command4")}, pages.results)};
+    // The design names what each page holds, not where: the input page as it reads, the
+    // header, the tap, the coefficients and the reference temperature at the left, the
+    // inputs with Calculate and Clear under them at the right; the results page the
+    // results with Report and Save under them.
+    s.layout = {Placement::header(pages.inputs).at(120, 360, 5175, 1935),
+                Placement::frame(QStringLiteral("Frame4"), pages.inputs).at(120, 2400, 5175, 855),
+                Placement::frame(QStringLiteral("Frame5"), pages.inputs).at(120, 3360, 5175, 1095),
+                Placement::ofRow(ReferenceTemperature, pages.inputs).at(120, 4560, 5175, 285),
+                Placement::frame(QStringLiteral("Frame1"), pages.inputs).at(5400, 360, 5175, 4455),
+                Placement::frame(QStringLiteral("Frame3"), pages.inputs).at(5400, 4920, 5175, 1335),
+                Placement::buttonRow({QStringLiteral("Command1"), QStringLiteral("Command3")}, pages.inputs)
+                    .at(7920, 6360, 2655, 375),
+                Placement::frame(QStringLiteral("Frame2"), pages.results).at(120, 360, 5175, 3495),
+                Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command4")}, pages.results)
+                    .at(2640, 3960, 2655, 375)};
 
     s.boxes = inputRows(pages, materialFrameCaption);
     QList<int> resultRows;

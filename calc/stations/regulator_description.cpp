@@ -415,19 +415,22 @@ void addLayout(CalculatorSpec &s)
                                           {QStringLiteral("Frame4"), QStringLiteral("Select Gas Specific Gravity")},
                                           {QStringLiteral("Frame2"), QStringLiteral("Regulator Sizing Data: ")},
                                           {QStringLiteral("Frame3"), QStringLiteral("Results of Regulator Sizing: ")}};
-    // First page: header, design factors and gas at the left; the regulator's data, its
-    // results and "Size" at the right. The F and T lists stand over the F and T boxes.
-    s.layout = {Placement::header(site),
-                Placement::frame(QStringLiteral("frmFET"), site),
-                Placement::ofComponent(2, site).in(QStringLiteral("frmFET")),
-                Placement::ofRow(DesignFactorRow, site).in(QStringLiteral("frmFET")),
-                Placement::ofRow(TemperatureFactorRow, site).in(QStringLiteral("frmFET")),
-                Placement::frame(QStringLiteral("Frame4"), site),
-                Placement::frame(QStringLiteral("Frame2"), site, 1),
-                Placement::frame(QStringLiteral("Frame3"), site, 1),
-                Placement::buttonRow({s.calculateButton}, site, 1)};
-    // Run pages: the pipe picker over the picture at the left; the run's data, results and
-    // buttons at the right.
+    // The design says in words: on the first page the header, the design factors and the
+    // gas at the left, top to bottom; the regulator's data over its results at the right and
+    // "Size" at the bottom right. The F and T lists stand over the F and T boxes.
+    const QString fet = QStringLiteral("frmFET");
+    s.layout = {Placement::header(site).at(120, 360, 5175, 1935),
+                Placement::frame(fet, site).at(120, 2400, 5175, 1695),
+                Placement::ofComponent(2, site).in(fet).at(120, 240, 4935, 615),
+                Placement::ofRow(DesignFactorRow, site).in(fet).at(120, 960, 4935, 285),
+                Placement::ofRow(TemperatureFactorRow, site).in(fet).at(120, 1320, 4935, 285),
+                Placement::frame(QStringLiteral("Frame4"), site).at(120, 4200, 5175, 855),
+                Placement::frame(QStringLiteral("Frame2"), site).at(5400, 360, 4815, 2895),
+                Placement::frame(QStringLiteral("Frame3"), site).at(5400, 3360, 4815, 1095),
+                Placement::stretch(site).at(5400, 4560, 4815, 600),
+                Placement::buttonRow({s.calculateButton}, site).at(8880, 5280, 1335, 375)};
+    // Run pages: the pipe picker over the picture at the left; the run's data over its
+    // results at the right and its buttons at the bottom right.
     for (int run : {UpstreamRun, DownstreamRun}) {
         const bool up = run == UpstreamRun;
         const QString &page = up ? upstream : downstream;
@@ -437,9 +440,12 @@ void addLayout(CalculatorSpec &s)
                             up ? QStringLiteral("Upstream Results: ") : QStringLiteral("Downstream Results: "));
         const QStringList buttons = up ? QStringList{QStringLiteral("Command2")}
                                        : QStringList{s.saveButton, s.reportButton, QStringLiteral("Command3")};
-        s.layout << Placement::ofComponent(up ? 0 : 1, page) << Placement::ofComponent(up ? 3 : 4, page)
-                 << Placement::frame(runFrame("Frame8", run), page, 1) << Placement::frame(runFrame("Frame9", run), page, 1)
-                 << Placement::buttonRow(buttons, page, 1);
+        s.layout << Placement::ofComponent(up ? 0 : 1, page).at(120, 360, 5175, 3975)
+                 << Placement::ofComponent(up ? 3 : 4, page).at(120, 4440, 3720, 1485)
+                 << Placement::frame(runFrame("Frame8", run), page).at(5400, 360, 4815, 2775)
+                 << Placement::frame(runFrame("Frame9", run), page).at(5400, 3240, 4815, 1215)
+                 << Placement::stretch(page).at(5400, 4560, 4815, 600)
+                 << Placement::buttonRow(buttons, page).at(up ? 8880 : 6240, 5280, up ? 1335 : 3975, 375);
     }
     for (const auto &[name, caption] : std::as_const(frames))
         s.frames << FrameSpec{name, caption};

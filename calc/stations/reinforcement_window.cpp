@@ -221,8 +221,8 @@ void addRows(CalculatorSpec &s)
     verdict.control = QStringLiteral("Label8");
     verdict.captionControl = QStringLiteral("Label7");
     verdict.page = pageCaptions().at(ResultsPage);
-    verdict.frame = QStringLiteral("Frame12");
     verdict.boldText = true;
+    verdict.shownTexts = {QStringLiteral("ACCEPTABLE"), QStringLiteral("UNACCEPTABLE")};
     // The verdict is kept as the label shows it.
     verdict.column = QStringLiteral("reinforcement_design");
     verdict.kind = ColumnKind::Text;
@@ -232,32 +232,40 @@ void addRows(CalculatorSpec &s)
 void addLayout(CalculatorSpec &s)
 {
     // Each tab's values in the frames that name them, the sketch of the zone at the right of
-    // every tab; the header pipe's pad thickness with the code's least thickness under it.
+    // every tab; the header pipe's pad thickness with the code's least thickness under it;
+    // the verdict under the last tab's sketch and its three buttons at the bottom right.
     const QString selected = QStringLiteral("Selected Values");
     s.frames = {FrameSpec{QStringLiteral("Frame1(0)"), selected}, FrameSpec{QStringLiteral("Frame1(1)"), selected},
                 FrameSpec{QStringLiteral("Frame10"), {}}, FrameSpec{QStringLiteral("Frame1(2)"), selected},
                 FrameSpec{QStringLiteral("Frame11"), QStringLiteral("Reinforcement Pad Data:  ")},
                 FrameSpec{QStringLiteral("Frame12"), QStringLiteral("Results: ")}};
     const auto page = [](int p) { return pageCaptions().at(p); };
-    const auto placed = [](const char *name, int p, int column = 0) {
-        return Placement::frame(QLatin1String(name), pageCaptions().at(p), column);
+    const auto placed = [](const char *name, int p) { return Placement::frame(QLatin1String(name), pageCaptions().at(p)); };
+    const auto sketch = [](int p) {
+        return Placement::ofComponent(FirstSketch + p, pageCaptions().at(p)).at(5400, 480, 4935, 3615);
     };
-    const auto sketch = [](int p) { return Placement::ofComponent(FirstSketch + p, pageCaptions().at(p), 1); };
-    s.layout = {Placement::header(page(DesignPage)),
-                Placement::ofComponent(FactorLists, page(DesignPage)),
-                placed("Frame1(0)", DesignPage),
+    // The "Selected Values" frames of the pipe tabs: the design gives their place and width;
+    // four rows 360 apart from 360 make their height.
+    s.layout = {Placement::header(page(DesignPage)).at(120, 360, 5175, 1935),
+                // The design factor frame over the temperature derating frame.
+                Placement::ofComponent(FactorLists, page(DesignPage)).at(120, 2400, 5175, 1815),
+                placed("Frame1(0)", DesignPage).at(120, 4320, 5175, 1695),
                 sketch(DesignPage),
-                Placement::ofComponent(HeaderPicker, page(HeaderPage)),
-                placed("Frame10", HeaderPage),
-                Placement::ofComponent(PadNote, page(HeaderPage)).in(QStringLiteral("Frame10")),
+                Placement::ofComponent(HeaderPicker, page(HeaderPage)).at(240, 480, 4455, 3975),
+                placed("Frame10", HeaderPage).at(240, 4680, 4455, 1332),
+                Placement::ofComponent(PadNote, page(HeaderPage)).in(QStringLiteral("Frame10")).at(120, 720, 4215, 255),
                 sketch(HeaderPage),
-                placed("Frame1(1)", HeaderPage, 1),
-                Placement::ofComponent(BranchPicker, page(BranchPage)),
+                placed("Frame1(1)", HeaderPage).at(5280, 4200, 4935, 1800),
+                Placement::ofComponent(BranchPicker, page(BranchPage)).at(240, 480, 4215, 4095),
                 sketch(BranchPage),
-                placed("Frame1(2)", BranchPage, 1),
-                placed("Frame11", ResultsPage),
-                placed("Frame12", ResultsPage),
-                sketch(ResultsPage)};
+                placed("Frame1(2)", BranchPage).at(5280, 4200, 4935, 1800),
+                placed("Frame11", ResultsPage).at(240, 480, 4932, 1092),
+                placed("Frame12", ResultsPage).at(240, 1680, 4932, 4332),
+                sketch(ResultsPage),
+                // Label7 at 5280 with the verdict Label8 beside it at 8760.
+                Placement::ofRow(ReinVerdict, page(ResultsPage)).at(5280, 4320, 4935, 255),
+                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}, page(ResultsPage))
+                    .at(6600, 5280, 3855, 375)};
 }
 
 void addReactions(CalculatorSpec &s)

@@ -105,11 +105,18 @@ void addFrame(CalculatorSpec &s)
     ComponentSpec weight;
     weight.kind = ReliefWeightKind;
     s.components = {reliefGasPicker(QStringLiteral("Label4(7)"), OptionWeight, OptionGravity), weight};
-    // The header and the gas at the left; the inputs, the results and the buttons at the right.
-    s.layout = {Placement::header(), Placement::ofComponent(0),
-                Placement::frame(QStringLiteral("Frame2"), {}, 1), Placement::frame(QStringLiteral("Frame3"), {}, 1),
-                Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")},
-                                     {}, 1)};
+    // The sizing options in a frame of their own, its caption theirs.
+    s.frames = {FrameSpec{.name = QStringLiteral("Frame4"), .caption = QStringLiteral("Sizing Options: "),
+                          .captionRow = ReliefModeRow}};
+    // The header, the sizing options and the gas (its known variable over its list) at the
+    // left; the inputs, the results and the buttons at the right.
+    s.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::frame(QStringLiteral("Frame4")).at(120, 1920, 5175, 1215),
+                Placement::ofComponent(0).at(120, 3240, 5175, 3495),
+                Placement::frame(QStringLiteral("Frame2")).at(5400, 120, 4815, 3735),
+                Placement::frame(QStringLiteral("Frame3")).at(5400, 3960, 4815, 1815),
+                Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})
+                    .at(6480, 6000, 3735, 375)};
     s.picksRestoreFirst = true;
 }
 
@@ -121,7 +128,10 @@ BoxSpec modeRow()
     mode.id = QStringLiteral("mode");
     mode.rowKind = RowKind::OptionGroup;
     mode.control = QStringLiteral("Option%1");
-    mode.captionControl = QStringLiteral("Frame4");
+    // Its caption is the title of its frame, Frame4.
+    mode.captionControl = QStringLiteral("lblSizingOptions");
+    mode.frame = QStringLiteral("Frame4");
+    mode.acrossFrame = true;
     mode.items = {QStringLiteral("Required Effective Discharge Area"), FlowCaption};
     mode = withDefaults(mode, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
     return mode;

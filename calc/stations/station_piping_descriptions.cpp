@@ -65,7 +65,6 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
     BoxSpec typedZ = inputRow(TypedZ, QStringLiteral("z"), QStringLiteral("Z - Compressibility Factor"), SameCaption,
                               quantity::compressibility, QStringLiteral("z_suction"), QStringLiteral("0.0000"));
     typedZ.hidden = true;
-    typedZ.frame = QStringLiteral("Frame2");
     typedZ.captionControl = QStringLiteral("Label1(6)");
     BoxSpec size = sizeResult;
     size.captionControl = QStringLiteral("Label1(7)");
@@ -132,7 +131,9 @@ CalculatorSpec stationWindow(const char *formId, const QString &title, const cha
 {
     CalculatorSpec c = compressors::compressorWindowStart(QLatin1String(formId), title);
     c.table = QLatin1String(table);
+    // The compressibility options stand within the inputs, under their rows.
     c.frames << compressors::compressibilityFactorsFrame();
+    c.frames.last().place = FrameSpec::Place::WithinInputs;
     c.buttonsNote = {QStringLiteral("Label2"),
                      QStringLiteral("Note: Gas velocity should not exceed 2,000 [ft/min]. Greater velocities generate "
                                     "excessive turbulent flow."),
@@ -147,6 +148,15 @@ CalculatorSpec stationWindow(const char *formId, const QString &title, const cha
     c.reactions = {gasBasisEmpties(GasListRow, GasBox), typedFactorsShown(OptionRow, {TypedZ}), computedShown,
                    Reaction::emptyRows(OptionRow, {SizeResult, ComputedZ}),
                    Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {2, 3, 4, 5, 6, 7, 8, 9}, {}, 0)};
+    // The design says in words: the header at the top left, the inputs under it with the
+    // compressibility options (within the inputs' rows) and then the typed Z; at the top
+    // right the results, under them the buttons and the velocity note.
+    c.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::frame(c.inputsFrameName).at(120, 2040, 5175, 4095),
+                Placement::ofRow(TypedZ).in(c.inputsFrameName).at(240, 3840, 4695, 285),
+                Placement::frame(c.resultsFrameName).at(5400, 120, 4575, 1095),
+                Placement::buttonRow({QStringLiteral("Command4"), c.saveButton, c.reportButton, c.calculateButton})
+                    .at(5400, 1320, 4575, 375)};
     c.report.reference = QStringLiteral("Reference: Compressor Station Operation, Book T-2, GEOP, American Gas Association");
     ReportSpec &r = c.report;
     r.resultsTop = 8280;
@@ -221,6 +231,15 @@ CalculatorSpec makeWall()
         if (b.id == QLatin1String("designFactor"))
             b = withDefaults(b, DefaultValue::number(0.5, QStringLiteral("0.00")),
                              DefaultValue::number(0.5, QStringLiteral("0.00")));
+    // The header over the pipe picker at the left; the pipe data, the result, the buttons and
+    // the standard walls at the right.
+    enum { StandardWalls, PipeSelector };
+    c.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::ofComponent(PipeSelector).at(120, 2040, 5175, 4815),
+                Placement::frame(c.inputsFrameName).at(5400, 120, 4575, 3495),
+                Placement::frame(c.resultsFrameName).at(5400, 3720, 4575, 975),
+                Placement::buttonRow({c.saveButton, c.reportButton, c.calculateButton}).at(6000, 5040, 3975, 375),
+                Placement::ofComponent(StandardWalls).at(5400, 5760, 4575, 855)};
     c.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(
             QStringLiteral("minimumWallThickness"),

@@ -404,6 +404,76 @@ private slots:
              {"Frame10", "left of", "fraDeadLoad"}, {"fraDeadLoad", "left of", "Frame9"}, {"Frame9", "above", "Command2"}});
 
         // The station piping, orifice and branch reinforcement windows.
+        // The station pipe windows: the header at the top left over the inputs, the results at
+        // the top right, under them Clear, Save, Report and Calculate and under those the note;
+        // the compressibility options within the inputs.
+        for (const char *form : {"frmCompressorStationPipeDiameter", "frmCompressorStationGasVelocity"})
+            add(form, "",
+                {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame3"}, {"Frame1", "left of", "Frame3"},
+                 {"Frame3", "above", "Command4"}, {"Command4", "beside", "Command1"}, {"Command4", "left of", "Command3"},
+                 {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command1", "above", "Label2"},
+                 {"Frame2", "inside", "Frame1"}, {"Text1(6)", "above", "Frame2"}, {"Option1", "above", "Option2"},
+                 {"Option2", "inside", "Frame2"}, {"Text1(8)", "inside", "Frame3"}});
+        add("frmCompressorStationPipeWall", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "freWall"},
+             {"Frame1", "above", "freWall"}, {"freWall", "above", "cmdCalculate"}, {"Command1", "beside", "cmdCalculate"},
+             {"Command1", "left of", "Command4"}, {"Command4", "left of", "cmdCalculate"}, {"Text1(8)", "inside", "freWall"},
+             {"cboTFactor", "inside", "frmSelectPipe"}});
+        // The orifice windows open on their input page: the tap's options and the coefficients
+        // in the frames their captions name, the reference temperature beside its caption,
+        // Calculate beside Clear.
+        for (const char *form : {"frmOrificeMethod1", "frmOrificeMethod2"})
+            add(form, "",
+                {{"Option1", "inside", "Frame4"}, {"Option1", "beside", "Option2"}, {"Combo1", "inside", "Frame5"},
+                 {"Text1(15)", "inside", "Frame5"}, {"Text1(16)", "inside", "Frame5"}, {"Text1(15)", "above", "Text1(16)"},
+                 {"Label3", "left of", "Text3"}, {"Label3", "beside", "Text3"}, {"Text1(0)", "inside", "Frame1"},
+                 {"Text1(12)", "inside", "Frame3"}, {"Command1", "beside", "Command3"}, {"Command1", "left of", "Command3"}});
+        // The reinforcement: its four steps, each with its values at the left or under the
+        // sketch; the last one's verdict under the sketch and Save, Report and Calculate at its
+        // bottom right.
+        add("frmReinforcement", "Step 1 - Select Design Properties",
+            {{"Frame8", "above", "cboFFactor"}, {"cboFFactor", "above", "cboTFactor"}, {"cboTFactor", "above", "Frame1(0)"},
+             {"Text1(1)", "inside", "Frame1(0)"}});
+        add("frmReinforcement", "Step 2 - Select Header Properties",
+            {{"frmSelectPipe(0)", "above", "Frame10"}, {"frmSelectPipe(0)", "left of", "Frame1(1)"},
+             {"Text2", "inside", "Frame10"}, {"Text2", "above", "Label5(0)"}, {"Label5(0)", "inside", "Frame10"},
+             {"Text1(4)", "inside", "Frame1(1)"}});
+        add("frmReinforcement", "Step 3 - Select Branch Properties",
+            {{"frmSelectPipe(1)", "left of", "Frame1(2)"}, {"Text1(8)", "inside", "Frame1(2)"}});
+        add("frmReinforcement", " Step 4 - Calculations && Results            ",
+            {{"Frame11", "above", "Frame12"}, {"Text4(0)", "inside", "Frame11"}, {"Text1(21)", "inside", "Frame12"},
+             {"Frame12", "left of", "Label7"}, {"Label7", "beside", "Label8"}, {"Label7", "left of", "Label8"},
+             {"Label7", "above", "Command3"}, {"Frame12", "left of", "Command3"}, {"Command3", "beside", "Command1"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}});
+        // The relief valve: the header, the sizing options, the known variable and the gas at
+        // the left; the inputs over the results at the right, Save, Report and Size under them.
+        add("frmReliefValveGas", "",
+            {{"Frame8", "above", "Frame4"}, {"Frame4", "above", "Frame5"}, {"Frame5", "above", "Frame1"},
+             {"Frame8", "left of", "Frame2"}, {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"},
+             {"Frame3", "above", "Command3"}, {"Command3", "beside", "Command1"}, {"Command3", "left of", "Command2"},
+             {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame4"}, {"Option3", "inside", "Frame5"}});
+        // The hot tap: the header, the gas, the hole cutters and the red note at the left; the
+        // inputs, the results and Save, Report and Size at the right.
+        add("frmHotTap", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame4"}, {"Frame4", "above", "Label8"},
+             {"Frame8", "left of", "Frame2"}, {"Frame2", "above", "Frame3"}, {"Frame3", "above", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command3", "beside", "Command1"}});
+        // The regulator station: the header, the design factors and the gas at the left of the
+        // first page, the regulator's data over its results and Size at the right; each run's
+        // picker over its picture, its data over its results, its buttons at the bottom right.
+        add("frmRegulatorSizing", "",
+            {{"frmFET", "above", "Frame4"}, {"frmFET", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
+             {"Frame3", "above", "Command1"}, {"Frame4", "left of", "Command1"}});
+        add("frmRegulatorSizing", "      Regulator Run Sizing - Downstream           ",
+            {{"frmSelectPipe(1)", "above", "Picture(1)"}, {"frmSelectPipe(1)", "left of", "Frame8(1)"},
+             {"Frame8(1)", "above", "Frame9(1)"}, {"Frame9(1)", "above", "Command5"}, {"Command5", "left of", "Command4"},
+             {"Command4", "left of", "Command3"}, {"Command5", "beside", "Command3"}});
+        // The cylinder capacity: the header over the inputs, the compressibility method over
+        // the results at the top right and the buttons along the bottom right.
+        add("frmRCCylinderCapacity", "",
+            {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
+             {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"}});
 
         // The gas-flow windows.
         // The short windows: the header, the inputs and the result one under the other, then

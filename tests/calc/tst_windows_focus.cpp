@@ -1,6 +1,8 @@
 // Every window opens ready for typing: shown as the menus show it, in either units system,
 // the caret stands in the project name (or, without a header, at the first stop of the
-// Tab chain), and Tab runs on through the location and the notes. The windows whose own
+// Tab chain), and Tab runs on through the location and the notes. A window whose design
+// opens it on a page other than the header's gives the caret to that page, where the
+// engineer starts to type: never to a box out of sight. The windows whose own
 // order of Tab stops is given run through it as given. The shell's own windows that take
 // typed text (tools, dialogs, editors) open with the caret in one of their boxes.
 #include <QAbstractSpinBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
 #include <algorithm>
@@ -102,6 +105,10 @@ private slots:
         QVERIFY2(focus && w->isAncestorOf(focus), qPrintable(focusName()));
         if (!w->spec().hasProjectHeader)
             return;
+        if (w->pages() && !w->headerBox(0)->isVisible()) {
+            QVERIFY2(w->pages()->currentWidget()->isAncestorOf(focus), qPrintable(focusName()));
+            return;
+        }
         // The header boxes by what they hold: a window may name them its own way.
         const QStringList expected{w->headerBox(0)->objectName(), w->headerBox(1)->objectName(),
                                    w->notesBox()->objectName()};

@@ -69,7 +69,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Reinforcement of Welded Branch Connection - ASME B31.8 (Revision: 10.0.0)"));
         QCOMPARE(w->pages()->count(), 4);
-        QCOMPARE(w->pages()->currentIndex(), int(DesignPage));
+        // The design opens it on the last step, the calculations and results.
+        QCOMPARE(w->pages()->currentIndex(), int(ResultsPage));
         QCOMPARE(boxTexts(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
                  QStringList({"", "0.72", "1.000", "", "", "", "1.0", "0", "0", "", "1.0"}));
         QCOMPARE(w->textBox(ReinPadDiameter)->text(), QString());
@@ -257,13 +258,14 @@ private slots:
     }
 
     // Letters in Db: the change of tab beeps, brings the branch's tab forward (a change of
-    // tab that beeps again) and empties the box.
+    // tab that beeps again) and empties the box. The window opens on the last step: a click
+    // on the first is a change of tab.
     void padDiameterAsksForBranch()
     {
         TestProgram program;
         CalculatorWindow *w = showCalculator(Form);
         w->textBox(ReinBranchDiameter)->setText(QStringLiteral("abc"));
-        w->pages()->setCurrentIndex(ResultsPage);
+        w->pages()->setCurrentIndex(DesignPage);
         QCOMPARE(program.messages.beeps, 2);
         QCOMPARE(w->pages()->currentIndex(), int(BranchPage));
         QCOMPARE(w->textBox(ReinBranchDiameter)->text(), QString());
