@@ -54,7 +54,7 @@ const CalculatorSpec &selectorSpec()
                                        {QStringLiteral("wallThickness"), QStringLiteral("t")},
                                        {QStringLiteral("switchEmpties"), QStringLiteral("D")},
                                        {QStringLiteral("switchEmpties"), QStringLiteral("t")}},
-                                      {}, {}, -1, {ExtraColumn{QStringLiteral("pipe_standard")}}}};
+                                      {}, {}, {ExtraColumn{QStringLiteral("pipe_standard")}}}};
         return s;
     }();
     return spec;
