@@ -355,6 +355,20 @@ private slots:
 
         // The crossing windows.
 
+        // The corrosion control and pressure test windows.
+        // The electrolyte and conductor resistance windows: the header at the top, the inputs
+        // below it, the result below them, and Save, Report and Calculate in a row under it.
+        for (const char *formId : {"frmElectrolyteResistance", "frmElectricalResistanceOfConductor"})
+            add(formId, "",
+                {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command3"},
+                 {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
+        // The hydrostatic test: the header, the pipe picker and the pipe data down the left; the
+        // results at the top right, Save, Report and Calculate in a row under them.
+        add("frmVuzarizoHydrotesting", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"frmSelectPipe", "above", "Frame1(0)"}, {"Frame8", "left of", "Frame2"},
+             {"Frame1(0)", "left of", "Frame2"}, {"Frame2", "above", "Command3"}, {"frmSelectPipe", "left of", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command3", "beside", "Command1"}});
+
         // The weld assessment and flume windows.
 
         if (rows == 0)
