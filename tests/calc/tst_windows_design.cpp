@@ -368,6 +368,14 @@ private slots:
             {{"Frame8", "above", "frmSelectPipe"}, {"frmSelectPipe", "above", "Frame1(0)"}, {"Frame8", "left of", "Frame2"},
              {"Frame1(0)", "left of", "Frame2"}, {"Frame2", "above", "Command3"}, {"frmSelectPipe", "left of", "Command3"},
              {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command3", "beside", "Command1"}});
+        // The uncased crossing by the GPTC guide: the header over the pipe picker, the crossing
+        // conditions and the soil at the left; the pavement over the data in the middle; the
+        // results over Save, Report and Calculate in a row at the right.
+        add("frmGPTC_Appendix_G_192_15", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"frmSelectPipe", "above", "Frame3"}, {"Frame3", "above", "Frame4"},
+             {"Frame8", "left of", "Frame9"}, {"Frame9", "above", "Frame1"}, {"frmSelectPipe", "left of", "Frame1"},
+             {"Frame1", "left of", "Frame2"}, {"Frame2", "above", "Command1"}, {"Frame1", "left of", "Command1"},
+             {"Command1", "left of", "Command4"}, {"Command4", "left of", "cmdCalculate"}, {"Command1", "beside", "cmdCalculate"}});
 
         // The weld assessment and flume windows.
 
