@@ -97,6 +97,7 @@ CalculatorSpec electrolyte()
         return FormulaResults().set(QStringLiteral("resistance"),
                                     electrolyteResistance(in["resistivity"], in["distance"], in["geometry"]));
     };
+    stackInOneColumn(&s);
     return s;
 }
 
@@ -118,6 +119,7 @@ CalculatorSpec conductor()
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("resistance"), pathResistance(in["resistivity"], in["length"], in["area"]));
     };
+    stackInOneColumn(&s);
     return s;
 }
 

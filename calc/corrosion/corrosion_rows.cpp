@@ -66,6 +66,16 @@ void threeInputsOneResult(CalculatorSpec *s)
     numberReport(&s->report, {3960, 4320, 4680, 6300}, {ReportColumns{}});
 }
 
+void stackInOneColumn(CalculatorSpec *s)
+{
+    // The design says it in words only: the header at the top, the inputs below it, the
+    // result below them and the buttons in one row under the result.
+    s->layout = {Placement::header().at(120, 0, 6735, 1935),
+                 Placement::frame(s->inputsFrameName).at(120, 2040, 6735, 1455),
+                 Placement::frame(s->resultsFrameName).at(120, 3600, 6735, 735),
+                 Placement::buttonRow({s->saveButton, s->reportButton, s->calculateButton}).at(3240, 4440, 3615, 375)};
+}
+
 QList<int> indexes(int from, int to)
 {
     QList<int> l;

@@ -45,6 +45,10 @@ CalculatorSpec oneResultWindow(const char *formId, const QString &title, bool re
 // four required by Save, and the report rows of that form.
 void threeInputsOneResult(CalculatorSpec *spec);
 
+// The header, the inputs frame, the result frame and, under it, Save, Report and Calculate
+// in a row, one under the other in a single column.
+void stackInOneColumn(CalculatorSpec *spec);
+
 QList<int> indexes(int from, int to);
 
 } // namespace corrosion

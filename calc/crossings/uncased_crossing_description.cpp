@@ -270,14 +270,14 @@ void addFramesAndLayout(CalculatorSpec &s)
                 FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs}, noteLines};
     // Three columns: the header over the pipe selector and the crossing and soil lists; the
     // pavement over the data; the results over the buttons.
-    s.layout = {Placement::header(),
-                Placement::ofComponent(0),
-                Placement::frame(QStringLiteral("Frame3")),
-                Placement::frame(QStringLiteral("Frame4")),
-                Placement::frame(QStringLiteral("Frame9"), {}, 1),
-                Placement::frame(s.inputsFrameName, {}, 1),
-                Placement::frame(s.resultsFrameName, {}, 2),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}, {}, 2)};
+    s.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::ofComponent(0).at(120, 1920, 5175, 4815),
+                Placement::frame(QStringLiteral("Frame3")).at(120, 6840, 5175, 735),
+                Placement::frame(QStringLiteral("Frame4")).at(120, 7680, 5175, 735),
+                Placement::frame(QStringLiteral("Frame9")).at(5400, 0, 4575, 1095),
+                Placement::frame(s.inputsFrameName).at(5400, 1200, 4575, 7215),
+                Placement::frame(s.resultsFrameName).at(10080, 0, 4812, 4335),
+                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}).at(11160, 4680, 3735, 375)};
 }
 
 // Tab runs as the engineer fills the window: the header, the pipe picks and factor lists,

@@ -172,6 +172,13 @@ CalculatorSpec hydrotest()
     const int item = r.numberRows();
     r.captions = {{item, QStringLiteral("Label51"), QStringLiteral("Correction Factors for:"), {2160, 7020, 3600, 270}}};
     s.components = {pipeSelector()};
+    // The header, the pipe picker and the pipe data down the left; the results and, under
+    // them, Save, Report and Calculate in a row at the right (the buttons 1215 twips wide).
+    s.layout = {Placement::header().at(120, 0, 5175, 1935),
+                Placement::ofComponent(0).at(120, 2040, 5175, 2295),
+                Placement::frame(s.inputsFrameName).at(120, 4440, 5175, 2655),
+                Placement::frame(s.resultsFrameName).at(5400, 0, 5295, 4575),
+                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}).at(6600, 4800, 4095, 375)};
     return s;
 }
 

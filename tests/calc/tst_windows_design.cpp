@@ -565,6 +565,28 @@ private slots:
              {"Graph1", "above", "Command4"}, {"Command4", "left of", "Command5"}, {"Command5", "left of", "Command3"},
              {"Command3", "left of", "Command2"}, {"Command4", "beside", "Command2"}});
 
+        // The corrosion control and pressure test windows.
+        // The electrolyte and conductor resistance windows: the header at the top, the inputs
+        // below it, the result below them, and Save, Report and Calculate in a row under it.
+        for (const char *formId : {"frmElectrolyteResistance", "frmElectricalResistanceOfConductor"})
+            add(formId, "",
+                {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command3"},
+                 {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
+        // The hydrostatic test: the header, the pipe picker and the pipe data down the left; the
+        // results at the top right, Save, Report and Calculate in a row under them.
+        add("frmVuzarizoHydrotesting", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"frmSelectPipe", "above", "Frame1(0)"}, {"Frame8", "left of", "Frame2"},
+             {"Frame1(0)", "left of", "Frame2"}, {"Frame2", "above", "Command3"}, {"frmSelectPipe", "left of", "Command3"},
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command3", "beside", "Command1"}});
+        // The uncased crossing by the GPTC guide: the header over the pipe picker, the crossing
+        // conditions and the soil at the left; the pavement over the data in the middle; the
+        // results over Save, Report and Calculate in a row at the right.
+        add("frmGPTC_Appendix_G_192_15", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"frmSelectPipe", "above", "Frame3"}, {"Frame3", "above", "Frame4"},
+             {"Frame8", "left of", "Frame9"}, {"Frame9", "above", "Frame1"}, {"frmSelectPipe", "left of", "Frame1"},
+             {"Frame1", "left of", "Frame2"}, {"Frame2", "above", "Command1"}, {"Frame1", "left of", "Command1"},
+             {"Command1", "left of", "Command4"}, {"Command4", "left of", "cmdCalculate"}, {"Command1", "beside", "cmdCalculate"}});
+
         // The weld assessment and flume windows.
         // The weld assessment's INPUT VARIABLES, in front at opening: the header over the pipe
         // picker at the left, the pipe frame over the toughness frame at the right, "Calculate"
