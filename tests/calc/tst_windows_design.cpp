@@ -337,6 +337,22 @@ private slots:
         };
         Q_UNUSED(add);
         // The steel pipe windows and the steel stress and span windows.
+        // Header over the pipe selector at the left; the data over the result and the
+        // buttons Save, Report, Calculate in a row under them at the right.
+        struct SteelWindow {
+            const char *formId, *results, *save, *report;
+        };
+        for (const SteelWindow &w : {SteelWindow{"frmDesignPressureSteel", "Frame3", "Command1", "Command4"},
+                                     SteelWindow{"frmWallThicknessSteel", "freWall", "Command1", "Command4"},
+                                     SteelWindow{"frmHoopLongitudinal", "Frame2", "Command1", "Command4"}})
+            add(w.formId, "",
+                {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", w.results},
+                 {"Frame1", "above", w.results}, {w.results, "above", "cmdCalculate"}, {"frmSelectPipe", "left of", w.save},
+                 {w.save, "left of", w.report}, {w.report, "left of", "cmdCalculate"}, {w.save, "beside", "cmdCalculate"}});
+        add("frmDesignPressureSteel", "", {{"Frame5", "inside", "frmSelectPipe"}, {"Frame7", "inside", "frmSelectPipe"}});
+        add("frmPercentSMYS", "",
+            {{"frmSelectPipe", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"}, {"Frame1", "above", "Frame2"},
+             {"Frame2", "above", "cmdCalculate"}, {"frmSelectPipe", "left of", "cmdCalculate"}});
 
         // The HDD, PE pull force and pipe movement windows.
 
