@@ -353,6 +353,22 @@ private slots:
         add("frmPercentSMYS", "",
             {{"frmSelectPipe", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"}, {"Frame1", "above", "Frame2"},
              {"Frame2", "above", "cmdCalculate"}, {"frmSelectPipe", "left of", "cmdCalculate"}});
+        // The stress and buoyancy windows: the header over the pipe frame, which holds the
+        // pipe properties, at the left; the inputs over the results and the buttons at the right.
+        for (const SteelWindow &w : {SteelWindow{"frmRestrainedGasVuzarizo", "Frame2", "Command1", "Command4"},
+                                     SteelWindow{"frmUnrestrainedGasVuzarizo", "Frame2", "Command1", "Command4"},
+                                     SteelWindow{"frmAnchorForceAnalysis", "Frame2", "Command2", "Command1"},
+                                     SteelWindow{"frmBuoyancyAndConcreteCoating", "Frame2", "Command2", "Command1"},
+                                     SteelWindow{"frmBuoyancyAndConcreteWeights", "Frame2", "Command2", "Command1"}})
+            add(w.formId, "",
+                {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", w.results},
+                 {"Frame1", "above", w.results}, {w.results, "above", "cmdCalculate"}, {"Text2", "inside", "frmSelectPipe"},
+                 {"Text3", "inside", "frmSelectPipe"}, {w.save, "left of", w.report}, {w.report, "left of", "cmdCalculate"},
+                 {w.save, "beside", "cmdCalculate"}});
+        for (const char *formId : {"frmRestrainedGasVuzarizo", "frmUnrestrainedGasVuzarizo", "frmAnchorForceAnalysis"})
+            add(formId, "", {{"Text4", "inside", "frmSelectPipe"}, {"frmAPI5L", "above", "Text2"}});
+        add("frmRestrainedGasVuzarizo", "", {{"Frame7", "inside", "frmSelectPipe"}});
+        add("frmBuoyancyAndConcreteCoating", "", {{"Frame3", "inside", "frmSelectPipe"}});
 
         // The HDD, PE pull force and pipe movement windows.
 
