@@ -369,6 +369,14 @@ private slots:
             add(formId, "", {{"Text4", "inside", "frmSelectPipe"}, {"frmAPI5L", "above", "Text2"}});
         add("frmRestrainedGasVuzarizo", "", {{"Frame7", "inside", "frmSelectPipe"}});
         add("frmBuoyancyAndConcreteCoating", "", {{"Frame3", "inside", "frmSelectPipe"}});
+        // The span window's first page: header over the pipe frame at the left; the lists over
+        // the pipe and operating data, Clear and Calculate under them, at the right; Save and
+        // Report under the results on the second.
+        add("frmMaxPipeSpan", "                       Pipe and Operational Characteristics                           ",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame2"}, {"frmSelectPipe", "left of", "Frame1"},
+             {"Frame2", "above", "Frame1"}, {"Frame3", "inside", "frmSelectPipe"}, {"Frame1", "above", "Command1"},
+             {"Command5", "left of", "Command1"}, {"Command5", "beside", "Command1"}, {"frmSelectPipe", "left of", "Command5"}});
+        add("frmMaxPipeSpan", "                                                 Results                                             ", {{"Text3(10)", "above", "Command3"}, {"Command3", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
 
         // The HDD, PE pull force and pipe movement windows.
 
