@@ -226,16 +226,37 @@ void WindowLayout::arrangePlacements()
             return frame;
         return pages_ && spec_.pages.contains(p.page) ? pageGrid(p.page)->parentWidget() : &window_;
     };
+    const auto block = [this](const Placement &p) -> QWidget * {
+        switch (p.kind) {
+        case Placement::Kind::Header: return headerFrame_;
+        case Placement::Kind::Frame: return frames_.value(p.name);
+        case Placement::Kind::Component: return callbacks_.componentWidget(p.component);
+        // The line buildLayout made for the row: its caption's holder.
+        case Placement::Kind::Row: {
+            QLabel *l = caption(p.row);
+            return l ? l->parentWidget() : nullptr;
+        }
+        default: return nullptr;
+        }
+    };
+    // The blocks join their holders in the order the description lists them, whatever order
+    // they stand in: a window's own list is then found by its name before a component's
+    // hidden list of the same name listed after it.
+    for (const Placement &p : spec_.layout)
+        if (QWidget *w = block(p)) {
+            const bool shown = !w->isHidden() || w == headerFrame_;
+            w->setParent(holder(p));
+            w->setVisible(shown && (w != headerFrame_ || spec_.hasProjectHeader));
+        }
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const Placement &p = placed.at(i);
         PlacedColumns &columns = columnsOf(i);
-        QWidget *w = nullptr;
+        QWidget *w = block(p);
         switch (p.kind) {
-        case Placement::Kind::Header: w = headerFrame_; break;
-        case Placement::Kind::Frame: w = frames_.value(p.name); break;
+        case Placement::Kind::Header:
+        case Placement::Kind::Frame:
         case Placement::Kind::Component:
-            w = callbacks_.componentWidget(p.component);
-            break;
+        case Placement::Kind::Row: break;
         case Placement::Kind::Slot: {
             w = new QWidget(holder(p));
             w->setObjectName(p.name);
@@ -288,17 +309,9 @@ void WindowLayout::arrangePlacements()
             continue;
         }
         case Placement::Kind::Stretch: columns.stretch(p); continue;
-        case Placement::Kind::Row:
-            // The line buildLayout made for the row: its caption's holder.
-            if (QLabel *l = caption(p.row))
-                w = l->parentWidget();
-            break;
         }
         if (!w)
             continue; // a frame or component this window does not build
-        const bool shown = !w->isHidden() || w == headerFrame_;
-        w->setParent(holder(p));
-        w->setVisible(shown && (w != headerFrame_ || spec_.hasProjectHeader));
         columns.add(p, new QWidgetItem(w));
     }
     for (auto &c : pages)

@@ -310,11 +310,42 @@ QString SteelPipeSelector::pickedSizeText() const
 void SteelPipeSelector::showStandard(PipeStandard standard)
 {
     const bool astm = standard == PipeStandard::Astm;
-    // The grade row the picks write makes room for the ASTM grade names.
-    if (QLineEdit *grade = rows_.find(config_.gradeRow))
-        grade->setFixedWidth(astm ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
+    widenGradeBox(astm);
     lineFrame_->setVisible(!astm);
     standardFrame_->setVisible(astm);
+}
+
+// The grade row the picks write makes room for the ASTM grade names towards the left, its
+// right edge in line with the other boxes: it spans its caption's column, the caption as
+// wide as it reads, so the frame keeps its width.
+void SteelPipeSelector::widenGradeBox(bool widened)
+{
+    QLineEdit *grade = rows_.find(config_.gradeRow);
+    if (!grade)
+        return;
+    grade->setFixedWidth(widened ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
+    auto *grid = grade->parentWidget() ? qobject_cast<QGridLayout *>(grade->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(grade) : -1;
+    if (at < 0 || widened == (gradeCaption_ != nullptr))
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    if (widened) {
+        QLayoutItem *caption = column >= 2 ? grid->itemAtPosition(row, column - 2) : nullptr;
+        if (!caption || !qobject_cast<QLabel *>(caption->widget()))
+            return;
+        gradeCaption_ = caption->widget();
+        gradeAlignment_ = grid->itemAt(at)->alignment();
+        gradeCaptionAlignment_ = caption->alignment();
+        grid->removeWidget(grade);
+        grid->setAlignment(gradeCaption_, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(grade, row, column - 2, 1, columns + 2, Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        grid->removeWidget(grade);
+        grid->setAlignment(gradeCaption_, gradeCaptionAlignment_);
+        grid->addWidget(grade, row, column + 2, 1, columns - 2, gradeAlignment_);
+        gradeCaption_ = nullptr;
+    }
 }
 
 // The switch empties the pipe values of the other standard. The user changed the pipe the

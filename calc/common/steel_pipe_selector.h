@@ -224,6 +224,7 @@ private:
     std::function<void(int)> reaction(void (SteelPipeSelector::*pick)(int));
     void derive(int writesBefore);
     void showStandard(steel::PipeStandard standard);
+    void widenGradeBox(bool widened);
     void switchTo(steel::PipeStandard standard);
     void pickLineSize(int index);
     void pickLineWall(int index);
@@ -243,6 +244,10 @@ private:
     std::shared_ptr<PipeTables> tables_;
     DesignFactorPickers *pickers_ = nullptr;
     int gradeBoxWidth_ = 0;
+    // Where the grade box stood before it widened over its caption's column.
+    QWidget *gradeCaption_ = nullptr;
+    Qt::Alignment gradeAlignment_{};
+    Qt::Alignment gradeCaptionAlignment_{};
     double outsideDiameter_ = 0;
     QRadioButton *lineOption_ = nullptr;
     QRadioButton *standardOption_ = nullptr;

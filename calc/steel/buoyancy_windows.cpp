@@ -98,14 +98,16 @@ QList<FrameSpec> pipeFrames()
     return {pipe, coating};
 }
 
-// The header and the pipe frame at the left; the inputs, the results and the buttons at
-// the right, as both buoyancy windows stand.
+// The design says in words, for both buoyancy windows: the header over the pipe frame at the
+// left; the inputs over the results at the right, Save, Report and Calculate in a row under
+// them (twips, room for fourteen rows at the right).
 QList<Placement> buoyancyLayout()
 {
-    return {Placement::header(), Placement::ofComponent(0), Placement::frame(QStringLiteral("Frame1"), {}, 1),
-            Placement::frame(QStringLiteral("Frame2"), {}, 1),
-            Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdCalculate")},
-                                 {}, 1)};
+    return {Placement::header().at(120, 120, 5175, 1935), Placement::ofComponent(0).at(120, 2160, 5175, 4215),
+            Placement::frame(QStringLiteral("Frame1")).at(5400, 120, 4575, 2415),
+            Placement::frame(QStringLiteral("Frame2")).at(5400, 2640, 4575, 3375),
+            Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdCalculate")})
+                .at(6000, 6120, 3975, 375)};
 }
 
 // Tab runs through the header, the pipe frame as it stands (the pipe lists, the water and

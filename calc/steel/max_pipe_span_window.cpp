@@ -322,9 +322,10 @@ void addChoiceRows(CalculatorSpec &s)
                      QStringLiteral("Pipe installed after Nov 11, 1970? "));
 }
 
-// The first page in two columns, as the engineer reads it: header and pipe on the left,
-// the steel's properties under the pipe's lists; location, temperature and hydrotest,
-// then the pipe and operating data on the right. The common frames hold no row.
+// The first page as the design draws it: header and pipe on the left, the steel's
+// properties under the pipe's lists; location, temperature and hydrotest, then the pipe and
+// operating data, Clear and Calculate under them, on the right. Save and Report stand under
+// the results. The common frames hold no row.
 void placeFrames(CalculatorSpec &s)
 {
     s.inputsFrameName = QStringLiteral("FrameCommonInputs");
@@ -344,8 +345,12 @@ void placeFrames(CalculatorSpec &s)
                           : dataFrame;
     // The right column is listed first: the window's own location and temperature lists are
     // then found by name before the selector's hidden lists of the same names.
-    s.layout = {Placement::frame(choicesFrame, InputsPage, 1), Placement::frame(dataFrame, InputsPage, 1),
-                Placement::header(InputsPage), Placement::ofComponent(0, InputsPage)};
+    s.layout = {Placement::frame(choicesFrame, InputsPage).at(5400, 360, 4575, 1335),
+                Placement::frame(dataFrame, InputsPage).at(5400, 1800, 4575, 5175),
+                Placement::header(InputsPage).at(120, 360, 5175, 1935),
+                Placement::ofComponent(0, InputsPage).at(120, 2400, 5175, 4575),
+                Placement::buttonRow({QStringLiteral("Command5"), s.calculateButton}, InputsPage).at(7680, 7080, 2415, 375),
+                Placement::buttonRow({s.saveButton, s.reportButton}, ResultsPage).at(7440, 6360, 2415, 375)};
 }
 
 void setRowOrders(CalculatorSpec &s)

@@ -41,8 +41,8 @@ QList<int> range(int from, int to)
     return l;
 }
 
-// A pipe property beside the selector: a box of its own, outside Text1, that selects nothing
-// on taking the focus.
+// A pipe property under the picker in the pipe frame: a box of its own, outside Text1, that
+// selects nothing on taking the focus.
 BoxSpec propertyRow(int index, const QString &id, const QString &control, const QString &captionControl,
                     const QString &english, const QString &metric, const Quantity &quantity,
                     const DefaultValue &englishDefault, const DefaultValue &metricDefault,
@@ -51,7 +51,7 @@ BoxSpec propertyRow(int index, const QString &id, const QString &control, const 
     BoxSpec b = inputRow(index, id, english, metric, quantity, column, restoreMask);
     b.control = control;
     b.captionControl = captionControl;
-    b.frame = QStringLiteral("fraPipeProperties");
+    b.frame = QStringLiteral("frmSelectPipe");
     b.selectsAll = false;
     return withDefault(b, englishDefault, metricDefault);
 }
@@ -175,13 +175,26 @@ CalculatorSpec stressWindowFrame(const QString &formId, const QString &title, co
     s.topTwips = top;
     s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrameName = QStringLiteral("Frame2");
-    s.frames = {{QStringLiteral("fraPipeProperties"), QString(), FrameSpec::Place::Inputs}};
+    s.frames = {{QStringLiteral("frmSelectPipe"), QString(), FrameSpec::Place::OfComponent}};
     s.resultsFollowReadRowsOnly = true;
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rpt") + formId.mid(3);
     r.title = title;
     r.revisionLabel = QStringLiteral("Revision: ") + revision;
     return s;
+}
+
+// The stress windows as their design draws them (twips): the header over the pipe frame at
+// the left; the inputs over the results, and Save, Report and Calculate in a row under them,
+// at the right. The frames' heights set where the results and the buttons stand.
+QList<Placement> stressLayout(const CalculatorSpec &s, int inputsHeight, int resultsHeight)
+{
+    const int resultsTop = 120 + inputsHeight + 225;
+    return {Placement::header().at(120, 120, 5175, 1935), Placement::ofComponent(0).at(120, 2160, 5175, 4215),
+            Placement::frame(s.inputsFrameName).at(5400, 120, 5172, inputsHeight),
+            Placement::frame(s.resultsFrameName).at(5400, resultsTop, 5172, resultsHeight),
+            Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton})
+                .at(6840, resultsTop + resultsHeight + 105, 3735, 375)};
 }
 
 // A report of caption and value pairs in window order, inputs from inputsTop and results
@@ -240,6 +253,9 @@ CalculatorSpec restrainedWindow()
     s.storesInputsOnly = true;
     s.components = {pipeSelector(true, {QStringLiteral("internalPressure"), QStringLiteral("outsideDiameter"),
                                         QStringLiteral("wallThickness"), QStringLiteral("grade"), QStringLiteral("smys")})};
+    // The design names the frames only; drawn as its twin, the unrestrained window, says in
+    // words, with room for eleven inputs and seven results.
+    s.layout = stressLayout(s, 4335, 2895);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::RestrainedStressResult r = steel::restrainedStress(
             {in["internalPressure"], in["outsideDiameter"], in["wallThickness"], in["smys"], in["temperatureFactor"],
@@ -299,6 +315,9 @@ CalculatorSpec unrestrainedWindow()
     s.storesInputsOnly = true;
     s.components = {pipeSelector(true, {QStringLiteral("internalPressure"), QStringLiteral("outsideDiameter"),
                                         QStringLiteral("wallThickness"), QStringLiteral("grade"), QStringLiteral("smys")})};
+    // The design says in words: header over the pipe frame at the left, the inputs over the
+    // results and the buttons under them at the right; room for eight inputs and four results.
+    s.layout = stressLayout(s, 3255, 1815);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         // E and α must hold numbers although no formula of this window takes them.
         const steel::UnrestrainedStressResult r = steel::unrestrainedStress(
@@ -490,6 +509,7 @@ CalculatorSpec anchorForceWindow()
         if (b.index <= 13)
             emptied << b.id;
     s.components = {pipeSelector(false, emptied)};
+    s.layout = stressLayout(s, 2295, 3735);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::AnchorForceResult r = steel::anchorForce(
             {in["designPressure"], in["outsideDiameter"], in["wallThickness"], in["installationTemperature"],

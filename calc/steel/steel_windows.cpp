@@ -216,6 +216,9 @@ CalculatorSpec designPressureWindow()
                                                             QStringLiteral("wallThickness"), QStringLiteral("grade"),
                                                             QStringLiteral("smys")})
                                                + factorWrites())};
+    // The design says in words: header over the selector at the left, the data, the result
+    // and the buttons at the right; drawn as the wall thickness window draws it.
+    s.layout = steel::steelPipeLayout(0, s.resultsFrameName);
     return s;
 }
 
@@ -252,10 +255,9 @@ CalculatorSpec wallThicknessWindow()
     factors.jointFactorCaption = QStringLiteral("Longitudinal Joint Factor - E");
     factors.temperatureFactorCaption = QStringLiteral("Temperature Derating Factor - T");
     // The reference walls of the picked size, listed after the input checks, under the
-    // inputs: the column beside them, the selector over the result, is the window's tallest.
+    // buttons.
     ComponentSpec walls;
     walls.kind = SteelStandardWallsKind;
-    walls.inputsColumn = ComponentSpec::InputsColumn::Below;
     walls.writes = {{QStringLiteral("size"), QStringLiteral("nominalSize")}};
     s.components = {walls,
                     pipeSelector(selector, pipeWrites({sizeRole, outsideDiameterRole, gradeRole, smysRole},
@@ -263,6 +265,7 @@ CalculatorSpec wallThicknessWindow()
                                                        QStringLiteral("designPressure"), QStringLiteral("grade"),
                                                        QStringLiteral("smys")})
                                                + factorWrites())};
+    s.layout = steel::steelPipeLayout(1, s.resultsFrameName) << Placement::ofComponent(0).at(5400, 5760, 4575, 855);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::WallThicknessResult r = steel::minimumWallThickness(
             {in["outsideDiameter"], in["designPressure"], in["smys"], in["designFactor"], in["jointFactor"],
@@ -329,6 +332,9 @@ CalculatorSpec hoopLongitudinalWindow()
                                                       {QStringLiteral("nominalSize"), QStringLiteral("outsideDiameter"),
                                                        QStringLiteral("wallThickness"), QStringLiteral("internalPressure"),
                                                        QStringLiteral("hoopStress"), QStringLiteral("longitudinalStress")}))};
+    // The design says in words: header over the pipe frame at the left, the inputs over the
+    // results and the buttons in a row under them at the right.
+    s.layout = steel::steelPipeLayout(0, s.resultsFrameName);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PipeStressResult r =
             steel::hoopAndLongitudinalStress({in["outsideDiameter"], in["wallThickness"], in["internalPressure"]});
@@ -372,6 +378,11 @@ CalculatorSpec percentSmysWindow()
                                                        QStringLiteral("wallThickness"), QStringLiteral("grade"),
                                                        QStringLiteral("smys"), QStringLiteral("percentSmys"),
                                                        QStringLiteral("internalPressure")}))};
+    // No project header: the selector at the left, the data over the result and Calculate
+    // under them at the right.
+    s.layout = {Placement::ofComponent(0).at(120, 120, 4455, 3495), Placement::frame(s.inputsFrameName).at(4680, 120, 4575, 2655),
+                Placement::frame(s.resultsFrameName).at(4680, 2880, 4575, 735),
+                Placement::buttonRow({s.calculateButton}).at(8160, 3720, 1095, 375)};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PercentSmysResult r = steel::pressureAtPercentSmys(
             {in["outsideDiameter"], in["wallThickness"], in["smys"], in["percentSmys"]});

@@ -341,6 +341,46 @@ private slots:
              {"Frame5", "above", "Command4"}, {"Command4", "left of", "Command3"}, {"Command3", "left of", "Command2"},
              {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
         // The steel pipe windows and the steel stress and span windows.
+        // Header over the pipe selector at the left; the data over the result and the
+        // buttons Save, Report, Calculate in a row under them at the right.
+        struct SteelWindow {
+            const char *formId, *results, *save, *report;
+        };
+        for (const SteelWindow &w : {SteelWindow{"frmDesignPressureSteel", "Frame3", "Command1", "Command4"},
+                                     SteelWindow{"frmWallThicknessSteel", "freWall", "Command1", "Command4"},
+                                     SteelWindow{"frmHoopLongitudinal", "Frame2", "Command1", "Command4"}})
+            add(w.formId, "",
+                {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", w.results},
+                 {"Frame1", "above", w.results}, {w.results, "above", "cmdCalculate"}, {"frmSelectPipe", "left of", w.save},
+                 {w.save, "left of", w.report}, {w.report, "left of", "cmdCalculate"}, {w.save, "beside", "cmdCalculate"}});
+        add("frmDesignPressureSteel", "", {{"Frame5", "inside", "frmSelectPipe"}, {"Frame7", "inside", "frmSelectPipe"}});
+        add("frmPercentSMYS", "",
+            {{"frmSelectPipe", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"}, {"Frame1", "above", "Frame2"},
+             {"Frame2", "above", "cmdCalculate"}, {"frmSelectPipe", "left of", "cmdCalculate"}});
+        // The stress and buoyancy windows: the header over the pipe frame, which holds the
+        // pipe properties, at the left; the inputs over the results and the buttons at the right.
+        for (const SteelWindow &w : {SteelWindow{"frmRestrainedGasVuzarizo", "Frame2", "Command1", "Command4"},
+                                     SteelWindow{"frmUnrestrainedGasVuzarizo", "Frame2", "Command1", "Command4"},
+                                     SteelWindow{"frmAnchorForceAnalysis", "Frame2", "Command2", "Command1"},
+                                     SteelWindow{"frmBuoyancyAndConcreteCoating", "Frame2", "Command2", "Command1"},
+                                     SteelWindow{"frmBuoyancyAndConcreteWeights", "Frame2", "Command2", "Command1"}})
+            add(w.formId, "",
+                {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", w.results},
+                 {"Frame1", "above", w.results}, {w.results, "above", "cmdCalculate"}, {"Text2", "inside", "frmSelectPipe"},
+                 {"Text3", "inside", "frmSelectPipe"}, {w.save, "left of", w.report}, {w.report, "left of", "cmdCalculate"},
+                 {w.save, "beside", "cmdCalculate"}});
+        for (const char *formId : {"frmRestrainedGasVuzarizo", "frmUnrestrainedGasVuzarizo", "frmAnchorForceAnalysis"})
+            add(formId, "", {{"Text4", "inside", "frmSelectPipe"}, {"frmAPI5L", "above", "Text2"}});
+        add("frmRestrainedGasVuzarizo", "", {{"Frame7", "inside", "frmSelectPipe"}});
+        add("frmBuoyancyAndConcreteCoating", "", {{"Frame3", "inside", "frmSelectPipe"}});
+        // The span window's first page: header over the pipe frame at the left; the lists over
+        // the pipe and operating data, Clear and Calculate under them, at the right; Save and
+        // Report under the results on the second.
+        add("frmMaxPipeSpan", "                       Pipe and Operational Characteristics                           ",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame2"}, {"frmSelectPipe", "left of", "Frame1"},
+             {"Frame2", "above", "Frame1"}, {"Frame3", "inside", "frmSelectPipe"}, {"Frame1", "above", "Command1"},
+             {"Command5", "left of", "Command1"}, {"Command5", "beside", "Command1"}, {"frmSelectPipe", "left of", "Command5"}});
+        add("frmMaxPipeSpan", "                                                 Results                                             ", {{"Text3(10)", "above", "Command3"}, {"Command3", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
 
         // The HDD, PE pull force and pipe movement windows.
         add("frmHDDOperatingStresses", "",

@@ -53,7 +53,7 @@ private slots:
         QFETCH(bool, tiled);
         TestProgram program;
         Plexor16Gas *main = shellWindow(program);
-        main->resize(1000, 700); // smaller than the windows together
+        main->resize(1000, 600); // smaller than the windows together, and than the gas mixture alone
         const QList<QMdiSubWindow *> subs = openAll();
         QCOMPARE(subs.size(), kWindows.size());
         QMdiArea *area = main->mdiArea();
