@@ -162,13 +162,16 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
     pages_->setObjectName(QStringLiteral("SSTab1"));
     pages_->setUsesScrollButtons(false);
     pages_->setElideMode(Qt::ElideNone);
-    outer->setContentsMargins(8, 8, 8, 8);
+    // The tab control stands 120 twips in from the window's sides and top, and close to its
+    // foot, as the designs draw it (the window's height is what a laptop screen is short of).
+    outer->setContentsMargins(8, 8, 8, 2);
     for (const QString &caption : spec_.pages) {
         auto *page = new QWidget;
         auto *grid = new QGridLayout(page);
         grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        // A design draws its tab control and the blocks of each page 120 twips in from the edges.
-        grid->setContentsMargins(8, 8, 8, 8);
+        // A design draws the blocks of each page 120 twips in from its sides and top, the last
+        // of them close to its foot.
+        grid->setContentsMargins(8, 8, 8, 4);
         // The design pads its captions with blanks to widen the tabs: a tab shows its
         // caption whole, the bar as wide as they all need.
         pages_->addTab(page, caption.trimmed());
