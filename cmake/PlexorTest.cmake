@@ -32,3 +32,14 @@ function(plexor_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=;LC_NUMERIC=;LC_TIME=;LC_CTYPE=C.UTF-8;PLEXOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 900)
 endfunction()
+
+# A registry-wide test run as several programs side by side: program name_N takes the windows
+# of group N of GROUPS (WINDOW_GROUP, WINDOW_GROUPS).
+function(plexor_add_grouped_test name groups)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  math(EXPR _last "${groups} - 1")
+  foreach(group RANGE ${_last})
+    plexor_add_test(${name}_${group} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
+    target_compile_definitions(${name}_${group} PRIVATE WINDOW_GROUP=${group} WINDOW_GROUPS=${groups})
+  endforeach()
+endfunction()
