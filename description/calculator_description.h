@@ -519,7 +519,6 @@ struct Reaction {
     int trigger = -1;
     QList<int> picks;
     QList<int> rows;
-    bool emptiesWhenShown = false; // ShowRows: a change also empties the rows it shows
     QList<QStringList> texts;
     QList<QStringList> metricTexts;
     QString button;

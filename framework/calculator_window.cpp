@@ -442,10 +442,6 @@ void CalculatorWindow::picked(int index)
         switch (r.kind) {
         case Reaction::Kind::ShowRows: {
             showApplyingRows();
-            if (r.emptiesWhenShown)
-                for (int row : r.rows)
-                    if (QLineEdit *e = textBox(row))
-                        e->clear();
             // Rows a pick brings into view are what the user types next.
             if (r.focusesShown && !r.rows.isEmpty() && rowApplies(r.rows.first()))
                 if (QLineEdit *e = textBox(r.rows.first()))

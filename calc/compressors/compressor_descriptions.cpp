@@ -64,7 +64,7 @@ CalculatorSpec makeAdiabaticHead()
     c.report.notesBox = {2160, 10890, 7920, 1890};
     c.report.referencesBox = {2160, 12960, 7920, 990};
     // Its option clicks also empty its typed factor.
-    c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10}, true),
+    c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10}), Reaction::emptyRows(21, {10}),
                    clearInputs({2, 3, 4, 6, 7, 8, 10, 12, 13, 14, 15})};
     return c;
 }
@@ -508,10 +508,9 @@ BoxSpec compressibilityOptionRow(int index, const QString &frame)
 
 Reaction gasBasisEmpties(int list, int gasBox) { return Reaction::emptyRows(list, {gasBox}); }
 
-Reaction typedFactorsShown(int option, QList<int> factors, bool emptiesFactors)
+Reaction typedFactorsShown(int option, QList<int> factors)
 {
     Reaction r = Reaction::showRows(option, {1}, std::move(factors));
-    r.emptiesWhenShown = emptiesFactors;
     r.whenSetInCode = true;
     return r;
 }

@@ -29,7 +29,7 @@ Reaction gasBasisEmpties(int list, int gasBox);
 // "User Supplied" shows the typed factors and puts the focus into the first; they apply
 // under it only. Set in code (a restore) the option reacts as its click does; emptiesFactors:
 // either option's click also empties them.
-Reaction typedFactorsShown(int option, QList<int> factors, bool emptiesFactors = false);
+Reaction typedFactorsShown(int option, QList<int> factors);
 
 // The message of a suction pressure not below the discharge pressure.
 inline const QString SuctionBelowDischargeMessage =

@@ -208,7 +208,8 @@ CalculatorSpec reactionsSpec()
     s.reactions = {Reaction::emptyRows(0, {1}), Reaction::showRows(2, {1}, {3}),
                    Reaction::fillRows(4, {5}, {{QStringLiteral("30,000,000")}, {QStringLiteral("100,000")}}),
                    Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {1, 3}, {5}, 1)};
-    s.reactions[1].emptiesWhenShown = true;
+    // The option also starts the row it shows over.
+    s.reactions << Reaction::emptyRows(2, {3});
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const double z = in.picked("zOption") == 1 ? in["z"] : 1;
         return FormulaResults().set(QStringLiteral("product"), in["gas"] * z * in["E"] / 1e6);
