@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 #include <memory>
 
+#include "calc/common/steel_pipe_selector.h"
+#include "calc/common/window_components.h"
 #include "calc/movement/move_pipe_description.h"
 #include "framework/calculator_window.h"
 #include "framework/window_component.h"
@@ -26,7 +29,8 @@ public:
     // The picker's line pipe option exists once the window has built its components.
     void open() override
     {
-        auto *linePipe = window_.findChild<QAbstractButton *>(QStringLiteral("OptionAPI"));
+        SteelPipeSelector *selector = steelPipeSelectorOf(window_);
+        QAbstractButton *linePipe = selector ? selector->lineOption() : nullptr;
         QLineEdit *smys = window_.box(kSmysRow);
         if (connected_ || !linePipe || !smys)
             return;
