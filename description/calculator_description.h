@@ -695,7 +695,6 @@ struct CalculatorSpec {
     QString listTable = QStringLiteral("projects");
     QString table;
     bool alwaysEnglishStore = false; // saves into the English store whatever the units
-    bool loadsFromEnglishStore = false; // reopens from the English store whatever the units
 
     QList<BoxSpec> boxes;
     QList<int> inputOrder;          // NumericInputCheck order

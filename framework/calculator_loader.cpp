@@ -12,7 +12,7 @@ void LoadCalculatorProject(ProgramState &program, const QString &formId)
     QList<StoredProject> rows;
     if (entry) {
         try {
-            const UnitSystem units = entry->spec->loadsFromEnglishStore ? UnitSystem::English : program.units();
+            const UnitSystem units = loaderStoreUnits(*entry, program.units());
             rows = projectStorage(program).find(*entry->spec, units, program.SelectedProjectName);
         } catch (const StoreError &e) {
             reportStoreFailure(QStringLiteral("The project could not be opened."), e);

@@ -20,6 +20,11 @@ const CalculatorEntry *CalculatorRegistry::find(const QString &formId) const
     return nullptr;
 }
 
+UnitSystem loaderStoreUnits(const CalculatorEntry &entry, UnitSystem programUnits)
+{
+    return entry.loaderStore ? entry.loaderStore(programUnits) : programUnits;
+}
+
 QList<const CalculatorSpec *> CalculatorRegistry::specs() const
 {
     QList<const CalculatorSpec *> list;

@@ -13,7 +13,14 @@ class ProgramState;
 struct CalculatorEntry {
     const CalculatorSpec *spec = nullptr;
     std::function<CalculatorWindow *(ProgramState &)> create;
+    // A loader of the calculator's own that reopens its projects from the store of another
+    // units system: that units system, given the program's (Open and Delete Project list them
+    // from there too). Empty: the store of the program's units system, as every loader reads.
+    std::function<UnitSystem(UnitSystem)> loaderStore = {};
 };
+
+// The units system of the store the calculator's loader reads while the program is in these units.
+UnitSystem loaderStoreUnits(const CalculatorEntry &entry, UnitSystem programUnits);
 
 class CalculatorRegistry {
 public:

@@ -8,7 +8,11 @@
 void registerDrainageCalculators()
 {
     registerFlumeComponents();
-    CalculatorRegistry::instance().add({&flumeSpec(), [](ProgramState &program) -> CalculatorWindow * {
+    // The flume's loader reopens the design from the English store, where Save keeps it, in
+    // either units system.
+    CalculatorRegistry::instance().add({&flumeSpec(),
+                                        [](ProgramState &program) -> CalculatorWindow * {
                                             return new FlumeWindow(flumeSpec(), program);
-                                        }});
+                                        },
+                                        [](UnitSystem) { return UnitSystem::English; }});
 }

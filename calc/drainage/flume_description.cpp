@@ -112,9 +112,8 @@ CalculatorSpec flumeFrame()
     s.title = QStringLiteral("Flume Design");
     s.topTwips = 0;
     s.table = QStringLiteral("flume_design");
-    // The design is kept in the English store only, and reopened from there in either units.
+    // The design is kept in the English store only (its loader reopens it from there).
     s.alwaysEnglishStore = true;
-    s.loadsFromEnglishStore = true;
     s.workingUnits = UnitSystem::English;
     s.pages = {RoughnessPage, RunoffPage, LiningPage};
     s.calculateButton = QStringLiteral("Command4");

@@ -53,10 +53,16 @@ void ProjectListModel::setEntries(QList<ProjectListEntry> entries)
 
 // The registered calculator that saved this list row, or nullptr: its form_id must be
 // known and the row must lie in that calculator's store, list table and table.
-static const CalculatorSpec *calculatorOf(const ProjectListEntry &entry)
+static const CalculatorEntry *registeredOf(const ProjectListEntry &entry)
 {
     const CalculatorEntry *calculator = CalculatorRegistry::instance().find(entry.formId);
-    return calculator && calculator->spec && savedBy(entry, *calculator->spec) ? calculator->spec : nullptr;
+    return calculator && calculator->spec && savedBy(entry, *calculator->spec) ? calculator : nullptr;
+}
+
+static const CalculatorSpec *calculatorOf(const ProjectListEntry &entry)
+{
+    const CalculatorEntry *calculator = registeredOf(entry);
+    return calculator ? calculator->spec : nullptr;
 }
 
 void FillProjectList(const ProgramState &program, ProjectListModel &list)
@@ -67,7 +73,8 @@ void FillProjectList(const ProgramState &program, ProjectListModel &list)
     // reopens them from there, has them listed under Metric too.
     if (program.units() != UnitSystem::English)
         for (const ProjectListEntry &entry : readProjectList(program.folder(), UnitSystem::English, &failures))
-            if (const CalculatorSpec *spec = calculatorOf(entry); spec && spec->loadsFromEnglishStore)
+            if (const CalculatorEntry *calculator = registeredOf(entry);
+                calculator && loaderStoreUnits(*calculator, program.units()) == UnitSystem::English)
                 entries << entry;
     list.setEntries(std::move(entries));
     for (const ProjectListReadFailure &f : failures)

@@ -376,6 +376,35 @@ private slots:
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
     }
 
+    // The flume's loader reads the English store, where Save keeps the design, in either units
+    // system: a design of the same name in the Metric store (another location) never comes
+    // back, where a loader of the units system's store would take it under Metric.
+    void reopensFromTheEnglishStore_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("Metric") << QStringLiteral("Metric");
+    }
+    void reopensFromTheEnglishStore()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(FlumeFormId);
+        type(w, finished);
+        fillHeader(w, QStringLiteral("Ditch 11"), QStringLiteral("Creek bank"));
+        w->save();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        program.execute(QStringLiteral("MProjects.mdb"),
+                        QStringLiteral("INSERT INTO flume_design (project_name_form, project_location, project_date, "
+                                       "project_notes) VALUES ('Ditch 11', 'Metric copy', '', '')"));
+        closeWindow(FlumeFormId);
+        CalculatorWindow *r = openProject(FlumeFormId, QStringLiteral("Ditch 11"));
+        QVERIFY(r);
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(r->headerBox(1)->text(), QStringLiteral("Creek bank"));
+        QCOMPARE(named(r, QStringLiteral("Text13(12)"))->text(), QStringLiteral("5.02"));
+    }
+
     // The storm picked is kept as its code, 1 for the 10-year storm and 0 for the 2-year, and
     // comes back with the storm flow's caption; a code that stands for neither storm reopens
     // the 10-year storm a new window opens with.
