@@ -783,9 +783,6 @@ struct CalculatorSpec {
     // calculation reads (a factor kept for the report, a list that writes a box) empties no
     // results, and a FillRows pick that changes a row's text is an edit of that row.
     bool resultsFollowReadRowsOnly = false;
-    // Rows Calculate copies into its inputs as it starts (the storm's runoff into the lining's
-    // storm flow): an edit of one, result box or not, is an edit of Calculate's inputs.
-    QList<int> copiedAtCalculate;
 
     // Where the header, frames, components and buttons stand, as the design draws them;
     // empty: the common arrangement (inputs at the left, results and buttons at the right).

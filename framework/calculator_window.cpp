@@ -197,10 +197,6 @@ void CalculatorWindow::userEdited(QWidget *input)
     for (auto it = picks_.constBegin(); it != picks_.constEnd() && edited < 0; ++it)
         if (it.value() == input)
             edited = it.key();
-    if (edited >= 0 && spec_.copiedAtCalculate.contains(edited)) {
-        clearResultBoxes();
-        return;
-    }
     if (isResultControl(input))
         return;
     // A box only another calculation reads leaves the first calculation's results alone.

@@ -178,6 +178,9 @@ signals:
     // A project is about to be restored into the open window: its boxes are emptied next, and
     // what follows the engineer's typing keeps quiet until the components are reset.
     void resetting();
+    // A calculation beside the first (its place in the description's list) wrote its results,
+    // before what reads them is emptied: what the window copies from them follows here.
+    void calculationWritten(int which);
 
 public slots:
     void calculate();

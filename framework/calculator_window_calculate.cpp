@@ -326,6 +326,8 @@ void CalculatorWindow::runCalculation(int which)
         return;
     }
     writeResults(results);
+    if (other)
+        emit calculationWritten(which);
     emptyCalculationsReading(results, which);
     if (!other) {
         lockResultsPage(false);
@@ -372,7 +374,7 @@ void CalculatorWindow::emptyCalculationsReading(const QList<ResultValue> &writte
             continue;
         const QList<int> &read = c < 0 ? spec_.inputOrder : spec_.calculations.at(c).inputs;
         for (const ResultValue &r : written)
-            if (read.contains(r.box) || (c < 0 && spec_.copiedAtCalculate.contains(r.box))) {
+            if (read.contains(r.box)) {
                 emptyResultsOf(c);
                 break;
             }
@@ -414,6 +416,7 @@ void CalculatorWindow::workOutAsTyped(int which)
         return;
     }
     writeResults(results);
+    emit calculationWritten(which);
     emptyCalculationsReading(results, which);
 }
 

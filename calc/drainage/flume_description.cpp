@@ -516,8 +516,6 @@ void addCalculations(CalculatorSpec &s)
     // The design depth is the tractive force's alone and the runoff boxes are the runoff
     // page's results: typing them leaves the lining's results.
     s.resultsFollowReadRowsOnly = true;
-    // The lining designs for the storm's runoff as the runoff page shows it, typed or found.
-    s.copiedAtCalculate = {TwoYearRunoff, TenYearRunoff};
 }
 
 // The picks that write their boxes, and the storm that names the storm flow's box.

@@ -43,6 +43,19 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     for (int o : {0, 1})
         connect(option(StormOption, o), &QAbstractButton::clicked, this, [this] { copyStormFlow(); });
     connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { askForTractiveInputs(); });
+    // The lining designs for the storm's peak runoff as the runoff page shows it: a runoff
+    // typed there, or found again by its calculation, is a new storm flow, and the lining's
+    // results go.
+    for (int i : {TwoYearRunoff, TenYearRunoff})
+        connect(textBox(i), &QLineEdit::textChanged, this, [this, i] {
+            if (!writingItself() && textBox(i)->isEnabled())
+                clearResultBoxes();
+        });
+    connect(this, &CalculatorWindow::calculationWritten, this, [this](int which) {
+        const QList<int> &written = this->spec().calculations.at(which).results;
+        if (written.contains(TwoYearRunoff) || written.contains(TenYearRunoff))
+            clearResultBoxes();
+    });
 
     // The storm pick stands across the flow conditions in a frame of its own, under its caption.
     auto *storm = static_cast<QGroupBox *>(option(StormOption, 0)->parentWidget());

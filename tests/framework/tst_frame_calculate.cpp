@@ -61,6 +61,17 @@ CalculatorSpec calculationsSpec()
 
 const CalculatorSpec &calculations() { return kept<calculationsSpec>(); }
 
+// The same line with "Size" worked out as the velocity is typed.
+CalculatorSpec sizedAsTypedSpec()
+{
+    CalculatorSpec s = calculationsSpec();
+    s.formId = QStringLiteral("frmSizedAsTypedFixture");
+    s.calculations[0].asTyped = true;
+    return s;
+}
+
+const CalculatorSpec &sizedAsTyped() { return kept<sizedAsTypedSpec>(); }
+
 // A reducing station as a stand-in for a window whose results follow only the rows they
 // read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
 // a factor (4) no calculation reads; on the run page "Size" gives pressure x velocity / 100
@@ -289,6 +300,52 @@ private slots:
         }
         QCOMPARE(!f.window->box(2)->text().isEmpty(), volumeKept);
         QCOMPARE(!f.window->box(4)->text().isEmpty(), flowKept);
+    }
+
+    // A calculation beside the first says it wrote its results, by its place in the list,
+    // once they stand and before what reads them is emptied ("Area" is heard while the volume
+    // of the old area still shows); one worked out as typed says so too. Calculate, and a
+    // calculation that faults, write nothing to hear of. A window that copies nothing from
+    // them keeps Calculate's volume beside a new flow, found or typed.
+    void furtherCalculationsSayTheyWrote_data()
+    {
+        QTest::addColumn<bool>("asTyped");
+        QTest::newRow("Size pressed") << false;
+        QTest::newRow("Size as typed") << true;
+    }
+    void furtherCalculationsSayTheyWrote()
+    {
+        QFETCH(bool, asTyped);
+        Fixture f(QStringLiteral("English"), asTyped ? &sizedAsTyped() : &calculations());
+        CalculatorWindow *w = f.window.get();
+        auto *size = w->findChild<QPushButton *>(QStringLiteral("Command4"));
+        QList<std::pair<int, QString>> heard; // the calculation, and the volume shown as it is heard
+        QObject::connect(w, &CalculatorWindow::calculationWritten, w,
+                         [&heard, w](int which) { heard.append({which, w->box(2)->text()}); });
+        for (auto [b, text] : {std::pair{5, "1.5"}, {0, "100"}, {1, "2"}})
+            w->box(b)->setText(QLatin1String(text));
+        w->calculateButton()->click();
+        QVERIFY(heard.isEmpty());
+        // 100 x 2 = 200 ft3, then 2 x 5 = 10 ft3/s beside it.
+        QTest::keyClicks(w->box(3), QStringLiteral("5"));
+        if (!asTyped)
+            size->click();
+        QCOMPARE(w->box(4)->text(), QStringLiteral("10.0"));
+        QCOMPARE(heard, (QList<std::pair<int, QString>>{{0, QStringLiteral("200.0")}}));
+        QCOMPARE(w->box(2)->text(), QStringLiteral("200.0"));
+        QTest::keyClicks(w->box(4), QStringLiteral("1"));
+        QCOMPARE(w->box(2)->text(), QStringLiteral("200.0"));
+        // A velocity below zero gives no flow.
+        w->box(3)->setText(QStringLiteral("-5"));
+        if (!asTyped)
+            size->click();
+        QCOMPARE(w->box(4)->text(), QString());
+        QCOMPARE(heard.size(), 1);
+        // "Area" writes 2 x 1.5 = 3 into the area, which Calculate reads.
+        w->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard.last(), (std::pair<int, QString>{1, QStringLiteral("200.0")}));
+        QCOMPARE(w->box(2)->text(), QString());
     }
 
     // A formula's message with the results it found: shown through their rows beside the

@@ -145,7 +145,7 @@ private slots:
                          QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050")));
         QHash<QString, QString> typed;
         const auto pass = [w](const BoxSpec &b) {
-            return !b.result ? 0 : w->spec().copiedAtCalculate.contains(b.index) ? 1 : 2;
+            return !b.result ? 0 : b.index == flume::TwoYearRunoff || b.index == flume::TenYearRunoff ? 1 : 2;
         };
         for (const int step : {0, 1, 2}) {
             int k = 0;
