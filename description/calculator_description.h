@@ -679,9 +679,6 @@ struct SaveRules {
     // other empty required box leaves the focus where it is.
     QList<int> focusBeforeMessage;
     QList<int> focusAfterMessage;
-    // Required boxes whose page comes to the front after the message, the focus left where
-    // the page puts it.
-    QList<int> pageAfterMessage;
 };
 
 struct CalculatorSpec {

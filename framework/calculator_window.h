@@ -181,6 +181,9 @@ signals:
     // A calculation beside the first (its place in the description's list) wrote its results,
     // before what reads them is emptied: what the window copies from them follows here.
     void calculationWritten(int which);
+    // Save found this required box empty: after its message and the focus it gives, before
+    // Save ends writing nothing.
+    void requiredBoxMissing(int index);
 
 public slots:
     void calculate();

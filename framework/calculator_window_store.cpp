@@ -106,8 +106,7 @@ void CalculatorWindow::save()
             platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
             if (rules.focusAfterMessage.contains(index))
                 focusEmptyBox();
-            if (rules.pageAfterMessage.contains(index))
-                revealBox(index);
+            emit requiredBoxMissing(index);
             return;
         }
     }

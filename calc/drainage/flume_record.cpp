@@ -73,11 +73,10 @@ void addRecord(CalculatorSpec &s)
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
     s.requiredBoxes = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter, Total, TwoYearRunoff, TenYearRunoff,
                        Velocity, RequiredArea};
-    // The channel's boxes are asked for on the first page, with the focus in them; its n on
-    // that page and the 2-year runoff on the runoff page, the focus left where the page puts
-    // it; the later results where the engineer stands.
+    // The channel's boxes are asked for on the first page, with the focus in them; its n and
+    // the 2-year runoff bring their pages to the front (the window does that); the later
+    // results where the engineer stands.
     s.saveRules.focusAfterMessage = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter};
-    s.saveRules.pageAfterMessage = {Total, TwoYearRunoff};
     // The picks write their boxes: they come back first, so a typed modifier or lining n stays.
     s.picksRestoreFirst = true;
 

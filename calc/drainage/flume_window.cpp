@@ -56,6 +56,12 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         if (written.contains(TwoYearRunoff) || written.contains(TenYearRunoff))
             clearResultBoxes();
     });
+    // Save missing the channel's n or the 2-year runoff brings its page to the front after the
+    // message, the focus left where the page puts it.
+    connect(this, &CalculatorWindow::requiredBoxMissing, this, [this](int index) {
+        if (index == Total || index == TwoYearRunoff)
+            revealBox(index);
+    });
 
     // The storm pick stands across the flow conditions in a frame of its own, under its caption.
     auto *storm = static_cast<QGroupBox *>(option(StormOption, 0)->parentWidget());

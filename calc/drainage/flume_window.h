@@ -2,7 +2,8 @@
 // Stays a class: the third variation's value is asked for, a storm picked copies its flow (a new runoff empties the lining's design), and a design depth asks for its slope or refuses what is no number.
 #include "framework/calculator_window.h"
 
-// The flume design window: what its rows and components cannot say, its prompts and copies.
+// The flume design window: what its rows and components cannot say, its prompts and copies,
+// and the pages Save brings forward for its n and its 2-year runoff.
 class FlumeWindow : public CalculatorWindow {
     Q_OBJECT
 public:

@@ -455,6 +455,37 @@ private slots:
         QCOMPARE(f.storage.saved.size(), 1);
     }
 
+    // Save that finds a required box empty tells the window which, once the message has been
+    // shown; the page in front stays, where the window does nothing of its own. A missing
+    // header box, or a project saved, is no missing box.
+    void saveSaysWhichRequiredBoxIsMissing()
+    {
+        static CalculatorSpec volumeRequired = [] {
+            CalculatorSpec s = pagedSpec();
+            s.formId = QStringLiteral("frmRequiredVolumeFixture");
+            s.requiredBoxes = {0, 4};
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), &volumeRequired);
+        QList<std::pair<int, qsizetype>> heard; // the box, and the messages shown by then
+        QObject::connect(f.window.get(), &CalculatorWindow::requiredBoxMissing, f.window.get(),
+                         [&](int index) { heard.append({index, f.messages.messages.size()}); });
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QVERIFY(heard.isEmpty());
+        f.messages.clear();
+        f.fillHeader();
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(heard, (QList<std::pair<int, qsizetype>>{{4, 1}}));
+        QCOMPARE(f.window->pages()->currentIndex(), 0);
+        f.window->calculateButton()->click();
+        f.window->saveButton()->click();
+        QCOMPARE(f.storage.saved.size(), 1);
+        QCOMPARE(heard.size(), 1);
+    }
+
     // A window may send the engineer back to its inputs with the focus on the page tabs:
     // the results page, shown when Save was pressed, is locked again and nothing is stored.
     void saveSendsBackToTheInputPageTabs()
