@@ -221,13 +221,6 @@ struct BoxSpec {
     // sharing its box's frame (a velocity pick between the V caption and box), not on a line of its own.
     // A unit list (unitOfRow) likewise stands beside its row's box in whatever frame holds it.
     bool besideInFrame = false;
-    // A value kept in the column named by another pick (`columnPick`: a row's id, or a column
-    // a component keeps): pick k stores and restores it in pickedColumns[k], with
-    // pickedRestoreMasks[k] where given; the other columns keep what they hold (the flow or
-    // the area a sizing option puts into a box).
-    QString columnPick;
-    QStringList pickedColumns;
-    QStringList pickedRestoreMasks;
     // The report's value: "%1" the row's text ("L/%1" a deflection limit); empty: the text.
     QString reportValuePattern;
     // The report's value while a pick hides the row ("N/A"); empty: the row's own.
