@@ -70,18 +70,6 @@ struct RangeCheck {
     }
 };
 
-// A row that holds a copy of another row's value (a run's pressure is the regulator's):
-// when it holds no number, the number check asks for the value where it is typed: a beep,
-// the message (critical icon, under its title), the source row's page to the front, the
-// source row emptied and focused.
-struct MissingValue {
-    int sourceRow = -1;
-    QString message;
-    QString title;
-
-    bool active() const { return sourceRow >= 0; }
-};
-
 // What a row of the window is: a value box, a list, an option group or a check box.
 // Lists, option groups and check boxes hold the index picked (a check box 0 or 1); a
 // pick-or-type list holds the number typed or picked, like a value box. A label shows a
@@ -166,7 +154,6 @@ struct BoxSpec {
     ColumnKind kind = ColumnKind::Double;
     QString restoreMask;               // mask the loader writes the stored value with (a text
                                        // column with a mask holds a number as typed)
-    MissingValue missing;              // a copy: where a missing value is asked for
 
     // How a row is captioned and placed beyond its captions and its frame's column.
     bool boldCaption = false;      // bold in the window: the value the calculation is for
@@ -465,7 +452,9 @@ struct Calculation {
 // A check that compares inputs already read (a wall against its diameter): the number
 // check runs it on reaching row `before`, or after its last row when `before` is not asked
 // for now, on the working values read so far, by id. It refuses by throwing the window's
-// CalculatorMessage and raises checked::NumericFault on a numeric fault. Calculate only.
+// CalculatorMessage and raises checked::NumericFault on a numeric fault. Calculate runs it,
+// unless `before` is a row only a further calculation asks for: that calculation runs it
+// then, and sees its own rows where they hold a number (the check tells a row holding none).
 struct InputCheck {
     int before = -1;
     std::function<void(const FormulaInputs &inputs, UnitSystem units)> check;
