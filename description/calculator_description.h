@@ -696,9 +696,6 @@ struct CalculatorSpec {
     bool hasProjectHeader = true;   // a few calculators have no header, Save or Report
     // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
     QStringList headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
-    // Object names of the header boxes project, location and date (a window whose Text5 array
-    // also holds a pipe run's boxes numbers them on past the run's).
-    QStringList headerBoxNames = indexedNames(QStringLiteral("Text5"), {0, 1, 2});
     bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");

@@ -202,9 +202,8 @@ void addFrame(CalculatorSpec &s)
     s.saveButton = QStringLiteral("Command5");
     s.headerSelectsAll = false; // no box of this window selects its text on taking the focus
     // Frame8(0) and Frame8(1) hold the runs' data, Text5(0) to Text5(9) the downstream run's
-    // boxes: the header is Frame8(2) with Text5(10) to Text5(12).
+    // boxes: the header is Frame8(2), its boxes numbered on past the run's (Text5(10) to (12)).
     s.headerFrameName = QStringLiteral("Frame8(2)");
-    s.headerBoxNames = indexedNames(QStringLiteral("Text5"), {10, 11, 12});
 }
 
 // The design factors, the gas and the regulator's data and results on the first page.
