@@ -70,18 +70,6 @@ struct RangeCheck {
     }
 };
 
-// A row that holds a copy of another row's value (a run's pressure is the regulator's):
-// when it holds no number, the number check asks for the value where it is typed: a beep,
-// the message (critical icon, under its title), the source row's page to the front, the
-// source row emptied and focused.
-struct MissingValue {
-    int sourceRow = -1;
-    QString message;
-    QString title;
-
-    bool active() const { return sourceRow >= 0; }
-};
-
 // What a row of the window is: a value box, a list, an option group or a check box.
 // Lists, option groups and check boxes hold the index picked (a check box 0 or 1); a
 // pick-or-type list holds the number typed or picked, like a value box. A label shows a
@@ -166,7 +154,6 @@ struct BoxSpec {
     ColumnKind kind = ColumnKind::Double;
     QString restoreMask;               // mask the loader writes the stored value with (a text
                                        // column with a mask holds a number as typed)
-    MissingValue missing;              // a copy: where a missing value is asked for
 
     // How a row is captioned and placed beyond its captions and its frame's column.
     bool boldCaption = false;      // bold in the window: the value the calculation is for
@@ -221,13 +208,6 @@ struct BoxSpec {
     // sharing its box's frame (a velocity pick between the V caption and box), not on a line of its own.
     // A unit list (unitOfRow) likewise stands beside its row's box in whatever frame holds it.
     bool besideInFrame = false;
-    // A value kept in the column named by another pick (`columnPick`: a row's id, or a column
-    // a component keeps): pick k stores and restores it in pickedColumns[k], with
-    // pickedRestoreMasks[k] where given; the other columns keep what they hold (the flow or
-    // the area a sizing option puts into a box).
-    QString columnPick;
-    QStringList pickedColumns;
-    QStringList pickedRestoreMasks;
     // The report's value: "%1" the row's text ("L/%1" a deflection limit); empty: the text.
     QString reportValuePattern;
     // The report's value while a pick hides the row ("N/A"); empty: the row's own.
@@ -472,7 +452,9 @@ struct Calculation {
 // A check that compares inputs already read (a wall against its diameter): the number
 // check runs it on reaching row `before`, or after its last row when `before` is not asked
 // for now, on the working values read so far, by id. It refuses by throwing the window's
-// CalculatorMessage and raises checked::NumericFault on a numeric fault. Calculate only.
+// CalculatorMessage and raises checked::NumericFault on a numeric fault. Calculate runs it,
+// unless `before` is a row only a further calculation asks for: that calculation runs it
+// then, and sees its own rows where they hold a number (the check tells a row holding none).
 struct InputCheck {
     int before = -1;
     std::function<void(const FormulaInputs &inputs, UnitSystem units)> check;
@@ -710,9 +692,6 @@ struct CalculatorSpec {
     bool hasProjectHeader = true;   // a few calculators have no header, Save or Report
     // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
     QStringList headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
-    // Object names of the header boxes project, location and date (a window whose Text5 array
-    // also holds a pipe run's boxes numbers them on past the run's).
-    QStringList headerBoxNames = indexedNames(QStringLiteral("Text5"), {0, 1, 2});
     bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");

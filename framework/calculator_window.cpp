@@ -177,7 +177,8 @@ void CalculatorWindow::readPicks(InputValues *values) const
     // A component's kept columns (an option pair) are read like picks, by column name.
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
-            values->set(-1, c.name, components_[i]->columnValue(c.name).toDouble());
+            if (!keepsRowIn(i, c.name))
+                values->set(-1, c.name, components_[i]->columnValue(c.name).toDouble());
 }
 
 bool CalculatorWindow::isResultControl(const QWidget *control) const

@@ -282,10 +282,10 @@ private:
     int pickOf(const BoxSpec &row) const;
     void setPick(const BoxSpec &row, int pick);
     void restoreRow(const BoxSpec &row, const QVariant &value);
-    // The pick a row's id or a component's kept column names, or -1.
-    int pickNamed(const QString &name) const;
     // The row as the picks made keep it: its column and restore mask under those picks.
     BoxSpec keptAs(const BoxSpec &row) const;
+    // Whether a column of the component keeps a row of the window (under one pick or another).
+    bool keepsRowIn(size_t component, const QString &column) const;
     QVariant savedValue(const BoxSpec &row) const;
     void selectAllOnFocus(QWidget *w);
     void keyPressEvent(QKeyEvent *event) override;

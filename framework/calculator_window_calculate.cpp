@@ -59,18 +59,6 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
         QLineEdit *e = textBox(index);
         const std::optional<double> v = ParseNumber(e->text());
         const BoxSpec *row = spec_.box(index);
-        if (!v && row && row->missing.active()) {
-            // A copy with no number: the value is asked for where it is typed.
-            const MissingValue &m = row->missing;
-            platform::beep();
-            platform::showMessage(m.message, platform::Icon::Critical, m.title);
-            revealBox(m.sourceRow);
-            if (QLineEdit *source = textBox(m.sourceRow)) {
-                source->clear();
-                source->setFocus();
-            }
-            return false;
-        }
         if (!v && row && row->range.active() && row->range.refusesNonNumber) {
             refuseRange(*row, e);
             return false;
@@ -187,6 +175,20 @@ void requirePossible(const CalculatorSpec &spec, const QList<ResultValue> &resul
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
     }
 }
+
+// The checks a calculation runs: a further one those at its own rows, Calculate every other
+// (a check at a row only a further calculation asks for is that one's).
+QList<InputCheck> checksOf(const CalculatorSpec &spec, const Calculation *other)
+{
+    QList<InputCheck> checks;
+    for (const InputCheck &c : spec.inputChecks) {
+        const bool further = std::any_of(spec.calculations.begin(), spec.calculations.end(),
+                                         [&c](const Calculation &k) { return k.inputs.contains(c.before); });
+        if (other ? other->inputs.contains(c.before) : !further || spec.inputOrder.contains(c.before))
+            checks << c;
+    }
+    return checks;
+}
 } // namespace
 
 bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem units) const
@@ -276,9 +278,8 @@ void CalculatorWindow::runCalculation(int which)
     QList<ResultValue> results;
     int disagreeing = -1; // a row that disagrees with its pair takes the focus after the message
     try {
-        // Calculate's input checks throw as the formula does.
-        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed,
-                               other ? QList<InputCheck>{} : spec_.inputChecks))
+        // The input checks throw as the formula does.
+        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other)))
             return;
         if (!other && !otherInputsCheck())
             return;

@@ -19,20 +19,21 @@
 
 using namespace calculator_window_parts;
 
-int CalculatorWindow::pickNamed(const QString &name) const
-{
-    if (const BoxSpec *row = spec_.row(name))
-        return pickOf(*row);
-    for (size_t i = 0; i < components_.size(); ++i)
-        for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
-            if (c.name == name)
-                return components_[i]->columnValue(name).toInt();
-    return -1;
-}
-
 BoxSpec CalculatorWindow::keptAs(const BoxSpec &row) const
 {
-    return RecordMapping::keptAs(row, row.pickedColumns.isEmpty() ? -1 : pickNamed(row.columnPick));
+    for (const auto &c : components_)
+        if (const std::optional<PickedColumns> picked = c->pickedColumns(row))
+            return RecordMapping::keptAs(row, *picked);
+    return row;
+}
+
+bool CalculatorWindow::keepsRowIn(size_t component, const QString &column) const
+{
+    for (const BoxSpec &b : spec_.boxes)
+        if (const std::optional<PickedColumns> picked = components_[component]->pickedColumns(b))
+            if (picked->columns.contains(column))
+                return true;
+    return false;
 }
 
 bool CalculatorWindow::recordForSave(ProjectRecord *record)
@@ -71,7 +72,8 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             record->values << qMakePair(c.name, QVariant());
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
-            record->values << qMakePair(c.name, components_[i]->columnValue(c.name));
+            if (!keepsRowIn(i, c.name))
+                record->values << qMakePair(c.name, components_[i]->columnValue(c.name));
     return true;
 }
 
@@ -205,7 +207,7 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     // A component's picks write boxes: they go first, so the stored boxes win.
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
-            if (record.contains(c.name))
+            if (record.contains(c.name) && !keepsRowIn(i, c.name))
                 components_[i]->restoreColumn(c.name, record.value(c.name));
     const auto isPick = [](const BoxSpec &b) { return b.rowKind != RowKind::Value && b.rowKind != RowKind::PickOrTypeList; };
     // Picks that write boxes go first where the window says so, so the stored boxes win.

@@ -5,13 +5,11 @@
 #include "framework/number_format.h"
 #include "math/checked.h"
 
-BoxSpec RecordMapping::keptAs(const BoxSpec &row, int pick)
+BoxSpec RecordMapping::keptAs(const BoxSpec &row, const PickedColumns &picked)
 {
-    if (row.pickedColumns.isEmpty())
-        return row;
     BoxSpec kept = row;
-    kept.column = row.pickedColumns.value(pick);
-    kept.restoreMask = row.pickedRestoreMasks.value(pick, row.restoreMask);
+    kept.column = picked.columns.value(picked.pick);
+    kept.restoreMask = picked.restoreMasks.value(picked.pick, row.restoreMask);
     return kept;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -12,13 +13,22 @@
 #include "description/calculator_description.h"
 #include "description/project_storage.h"
 
+// A row kept in the column of the quantity a pick puts in its box (a flow or an area, a
+// molecular weight or a gravity): its columns pick by pick, the mask each is restored with
+// (none given: the row's own), and the pick made now.
+struct PickedColumns {
+    QStringList columns;
+    QStringList restoreMasks;
+    int pick = -1;
+};
+
 class RecordMapping {
 public:
     using Column = QPair<QString, QVariant>;
 
-    // The row as kept under `pick`, the pick of the row its column follows (a length kept in
-    // feet or in miles by the unit picked); a row with one column is kept as it is.
-    static BoxSpec keptAs(const BoxSpec &row, int pick);
+    // The row as kept under the pick made: that pick's column and mask; a pick beyond the
+    // columns (none made) keeps it in none.
+    static BoxSpec keptAs(const BoxSpec &row, const PickedColumns &picked);
 
     // A pick (-1: none) as stored: one flag column per entry (1 for the entry picked), then the
     // row's own column, where it has one, with the entry's stored value.

@@ -8,9 +8,11 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "description/calculator_description.h"
 #include "description/project_storage.h"
+#include "framework/record_mapping.h"
 
 class CalculatorWindow;
 class QWidget;
@@ -29,6 +31,12 @@ public:
     virtual QVariant columnValue(const QString & /*column*/) const { return {}; }
     // A stored column written back, before the window's value boxes are restored.
     virtual void restoreColumn(const QString & /*column*/, const QVariant & /*value*/) {}
+    // A row of the window that the component keeps in the column of what a pick puts in its
+    // box (the flow or the area of a sizing option): its columns and the pick made now; none:
+    // the row's own column. Such columns are among the component's own, for the table, but
+    // saved and restored as the row is, never through columnValue; one that the pick made
+    // leaves out is not written, and keeps what the store holds.
+    virtual std::optional<PickedColumns> pickedColumns(const BoxSpec & /*row*/) const { return std::nullopt; }
     // A picture of the component's for the window's report (ReportDrawing::part); none: blank.
     virtual QImage reportImage(int /*part*/) const { return {}; }
 };

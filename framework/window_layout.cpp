@@ -8,20 +8,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
+#include "framework/calculator_window.h"
 #include "framework/calculator_window_parts.h"
 #include "framework/shared_procedures.h"
 
 using namespace calculator_window_parts;
 
 namespace {
+
+// The header's boxes are Text5(0) to Text5(2); where the window's own rows take those names
+// (a pipe run's Text5 array, a modifier), the header's number on past the rows' last.
+QStringList headerBoxNames(const CalculatorSpec &spec)
+{
+    static const QRegularExpression text5(QStringLiteral("^Text5\\((\\d+)\\)$"));
+    int last = -1;
+    bool taken = false;
+    for (const BoxSpec &b : spec.boxes) {
+        const QRegularExpressionMatch m = text5.match(rowControlName(b));
+        if (!m.hasMatch())
+            continue;
+        const int n = m.captured(1).toInt();
+        last = std::max(last, n);
+        taken = taken || n <= 2;
+    }
+    const int first = taken ? last + 1 : 0;
+    return indexedNames(QStringLiteral("Text5"), {first, first + 1, first + 2});
+}
 
 // A frame's fixed lines, one under the other below what its grid holds.
 void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
@@ -121,13 +143,14 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
     headerFrame_ = new QGroupBox(&window_);
     headerFrame_->setObjectName(spec_.headerFrameName);
     auto *hg = new QGridLayout(headerFrame_);
+    const QStringList boxNames = headerBoxNames(spec_);
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(headerFrame_);
         l->setObjectName(spec_.headerCaptionNames.value(i));
         hg->addWidget(l, i == 3 ? 2 : (i == 2 ? 1 : i), i == 2 ? 2 : 0);
         if (i < 3) {
             auto *e = new QLineEdit(headerFrame_);
-            e->setObjectName(spec_.headerBoxNames.value(i));
+            e->setObjectName(boxNames.value(i));
             l->setBuddy(e);
             if (spec_.headerSelectsAll)
                 SelectAllText(e);

@@ -115,10 +115,6 @@ QList<QPair<QString, ColumnKind>> calculatorColumns(const CalculatorSpec &spec)
             columns << qMakePair(b.column, b.kind);
         for (const QString &flag : b.flagColumns)
             columns << qMakePair(flag, ColumnKind::Integer);
-        // Boxes that trade columns by a pick (flow and area) name each column once.
-        for (const QString &picked : b.pickedColumns)
-            if (std::none_of(columns.cbegin(), columns.cend(), [&picked](const auto &col) { return col.first == picked; }))
-                columns << qMakePair(picked, b.kind);
     }
     for (const ExtraColumn &e : spec.extraColumns)
         columns << qMakePair(e.name, e.kind);

@@ -30,8 +30,6 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     connect(this, &CalculatorWindow::calculating, this, &FlumeWindow::takeStormRunoff);
     connect(this, &CalculatorWindow::rowPicked, this, &FlumeWindow::followPick);
     connect(this, &CalculatorWindow::restored, this, &FlumeWindow::followRestore);
-    for (int i = 0; i < 3; ++i)
-        headerBox(i)->setObjectName(QStringLiteral("Text5(%1)").arg(i + 1));
     headerCaption(2)->hide();
     // Frame8 is the obstruction modifier's frame here: the header's frame takes another name.
     headerBox(0)->parentWidget()->setObjectName(QStringLiteral("ProjectHeader"));

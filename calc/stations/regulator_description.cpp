@@ -6,7 +6,9 @@
 #include "calc/stations/regulator_report.h"
 #include "calc/stations/regulator_window.h"
 #include "math/checked.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
+#include "platform/messages.h"
 
 namespace stations {
 
@@ -69,19 +71,11 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
         return b;
     };
     QList<BoxSpec> rows;
-    // The run's pressure and flow are copies of the regulator's: a missing one is asked
-    // for in the regulator's box.
-    BoxSpec runPressure = box(RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
-                              quantity::gaugePressureKpa);
-    runPressure.missing = {side == 1 ? InletPressure : OutletPressure,
-                           side == 1 ? QStringLiteral("Numerical Value for Regulator Inlet Pressure is missing!")
-                                     : QStringLiteral("Numerical Value for Regulator Outlet Pressure is missing!"),
-                           applicationTitle};
-    rows << runPressure;
-    BoxSpec runFlow = box(RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
-                          QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3);
-    runFlow.missing = {FlowRate, QStringLiteral("Numerical Value for Flow Rate is missing!"), applicationTitle};
-    rows << runFlow;
+    // The run's pressure and flow are copies of the regulator's, asked for there when missing.
+    rows << box(RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
+                quantity::gaugePressureKpa);
+    rows << box(RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
+                QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3);
     rows << box(RunVelocity, "Velocity", QStringLiteral("V - Assumed Gas Velocity [ft./sec.]"),
                 QStringLiteral("V - Assumed Gas Velocity [m/sec]"), quantity::velocityMs, QStringLiteral("v_") + suffix,
                 QStringLiteral("#,##0.0"));
@@ -208,9 +202,8 @@ void addFrame(CalculatorSpec &s)
     s.saveButton = QStringLiteral("Command5");
     s.headerSelectsAll = false; // no box of this window selects its text on taking the focus
     // Frame8(0) and Frame8(1) hold the runs' data, Text5(0) to Text5(9) the downstream run's
-    // boxes: the header is Frame8(2) with Text5(10) to Text5(12).
+    // boxes: the header is Frame8(2), its boxes numbered on past the run's (Text5(10) to (12)).
     s.headerFrameName = QStringLiteral("Frame8(2)");
-    s.headerBoxNames = indexedNames(QStringLiteral("Text5"), {10, 11, 12});
 }
 
 // The design factors, the gas and the regulator's data and results on the first page.
@@ -362,6 +355,34 @@ void addCalculations(CalculatorSpec &s)
     s.resultsFollowReadRowsOnly = true;
 }
 
+// A run's pressure and flow are copies of the regulator's: one that holds no number when the
+// run is sized is asked for where it is typed, on the first page, that box emptied.
+void askedForAtTheRegulator(CalculatorSpec &s)
+{
+    const auto copy = [&s](int row, int source, const QString &message) {
+        InputCheck c;
+        c.before = row;
+        c.check = [id = s.box(row)->id, source, message](const FormulaInputs &in, UnitSystem) {
+            if (in.has(id))
+                return;
+            CalculatorMessage m;
+            m.text = message;
+            m.icon = platform::Icon::Critical;
+            m.title = applicationTitle;
+            m.beep = true;
+            m.focusBox = source;
+            m.emptyFocusBox = true;
+            throw m;
+        };
+        s.inputChecks << c;
+    };
+    copy(UpstreamRun + RunPressure, InletPressure, QStringLiteral("Numerical Value for Regulator Inlet Pressure is missing!"));
+    copy(UpstreamRun + RunFlow, FlowRate, QStringLiteral("Numerical Value for Flow Rate is missing!"));
+    copy(DownstreamRun + RunPressure, OutletPressure,
+         QStringLiteral("Numerical Value for Regulator Outlet Pressure is missing!"));
+    copy(DownstreamRun + RunFlow, FlowRate, QStringLiteral("Numerical Value for Flow Rate is missing!"));
+}
+
 void addReactions(CalculatorSpec &s)
 {
     // The gas list writes its gravity; a run's velocity list (ft/s) its velocity in the
@@ -458,6 +479,7 @@ CalculatorSpec makeSpec()
     addRegulatorRows(s);
     addRunRows(s);
     addCalculations(s);
+    askedForAtTheRegulator(s);
     addReactions(s);
     addTabAndSave(s);
     s.report = regulatorReport();

@@ -1,10 +1,12 @@
 #include "calc/stations/relief_valve_window.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QObject>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "calc/common/gas_picker.h"
 #include "calc/common/window_components.h"
@@ -34,6 +36,7 @@ const QString GasWeight = QStringLiteral("gas_molecular_weight");
 const QString GasGravity = QStringLiteral("gas_specific_gravity");
 const QString FlowCaption = QStringLiteral("Required Flow through the Valve");
 const QString ReliefWeightKind = QStringLiteral("reliefNaturalGasWeight");
+const QString ReliefColumnsKind = QStringLiteral("reliefQuantityColumns");
 
 QString areaCaption(UnitSystem units)
 {
@@ -104,7 +107,13 @@ void addFrame(CalculatorSpec &s)
     s.resultsFrameCaption = QStringLiteral("Sizing Results: ");
     ComponentSpec weight;
     weight.kind = ReliefWeightKind;
-    s.components = {reliefGasPicker(QStringLiteral("Label4(7)"), OptionWeight, OptionGravity), weight};
+    // The flow and the area, the molecular weight and the gravity, each in a column of its own
+    // whichever box holds it.
+    ComponentSpec quantities;
+    quantities.kind = ReliefColumnsKind;
+    quantities.columns = {ExtraColumn{RequiredFlow, ColumnKind::Double}, ExtraColumn{RequiredArea, ColumnKind::Double},
+                          ExtraColumn{GasWeight, ColumnKind::Double}, ExtraColumn{GasGravity, ColumnKind::Double}};
+    s.components = {reliefGasPicker(QStringLiteral("Label4(7)"), OptionWeight, OptionGravity), weight, quantities};
     // The sizing options in a frame of their own, its caption theirs.
     s.frames = {FrameSpec{.name = QStringLiteral("Frame4"), .caption = QStringLiteral("Sizing Options: "),
                           .captionRow = ReliefModeRow}};
@@ -191,25 +200,18 @@ void addRows(CalculatorSpec &s)
                                        "#,##0.0"),
                                  "0.0");
     backPressure.domain = gauge;
-    // Rows 3 and 10 hold the flow or the area as the sizing option says, each kept in the
-    // column of the quantity it holds.
-    BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, same(K::FlowRate), "", "#,##0.0"));
-    given.columnPick = mode.id;
-    given.pickedColumns = {RequiredFlow, RequiredArea};
+    // Rows 3 and 10 hold the flow or the area as the sizing option says: the window's
+    // quantity columns keep each in the column of the quantity it holds.
+    const BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, same(K::FlowRate), "", "#,##0.0"));
     BoxSpec found = text4(resultRow(ReliefFound, QStringLiteral("found"), areaCaption(UnitSystem::English),
                                     areaCaption(UnitSystem::Metric), same(K::FlowRate), QStringLiteral("##,###,##0.00"), {},
                                     {}, QStringLiteral("#,##0.00")));
     found.captionControl = QStringLiteral("Label4(11)");
-    found.columnPick = mode.id;
-    found.pickedColumns = {RequiredArea, RequiredFlow};
     // The molecular weight or the gravity, as the gas picker's option says: above zero
     // either way (a gravity stands far below any molecular weight).
-    BoxSpec weight = text4(input(ReliefWeight, "weight", QStringLiteral("Molecular Weight of Gas or Vapor"),
-                                 QStringLiteral("Molecular Weight of Gas or Vapor"), quantity::molarMass),
-                           "17.4");
-    weight.columnPick = OptionGravity;
-    weight.pickedColumns = {GasWeight, GasGravity};
-    weight.pickedRestoreMasks = {QStringLiteral("0.000"), QStringLiteral("0.00")};
+    const BoxSpec weight = text4(input(ReliefWeight, "weight", QStringLiteral("Molecular Weight of Gas or Vapor"),
+                                       QStringLiteral("Molecular Weight of Gas or Vapor"), quantity::molarMass),
+                                 "17.4");
     BoxSpec cRow = text4(resultRow(ReliefC, QStringLiteral("c"), c, c, quantity::coefficient, QStringLiteral("##0.000"), {},
                                    QStringLiteral("c_coefficient"), QStringLiteral("#,##0.00")));
     cRow.captionControl = QStringLiteral("Label4(12)");
@@ -354,6 +356,50 @@ private:
     QWidget *widget_;
 };
 
+// The given and found boxes trade the flow and the area with the sizing option, and the
+// weight box holds the molecular weight or the gravity with the gas picker's option: each
+// quantity is kept in its own column, the weight's with three decimals and the gravity's
+// with two. The column of the known variable not chosen keeps what the store holds. It
+// draws nothing: its widget stays hidden.
+class QuantityColumns : public WindowComponent {
+public:
+    explicit QuantityColumns(CalculatorWindow &window) : window_(window), widget_(new QWidget)
+    {
+        widget_->setObjectName(QStringLiteral("QuantityColumns"));
+        widget_->hide();
+    }
+
+    QWidget *widget() const override { return widget_; }
+
+    std::optional<PickedColumns> pickedColumns(const BoxSpec &row) const override
+    {
+        switch (row.index) {
+        case ReliefGiven: return PickedColumns{{RequiredFlow, RequiredArea}, {}, sizingOption()};
+        case ReliefFound: return PickedColumns{{RequiredArea, RequiredFlow}, {}, sizingOption()};
+        case ReliefWeight: {
+            const GasPicker *picker = gasPickerOf(window_);
+            return PickedColumns{{GasWeight, GasGravity},
+                                 {QStringLiteral("0.000"), QStringLiteral("0.00")},
+                                 picker ? (picker->molecularWeightChosen() ? 0 : 1) : -1};
+        }
+        default: return std::nullopt;
+        }
+    }
+
+private:
+    // 0 under the area option, 1 under the flow option, -1 with neither chosen.
+    int sizingOption() const
+    {
+        for (int o : {0, 1})
+            if (const QAbstractButton *b = window_.option(ReliefModeRow, o); b && b->isChecked())
+                return o;
+        return -1;
+    }
+
+    CalculatorWindow &window_;
+    QWidget *widget_;
+};
+
 CalculatorSpec makeReliefValve()
 {
     CalculatorSpec s;
@@ -377,6 +423,9 @@ void registerReliefValveWindow()
 {
     ComponentMakers::instance().add(ReliefWeightKind, [](CalculatorWindow &window, const ComponentSpec &) {
         return std::make_unique<NaturalGasWeight>(window);
+    });
+    ComponentMakers::instance().add(ReliefColumnsKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        return std::make_unique<QuantityColumns>(window);
     });
     const CalculatorSpec &spec = reliefValveSpec();
     CalculatorRegistry::instance().add(

@@ -191,6 +191,49 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"Project:", "Location:", "Date:", "Notes:"}));
     }
+
+    // The project, location and date boxes are Text5(0) to Text5(2), but where the window's
+    // own rows are Text5 boxes from Text5(0) on: the flume's modifier Text5(0) puts them at
+    // Text5(1) to Text5(3), the regulator's downstream run Text5(0) to Text5(9) at Text5(10)
+    // to Text5(12); the hot tap's cutter Text5(3) leaves them where they are. Each is the one
+    // widget of its name in the window, the buddy of its caption.
+    void projectBoxNames_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("names");
+        const QStringList text5{"Text5(0)", "Text5(1)", "Text5(2)"};
+        QTest::newRow("gas flow") << "frmAGAD" << text5;
+        QTest::newRow("hot tap") << "frmHotTap" << text5;
+        QTest::newRow("flume") << "frmFlumeDesign" << QStringList{"Text5(1)", "Text5(2)", "Text5(3)"};
+        QTest::newRow("regulator sizing") << "frmRegulatorSizing" << QStringList{"Text5(10)", "Text5(11)", "Text5(12)"};
+    }
+    void projectBoxNames()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, names);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        QVERIFY(w);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w->headerBox(i)->objectName(), names[i]);
+            QCOMPARE(w->findChildren<QWidget *>(names[i]).size(), 1);
+            QCOMPARE(w->headerCaption(i)->buddy(), w->headerBox(i));
+        }
+    }
+
+    // No window has two widgets under the name of a project box.
+    void projectBoxNamesAreTheirsAlone()
+    {
+        TestProgram program;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs()) {
+            CalculatorWindow *w = showCalculator(s->formId);
+            QVERIFY2(w, qPrintable(s->formId));
+            for (int i = 0; i < 3; ++i) {
+                const QString name = w->headerBox(i)->objectName();
+                QVERIFY2(w->findChildren<QWidget *>(name).size() == 1, qPrintable(s->formId + QLatin1Char(' ') + name));
+            }
+        }
+    }
 };
 
 PLEXOR_TEST(TestRegistry)

@@ -75,7 +75,9 @@ const CalculatorSpec &sizedAsTyped() { return kept<sizedAsTypedSpec>(); }
 // A reducing station as a stand-in for a window whose results follow only the rows they
 // read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
 // a factor (4) no calculation reads; on the run page "Size" gives pressure x velocity / 100
-// (5, 6 -> 7), the run's pressure a copy of the inlet; a velocity list (8) writes the velocity.
+// (5, 6 -> 7), the run's pressure a copy of the inlet, asked for at the inlet by a check of
+// its row when it holds no number; a velocity list (8) writes the velocity. Calculate's own
+// check refuses an inlet above 1,440 psig before the flow is read.
 CalculatorSpec stationSpec()
 {
     CalculatorSpec s;
@@ -92,9 +94,8 @@ CalculatorSpec stationSpec()
     outlet.range.englishMessage = QStringLiteral("Outlet above inlet");
     outlet.range.beeps = false;
     outlet.range.emptiesBox = true;
-    BoxSpec runPressure = inputRow(5, QStringLiteral("runPressure"), QStringLiteral("Run pressure [psig]"), {},
-                                   quantity::gaugePressureKpa);
-    runPressure.missing = {0, QStringLiteral("Inlet pressure is missing"), QStringLiteral("Station")};
+    const BoxSpec runPressure = inputRow(5, QStringLiteral("runPressure"), QStringLiteral("Run pressure [psig]"), {},
+                                         quantity::gaugePressureKpa);
     s.boxes = {inputRow(0, QStringLiteral("inlet"), QStringLiteral("Inlet [psig]"), {}, quantity::gaugePressureKpa),
                outlet,
                inputRow(2, QStringLiteral("flow"), QStringLiteral("Flow [MCFH]"), {}, quantity::standardFlowM3),
@@ -118,6 +119,30 @@ CalculatorSpec stationSpec()
                        }}};
     s.reactions = {Reaction::fillRows(8, {6}, {{QStringLiteral("100")}, {QStringLiteral("200")}})};
     s.resultsFollowReadRowsOnly = true;
+    InputCheck copy;
+    copy.before = 5;
+    copy.check = [](const FormulaInputs &in, UnitSystem) {
+        if (in.has(QStringLiteral("runPressure")))
+            return;
+        CalculatorMessage m;
+        m.text = QStringLiteral("Inlet pressure is missing");
+        m.icon = platform::Icon::Critical;
+        m.title = QStringLiteral("Station");
+        m.beep = true;
+        m.focusBox = 0;
+        m.emptyFocusBox = true;
+        throw m;
+    };
+    InputCheck rating;
+    rating.before = 2;
+    rating.check = [](const FormulaInputs &in, UnitSystem) {
+        if (in["inlet"] > 1440) {
+            CalculatorMessage m;
+            m.text = QStringLiteral("Inlet above the station's rating");
+            throw m;
+        }
+    };
+    s.inputChecks = {copy, rating};
     return s;
 }
 
@@ -410,15 +435,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.window->box(1));
     }
 
-    // A copy with no number is asked for where its value is typed: a beep, the critical
-    // message under its title, the source's page in front, the source emptied and focused;
-    // no later box of the calculation is read.
+    // A check at a row that only a further calculation reads is that calculation's: Calculate
+    // leaves it and runs its own (the inlet's rating), the run's "Size" runs it and not
+    // Calculate's. There a copy with no number is asked for where its value is typed: a beep,
+    // the critical message under its title, the source's page in front, the source emptied
+    // and focused; no later box of the calculation is read.
     void aMissingCopyIsAskedForAtItsSource()
     {
         Fixture f(QStringLiteral("English"), &station());
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         CalculatorWindow *w = f.window.get();
+        // 100 - 60 = 40 with the run's copy empty.
+        w->box(0)->setText(QStringLiteral("100"));
+        w->box(1)->setText(QStringLiteral("60"));
+        w->box(2)->setText(QStringLiteral("10"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(3)->text(), QStringLiteral("40.0"));
+        QCOMPARE(f.messages.messages.size(), 0);
+        w->box(0)->setText(QStringLiteral("1500"));
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Inlet above the station's rating"));
+        f.messages.clear();
         w->box(0)->setText(QStringLiteral("100"));
         w->pages()->setCurrentIndex(1);
         auto *size = w->findChild<QPushButton *>(QStringLiteral("Command4"));
@@ -431,7 +469,9 @@ private slots:
         QCOMPARE(w->pages()->currentIndex(), 0);
         QCOMPARE(w->box(0)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w->box(0));
-        // With the copy filled, its calculation runs: 100 x 200 / 100 = 200.
+        // With the copy filled, its calculation runs, the inlet above the rating or not:
+        // 100 x 200 / 100 = 200.
+        w->box(0)->setText(QStringLiteral("1500"));
         w->box(5)->setText(QStringLiteral("100"));
         w->box(6)->setText(QStringLiteral("200"));
         size->click();

@@ -11,12 +11,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
+#include <QWidget>
 #include <QtTest>
 
+#include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
 #include "framework/calculator_window.h"
+#include "framework/window_component.h"
 #include "tests/framework/calculator_fixtures.h"
 
 namespace {
@@ -46,8 +50,29 @@ CalculatorSpec displayedTextsSpec()
 
 const CalculatorSpec &displayedTextsFixture() { return kept<displayedTextsSpec>(); }
 
-// The same sizing keeps the flow and the area in columns of their own, whichever box holds
-// them (the area given with three decimals); a unit list stands beside the given flow under
+// A component that keeps the sizing's flow and area in columns of their own, whichever box
+// holds them by the option picked (row 0): the given box (1) in "flow" under the area option
+// and in "area", with three decimals, under the flow option; the found box (2) the other way.
+class TradedColumns : public WindowComponent {
+public:
+    explicit TradedColumns(CalculatorWindow &window) : window_(window), widget_(new QWidget) { widget_->hide(); }
+    QWidget *widget() const override { return widget_; }
+    std::optional<PickedColumns> pickedColumns(const BoxSpec &row) const override
+    {
+        const int mode = window_.option(0, 0)->isChecked() ? 0 : window_.option(0, 1)->isChecked() ? 1 : -1;
+        if (row.index == 1)
+            return PickedColumns{{QStringLiteral("flow"), QStringLiteral("area")}, {QStringLiteral("0.0"), QStringLiteral("0.000")}, mode};
+        if (row.index == 2)
+            return PickedColumns{{QStringLiteral("area"), QStringLiteral("flow")}, {}, mode};
+        return std::nullopt;
+    }
+
+private:
+    CalculatorWindow &window_;
+    QWidget *widget_;
+};
+
+// The same sizing with those traded columns; a unit list stands beside the given flow under
 // the area option, the found box under either; the design class list keeps no pick as -1, the
 // operating class as no value.
 CalculatorSpec tradedColumnsSpec()
@@ -55,13 +80,15 @@ CalculatorSpec tradedColumnsSpec()
     CalculatorSpec s = followingPicksSpec();
     s.formId = QStringLiteral("frmTradedColumnsFixture");
     s.table = QStringLiteral("traded_columns_fixture");
-    for (int row : {1, 2}) {
+    for (int row : {1, 2})
         s.boxes[row].column.clear();
-        s.boxes[row].columnPick = QStringLiteral("mode");
-        s.boxes[row].pickedColumns = {QStringLiteral("flow"), QStringLiteral("area")};
-    }
-    s.boxes[1].pickedRestoreMasks = {QStringLiteral("0.0"), QStringLiteral("0.000")};
-    std::swap(s.boxes[2].pickedColumns.first(), s.boxes[2].pickedColumns.last());
+    ComponentMakers::instance().add(QStringLiteral("tradedColumns"), [](CalculatorWindow &w, const ComponentSpec &) {
+        return std::make_unique<TradedColumns>(w);
+    });
+    ComponentSpec traded;
+    traded.kind = QStringLiteral("tradedColumns");
+    traded.columns = {ExtraColumn{QStringLiteral("flow"), ColumnKind::Double}, ExtraColumn{QStringLiteral("area"), ColumnKind::Double}};
+    s.components = {traded};
     s.boxes[3].noPickStored = -1;
     BoxSpec unit = described({.index = 5, .id = QStringLiteral("unit"), .english = QStringLiteral("Flow unit"), .kind = RowKind::List,
                         .control = QStringLiteral("cboUnits"), .items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")},
@@ -549,6 +576,8 @@ private slots:
         QHash<QString, QVariant> stored;
         for (const auto &[column, value] : f.storage.saved.first().values)
             stored.insert(column, value);
+        // Each column once: the component's columns come from the boxes, not again from it.
+        QCOMPARE(stored.size(), f.storage.saved.first().values.size());
         QCOMPARE(stored.value(givenColumn).toDouble(), 10.0);
         QCOMPARE(stored.value(foundColumn).toDouble(), 2.5);
         QCOMPARE(stored.value(QStringLiteral("design_class")), QVariant(-1LL));

@@ -32,17 +32,32 @@ BoxSpec valueRow(ColumnKind kind, const QString &mask)
 class TestRecordMapping : public QObject {
     Q_OBJECT
 private slots:
-    // A row whose column follows another row's pick is kept in the column of that pick, with
-    // its mask; a pick beyond the columns keeps it in none.
+    // A row whose column follows a pick is kept in the column of that pick, with that pick's
+    // mask or, where none is given, its own; a pick beyond the columns (none made) keeps it in none.
+    void keptByPick_data()
+    {
+        QTest::addColumn<QStringList>("masks");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("mask");
+        const QStringList masks{QStringLiteral("#,##0"), QStringLiteral("#,##0.000")};
+        QTest::newRow("first pick") << masks << 0 << "length_ft" << "#,##0";
+        QTest::newRow("second pick") << masks << 1 << "length_mi" << "#,##0.000";
+        QTest::newRow("no masks: the row's") << QStringList{} << 1 << "length_mi" << "#,##0.0";
+        QTest::newRow("no pick") << masks << -1 << "" << "#,##0.0";
+        QTest::newRow("beyond the columns") << masks << 5 << "" << "#,##0.0";
+    }
     void keptByPick()
     {
-        BoxSpec b = valueRow(ColumnKind::Double, QStringLiteral("#,##0.0"));
-        QCOMPARE(RecordMapping::keptAs(b, 1).column, QStringLiteral("value"));
-        b.pickedColumns = {QStringLiteral("length_ft"), QStringLiteral("length_mi")};
-        b.pickedRestoreMasks = {QStringLiteral("#,##0"), QStringLiteral("#,##0.000")};
-        QCOMPARE(RecordMapping::keptAs(b, 1).column, QStringLiteral("length_mi"));
-        QCOMPARE(RecordMapping::keptAs(b, 1).restoreMask, QStringLiteral("#,##0.000"));
-        QCOMPARE(RecordMapping::keptAs(b, 5).column, QString());
+        QFETCH(QStringList, masks);
+        QFETCH(int, pick);
+        QFETCH(QString, column);
+        QFETCH(QString, mask);
+        const BoxSpec b = valueRow(ColumnKind::Double, QStringLiteral("#,##0.0"));
+        const BoxSpec kept = RecordMapping::keptAs(b, {{QStringLiteral("length_ft"), QStringLiteral("length_mi")}, masks, pick});
+        QCOMPARE(kept.column, column);
+        QCOMPARE(kept.restoreMask, mask);
+        QCOMPARE(kept.index, b.index);
     }
 
     // Picks stored by position, by the values a row names (1 for the first entry, 0 for the

@@ -370,6 +370,45 @@ private slots:
         QCOMPARE(w->textBox(10)->text(), flow);
     }
 
+    // Each quantity keeps its own column whichever box holds it: the flow given and the area
+    // found under the area option, the other way round under the flow option. The known
+    // variable not chosen is not written: a new project holds no gravity beside its molecular
+    // weight, and one overwritten under the flow option and the gravity keeps the molecular
+    // weight of its first save beside the gravity.
+    void eachQuantityInItsColumn()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(ReliefForm);
+        typePairs(w, {"0=100", "3=1000", "6=0.9"});
+        w->calculateButton()->click();
+        const double area = shownNumber(w->textBox(10)->text());
+        QVERIFY(area > 0);
+        fillHeader(w, QStringLiteral("PRV 12"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QString());
+        const auto stored = [&program](const char *column) {
+            return program.scalar("Projects.mdb", QStringLiteral("SELECT %1 FROM relief_valves").arg(QLatin1String(column)));
+        };
+        QCOMPARE(stored("required_flow").toDouble(), 1000.0);
+        QCOMPARE(stored("required_area").toDouble(), area);
+        QCOMPARE(stored("gas_molecular_weight").toDouble(), 17.4);
+        QVERIFY(stored("gas_specific_gravity").isNull());
+
+        option(w, 2)->click();
+        gasPickerOf(*w)->gravityOption()->click();
+        typePairs(w, {"0=100", "3=2.0", "6=0.9", "7=0.6"});
+        w->calculateButton()->click();
+        const double flow = shownNumber(w->textBox(10)->text());
+        QVERIFY(flow > 0);
+        program.messages.answers = {platform::Answer::Yes};
+        w->saveButton()->click();
+        QCOMPARE(stored("COUNT(*)").toInt(), 1);
+        QCOMPARE(stored("required_area").toDouble(), 2.0);
+        QCOMPARE(stored("required_flow").toDouble(), flow);
+        QCOMPARE(stored("gas_specific_gravity").toDouble(), 0.6);
+        QCOMPARE(stored("gas_molecular_weight").toDouble(), 17.4);
+    }
+
     // A reopened project's gas and option decide what a new sizing does with the weight box:
     // saved under natural gas by its molecular weight, the sizing option's pick empties the
     // box and puts natural gas's 17.4 back (the restored "17.400" becomes "17.4"); saved under
