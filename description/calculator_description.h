@@ -711,13 +711,11 @@ struct CalculatorSpec {
     QString calculateCaption = QStringLiteral("Calculate"); // "Size" where the method sizes a valve or a tap
     QString reportButton = QStringLiteral("Command1");
     QString saveButton = QStringLiteral("Command3");
-    bool hasProjectHeader = true;   // a few calculators have no header, Save or Report
     // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
     QStringList headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
     // Object names of the header boxes project, location and date (a window whose Text5 array
     // also holds a pipe run's boxes numbers them on past the run's).
     QStringList headerBoxNames = indexedNames(QStringLiteral("Text5"), {0, 1, 2});
-    bool hasSaveAndReport = true;
     bool validateProjectName = false;
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");
     // The overwrite question's title where it differs from Save's other messages.
@@ -814,6 +812,9 @@ struct CalculatorSpec {
     QString headerFrameName = QStringLiteral("Frame8");
     // Reopening a record holding no value for an input Calculate reads (an older build's row) empties the results.
     bool resultsNeedStoredInputs = false;
+
+    // A window with no project table keeps no project: it shows no header, Save or Report.
+    bool keepsProjects() const { return !table.isEmpty(); }
 
     const BoxSpec *box(int index) const
     {
