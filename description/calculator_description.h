@@ -701,8 +701,6 @@ struct CalculatorSpec {
     QList<int> inputOrder;          // NumericInputCheck order
     QList<int> resultBoxes;         // emptied by a numeric fault
     QList<int> requiredBoxes;       // must be filled before Save
-    // Columns of the table beside the rows' (a component's are listed with it): stored empty.
-    QList<ExtraColumn> extraColumns;
 
     QString inputsFrameCaption;     // the inputs frame's title; empty: none
     QString resultsFrameCaption = QStringLiteral("Results:");

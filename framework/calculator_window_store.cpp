@@ -65,10 +65,6 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
         }
         record->values << qMakePair(b.column, *v);
     }
-    // A column of the table that no row or component writes is stored without a value.
-    for (const ExtraColumn &c : spec_.extraColumns)
-        if (!keptByComponent(spec_, c.name))
-            record->values << qMakePair(c.name, QVariant());
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
             record->values << qMakePair(c.name, components_[i]->columnValue(c.name));

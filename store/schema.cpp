@@ -120,8 +120,6 @@ QList<QPair<QString, ColumnKind>> calculatorColumns(const CalculatorSpec &spec)
             if (std::none_of(columns.cbegin(), columns.cend(), [&picked](const auto &col) { return col.first == picked; }))
                 columns << qMakePair(picked, b.kind);
     }
-    for (const ExtraColumn &e : spec.extraColumns)
-        columns << qMakePair(e.name, e.kind);
     // A component's kept columns (a gas picker's option pair) belong to the table too; a
     // window that also lists them among its own gets each once.
     for (const ComponentSpec &c : spec.components)
