@@ -801,8 +801,6 @@ struct CalculatorSpec {
     // Reopening a project into the open window first writes back the opening values, so a
     // row no project keeps (a steel's modulus) returns to it.
     bool restoreWritesDefaults = false;
-    // A method of one units system: under the other, Calculate asks for no box (empty: both).
-    std::optional<UnitSystem> inputsCheckedOnlyIn;
     // The header's date box takes typing, and Save keeps the date as typed (a survey's date
     // with a note); otherwise only the opening and a restore write it.
     bool dateTakesTyping = false;

@@ -565,8 +565,6 @@ void CalculatorWindow::clearRows(const Reaction &r)
 QList<int> CalculatorWindow::checkOrder() const
 {
     QList<int> order;
-    if (spec_.inputsCheckedOnlyIn && program_.units() != *spec_.inputsCheckedOnlyIn)
-        return order;
     for (int index : spec_.inputOrder)
         if (rowApplies(index))
             order << index;

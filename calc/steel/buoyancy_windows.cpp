@@ -302,8 +302,12 @@ CalculatorSpec weightsWindow()
     // that was open.
     s.storesInputsOnly = true;
     // The method is English only: under Metric Calculate asks for no box at all (no beep for
-    // an empty one), and the formulas, given nothing, have no spacing.
-    s.inputsCheckedOnlyIn = UnitSystem::English;
+    // an empty one), and the method, given nothing, has no spacing: its zero divisor is the
+    // fault, before the first box is read.
+    s.inputChecks << InputCheck{0, [](const FormulaInputs &, UnitSystem units) {
+        if (units == UnitSystem::Metric)
+            throw checked::NumericFault(checked::FaultKind::DivisionByZero);
+    }, {}};
 
     const auto rowInput = [](int i, const char *id, const QString &caption, const Quantity &q, const char *column,
                              const char *mask) {
@@ -363,14 +367,10 @@ CalculatorSpec weightsWindow()
                                        {QStringLiteral("71.8")}, {QStringLiteral("115.7")}, {QStringLiteral("135.0")}},
                                       {{}, {}, {QStringLiteral("11.27")}, {QStringLiteral("11.27")}, {QStringLiteral("18.17")},
                                        {QStringLiteral("21.20")}});
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        const steel::ConcreteWeightsInput input =
-            units == UnitSystem::Metric
-                ? steel::ConcreteWeightsInput{}
-                : steel::ConcreteWeightsInput{in["outsideDiameter"],   in["wallThickness"],      in["corrosionCoating"],
-                                              in["productUnitWeight"], in["weightVolume"],       in["safetyFactor"],
-                                              in["waterUnitWeight"],   in["concreteUnitWeight"], in["coatingUnitWeight"]};
-        const steel::ConcreteWeightsResult r = steel::concreteWeights(input);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const steel::ConcreteWeightsResult r = steel::concreteWeights(
+            {in["outsideDiameter"], in["wallThickness"], in["corrosionCoating"], in["productUnitWeight"], in["weightVolume"],
+             in["safetyFactor"], in["waterUnitWeight"], in["concreteUnitWeight"], in["coatingUnitWeight"]});
         return FormulaResults()
             .set(QStringLiteral("buoyantForce"), r.buoyantForce)
             .set(QStringLiteral("pipeWeight"), r.pipeWeight)

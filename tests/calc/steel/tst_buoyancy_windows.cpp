@@ -465,6 +465,40 @@ private slots:
         QCOMPARE(boxTexts(again, Results), emptyTexts(Results.size()));
     }
 
+    // The weights method is English only: under Metric Calculate asks for no box, so junk in
+    // one is no reason to beep and the fault follows. Under English it asks for the box as
+    // ever, and the coating window, a method of both systems, asks for it under Metric too.
+    void numberCheckByUnitsSystem_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("weights, English") << Weights << "English" << true;
+        QTest::newRow("weights, Metric") << Weights << "Metric" << false;
+        QTest::newRow("coating, Metric") << Coating << "Metric" << true;
+    }
+    void numberCheckByUnitsSystem()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(bool, asked);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, formId == Weights ? WeightsExample : MetricExample);
+        w->box(1)->setText(QStringLiteral("thick"));
+        program.messages.clear();
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, asked ? 1 : 0);
+        if (asked) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+            QCOMPARE(w->focusWidget(), w->box(1));
+        } else {
+            QCOMPARE(program.messages.lastText(), Fault);
+        }
+        QCOMPARE(boxTexts(w, formId == Weights ? WeightResults : Results),
+                 emptyTexts((formId == Weights ? WeightResults : Results).size()));
+    }
+
     void report()
     {
         TestProgram program;
