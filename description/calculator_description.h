@@ -806,8 +806,6 @@ struct CalculatorSpec {
     bool dateTakesTyping = false;
     // The object name of the project header's frame, where the design names it otherwise.
     QString headerFrameName = QStringLiteral("Frame8");
-    // Reopening a record holding no value for an input Calculate reads (an older build's row) empties the results.
-    bool resultsNeedStoredInputs = false;
 
     // A window with no project table keeps no project: it shows no header, Save or Report.
     bool keepsProjects() const { return !table.isEmpty(); }

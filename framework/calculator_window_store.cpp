@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/calculator_window_parts.h"
@@ -227,17 +228,10 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     for (const Reaction &r : spec_.reactions)
         focusEmptiedRow(r);
     emit restored();
-    // Results stand only beside every input they were computed from.
-    const auto inputNotHeld = [&] {
-        for (int index : spec_.inputOrder) {
-            const BoxSpec *b = spec_.box(index);
-            const QString column = b && rowKept(index) ? keptAs(*b).column : QString();
-            if (!column.isEmpty() && record.value(column).isNull())
-                return true;
-        }
-        return false;
-    };
-    if (spec_.storesInputsOnly || (spec_.resultsNeedStoredInputs && inputNotHeld())) {
+    // Results stand only where every component vouches for them beside the restored inputs.
+    const bool resultsStand = std::all_of(components_.cbegin(), components_.cend(),
+                                          [&record](const auto &c) { return c->keepsRestoredResults(record); });
+    if (spec_.storesInputsOnly || !resultsStand) {
         clearResultBoxes();
         lockResultsPage(true);
     }

@@ -31,6 +31,9 @@ public:
     virtual void restoreColumn(const QString & /*column*/, const QVariant & /*value*/) {}
     // A picture of the component's for the window's report (ReportDrawing::part); none: blank.
     virtual QImage reportImage(int /*part*/) const { return {}; }
+    // Whether the results a restored record holds may stand beside the inputs it holds (false:
+    // they are emptied and the results page locked, to be found again).
+    virtual bool keepsRestoredResults(const StoredProject & /*record*/) const { return true; }
 };
 
 // The window's first component of that kind, or nullptr.
