@@ -715,7 +715,6 @@ struct CalculatorSpec {
     // also holds a pipe run's boxes numbers them on past the run's).
     QStringList headerBoxNames = indexedNames(QStringLiteral("Text5"), {0, 1, 2});
     bool validateProjectName = false;
-    QString saveTitle = QStringLiteral("Vuzarizo Plexor");
     // The overwrite question's title where it differs from Save's other messages.
     QString overwriteTitle;
     // The help topic F1 opens where it differs from the window's help context number.

@@ -20,6 +20,14 @@
 
 using namespace calculator_window_parts;
 
+QString CalculatorWindow::messagesTitle() const
+{
+    for (const auto &c : components_)
+        if (const QString title = c->messagesTitle(); !title.isEmpty())
+            return title;
+    return QStringLiteral("Vuzarizo Plexor");
+}
+
 int CalculatorWindow::pickNamed(const QString &name) const
 {
     if (const BoxSpec *row = spec_.row(name))
@@ -61,7 +69,7 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             platform::beep();
             revealBox(b.index);
             textBox(b.index)->setFocus();
-            platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            platform::showMessage(requiredMessage, platform::Icon::Exclamation, messagesTitle());
             return false;
         }
         record->values << qMakePair(b.column, *v);
@@ -79,7 +87,7 @@ void CalculatorWindow::save()
         QLineEdit *e = header_.value(i);
         if (e && e->text().trimmed().isEmpty()) {
             platform::beep();
-            platform::showMessage(headerMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            platform::showMessage(headerMessage, platform::Icon::Exclamation, messagesTitle());
             if (pages_ && rules.headerPage >= 0)
                 pages_->setCurrentIndex(rules.headerPage);
             if (rules.headerFocus == SaveRules::HeaderFocus::EmptyBox)
@@ -100,7 +108,7 @@ void CalculatorWindow::save()
             };
             if (rules.focusBeforeMessage.contains(index))
                 focusEmptyBox();
-            platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            platform::showMessage(requiredMessage, platform::Icon::Exclamation, messagesTitle());
             if (rules.focusAfterMessage.contains(index))
                 focusEmptyBox();
             if (rules.pageAfterMessage.contains(index))
@@ -126,7 +134,7 @@ void CalculatorWindow::save()
                       .arg(name(shown), name(program_.units()));
     }
     if (!refusal.isEmpty()) {
-        platform::showMessage(refusal, platform::Icon::Exclamation, spec_.saveTitle);
+        platform::showMessage(refusal, platform::Icon::Exclamation, messagesTitle());
         return;
     }
     ProjectRecord record;
@@ -135,7 +143,7 @@ void CalculatorWindow::save()
     try {
         projectStorage(program_).save(spec_, program_.units(), record, [this] {
             return platform::showMessage(overwriteQuestion, platform::Icon::Question,
-                                         spec_.overwriteTitle.isEmpty() ? spec_.saveTitle : spec_.overwriteTitle,
+                                         spec_.overwriteTitle.isEmpty() ? messagesTitle() : spec_.overwriteTitle,
                                          platform::Buttons::YesNo)
                    == platform::Answer::Yes;
         });
@@ -244,5 +252,5 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
                         .arg(missing.join(QStringLiteral(", ")));
     if (!problems.isEmpty())
         platform::showMessage(windowTitle() + QStringLiteral(": ") + problems.join(QLatin1Char('\n')),
-                              platform::Icon::Exclamation, spec_.saveTitle);
+                              platform::Icon::Exclamation, messagesTitle());
 }

@@ -34,6 +34,9 @@ public:
     // Whether the results a restored record holds may stand beside the inputs it holds (false:
     // they are emptied and the results page locked, to be found again).
     virtual bool keepsRestoredResults(const StoredProject & /*record*/) const { return true; }
+    // The title of the window's Save and restore messages where its method names its own
+    // (empty: "Vuzarizo Plexor").
+    virtual QString messagesTitle() const { return {}; }
 };
 
 // The window's first component of that kind, or nullptr.

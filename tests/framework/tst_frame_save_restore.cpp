@@ -22,7 +22,8 @@
 namespace {
 
 // A component of the test's that says, as the test sets it, whether the results of a restored
-// record may stand (keeping the record it was shown).
+// record may stand (keeping the record it was shown), and the title of the window's Save and
+// restore messages.
 class StoreSayings : public WindowComponent {
 public:
     QWidget *widget() const override { return &holder_; }
@@ -31,8 +32,10 @@ public:
         shown = record;
         return keeps;
     }
+    QString messagesTitle() const override { return title; }
 
     bool keeps = true;
+    QString title;
     mutable StoredProject shown;
 
 private:
@@ -435,6 +438,39 @@ private slots:
         QCOMPARE(f.window->box(2)->text(), volume);
         if (sayings)
             QCOMPARE(sayings->shown, record);
+    }
+
+    // Save's messages and a restore's carry the title a component names; without one,
+    // "Vuzarizo Plexor".
+    void aComponentTitlesTheStoreMessages_data()
+    {
+        QTest::addColumn<bool>("withComponent");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no component") << false << "Vuzarizo Plexor";
+        QTest::newRow("a title named") << true << "Main Plexor";
+    }
+    void aComponentTitlesTheStoreMessages()
+    {
+        QFETCH(bool, withComponent);
+        QFETCH(QString, title);
+        Fixture f(QStringLiteral("English"), withComponent ? &kept<storeSayingsSpec>() : &fixtureSpec());
+        if (StoreSayings *sayings = componentOf<StoreSayings>(*f.window))
+            sayings->title = title;
+        // A header box empty; a project box that holds no number.
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(f.messages.messages.last().title, title);
+        f.fillHeader();
+        f.window->box(1)->setText(QStringLiteral("two"));
+        f.window->box(2)->setText(QStringLiteral("30.0"));
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.messages.last().title, title);
+        QVERIFY(f.storage.saved.isEmpty());
+        // A record of a table that keeps no area column.
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"length", 12.0}, {"volume", 30.0}});
+        QVERIFY(f.messages.lastText().contains(QStringLiteral("Area [ft2]")));
+        QCOMPARE(f.messages.messages.last().title, title);
     }
 
     // Which header boxes Save asks for is the window's rule: by default all three; a window
