@@ -679,8 +679,6 @@ struct CalculatorSpec {
     QList<int> inputOrder;          // NumericInputCheck order
     QList<int> resultBoxes;         // emptied by a numeric fault
     QList<int> requiredBoxes;       // must be filled before Save
-    // Columns of the table beside the rows' (a component's are listed with it): stored empty.
-    QList<ExtraColumn> extraColumns;
 
     QString inputsFrameCaption;     // the inputs frame's title; empty: none
     QString resultsFrameCaption = QStringLiteral("Results:");
@@ -689,12 +687,9 @@ struct CalculatorSpec {
     QString calculateCaption = QStringLiteral("Calculate"); // "Size" where the method sizes a valve or a tap
     QString reportButton = QStringLiteral("Command1");
     QString saveButton = QStringLiteral("Command3");
-    bool hasProjectHeader = true;   // a few calculators have no header, Save or Report
     // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
     QStringList headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
-    bool hasSaveAndReport = true;
     bool validateProjectName = false;
-    QString saveTitle = QStringLiteral("Vuzarizo Plexor");
     // The overwrite question's title where it differs from Save's other messages.
     QString overwriteTitle;
     // The help topic F1 opens where it differs from the window's help context number.
@@ -777,15 +772,14 @@ struct CalculatorSpec {
     // Reopening a project into the open window first writes back the opening values, so a
     // row no project keeps (a steel's modulus) returns to it.
     bool restoreWritesDefaults = false;
-    // A method of one units system: under the other, Calculate asks for no box (empty: both).
-    std::optional<UnitSystem> inputsCheckedOnlyIn;
     // The header's date box takes typing, and Save keeps the date as typed (a survey's date
     // with a note); otherwise only the opening and a restore write it.
     bool dateTakesTyping = false;
     // The object name of the project header's frame, where the design names it otherwise.
     QString headerFrameName = QStringLiteral("Frame8");
-    // Reopening a record holding no value for an input Calculate reads (an older build's row) empties the results.
-    bool resultsNeedStoredInputs = false;
+
+    // A window with no project table keeps no project: it shows no header, Save or Report.
+    bool keepsProjects() const { return !table.isEmpty(); }
 
     const BoxSpec *box(int index) const
     {

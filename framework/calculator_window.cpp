@@ -562,8 +562,6 @@ void CalculatorWindow::clearRows(const Reaction &r)
 QList<int> CalculatorWindow::checkOrder() const
 {
     QList<int> order;
-    if (spec_.inputsCheckedOnlyIn && program_.units() != *spec_.inputsCheckedOnlyIn)
-        return order;
     for (int index : spec_.inputOrder)
         if (rowApplies(index))
             order << index;
@@ -642,14 +640,14 @@ void CalculatorWindow::open()
     for (QLineEdit *e : std::as_const(header_))
         e->clear();
     notes_->clear();
-    if (program_.SelectedProjectName.isEmpty() && spec_.hasProjectHeader)
+    if (program_.SelectedProjectName.isEmpty() && spec_.keepsProjects())
         header_[2]->setText(ShortDate(today));
     // Every box that takes no typing, the framework's and the window's own, shows so.
     platform::followReadOnlyLook(static_cast<QWidget *>(this));
     // The caret opens in the project name, else at the first stop of the Tab chain (of the
     // page in front, where the window opens on a page without the header), wherever the
     // opening's picks and captions left it.
-    QWidget *first = spec_.hasProjectHeader && isTabStop(header_[0], this) ? header_[0]
+    QWidget *first = spec_.keepsProjects() && isTabStop(header_[0], this) ? header_[0]
                      : pages_ && firstTabStop(pages_->currentWidget()) ? firstTabStop(pages_->currentWidget())
                                                                       : firstTabStop(this);
     if (first) {

@@ -268,6 +268,8 @@ private:
     // A formula's results as shown; a message it throws takes the results it carries, shown.
     QList<ResultValue> shownFormula(const Formula &formula, const InputValues &inputs, UnitSystem units) const;
     void showCalculatorMessage(const CalculatorMessage &message);
+    // The title of Save's and a restore's messages: a component's where it names one.
+    QString messagesTitle() const;
     bool recordForSave(ProjectRecord *record);
     // The layout built from the description, the header's, pages' and buttons' controls taken
     // from it, and the buttons wired to what they do.

@@ -323,7 +323,7 @@ void CalculatorWindow::runCalculation(int which)
         // A description that names a row its window lacks: said plainly, nothing written.
         emptyResultsOf(which);
         platform::showMessage(QStringLiteral("%1: %2").arg(windowTitle(), QString::fromStdString(e.what())),
-                              platform::Icon::Critical, spec_.saveTitle);
+                              platform::Icon::Critical, messagesTitle());
         return;
     }
     writeResults(results);

@@ -40,17 +40,6 @@ inline void setBold(QLabel *label)
 
 inline QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-// A column of the calculator's table that a component keeps (its option pair): the table
-// lists it with the window's own columns, the component saves and restores it.
-inline bool keptByComponent(const CalculatorSpec &spec, const QString &column)
-{
-    for (const ComponentSpec &c : spec.components)
-        for (const ExtraColumn &e : c.columns)
-            if (e.name == column)
-                return true;
-    return false;
-}
-
 // The program's own writes into a window's controls (building and opening it, a restore,
 // a calculation writing its results and emptying a bad box, a reaction's writes) are not
 // the engineer's edits; every other change of an input is, whatever its path (keys,

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/calculator_window_parts.h"
@@ -18,6 +19,14 @@
 #include "platform/messages.h"
 
 using namespace calculator_window_parts;
+
+QString CalculatorWindow::messagesTitle() const
+{
+    for (const auto &c : components_)
+        if (const QString title = c->messagesTitle(); !title.isEmpty())
+            return title;
+    return QStringLiteral("Vuzarizo Plexor");
+}
 
 BoxSpec CalculatorWindow::keptAs(const BoxSpec &row) const
 {
@@ -61,15 +70,11 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             platform::beep();
             revealBox(b.index);
             textBox(b.index)->setFocus();
-            platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            platform::showMessage(requiredMessage, platform::Icon::Exclamation, messagesTitle());
             return false;
         }
         record->values << qMakePair(b.column, *v);
     }
-    // A column of the table that no row or component writes is stored without a value.
-    for (const ExtraColumn &c : spec_.extraColumns)
-        if (!keptByComponent(spec_, c.name))
-            record->values << qMakePair(c.name, QVariant());
     for (size_t i = 0; i < components_.size(); ++i)
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
             if (!keepsRowIn(i, c.name))
@@ -84,7 +89,7 @@ void CalculatorWindow::save()
         QLineEdit *e = header_.value(i);
         if (e && e->text().trimmed().isEmpty()) {
             platform::beep();
-            platform::showMessage(headerMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            platform::showMessage(headerMessage, platform::Icon::Exclamation, messagesTitle());
             if (pages_ && rules.headerPage >= 0)
                 pages_->setCurrentIndex(rules.headerPage);
             if (rules.headerFocus == SaveRules::HeaderFocus::EmptyBox)
@@ -105,7 +110,7 @@ void CalculatorWindow::save()
             };
             if (rules.focusBeforeMessage.contains(index))
                 focusEmptyBox();
-            platform::showMessage(requiredMessage, platform::Icon::Exclamation, spec_.saveTitle);
+            platform::showMessage(requiredMessage, platform::Icon::Exclamation, messagesTitle());
             if (rules.focusAfterMessage.contains(index))
                 focusEmptyBox();
             emit requiredBoxMissing(index);
@@ -130,7 +135,7 @@ void CalculatorWindow::save()
                       .arg(name(shown), name(program_.units()));
     }
     if (!refusal.isEmpty()) {
-        platform::showMessage(refusal, platform::Icon::Exclamation, spec_.saveTitle);
+        platform::showMessage(refusal, platform::Icon::Exclamation, messagesTitle());
         return;
     }
     ProjectRecord record;
@@ -139,7 +144,7 @@ void CalculatorWindow::save()
     try {
         projectStorage(program_).save(spec_, program_.units(), record, [this] {
             return platform::showMessage(overwriteQuestion, platform::Icon::Question,
-                                         spec_.overwriteTitle.isEmpty() ? spec_.saveTitle : spec_.overwriteTitle,
+                                         spec_.overwriteTitle.isEmpty() ? messagesTitle() : spec_.overwriteTitle,
                                          platform::Buttons::YesNo)
                    == platform::Answer::Yes;
         });
@@ -232,17 +237,10 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     for (const Reaction &r : spec_.reactions)
         focusEmptiedRow(r);
     emit restored();
-    // Results stand only beside every input they were computed from.
-    const auto inputNotHeld = [&] {
-        for (int index : spec_.inputOrder) {
-            const BoxSpec *b = spec_.box(index);
-            const QString column = b && rowKept(index) ? keptAs(*b).column : QString();
-            if (!column.isEmpty() && record.value(column).isNull())
-                return true;
-        }
-        return false;
-    };
-    if (spec_.storesInputsOnly || (spec_.resultsNeedStoredInputs && inputNotHeld())) {
+    // Results stand only where every component vouches for them beside the restored inputs.
+    const bool resultsStand = std::all_of(components_.cbegin(), components_.cend(),
+                                          [&record](const auto &c) { return c->keepsRestoredResults(record); });
+    if (spec_.storesInputsOnly || !resultsStand) {
         clearResultBoxes();
         lockResultsPage(true);
     }
@@ -255,5 +253,5 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
                         .arg(missing.join(QStringLiteral(", ")));
     if (!problems.isEmpty())
         platform::showMessage(windowTitle() + QStringLiteral(": ") + problems.join(QLatin1Char('\n')),
-                              platform::Icon::Exclamation, spec_.saveTitle);
+                              platform::Icon::Exclamation, messagesTitle());
 }

@@ -39,6 +39,12 @@ public:
     virtual std::optional<PickedColumns> pickedColumns(const BoxSpec & /*row*/) const { return std::nullopt; }
     // A picture of the component's for the window's report (ReportDrawing::part); none: blank.
     virtual QImage reportImage(int /*part*/) const { return {}; }
+    // Whether the results a restored record holds may stand beside the inputs it holds (false:
+    // they are emptied and the results page locked, to be found again).
+    virtual bool keepsRestoredResults(const StoredProject & /*record*/) const { return true; }
+    // The title of the window's Save and restore messages where its method names its own
+    // (empty: "Vuzarizo Plexor").
+    virtual QString messagesTitle() const { return {}; }
 };
 
 // The window's first component of that kind, or nullptr.

@@ -134,8 +134,8 @@ void WindowLayout::build()
     QWidget::setTabOrder(header_[1], notes_);
     QWidget::setTabOrder(calculate, header_[2]);
 
-    buttons_.value(spec_.saveButton)->setVisible(spec_.hasSaveAndReport);
-    buttons_.value(spec_.reportButton)->setVisible(spec_.hasSaveAndReport);
+    buttons_.value(spec_.saveButton)->setVisible(spec_.keepsProjects());
+    buttons_.value(spec_.reportButton)->setVisible(spec_.keepsProjects());
 }
 
 void WindowLayout::buildHeader(QVBoxLayout *outer)
@@ -173,7 +173,7 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
     hg->addWidget(notes_, 3, 0, 1, 4);
     if (!placesBlock(Placement::Kind::Header))
         outer->addWidget(headerFrame_);
-    headerFrame_->setVisible(spec_.hasProjectHeader);
+    headerFrame_->setVisible(spec_.keepsProjects());
 }
 
 void WindowLayout::buildPages(QVBoxLayout *outer)

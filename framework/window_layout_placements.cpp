@@ -246,7 +246,7 @@ void WindowLayout::arrangePlacements()
         if (QWidget *w = block(p)) {
             const bool shown = !w->isHidden() || w == headerFrame_;
             w->setParent(holder(p));
-            w->setVisible(shown && (w != headerFrame_ || spec_.hasProjectHeader));
+            w->setVisible(shown && (w != headerFrame_ || spec_.keepsProjects()));
         }
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const Placement &p = placed.at(i);

@@ -116,8 +116,6 @@ QList<QPair<QString, ColumnKind>> calculatorColumns(const CalculatorSpec &spec)
         for (const QString &flag : b.flagColumns)
             columns << qMakePair(flag, ColumnKind::Integer);
     }
-    for (const ExtraColumn &e : spec.extraColumns)
-        columns << qMakePair(e.name, e.kind);
     // A component's kept columns (a gas picker's option pair) belong to the table too; a
     // window that also lists them among its own gets each once.
     for (const ComponentSpec &c : spec.components)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/hdd/pe_hdd_rows.h"
+#include "calc/hdd/pe_hdd_windows.h"
 #include "calc/hdd/pe_installation.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
@@ -225,7 +226,9 @@ CalculatorSpec makeCollapseSpec()
     CalculatorSpec s = peHddSpec("frmPE_Collapse", "PE Pipe Post-Installation Loads, Deflection, & Unconstrained Collapse",
                                  "hdd_pe_collapse");
     s.topTwips = 100;
-    s.saveTitle = hddTitle;
+    ComponentSpec messages;
+    messages.kind = hdd::kCollapseMessagesKind;
+    s.components = {messages};
     s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
     s.resultsFrameCaption = QStringLiteral("Results: ");
     s.storesInputsOnly = true;

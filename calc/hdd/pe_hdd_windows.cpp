@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "calc/hdd/pe_hdd_rows.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 
@@ -238,8 +239,28 @@ void TypicalValuesComponent::open()
     }
 }
 
+namespace {
+
+// Every message of the collapse window's Save, and of a restore into it, carries the title of
+// the drilling calculators, where the other two say it only in the overwrite question. No
+// control of its own.
+class CollapseMessagesTitle : public WindowComponent {
+public:
+    CollapseMessagesTitle() : holder_(new QWidget) { holder_->hide(); }
+    QWidget *widget() const override { return holder_; }
+    QString messagesTitle() const override { return pe_hdd_rows::hddTitle; }
+
+private:
+    QWidget *holder_; // the window's once placed
+};
+
+} // namespace
+
 void registerPeHddComponents()
 {
+    ComponentMakers::instance().add(hdd::kCollapseMessagesKind, [](CalculatorWindow &, const ComponentSpec &) {
+        return std::make_unique<CollapseMessagesTitle>();
+    });
     ComponentMakers::instance().add(hdd::kBorePathKind, [](CalculatorWindow &, const ComponentSpec &) {
         return std::make_unique<BorePathComponent>();
     });

@@ -1,6 +1,7 @@
 #pragma once
-// The pull force window's own parts, as components its description places: the bore-path
-// figure above the pages and the Table X1.1 reference panel of typical values.
+// The PE pipe HDD windows' own parts, as components their descriptions list: the pull force
+// window's bore-path figure above the pages and its Table X1.1 reference panel of typical
+// values, and the title the collapse window's Save says everything under.
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -16,6 +17,8 @@ class QRadioButton;
 namespace hdd {
 inline const QString kBorePathKind = QStringLiteral("peBorePath");
 inline const QString kTypicalValuesKind = QStringLiteral("peTypicalValues");
+// The collapse window's Save and restore messages under the drilling calculators' own title.
+inline const QString kCollapseMessagesKind = QStringLiteral("peCollapseMessages");
 } // namespace hdd
 
 // Where the side view of the crossing draws the bore, and the boxes that name its pipe
@@ -64,5 +67,5 @@ private:
     QLabel *values_[4] = {};
 };
 
-// Registers both kinds; once, before the window opens.
+// Registers the three kinds; once, before the windows open.
 void registerPeHddComponents();

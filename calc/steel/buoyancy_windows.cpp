@@ -6,6 +6,10 @@
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
+#include "framework/window_component.h"
+
+#include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -158,6 +162,28 @@ ComponentSpec pipeSelection(const QString &defaultRow, const QList<BoxSpec> &box
     return c;
 }
 
+// The coating found stands beside a reopened project only where the project holds every
+// input Calculate reads (a row kept by an older build holds no unit weights). No control of
+// its own.
+const QString CoatingFoundWithKind = QStringLiteral("buoyancyCoatingFoundWith");
+
+class CoatingFoundWith : public WindowComponent {
+public:
+    explicit CoatingFoundWith(const CalculatorWindow &window) : window_(window), holder_(new QWidget) { holder_->hide(); }
+    QWidget *widget() const override { return holder_; }
+    bool keepsRestoredResults(const StoredProject &record) const override
+    {
+        for (int index : window_.rowsCalculateReads())
+            if (const BoxSpec *b = window_.spec().box(index); b && !b->column.isEmpty() && record.value(b->column).isNull())
+                return false;
+        return true;
+    }
+
+private:
+    const CalculatorWindow &window_;
+    QWidget *holder_; // the window's once placed
+};
+
 // What both buoyancy windows name alike: buttons, header captions, frames, where their
 // controls stand and the order Tab runs through them.
 CalculatorSpec buoyancyWindowStart(const QString &formId, const QString &title)
@@ -248,9 +274,6 @@ CalculatorSpec coatingWindow()
     s.resultBoxes = {5, 6, 7, 8, 9, 10, 11, 12, 13};
     // Save keeps the coating found: a window not yet calculated cannot be saved.
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    // The project keeps the three unit weights the coating was found with; a project kept
-    // without them reopens with no coating found, to be calculated again.
-    s.resultsNeedStoredInputs = true;
     s.reactions << Reaction::fillRows(CoatingList, {CoatingWeightBox},
                                       {{QStringLiteral("71.8")}, {QStringLiteral("71.8")}, {QStringLiteral("115.7")},
                                        {QStringLiteral("135.0")}},
@@ -271,7 +294,11 @@ CalculatorSpec coatingWindow()
             .set(QStringLiteral("submergedWeight"), r.submergedWeight)
             .set(QStringLiteral("jointWeight"), r.jointWeight);
     };
-    s.components = {pipeSelection(QStringLiteral("ratio"), s.boxes)};
+    // The project keeps the three unit weights the coating was found with; a project kept
+    // without them reopens with no coating found, to be calculated again.
+    ComponentSpec foundWith;
+    foundWith.kind = CoatingFoundWithKind;
+    s.components = {pipeSelection(QStringLiteral("ratio"), s.boxes), foundWith};
 
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptBuoyancyAndConcreteCoating");
@@ -302,8 +329,12 @@ CalculatorSpec weightsWindow()
     // that was open.
     s.storesInputsOnly = true;
     // The method is English only: under Metric Calculate asks for no box at all (no beep for
-    // an empty one), and the formulas, given nothing, have no spacing.
-    s.inputsCheckedOnlyIn = UnitSystem::English;
+    // an empty one), and the method, given nothing, has no spacing: its zero divisor is the
+    // fault, before the first box is read.
+    s.inputChecks << InputCheck{0, [](const FormulaInputs &, UnitSystem units) {
+        if (units == UnitSystem::Metric)
+            throw checked::NumericFault(checked::FaultKind::DivisionByZero);
+    }, {}};
 
     const auto rowInput = [](int i, const char *id, const QString &caption, const Quantity &q, const char *column,
                              const char *mask) {
@@ -363,14 +394,10 @@ CalculatorSpec weightsWindow()
                                        {QStringLiteral("71.8")}, {QStringLiteral("115.7")}, {QStringLiteral("135.0")}},
                                       {{}, {}, {QStringLiteral("11.27")}, {QStringLiteral("11.27")}, {QStringLiteral("18.17")},
                                        {QStringLiteral("21.20")}});
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        const steel::ConcreteWeightsInput input =
-            units == UnitSystem::Metric
-                ? steel::ConcreteWeightsInput{}
-                : steel::ConcreteWeightsInput{in["outsideDiameter"],   in["wallThickness"],      in["corrosionCoating"],
-                                              in["productUnitWeight"], in["weightVolume"],       in["safetyFactor"],
-                                              in["waterUnitWeight"],   in["concreteUnitWeight"], in["coatingUnitWeight"]};
-        const steel::ConcreteWeightsResult r = steel::concreteWeights(input);
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const steel::ConcreteWeightsResult r = steel::concreteWeights(
+            {in["outsideDiameter"], in["wallThickness"], in["corrosionCoating"], in["productUnitWeight"], in["weightVolume"],
+             in["safetyFactor"], in["waterUnitWeight"], in["concreteUnitWeight"], in["coatingUnitWeight"]});
         return FormulaResults()
             .set(QStringLiteral("buoyantForce"), r.buoyantForce)
             .set(QStringLiteral("pipeWeight"), r.pipeWeight)
@@ -409,6 +436,9 @@ const QList<CalculatorSpec> &specs()
 
 void registerBuoyancyCalculators()
 {
+    ComponentMakers::instance().add(CoatingFoundWithKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        return std::make_unique<CoatingFoundWith>(window);
+    });
     const CalculatorSpec &coating = specs().at(0);
     const CalculatorSpec &weights = specs().at(1);
     CalculatorRegistry::instance().add(

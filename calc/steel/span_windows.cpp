@@ -8,6 +8,10 @@
 #include "calc/steel/span_formulas.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
+#include "framework/window_component.h"
+
+#include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -24,6 +28,29 @@ void reportLines(ReportSpec &r, const QList<int> &boxes, int top, const ReportLi
 {
     r.stepRows(boxes, top, 360,
                {.firstLabel = 35 + boxes.first(), .firstField = 1 + boxes.first(), .place = [place](int) { return place; }});
+}
+
+// The bending window's table holds two unit-weight columns that Save leaves without a value
+// and a restore passes over: the weights stand out of sight and the method never reads them.
+// No control of its own.
+const QString UnitWeightColumnsKind = QStringLiteral("spanUnitWeightColumns");
+
+class UnitWeightColumns : public WindowComponent {
+public:
+    UnitWeightColumns() : holder_(new QWidget) { holder_->hide(); }
+    QWidget *widget() const override { return holder_; }
+
+private:
+    QWidget *holder_; // the window's once placed
+};
+
+ComponentSpec unitWeightColumns()
+{
+    ComponentSpec c;
+    c.kind = UnitWeightColumnsKind;
+    c.columns = {{QStringLiteral("unit_weight_of_steel"), ColumnKind::Double},
+                 {QStringLiteral("unit_weight_of_ngl"), ColumnKind::Double}};
+    return c;
 }
 
 ComponentSpec pipeSelector(const SteelPipeSelectorConfig &config, const QList<QPair<QString, QString>> &writes)
@@ -119,9 +146,6 @@ CalculatorSpec bendingWindow()
                heading(14, QStringLiteral("cantilever"), QStringLiteral("CANTILEVER SUPPORT:")),
                stress(10, QStringLiteral("cantileverStress"), 8),
                deflection(11, QStringLiteral("cantileverDeflection"), 10)};
-    // The store keeps two unit-weight columns that Save leaves unwritten.
-    s.extraColumns = {{QStringLiteral("unit_weight_of_steel"), ColumnKind::Double},
-                      {QStringLiteral("unit_weight_of_ngl"), ColumnKind::Double}};
     s.inputOrder = {0, 1, 2, 5};
     s.resultBoxes = {6, 7, 8, 9, 10, 11};
     s.requiredBoxes = {0, 1, 2, 5, 6, 7, 8, 9, 10, 11};
@@ -158,7 +182,8 @@ CalculatorSpec bendingWindow()
     s.components = {pipeSelector(p, {{QStringLiteral("outsideDiameter"), QStringLiteral("outsideDiameter")},
                                      {QStringLiteral("wallThickness"), QStringLiteral("wallThickness")},
                                      {QStringLiteral("switchEmpties"), QStringLiteral("outsideDiameter")},
-                                     {QStringLiteral("switchEmpties"), QStringLiteral("wallThickness")}})};
+                                     {QStringLiteral("switchEmpties"), QStringLiteral("wallThickness")}}),
+                    unitWeightColumns()};
     ReportSpec &r = s.report;
     r.title = QStringLiteral("Bending Stress and Deflection");
     r.titleWidth = 7920;
@@ -265,6 +290,9 @@ void registerSpanCalculators()
     registerMaxPipeSpanCalculator();
     registerSurfaceImpactCalculator();
     registerBuoyancyCalculators();
+    ComponentMakers::instance().add(UnitWeightColumnsKind, [](CalculatorWindow &, const ComponentSpec &) {
+        return std::make_unique<UnitWeightColumns>();
+    });
     for (const CalculatorSpec &s : specs())
         CalculatorRegistry::instance().add(
             {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});

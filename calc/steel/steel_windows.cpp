@@ -349,8 +349,7 @@ CalculatorSpec percentSmysWindow()
 {
     CalculatorSpec s = steelWindow(QStringLiteral("frmPercentSMYS"), QStringLiteral("Internal Pressure - Percent of SMYS"), 400,
                                    QStringLiteral("Result: "), QStringLiteral("Frame2"));
-    s.hasProjectHeader = false;
-    s.hasSaveAndReport = false;
+    // A quick look-up kept in no project table: no header, Save or Report.
     s.boxes = {sizeBox(false), outsideDiameterBox(false),
                inputRow(2, QStringLiteral("wallThickness"), QStringLiteral("Nominal Wall Thickness [in.]"),
                         QStringLiteral("Nominal Wall Thickness [mm.]"), asTyped(K::Wall)),

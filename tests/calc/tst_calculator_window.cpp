@@ -29,7 +29,6 @@ const CalculatorSpec &selectorSpec()
         CalculatorSpec s;
         s.formId = QStringLiteral("frmSelectorRowsFixture");
         s.title = QStringLiteral("Selector rows");
-        s.hasSaveAndReport = false;
         BoxSpec size = inputRow(0, QStringLiteral("size"), QStringLiteral("Nominal Pipe Size"), {}, {});
         size.domain = Domain::any(); // a size is a name, not read by the formula
         s.boxes = {size,

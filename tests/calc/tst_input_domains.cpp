@@ -87,9 +87,12 @@ QList<int> rowsRead(CalculatorWindow *w, const WindowCalculation &c)
 {
     if (c.button != w->calculateButton())
         return c.inputs;
-    // A window that asks for no box (the gas mixture) reads each box where a number stands.
+    // A method of one units system opened under the other reads no box; a window that asks
+    // for no box (the gas mixture) reads each box where a number stands.
+    if (methodOfOtherUnits(w->spec().formId, w->program().units()))
+        return {};
     const QList<int> asked = w->rowsCalculateReads();
-    return asked.isEmpty() && !w->spec().inputsCheckedOnlyIn ? w->rowsReadWhereNumbers() : asked;
+    return asked.isEmpty() ? w->rowsReadWhereNumbers() : asked;
 }
 
 QString resultText(CalculatorWindow *w, int row)
@@ -407,7 +410,7 @@ private slots:
             const QHash<int, QString> sound = soundInputs(w, system);
             // A method of one units system opened under the other reads no box: Calculate
             // refuses whatever is typed.
-            if (c.button == w->calculateButton() && w->spec().inputsCheckedOnlyIn && *w->spec().inputsCheckedOnlyIn != system) {
+            if (c.button == w->calculateButton() && methodOfOtherUnits(formId, system)) {
                 typeSoundByKeys(w, sound);
                 program.messages.clear();
                 c.button->click();
@@ -441,7 +444,7 @@ private slots:
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(formId);
         const UnitSystem system = systemOf(units);
-        if (w->spec().inputsCheckedOnlyIn && *w->spec().inputsCheckedOnlyIn != system)
+        if (methodOfOtherUnits(formId, system))
             QSKIP("reads no box under this units system (checked with the opening picks)");
         QStringList faults;
         for (const auto &[row, entry] : otherPicks(w)) {

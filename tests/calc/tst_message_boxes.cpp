@@ -149,7 +149,7 @@ private slots:
         CalculatorWindow *w = showCalculator(formId);
         QVERIFY(w);
         BoxWatcher watcher;
-        if (w->spec().hasSaveAndReport && w->headerBox(0)) {
+        if (w->spec().keepsProjects() && w->headerBox(0)) {
             w->headerBox(0)->clear();
             w->save(); // the button's own reaction, wherever the window shows the button
         }

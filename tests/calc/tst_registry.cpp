@@ -27,12 +27,24 @@ private slots:
             QVERIFY2(!forms.contains(s->formId), qPrintable(s->formId));
             forms.insert(s->formId);
             QVERIFY2(s->formId.startsWith(QLatin1String("frm")), qPrintable(s->formId));
-            if (s->hasSaveAndReport) {
+            if (s->keepsProjects()) {
                 QVERIFY2(!tables.contains(s->table), qPrintable(s->table));
                 tables.insert(s->table);
             }
         }
         QVERIFY(!forms.isEmpty());
+    }
+
+    // A window with no project table shows no header, Save or Report: only the quick look-up
+    // of a pressure at a percent of SMYS keeps nothing, so a table left out of another
+    // description fails here rather than taking that window's Save away.
+    void onlyTheLookUpKeepsNoProject()
+    {
+        QStringList keepingNothing;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            if (!s->keepsProjects())
+                keepingNothing << s->formId;
+        QCOMPARE(keepingNothing, QStringList{QStringLiteral("frmPercentSMYS")});
     }
 
     void descriptionsAreComplete_data()
@@ -62,7 +74,7 @@ private slots:
             QVERIFY(boxes.contains(i));
         for (int i : s.requiredBoxes)
             QVERIFY(boxes.contains(i));
-        if (!s.hasSaveAndReport)
+        if (!s.keepsProjects())
             return;
         // Table and column names as stores spell them: lower-case words joined by underscores
         // (a few columns keep a capital, as the stored tables have them).

@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("typed"); // "box=text" pairs typed before Calculate
         for (const CalculatorSpec *s : CalculatorRegistry::instance().specs()) {
-            if (!s->hasSaveAndReport)
+            if (!s->keepsProjects())
                 continue;
             for (const char *units : {"English", "Metric"})
                 QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + QLatin1String(units)))

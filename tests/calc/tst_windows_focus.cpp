@@ -103,7 +103,7 @@ private slots:
         QVERIFY(w);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY2(focus && w->isAncestorOf(focus), qPrintable(focusName()));
-        if (!w->spec().hasProjectHeader)
+        if (!w->spec().keepsProjects())
             return;
         if (w->pages() && !w->headerBox(0)->isVisible()) {
             QVERIFY2(w->pages()->currentWidget()->isAncestorOf(focus), qPrintable(focusName()));

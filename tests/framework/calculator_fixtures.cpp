@@ -170,11 +170,6 @@ CalculatorSpec reportAndOpeningSpec()
     says.whenSetInCode = true;
     s.reactions = {pe, says};
     s.restoreWritesDefaults = true;
-    s.inputsCheckedOnlyIn = UnitSystem::English;
-    const auto volume = s.formula;
-    s.formula = [volume](const FormulaInputs &in, UnitSystem units) {
-        return units == UnitSystem::Metric ? FormulaResults() : volume(in, units);
-    };
     return s;
 }
 

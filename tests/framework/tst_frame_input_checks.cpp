@@ -317,26 +317,6 @@ private slots:
         QCOMPARE(w->box(2)->text(), volume);
         QCOMPARE(f.messages.messages.size(), 0);
     }
-
-    // A method of one units system: under the other, Calculate asks for no box, so neither an
-    // empty box nor junk beeps; in its own it asks for them as ever.
-    void inputsCheckedInOneUnitsSystemOnly_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<int>("beeps");
-        QTest::newRow("English: asked for") << "English" << 1;
-        QTest::newRow("Metric: not asked for") << "Metric" << 0;
-    }
-    void inputsCheckedInOneUnitsSystemOnly()
-    {
-        QFETCH(QString, units);
-        QFETCH(int, beeps);
-        Fixture f(units, &kept<reportAndOpeningSpec>());
-        f.window->box(0)->setText(QStringLiteral("ten"));
-        f.window->calculateButton()->click();
-        QCOMPARE(f.messages.beeps, beeps);
-        QVERIFY(f.messages.messages.isEmpty());
-    }
 };
 
 QTEST_MAIN(TestFrameInputChecks)

@@ -25,12 +25,38 @@
 
 namespace {
 
-// The same main whose stored volume stands only beside both inputs it was computed from.
-CalculatorSpec resultsNeedInputsSpec()
+// A component of the test's that says, as the test sets it, whether the results of a restored
+// record may stand (keeping the record it was shown), and the title of the window's Save and
+// restore messages.
+class StoreSayings : public WindowComponent {
+public:
+    QWidget *widget() const override { return &holder_; }
+    bool keepsRestoredResults(const StoredProject &record) const override
+    {
+        shown = record;
+        return keeps;
+    }
+    QString messagesTitle() const override { return title; }
+
+    bool keeps = true;
+    QString title;
+    mutable StoredProject shown;
+
+private:
+    mutable QWidget holder_;
+};
+
+// The main with that component.
+CalculatorSpec storeSayingsSpec()
 {
+    ComponentMakers::instance().add(QStringLiteral("storeSayingsFixture"), [](CalculatorWindow &, const ComponentSpec &) {
+        return std::make_unique<StoreSayings>();
+    });
     CalculatorSpec s = lengthTimesAreaSpec();
-    s.formId = QStringLiteral("frmResultsNeedInputsFixture");
-    s.resultsNeedStoredInputs = true;
+    s.formId = QStringLiteral("frmStoreSayingsFixture");
+    ComponentSpec sayings;
+    sayings.kind = QStringLiteral("storeSayingsFixture");
+    s.components = {sayings};
     return s;
 }
 
@@ -412,34 +438,66 @@ private slots:
         QVERIFY(f.messages.lastText().contains(QStringLiteral("Area [ft2]")));
     }
 
-    // A record that holds no value for an input (none stored, or no column in an older
-    // table) reopens with no result where the window asks for its inputs stored; otherwise,
-    // and with every input held, the stored volume stands.
-    void resultsNeedTheirStoredInputs_data()
+    // The stored volume stands beside the restored inputs unless a component of the window
+    // will not vouch for it there, having been shown the record; a window without one keeps it.
+    void componentsVouchForRestoredResults_data()
     {
-        QTest::addColumn<bool>("needsInputs");
-        QTest::addColumn<QVariantHash>("record");
+        QTest::addColumn<bool>("withComponent");
+        QTest::addColumn<bool>("keeps");
         QTest::addColumn<QString>("volume");
-        const QVariantHash held{{"project_name_form", "Main 4"}, {"length", 12.0}, {"area", 2.5}, {"volume", 30.0}};
-        QVariantHash areaEmpty = held;
-        areaEmpty.insert(QStringLiteral("area"), QVariant());
-        QVariantHash areaNotKept = held;
-        areaNotKept.remove(QStringLiteral("area"));
-        QTest::newRow("asked, both held") << true << held << "30.0";
-        QTest::newRow("asked, area empty") << true << areaEmpty << "";
-        QTest::newRow("asked, no area column") << true << areaNotKept << "";
-        QTest::newRow("not asked, area empty") << false << areaEmpty << "30.0";
-        QTest::newRow("not asked, no area column") << false << areaNotKept << "30.0";
+        QTest::newRow("no component") << false << false << "30.0";
+        QTest::newRow("vouched for") << true << true << "30.0";
+        QTest::newRow("not vouched for") << true << false << "";
     }
-    void resultsNeedTheirStoredInputs()
+    void componentsVouchForRestoredResults()
     {
-        QFETCH(bool, needsInputs);
-        QFETCH(QVariantHash, record);
+        QFETCH(bool, withComponent);
+        QFETCH(bool, keeps);
         QFETCH(QString, volume);
-        Fixture f(QStringLiteral("English"), needsInputs ? &kept<resultsNeedInputsSpec>() : &fixtureSpec());
+        const StoredProject record{{"project_name_form", "Main 4"}, {"length", 12.0}, {"area", 2.5}, {"volume", 30.0}};
+        Fixture f(QStringLiteral("English"), withComponent ? &kept<storeSayingsSpec>() : &fixtureSpec());
+        StoreSayings *sayings = componentOf<StoreSayings>(*f.window);
+        QCOMPARE(sayings != nullptr, withComponent);
+        if (sayings)
+            sayings->keeps = keeps;
         f.window->restoreRecord(record);
         QCOMPARE(f.window->box(0)->text(), QStringLiteral("12.0"));
         QCOMPARE(f.window->box(2)->text(), volume);
+        if (sayings)
+            QCOMPARE(sayings->shown, record);
+    }
+
+    // Save's messages and a restore's carry the title a component names; without one,
+    // "Vuzarizo Plexor".
+    void aComponentTitlesTheStoreMessages_data()
+    {
+        QTest::addColumn<bool>("withComponent");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no component") << false << "Vuzarizo Plexor";
+        QTest::newRow("a title named") << true << "Main Plexor";
+    }
+    void aComponentTitlesTheStoreMessages()
+    {
+        QFETCH(bool, withComponent);
+        QFETCH(QString, title);
+        Fixture f(QStringLiteral("English"), withComponent ? &kept<storeSayingsSpec>() : &fixtureSpec());
+        if (StoreSayings *sayings = componentOf<StoreSayings>(*f.window))
+            sayings->title = title;
+        // A header box empty; a project box that holds no number.
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(f.messages.messages.last().title, title);
+        f.fillHeader();
+        f.window->box(1)->setText(QStringLiteral("two"));
+        f.window->box(2)->setText(QStringLiteral("30.0"));
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.messages.last().title, title);
+        QVERIFY(f.storage.saved.isEmpty());
+        // A record of a table that keeps no area column.
+        f.window->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"length", 12.0}, {"volume", 30.0}});
+        QVERIFY(f.messages.lastText().contains(QStringLiteral("Area [ft2]")));
+        QCOMPARE(f.messages.messages.last().title, title);
     }
 
     // Which header boxes Save asks for is the window's rule: by default all three; a window

@@ -10,7 +10,7 @@ inline void addEveryCalculatorInBothUnits(bool onlyWithReport = false)
     QTest::addColumn<QString>("formId");
     QTest::addColumn<QString>("units");
     for (const CalculatorSpec *s : CalculatorRegistry::instance().specs()) {
-        if (onlyWithReport && !s->hasSaveAndReport)
+        if (onlyWithReport && !s->keepsProjects())
             continue;
         for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")})
             QTest::newRow(qPrintable(s->formId + QLatin1Char(' ') + units)) << s->formId << units;

@@ -150,6 +150,24 @@ inline const QHash<QString, QStringList> &soundOverrides()
     return o;
 }
 
+// Windows whose method holds in one units system only, and that system: under the other,
+// Calculate asks for no box and refuses whatever is typed.
+inline const QHash<QString, UnitSystem> &oneUnitsSystemMethods()
+{
+    static const QHash<QString, UnitSystem> o{
+        // The concrete weights' spacing is worked in US customary units only.
+        {"frmBuoyancyAndConcreteWeights", UnitSystem::English},
+    };
+    return o;
+}
+
+// Whether the window's method is one of the other units system only.
+inline bool methodOfOtherUnits(const QString &formId, UnitSystem units)
+{
+    const auto it = oneUnitsSystemMethods().constFind(formId);
+    return it != oneUnitsSystemMethods().constEnd() && *it != units;
+}
+
 // Windows whose rows do not convert (the method converts its Metric entries itself), as
 // "row=text" pairs typed as they stand in Metric.
 inline const QHash<QString, QStringList> &metricOverrides()

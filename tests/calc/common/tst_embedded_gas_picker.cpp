@@ -36,8 +36,6 @@ const CalculatorSpec &hostSpec()
         CalculatorSpec s;
         s.formId = QStringLiteral("frmTestGasHost");
         s.title = QStringLiteral("Gas Host");
-        s.hasProjectHeader = false;
-        s.hasSaveAndReport = false;
         s.boxes = {namedBox(5, "Gas Gravity", "gravity"), namedBox(7, "Molecular Weight of Gas or Vapor", "m"),
                    namedBox(8, "Specific Heat Ratio", "k"), namedBox(9, "Critical Flow Ratio", "r"),
                    namedBox(10, "M times k", "product")};

@@ -38,8 +38,6 @@ const CalculatorSpec &crossingSpec()
         CalculatorSpec s;
         s.formId = QStringLiteral("frmTestCasedCrossing");
         s.title = QStringLiteral("Cased Crossing");
-        s.hasProjectHeader = false;
-        s.hasSaveAndReport = false;
         s.boxes = {namedBox(0, "Text4(0)", "Carrier Nominal Pipe Size", "carrierSize"),
                    namedBox(1, "Text4(1)", "Carrier Outside Diameter", "carrierOutside"),
                    namedBox(2, "Text4(2)", "Carrier Wall Thickness", "carrierWall"),

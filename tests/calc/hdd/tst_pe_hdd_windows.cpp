@@ -376,6 +376,34 @@ private slots:
         QCOMPARE(program.scalar("Reports.mdb", "SELECT count(*) FROM projects").toInt(), 1);
     }
 
+    // The collapse window's Save says everything under "HDD Plexor", the project details asked
+    // for as much as the overwrite question, and so does a restore into it; the tensile load
+    // window asks for them under "Vuzarizo Plexor".
+    void storeMessageTitles_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ATL") << "frmATL_PE_GasPipe" << "Vuzarizo Plexor";
+        QTest::newRow("collapse") << "frmPE_Collapse" << "HDD Plexor";
+    }
+    void storeMessageTitles()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, title);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, formId == QLatin1String("frmATL_PE_GasPipe") ? atlEnglish : collapseEnglish);
+        w->headerBox(0)->clear();
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(),
+                 QStringLiteral("Please first complete project details. Project name and location are required.    "));
+        QCOMPARE(program.messages.messages.last().title, title);
+        // A row of a table that keeps none of the window's columns.
+        w->restoreRecord(StoredProject{{"project_name_form", "Line 1"}});
+        QVERIFY(program.messages.lastText().contains(QStringLiteral("the store keeps no column for")));
+        QCOMPARE(program.messages.messages.last().title, title);
+    }
+
     void reports()
     {
         TestProgram program;

@@ -465,6 +465,84 @@ private slots:
         QCOMPARE(boxTexts(again, Results), emptyTexts(Results.size()));
     }
 
+    // The coating found stands beside a reopened project only where the project holds every
+    // input Calculate reads: not beside a unit weight it holds no value for, nor one its table
+    // keeps no column for. The fluid-flow bending window keeps its stored stress beside a unit
+    // weight the record lacks.
+    void resultsStandBesideTheirStoredInputs_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QVariantHash>("record");
+        QTest::addColumn<QString>("pipe"); // the second box, restored whatever the results
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("shown");
+        const QVariantHash coating{
+            {"project_name_form", "Old 2"}, {"nominal_outside_diameter", 12.75}, {"nominal_wall_thickness", 0.375},
+            {"design_specific_gravity_ratio", 1.15}, {"corrosion_coating_thickness", 12}, {"pipe_length", 40},
+            {"pipe_weight", 49.56}, {"total_volume", 1.13}, {"corrosion_coating_volume", 0},
+            {"concrete_coating_thickness", 0.8}, {"concrete_coating_volume", 0.24}, {"weight_of_pipe_in_air", 81.1},
+            {"weight_of_water_displaced", 70.5}, {"weight_of_submerged_pipe", 10.6}, {"weight_per_joint", 3318.77},
+            {"water_density", 62.42}, {"concrete_coating_density", 140}, {"corrosion_coating_density", 71.8}};
+        QVariantHash waterEmpty = coating;
+        waterEmpty.insert(QStringLiteral("water_density"), QVariant());
+        QVariantHash noConcreteColumn = coating;
+        noConcreteColumn.remove(QStringLiteral("concrete_coating_density"));
+        const QVariantHash fluid{{"project_name_form", "Old 3"}, {"unit_weight_of_fluid", QVariant()},
+                                 {"pipe_outside_diameter", 12.75}, {"pipe_inside_diameter", 12}, {"velocity_of_fluid", 10},
+                                 {"length_of_pipe", 100}, {"bending_stress", 30524}};
+        QTest::newRow("coating, every input held") << Coating << coating << "0.375" << 13 << "3,318.77";
+        QTest::newRow("coating, no water density") << Coating << waterEmpty << "0.375" << 13 << "";
+        QTest::newRow("coating, no concrete density column") << Coating << noConcreteColumn << "0.375" << 13 << "";
+        QTest::newRow("fluid, no unit weight") << QStringLiteral("frmBendingStress2") << fluid << "12.75" << 5 << "30,524";
+    }
+    void resultsStandBesideTheirStoredInputs()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QVariantHash, record);
+        QFETCH(QString, pipe);
+        QFETCH(int, result);
+        QFETCH(QString, shown);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        w->restoreRecord(record);
+        QCOMPARE(w->box(1)->text(), pipe);
+        QCOMPARE(w->box(result)->text(), shown);
+    }
+
+    // The weights method is English only: under Metric Calculate asks for no box, so junk in
+    // one is no reason to beep and the fault follows. Under English it asks for the box as
+    // ever, and the coating window, a method of both systems, asks for it under Metric too.
+    void numberCheckByUnitsSystem_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("weights, English") << Weights << "English" << true;
+        QTest::newRow("weights, Metric") << Weights << "Metric" << false;
+        QTest::newRow("coating, Metric") << Coating << "Metric" << true;
+    }
+    void numberCheckByUnitsSystem()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(bool, asked);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, formId == Weights ? WeightsExample : MetricExample);
+        w->box(1)->setText(QStringLiteral("thick"));
+        program.messages.clear();
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, asked ? 1 : 0);
+        if (asked) {
+            QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+            QCOMPARE(w->focusWidget(), w->box(1));
+        } else {
+            QCOMPARE(program.messages.lastText(), Fault);
+        }
+        QCOMPARE(boxTexts(w, formId == Weights ? WeightResults : Results),
+                 emptyTexts((formId == Weights ? WeightResults : Results).size()));
+    }
+
     void report()
     {
         TestProgram program;

@@ -305,6 +305,54 @@ private slots:
         QCOMPARE(boxPairs(again, restored), restored);
     }
 
+    // The bending table holds the two unit-weight columns after the results, doubles as the
+    // others. Save leaves them without a value, also over a row that holds weights there (one
+    // another program wrote), and a reopened window leaves the hidden unit-weight boxes empty.
+    // The fluid-flow table ends at its stress.
+    void unitWeightColumnsStoredEmpty_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("bending") << Bending << "bending_stress_and_deflection"
+                                 << "pipe_outside_diameter REAL,pipe_wall_thickness REAL,pipe_length REAL,"
+                                    "modulus_of_elasticity REAL,max_bending_stress_1 REAL,max_deflection_1 REAL,"
+                                    "max_bending_stress_2 REAL,max_deflection_2 REAL,max_bending_stress_3 REAL,"
+                                    "max_deflection_3 REAL,unit_weight_of_steel REAL,unit_weight_of_ngl REAL";
+        QTest::newRow("fluid") << Fluid << "bending_stress_2"
+                               << "unit_weight_of_fluid REAL,pipe_outside_diameter REAL,pipe_inside_diameter REAL,"
+                                  "velocity_of_fluid REAL,length_of_pipe REAL,bending_stress REAL";
+    }
+    void unitWeightColumnsStoredEmpty()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, table);
+        QFETCH(QString, columns);
+        TestProgram program;
+        const QString valueColumns = "SELECT group_concat(name || ' ' || type) FROM pragma_table_info('" + table
+                                     + "') WHERE name NOT IN ('id', 'project_name_form', 'project_location', "
+                                       "'project_date', 'project_notes')";
+        QCOMPARE(program.scalar("Projects.mdb", valueColumns).toString(), columns);
+        if (formId != Bending)
+            return;
+        CalculatorWindow *w = showCalculator(formId);
+        typePairs(w, soundInputs(formId));
+        w->calculateButton()->click();
+        CalculatorWindow *again = saveAndReopen(w, QStringLiteral("Span 7"));
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        const QString weights = "SELECT coalesce(unit_weight_of_steel, 'none') || '|' || coalesce(unit_weight_of_ngl, 'none') FROM "
+                                + table;
+        QCOMPARE(program.scalar("Projects.mdb", weights).toString(), QStringLiteral("none|none"));
+        program.execute("Projects.mdb", "UPDATE " + table + " SET unit_weight_of_steel = 490, unit_weight_of_ngl = 31.2");
+        closeWindow(formId);
+        again = openProject(formId, QStringLiteral("Span 7"));
+        QVERIFY(again);
+        QCOMPARE(boxPairs(again, {"3=", "4="}), QStringList({"3=", "4="}));
+        program.messages.answers << platform::Answer::Yes;
+        again->save();
+        QCOMPARE(program.scalar("Projects.mdb", weights).toString(), QStringLiteral("none|none"));
+    }
+
     // Save asks for the results: inputs alone are no calculation.
     void saveBeforeCalculating_data()
     {
