@@ -512,8 +512,6 @@ struct Reaction {
         // A button `button` that opens the program folder's `document` with the desktop; where
         // it cannot, `documentFailure` says so (critical icon, "Vuzarizo Plexor").
         OpenDocument,
-        // Every change of page number-checks `rows` as Calculate does, then writes `writes`' texts as edits.
-        PageChange,
     };
     Kind kind = Kind::ShowRows;
     int trigger = -1;
@@ -629,16 +627,6 @@ struct Reaction {
     bool focusesEmptied = false;
     bool keepsRowsShown = false; // ShowRows: rows shown and kept whatever the pick, read and asked for only under it
     int textsFollowRow = -1;     // FillRows: the texts by this row's pick, not the trigger's (a design class's limits)
-    // PageChange: the texts written, by row, from the working values of `rows`.
-    std::function<QList<QPair<int, QString>>(const FormulaInputs &inputs, UnitSystem units)> writes;
-    static Reaction pageChange(QList<int> rows, decltype(writes) writes)
-    {
-        Reaction r;
-        r.kind = Kind::PageChange;
-        r.rows = std::move(rows);
-        r.writes = std::move(writes);
-        return r;
-    }
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE
@@ -772,8 +760,6 @@ struct CalculatorSpec {
     // Calculate first asks for a project date: a date box that holds no date beeps, brings
     // the first page to the front, is emptied and takes the focus.
     bool calculateChecksDate = false;
-    // Bringing an input page to the front locks the results page again.
-    bool relockOnInputPage = false;
     // The store keeps the inputs only: reopening empties every result and locks the
     // results page again.
     bool storesInputsOnly = false;

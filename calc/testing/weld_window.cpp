@@ -90,7 +90,6 @@ void setWindow(CalculatorSpec &s)
     s.saveButton = QStringLiteral("Command2");
     s.pages = {inputsPage, resultsPage};
     s.resultsPage = 1;
-    s.relockOnInputPage = true;
     s.storesInputsOnly = true;
     // Poisson's ratio and the modulus, kept by no project, reopen as the window opens them.
     s.restoreWritesDefaults = true;
@@ -285,6 +284,13 @@ public:
         charts_->setObjectName(QStringLiteral("WeldCharts"));
         auto *column = new QVBoxLayout(charts_);
         column->setContentsMargins(0, 0, 0, 0);
+        // The grid and charts show what the inputs gave: going back to INPUT VARIABLES, where
+        // they may change, locks RESULTS again until the next calculation.
+        if (QTabWidget *pages = window.pages())
+            connect(pages, &QTabWidget::currentChanged, this, [pages, results = window.spec().resultsPage](int page) {
+                if (page != results)
+                    pages->setTabEnabled(results, false);
+            });
     }
 
     QWidget *widget() const override { return charts_; }
