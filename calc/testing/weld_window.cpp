@@ -172,9 +172,8 @@ void placeFrames(CalculatorSpec &s)
     s.inputsFrameName = QStringLiteral("Frame0");
     // INPUT VARIABLES: the header over the pipe picker, the two frames of values right of
     // them with "Calculate" at the foot of that column. RESULTS: the block of the two charts
-    // at the left (the design stacks them; two charts so tall stand side by side within it
-    // until a chart can keep its axis titles whole at the design's height); the grid with its
-    // captions, the cut-off ratio and, at the foot, the buttons at the right.
+    // at the left, one over the other; the grid with its captions, the cut-off ratio and, at
+    // the foot, the buttons at the right.
     s.layout = {Placement::header(inputsPage).at(240, 600, 5175, 1935),
                 Placement::ofComponent(0, inputsPage).at(240, 2640, 5175, 3852),
                 Placement::frame(pipeFrame, inputsPage).at(6000, 600, 5172, 2412),
