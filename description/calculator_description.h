@@ -344,9 +344,8 @@ struct FrameSpec {
     QString caption{};
     Place place = Place::Inputs;
     // Fixed lines it shows for the user to read (a reference list), each a label's object
-    // name and text, top to bottom; and the frame's tool tip.
+    // name and text, top to bottom.
     QList<std::pair<QString, QString>> texts{};
-    QString toolTip{};
     bool boldTexts = false; // its lines in bold (a note the engineer must not miss)
     QString within{};       // WithinFrame: the frame it stands in
     // A frame whose caption names the one box it holds: its caption is that row's caption in

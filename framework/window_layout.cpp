@@ -209,8 +209,6 @@ void WindowLayout::buildFrames()
             captionedFrames_.insert(f.captionRow, frame);
         auto *grid = new QGridLayout(frame);
         addFrameTexts(f, frame, grid);
-        if (!f.toolTip.isEmpty())
-            frame->setToolTip(f.toolTip);
         frames_.insert(f.name, frame);
     }
     frames_.insert(inputsFrame_->objectName(), inputsFrame_);
