@@ -312,22 +312,19 @@ using Formula = std::function<FormulaResults(const FormulaInputs &inputs, UnitSy
 
 // A frame of rows besides the inputs and results frames: in the inputs column below the
 // inputs, in the side column above the results, or within the inputs frame below its own
-// rows (the frames within it line up their captions and boxes as one column). WithinResults
-// is no frame of its own: its lines stand in the results frame below the results.
-// OfComponent is no frame of its own either: it is the frame a component builds under that
+// rows (the frames within it line up their captions and boxes as one column).
+// OfComponent is no frame of its own: it is the frame a component builds under that
 // name (the pipe selection's), and the rows that name it, then the frames within it, stand
 // there below the component's own controls once the components are built. WithinFrame
 // stands inside the frame `within` of this list, below that frame's rows.
 struct FrameSpec {
-    enum class Place { Inputs, Side, WithinInputs, WithinResults, OfComponent, WithinFrame };
+    enum class Place { Inputs, Side, WithinInputs, OfComponent, WithinFrame };
     QString name{};
     QString caption{};
     Place place = Place::Inputs;
     // Fixed lines it shows for the user to read (a reference list), each a label's object
-    // name and text, top to bottom; and the frame's tool tip.
+    // name and text, top to bottom.
     QList<std::pair<QString, QString>> texts{};
-    QString toolTip{};
-    bool boldTexts = false; // its lines in bold (a note the engineer must not miss)
     QString within{};       // WithinFrame: the frame it stands in
     // A frame whose caption names the one box it holds: its caption is that row's caption in
     // the units system shown, and the row's own caption label stays hidden (-1: none).
@@ -335,7 +332,7 @@ struct FrameSpec {
     // Captions of its rows wrap within this width in pixels (0: one line each), so a long
     // caption makes a taller row, not a wider window.
     int captionWidth = 0;
-    // Its fixed lines wrap within this width in pixels (0: as the frame's place has them).
+    // Its fixed lines wrap within this width in pixels (0: each in one line).
     int textsWidth = 0;
 };
 
@@ -494,8 +491,6 @@ struct Reaction {
         // A button `button` that opens the program folder's `document` with the desktop; where
         // it cannot, `documentFailure` says so (critical icon, "Vuzarizo Plexor").
         OpenDocument,
-        // Every change of page number-checks `rows` as Calculate does, then writes `writes`' texts as edits.
-        PageChange,
     };
     Kind kind = Kind::ShowRows;
     int trigger = -1;
@@ -611,16 +606,6 @@ struct Reaction {
     bool focusesEmptied = false;
     bool keepsRowsShown = false; // ShowRows: rows shown and kept whatever the pick, read and asked for only under it
     int textsFollowRow = -1;     // FillRows: the texts by this row's pick, not the trigger's (a design class's limits)
-    // PageChange: the texts written, by row, from the working values of `rows`.
-    std::function<QList<QPair<int, QString>>(const FormulaInputs &inputs, UnitSystem units)> writes;
-    static Reaction pageChange(QList<int> rows, decltype(writes) writes)
-    {
-        Reaction r;
-        r.kind = Kind::PageChange;
-        r.rows = std::move(rows);
-        r.writes = std::move(writes);
-        return r;
-    }
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE
@@ -742,8 +727,6 @@ struct CalculatorSpec {
     // Calculate first asks for a project date: a date box that holds no date beeps, brings
     // the first page to the front, is emptied and takes the focus.
     bool calculateChecksDate = false;
-    // Bringing an input page to the front locks the results page again.
-    bool relockOnInputPage = false;
     // The store keeps the inputs only: reopening empties every result and locks the
     // results page again.
     bool storesInputsOnly = false;

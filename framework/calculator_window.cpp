@@ -483,23 +483,10 @@ void CalculatorWindow::picked(int index)
         case Reaction::Kind::Clear:
         case Reaction::Kind::Close:
         case Reaction::Kind::ShowPage:
-        case Reaction::Kind::OpenDocument:
-        case Reaction::Kind::PageChange: break;
+        case Reaction::Kind::OpenDocument: break;
         }
     }
     emit rowPicked(index);
-}
-
-void CalculatorWindow::pageChanged(const Reaction &r)
-{
-    InputValues values;
-    QHash<int, double> typed;
-    if (!numericInputCheck(r.rows, &values, &typed) || !r.writes)
-        return;
-    // Written as the user would type it: a changed text is an edit of its row.
-    for (const auto &[row, text] : r.writes(values, calculationUnits()))
-        if (QLineEdit *e = textBox(row))
-            e->setText(text);
 }
 
 void CalculatorWindow::focusEmptiedRow(const Reaction &r)

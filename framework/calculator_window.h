@@ -148,6 +148,10 @@ public:
     QList<int> rowsCalculateReads() const { return checkOrder(); }
     // The boxes it reads only where they hold a number (a storm flow copied in).
     QList<int> rowsReadWhereNumbers() const;
+    // Calculate's number check of these rows alone, in this order: their working values by
+    // id, or false after a box holding no number beeped and came to the front emptied,
+    // with the focus (a value a component works out from them).
+    bool checkRows(const QList<int> &rows, InputValues *values);
 
     // The units the boxes are read and the results shown in: the units system's, unless
     // the window lets the user choose or works in one system only. Embedded pick lists
@@ -291,8 +295,6 @@ private:
     QVariant savedValue(const BoxSpec &row) const;
     void selectAllOnFocus(QWidget *w);
     void keyPressEvent(QKeyEvent *event) override;
-    // A PageChange reaction at a change of page: its rows checked, its texts written.
-    void pageChanged(const Reaction &reaction);
 
     const CalculatorSpec &spec_;
     ProgramState &program_;

@@ -23,6 +23,12 @@ bool CalculatorWindow::numericInputCheck(InputValues *values, QHash<int, double>
     return numericInputCheck(checkOrder(), values, typed);
 }
 
+bool CalculatorWindow::checkRows(const QList<int> &rows, InputValues *values)
+{
+    QHash<int, double> typed;
+    return numericInputCheck(rows, values, &typed);
+}
+
 bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
                                          const QList<InputCheck> &checks)
 {

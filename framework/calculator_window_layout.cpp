@@ -56,14 +56,6 @@ void CalculatorWindow::buildLayout()
     saveButton_ = layout_->button(spec_.saveButton);
     reportButton_ = layout_->button(spec_.reportButton);
     calculateButton_ = layout_->button(spec_.calculateButton);
-    if (pages_)
-        connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-            if (spec_.relockOnInputPage && page != spec_.resultsPage)
-                lockResultsPage(true);
-            for (const Reaction &r : spec_.reactions)
-                if (r.kind == Reaction::Kind::PageChange)
-                    pageChanged(r);
-        });
     for (int i = 0; i < spec_.reactions.size(); ++i)
         if (QPushButton *button = layout_->reactionButton(i)) {
             const Reaction &r = spec_.reactions.at(i);

@@ -51,14 +51,11 @@ void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
     for (const auto &[name, text] : f.texts) {
         auto *line = new QLabel(text, frame);
         line->setObjectName(name);
-        line->setWordWrap(f.place == FrameSpec::Place::WithinResults || f.textsWidth > 0);
+        line->setWordWrap(f.textsWidth > 0);
         if (f.textsWidth > 0)
             line->setFixedWidth(f.textsWidth);
-        if (f.boldTexts)
-            setBold(line);
-        // Below the results' rows; a frame of its own counts its lines from the top.
-        const bool below = f.place == FrameSpec::Place::WithinResults;
-        grid->addWidget(line, below ? grid->rowCount() : grid->count(), 0, 1, 3);
+        // A frame of its own counts its lines from the top.
+        grid->addWidget(line, grid->count(), 0, 1, 3);
     }
 }
 
@@ -110,9 +107,6 @@ void WindowLayout::build()
     buildPages(outer);
     buildFrames();
     placeAllRows();
-    for (const FrameSpec &f : spec_.frames)
-        if (f.place == FrameSpec::Place::WithinResults)
-            addFrameTexts(f, resultsFrame_, static_cast<QGridLayout *>(resultsFrame_->layout()));
     placeFramesWithinFrames();
     // A frame that carries its row's caption: the row's own caption stays out of sight, and
     // an option group it holds draws no second frame inside it.
@@ -216,8 +210,6 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
 void WindowLayout::buildFrames()
 {
     for (const FrameSpec &f : spec_.frames) {
-        if (f.place == FrameSpec::Place::WithinResults)
-            continue; // its lines follow the results' rows
         if (f.place == FrameSpec::Place::OfComponent) {
             // Its rows wait, unnamed, until the component has built the frame of that name.
             auto *waiting = new QGroupBox(&window_);
@@ -232,8 +224,6 @@ void WindowLayout::buildFrames()
             captionedFrames_.insert(f.captionRow, frame);
         auto *grid = new QGridLayout(frame);
         addFrameTexts(f, frame, grid);
-        if (!f.toolTip.isEmpty())
-            frame->setToolTip(f.toolTip);
         frames_.insert(f.name, frame);
     }
     frames_.insert(inputsFrame_->objectName(), inputsFrame_);

@@ -1,5 +1,6 @@
 #include "calc/crossings/crossings_windows.h"
 
+#include "calc/crossings/combined_stress_note.h"
 #include "calc/crossings/factor_charts.h"
 #include "calc/crossings/highway_crossing_windows.h"
 #include "calc/crossings/railroad_crossing_description.h"
@@ -12,6 +13,7 @@ void registerCrossingsCalculators()
 {
     registerFactorChartWindows();
     registerHighwayCrossingCalculator();
+    crossings::registerCombinedStressNote();
     CalculatorRegistry::instance().add({&crossings::railroadCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new crossings::CrossingWindow(crossings::railroadCrossingSpec(),
                                                                                  crossings::railroadCrossingMethod(), program);

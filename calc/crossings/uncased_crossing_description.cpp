@@ -1,6 +1,7 @@
 #include "calc/crossings/uncased_crossing_description.h"
 
 #include "calc/common/window_components.h"
+#include "calc/crossings/combined_stress_note.h"
 #include "calc/crossings/uncased_crossing.h"
 #include "description/formula.h"
 #include "description/quantity.h"
@@ -262,12 +263,9 @@ void addPicks(CalculatorSpec &s)
 
 void addFramesAndLayout(CalculatorSpec &s)
 {
-    FrameSpec noteLines{QString(), QString(), FrameSpec::Place::WithinResults,
-                        {{QStringLiteral("Label2"), combinedStressNote()}}};
-    noteLines.boldTexts = true;
     s.frames = {FrameSpec{QStringLiteral("Frame9"), QStringLiteral("Impact Factor:"), FrameSpec::Place::Side},
                 FrameSpec{QStringLiteral("Frame3"), conditionCaption(), FrameSpec::Place::Inputs},
-                FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs}, noteLines};
+                FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs}};
     // Three columns: the header over the pipe selector and the crossing and soil lists; the
     // pavement over the data; the results over the buttons.
     s.layout = {Placement::header().at(120, 0, 5175, 1935),
@@ -363,7 +361,7 @@ void addCalculations(CalculatorSpec &s)
 }
 
 // The pipe selector writes boxes 0 to 4, its design factor lists boxes 5 to 7; a switch
-// of standard empties boxes 0 to 4.
+// of standard empties boxes 0 to 4. The note follows it.
 void addPipeSelector(CalculatorSpec &s)
 {
     SteelPipeComponent pipe;
@@ -378,7 +376,9 @@ void addPipeSelector(CalculatorSpec &s)
     selector.writes << qMakePair(QStringLiteral("size"), QStringLiteral("nominalSize"));
     for (const char *id : {"nominalSize", "outsideDiameter", "wallThickness", "grade", "smys"})
         selector.writes << qMakePair(QStringLiteral("switchEmpties"), QLatin1String(id));
-    s.components = {selector};
+    // The note on the combined stress under the results, in their frame.
+    s.components = {selector, ComponentSpec{.kind = CombinedStressNoteKind, .config = combinedStressNote(),
+                                            .frame = s.resultsFrameName}};
 }
 
 // The report rptGPTC_Appendix_G_192_15: its items numbered as the layout has them, the

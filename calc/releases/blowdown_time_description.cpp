@@ -1,6 +1,7 @@
 #include "calc/releases/blowdown_time_description.h"
 
 #include "calc/releases/blowdown_formulas.h"
+#include "calc/releases/choke_factor_reference.h"
 #include "calc/releases/release_descriptions.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
@@ -62,8 +63,9 @@ CalculatorSpec makeBlowdownTime()
                        {QStringLiteral("Label5(1)"), QStringLiteral("Regular gate valve - 1.8")},
                        {QStringLiteral("Label6"), QStringLiteral("Regular lubricated plug valve - 2.0")},
                        {QStringLiteral("Label7"), QStringLiteral("Venturi lubricated plug valve - 3.2")}};
-    reference.toolTip = QStringLiteral("Click to select Choke Factor!");
     s.frames = {reference};
+    // Pointing at it says the valve list picks them.
+    s.components << ComponentSpec{.kind = ChokeFactorReferenceKind, .config = reference.name};
     // The header, the inputs and the results down the left; the reference and the buttons
     // under it at the right.
     s.layout = {Placement::header().at(120, 120, 5175, 1935),

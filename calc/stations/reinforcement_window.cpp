@@ -4,10 +4,10 @@
 
 #include "calc/common/window_components.h"
 #include "calc/stations/reinforcement_formulas.h"
+#include "calc/stations/reinforcement_pad_diameter.h"
 #include "calc/stations/reinforcement_sketch.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
-#include "framework/number_format.h"
 #include "framework/registry.h"
 
 namespace stations {
@@ -123,8 +123,9 @@ BoxSpec boxOf(const Line &l)
 
 // The header picker on its tab, the branch picker (names ending in "B") on its own, each
 // with its joint factor list; the design and temperature factor lists on the first tab;
-// the zone's sketch on every tab and the code's least pad thickness under the pad's box.
-enum Component { HeaderPicker, BranchPicker, FactorLists, FirstSketch, PadNote = FirstSketch + 4 };
+// the zone's sketch on every tab and the code's least pad thickness under the pad's box;
+// the pad's least diameter that follows the branch.
+enum Component { HeaderPicker, BranchPicker, FactorLists, FirstSketch, PadNote = FirstSketch + 4, PadDiameter };
 
 QList<ComponentSpec> components()
 {
@@ -162,6 +163,7 @@ QList<ComponentSpec> components()
     for (int page = DesignPage; page <= ResultsPage; ++page)
         list << ComponentSpec{.kind = ReinforcementZoneKind, .config = QStringLiteral("Picture%1").arg(page + 1)};
     list << ComponentSpec{.kind = PadThicknessNoteKind};
+    list << ComponentSpec{.kind = PadLeastDiameterKind};
     return list;
 }
 
@@ -266,19 +268,6 @@ void addLayout(CalculatorSpec &s)
                 Placement::ofRow(ReinVerdict, page(ResultsPage)).at(5280, 4320, 4935, 255),
                 Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}, page(ResultsPage))
                     .at(6600, 5280, 3855, 375)};
-}
-
-void addReactions(CalculatorSpec &s)
-{
-    // Every change of tab writes the pad's least outside diameter, twice the branch's bore,
-    // from the branch's diameter and wall; a branch box holding no number is asked for on
-    // its tab (bringing that tab forward is a change of tab too, and asks again).
-    s.reactions = {Reaction::pageChange({ReinBranchDiameter, ReinBranchWall}, [](const FormulaInputs &in, UnitSystem units) {
-        const double bore = in[QStringLiteral("branchDiameter")] - 2 * in[QStringLiteral("branchWall")];
-        const bool metric = units == UnitSystem::Metric;
-        return QList<QPair<int, QString>>{
-            {ReinPadDiameter, FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000"))}};
-    })};
 }
 
 void addChecks(CalculatorSpec &s)
@@ -446,7 +435,6 @@ CalculatorSpec makeReinforcement()
     addFrame(s);
     addRows(s);
     addLayout(s);
-    addReactions(s);
     addChecks(s);
     addFormula(s);
     addReport(s);
@@ -464,6 +452,7 @@ const CalculatorSpec &reinforcementSpec()
 void registerReinforcementWindow()
 {
     registerReinforcementFigures();
+    registerPadLeastDiameter();
     const CalculatorSpec &spec = reinforcementSpec();
     CalculatorRegistry::instance().add(
         {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});

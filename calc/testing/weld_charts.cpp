@@ -1,6 +1,10 @@
 #include "calc/testing/weld_charts.h"
 
+#include <QAbstractSeries>
+#include <QGraphicsLayout>
+#include <QLegend>
 #include <QMouseEvent>
+#include <algorithm>
 #include <limits>
 
 #include "math/single.h"
@@ -73,6 +77,28 @@ QString PointReadingChart::pointTextNear(const QPoint &viewPosition) const
         return {};
     return QStringLiteral("%1: %2   %3: %4")
         .arg(plot().x.title, QString::number(nearest->x(), 'g', 6), plot().y.title, QString::number(nearest->y(), 'g', 6));
+}
+
+void PointReadingChart::dress(QChart *c)
+{
+    const auto sized = [](QFont font, qreal points) {
+        font.setPointSizeF(points);
+        return font;
+    };
+    // The window's own size for the title, a smaller one for what reads off the axes.
+    constexpr qreal Axes = kChartTextPoints;
+    c->setTitleFont(sized(c->titleFont(), 8.25));
+    for (QAbstractAxis *axis : c->axes()) {
+        axis->setTitleFont(sized(axis->titleFont(), Axes));
+        axis->setLabelsFont(sized(axis->labelsFont(), Axes));
+    }
+    QLegend *legend = c->legend();
+    legend->setFont(sized(legend->font(), Axes));
+    legend->setAlignment(Qt::AlignRight);
+    const QList<QAbstractSeries *> series = c->series();
+    legend->setVisible(std::any_of(series.cbegin(), series.cend(), [](const QAbstractSeries *s) { return !s->name().isEmpty(); }));
+    c->setMargins(QMargins());
+    c->layout()->setContentsMargins(2, 2, 2, 2);
 }
 
 void PointReadingChart::mouseDoubleClickEvent(QMouseEvent *event)

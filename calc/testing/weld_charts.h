@@ -11,6 +11,8 @@
 namespace testing {
 
 inline const QString kChartPrompt = QStringLiteral("Position cursor on the graph and double click to read selected values.");
+// The size of what reads off a chart (its axes, its legend, its prompt), in points.
+constexpr double kChartTextPoints = 7;
 
 // Each chart starts at its axis point and then holds one point per row (in single
 // precision, as the charts take them).
@@ -31,6 +33,10 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Texts small enough for the two charts to stand one over the other at their design
+    // size with every axis title whole, the legend beside the plot and none where no curve
+    // is named.
+    void dress(QChart *chart) override;
 };
 
 } // namespace testing

@@ -90,7 +90,6 @@ void setWindow(CalculatorSpec &s)
     s.saveButton = QStringLiteral("Command2");
     s.pages = {inputsPage, resultsPage};
     s.resultsPage = 1;
-    s.relockOnInputPage = true;
     s.storesInputsOnly = true;
     // Poisson's ratio and the modulus, kept by no project, reopen as the window opens them.
     s.restoreWritesDefaults = true;
@@ -173,9 +172,8 @@ void placeFrames(CalculatorSpec &s)
     s.inputsFrameName = QStringLiteral("Frame0");
     // INPUT VARIABLES: the header over the pipe picker, the two frames of values right of
     // them with "Calculate" at the foot of that column. RESULTS: the block of the two charts
-    // at the left (the design stacks them; two charts so tall stand side by side within it
-    // until a chart can keep its axis titles whole at the design's height); the grid with its
-    // captions, the cut-off ratio and, at the foot, the buttons at the right.
+    // at the left, one over the other; the grid with its captions, the cut-off ratio and, at
+    // the foot, the buttons at the right.
     s.layout = {Placement::header(inputsPage).at(240, 600, 5175, 1935),
                 Placement::ofComponent(0, inputsPage).at(240, 2640, 5175, 3852),
                 Placement::frame(pipeFrame, inputsPage).at(6000, 600, 5172, 2412),
@@ -285,6 +283,13 @@ public:
         charts_->setObjectName(QStringLiteral("WeldCharts"));
         auto *column = new QVBoxLayout(charts_);
         column->setContentsMargins(0, 0, 0, 0);
+        // The grid and charts show what the inputs gave: going back to INPUT VARIABLES, where
+        // they may change, locks RESULTS again until the next calculation.
+        if (QTabWidget *pages = window.pages())
+            connect(pages, &QTabWidget::currentChanged, this, [pages, results = window.spec().resultsPage](int page) {
+                if (page != results)
+                    pages->setTabEnabled(results, false);
+            });
     }
 
     QWidget *widget() const override { return charts_; }

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -28,23 +27,25 @@ QLabel *caption(QWidget *slot, const char *name)
     return l;
 }
 
-// A chart with its prompt under it, in a column of the charts' grid. A chart grows until
-// its plot area is as long as each axis title: two of them one above the other would
-// stand taller than a laptop's screen, so they stand side by side, each as wide as the
-// pair leaves beside the grid of results.
-PointReadingChart *graph(QWidget *slot, QGridLayout *charts, int column, const char *name, QLabel **prompt)
+// A chart with its prompt under it, below what the column holds. The design draws the prompt
+// within the chart: the two share the chart's rectangle, in the size of the chart's texts. A
+// chart grows only where an axis title would not stand whole along its plot.
+PointReadingChart *graph(QWidget *slot, QVBoxLayout *charts, const char *name, int heightTwips, QLabel **prompt)
 {
+    *prompt = new QLabel(kChartPrompt, slot);
+    QLabel *shows = *prompt;
+    shows->setObjectName(QLatin1String(name) + QStringLiteral("Prompt"));
+    QFont small = shows->font();
+    small.setPointSizeF(kChartTextPoints);
+    shows->setFont(small);
+    // A point's readout names both axes: it wraps under its chart rather than being cut.
+    shows->setWordWrap(true);
     auto *g = new PointReadingChart(slot);
     g->setObjectName(QLatin1String(name));
-    g->setMinimumSize(400, platform::twipsToPixels(4092));
-    *prompt = new QLabel(kChartPrompt, slot);
-    (*prompt)->setObjectName(QLatin1String(name) + QStringLiteral("Prompt"));
-    // A point's readout names both axes: it wraps under its chart rather than being cut.
-    (*prompt)->setWordWrap(true);
-    QLabel *shows = *prompt;
+    g->setMinimumSize(platform::twipsToPixels(7452), platform::twipsToPixels(heightTwips) - shows->fontMetrics().lineSpacing());
     QObject::connect(g, &PointReadingChart::pointRead, shows, &QLabel::setText);
-    charts->addWidget(g, 0, column);
-    charts->addWidget(shows, 1, column, Qt::AlignTop);
+    charts->addWidget(g);
+    charts->addWidget(shows);
     return g;
 }
 
@@ -70,11 +71,12 @@ WeldParts buildWeldParts(QWidget *charts, QWidget *grid, QPushButton *printGraph
     // "Print Graphs" leads the row of Save and Report, a button of the window's own.
     p.printGraphs = printGraphs;
     p.printGraphs->setText(QStringLiteral("Print Graphs"));
-    auto *pair = new QGridLayout;
-    pair->setContentsMargins(0, 0, 0, 0);
-    static_cast<QBoxLayout *>(charts->layout())->addLayout(pair);
-    p.graph1 = graph(charts, pair, 0, "Graph1", &p.prompt1);
-    p.graph2 = graph(charts, pair, 1, "Graph2", &p.prompt2);
+    // Graph1 over Graph2 as the design stacks them, the design's gap between them.
+    auto *column = static_cast<QVBoxLayout *>(charts->layout());
+    column->setSpacing(0);
+    p.graph1 = graph(charts, column, "Graph1", 4092, &p.prompt1);
+    column->addSpacing(platform::twipsToPixels(4560 - 4092 - 360));
+    p.graph2 = graph(charts, column, "Graph2", 3972, &p.prompt2);
     fillWeldResults(p, {}, false);
     return p;
 }

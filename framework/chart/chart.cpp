@@ -235,6 +235,7 @@ void ChartView::setPlot(const Plot &plot)
     QChart *old = chart();
     setChart(createChart(plot_));
     delete old; // a view does not delete the chart it is given
+    dress(chart());
     fitAxisTitles();
 }
 

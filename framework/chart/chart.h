@@ -69,6 +69,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Each new chart of a plot, before its axis titles are fitted: a view of a window's own
+    // may dress it (smaller texts, the legend beside the plot); the common one keeps the
+    // theme's.
+    virtual void dress(QChart * /*chart*/) {}
 
 private:
     // Grows the view's least size until the plot area is as long as each axis title.

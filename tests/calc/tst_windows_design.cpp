@@ -635,6 +635,11 @@ private slots:
             {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
              {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command3"}, {"frmSelectPipe", "left of", "Command3"},
              {"Text1(4)", "inside", "Frame1"}, {"Text1(5)", "inside", "Frame2"}, {"Text3", "inside", "frmSelectPipe"}});
+        // Its results: Graph1 over Graph2 at the left, the grid over the cut-off ratio and the
+        // buttons at the right.
+        add("frmAPI_1104", "                                  RESULTS                                          ",
+            {{"Graph1", "above", "Graph2"}, {"Graph1", "left of", "MSFlexGrid1"}, {"Graph2", "left of", "MSFlexGrid1"},
+             {"MSFlexGrid1", "above", "Text4"}, {"Text4", "above", "Command4"}, {"Graph2", "left of", "Command4"}});
         // The flume's first page: the header over the channel geometry, its sketch above its
         // boxes and "Calculate" below them; the roughness frame's five small frames, ns, the
         // meander frame and n top to bottom, each list beside its box.

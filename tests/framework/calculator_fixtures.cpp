@@ -89,7 +89,6 @@ CalculatorSpec pagedSpec()
     const QString results = QStringLiteral("Results");
     s.pages = {inputs, results};
     s.resultsPage = 1;
-    s.relockOnInputPage = true;
     const ColumnKind pick = ColumnKind::Integer;
     s.boxes = {withDefaults(described({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
                                  .metric = QStringLiteral("Length [m]"), .column = QStringLiteral("length"),

@@ -215,8 +215,8 @@ private slots:
         QVERIFY(!f.window->resultsPageLocked());
         pages->setCurrentIndex(1);
         QVERIFY(!f.window->resultsPageLocked());
-        pages->setCurrentIndex(0); // back to an input page: locked again
-        QVERIFY(f.window->resultsPageLocked());
+        pages->setCurrentIndex(0); // back to an input page: the results still belong to the inputs
+        QVERIFY(!f.window->resultsPageLocked());
         f.window->calculateButton()->click();
         f.window->box(0)->setText(QStringLiteral("0"));
         f.window->calculateButton()->click(); // a fault

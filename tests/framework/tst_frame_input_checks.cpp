@@ -317,6 +317,72 @@ private slots:
         QCOMPARE(w->box(2)->text(), volume);
         QCOMPARE(f.messages.messages.size(), 0);
     }
+
+    // Calculate's number check of some rows alone, as a component asks for it on a change of
+    // page: their working values (millimetres read as inches), or the first bad box asked for
+    // as Calculate asks for it, its page to the front and the focus in it, the rows after it
+    // unread. The checks across rows are Calculate's: not run here.
+    void rowsCheckedAlone_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("typed"); // D, wall (page Pipe), depth, factor (page Site)
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<QList<double>>("values"); // of `rows`; empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("after");
+        const QList<double> refused;
+        // 508 mm / 25.4 = 20 in, 12.7 mm / 25.4 = 0.5 in.
+        const QStringList metric{"508", "12.7", "3", "1.5"};
+        QTest::newRow("Metric read as inches") << "Metric" << metric << QList<int>{0, 1} << 1 << QList<double>{20, 0.5}
+                                               << QString() << 0 << 1 << metric;
+        // A wall of 0.2 D, which Calculate's check across rows refuses.
+        const QStringList thick{"10", "2", "3", "1.5"};
+        QTest::newRow("no check across rows") << "English" << thick << QList<int>{0, 1} << 0 << QList<double>{10, 2}
+                                              << QString() << 0 << 0 << thick;
+        QTest::newRow("no number, on the other page")
+            << "English" << QStringList{"ten", "x", "3", "1.5"} << QList<int>{0, 1} << 1 << refused << QString() << 1 << 0
+            << QStringList{"", "x", "3", "1.5"};
+        QTest::newRow("outside the method's range")
+            << "English" << QStringList{"20", "0.5", "3", "3"} << QList<int>{3} << 0 << refused
+            << QStringLiteral("Invalid impact factor") << 1 << 1 << QStringList{"20", "0.5", "3", ""};
+    }
+    void rowsCheckedAlone()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, startPage);
+        QFETCH(QList<double>, values);
+        QFETCH(QString, message);
+        QFETCH(int, beeps);
+        QFETCH(int, page);
+        QFETCH(QStringList, after);
+        Fixture f(units, &crossChecks());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->pages()->setCurrentIndex(startPage);
+        InputValues read;
+        QCOMPARE(f.window->checkRows(rows, &read), !values.isEmpty());
+        const QStringList ids{"D", "wall", "depth", "factor"};
+        for (int k = 0; k < values.size(); ++k)
+            QVERIFY2(qAbs(read[ids[rows[k]]] - values[k]) < 1e-9, qPrintable(ids[rows[k]]));
+        QStringList shown;
+        for (int i = 0; i < typed.size(); ++i)
+            shown << f.window->box(i)->text();
+        QCOMPARE(shown, after);
+        QCOMPARE(f.messages.beeps, beeps);
+        QCOMPARE(f.window->pages()->currentIndex(), page);
+        QCOMPARE(f.messages.messages.isEmpty(), message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(f.messages.lastText(), message);
+        if (values.isEmpty()) // the first row asked for is the one refused here
+            QCOMPARE(QApplication::focusWidget(), f.window->box(rows.first()));
+    }
 };
 
 QTEST_MAIN(TestFrameInputChecks)

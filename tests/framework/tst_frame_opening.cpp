@@ -137,6 +137,20 @@ private slots:
         QCOMPARE(notes->maximumWidth() == 150, marked);
     }
 
+    // A frame's fixed lines read in the window's own font, and the frame says nothing when
+    // pointed at: a note in bold or a hint on a frame is a component's of its window.
+    void aFrameShowsItsLinesPlain()
+    {
+        Fixture f(QStringLiteral("English"), &kept<plainVerdictSpec>());
+        QGroupBox *frame = f.window->frame(QStringLiteral("Frame6"));
+        QVERIFY(frame);
+        auto *notes = frame->findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(notes);
+        QVERIFY(!notes->font().bold());
+        QCOMPARE(notes->font().pointSizeF(), f.window->font().pointSizeF());
+        QCOMPARE(frame->toolTip(), QString());
+    }
+
     // A button that opens a document of the program folder, and says so where it cannot.
     void aButtonOpensADocument_data()
     {

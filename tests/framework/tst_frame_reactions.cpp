@@ -1,5 +1,5 @@
 // Reactions said as data: picks that empty, show, fill, rename and refill rows, a change of
-// page that writes, a units pair of the window's own, a list that takes typing, and the
+// page that is none, a units pair of the window's own, a list that takes typing, and the
 // focus each leaves.
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,35 +12,18 @@
 #include <QtTest>
 
 #include "framework/calculator_window.h"
-#include "framework/number_format.h"
 #include "tests/framework/calculator_fixtures.h"
 #include "tests/support/report_items.h"
 #include "tests/support/window_driver.h"
 
 namespace {
 
-// The purge with a half length on the results page that every change of page writes from
-// the length.
-CalculatorSpec pageChangeSpec()
+// The purge with every page open at any time, so that a change of page is the user's alone.
+CalculatorSpec openPagesSpec()
 {
     CalculatorSpec s = pagedSpec();
-    s.formId = QStringLiteral("frmPageChangeFixture");
-    s.resultsPage = -1; // every page open to a change at any time
-    s.relockOnInputPage = false;
-    s.boxes << described({.index = 5, .english = QStringLiteral("Half length [ft]"), .metric = QStringLiteral("Half length [m]"),
-                    .page = QStringLiteral("Results")});
-    s.reactions = {Reaction::pageChange({0}, [](const FormulaInputs &in, UnitSystem units) {
-        const QString mask = units == UnitSystem::Metric ? QStringLiteral("0.00") : QStringLiteral("0.0");
-        return QList<QPair<int, QString>>{{5, FormatMask(in["length"] / 2, mask)}};
-    })};
-    return s;
-}
-
-// The same window without the reaction.
-CalculatorSpec withoutPageChangeSpec()
-{
-    CalculatorSpec s = pageChangeSpec();
-    s.reactions.clear();
+    s.formId = QStringLiteral("frmOpenPagesFixture");
+    s.resultsPage = -1;
     return s;
 }
 
@@ -132,45 +115,33 @@ const CalculatorSpec &changeOnlyReactions(bool focusesShown)
 class TestFrameReactions : public QObject {
     Q_OBJECT
 private slots:
-    // A change of page writes half the length, as the user would type it (an edit that
-    // empties the results), each time; a length that is no number is asked for on its page,
-    // which comes to the front (a change of page that asks again). Without the reaction a
-    // change of page writes and asks for nothing.
-    void aChangeOfPageWritesWhatItsRowsGive_data()
+    // A change of page is no edit and no check: the results stand, their page stays open, and
+    // a box holding no number is not asked for. A window that works something out or locks
+    // its results on a change of page does so in a component of its own.
+    void aChangeOfPageAloneChangesNothing_data()
     {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<bool>("reacts");
-        // 100 ft / 2 = 50 ft; 30 m / 2 = 15 m (the openings' lengths), 70 / 2 = 35.
-        QTest::newRow("English") << "English" << true;
-        QTest::newRow("Metric") << "Metric" << true;
-        QTest::newRow("no reaction") << "English" << false;
+        QTest::addColumn<bool>("resultsPage");
+        QTest::newRow("a locked results page") << true;
+        QTest::newRow("every page open") << false;
     }
-    void aChangeOfPageWritesWhatItsRowsGive()
+    void aChangeOfPageAloneChangesNothing()
     {
-        QFETCH(QString, units);
-        QFETCH(bool, reacts);
-        Fixture f(units, reacts ? &kept<pageChangeSpec>() : &kept<withoutPageChangeSpec>());
-        const bool metric = units == QLatin1String("Metric");
+        QFETCH(bool, resultsPage);
+        Fixture f(QStringLiteral("English"), resultsPage ? &paged() : &kept<openPagesSpec>());
         QTabWidget *pages = f.window->pages();
         f.window->calculateButton()->click();
-        QVERIFY(!f.window->box(4)->text().isEmpty());
+        // The opening's 100 ft x (steel 0 + 1) x (class pick 2 + 1) x (buried: 10) = 3,000 ft3.
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("3,000.0"));
         pages->setCurrentIndex(1);
-        if (!reacts) {
-            QCOMPARE(f.window->box(4)->text().isEmpty(), false);
-        } else {
-            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("15.00") : QStringLiteral("50.0"));
-            QCOMPARE(f.window->box(4)->text(), QString()); // the written half is an edit
-            f.window->box(0)->setText(QStringLiteral("70"));
-            pages->setCurrentIndex(0);
-            QCOMPARE(f.window->box(5)->text(), metric ? QStringLiteral("35.00") : QStringLiteral("35.0"));
-        }
+        pages->setCurrentIndex(0);
+        QCOMPARE(f.window->box(4)->text(), QStringLiteral("3,000.0"));
+        QVERIFY(!f.window->resultsPageLocked());
+        pages->setCurrentIndex(1);
+        f.window->box(0)->setText(QStringLiteral("ten"));
         pages->setCurrentIndex(0);
         QCOMPARE(f.messages.beeps, 0);
-        f.window->box(0)->setText(QStringLiteral("ten"));
-        pages->setCurrentIndex(1);
-        QCOMPARE(f.messages.beeps, reacts ? 2 : 0);
-        QCOMPARE(pages->currentIndex(), reacts ? 0 : 1);
-        QCOMPARE(f.window->box(0)->text(), reacts ? QString() : QStringLiteral("ten"));
+        QCOMPARE(f.window->box(0)->text(), QStringLiteral("ten"));
+        QCOMPARE(pages->currentIndex(), 0);
         QVERIFY(f.messages.messages.isEmpty());
     }
 

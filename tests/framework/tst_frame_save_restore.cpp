@@ -572,7 +572,9 @@ private slots:
     }
 
     // A window may send the engineer back to its inputs with the focus on the page tabs:
-    // the results page, shown when Save was pressed, is locked again and nothing is stored.
+    // nothing is stored, and the results page, shown when Save was pressed, stays open, its
+    // results still those of the inputs (a window that locks it on the way back does so in
+    // a component of its own).
     void saveSendsBackToTheInputPageTabs()
     {
         static CalculatorSpec backToInputs = [] {
@@ -590,7 +592,7 @@ private slots:
         QCOMPARE(f.messages.lastText(),
                  QStringLiteral("Please first complete project details. Project name and location are required.    "));
         QCOMPARE(f.window->pages()->currentIndex(), 0);
-        QVERIFY(f.window->resultsPageLocked());
+        QVERIFY(!f.window->resultsPageLocked());
         QCOMPARE(f.window->focusWidget(), static_cast<QWidget *>(f.window->pages()->tabBar()));
         QVERIFY(f.storage.saved.isEmpty());
     }

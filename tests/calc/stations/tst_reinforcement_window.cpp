@@ -272,6 +272,33 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
+    // The diameter a change of tab writes is the engineer's edit of the pad's box: where it
+    // differs from what the box held it empties the results and the verdict, where it is
+    // the same they stand. The worked example's branch, 8.625 − 2 × 0.188 = 8.249 in of
+    // bore, gives 16.498 in.
+    void padDiameterWrittenIsAnEdit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the pad typed narrower") << "10" << false;
+        QTest::newRow("the pad typed at its least") << "16.498" << true;
+    }
+    void padDiameterWrittenIsAnEdit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, kept);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Form);
+        typePairs(w, WorkedExample);
+        w->textBox(ReinPadDiameter)->setText(typed);
+        w->calculateButton()->click();
+        QVERIFY(!verdict(w).isEmpty());
+        w->pages()->setCurrentIndex(HeaderPage);
+        QCOMPARE(w->textBox(ReinPadDiameter)->text(), QStringLiteral("16.498"));
+        QCOMPARE(results(w).first().isEmpty(), !kept);
+        QCOMPARE(verdict(w).isEmpty(), !kept);
+    }
+
     // The factor lists and the branch picker's switch.
     void pickers()
     {

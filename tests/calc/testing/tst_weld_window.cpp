@@ -214,8 +214,10 @@ private slots:
 
     // INPUT VARIABLES: the header over the pipe picker, which holds the steel's constants,
     // the pipe and the load frames beside them with "Calculate" under them. RESULTS after a
-    // calculation: the two charts side by side left of the grid, the cut-off ratio under the
-    // grid, then Print Graphs, Save and Report in one row.
+    // calculation: the two charts one over the other left of the grid, each with its prompt
+    // under it filling at least the chart's rectangle of the design (7452 x 4092 and 7452 x
+    // 3972 twips: 497 x 273 and 497 x 265 px at 96 dpi), the cut-off ratio under the grid,
+    // then Print Graphs, Save and Report in one row.
     void arrangement()
     {
         TestProgram program;
@@ -232,9 +234,14 @@ private slots:
         typePairs(w, english60);
         w->calculateButton()->click();
         QCOMPARE(w->pages()->currentIndex(), 1);
-        QVERIFY(at(graph(w, 1)).right() < at(graph(w, 2)).left());
-        QCOMPARE(at(graph(w, 1)).top(), at(graph(w, 2)).top());
-        QVERIFY(at(graph(w, 2)).right() < at(grid(w)).left());
+        QVERIFY(at(graph(w, 1)).bottom() < at(graph(w, 2)).top());
+        QCOMPARE(at(graph(w, 1)).left(), at(graph(w, 2)).left());
+        QVERIFY(at(w->findChild<QLabel *>("Graph1Prompt")).bottom() < at(graph(w, 2)).top());
+        for (int n : {1, 2}) {
+            const QRect chart = at(graph(w, n)) | at(w->findChild<QLabel *>(QStringLiteral("Graph%1Prompt").arg(n)));
+            QVERIFY(chart.right() < at(grid(w)).left());
+            QVERIFY2(chart.width() >= 497 && chart.height() >= (n == 1 ? 273 : 265), qPrintable(QString::number(n)));
+        }
         QVERIFY(at(named(w, "Text4")).top() > at(grid(w)).bottom());
         int left = at(grid(w)).left() - 1;
         for (const char *name : {"Command4", "Command2", "Command1"}) {

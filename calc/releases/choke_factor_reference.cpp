@@ -1,0 +1,36 @@
+#include "calc/releases/choke_factor_reference.h"
+
+#include <QGroupBox>
+#include <QWidget>
+#include <memory>
+
+#include "framework/calculator_window.h"
+#include "framework/window_component.h"
+
+namespace {
+
+// The frame of the description stands before the components are built; the component has
+// no control of its own.
+class ChokeFactorReference : public WindowComponent {
+public:
+    ChokeFactorReference(const CalculatorWindow &window, const QString &frame) : holder_(new QWidget)
+    {
+        holder_->hide();
+        if (QGroupBox *reference = window.frame(frame))
+            reference->setToolTip(QStringLiteral("Click to select Choke Factor!"));
+    }
+
+    QWidget *widget() const override { return holder_; }
+
+private:
+    QWidget *holder_;
+};
+
+} // namespace
+
+void registerChokeFactorReference()
+{
+    ComponentMakers::instance().add(ChokeFactorReferenceKind, [](CalculatorWindow &window, const ComponentSpec &spec) {
+        return std::make_unique<ChokeFactorReference>(window, std::any_cast<QString>(spec.config));
+    });
+}

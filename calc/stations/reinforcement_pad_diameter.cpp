@@ -1,0 +1,59 @@
+#include "calc/stations/reinforcement_pad_diameter.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QTabWidget>
+#include <QWidget>
+#include <memory>
+
+#include "calc/stations/reinforcement_window.h"
+#include "framework/calculator_window.h"
+#include "framework/number_format.h"
+#include "framework/window_component.h"
+
+namespace stations {
+
+namespace {
+
+// The engineer walks the steps in any order: each change of tab works the pad's diameter out
+// again from the branch as it stands, and a branch box holding no number is asked for on its
+// tab (bringing that tab forward is a change of tab too, and asks again).
+class PadLeastDiameter : public QObject, public WindowComponent {
+public:
+    explicit PadLeastDiameter(CalculatorWindow &window) : window_(window), holder_(new QWidget)
+    {
+        holder_->hide(); // no control of its own
+        // The tabs stand before the components are built.
+        if (QTabWidget *pages = window.pages())
+            connect(pages, &QTabWidget::currentChanged, this, [this] { write(); });
+    }
+
+    QWidget *widget() const override { return holder_; }
+
+private:
+    void write()
+    {
+        InputValues in;
+        if (!window_.checkRows({ReinBranchDiameter, ReinBranchWall}, &in))
+            return;
+        const double bore = in[QStringLiteral("branchDiameter")] - 2 * in[QStringLiteral("branchWall")];
+        const bool metric = window_.calculationUnits() == UnitSystem::Metric;
+        // Written as the engineer would type it: a changed diameter is an edit of the pad's box.
+        if (QLineEdit *pad = window_.textBox(ReinPadDiameter))
+            pad->setText(FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000")));
+    }
+
+    CalculatorWindow &window_;
+    QWidget *holder_;
+};
+
+} // namespace
+
+void registerPadLeastDiameter()
+{
+    ComponentMakers::instance().add(PadLeastDiameterKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        return std::make_unique<PadLeastDiameter>(window);
+    });
+}
+
+} // namespace stations
