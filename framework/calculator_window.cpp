@@ -416,7 +416,7 @@ void CalculatorWindow::showApplyingRows()
             const BoxSpec *row = spec_.box(index);
             // A box with a list standing in place of both captions keeps its caption away too.
             const bool hosts = std::any_of(spec_.boxes.cbegin(), spec_.boxes.cend(), [index](const BoxSpec &b) {
-                return b.besideRow == index && !b.besideKeepsCaption && !b.besideLeadsCaption && !b.besideAfter;
+                return b.besideRow == index && !b.besideKeepsCaption && !b.besideLeadsCaption;
             });
             const bool ownCaption =
                 !row || (!hosts && ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));

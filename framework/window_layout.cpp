@@ -436,11 +436,11 @@ void WindowLayout::placeRows()
         if (b.besideRow >= 0 && b.besideLeadsCaption && pick(b.index)) {
             placeBetweenCaptions(b.index, b.besideRow);
         } else if (b.besideRow >= 0 && pick(b.index)) {
-            const bool hostCaption = b.besideKeepsCaption || b.besideAfter;
+            const bool hostCaption = b.besideKeepsCaption;
             for (int index : {b.index, b.besideRow})
                 if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
                     l->hide();
-            placeBesideBox(b.besideRow, pick(b.index), b.besideAfter, b.besideInFrame);
+            placeBesideBox(b.besideRow, pick(b.index), false, b.besideInFrame);
             if (QComboBox *l = list(b.index); l && !hostCaption) {
                 QWidget *named = textBox(b.besideRow);
                 nameByList(named, l);

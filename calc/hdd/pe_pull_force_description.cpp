@@ -27,16 +27,18 @@ constexpr Quantity pressureOnPipeKpa{Quantity::Kind::LoadPressure, U::KpaPerPsi}
 // The four points of the pull from the entry, in order (0 to 3: the method's arrays and the
 // verdict labels Label2(n) and Label4(n) count them so), each with its stress row and the row
 // of its verdict, PASS or FAIL in bold right of the stress box, which keeps its caption (the
-// verdict's own stays hidden).
+// verdict's own stays hidden); its top in the stress check's frame, a line below the stress
+// before it.
 const struct PullPoint {
     const char *name;
     int order;
     int stressRow;
     int verdictRow;
-} pullPoints[] = {{"A", 0, 31, hdd::kPullFirstVerdict},
-                  {"B", 1, 32, hdd::kPullFirstVerdict + 1},
-                  {"C", 2, 33, hdd::kPullFirstVerdict + 2},
-                  {"D", 3, 34, hdd::kPullFirstVerdict + 3}};
+    int top;
+} pullPoints[] = {{"A", 0, 31, hdd::kPullFirstVerdict, 660},
+                  {"B", 1, 32, hdd::kPullFirstVerdict + 1, 1020},
+                  {"C", 2, 33, hdd::kPullFirstVerdict + 2, 1380},
+                  {"D", 3, 34, hdd::kPullFirstVerdict + 3, 1740}};
 
 QString pullForceFrameOf(int row)
 {
@@ -265,8 +267,6 @@ BoxSpec pullVerdict(const PullPoint &point, const QString &page)
     verdict.captionControl = QStringLiteral("Label4(%1)").arg(point.order);
     verdict.result = true;
     verdict.page = page;
-    verdict.besideRow = point.stressRow;
-    verdict.besideAfter = true;
     verdict.boldText = true;
     return verdict;
 }
@@ -383,11 +383,15 @@ CalculatorSpec makePullForceSpec()
                 Placement::frame(QStringLiteral("Frame3"), page0).at(9720, 2760, 4080, 2160),
                 Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1")}, page0)
                     .at(9720, 5040, 4080, 375),
-                Placement::frame(QStringLiteral("Frame4"), page1).at(120, 120, 6600, 5040),
-                Placement::frame(QStringLiteral("Frame5"), page1).at(6840, 120, 5880, 2160),
-                Placement::frame(QStringLiteral("Frame10"), page1).at(6840, 2400, 5880, 2760),
+                Placement::frame(QStringLiteral("Frame4"), page1).at(120, 120, 12600, 5040),
+                Placement::frame(QStringLiteral("Frame5"), page1).in(QStringLiteral("Frame4")).at(6600, 240, 5880, 2160),
+                Placement::frame(QStringLiteral("Frame10"), page1).in(QStringLiteral("Frame4")).at(6600, 2520, 5880, 2400),
                 Placement::buttonStack({QStringLiteral("Command3"), QStringLiteral("Command4")}, page1)
                     .at(12840, 120, 1000, 795)};
+    for (const PullPoint &point : pullPoints)
+        s.layout << Placement::besideBox(point.stressRow, QStringLiteral("Label2(%1)").arg(point.order), page1)
+                        .in(QStringLiteral("Frame5"))
+                        .at(4950, point.top, 810, 255);
     s.report = pullForceReport();
     return s;
 }

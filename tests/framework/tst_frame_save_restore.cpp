@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -262,9 +263,17 @@ private slots:
         f.window->checkBox(3)->click(); // not buried
         f.window->calculateButton()->click();
         QCOMPARE(f.window->resultLabel(5)->text(), QStringLiteral("PE"));
-        // Beside the volume box, which keeps its caption.
+        // Right of the volume box on its line, the volume's caption naming the line.
         QCOMPARE(f.window->resultLabel(5)->parentWidget(), f.window->box(4)->parentWidget());
+        auto *grid = qobject_cast<QGridLayout *>(f.window->box(4)->parentWidget()->layout());
+        QVERIFY(grid);
+        int boxLine = -1, boxColumn = -1, verdictLine = -2, verdictColumn = -1, spanned = 0;
+        grid->getItemPosition(grid->indexOf(f.window->box(4)), &boxLine, &boxColumn, &spanned, &spanned);
+        grid->getItemPosition(grid->indexOf(f.window->resultLabel(5)), &verdictLine, &verdictColumn, &spanned, &spanned);
+        QCOMPARE(verdictLine, boxLine);
+        QVERIFY(verdictColumn > boxColumn);
         QVERIFY(!f.window->caption(4)->isHidden());
+        QVERIFY(f.window->caption(5)->isHidden());
         f.window->saveButton()->click();
         QCOMPARE(f.storage.saved.size(), 1);
         const QList<QPair<QString, QVariant>> &values = f.storage.saved.first().values;
