@@ -731,8 +731,6 @@ struct CalculatorSpec {
     QString saveTitle = QStringLiteral("Vuzarizo Plexor");
     // The overwrite question's title where it differs from Save's other messages.
     QString overwriteTitle;
-    // The help topic F1 opens where it differs from the window's help context number.
-    int helpKeyTopic = 0;
 
     ReportSpec report;
 
@@ -816,9 +814,6 @@ struct CalculatorSpec {
     bool restoreWritesDefaults = false;
     // A method of one units system: under the other, Calculate asks for no box (empty: both).
     std::optional<UnitSystem> inputsCheckedOnlyIn;
-    // The header's date box takes typing, and Save keeps the date as typed (a survey's date
-    // with a note); otherwise only the opening and a restore write it.
-    bool dateTakesTyping = false;
     // The object name of the project header's frame, where the design names it otherwise.
     QString headerFrameName = QStringLiteral("Frame8");
     // Reopening a record holding no value for an input Calculate reads (an older build's row) empties the results.

@@ -250,7 +250,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 {
     // F1 opens the window's help topic; boxes pass the key on to their window.
     // The topic numbers are one table for every window of the program.
-    const int topic = spec_.helpKeyTopic != 0 ? spec_.helpKeyTopic : ContextIDs::windowHelpContext(spec_.formId);
+    const int topic = ContextIDs::windowHelpContext(spec_.formId);
     if (event->key() == Qt::Key_F1 && topic != 0) {
         ContextIDs::ShowHelpContext(program_, topic);
         return;

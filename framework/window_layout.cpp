@@ -137,7 +137,7 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
     hg->addWidget(header_[0], 0, 1, 1, 3);
     hg->addWidget(header_[1], 1, 1);
     hg->addWidget(header_[2], 1, 3);
-    header_[2]->setReadOnly(!spec_.dateTakesTyping); // else only the opening and a restore write the date
+    header_[2]->setReadOnly(true); // only the opening and a restore write the date
     header_[2]->setMaximumWidth(110);
     notes_ = new QTextEdit(headerFrame_);
     notes_->setObjectName(QStringLiteral("RichTextBox1"));

@@ -1,6 +1,8 @@
 #pragma once
 // The pull force window's own parts, as components its description places: the bore-path
-// figure above the pages and the Table X1.1 reference panel of typical values.
+// figure above the pages and the Table X1.1 reference panel of typical values; and its own
+// ways with the project's date and with F1.
+#include <QObject>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -16,6 +18,8 @@ class QRadioButton;
 namespace hdd {
 inline const QString kBorePathKind = QStringLiteral("peBorePath");
 inline const QString kTypicalValuesKind = QStringLiteral("peTypicalValues");
+inline const QString kTypedDateKind = QStringLiteral("peTypedDate");
+inline const QString kHelpTopicKind = QStringLiteral("peHelpTopic");
 } // namespace hdd
 
 // Where the side view of the crossing draws the bore, and the boxes that name its pipe
@@ -64,5 +68,34 @@ private:
     QLabel *values_[4] = {};
 };
 
-// Registers both kinds; once, before the window opens.
+// The project's date box takes typing (a survey's date with a note) and Save keeps it as
+// typed, where the common window lets only the opening and a restore write it.
+class TypedDateComponent : public WindowComponent {
+public:
+    explicit TypedDateComponent(CalculatorWindow &window);
+    ~TypedDateComponent() override;
+    QWidget *widget() const override { return holder_.get(); }
+
+private:
+    std::unique_ptr<QWidget> holder_; // no control of its own
+};
+
+// F1 anywhere in the window opens the help topic its description gives (the component's
+// config, an int) in place of the window's own help context number.
+class HelpTopicKeyComponent : public QObject, public WindowComponent {
+public:
+    HelpTopicKeyComponent(CalculatorWindow &window, int topic);
+    ~HelpTopicKeyComponent() override;
+    QWidget *widget() const override { return holder_.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    CalculatorWindow &window_;
+    int topic_;
+    std::unique_ptr<QWidget> holder_; // no control of its own
+};
+
+// Registers the four kinds; once, before the window opens.
 void registerPeHddComponents();

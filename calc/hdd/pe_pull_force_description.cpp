@@ -276,8 +276,6 @@ CalculatorSpec makePullForceSpec()
     CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
                                  "hdd_pe_pipe_pull_force");
     s.topTwips = 5;
-    // The window's help context is 1670; its F1 opens the topic after it.
-    s.helpKeyTopic = 1671;
     s.saveButton = QStringLiteral("Command4");
     s.reportButton = QStringLiteral("Command3");
     s.headerSelectsAll = false;
@@ -287,8 +285,6 @@ CalculatorSpec makePullForceSpec()
     // the inputs in front.
     s.pageAfterCalculation = hdd::kPullResultsPage;
     s.storesInputsOnly = true;
-    // The date box takes typing; Save stores it as typed.
-    s.dateTakesTyping = true;
     const QString page0 = s.pages[0], page1 = s.pages[1];
     BoxSpec poissonList = makeBox(hdd::kPullPoissonList, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
     poissonList.id = QStringLiteral("poissonDuration");
@@ -366,15 +362,20 @@ CalculatorSpec makePullForceSpec()
                 {QStringLiteral("Frame5"),
                  QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: ")},
                 {QStringLiteral("Frame10"), QString()}};
-    ComponentSpec figure, typicalValues;
+    ComponentSpec figure, typicalValues, typedDate, helpKey;
     figure.kind = hdd::kBorePathKind;
     typicalValues.kind = hdd::kTypicalValuesKind;
-    s.components = {figure, typicalValues};
+    typedDate.kind = hdd::kTypedDateKind;
+    // The window's help context is 1670; its F1 opens the topic after it.
+    helpKey.kind = hdd::kHelpTopicKind;
+    helpKey.config = 1671;
+    s.components = {figure, typicalValues, typedDate, helpKey};
     // As the design says it in words, in twips: the bore path figure (923 by 213 pixels) above
     // the pages. The inputs: the header over the Table X1.1 panel, the pipe frame, then the
     // bore path over the water and mud with "Clear" and "Calculate" below them at the right.
-    // The results: their frame with its left column, the stress check over the rest at its
-    // right, "Report" over "Save" right of them.
+    // The results: their frame, its left column of rows beside the stress check, with its
+    // verdicts right of the stresses, over the rest of the rows; "Report" over "Save" right
+    // of the frame.
     s.layout = {Placement::ofComponent(hdd::kPullBorePathComponent).at(0, 0, 13845, 3195),
                 Placement::header(page0).at(120, 120, 4800, 1935),
                 Placement::ofComponent(hdd::kPullTypicalValuesComponent, page0).at(120, 2160, 4800, 2760),

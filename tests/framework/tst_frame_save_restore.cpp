@@ -74,14 +74,6 @@ CalculatorSpec tradedColumnsSpec()
     return s;
 }
 
-CalculatorSpec typedDateSpec()
-{
-    CalculatorSpec s = reportOfDrawings(false);
-    s.formId = QStringLiteral("frmTypedDateFixture");
-    s.dateTakesTyping = true;
-    return s;
-}
-
 } // namespace
 
 class TestFrameSaveRestore : public QObject {
@@ -597,29 +589,21 @@ private slots:
         QCOMPARE(w->box(0)->text(), QStringLiteral("50.0"));
     }
 
-    // The date box takes typing where the description says so, and Save keeps it as typed;
-    // otherwise only the opening writes it.
-    void aDateThatTakesTyping_data()
+    // Only the opening writes the date box (and a restore): typing leaves it as it was, and
+    // Save keeps the opening's date. A window whose date takes typing says so in a component.
+    void aDateWrittenByTheOpeningOnly()
     {
-        QTest::addColumn<bool>("takesTyping");
-        QTest::newRow("takes typing") << true;
-        QTest::newRow("written by the opening only") << false;
-    }
-    void aDateThatTakesTyping()
-    {
-        QFETCH(bool, takesTyping);
-        Fixture f(QStringLiteral("English"), takesTyping ? &kept<typedDateSpec>() : &kept<plainReportSpec>());
+        Fixture f(QStringLiteral("English"), &kept<plainReportSpec>());
         QLineEdit *date = f.window->headerBox(2);
-        QCOMPARE(date->isReadOnly(), !takesTyping);
+        QVERIFY(date->isReadOnly());
         const QString opening = date->text();
         QVERIFY(!opening.isEmpty());
         date->setFocus();
         QTest::keyClicks(date, QStringLiteral(" (survey)"));
-        const QString expected = takesTyping ? opening + QStringLiteral(" (survey)") : opening;
-        QCOMPARE(date->text(), expected);
+        QCOMPARE(date->text(), opening);
         f.calculateAndSave(QStringLiteral("10"), QStringLiteral("2"));
         QCOMPARE(f.storage.saved.size(), 1);
-        QCOMPARE(f.storage.saved.last().date, expected);
+        QCOMPARE(f.storage.saved.last().date, opening);
     }
 };
 

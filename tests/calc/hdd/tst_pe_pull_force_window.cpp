@@ -14,6 +14,7 @@
 
 #include "calc/hdd/pe_hdd_descriptions.h"
 #include "calc/hdd/pe_hdd_windows.h"
+#include "framework/help.h"
 #include "framework/help_contexts.h"
 #include "platform/report/report.h"
 #include "tests/support/junk_input.h"
@@ -504,9 +505,11 @@ private slots:
         QVERIFY(ContextIDs::windowHelpContext(QStringLiteral("frmPE_PullForce")) != 0);
         for (QWidget *from : {static_cast<QWidget *>(w->box(2)), static_cast<QWidget *>(w->findChild<QComboBox *>("cboPoisson")),
                               static_cast<QWidget *>(w->calculateButton())}) {
+            ContextIDs::ShowHelpContext(program.state(), 0); // no topic asked for yet
             program.messages.clear();
             from->setFocus();
             QTest::keyClick(from, Qt::Key_F1, Qt::ControlModifier);
+            QCOMPARE(ContextIDs::lastHelpContext(), 1671);
             QCOMPARE(program.messages.lastText(), QStringLiteral("Help file not found."));
         }
     }
