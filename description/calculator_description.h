@@ -163,8 +163,6 @@ struct BoxSpec {
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
     bool besideKeepsCaption = false; // with besideRow: a list that fills that row's box, which keeps
                                      // its own caption (the list takes none)
-    bool besideAfter = false;        // with besideRow: right of that row's box (a verdict beside
-                                     // its stress box) rather than between its caption and box
     bool acrossFrame = false;      // an option group across its frame, without its caption
                                    // (a label row: a note wrapping within the frame)
     bool optionsSideBySide = false; // an option group's options in one line
@@ -350,6 +348,10 @@ struct Placement {
         Slot,      // an empty holder `name` a window fills with its own grid, chart or sketch
         Stretch,   // the column's spare height, so the blocks after it stand at its bottom
         Row,       // the row `row`, its caption and box on one line, standing in no frame
+        // The control `name` (a row's, or a button of the window's own) on the line of row
+        // `row`, right of its box in a column of its own: those of one frame whose rectangles
+        // share a width share a column, as wide as drawn (a verdict beside its stress box).
+        Beside,
     };
     Kind kind = Kind::Frame;
     QString name;
@@ -360,7 +362,8 @@ struct Placement {
     QStringList buttons;
     // Inside this frame, in columns of that frame (frames side by side within a results
     // frame): below its own rows, or above them where its rectangle heads the frame (a sketch
-    // over the boxes it names); empty: on the page.
+    // over the boxes it names), or beside them where the frame's blocks all leave its left to
+    // the rows (a check at the right of a column of results); empty: on the page.
     QString within;
     int row = -1; // Row: the row's index
 
@@ -403,6 +406,12 @@ struct Placement {
     {
         Placement p{Kind::Row, {}, std::move(page), column, 1, -1, {}, {}};
         p.row = index;
+        return p;
+    }
+    static Placement besideBox(int row, QString control, QString page = {})
+    {
+        Placement p{Kind::Beside, std::move(control), std::move(page), 0, 1, -1, {}, {}};
+        p.row = row;
         return p;
     }
     // The block's rectangle as the design draws it, in twips (left, top, width, height) in
@@ -677,8 +686,6 @@ struct CalculatorSpec {
     bool validateProjectName = false;
     // The overwrite question's title where it differs from Save's other messages.
     QString overwriteTitle;
-    // The help topic F1 opens where it differs from the window's help context number.
-    int helpKeyTopic = 0;
 
     ReportSpec report;
 
@@ -755,9 +762,6 @@ struct CalculatorSpec {
     // Reopening a project into the open window first writes back the opening values, so a
     // row no project keeps (a steel's modulus) returns to it.
     bool restoreWritesDefaults = false;
-    // The header's date box takes typing, and Save keeps the date as typed (a survey's date
-    // with a note); otherwise only the opening and a restore write it.
-    bool dateTakesTyping = false;
     // The object name of the project header's frame, where the design names it otherwise.
     QString headerFrameName = QStringLiteral("Frame8");
 

@@ -247,7 +247,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 {
     // F1 opens the window's help topic; boxes pass the key on to their window.
     // The topic numbers are one table for every window of the program.
-    const int topic = spec_.helpKeyTopic != 0 ? spec_.helpKeyTopic : ContextIDs::windowHelpContext(spec_.formId);
+    const int topic = ContextIDs::windowHelpContext(spec_.formId);
     if (event->key() == Qt::Key_F1 && topic != 0) {
         ContextIDs::ShowHelpContext(program_, topic);
         return;
@@ -413,7 +413,7 @@ void CalculatorWindow::showApplyingRows()
             const BoxSpec *row = spec_.box(index);
             // A box with a list standing in place of both captions keeps its caption away too.
             const bool hosts = std::any_of(spec_.boxes.cbegin(), spec_.boxes.cend(), [index](const BoxSpec &b) {
-                return b.besideRow == index && !b.besideKeepsCaption && !b.besideLeadsCaption && !b.besideAfter;
+                return b.besideRow == index && !b.besideKeepsCaption && !b.besideLeadsCaption;
             });
             const bool ownCaption =
                 !row || (!hosts && ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));

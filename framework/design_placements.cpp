@@ -13,6 +13,9 @@ constexpr int Slack = 120;
 // A frame's caption takes its top: a block drawn from there on heads the frame.
 constexpr int CaptionHeight = 240;
 
+// The least a row's caption and box take from a frame's left edge: two inches.
+constexpr int RowWidth = 2880;
+
 int rightOf(const QRect &r) { return r.x() + r.width(); }
 
 bool overlap(int left1, int right1, int left2, int right2) { return std::min(right1, right2) - std::max(left1, left2) > Slack; }
@@ -164,4 +167,31 @@ bool headsItsFrame(const QList<Placement> &layout, qsizetype index)
         headed = std::max(headed, r.y() + r.height() + Slack);
     }
     return block.design.y() + block.design.height() + Slack <= headed;
+}
+
+bool standsBesideRows(const QList<Placement> &layout, qsizetype index)
+{
+    const Placement &block = layout.at(index);
+    if (block.within.isEmpty() || block.design.isNull())
+        return false;
+    for (const Placement &p : layout)
+        if (p.page == block.page && p.within == block.within && !p.design.isNull() && p.design.x() < RowWidth)
+            return false;
+    return true;
+}
+
+QList<int> besideColumns(const QList<QRect> &rects)
+{
+    QList<DesignedBlock> group;
+    QList<int> members;
+    for (const QRect &r : rects) {
+        members << int(group.size());
+        group << DesignedBlock{{}, r.isNull() ? QRect(0, 0, 1, 1) : r};
+    }
+    QList<int> numbers(rects.size(), 0);
+    const QList<Column> columns = columnsOf(group, members);
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        for (int i : columns[c].blocks)
+            numbers[i] = int(c);
+    return numbers;
 }

@@ -27,3 +27,12 @@ QList<Placement> placementsOfDesign(const QList<DesignedBlock> &blocks);
 // sketch heading the boxes it names). The rows carry no rectangle: they stand below the blocks
 // that head the frame, and the frame's other blocks below them.
 bool headsItsFrame(const QList<Placement> &layout, qsizetype index);
+
+// Whether the block `index` of the layout, standing within a frame, stands beside that frame's
+// rows, at their right from the frame's top: the design draws none of the frame's blocks where
+// a row's caption and box stand, at its left, and leaves that room to the rows.
+bool standsBesideRows(const QList<Placement> &layout, qsizetype index);
+
+// The columns of controls drawn beside rows' boxes of one frame: runs of rectangles whose
+// widths overlap, numbered from the left (a control drawn without one: the first).
+QList<int> besideColumns(const QList<QRect> &rects);

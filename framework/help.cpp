@@ -11,6 +11,7 @@ namespace ContextIDs {
 namespace {
 quintptr helpWindow = 0;
 QString topicFile;
+int lastContext = 0;
 } // namespace
 
 void InitHelp(const ProgramState &program, quintptr windowHandle)
@@ -26,7 +27,13 @@ void CloseHelp()
     // The PDF viewer is a program of the desktop's own; it stays open with its document.
 }
 
-void ShowHelpContext(const ProgramState &program, int /*context*/) { OpenHelpPdf(program); }
+void ShowHelpContext(const ProgramState &program, int context)
+{
+    lastContext = context;
+    OpenHelpPdf(program);
+}
+
+int lastHelpContext() { return lastContext; }
 
 void OpenHelpPdf(const ProgramState &program)
 {

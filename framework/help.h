@@ -11,6 +11,8 @@ void InitHelp(const ProgramState &program, quintptr windowHandle);
 void CloseHelp();
 void ShowHelpContext(const ProgramState &program, int context);
 void OpenHelpPdf(const ProgramState &program);
+// The topic the last request asked for (0: none yet): whatever the number, the PDF opens.
+int lastHelpContext();
 
 // The topic file InitHelp formed (kept for the topic numbers' sake).
 QString helpFile();

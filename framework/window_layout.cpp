@@ -154,7 +154,7 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
     hg->addWidget(header_[0], 0, 1, 1, 3);
     hg->addWidget(header_[1], 1, 1);
     hg->addWidget(header_[2], 1, 3);
-    header_[2]->setReadOnly(!spec_.dateTakesTyping); // else only the opening and a restore write the date
+    header_[2]->setReadOnly(true); // only the opening and a restore write the date
     header_[2]->setMaximumWidth(110);
     notes_ = new QTextEdit(headerFrame_);
     notes_->setObjectName(QStringLiteral("RichTextBox1"));
@@ -449,11 +449,11 @@ void WindowLayout::placeRows()
         if (b.besideRow >= 0 && b.besideLeadsCaption && pick(b.index)) {
             placeBetweenCaptions(b.index, b.besideRow);
         } else if (b.besideRow >= 0 && pick(b.index)) {
-            const bool hostCaption = b.besideKeepsCaption || b.besideAfter;
+            const bool hostCaption = b.besideKeepsCaption;
             for (int index : {b.index, b.besideRow})
                 if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
                     l->hide();
-            placeBesideBox(b.besideRow, pick(b.index), b.besideAfter, b.besideInFrame);
+            placeBesideBox(b.besideRow, pick(b.index), false, b.besideInFrame);
             if (QComboBox *l = list(b.index); l && !hostCaption) {
                 QWidget *named = textBox(b.besideRow);
                 nameByList(named, l);

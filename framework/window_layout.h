@@ -100,6 +100,9 @@ private:
     void lineUpFramesWithinInputs();
     void buildColumns(QHBoxLayout *body);
     void buildButtons(QVBoxLayout *right);
+    // Controls right of rows' boxes, each on its row's line in a column of its own.
+    void placeBesideBoxes(const QList<Placement> &beside);
+    QWidget *besideControl(const QString &name);
     // The row's controls made by the window and set on a line of a grid.
     QWidget *placeRow(const BoxSpec &row, QWidget *frame, QGridLayout *grid, int gridRow);
     // A list row that keeps its caption at the head of the host row's line, the list and the

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QHash>
 #include <QPushButton>
 #include <QSet>
@@ -72,7 +73,7 @@ bool WindowLayout::placesButton(const QString &name) const
 bool WindowLayout::placesBlock(Placement::Kind kind, const QString &name, int number) const
 {
     for (const Placement &p : spec_.layout)
-        if (p.kind == kind && (kind != Placement::Kind::Frame || p.name == name)
+        if (p.kind == kind && ((kind != Placement::Kind::Frame && kind != Placement::Kind::Beside) || p.name == name)
             && (kind != Placement::Kind::Component || p.component == number)
             && (kind != Placement::Kind::Row || p.row == number))
             return true;
@@ -190,18 +191,32 @@ void WindowLayout::arrangePlacements()
         return;
     auto *outer = static_cast<QVBoxLayout *>(window_.layout());
     QHash<QString, std::shared_ptr<PlacedColumns>> pages;
-    const QList<Placement> placed = placementsInOrder(spec_.layout);
+    // A control beside a row's box takes that row's line; the other blocks stack.
+    QList<Placement> stacked, beside;
+    for (const Placement &p : spec_.layout)
+        (p.kind == Placement::Kind::Beside ? beside : stacked) << p;
+    placeBesideBoxes(beside);
+    const QList<Placement> placed = placementsInOrder(stacked);
     const auto columnsOf = [&](qsizetype i) -> PlacedColumns & {
         const Placement &p = placed.at(i);
         const QString &page = p.page;
-        // A block drawn at its frame's top stands above the frame's rows, the others below them.
-        const bool heads = headsItsFrame(placed, i);
-        auto &c = pages[p.within.isEmpty() ? page : QLatin1Char(heads ? '^' : '/') + p.within];
+        // A block drawn at its frame's top stands above the frame's rows, the others below
+        // them; where the design leaves the frame's left to its rows, beside them.
+        const bool besideRows = standsBesideRows(placed, i);
+        const bool heads = !besideRows && headsItsFrame(placed, i);
+        auto &c = pages[p.within.isEmpty() ? page : QLatin1Char(besideRows ? '>' : heads ? '^' : '/') + p.within];
         if (!c) {
             auto *bands = new QVBoxLayout;
             if (QGroupBox *frame = frames_.value(p.within)) {
                 auto *grid = static_cast<QGridLayout *>(frame->layout());
-                if (heads) {
+                if (besideRows) {
+                    // Right of every column the rows take, from their first line down; a line
+                    // under the rows takes what the blocks need beyond them, so the rows keep
+                    // their spacing.
+                    const int lines = grid->count() ? grid->rowCount() : 0;
+                    grid->addLayout(bands, 0, grid->columnCount(), lines + 1, 1);
+                    grid->setRowStretch(lines, 1);
+                } else if (heads) {
                     moveGridLinesDown(grid, 0);
                     grid->addLayout(bands, 0, 0, 1, qMax(3, grid->columnCount()));
                 } else {
@@ -256,7 +271,8 @@ void WindowLayout::arrangePlacements()
         case Placement::Kind::Header:
         case Placement::Kind::Frame:
         case Placement::Kind::Component:
-        case Placement::Kind::Row: break;
+        case Placement::Kind::Row:
+        case Placement::Kind::Beside: break; // the rows' lines hold those, as placed above
         case Placement::Kind::Slot: {
             w = new QWidget(holder(p));
             w->setObjectName(p.name);
@@ -320,6 +336,69 @@ void WindowLayout::arrangePlacements()
     QWidget::setTabOrder(&window_, header_[0]);
     QWidget::setTabOrder(header_[0], header_[1]);
     QWidget::setTabOrder(header_[1], notes_);
+}
+
+void WindowLayout::placeBesideBoxes(const QList<Placement> &beside)
+{
+    struct Set {
+        QWidget *control;
+        int line;
+        QRect design;
+    };
+    QHash<QGridLayout *, QList<Set>> byGrid;
+    QList<QGridLayout *> grids;
+    for (const Placement &p : beside) {
+        QLineEdit *host = box(p.row);
+        auto *grid = host ? qobject_cast<QGridLayout *>(host->parentWidget()->layout()) : nullptr;
+        const int at = grid ? grid->indexOf(host) : -1;
+        QWidget *control = besideControl(p.name);
+        if (at < 0 || !control)
+            continue;
+        int line = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &line, &column, &rows, &columns);
+        if (QWidget *parent = control->parentWidget(); parent && parent->layout())
+            parent->layout()->removeWidget(control);
+        if (control->parentWidget() != host->parentWidget())
+            control->setParent(host->parentWidget());
+        if (!grids.contains(grid))
+            grids << grid;
+        byGrid[grid] << Set{control, line, p.design};
+    }
+    for (QGridLayout *grid : std::as_const(grids)) {
+        const QList<Set> &sets = byGrid.value(grid);
+        QList<QRect> designs;
+        for (const Set &s : sets)
+            designs << s.design;
+        const QList<int> columns = besideColumns(designs);
+        // After every column the frame's rows take.
+        const int first = grid->columnCount();
+        for (qsizetype i = 0; i < sets.size(); ++i) {
+            const int column = first + columns.at(i);
+            grid->addWidget(sets[i].control, sets[i].line, column, Qt::AlignLeft | Qt::AlignVCenter);
+            const int drawn = sets[i].design.isNull() ? 0 : platform::twipsToPixels(sets[i].design.width());
+            grid->setColumnMinimumWidth(column, qMax(grid->columnMinimumWidth(column), drawn));
+        }
+    }
+}
+
+// A row's control, whose own caption then stays away (the host's names the line), or a
+// button of the window's own, made here for the window to give its caption and click.
+QWidget *WindowLayout::besideControl(const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (auto it = rows_.cbegin(); it != rows_.cend(); ++it)
+        if (it->control && it->control->objectName() == name) {
+            if (it->caption)
+                it->caption->hide();
+            return it->control;
+        }
+    if (!buttons_.contains(name)) {
+        auto *own = new QPushButton(&window_);
+        own->setObjectName(name);
+        buttons_.insert(name, own);
+    }
+    return buttons_.value(name);
 }
 
 void WindowLayout::tightenLayouts()

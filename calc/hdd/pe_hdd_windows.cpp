@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 
 #include "calc/hdd/pe_hdd_rows.h"
 #include "framework/calculator_window.h"
+#include "framework/help.h"
 #include "framework/program_state.h"
 
 namespace {
@@ -256,6 +259,35 @@ private:
 
 } // namespace
 
+TypedDateComponent::TypedDateComponent(CalculatorWindow &window) : holder_(std::make_unique<QWidget>())
+{
+    holder_->hide();
+    // The opening then gives the box the look of one that takes typing.
+    window.headerBox(2)->setReadOnly(false);
+}
+
+TypedDateComponent::~TypedDateComponent() = default;
+
+HelpTopicKeyComponent::HelpTopicKeyComponent(CalculatorWindow &window, int topic)
+    : window_(window), topic_(topic), holder_(std::make_unique<QWidget>())
+{
+    holder_->hide();
+    // Ahead of the window's own F1: a key its boxes and buttons leave passes the window's
+    // filters first.
+    window.installEventFilter(this);
+}
+
+HelpTopicKeyComponent::~HelpTopicKeyComponent() { window_.removeEventFilter(this); }
+
+bool HelpTopicKeyComponent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        ContextIDs::ShowHelpContext(window_.program(), topic_);
+        return true;
+    }
+    return false;
+}
+
 void registerPeHddComponents()
 {
     ComponentMakers::instance().add(hdd::kCollapseMessagesKind, [](CalculatorWindow &, const ComponentSpec &) {
@@ -266,5 +298,11 @@ void registerPeHddComponents()
     });
     ComponentMakers::instance().add(hdd::kTypicalValuesKind, [](CalculatorWindow &window, const ComponentSpec &) {
         return std::make_unique<TypicalValuesComponent>(window);
+    });
+    ComponentMakers::instance().add(hdd::kTypedDateKind, [](CalculatorWindow &window, const ComponentSpec &) {
+        return std::make_unique<TypedDateComponent>(window);
+    });
+    ComponentMakers::instance().add(hdd::kHelpTopicKind, [](CalculatorWindow &window, const ComponentSpec &spec) {
+        return std::make_unique<HelpTopicKeyComponent>(window, std::any_cast<int>(spec.config));
     });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The PE pipe HDD windows' own parts, as components their descriptions list: the pull force
-// window's bore-path figure above the pages and its Table X1.1 reference panel of typical
-// values, and the title the collapse window's Save says everything under.
+// window's bore-path figure above the pages, its Table X1.1 reference panel of typical values
+// and its own ways with the project's date and with F1; and the title the collapse window's
+// Save says everything under.
+#include <QObject>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -19,6 +21,8 @@ inline const QString kBorePathKind = QStringLiteral("peBorePath");
 inline const QString kTypicalValuesKind = QStringLiteral("peTypicalValues");
 // The collapse window's Save and restore messages under the drilling calculators' own title.
 inline const QString kCollapseMessagesKind = QStringLiteral("peCollapseMessages");
+inline const QString kTypedDateKind = QStringLiteral("peTypedDate");
+inline const QString kHelpTopicKind = QStringLiteral("peHelpTopic");
 } // namespace hdd
 
 // Where the side view of the crossing draws the bore, and the boxes that name its pipe
@@ -67,5 +71,34 @@ private:
     QLabel *values_[4] = {};
 };
 
-// Registers the three kinds; once, before the windows open.
+// The project's date box takes typing (a survey's date with a note) and Save keeps it as
+// typed, where the common window lets only the opening and a restore write it.
+class TypedDateComponent : public WindowComponent {
+public:
+    explicit TypedDateComponent(CalculatorWindow &window);
+    ~TypedDateComponent() override;
+    QWidget *widget() const override { return holder_.get(); }
+
+private:
+    std::unique_ptr<QWidget> holder_; // no control of its own
+};
+
+// F1 anywhere in the window opens the help topic its description gives (the component's
+// config, an int) in place of the window's own help context number.
+class HelpTopicKeyComponent : public QObject, public WindowComponent {
+public:
+    HelpTopicKeyComponent(CalculatorWindow &window, int topic);
+    ~HelpTopicKeyComponent() override;
+    QWidget *widget() const override { return holder_.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    CalculatorWindow &window_;
+    int topic_;
+    std::unique_ptr<QWidget> holder_; // no control of its own
+};
+
+// Registers the five kinds; once, before the windows open.
 void registerPeHddComponents();

@@ -27,16 +27,18 @@ constexpr Quantity pressureOnPipeKpa{Quantity::Kind::LoadPressure, U::KpaPerPsi}
 // The four points of the pull from the entry, in order (0 to 3: the method's arrays and the
 // verdict labels Label2(n) and Label4(n) count them so), each with its stress row and the row
 // of its verdict, PASS or FAIL in bold right of the stress box, which keeps its caption (the
-// verdict's own stays hidden).
+// verdict's own stays hidden); its top in the stress check's frame, a line below the stress
+// before it.
 const struct PullPoint {
     const char *name;
     int order;
     int stressRow;
     int verdictRow;
-} pullPoints[] = {{"A", 0, 31, hdd::kPullFirstVerdict},
-                  {"B", 1, 32, hdd::kPullFirstVerdict + 1},
-                  {"C", 2, 33, hdd::kPullFirstVerdict + 2},
-                  {"D", 3, 34, hdd::kPullFirstVerdict + 3}};
+    int top;
+} pullPoints[] = {{"A", 0, 31, hdd::kPullFirstVerdict, 660},
+                  {"B", 1, 32, hdd::kPullFirstVerdict + 1, 1020},
+                  {"C", 2, 33, hdd::kPullFirstVerdict + 2, 1380},
+                  {"D", 3, 34, hdd::kPullFirstVerdict + 3, 1740}};
 
 QString pullForceFrameOf(int row)
 {
@@ -265,8 +267,6 @@ BoxSpec pullVerdict(const PullPoint &point, const QString &page)
     verdict.captionControl = QStringLiteral("Label4(%1)").arg(point.order);
     verdict.result = true;
     verdict.page = page;
-    verdict.besideRow = point.stressRow;
-    verdict.besideAfter = true;
     verdict.boldText = true;
     return verdict;
 }
@@ -276,8 +276,6 @@ CalculatorSpec makePullForceSpec()
     CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
                                  "hdd_pe_pipe_pull_force");
     s.topTwips = 5;
-    // The window's help context is 1670; its F1 opens the topic after it.
-    s.helpKeyTopic = 1671;
     s.saveButton = QStringLiteral("Command4");
     s.reportButton = QStringLiteral("Command3");
     s.headerSelectsAll = false;
@@ -287,8 +285,6 @@ CalculatorSpec makePullForceSpec()
     // the inputs in front.
     s.pageAfterCalculation = hdd::kPullResultsPage;
     s.storesInputsOnly = true;
-    // The date box takes typing; Save stores it as typed.
-    s.dateTakesTyping = true;
     const QString page0 = s.pages[0], page1 = s.pages[1];
     BoxSpec poissonList = makeBox(hdd::kPullPoissonList, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
     poissonList.id = QStringLiteral("poissonDuration");
@@ -366,15 +362,20 @@ CalculatorSpec makePullForceSpec()
                 {QStringLiteral("Frame5"),
                  QStringLiteral("Check Axial Tensile Stress vs. Allowable Tensile Stress During Pullback: ")},
                 {QStringLiteral("Frame10"), QString()}};
-    ComponentSpec figure, typicalValues;
+    ComponentSpec figure, typicalValues, typedDate, helpKey;
     figure.kind = hdd::kBorePathKind;
     typicalValues.kind = hdd::kTypicalValuesKind;
-    s.components = {figure, typicalValues};
+    typedDate.kind = hdd::kTypedDateKind;
+    // The window's help context is 1670; its F1 opens the topic after it.
+    helpKey.kind = hdd::kHelpTopicKind;
+    helpKey.config = 1671;
+    s.components = {figure, typicalValues, typedDate, helpKey};
     // As the design says it in words, in twips: the bore path figure (923 by 213 pixels) above
     // the pages. The inputs: the header over the Table X1.1 panel, the pipe frame, then the
     // bore path over the water and mud with "Clear" and "Calculate" below them at the right.
-    // The results: their frame with its left column, the stress check over the rest at its
-    // right, "Report" over "Save" right of them.
+    // The results: their frame, its left column of rows beside the stress check, with its
+    // verdicts right of the stresses, over the rest of the rows; "Report" over "Save" right
+    // of the frame.
     s.layout = {Placement::ofComponent(hdd::kPullBorePathComponent).at(0, 0, 13845, 3195),
                 Placement::header(page0).at(120, 120, 4800, 1935),
                 Placement::ofComponent(hdd::kPullTypicalValuesComponent, page0).at(120, 2160, 4800, 2760),
@@ -383,11 +384,15 @@ CalculatorSpec makePullForceSpec()
                 Placement::frame(QStringLiteral("Frame3"), page0).at(9720, 2760, 4080, 2160),
                 Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1")}, page0)
                     .at(9720, 5040, 4080, 375),
-                Placement::frame(QStringLiteral("Frame4"), page1).at(120, 120, 6600, 5040),
-                Placement::frame(QStringLiteral("Frame5"), page1).at(6840, 120, 5880, 2160),
-                Placement::frame(QStringLiteral("Frame10"), page1).at(6840, 2400, 5880, 2760),
+                Placement::frame(QStringLiteral("Frame4"), page1).at(120, 120, 12600, 5040),
+                Placement::frame(QStringLiteral("Frame5"), page1).in(QStringLiteral("Frame4")).at(6600, 240, 5880, 2160),
+                Placement::frame(QStringLiteral("Frame10"), page1).in(QStringLiteral("Frame4")).at(6600, 2520, 5880, 2400),
                 Placement::buttonStack({QStringLiteral("Command3"), QStringLiteral("Command4")}, page1)
                     .at(12840, 120, 1000, 795)};
+    for (const PullPoint &point : pullPoints)
+        s.layout << Placement::besideBox(point.stressRow, QStringLiteral("Label2(%1)").arg(point.order), page1)
+                        .in(QStringLiteral("Frame5"))
+                        .at(4950, point.top, 810, 255);
     s.report = pullForceReport();
     return s;
 }

@@ -62,6 +62,7 @@ QRect shownAt(CalculatorWindow *w, const Placement &p)
         return all;
     }
     case Placement::Kind::Row: return w->caption(p.row) ? at(w->caption(p.row)->parentWidget()) : QRect();
+    case Placement::Kind::Beside: return at(w->findChild<QWidget *>(p.name));
     case Placement::Kind::Stretch: return {};
     }
     return {};

@@ -134,9 +134,9 @@ CalculatorSpec pickKeepingSpec()
     BoxSpec verdict = described({.index = 5, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
                            .kind = RowKind::Label, .column = QStringLiteral("verdict"), .stored = ColumnKind::Text,
                            .page = QStringLiteral("Results"), .result = true});
-    verdict.besideRow = 4;
-    verdict.besideAfter = true;
     s.boxes << verdict;
+    // Right of the volume box, on its line.
+    s.layout = {Placement::besideBox(4, QStringLiteral("Label2(5)"), QStringLiteral("Results"))};
     s.resultBoxes << 5;
     const auto volume = s.formula;
     s.formula = [volume](const FormulaInputs &in, UnitSystem units) {

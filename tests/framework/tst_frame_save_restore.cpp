@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -123,14 +124,6 @@ CalculatorSpec tradedColumnsSpec()
     s.boxes << unit;
     s.requiredBoxes = {1, 2};
     s.reactions << Reaction::showRows(0, {0}, {5}) << Reaction::showRows(0, {0, 1}, {2});
-    return s;
-}
-
-CalculatorSpec typedDateSpec()
-{
-    CalculatorSpec s = reportOfDrawings(false);
-    s.formId = QStringLiteral("frmTypedDateFixture");
-    s.dateTakesTyping = true;
     return s;
 }
 
@@ -315,9 +308,17 @@ private slots:
         f.window->checkBox(3)->click(); // not buried
         f.window->calculateButton()->click();
         QCOMPARE(f.window->resultLabel(5)->text(), QStringLiteral("PE"));
-        // Beside the volume box, which keeps its caption.
+        // Right of the volume box on its line, the volume's caption naming the line.
         QCOMPARE(f.window->resultLabel(5)->parentWidget(), f.window->box(4)->parentWidget());
+        auto *grid = qobject_cast<QGridLayout *>(f.window->box(4)->parentWidget()->layout());
+        QVERIFY(grid);
+        int boxLine = -1, boxColumn = -1, verdictLine = -2, verdictColumn = -1, spanned = 0;
+        grid->getItemPosition(grid->indexOf(f.window->box(4)), &boxLine, &boxColumn, &spanned, &spanned);
+        grid->getItemPosition(grid->indexOf(f.window->resultLabel(5)), &verdictLine, &verdictColumn, &spanned, &spanned);
+        QCOMPARE(verdictLine, boxLine);
+        QVERIFY(verdictColumn > boxColumn);
         QVERIFY(!f.window->caption(4)->isHidden());
+        QVERIFY(f.window->caption(5)->isHidden());
         f.window->saveButton()->click();
         QCOMPARE(f.storage.saved.size(), 1);
         const QList<QPair<QString, QVariant>> &values = f.storage.saved.first().values;
@@ -708,29 +709,21 @@ private slots:
         QCOMPARE(w->box(0)->text(), QStringLiteral("50.0"));
     }
 
-    // The date box takes typing where the description says so, and Save keeps it as typed;
-    // otherwise only the opening writes it.
-    void aDateThatTakesTyping_data()
+    // Only the opening writes the date box (and a restore): typing leaves it as it was, and
+    // Save keeps the opening's date. A window whose date takes typing says so in a component.
+    void aDateWrittenByTheOpeningOnly()
     {
-        QTest::addColumn<bool>("takesTyping");
-        QTest::newRow("takes typing") << true;
-        QTest::newRow("written by the opening only") << false;
-    }
-    void aDateThatTakesTyping()
-    {
-        QFETCH(bool, takesTyping);
-        Fixture f(QStringLiteral("English"), takesTyping ? &kept<typedDateSpec>() : &kept<plainReportSpec>());
+        Fixture f(QStringLiteral("English"), &kept<plainReportSpec>());
         QLineEdit *date = f.window->headerBox(2);
-        QCOMPARE(date->isReadOnly(), !takesTyping);
+        QVERIFY(date->isReadOnly());
         const QString opening = date->text();
         QVERIFY(!opening.isEmpty());
         date->setFocus();
         QTest::keyClicks(date, QStringLiteral(" (survey)"));
-        const QString expected = takesTyping ? opening + QStringLiteral(" (survey)") : opening;
-        QCOMPARE(date->text(), expected);
+        QCOMPARE(date->text(), opening);
         f.calculateAndSave(QStringLiteral("10"), QStringLiteral("2"));
         QCOMPARE(f.storage.saved.size(), 1);
-        QCOMPARE(f.storage.saved.last().date, expected);
+        QCOMPARE(f.storage.saved.last().date, opening);
     }
 };
 

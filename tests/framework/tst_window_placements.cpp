@@ -31,6 +31,7 @@
 #include "framework/program_state.h"
 #include "framework/window_component.h"
 #include "framework/window_layout.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 #include "tests/framework/calculator_fixtures.h"
 #include "tests/support/recorders.h"
@@ -927,6 +928,7 @@ struct BareWindow {
             auto *caption = new QLabel(row.englishCaption, parent);
             QWidget *control = row.rowKind == RowKind::List ? static_cast<QWidget *>(new QComboBox(parent))
                                                             : new QLineEdit(parent);
+            control->setObjectName(row.control);
             return RowControls{caption, control};
         };
         c.componentWidget = [this](int number) { return components.value(number); };
@@ -948,6 +950,8 @@ struct BareWindow {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(GridPlace)
 
 class TestWindowLayout : public QObject {
     Q_OBJECT
@@ -1001,6 +1005,81 @@ private slots:
         QVERIFY(placeOf(w.layout.box(1)) == (GridPlace{1, 2}));
         for (int row : {0, 1})
             QVERIFY(w.layout.caption(row)->isHidden());
+    }
+
+    // Controls set beside rows' boxes, each on its row's line, after the frame's columns of
+    // rows (0 to 2): a row's list (its own caption then hidden) and a button of the window's
+    // own drawn in one width share column 3, as wide as the wider drawn; a button drawn right
+    // of them takes column 4. The boxes keep their column, their captions shown.
+    void controlsBesideBoxesTakeColumnsOfTheirOwn()
+    {
+        CalculatorSpec s = bareSpec();
+        s.frames = {FrameSpec{QStringLiteral("FrameA"), QStringLiteral("Check"), FrameSpec::Place::Inputs}};
+        s.boxes = {bareRow(0, QStringLiteral("FrameA")), bareRow(1, QStringLiteral("FrameA")),
+                   bareRow(2, QStringLiteral("FrameA"))};
+        BoxSpec verdict = bareRow(3, QStringLiteral("FrameA"));
+        verdict.rowKind = RowKind::List;
+        verdict.control = QStringLiteral("Combo9");
+        s.boxes << verdict;
+        s.layout = {Placement::besideBox(1, QStringLiteral("Combo9")).in(QStringLiteral("FrameA")).at(3000, 600, 900, 300),
+                    Placement::besideBox(2, QStringLiteral("Command7")).in(QStringLiteral("FrameA")).at(3060, 960, 1000, 375),
+                    Placement::besideBox(0, QStringLiteral("Command8")).in(QStringLiteral("FrameA")).at(4200, 240, 900, 375)};
+        BareWindow w(s);
+        w.layout.arrangePlacements();
+        QWidget *own = w.layout.button(QStringLiteral("Command7"));
+        QVERIFY(own && w.layout.button(QStringLiteral("Command8")));
+        QCOMPARE(own->parentWidget(), w.layout.frame(QStringLiteral("FrameA")));
+        QVERIFY(placeOf(w.layout.pick(3)) == (GridPlace{placeOf(w.layout.box(1)).line, 3}));
+        QVERIFY(placeOf(own) == (GridPlace{placeOf(w.layout.box(2)).line, 3}));
+        QVERIFY(placeOf(w.layout.button(QStringLiteral("Command8"))) == (GridPlace{placeOf(w.layout.box(0)).line, 4}));
+        for (int row : {0, 1, 2}) {
+            QCOMPARE(placeOf(w.layout.box(row)).column, 2);
+            QVERIFY(!w.layout.caption(row)->isHidden());
+        }
+        QVERIFY(w.layout.caption(3)->isHidden());
+        auto *grid = static_cast<QGridLayout *>(w.layout.frame(QStringLiteral("FrameA"))->layout());
+        QCOMPARE(grid->columnMinimumWidth(3), platform::twipsToPixels(1000));
+        QCOMPARE(grid->columnMinimumWidth(4), platform::twipsToPixels(900));
+    }
+
+    // A block drawn within a frame clear of its left, where the rows' captions and boxes
+    // stand, stands right of the rows (after their columns 0 to 2) from their first line, the
+    // rows on their lines 0 and 1; drawn at the frame's top left, it heads the rows (line 0,
+    // the rows one line lower).
+    void aBlockBesideItsFrameRows_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<GridPlace>("block");
+        QTest::addColumn<int>("firstRowLine");
+        QTest::newRow("drawn clear of the frame's left") << 3000 << GridPlace{0, 3} << 0;
+        QTest::newRow("drawn at the frame's left") << 120 << GridPlace{0, 0} << 1;
+    }
+    void aBlockBesideItsFrameRows()
+    {
+        QFETCH(int, left);
+        QFETCH(GridPlace, block);
+        QFETCH(int, firstRowLine);
+        CalculatorSpec s = bareSpec();
+        s.frames = {FrameSpec{QStringLiteral("FrameO"), QStringLiteral("Results"), FrameSpec::Place::Inputs}};
+        s.boxes = {bareRow(0, QStringLiteral("FrameO")), bareRow(1, QStringLiteral("FrameO"))};
+        s.layout = {Placement::frame(QStringLiteral("FrameO")).at(120, 120, 7000, 3000),
+                    Placement::slot(QStringLiteral("Check")).in(QStringLiteral("FrameO")).at(left, 240, 3600, 2400)};
+        BareWindow w(s);
+        w.layout.arrangePlacements();
+        auto *grid = static_cast<QGridLayout *>(w.layout.frame(QStringLiteral("FrameO"))->layout());
+        GridPlace got;
+        int lines = 0;
+        for (int i = 0; i < grid->count(); ++i)
+            if (QLayout *bands = grid->itemAt(i)->layout(); bands && !bands->findChildren<QLayout *>().isEmpty()) {
+                int columns = 0;
+                grid->getItemPosition(i, &got.line, &got.column, &lines, &columns);
+            }
+        QVERIFY(got == block);
+        QCOMPARE(placeOf(w.layout.box(0)).line, firstRowLine);
+        QCOMPARE(placeOf(w.layout.box(1)).line, firstRowLine + 1);
+        // Beside, it spans the rows' lines and one under them that takes its spare height.
+        if (block.column > 0)
+            QCOMPARE(lines, 3);
     }
 
     // A window with pages: rows on the grid of their page, one line under the other in the
@@ -1249,6 +1328,64 @@ private slots:
             if (headsItsFrame(layout, i))
                 got << layout[i].name;
         QCOMPARE(got, heading);
+    }
+
+    // Which blocks drawn within a frame stand beside its rows: all of the frame's blocks, where
+    // none is drawn within two inches (2880 twips) of its left, the room a row's caption and
+    // box take; else none of them.
+    void blocksBesideTheirFrameRows_data()
+    {
+        QTest::addColumn<QList<Drawn>>("drawn"); // page "": within "F"; page "-": on the page
+        QTest::addColumn<QStringList>("beside");
+        QTest::newRow("a check over the rest, both right of the rows")
+            << QList<Drawn>{{"check", {6600, 240, 5880, 2160}}, {"rest", {6600, 2520, 5880, 2400}}}
+            << QStringList{"check", "rest"};
+        QTest::newRow("just clear of a row's width") << QList<Drawn>{{"check", {2880, 240, 3000, 1000}}}
+                                                     << QStringList{"check"};
+        QTest::newRow("one at the frame's left keeps the other off the rows' side")
+            << QList<Drawn>{{"left", {120, 1440, 4332, 1812}}, {"right", {4560, 1440, 4332, 1812}}} << QStringList{};
+        QTest::newRow("a block on the page stands beside no rows") << QList<Drawn>{{"page", {6600, 120, 5000, 600}, "-"}}
+                                                                   << QStringList{};
+    }
+    void blocksBesideTheirFrameRows()
+    {
+        QFETCH(QList<Drawn>, drawn);
+        QFETCH(QStringList, beside);
+        QList<Placement> layout;
+        for (const Drawn &d : drawn) {
+            const Placement p = Placement::slot(QLatin1String(d.name)).at(d.twips.x(), d.twips.y(), d.twips.width(),
+                                                                        d.twips.height());
+            layout << (*d.page ? p : p.in(QStringLiteral("F")));
+        }
+        // A block of another frame drawn at its left changes nothing here.
+        layout << Placement::slot(QStringLiteral("elsewhere")).in(QStringLiteral("G")).at(120, 240, 5000, 4000);
+        QStringList got;
+        for (qsizetype i = 0; i + 1 < layout.size(); ++i)
+            if (standsBesideRows(layout, i))
+                got << layout[i].name;
+        QCOMPARE(got, beside);
+    }
+
+    // Controls drawn beside boxes share a column where their widths overlap by more than the
+    // 120 twips a design is off, counted from the left whatever order they are listed in.
+    void columnsOfControlsBesideBoxes_data()
+    {
+        QTest::addColumn<QList<QRect>>("drawn");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("four verdicts one under the other")
+            << QList<QRect>{{4950, 660, 810, 255}, {4950, 1020, 810, 255}, {4950, 1380, 810, 255}, {4950, 1740, 810, 255}}
+            << QList<int>{0, 0, 0, 0};
+        QTest::newRow("a note and its button, listed right first")
+            << QList<QRect>{{6000, 600, 900, 375}, {4000, 600, 1800, 255}, {6060, 960, 900, 375}}
+            << QList<int>{1, 0, 1};
+        QTest::newRow("touching by less than the slack") << QList<QRect>{{4000, 240, 1000, 255}, {4900, 600, 1000, 255}}
+                                                         << QList<int>{0, 1};
+    }
+    void columnsOfControlsBesideBoxes()
+    {
+        QFETCH(QList<QRect>, drawn);
+        QFETCH(QList<int>, columns);
+        QCOMPARE(besideColumns(drawn), columns);
     }
 
     void columnsFromRectangles()

@@ -10,6 +10,7 @@
 
 #include "calc/hdd/pe_hdd_descriptions.h"
 #include "framework/calculator_report.h"
+#include "framework/help.h"
 #include "framework/help_contexts.h"
 #include "framework/number_format.h"
 #include "framework/window_host.h"
@@ -448,26 +449,59 @@ private slots:
         QVERIFY(!QStringList(captions.values()).contains(r.revisionName));
     }
 
+    // F1 opens each window's own help context number; the pull force window's F1 opens the
+    // topic after its number 1670, as its design says.
     void helpKey_data()
     {
         QTest::addColumn<QString>("formId");
+        QTest::addColumn<int>("context");
         QTest::addColumn<int>("topic");
-        QTest::newRow("ATL") << "frmATL_PE_GasPipe" << 1690;
-        QTest::newRow("collapse") << "frmPE_Collapse" << 1680;
+        QTest::newRow("ATL") << "frmATL_PE_GasPipe" << 1690 << 1690;
+        QTest::newRow("collapse") << "frmPE_Collapse" << 1680 << 1680;
+        QTest::newRow("pull force") << "frmPE_PullForce" << 1670 << 1671;
     }
     void helpKey()
     {
         QFETCH(QString, formId);
+        QFETCH(int, context);
         QFETCH(int, topic);
         TestProgram program;
         CalculatorWindow *w = showCalculator(formId);
-        QCOMPARE(ContextIDs::windowHelpContext(formId), topic);
+        QCOMPARE(ContextIDs::windowHelpContext(formId), context);
         for (QWidget *from : {static_cast<QWidget *>(w->box(2)), static_cast<QWidget *>(w->calculateButton())}) {
+            ContextIDs::ShowHelpContext(program.state(), 0); // no topic asked for yet
             program.messages.clear();
             from->setFocus();
             QTest::keyClick(from, Qt::Key_F1, Qt::ShiftModifier);
+            QCOMPARE(ContextIDs::lastHelpContext(), topic);
             QCOMPARE(program.messages.lastText(), QStringLiteral("Help file not found."));
         }
+    }
+
+    // The pull force window's date box takes typing, as its design says; its sister windows'
+    // boxes are written by the opening and a restore only. (Save keeping the typed date:
+    // the pull force window's save and reopen.)
+    void dateTakesTypingInThePullForceWindowOnly_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<bool>("takesTyping");
+        QTest::newRow("pull force") << "frmPE_PullForce" << true;
+        QTest::newRow("ATL") << "frmATL_PE_GasPipe" << false;
+        QTest::newRow("collapse") << "frmPE_Collapse" << false;
+    }
+    void dateTakesTypingInThePullForceWindowOnly()
+    {
+        QFETCH(QString, formId);
+        QFETCH(bool, takesTyping);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        QLineEdit *date = w->headerBox(2);
+        QCOMPARE(date->isReadOnly(), !takesTyping);
+        const QString opening = date->text();
+        QVERIFY(!opening.isEmpty());
+        date->setFocus();
+        QTest::keyClicks(date, QStringLiteral(" (survey)"));
+        QCOMPARE(date->text(), takesTyping ? opening + QStringLiteral(" (survey)") : opening);
     }
 };
 

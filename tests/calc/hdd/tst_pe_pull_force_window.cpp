@@ -2,6 +2,7 @@
 // hand-worked pullback in English and Metric, the verdicts, the Table X1.1 reference lists
 // and the Poisson's ratio list, the methods' messages, Clear, Save and reopen, and F1.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 
 #include "calc/hdd/pe_hdd_descriptions.h"
 #include "calc/hdd/pe_hdd_windows.h"
+#include "framework/help.h"
 #include "framework/help_contexts.h"
 #include "platform/report/report.h"
 #include "tests/support/junk_input.h"
@@ -213,6 +215,45 @@ private slots:
             QLabel *verdict = w->resultLabel(hdd::kPullFirstVerdict + i);
             QCOMPARE(verdict->objectName(), QStringLiteral("Label2(%1)").arg(i));
             QVERIFY2(verdict->font().bold(), qPrintable(verdict->objectName()));
+        }
+    }
+
+    // The results page as designed: the results frame holds its left column of rows beside
+    // the stress check, from its top, and the rest of the rows under the check; each verdict
+    // stands right of its stress box on its line, the stress's caption naming the line.
+    void resultsPageAsDesigned()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openPullForce();
+        typeInputs(w, englishInputs);
+        w->calculateButton()->click();
+        QCOMPARE(w->pages()->currentIndex(), 1);
+        QCoreApplication::processEvents();
+        QGroupBox *results = w->frame(QStringLiteral("Frame4"));
+        QGroupBox *check = w->frame(QStringLiteral("Frame5"));
+        QGroupBox *rest = w->frame(QStringLiteral("Frame10"));
+        QCOMPARE(check->parentWidget(), results);
+        QCOMPARE(rest->parentWidget(), results);
+        const auto at = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+        const QRect checkAt = at(check), restAt = at(rest);
+        QVERIFY(at(results).contains(checkAt) && at(results).contains(restAt));
+        for (int row = 17; row <= 29; ++row)
+            QVERIFY2(at(w->box(row)).right() < checkAt.left(), qPrintable(QString::number(row)));
+        QVERIFY(checkAt.top() < at(w->box(18)).top());
+        QVERIFY(restAt.top() > checkAt.bottom());
+        QCOMPARE(restAt.left(), checkAt.left());
+        // The left column keeps its spacing beside the taller check: its lines evenly apart.
+        const int pitch = at(w->box(18)).top() - at(w->box(17)).top();
+        QCOMPARE(at(w->box(29)).top() - at(w->box(17)).top(), 12 * pitch);
+        for (const int row : {31, 32, 33, 34}) {
+            const int point = row - 31;
+            QLabel *verdict = w->resultLabel(hdd::kPullFirstVerdict + point);
+            const QRect stress = at(w->box(row)), verdictAt = at(verdict);
+            QVERIFY(check->isAncestorOf(verdict));
+            QVERIFY(verdictAt.left() > stress.right());
+            QVERIFY(verdictAt.top() < stress.bottom() && verdictAt.bottom() > stress.top());
+            QVERIFY(w->caption(row)->isVisible());
+            QVERIFY(!w->findChild<QLabel *>(QStringLiteral("Label4(%1)").arg(point))->isVisible());
         }
     }
 
@@ -464,9 +505,11 @@ private slots:
         QVERIFY(ContextIDs::windowHelpContext(QStringLiteral("frmPE_PullForce")) != 0);
         for (QWidget *from : {static_cast<QWidget *>(w->box(2)), static_cast<QWidget *>(w->findChild<QComboBox *>("cboPoisson")),
                               static_cast<QWidget *>(w->calculateButton())}) {
+            ContextIDs::ShowHelpContext(program.state(), 0); // no topic asked for yet
             program.messages.clear();
             from->setFocus();
             QTest::keyClick(from, Qt::Key_F1, Qt::ControlModifier);
+            QCOMPARE(ContextIDs::lastHelpContext(), 1671);
             QCOMPARE(program.messages.lastText(), QStringLiteral("Help file not found."));
         }
     }
