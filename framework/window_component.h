@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "description/calculator_description.h"
 #include "description/project_storage.h"
@@ -31,6 +32,11 @@ public:
     virtual void restoreColumn(const QString & /*column*/, const QVariant & /*value*/) {}
     // A picture of the component's for the window's report (ReportDrawing::part); none: blank.
     virtual QImage reportImage(int /*part*/) const { return {}; }
+    // A row a pick hides that still belongs to the project: Save asks for it, stores and
+    // restores it; only Calculate passes it over.
+    virtual bool keepsRow(int /*index*/) const { return false; }
+    // The text the report prints for a row the component prints its own way; none: the window's.
+    virtual std::optional<QString> reportValue(int /*box*/) const { return std::nullopt; }
 };
 
 // The window's first component of that kind, or nullptr.

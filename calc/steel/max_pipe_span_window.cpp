@@ -8,6 +8,7 @@
 #include "calc/common/window_components.h"
 #include "calc/steel/max_pipe_span_report.h"
 #include "calc/steel/span_formulas.h"
+#include "calc/steel/span_test_and_limit.h"
 #include "description/calculator_description.h"
 #include "description/formula.h"
 #include "description/quantity.h"
@@ -222,12 +223,6 @@ void addInputRows(CalculatorSpec &s)
     };
     for (const InputLine &row : rows)
         s.boxes << inputBox(row);
-    // Untested, the report prints no test values; the divisor prints as the limit it is.
-    for (BoxSpec &b : s.boxes)
-        if (b.index == TestPressureRow || b.index == TestPercentRow)
-            b.reportValueHidden = QStringLiteral("N/A");
-        else if (b.index == DivisorRow)
-            b.reportValuePattern = QStringLiteral("L/%1");
 }
 
 void addResultRows(CalculatorSpec &s)
@@ -376,9 +371,9 @@ void addReactions(CalculatorSpec &s)
                                       {{QStringLiteral("1.000")}, {QStringLiteral("0.967")}, {QStringLiteral("0.933")},
                                        {QStringLiteral("0.900")}, {QStringLiteral("0.867")}})
                 << Reaction::fillRows(LimitListRow, {DivisorRow}, {{QStringLiteral("360")}, {QStringLiteral("240")}, {QStringLiteral("0")}});
-    // The test rows count only for a hydrotested line, yet stay part of the project.
+    // The test rows count only for a hydrotested line; the window's test-and-limit component
+    // keeps them part of the project.
     Reaction tested = Reaction::showRows(HydrotestRow, {0}, {TestPressureRow, TestPercentRow});
-    tested.keepsHiddenRows = true;
     tested.focusesShown = false;
     // The note follows the option pair however it is set: by the opening, a click, a restore.
     Reaction noted = Reaction::fillRows(HydrotestRow, {NoteRow}, {{TestedNote}, {UntestedNote}});
@@ -484,6 +479,14 @@ void addPipeSelector(CalculatorSpec &s)
     s.components = {selector};
 }
 
+// Untested, the test rows stay part of the project and the report prints no test values;
+// the divisor prints as the limit it is.
+void addTestAndLimit(CalculatorSpec &s)
+{
+    s.components << testAndLimitComponent({QStringLiteral("testPressure"), QStringLiteral("testPercentSmys")},
+                                          QStringLiteral("deflectionDivisor"));
+}
+
 CalculatorSpec build()
 {
     CalculatorSpec s;
@@ -496,6 +499,7 @@ CalculatorSpec build()
     addReactions(s);
     s.formula = maximumSpan;
     addPipeSelector(s);
+    addTestAndLimit(s);
     addReport(s);
     return s;
 }
@@ -510,6 +514,7 @@ const CalculatorSpec &maxPipeSpanSpec()
 
 void registerMaxPipeSpanCalculator()
 {
+    registerTestAndLimitComponent();
     CalculatorRegistry::instance().add({&maxPipeSpanSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new CalculatorWindow(maxPipeSpanSpec(), program);
                                         }});

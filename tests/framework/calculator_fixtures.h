@@ -204,7 +204,7 @@ CalculatorSpec pickKeepingSpec();
 
 // The purge once more with what a report and a window say beyond their rows: the class
 // list prints as "Class n", the buried answer after a caption of its own, a wall only PE
-// has prints "N/A" for steel, a note under the rows follows the material, a factor no
+// has, a note under the rows follows the material, a factor no
 // project keeps, and the length box narrowed once PE is chosen. English only: under
 // Metric Calculate asks for no box and computes nothing.
 CalculatorSpec reportAndOpeningSpec();
