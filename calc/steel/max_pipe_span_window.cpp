@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -317,10 +318,42 @@ void addChoiceRows(CalculatorSpec &s)
                      QStringLiteral("Pipe installed after Nov 11, 1970? "));
 }
 
+// The results page as the design draws it: one frame holding the MAOP and hoop stress, the
+// section's stresses and properties, each span with its deflection on one line, and the
+// allowable span, one under the other; Save and Report under it.
+void placeResults(CalculatorSpec &s)
+{
+    const QString results = QStringLiteral("Frame4");
+    s.frames << FrameSpec{results};
+    const struct {
+        const char *frame;
+        int first, last;
+        QRect design;
+    } inner[] = {{"Frame6", MaopRow, HoopStressRow, {240, 120, 5652, 975}},
+                 {"Frame7", BendingStressRow, MomentRow, {240, 1200, 5652, 1695}},
+                 {"Frame5(0)", BendingSpanRow, BendingDeflectionRow, {240, 3000, 8775, 615}},
+                 {"Frame5(1)", DeflectionSpanRow, DeflectionRow, {240, 3720, 8775, 615}},
+                 {"Frame5(2)", AllowableSpanRow, AllowableSpanRow, {240, 4440, 8775, 735}}};
+    s.layout << Placement::frame(results, ResultsPage).at(240, 600, 9615, 5535);
+    for (const auto &f : inner) {
+        const QString name = QLatin1String(f.frame);
+        s.frames << FrameSpec{.name = name, .place = FrameSpec::Place::WithinFrame, .within = results};
+        s.layout << Placement::frame(name, ResultsPage).in(results).at(f.design.x(), f.design.y(), f.design.width(),
+                                                                        f.design.height());
+        for (BoxSpec &b : s.boxes)
+            if (b.index >= f.first && b.index <= f.last)
+                b.frame = name;
+    }
+    // Each span's deflection on the span's line, right of its box.
+    for (BoxSpec &b : s.boxes)
+        if (b.index == BendingDeflectionRow || b.index == DeflectionRow)
+            b.rowColumn = 1;
+    s.layout << Placement::buttonRow({s.saveButton, s.reportButton}, ResultsPage).at(7440, 6360, 2415, 375);
+}
+
 // The first page as the design draws it: header and pipe on the left, the steel's
 // properties under the pipe's lists; location, temperature and hydrotest, then the pipe and
-// operating data, Clear and Calculate under them, on the right. Save and Report stand under
-// the results. The common frames hold no row.
+// operating data, Clear and Calculate under them, on the right. The common frames hold no row.
 void placeFrames(CalculatorSpec &s)
 {
     s.inputsFrameName = QStringLiteral("FrameCommonInputs");
@@ -344,8 +377,8 @@ void placeFrames(CalculatorSpec &s)
                 Placement::frame(dataFrame, InputsPage).at(5400, 1800, 4575, 5175),
                 Placement::header(InputsPage).at(120, 360, 5175, 1935),
                 Placement::ofComponent(0, InputsPage).at(120, 2400, 5175, 4575),
-                Placement::buttonRow({QStringLiteral("Command5"), s.calculateButton}, InputsPage).at(7680, 7080, 2415, 375),
-                Placement::buttonRow({s.saveButton, s.reportButton}, ResultsPage).at(7440, 6360, 2415, 375)};
+                Placement::buttonRow({QStringLiteral("Command5"), s.calculateButton}, InputsPage).at(7680, 7080, 2415, 375)};
+    placeResults(s);
 }
 
 void setRowOrders(CalculatorSpec &s)
