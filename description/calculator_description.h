@@ -206,10 +206,6 @@ struct BoxSpec {
     // sharing its box's frame (a velocity pick between the V caption and box), not on a line of its own.
     // A unit list (unitOfRow) likewise stands beside its row's box in whatever frame holds it.
     bool besideInFrame = false;
-    // The report's value: "%1" the row's text ("L/%1" a deflection limit); empty: the text.
-    QString reportValuePattern;
-    // The report's value while a pick hides the row ("N/A"); empty: the row's own.
-    QString reportValueHidden;
     QString captionSymbol, captionSymbolName; // a symbol ("K<sub>b</sub>") left of the caption, room left in its frame
     QStringList captionFraction; // caption then {"=", "S", "SMYS", "x 100"} drawn as a fraction; the words name the box
     bool highlighted = false;    // a label row on light yellow, named by its caption (a verdict)
@@ -522,9 +518,6 @@ struct Reaction {
     // An option-group trigger: an option set in code (a restore, a reset, a caller) runs the
     // trigger's reactions as its click does; a click on the option already set is an edit only.
     bool whenSetInCode = false;
-    // ShowRows: the rows it hides still belong to the project (Save asks for them, stores
-    // and restores them); only Calculate passes them over.
-    bool keepsHiddenRows = false;
     // OpenDocument: the file of the program folder it opens, and the message where it cannot.
     QString document;
     QString documentFailure;

@@ -348,12 +348,18 @@ void CalculatorWindow::writeDefault(const BoxSpec &b, UnitSystem units)
 
 bool CalculatorWindow::rowApplies(int index) const { return rowApplies(index, false); }
 
-bool CalculatorWindow::rowKept(int index) const { return rowApplies(index, true); }
+bool CalculatorWindow::rowKept(int index) const
+{
+    for (const auto &c : components_)
+        if (c->keepsRow(index))
+            return true;
+    return rowApplies(index, true);
+}
 
 bool CalculatorWindow::rowApplies(int index, bool kept) const
 {
     for (const Reaction &r : spec_.reactions) {
-        if (r.kind != Reaction::Kind::ShowRows || !r.rows.contains(index) || (kept && (r.keepsHiddenRows || r.keepsRowsShown)))
+        if (r.kind != Reaction::Kind::ShowRows || !r.rows.contains(index) || (kept && r.keepsRowsShown))
             continue;
         const BoxSpec *trigger = spec_.box(r.trigger);
         if (!trigger || !r.picks.contains(pickOf(*trigger)))

@@ -236,7 +236,7 @@ protected:
     // required, saved or restored.
     bool rowApplies(int index) const;
     // Whether the row belongs to the project under the picks made: a row hidden by a pick
-    // that keeps its hidden rows still does.
+    // that a component of the window keeps still does.
     bool rowKept(int index) const;
     void clearValueBoxes();
     void clearResultBoxes();

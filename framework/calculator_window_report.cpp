@@ -6,10 +6,12 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window_parts.h"
+#include "framework/window_component.h"
 
 using namespace calculator_window_parts;
 
@@ -78,6 +80,9 @@ QString CalculatorWindow::reportValue(int index) const
 {
     if (spec_.report.skipsRowsNotApplying && !rowApplies(index))
         return {};
+    for (const auto &c : components_)
+        if (std::optional<QString> own = c->reportValue(index))
+            return *own;
     if (const QLabel *l = resultLabel(index))
         return l->text();
     for (const ReportRow &r : spec_.report.rows)
@@ -85,8 +90,6 @@ QString CalculatorWindow::reportValue(int index) const
             const int pick = pickOf(*spec_.box(index));
             return r.pickTexts.value(pick, r.pickTexts.constLast());
         }
-    if (const BoxSpec *row = spec_.box(index); row && !row->reportValueHidden.isEmpty() && !rowApplies(index))
-        return row->reportValueHidden;
     if (const ReportRow *r = controlReportRow(spec_, index)) {
         QWidget *w = r->valueControl.isEmpty() ? nullptr : findChild<QWidget *>(r->valueControl);
         if (const auto *list = qobject_cast<QComboBox *>(w))
@@ -98,7 +101,5 @@ QString CalculatorWindow::reportValue(int index) const
         return {};
     }
     const QLineEdit *e = box(index);
-    const QString text = e ? e->text() : QString();
-    const BoxSpec *row = spec_.box(index);
-    return row && !row->reportValuePattern.isEmpty() ? QString(row->reportValuePattern).replace(QStringLiteral("%1"), text) : text;
+    return e ? e->text() : QString();
 }

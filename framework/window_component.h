@@ -45,6 +45,11 @@ public:
     // The title of the window's Save and restore messages where its method names its own
     // (empty: "Vuzarizo Plexor").
     virtual QString messagesTitle() const { return {}; }
+    // A row a pick hides that still belongs to the project: Save asks for it, stores and
+    // restores it; only Calculate passes it over.
+    virtual bool keepsRow(int /*index*/) const { return false; }
+    // The text the report prints for a row the component prints its own way; none: the window's.
+    virtual std::optional<QString> reportValue(int /*box*/) const { return std::nullopt; }
 };
 
 // The window's first component of that kind, or nullptr.

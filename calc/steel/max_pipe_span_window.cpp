@@ -2,12 +2,14 @@
 
 #include <QChar>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include "calc/common/window_components.h"
 #include "calc/steel/max_pipe_span_report.h"
 #include "calc/steel/span_formulas.h"
+#include "calc/steel/span_test_and_limit.h"
 #include "description/calculator_description.h"
 #include "description/formula.h"
 #include "description/quantity.h"
@@ -222,12 +224,6 @@ void addInputRows(CalculatorSpec &s)
     };
     for (const InputLine &row : rows)
         s.boxes << inputBox(row);
-    // Untested, the report prints no test values; the divisor prints as the limit it is.
-    for (BoxSpec &b : s.boxes)
-        if (b.index == TestPressureRow || b.index == TestPercentRow)
-            b.reportValueHidden = QStringLiteral("N/A");
-        else if (b.index == DivisorRow)
-            b.reportValuePattern = QStringLiteral("L/%1");
 }
 
 void addResultRows(CalculatorSpec &s)
@@ -322,10 +318,42 @@ void addChoiceRows(CalculatorSpec &s)
                      QStringLiteral("Pipe installed after Nov 11, 1970? "));
 }
 
+// The results page as the design draws it: one frame holding the MAOP and hoop stress, the
+// section's stresses and properties, each span with its deflection on one line, and the
+// allowable span, one under the other; Save and Report under it.
+void placeResults(CalculatorSpec &s)
+{
+    const QString results = QStringLiteral("Frame4");
+    s.frames << FrameSpec{results};
+    const struct {
+        const char *frame;
+        int first, last;
+        QRect design;
+    } inner[] = {{"Frame6", MaopRow, HoopStressRow, {240, 120, 5652, 975}},
+                 {"Frame7", BendingStressRow, MomentRow, {240, 1200, 5652, 1695}},
+                 {"Frame5(0)", BendingSpanRow, BendingDeflectionRow, {240, 3000, 8775, 615}},
+                 {"Frame5(1)", DeflectionSpanRow, DeflectionRow, {240, 3720, 8775, 615}},
+                 {"Frame5(2)", AllowableSpanRow, AllowableSpanRow, {240, 4440, 8775, 735}}};
+    s.layout << Placement::frame(results, ResultsPage).at(240, 600, 9615, 5535);
+    for (const auto &f : inner) {
+        const QString name = QLatin1String(f.frame);
+        s.frames << FrameSpec{.name = name, .place = FrameSpec::Place::WithinFrame, .within = results};
+        s.layout << Placement::frame(name, ResultsPage).in(results).at(f.design.x(), f.design.y(), f.design.width(),
+                                                                        f.design.height());
+        for (BoxSpec &b : s.boxes)
+            if (b.index >= f.first && b.index <= f.last)
+                b.frame = name;
+    }
+    // Each span's deflection on the span's line, right of its box.
+    for (BoxSpec &b : s.boxes)
+        if (b.index == BendingDeflectionRow || b.index == DeflectionRow)
+            b.rowColumn = 1;
+    s.layout << Placement::buttonRow({s.saveButton, s.reportButton}, ResultsPage).at(7440, 6360, 2415, 375);
+}
+
 // The first page as the design draws it: header and pipe on the left, the steel's
 // properties under the pipe's lists; location, temperature and hydrotest, then the pipe and
-// operating data, Clear and Calculate under them, on the right. Save and Report stand under
-// the results. The common frames hold no row.
+// operating data, Clear and Calculate under them, on the right. The common frames hold no row.
 void placeFrames(CalculatorSpec &s)
 {
     s.inputsFrameName = QStringLiteral("FrameCommonInputs");
@@ -349,8 +377,8 @@ void placeFrames(CalculatorSpec &s)
                 Placement::frame(dataFrame, InputsPage).at(5400, 1800, 4575, 5175),
                 Placement::header(InputsPage).at(120, 360, 5175, 1935),
                 Placement::ofComponent(0, InputsPage).at(120, 2400, 5175, 4575),
-                Placement::buttonRow({QStringLiteral("Command5"), s.calculateButton}, InputsPage).at(7680, 7080, 2415, 375),
-                Placement::buttonRow({s.saveButton, s.reportButton}, ResultsPage).at(7440, 6360, 2415, 375)};
+                Placement::buttonRow({QStringLiteral("Command5"), s.calculateButton}, InputsPage).at(7680, 7080, 2415, 375)};
+    placeResults(s);
 }
 
 void setRowOrders(CalculatorSpec &s)
@@ -376,9 +404,9 @@ void addReactions(CalculatorSpec &s)
                                       {{QStringLiteral("1.000")}, {QStringLiteral("0.967")}, {QStringLiteral("0.933")},
                                        {QStringLiteral("0.900")}, {QStringLiteral("0.867")}})
                 << Reaction::fillRows(LimitListRow, {DivisorRow}, {{QStringLiteral("360")}, {QStringLiteral("240")}, {QStringLiteral("0")}});
-    // The test rows count only for a hydrotested line, yet stay part of the project.
+    // The test rows count only for a hydrotested line; the window's test-and-limit component
+    // keeps them part of the project.
     Reaction tested = Reaction::showRows(HydrotestRow, {0}, {TestPressureRow, TestPercentRow});
-    tested.keepsHiddenRows = true;
     tested.focusesShown = false;
     // The note follows the option pair however it is set: by the opening, a click, a restore.
     Reaction noted = Reaction::fillRows(HydrotestRow, {NoteRow}, {{TestedNote}, {UntestedNote}});
@@ -484,6 +512,14 @@ void addPipeSelector(CalculatorSpec &s)
     s.components = {selector};
 }
 
+// Untested, the test rows stay part of the project and the report prints no test values;
+// the divisor prints as the limit it is.
+void addTestAndLimit(CalculatorSpec &s)
+{
+    s.components << testAndLimitComponent({QStringLiteral("testPressure"), QStringLiteral("testPercentSmys")},
+                                          QStringLiteral("deflectionDivisor"));
+}
+
 CalculatorSpec build()
 {
     CalculatorSpec s;
@@ -496,6 +532,7 @@ CalculatorSpec build()
     addReactions(s);
     s.formula = maximumSpan;
     addPipeSelector(s);
+    addTestAndLimit(s);
     addReport(s);
     return s;
 }
@@ -510,6 +547,7 @@ const CalculatorSpec &maxPipeSpanSpec()
 
 void registerMaxPipeSpanCalculator()
 {
+    registerTestAndLimitComponent();
     CalculatorRegistry::instance().add({&maxPipeSpanSpec(), [](ProgramState &program) -> CalculatorWindow * {
                                             return new CalculatorWindow(maxPipeSpanSpec(), program);
                                         }});

@@ -382,6 +382,15 @@ private slots:
              {"Frame2", "above", "Frame1"}, {"Frame3", "inside", "frmSelectPipe"}, {"Frame1", "above", "Command1"},
              {"Command5", "left of", "Command1"}, {"Command5", "beside", "Command1"}, {"frmSelectPipe", "left of", "Command5"}});
         add("frmMaxPipeSpan", "                                                 Results                                             ", {{"Text3(10)", "above", "Command3"}, {"Command3", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
+        // The results in one frame: the MAOP and hoop stress over the section's stresses and
+        // properties, over each span beside its deflection, over the allowable span.
+        add("frmMaxPipeSpan", "                                                 Results                                             ",
+            {{"Frame6", "inside", "Frame4"}, {"Frame7", "inside", "Frame4"}, {"Frame5(0)", "inside", "Frame4"},
+             {"Frame5(1)", "inside", "Frame4"}, {"Frame5(2)", "inside", "Frame4"}, {"Frame6", "above", "Frame7"},
+             {"Frame7", "above", "Frame5(0)"}, {"Frame5(0)", "above", "Frame5(1)"}, {"Frame5(1)", "above", "Frame5(2)"},
+             {"Text3(1)", "inside", "Frame6"}, {"Text3(5)", "inside", "Frame7"}, {"Text3(7)", "inside", "Frame5(0)"},
+             {"Text3(6)", "left of", "Text3(7)"}, {"Text3(6)", "beside", "Text3(7)"}, {"Text3(8)", "left of", "Text3(9)"},
+             {"Text3(8)", "beside", "Text3(9)"}, {"Text3(10)", "inside", "Frame5(2)"}, {"Frame4", "above", "Command3"}});
 
         // The HDD, PE pull force and pipe movement windows.
         add("frmHDDOperatingStresses", "",

@@ -157,8 +157,6 @@ CalculatorSpec reportAndOpeningSpec()
     s.boxes[1].reportPickRow = 1;
     const QString inputs = QStringLiteral("Input Data");
     BoxSpec wall = described({.index = 6, .english = QStringLiteral("SDR"), .page = inputs});
-    wall.reportValueHidden = QStringLiteral("N/A");
-    wall.reportValuePattern = QStringLiteral("SDR %1");
     BoxSpec note = described({.index = 7, .english = QStringLiteral("Note"), .kind = RowKind::Label, .page = inputs});
     note.acrossFrame = true;
     const DefaultValue factor = DefaultValue::literal(QStringLiteral("1.5"));

@@ -204,8 +204,8 @@ CalculatorSpec pickKeepingSpec();
 
 // The purge once more with what a report and a window say beyond their rows: the class
 // list prints as "Class n", the buried answer after a caption of its own, a wall only PE
-// has prints "N/A" for steel, a note under the rows follows the material, a factor no
-// project keeps, and the length box narrowed once PE is chosen.
+// has, a note under the rows follows the material, a factor no project keeps, and the length
+// box narrowed once PE is chosen.
 CalculatorSpec reportAndOpeningSpec();
 
 // A compressor's gas and factors as a stand-in for reactions said as data: the gas list

@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+#include <optional>
+
 #include "description/quantity.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
@@ -51,6 +54,40 @@ const CalculatorSpec &oneUnitsSystem()
         return s;
     }();
     return spec;
+}
+
+// A stand-in that keeps the span with the project while the bending pick hides it, and
+// prints the limit as the allowed share of it ("72 %").
+class KeptSpan : public WindowComponent {
+public:
+    QWidget *widget() const override { return &hidden_; }
+    bool keepsRow(int index) const override { return index == 2; }
+    std::optional<QString> reportValue(int box) const override
+    {
+        if (box != 6)
+            return std::nullopt;
+        return window_->box(6)->text() + QStringLiteral(" %");
+    }
+    CalculatorWindow *window_ = nullptr;
+
+private:
+    mutable QWidget hidden_;
+};
+
+// The span fixture, where the bending pick hides the span, with that component or without.
+CalculatorSpec keptSpanSpec()
+{
+    ComponentMakers::instance().add(QStringLiteral("keptSpan"), [](CalculatorWindow &w, const ComponentSpec &) {
+        auto c = std::make_unique<KeptSpan>();
+        c->window_ = &w;
+        return c;
+    });
+    CalculatorSpec s = shownRowsOffSpec();
+    s.formId = QStringLiteral("frmKeptSpanFixture");
+    ComponentSpec kept;
+    kept.kind = QStringLiteral("keptSpan");
+    s.components = {kept};
+    return s;
 }
 
 } // namespace
@@ -221,6 +258,53 @@ private slots:
     // = 19,685.04, shown as 19,685.0), its pick in brackets after the row's caption in the
     // report. The first entry picked back with the mouse in the drop-down, as a user picks
     // it: 2 ft x 3 = 6.0 ft3; 2 m x 3.28084 ft/m x 3 = 19.685 ft3, shown as 19.7.
+    // A row a pick hides that a component keeps: Calculate passes it over, yet Save asks for
+    // it and stores it, a restore writes it back, and the report prints a row as the
+    // component says. Without the component the hidden span is neither asked for, stored nor
+    // restored, and the limit prints as its box shows it. The span window opens on "No"
+    // (hidden); stress = cover 3, percent = 3 / 10 x 100 = 30.
+    void rowsAComponentKeeps_data()
+    {
+        QTest::addColumn<bool>("component");
+        QTest::newRow("kept by a component") << true;
+        QTest::newRow("plain") << false;
+    }
+    void rowsAComponentKeeps()
+    {
+        QFETCH(bool, component);
+        const CalculatorSpec &spec = component ? kept<keptSpanSpec>() : kept<shownRowsOffSpec>();
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QVERIFY(!w->box(2)->isVisible());
+        typePairs(w, {"0=3", "2=junk", "6=10"});
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.beeps, 0);
+        QCOMPARE(w->box(7)->text(), QStringLiteral("30.0"));
+        f.fillHeader();
+        w->saveButton()->click();
+        if (component) {
+            // The kept span holds no number: asked for, nothing stored.
+            QCOMPARE(f.storage.saved.size(), 0);
+            QCOMPARE(f.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+            w->box(2)->setText(QStringLiteral("7"));
+            w->calculateButton()->click();
+            w->saveButton()->click();
+        }
+        QCOMPARE(f.storage.saved.size(), 1);
+        QVariant span;
+        for (const auto &[column, value] : f.storage.saved[0].values)
+            if (column == QLatin1String("span"))
+                span = value;
+        QCOMPARE(span, component ? QVariant(7.0) : QVariant());
+        QCOMPARE(w->reportValue(6), component ? QStringLiteral("10 %") : QStringLiteral("10"));
+        w->resetForRestore();
+        w->restoreRecord(StoredProject{{"project_name_form", "Main 4"}, {"cover", 3.0}, {"bending", 1}, {"span", 7.0},
+                                       {"limit", 10.0}, {"stress", 3.0}, {"percent", 30.0}, {"Status", "SAFE"}});
+        QVERIFY(!w->box(2)->isVisible());
+        QCOMPARE(w->box(2)->text(), component ? QStringLiteral("7.0") : QString());
+    }
+
     void aUnitListBesideItsRow_data()
     {
         QTest::addColumn<QString>("units");

@@ -128,9 +128,9 @@ private slots:
     }
 
     // ---- What a report prints and a window says beyond its rows ----
-    // A pick named in the report's caption, of a list or of an option group; a row's value
-    // in its pattern, and the text it prints while a pick hides it; none of it set, the
-    // caption and the text as the window shows them.
+    // A pick named in the report's caption, of a list or of an option group; a row's value is
+    // its text whether a pick shows or hides it (a text of its own comes from a component);
+    // none of it set, the caption and the text as the window shows them.
     void reportCaptionsAndValues_data()
     {
         QTest::addColumn<int>("material");
@@ -138,9 +138,9 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::newRow("steel: the wall hidden")
             << 0 << QStringList{"Length [ft]", "Pipe of Steel", "Class location: 3", "SDR"}
-            << QStringList{"100.0", "", "", "N/A"};
+            << QStringList{"100.0", "", "", "11"};
         QTest::newRow("PE: the wall shown") << 1 << QStringList{"Length [ft]", "Pipe of PE", "Class location: 3", "SDR"}
-                                            << QStringList{"100.0", "", "", "SDR 11"};
+                                            << QStringList{"100.0", "", "", "11"};
     }
     void reportCaptionsAndValues()
     {

@@ -475,6 +475,62 @@ private slots:
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
     }
 
+    // Letters in a hidden test box: Calculate passes the row over, Save asks for a number as
+    // for an empty box and stores nothing.
+    void saveAsksForANumberInAHiddenTestRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("test pressure") << 9;
+        QTest::newRow("percent of SMYS") << 10;
+    }
+    void saveAsksForANumberInAHiddenTestRow()
+    {
+        QFETCH(int, row);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Span);
+        optionNamed(w, "Option2")->click();
+        w->box(row)->setText(QStringLiteral("abc"));
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty() && program.messages.beeps == 0, qPrintable(program.messages.lastText()));
+        QCOMPARE(w->box(40)->text(), QStringLiteral("74.02"));
+        fillHeader(w, QStringLiteral("Line 9"));
+        w->saveButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM projects").toInt(), 0);
+    }
+
+    // A line not tested reopened into the open window, which shows other test values: its
+    // own hidden test values come back, the report prints "N/A" for them until "Yes" shows
+    // them, and then prints them as restored ("#,##0.0").
+    void reopenIntoTheOpenWindowKeepsHiddenTestValues()
+    {
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Span);
+        optionNamed(w, "Option2")->click();
+        typePairs(w, {"9=1,200", "10=100"});
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Line 8"));
+        w->save();
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT maximum_test_pressure FROM max_pipe_span").toDouble(), 1200.0);
+        optionNamed(w, "Option1")->click();
+        typePairs(w, {"9=1,500", "10=110"});
+        CalculatorWindow *again = openProject(Span, QStringLiteral("Line 8"));
+        QCOMPARE(again, w);
+        w->pages()->setCurrentIndex(0);
+        QVERIFY(optionNamed(w, "Option2")->isChecked());
+        QVERIFY(!w->box(9)->isVisibleTo(w));
+        QCOMPARE(boxPairs(w, {"9=1,200.0", "10=100.0"}), QStringList({"9=1,200.0", "10=100.0"}));
+        report::Report r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "Field10"), QStringLiteral("N/A"));
+        QCOMPARE(itemText(r, "Field11"), QStringLiteral("N/A"));
+        optionNamed(w, "Option1")->click();
+        QVERIFY(w->box(9)->isVisibleTo(w));
+        r = FillCalculatorReport(*w);
+        QCOMPARE(itemText(r, "Field10"), QStringLiteral("1,200.0"));
+        QCOMPARE(itemText(r, "Field11"), QStringLiteral("100.0"));
+    }
+
     void report_data()
     {
         QTest::addColumn<bool>("tested");
