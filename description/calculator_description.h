@@ -199,8 +199,6 @@ struct BoxSpec {
     // 0 in the others (a pressure tap on either side of the plate); the first column holding
     // 1 restores its option, none leaves the group unpicked.
     QStringList flagColumns;
-    // A label row shown only while it holds a text (a verdict hidden until one is found).
-    bool hiddenWhileEmpty = false;
     // A label row's text in bold (a verdict the engineer must not miss).
     bool boldText = false;
     // With besideRow: a list that keeps its own caption, which leads the host row's line, the

@@ -602,7 +602,7 @@ void CalculatorWindow::clearResultBoxes()
         if (QLineEdit *e = box(i))
             e->clear();
         else if (QLabel *l = resultLabel(i))
-            writeLabel(l, spec_.box(i), {});
+            l->clear();
     lockResultsPage(true);
     emit resultsEmptied();
 }

@@ -22,14 +22,6 @@ inline const QString requiredMessage = QStringLiteral("Please first complete cal
 inline const QString overwriteQuestion =
     QStringLiteral("Project with same name already exists in the database. Would you like to save changes? ");
 
-// A label row's text as written by the program; a row shown only while filled follows it.
-inline void writeLabel(QLabel *label, const BoxSpec *row, const QString &text)
-{
-    label->setText(text);
-    if (row && row->hiddenWhileEmpty && !row->hidden)
-        label->setVisible(!text.isEmpty());
-}
-
 // A label in bold: a note the engineer must not miss, a caption or a verdict that leads.
 inline void setBold(QLabel *label)
 {

@@ -263,8 +263,6 @@ QWidget *WindowLayout::placeRow(const BoxSpec &b, QWidget *frame, QGridLayout *g
     const int column = 3 * b.rowColumn;
     grid->addWidget(made.caption, gridRow, column);
     grid->addWidget(made.control, gridRow, column + 2);
-    if (b.hiddenWhileEmpty)
-        made.control->hide();
     if (b.hidden) {
         made.caption->hide();
         made.control->hide();
