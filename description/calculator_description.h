@@ -757,8 +757,6 @@ struct CalculatorSpec {
     QString inputsFrameName = QStringLiteral("Frame1");
     // False: entering the header boxes or the notes leaves their text unselected.
     bool headerSelectsAll = true;
-    // False: the notes keep the caret where the click puts it, the header boxes still select.
-    bool notesSelectAll = true;
 
     // Pages of a window with pages (a tab control SSTab1), by caption; rows name theirs.
     QStringList pages;

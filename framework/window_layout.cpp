@@ -144,7 +144,7 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
     notes_->setAcceptRichText(false);
     notes_->setTabChangesFocus(true);
     notes_->setFixedHeight(60);
-    if (spec_.headerSelectsAll && spec_.notesSelectAll)
+    if (spec_.headerSelectsAll)
         SelectAllText(notes_);
     headerFrame_->findChild<QLabel *>(spec_.headerCaptionNames.value(3))->setBuddy(notes_);
     hg->addWidget(notes_, 3, 0, 1, 4);

@@ -1,6 +1,7 @@
 #include "calc/hdd/hdd_windows.h"
 
 #include "calc/hdd/hdd_description.h"
+#include "calc/hdd/hdd_notes_caret.h"
 #include "calc/hdd/hdd_schematics.h"
 #include "calc/hdd/hdd_stress_view.h"
 #include "calc/hdd/operating_stress_description.h"
@@ -17,6 +18,7 @@ void registerHddCalculators()
     registerHddStressView();
     registerPeHddComponents();
     registerVerdictWhenFound();
+    registerHddNotesKeepCaret();
     for (const CalculatorSpec *s : {&hddSpec(), &operatingStressSpec(), &atlSpec(), &peCollapseSpec(), &pePullForceSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
     // The schematic opens at the top left corner and lives on when the calculator closes.
