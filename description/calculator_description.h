@@ -174,6 +174,7 @@ struct BoxSpec {
     int reportPickRow = -1;        // entry picked in this list ("Length of pipe section [miles]")
     QString reportCaptionUnpicked; // the report's caption while that list has no pick
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
+                                   // (one with words of its own keeps them: they lead the line)
     bool besideKeepsCaption = false; // with besideRow: a list that fills that row's box, which keeps
                                      // its own caption (the list takes none)
     bool besideAfter = false;        // with besideRow: right of that row's box (a verdict beside
@@ -201,10 +202,6 @@ struct BoxSpec {
     QStringList flagColumns;
     // A label row's text in bold (a verdict the engineer must not miss).
     bool boldText = false;
-    // With besideRow: a list that keeps its own caption, which leads the host row's line, the
-    // list and then the host's caption standing between it and the host's box (a blow-off
-    // size whose pick writes the coefficient of the box it names).
-    bool besideLeadsCaption = false;
     // A list the engineer may also type into: typed text picks no entry and runs nothing.
     bool takesTyping = false;
     // An option group where only the chosen option takes its place in the Tab order; the

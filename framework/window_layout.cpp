@@ -431,7 +431,7 @@ void WindowLayout::placeComponent(const ComponentSpec &c, int number, QWidget *w
 void WindowLayout::placeRows()
 {
     for (const BoxSpec &b : spec_.boxes) {
-        if (b.besideRow >= 0 && b.besideLeadsCaption && pick(b.index)) {
+        if (leadsWithOwnCaption(spec_, b) && pick(b.index)) {
             placeBetweenCaptions(b.index, b.besideRow);
         } else if (b.besideRow >= 0 && pick(b.index)) {
             const bool hostCaption = b.besideKeepsCaption || b.besideAfter;

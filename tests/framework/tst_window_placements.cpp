@@ -134,21 +134,22 @@ CalculatorSpec withinInputsSpec(bool across)
     s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
     return s;
 }
-// A blow-off size list whose pick writes the coefficient of the box beside it: with its own
-// caption leading the coefficient's line, or standing in both captions' place.
-CalculatorSpec besideSpec(bool leadsCaption)
+// A blow-off size list whose pick writes the coefficient of the box beside it, captioned as
+// given: words of its own lead the coefficient's line; an entry of the list or the
+// coefficient's own caption says nothing the line does not show, and the list stands in
+// both captions' place.
+CalculatorSpec besideSpec(const QString &listCaption)
 {
     CalculatorSpec s;
     s.formId = QStringLiteral("frmBesideFixture");
     s.title = QStringLiteral("Beside fixture");
     s.table = QStringLiteral("beside_fixture");
-    BoxSpec size = makeBox(0, QStringLiteral("Size [in.]"), QStringLiteral("Size [in.]"));
+    BoxSpec size = makeBox(0, listCaption, listCaption);
     size.id = QStringLiteral("size");
     size.rowKind = RowKind::List;
     size.control = QStringLiteral("Combo1");
     size.items = {QStringLiteral("1"), QStringLiteral("2")};
     size.besideRow = 1;
-    size.besideLeadsCaption = leadsCaption;
     BoxSpec coefficient = makeBox(1, QStringLiteral("Coefficient is:"), QStringLiteral("Coefficient is:"));
     coefficient.id = QStringLiteral("coefficient");
     const QString pressure = QStringLiteral("Blow-off pressure, just upstream of the blow-off valve [psig]");
@@ -288,19 +289,23 @@ private slots:
         QVERIFY(o.window->findChild<QLineEdit *>(QStringLiteral("Text5(0)"))->parentWidget() == o.window->headerFrame());
     }
 
-    // A list that leads with its own caption: one line of its caption, the list, the host's
-    // caption and the host's box, each control labelled by its own caption. Without it the
-    // list stands alone between the host's caption place and its box, named by its pick.
+    // A list whose caption has words of its own leads with it: one line of its caption, the
+    // list, the host's caption and the host's box, each control labelled by its own caption.
+    // A list captioned by an entry of its own or by the host's caption stands alone between
+    // the host's caption place and its box, named by its pick.
     void listBetweenTwoCaptions_data()
     {
+        QTest::addColumn<QString>("listCaption");
         QTest::addColumn<bool>("leads");
-        QTest::newRow("leading its caption") << true;
-        QTest::newRow("in place of both captions") << false;
+        QTest::newRow("words of its own, leading") << "Size [in.]" << true;
+        QTest::newRow("an entry, in place of both captions") << "1" << false;
+        QTest::newRow("the host's caption, in place of both captions") << "Coefficient is:" << false;
     }
     void listBetweenTwoCaptions()
     {
+        QFETCH(QString, listCaption);
         QFETCH(bool, leads);
-        const CalculatorSpec spec = besideSpec(leads);
+        const CalculatorSpec spec = besideSpec(listCaption);
         Opened o(spec);
         CalculatorWindow *w = o.window.get();
         QCOMPARE(w->caption(0)->isVisible(), leads);
@@ -529,7 +534,8 @@ private slots:
     {
         QFETCH(bool, beside);
         CalculatorSpec spec = framesSpec(true);
-        BoxSpec pick = makeBox(5, QStringLiteral("Material"), QStringLiteral("Material"));
+        // Captioned as its box is, it says nothing the frame's caption does not.
+        BoxSpec pick = makeBox(5, QStringLiteral("Roughness"), QStringLiteral("Roughness"));
         pick.id = QStringLiteral("material");
         pick.rowKind = RowKind::List;
         pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
@@ -556,7 +562,7 @@ private slots:
         QCOMPARE(list.top() < box.bottom() && list.bottom() > box.top(), beside);
         QCOMPARE(o.window->caption(5)->isVisible(), !beside);
         QCOMPARE(o.window->caption(6)->isVisible(), !beside);
-        QCOMPARE(o.window->caption(5)->text(), QStringLiteral("Material"));
+        QCOMPARE(o.window->caption(5)->text(), QStringLiteral("Roughness"));
         QCOMPARE(o.window->caption(6)->text(), QStringLiteral("Roughness"));
         int shown = 0;
         for (const QWidget *c : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -641,7 +647,8 @@ CalculatorSpec placementSpec()
     s.formId = QStringLiteral("frmPlacementFixture");
     s.title = QStringLiteral("Placement fixture");
     s.table = QStringLiteral("placement_fixture");
-    BoxSpec basis = described({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Basis"), .kind = RowKind::List,
+    // Captioned by its first entry, as the gas basis lists are.
+    BoxSpec basis = described({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Gravity"), .kind = RowKind::List,
                          .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
                          .column = QStringLiteral("basis"), .stored = ColumnKind::Integer});
     basis.besideRow = 1;
@@ -984,13 +991,15 @@ private slots:
         }
     }
 
-    // A list beside the box of its frame, in place of both captions: on the box's line (the
-    // second row's, 1), in the column between caption (0) and box (2); both captions hidden.
+    // A list beside the box of its frame, in place of both captions (its own repeats the
+    // box's): on the box's line (the second row's, 1), in the column between caption (0) and
+    // box (2); both captions hidden.
     void aListBesideTheBoxOfItsFrameTakesTheColumnBetween()
     {
         CalculatorSpec s = bareSpec();
         s.frames = {FrameSpec{.name = QStringLiteral("FrameL"), .caption = QStringLiteral("Size"), .captionRow = 1}};
         BoxSpec list = bareRow(0, QStringLiteral("FrameL"));
+        list.englishCaption = list.metricCaption = QStringLiteral("Row 1");
         list.rowKind = RowKind::List;
         list.besideRow = 1;
         list.besideInFrame = true;
