@@ -188,9 +188,6 @@ struct BoxSpec {
     // An option group named with a place for the number ("Option%1"): the number of its
     // first option (3 gives "Option3", "Option4").
     int firstOptionNumber = 1;
-    // The column of rows its frame lays it in: 0 the first, 1 a second column of captions
-    // and boxes beside the first (a long list of components in two columns).
-    int rowColumn = 0;
     // A pick stored as the number that stands for it, entry by entry (a Yes/No pair kept as
     // 1 and 0, a method kept by its one-based code); a stored number none stands for, or
     // none, restores the last entry. An entry StoredAsNull is kept as no value.

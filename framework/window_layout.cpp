@@ -217,9 +217,16 @@ void WindowLayout::buildFrames()
     frames_.insert(resultsFrame_->objectName(), resultsFrame_);
 }
 
+QGroupBox *WindowLayout::frameOfRow(const BoxSpec &b) const
+{
+    const bool onPage = pages_ && (spec_.layout.isEmpty() || !frames_.contains(b.frame));
+    if (onPage || placesBlock(Placement::Kind::Row, {}, b.index))
+        return nullptr;
+    return frames_.value(b.frame, b.result ? resultsFrame_ : inputsFrame_);
+}
+
 void WindowLayout::placeAllRows()
 {
-    QHash<QGroupBox *, int> secondColumnRows;
     for (const BoxSpec &b : spec_.boxes) {
         if (placesBlock(Placement::Kind::Row, {}, b.index)) {
             // A row placed on its own: a line of its own that its placement puts in place.
@@ -229,23 +236,21 @@ void WindowLayout::placeAllRows()
             placeRow(b, holder, grid, 0);
             continue;
         }
-        if (pages_ && (spec_.layout.isEmpty() || !frames_.contains(b.frame))) {
+        QGroupBox *frame = frameOfRow(b);
+        if (!frame) {
             QGridLayout *grid = pageGrid(b.page);
             placeRow(b, grid->parentWidget(), grid, grid->rowCount());
             continue;
         }
-        placeRowInFrame(b, secondColumnRows);
+        placeRowInFrame(b, frame);
     }
 }
 
-void WindowLayout::placeRowInFrame(const BoxSpec &b, QHash<QGroupBox *, int> &secondColumnRows)
+void WindowLayout::placeRowInFrame(const BoxSpec &b, QGroupBox *frame)
 {
-    QGroupBox *frame = frames_.value(b.frame, b.result ? resultsFrame_ : inputsFrame_);
     auto *grid = static_cast<QGridLayout *>(frame->layout());
-    // rowCount() is at least 1 on an empty grid: count the rows placed instead. A second
-    // column of rows counts its own from the top.
-    const int gridRow = b.rowColumn == 0 ? grid->count() / 2 - secondColumnRows.value(frame) : secondColumnRows[frame]++;
-    placeRow(b, frame, grid, gridRow);
+    // rowCount() is at least 1 on an empty grid: count the rows placed instead.
+    placeRow(b, frame, grid, grid->count() / 2);
     // A frame whose captions wrap: a long caption makes its row taller, not the window wider.
     for (const FrameSpec &f : spec_.frames)
         if (f.name == frame->objectName() && f.captionWidth > 0) {
@@ -258,11 +263,10 @@ QWidget *WindowLayout::placeRow(const BoxSpec &b, QWidget *frame, QGridLayout *g
 {
     const RowControls made = callbacks_.makeRow(b, frame);
     rows_.insert(b.index, made);
-    // Caption in the first column of its column of rows, the control two further: a list
-    // or a button placed beside the box takes the column between.
-    const int column = 3 * b.rowColumn;
-    grid->addWidget(made.caption, gridRow, column);
-    grid->addWidget(made.control, gridRow, column + 2);
+    // Caption in the first column, the control two further: a list or a button placed
+    // beside the box takes the column between.
+    grid->addWidget(made.caption, gridRow, 0);
+    grid->addWidget(made.control, gridRow, 2);
     if (b.hidden) {
         made.caption->hide();
         made.control->hide();

@@ -94,7 +94,9 @@ private:
     void buildPages(QVBoxLayout *outer);
     void buildFrames();
     void placeAllRows();
-    void placeRowInFrame(const BoxSpec &row, QHash<QGroupBox *, int> &secondColumnRows);
+    // The frame whose grid takes the row, or nullptr (a row placed on its own, or on its page).
+    QGroupBox *frameOfRow(const BoxSpec &row) const;
+    void placeRowInFrame(const BoxSpec &row, QGroupBox *frame);
     void placeFramesWithinFrames();
     void placeUnitLists();
     void lineUpFramesWithinInputs();

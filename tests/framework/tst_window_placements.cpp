@@ -959,19 +959,15 @@ struct BareWindow {
 class TestWindowLayout : public QObject {
     Q_OBJECT
 private slots:
-    // Rows of a frame: caption in column 3 x rowColumn, control two columns further, each
-    // column of rows counting its lines from the top in the order the rows are listed.
-    // Listed 0 (first column), 2 (second), 1 (first), 3 (second): 0 and 2 on line 0, 1 and 3
-    // on line 1. A row of no frame goes to the inputs frame, a result to the results frame.
+    // Rows of a frame: caption in column 0, control two columns further, one under the other
+    // in the order listed. A row of no frame goes to the inputs frame, a result to the
+    // results frame, each on line 0 of their own grid.
     void rowsTakeTheirFrameColumnAndLine()
     {
         CalculatorSpec s = bareSpec();
         s.frames = {FrameSpec{QStringLiteral("FrameA"), QStringLiteral("Pipe"), FrameSpec::Place::Inputs}};
-        for (int i : {0, 2, 1, 3}) {
-            BoxSpec b = bareRow(i, QStringLiteral("FrameA"));
-            b.rowColumn = i >= 2 ? 1 : 0;
-            s.boxes << b;
-        }
+        for (int i : {0, 2, 1, 3})
+            s.boxes << bareRow(i, QStringLiteral("FrameA"));
         s.boxes << bareRow(4) << asResult(bareRow(5), QStringLiteral("0.00"));
         BareWindow w(s);
         QCOMPARE(w.made, (QList<int>{0, 2, 1, 3, 4, 5}));
@@ -980,8 +976,8 @@ private slots:
             const char *frame;
             GridPlace caption, control;
         };
-        const Expected expected[] = {{0, "FrameA", {0, 0}, {0, 2}}, {2, "FrameA", {0, 3}, {0, 5}},
-                                     {1, "FrameA", {1, 0}, {1, 2}}, {3, "FrameA", {1, 3}, {1, 5}},
+        const Expected expected[] = {{0, "FrameA", {0, 0}, {0, 2}}, {2, "FrameA", {1, 0}, {1, 2}},
+                                     {1, "FrameA", {2, 0}, {2, 2}}, {3, "FrameA", {3, 0}, {3, 2}},
                                      {4, "Frame1", {0, 0}, {0, 2}}, {5, "Frame3", {0, 0}, {0, 2}}};
         for (const Expected &e : expected) {
             const QByteArray what = "row " + QByteArray::number(e.row);
