@@ -276,7 +276,9 @@ QWidget *WindowLayout::placeRow(const BoxSpec &b, QWidget *frame, QGridLayout *g
     return made.control;
 }
 
-// Frames within a frame of the list stand below its rows, across its columns.
+// Frames within a frame of the list stand across its columns among its rows, where their own
+// rows are listed among the rows of that frame (the compression type after the base
+// temperature); where none of its rows is listed after theirs, below its rows.
 void WindowLayout::placeFramesWithinFrames()
 {
     for (const FrameSpec &f : spec_.frames)
@@ -285,8 +287,29 @@ void WindowLayout::placeFramesWithinFrames()
                 auto *grid = static_cast<QGridLayout *>(outer->layout());
                 QGroupBox *frame = frames_.value(f.name);
                 frame->setParent(outer);
-                grid->addWidget(frame, grid->count() ? grid->rowCount() : 0, 0, 1, 3);
+                if (const int line = lineOfRowListedAfter(f.name, outer); line >= 0) {
+                    moveGridLinesDown(grid, line);
+                    grid->addWidget(frame, line, 0, 1, 3);
+                } else {
+                    grid->addWidget(frame, grid->count() ? grid->rowCount() : 0, 0, 1, 3);
+                }
             }
+}
+
+int WindowLayout::lineOfRowListedAfter(const QString &inner, QGroupBox *outer) const
+{
+    auto *grid = static_cast<QGridLayout *>(outer->layout());
+    bool innerListed = false;
+    for (const BoxSpec &b : spec_.boxes) {
+        innerListed = innerListed || b.frame == inner;
+        QLabel *c = innerListed && frameOfRow(b) == outer ? caption(b.index) : nullptr;
+        if (const int at = c ? grid->indexOf(c) : -1; at >= 0) {
+            int line = 0, column = 0, lines = 0, columns = 0;
+            grid->getItemPosition(at, &line, &column, &lines, &columns);
+            return line;
+        }
+    }
+    return -1;
 }
 
 // A unit list stands beside the box of the row it names the unit of.

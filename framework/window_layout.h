@@ -98,6 +98,9 @@ private:
     QGroupBox *frameOfRow(const BoxSpec &row) const;
     void placeRowInFrame(const BoxSpec &row, QGroupBox *frame);
     void placeFramesWithinFrames();
+    // The grid line of the first row of the outer frame listed after the first row of the
+    // frame within it, or -1.
+    int lineOfRowListedAfter(const QString &inner, QGroupBox *outer) const;
     void placeUnitLists();
     void lineUpFramesWithinInputs();
     void buildColumns(QHBoxLayout *body);

@@ -513,11 +513,14 @@ private slots:
              {"Frame8(1)", "above", "Frame9(1)"}, {"Frame9(1)", "above", "Command5"}, {"Command5", "left of", "Command4"},
              {"Command4", "left of", "Command3"}, {"Command5", "beside", "Command3"}});
         // The cylinder capacity: the header over the inputs, the compressibility method over
-        // the results at the top right and the buttons along the bottom right.
+        // the results at the top right and the buttons along the bottom right. The frame of
+        // the compression type stands in the inputs after the base temperature, before the bore.
         add("frmRCCylinderCapacity", "",
             {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
              {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
-             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"}});
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"},
+             {"fraCompressionType", "inside", "Frame1"}, {"Text1(1)", "above", "fraCompressionType"},
+             {"fraCompressionType", "above", "Text1(2)"}});
 
         // The gas-flow windows.
         // The short windows: the header, the inputs and the result one under the other, then

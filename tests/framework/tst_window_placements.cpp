@@ -987,6 +987,41 @@ private slots:
         }
     }
 
+    // A frame within a frame stands across its columns among its rows where its own rows are
+    // listed among theirs: listed after row 1, it takes row 2's line (2) and rows 2 and 3 move
+    // a line down; listed after every row of the outer frame, or with no row of its own, it
+    // stands below them (line 4).
+    void aFrameWithinAFrameStandsWhereItsRowsAreListed_data()
+    {
+        QTest::addColumn<int>("listedAt"); // where among rows 0 to 3 its row is listed; -1: none
+        QTest::addColumn<int>("frameLine");
+        QTest::addColumn<QList<int>>("lines"); // rows 0 to 3
+        QTest::newRow("after row 1") << 2 << 2 << QList<int>{0, 1, 3, 4};
+        QTest::newRow("first") << 0 << 0 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("after every row") << 4 << 4 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("no row of its own") << -1 << 4 << QList<int>{0, 1, 2, 3};
+    }
+    void aFrameWithinAFrameStandsWhereItsRowsAreListed()
+    {
+        QFETCH(int, listedAt);
+        QFETCH(int, frameLine);
+        QFETCH(QList<int>, lines);
+        CalculatorSpec s = bareSpec();
+        FrameSpec inner{QStringLiteral("FrameT"), QStringLiteral("Type"), FrameSpec::Place::WithinFrame};
+        inner.within = QStringLiteral("FrameA");
+        s.frames = {FrameSpec{QStringLiteral("FrameA"), QStringLiteral("Inputs"), FrameSpec::Place::Inputs}, inner};
+        for (int i = 0; i < 4; ++i)
+            s.boxes << bareRow(i, QStringLiteral("FrameA"));
+        if (listedAt >= 0)
+            s.boxes.insert(listedAt, bareRow(9, QStringLiteral("FrameT")));
+        BareWindow w(s);
+        QGroupBox *frame = w.layout.frame(QStringLiteral("FrameT"));
+        QCOMPARE(frame->parentWidget(), w.layout.frame(QStringLiteral("FrameA")));
+        QVERIFY(placeOf(frame) == (GridPlace{frameLine, 0}));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(placeOf(w.layout.caption(i)) == (GridPlace{lines[i], 0}), qPrintable(QString::number(i)));
+    }
+
     // A list beside the box of its frame, in place of both captions (its own repeats the
     // box's): on the box's line (the second row's, 1), in the column between caption (0) and
     // box (2); both captions hidden.
