@@ -161,6 +161,7 @@ struct BoxSpec {
     int reportPickRow = -1;        // entry picked in this list ("Length of pipe section [miles]")
     QString reportCaptionUnpicked; // the report's caption while that list has no pick
     int besideRow = -1;            // a list standing beside this row's box, in place of both captions
+                                   // (one with words of its own keeps them: they lead the line)
     bool besideKeepsCaption = false; // with besideRow: a list that fills that row's box, which keeps
                                      // its own caption (the list takes none)
     bool acrossFrame = false;      // an option group across its frame, without its caption
@@ -172,9 +173,6 @@ struct BoxSpec {
     // An option group named with a place for the number ("Option%1"): the number of its
     // first option (3 gives "Option3", "Option4").
     int firstOptionNumber = 1;
-    // The column of rows its frame lays it in: 0 the first, 1 a second column of captions
-    // and boxes beside the first (a long list of components in two columns).
-    int rowColumn = 0;
     // A pick stored as the number that stands for it, entry by entry (a Yes/No pair kept as
     // 1 and 0, a method kept by its one-based code); a stored number none stands for, or
     // none, restores the last entry. An entry StoredAsNull is kept as no value.
@@ -184,14 +182,8 @@ struct BoxSpec {
     // 0 in the others (a pressure tap on either side of the plate); the first column holding
     // 1 restores its option, none leaves the group unpicked.
     QStringList flagColumns;
-    // A label row shown only while it holds a text (a verdict hidden until one is found).
-    bool hiddenWhileEmpty = false;
     // A label row's text in bold (a verdict the engineer must not miss).
     bool boldText = false;
-    // With besideRow: a list that keeps its own caption, which leads the host row's line, the
-    // list and then the host's caption standing between it and the host's box (a blow-off
-    // size whose pick writes the coefficient of the box it names).
-    bool besideLeadsCaption = false;
     // A list the engineer may also type into: typed text picks no entry and runs nothing.
     bool takesTyping = false;
     // An option group where only the chosen option takes its place in the Tab order; the
@@ -714,8 +706,6 @@ struct CalculatorSpec {
     QString inputsFrameName = QStringLiteral("Frame1");
     // False: entering the header boxes or the notes leaves their text unselected.
     bool headerSelectsAll = true;
-    // False: the notes keep the caret where the click puts it, the header boxes still select.
-    bool notesSelectAll = true;
 
     // Pages of a window with pages (a tab control SSTab1), by caption; rows name theirs.
     QStringList pages;

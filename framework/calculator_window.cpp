@@ -36,7 +36,10 @@ using namespace calculator_window_parts;
 
 // A list that stands in the place of its host's caption names the host's box by its pick; a
 // list that keeps a caption of its own leaves the box its own caption as its name.
-static bool namesHostBox(const BoxSpec &list) { return list.besideRow >= 0 && !list.besideKeepsCaption && !list.besideLeadsCaption; }
+static bool namesHostBox(const CalculatorSpec &spec, const BoxSpec &list)
+{
+    return list.besideRow >= 0 && !list.besideKeepsCaption && !leadsWithOwnCaption(spec, list);
+}
 
 CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
     : QWidget(parent), spec_(spec), program_(program)
@@ -132,7 +135,7 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
             const QSignalBlocker quiet(l);
             l->setCurrentIndex(pick);
         }
-        if (namesHostBox(row))
+        if (namesHostBox(spec_, row))
             nameByList(textBox(row.besideRow), l);
         break;
     }
@@ -315,7 +318,7 @@ void CalculatorWindow::setCaptions(UnitSystem units)
                 for (int i = 0; i < items.size() && i < l->count(); ++i)
                     l->setItemText(i, items.at(i));
             }
-            if (namesHostBox(b))
+            if (namesHostBox(spec_, b))
                 nameByList(textBox(b.besideRow), l);
         }
     }
@@ -418,11 +421,11 @@ void CalculatorWindow::showApplyingRows()
             // which stays away, applying or not; a list that leads with its caption keeps it.
             const BoxSpec *row = spec_.box(index);
             // A box with a list standing in place of both captions keeps its caption away too.
-            const bool hosts = std::any_of(spec_.boxes.cbegin(), spec_.boxes.cend(), [index](const BoxSpec &b) {
-                return b.besideRow == index && !b.besideKeepsCaption && !b.besideLeadsCaption;
+            const bool hosts = std::any_of(spec_.boxes.cbegin(), spec_.boxes.cend(), [this, index](const BoxSpec &b) {
+                return b.besideRow == index && !b.besideKeepsCaption && !leadsWithOwnCaption(spec_, b);
             });
             const bool ownCaption =
-                !row || (!hosts && ((row->unitOfRow < 0 && row->besideRow < 0) || row->besideLeadsCaption));
+                !row || (!hosts && ((row->unitOfRow < 0 && row->besideRow < 0) || leadsWithOwnCaption(spec_, *row)));
             if (QLabel *c = caption(index)) {
                 c->setVisible(shown && ownCaption);
                 // A row on a line of its own takes its line away with it.
@@ -590,7 +593,7 @@ void CalculatorWindow::clearResultBoxes()
         if (QLineEdit *e = box(i))
             e->clear();
         else if (QLabel *l = resultLabel(i))
-            writeLabel(l, spec_.box(i), {});
+            l->clear();
     lockResultsPage(true);
     emit resultsEmptied();
 }

@@ -259,7 +259,7 @@ void CalculatorWindow::emptyResultsOf(int which)
         if (QLineEdit *e = textBox(i))
             e->clear();
         else if (QLabel *l = resultLabel(i))
-            writeLabel(l, spec_.box(i), {});
+            l->clear();
 }
 
 void CalculatorWindow::runCalculation(int which)
@@ -433,7 +433,7 @@ void CalculatorWindow::writeResults(const QList<ResultValue> &results)
         if (QLineEdit *e = textBox(r.box))
             e->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
         else if (QLabel *l = resultLabel(r.box))
-            writeLabel(l, spec_.box(r.box), r.isText ? r.text : FormatMask(r.value, r.mask));
+            l->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
     }
 }
 

@@ -22,12 +22,23 @@ inline const QString requiredMessage = QStringLiteral("Please first complete cal
 inline const QString overwriteQuestion =
     QStringLiteral("Project with same name already exists in the database. Would you like to save changes? ");
 
-// A label row's text as written by the program; a row shown only while filled follows it.
-inline void writeLabel(QLabel *label, const BoxSpec *row, const QString &text)
+// A list between another row's caption and box in place of both captions stands there only
+// where its own caption says nothing the line does not show: the host's caption, or an entry
+// of the list (a gas basis naming the value beside it). A list with words of its own keeps
+// them: its caption leads the line, then the list, then the host's caption before its box (a
+// blow-off size before the coefficient its pick writes).
+inline bool leadsWithOwnCaption(const CalculatorSpec &spec, const BoxSpec &list)
 {
-    label->setText(text);
-    if (row && row->hiddenWhileEmpty && !row->hidden)
-        label->setVisible(!text.isEmpty());
+    const bool inPlaceOfCaptions = list.besideRow >= 0 && !list.besideKeepsCaption && !list.besideAfter;
+    const BoxSpec *host = inPlaceOfCaptions ? spec.box(list.besideRow) : nullptr;
+    if (!host)
+        return false;
+    const auto repeats = [](const QString &caption, const QString &hostCaption, const QStringList &entries) {
+        return caption.trimmed().isEmpty() || caption == hostCaption || entries.contains(caption);
+    };
+    const QStringList &metricEntries = list.metricItems.isEmpty() ? list.items : list.metricItems;
+    return !repeats(list.englishCaption, host->englishCaption, list.items)
+           || !repeats(list.metricCaption, host->metricCaption, metricEntries);
 }
 
 // A label in bold: a note the engineer must not miss, a caption or a verdict that leads.

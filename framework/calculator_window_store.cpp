@@ -183,7 +183,7 @@ void CalculatorWindow::resetForRestore()
 void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
 {
     if (b.rowKind == RowKind::Label) {
-        writeLabel(resultLabel(b.index), &b, v.isNull() ? QString() : v.toString());
+        resultLabel(b.index)->setText(v.isNull() ? QString() : v.toString());
         return;
     }
     if (b.rowKind == RowKind::List || b.rowKind == RowKind::OptionGroup || b.rowKind == RowKind::CheckBox) {

@@ -161,7 +161,7 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
     notes_->setAcceptRichText(false);
     notes_->setTabChangesFocus(true);
     notes_->setFixedHeight(60);
-    if (spec_.headerSelectsAll && spec_.notesSelectAll)
+    if (spec_.headerSelectsAll)
         SelectAllText(notes_);
     headerFrame_->findChild<QLabel *>(spec_.headerCaptionNames.value(3))->setBuddy(notes_);
     hg->addWidget(notes_, 3, 0, 1, 4);
@@ -230,9 +230,16 @@ void WindowLayout::buildFrames()
     frames_.insert(resultsFrame_->objectName(), resultsFrame_);
 }
 
+QGroupBox *WindowLayout::frameOfRow(const BoxSpec &b) const
+{
+    const bool onPage = pages_ && (spec_.layout.isEmpty() || !frames_.contains(b.frame));
+    if (onPage || placesBlock(Placement::Kind::Row, {}, b.index))
+        return nullptr;
+    return frames_.value(b.frame, b.result ? resultsFrame_ : inputsFrame_);
+}
+
 void WindowLayout::placeAllRows()
 {
-    QHash<QGroupBox *, int> secondColumnRows;
     for (const BoxSpec &b : spec_.boxes) {
         if (placesBlock(Placement::Kind::Row, {}, b.index)) {
             // A row placed on its own: a line of its own that its placement puts in place.
@@ -242,23 +249,21 @@ void WindowLayout::placeAllRows()
             placeRow(b, holder, grid, 0);
             continue;
         }
-        if (pages_ && (spec_.layout.isEmpty() || !frames_.contains(b.frame))) {
+        QGroupBox *frame = frameOfRow(b);
+        if (!frame) {
             QGridLayout *grid = pageGrid(b.page);
             placeRow(b, grid->parentWidget(), grid, grid->rowCount());
             continue;
         }
-        placeRowInFrame(b, secondColumnRows);
+        placeRowInFrame(b, frame);
     }
 }
 
-void WindowLayout::placeRowInFrame(const BoxSpec &b, QHash<QGroupBox *, int> &secondColumnRows)
+void WindowLayout::placeRowInFrame(const BoxSpec &b, QGroupBox *frame)
 {
-    QGroupBox *frame = frames_.value(b.frame, b.result ? resultsFrame_ : inputsFrame_);
     auto *grid = static_cast<QGridLayout *>(frame->layout());
-    // rowCount() is at least 1 on an empty grid: count the rows placed instead. A second
-    // column of rows counts its own from the top.
-    const int gridRow = b.rowColumn == 0 ? grid->count() / 2 - secondColumnRows.value(frame) : secondColumnRows[frame]++;
-    placeRow(b, frame, grid, gridRow);
+    // rowCount() is at least 1 on an empty grid: count the rows placed instead.
+    placeRow(b, frame, grid, grid->count() / 2);
     // A frame whose captions wrap: a long caption makes its row taller, not the window wider.
     for (const FrameSpec &f : spec_.frames)
         if (f.name == frame->objectName() && f.captionWidth > 0) {
@@ -271,13 +276,10 @@ QWidget *WindowLayout::placeRow(const BoxSpec &b, QWidget *frame, QGridLayout *g
 {
     const RowControls made = callbacks_.makeRow(b, frame);
     rows_.insert(b.index, made);
-    // Caption in the first column of its column of rows, the control two further: a list
-    // or a button placed beside the box takes the column between.
-    const int column = 3 * b.rowColumn;
-    grid->addWidget(made.caption, gridRow, column);
-    grid->addWidget(made.control, gridRow, column + 2);
-    if (b.hiddenWhileEmpty)
-        made.control->hide();
+    // Caption in the first column, the control two further: a list or a button placed
+    // beside the box takes the column between.
+    grid->addWidget(made.caption, gridRow, 0);
+    grid->addWidget(made.control, gridRow, 2);
     if (b.hidden) {
         made.caption->hide();
         made.control->hide();
@@ -287,7 +289,9 @@ QWidget *WindowLayout::placeRow(const BoxSpec &b, QWidget *frame, QGridLayout *g
     return made.control;
 }
 
-// Frames within a frame of the list stand below its rows, across its columns.
+// Frames within a frame of the list stand across its columns among its rows, where their own
+// rows are listed among the rows of that frame (the compression type after the base
+// temperature); where none of its rows is listed after theirs, below its rows.
 void WindowLayout::placeFramesWithinFrames()
 {
     for (const FrameSpec &f : spec_.frames)
@@ -296,8 +300,29 @@ void WindowLayout::placeFramesWithinFrames()
                 auto *grid = static_cast<QGridLayout *>(outer->layout());
                 QGroupBox *frame = frames_.value(f.name);
                 frame->setParent(outer);
-                grid->addWidget(frame, grid->count() ? grid->rowCount() : 0, 0, 1, 3);
+                if (const int line = lineOfRowListedAfter(f.name, outer); line >= 0) {
+                    moveGridLinesDown(grid, line);
+                    grid->addWidget(frame, line, 0, 1, 3);
+                } else {
+                    grid->addWidget(frame, grid->count() ? grid->rowCount() : 0, 0, 1, 3);
+                }
             }
+}
+
+int WindowLayout::lineOfRowListedAfter(const QString &inner, QGroupBox *outer) const
+{
+    auto *grid = static_cast<QGridLayout *>(outer->layout());
+    bool innerListed = false;
+    for (const BoxSpec &b : spec_.boxes) {
+        innerListed = innerListed || b.frame == inner;
+        QLabel *c = innerListed && frameOfRow(b) == outer ? caption(b.index) : nullptr;
+        if (const int at = c ? grid->indexOf(c) : -1; at >= 0) {
+            int line = 0, column = 0, lines = 0, columns = 0;
+            grid->getItemPosition(at, &line, &column, &lines, &columns);
+            return line;
+        }
+    }
+    return -1;
 }
 
 // A unit list stands beside the box of the row it names the unit of.
@@ -446,7 +471,7 @@ void WindowLayout::placeComponent(const ComponentSpec &c, int number, QWidget *w
 void WindowLayout::placeRows()
 {
     for (const BoxSpec &b : spec_.boxes) {
-        if (b.besideRow >= 0 && b.besideLeadsCaption && pick(b.index)) {
+        if (leadsWithOwnCaption(spec_, b) && pick(b.index)) {
             placeBetweenCaptions(b.index, b.besideRow);
         } else if (b.besideRow >= 0 && pick(b.index)) {
             const bool hostCaption = b.besideKeepsCaption;

@@ -94,8 +94,13 @@ private:
     void buildPages(QVBoxLayout *outer);
     void buildFrames();
     void placeAllRows();
-    void placeRowInFrame(const BoxSpec &row, QHash<QGroupBox *, int> &secondColumnRows);
+    // The frame whose grid takes the row, or nullptr (a row placed on its own, or on its page).
+    QGroupBox *frameOfRow(const BoxSpec &row) const;
+    void placeRowInFrame(const BoxSpec &row, QGroupBox *frame);
     void placeFramesWithinFrames();
+    // The grid line of the first row of the outer frame listed after the first row of the
+    // frame within it, or -1.
+    int lineOfRowListedAfter(const QString &inner, QGroupBox *outer) const;
     void placeUnitLists();
     void lineUpFramesWithinInputs();
     void buildColumns(QHBoxLayout *body);

@@ -161,8 +161,6 @@ QList<BoxSpec> rows()
         // Only the fractions select their text on taking the focus.
         b.selectsAll = m.array == MixtureArray::Fraction;
         b.width = m.array == MixtureArray::Fraction ? 80 : 110;
-        // Twenty-one components in two columns of the fractions frame: the window's height.
-        b.rowColumn = m.array == MixtureArray::Fraction && m.index > 10 ? 1 : 0;
         if (!m.openingText.isEmpty())
             b.englishDefault = b.metricDefault = DefaultValue::literal(m.openingText);
         list << b;

@@ -7,6 +7,7 @@
 #include "calc/common/window_components.h"
 #include "calc/hdd/hdd_formulas.h"
 #include "calc/hdd/hdd_grids.h"
+#include "calc/hdd/hdd_notes_caret.h"
 #include "description/formula.h"
 #include "description/quantity.h"
 
@@ -443,7 +444,9 @@ CalculatorSpec makeSpec()
     s.saveRules.headerPage = 0;
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
     // The notes keep the caret where the click puts it.
-    s.notesSelectAll = false;
+    ComponentSpec notes;
+    notes.kind = hdd::kNotesKeepCaretKind;
+    s.components << notes;
     // Each input page's "Clear" empties the inputs typed for a new crossing there; the
     // Young's modulus, Poisson's ratio, soil and water data of the pipe page stay.
     s.reactions = {Reaction::clear(QStringLiteral("Command5"), QStringLiteral("Clear"), {0, 1, 2, 5}, {}, 0),

@@ -1,9 +1,11 @@
 #include "calc/hdd/hdd_windows.h"
 
 #include "calc/hdd/hdd_description.h"
+#include "calc/hdd/hdd_notes_caret.h"
 #include "calc/hdd/hdd_schematics.h"
 #include "calc/hdd/hdd_stress_view.h"
 #include "calc/hdd/operating_stress_description.h"
+#include "calc/hdd/operating_verdict.h"
 #include "calc/hdd/pe_hdd_descriptions.h"
 #include "calc/hdd/pe_hdd_windows.h"
 #include "framework/calculator_window.h"
@@ -15,6 +17,8 @@ void registerHddCalculators()
     // Windows their descriptions make whole.
     registerHddStressView();
     registerPeHddComponents();
+    registerVerdictWhenFound();
+    registerHddNotesKeepCaret();
     for (const CalculatorSpec *s : {&hddSpec(), &operatingStressSpec(), &atlSpec(), &peCollapseSpec(), &pePullForceSpec()})
         CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
     // The schematic opens at the top left corner and lives on when the calculator closes.

@@ -5,6 +5,7 @@
 #include "calc/common/window_components.h"
 #include "calc/hdd/hdd_description.h"
 #include "calc/hdd/operating_stresses.h"
+#include "calc/hdd/operating_verdict.h"
 #include "framework/calculator_window.h"
 #include "description/formula.h"
 
@@ -220,15 +221,14 @@ CalculatorSpec makeSpec()
         stress(14, "allowableShear", QStringLiteral("Maximum Allowable Shear Stress (45% of SMYS)"),
                "allowable_shear_stress"),
     };
-    // The verdict: a bold label beside its caption, shown only while it holds one, kept as
-    // shown in the Status column.
+    // The verdict: a bold label beside its caption, kept as shown in the Status column; the
+    // window's verdict component keeps it out of sight until one is found.
     BoxSpec status = makeBox(hdd::kStatusRow, QStringLiteral("Operating Conditions:"),
                              QStringLiteral("Operating Conditions:"), hdd::kStatusColumn, {}, ColumnKind::Text);
     status.id = QStringLiteral("status");
     status.rowKind = RowKind::Label;
     status.control = QStringLiteral("Label2");
     status.result = true;
-    status.hiddenWhileEmpty = true;
     status.boldText = true;
     s.boxes << status;
     // The pipe and operational data in their order, then the steel properties.
@@ -254,7 +254,9 @@ CalculatorSpec makeSpec()
                        {QStringLiteral("smys"), QStringLiteral("smys")}};
     for (int i = 0; i <= 12; ++i)
         selector.writes << qMakePair(QStringLiteral("switchEmpties"), s.box(i)->id);
-    s.components = {selector};
+    ComponentSpec verdict;
+    verdict.kind = hdd::kVerdictWhenFoundKind;
+    s.components = {selector, verdict};
     s.report = operatingStressReport();
     return s;
 }

@@ -90,10 +90,9 @@ CalculatorSpec makePurging()
     for (const BlowOff &b : BlowOffs)
         size.items << QString::fromLatin1(b.size);
     size.englishDefault = size.metricDefault = DefaultValue::number(0, {});
-    // One line, as the coefficient belongs to the size: the size's caption and list, then
-    // the coefficient's caption and box.
+    // One line, as the coefficient belongs to the size: the size's caption, which says what
+    // the list's entries are, and the list, then the coefficient's caption and box.
     size.besideRow = CoefficientRow;
-    size.besideLeadsCaption = true;
     BoxSpec coefficient = withDefaults(
         withDomain(inputRow(CoefficientRow, QStringLiteral("coefficient"),
                             QStringLiteral("Blow-off Coefficient  [MSCF/hr psia] is:"),

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -84,7 +85,8 @@ private slots:
     }
 
     // Which boxes select their whole text on taking the focus, window by window: the
-    // percent-of-SMYS window's boxes and the gas mixture's header and notes do not.
+    // percent-of-SMYS window's boxes and the gas mixture's header and notes do not; the HDD
+    // pull force window's header does, its notes keep the caret.
     void selectAllByWindow_data()
     {
         QTest::addColumn<QString>("formId");
@@ -100,6 +102,8 @@ private slots:
         QTest::newRow("gas mixture project name") << "frmAGA" << "Text5(0)" << false;
         QTest::newRow("gas mixture location") << "frmAGA" << "Text5(1)" << false;
         QTest::newRow("gas mixture notes") << "frmAGA" << "RichTextBox1" << false;
+        QTest::newRow("HDD pull force project name") << "frmHDD" << "Text5(0)" << true;
+        QTest::newRow("HDD pull force notes") << "frmHDD" << "RichTextBox1" << false;
     }
     void selectAllByWindow()
     {
@@ -111,6 +115,11 @@ private slots:
         w->activateWindow();
         QWidget *target = w->findChild<QWidget *>(box);
         QVERIFY(target);
+        // On a window with pages, the page holding the box in front.
+        if (QTabWidget *pages = w->pages())
+            for (int page = 0; page < pages->count(); ++page)
+                if (pages->widget(page)->isAncestorOf(target))
+                    pages->setCurrentIndex(page);
         const QString text = QStringLiteral("14.71");
         auto selected = [target] {
             if (auto *e = qobject_cast<QLineEdit *>(target))

@@ -336,11 +336,15 @@ private slots:
         Q_UNUSED(add);
         // The gas mixture: the header, the fractions and the base conditions in the left
         // column; the method, the wet data, the results and the buttons in a row at the right.
+        // The fractions frame, drawn eleven rows high, holds its twenty-one components in two
+        // columns: methane to n-nonane, then n-decane to carbon dioxide beside them.
         add("frmAGA", "",
             {{"Frame8", "left of", "Frame3"}, {"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame6"},
              {"Frame1", "left of", "Frame5"}, {"Frame3", "above", "Frame4"}, {"Frame4", "above", "Frame5"},
              {"Frame5", "above", "Command4"}, {"Command4", "left of", "Command3"}, {"Command3", "left of", "Command2"},
-             {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
+             {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}, {"Txt(0)", "left of", "Lbl(11)"},
+             {"Lbl(0)", "beside", "Lbl(11)"}, {"Txt(9)", "above", "Txt(10)"}, {"Txt(10)", "left of", "Lbl(20)"},
+             {"Lbl(20)", "above", "Txt(10)"}, {"Txt(20)", "inside", "Frame1"}});
         // The steel pipe windows and the steel stress and span windows.
         // Header over the pipe selector at the left; the data over the result and the
         // buttons Save, Report, Calculate in a row under them at the right.
@@ -519,11 +523,14 @@ private slots:
              {"Frame8(1)", "above", "Frame9(1)"}, {"Frame9(1)", "above", "Command5"}, {"Command5", "left of", "Command4"},
              {"Command4", "left of", "Command3"}, {"Command5", "beside", "Command3"}});
         // The cylinder capacity: the header over the inputs, the compressibility method over
-        // the results at the top right and the buttons along the bottom right.
+        // the results at the top right and the buttons along the bottom right. The frame of
+        // the compression type stands in the inputs after the base temperature, before the bore.
         add("frmRCCylinderCapacity", "",
             {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
              {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
-             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"}});
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"},
+             {"fraCompressionType", "inside", "Frame1"}, {"Text1(1)", "above", "fraCompressionType"},
+             {"fraCompressionType", "above", "Text1(2)"}});
 
         // The gas-flow windows.
         // The short windows: the header, the inputs and the result one under the other, then

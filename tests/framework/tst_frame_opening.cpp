@@ -24,13 +24,12 @@
 
 namespace {
 
-// The verdict shown only while it holds one, in bold (or as a plain label), a design guide
-// button and a frame of notes wrapped within their width (or in one line).
+// The verdict in bold with room for its texts (or as a plain label), a design guide button and
+// a frame of notes wrapped within their width (or in one line).
 CalculatorSpec verdictAndNotesSpec(bool marked)
 {
     CalculatorSpec s = pickKeepingSpec();
     s.table = marked ? QStringLiteral("marked_verdict_fixture") : QStringLiteral("plain_verdict_fixture");
-    s.boxes.last().hiddenWhileEmpty = marked;
     s.boxes.last().boldText = marked;
     if (marked)
         s.boxes.last().shownTexts = {QStringLiteral("STEEL"), QStringLiteral("POLYETHYLENE")};
@@ -96,22 +95,23 @@ const CalculatorSpec &captions() { return kept<captionsSpec>(); }
 class TestFrameOpening : public QObject {
     Q_OBJECT
 private slots:
-    // A verdict label shown only while it holds a verdict, in bold, follows each path that
-    // writes it (a calculation, an edit that empties the results, a restore); a plain one
-    // stands whether filled or not. A frame's notes wrap within their width where one is set.
-    void verdictsShownWhileFilledAndNotesWrapped_data()
+    // A verdict label, bold with room for its texts or plain, follows each path that writes it
+    // (a calculation, an edit that empties the results, a restore) and stands in sight whether
+    // filled or not: only a window's own component puts an empty one away. A frame's notes
+    // wrap within their width where one is set.
+    void verdictsFollowTheirWritesAndNotesWrap_data()
     {
         QTest::addColumn<bool>("marked");
-        QTest::newRow("shown while filled, bold, room for its texts, notes wrapped") << true;
-        QTest::newRow("always shown, plain, its own width, notes in one line") << false;
+        QTest::newRow("bold, room for its texts, notes wrapped") << true;
+        QTest::newRow("plain, its own width, notes in one line") << false;
     }
-    void verdictsShownWhileFilledAndNotesWrapped()
+    void verdictsFollowTheirWritesAndNotesWrap()
     {
         QFETCH(bool, marked);
         Fixture f(QStringLiteral("English"), marked ? &kept<markedVerdictSpec>() : &kept<plainVerdictSpec>());
         CalculatorWindow *w = f.window.get();
         QLabel *verdict = w->resultLabel(5);
-        QCOMPARE(verdict->isHidden(), marked);
+        QVERIFY(!verdict->isHidden());
         QCOMPARE(verdict->font().bold(), marked);
         // Room kept for the widest text a calculation writes, or none.
         QCOMPARE(verdict->minimumWidth(), marked ? verdict->fontMetrics().horizontalAdvance(QStringLiteral("POLYETHYLENE")) : 0);
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!verdict->isHidden());
         w->box(0)->setText(QStringLiteral("50")); // an edit: results follow inputs
         QCOMPARE(verdict->text(), QString());
-        QCOMPARE(verdict->isHidden(), marked);
+        QVERIFY(!verdict->isHidden());
         const StoredProject kept{{"project_name_form", "Main 4"}, {"verdict", "PE"}};
         const StoredProject none{{"project_name_form", "Main 4"}, {"verdict", QVariant()}};
         w->resetForRestore();
@@ -129,7 +129,8 @@ private slots:
         QVERIFY(!verdict->isHidden());
         w->resetForRestore();
         w->restoreRecord(none);
-        QCOMPARE(verdict->isHidden(), marked);
+        QCOMPARE(verdict->text(), QString());
+        QVERIFY(!verdict->isHidden());
 
         auto *notes = w->frame(QStringLiteral("Frame6"))->findChild<QLabel *>(QStringLiteral("Image1"));
         QVERIFY(notes);

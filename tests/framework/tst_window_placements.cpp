@@ -135,21 +135,22 @@ CalculatorSpec withinInputsSpec(bool across)
     s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
     return s;
 }
-// A blow-off size list whose pick writes the coefficient of the box beside it: with its own
-// caption leading the coefficient's line, or standing in both captions' place.
-CalculatorSpec besideSpec(bool leadsCaption)
+// A blow-off size list whose pick writes the coefficient of the box beside it, captioned as
+// given: words of its own lead the coefficient's line; an entry of the list or the
+// coefficient's own caption says nothing the line does not show, and the list stands in
+// both captions' place.
+CalculatorSpec besideSpec(const QString &listCaption)
 {
     CalculatorSpec s;
     s.formId = QStringLiteral("frmBesideFixture");
     s.title = QStringLiteral("Beside fixture");
     s.table = QStringLiteral("beside_fixture");
-    BoxSpec size = makeBox(0, QStringLiteral("Size [in.]"), QStringLiteral("Size [in.]"));
+    BoxSpec size = makeBox(0, listCaption, listCaption);
     size.id = QStringLiteral("size");
     size.rowKind = RowKind::List;
     size.control = QStringLiteral("Combo1");
     size.items = {QStringLiteral("1"), QStringLiteral("2")};
     size.besideRow = 1;
-    size.besideLeadsCaption = leadsCaption;
     BoxSpec coefficient = makeBox(1, QStringLiteral("Coefficient is:"), QStringLiteral("Coefficient is:"));
     coefficient.id = QStringLiteral("coefficient");
     const QString pressure = QStringLiteral("Blow-off pressure, just upstream of the blow-off valve [psig]");
@@ -289,19 +290,23 @@ private slots:
         QVERIFY(o.window->findChild<QLineEdit *>(QStringLiteral("Text5(0)"))->parentWidget() == o.window->headerFrame());
     }
 
-    // A list that leads with its own caption: one line of its caption, the list, the host's
-    // caption and the host's box, each control labelled by its own caption. Without it the
-    // list stands alone between the host's caption place and its box, named by its pick.
+    // A list whose caption has words of its own leads with it: one line of its caption, the
+    // list, the host's caption and the host's box, each control labelled by its own caption.
+    // A list captioned by an entry of its own or by the host's caption stands alone between
+    // the host's caption place and its box, named by its pick.
     void listBetweenTwoCaptions_data()
     {
+        QTest::addColumn<QString>("listCaption");
         QTest::addColumn<bool>("leads");
-        QTest::newRow("leading its caption") << true;
-        QTest::newRow("in place of both captions") << false;
+        QTest::newRow("words of its own, leading") << "Size [in.]" << true;
+        QTest::newRow("an entry, in place of both captions") << "1" << false;
+        QTest::newRow("the host's caption, in place of both captions") << "Coefficient is:" << false;
     }
     void listBetweenTwoCaptions()
     {
+        QFETCH(QString, listCaption);
         QFETCH(bool, leads);
-        const CalculatorSpec spec = besideSpec(leads);
+        const CalculatorSpec spec = besideSpec(listCaption);
         Opened o(spec);
         CalculatorWindow *w = o.window.get();
         QCOMPARE(w->caption(0)->isVisible(), leads);
@@ -530,7 +535,8 @@ private slots:
     {
         QFETCH(bool, beside);
         CalculatorSpec spec = framesSpec(true);
-        BoxSpec pick = makeBox(5, QStringLiteral("Material"), QStringLiteral("Material"));
+        // Captioned as its box is, it says nothing the frame's caption does not.
+        BoxSpec pick = makeBox(5, QStringLiteral("Roughness"), QStringLiteral("Roughness"));
         pick.id = QStringLiteral("material");
         pick.rowKind = RowKind::List;
         pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
@@ -557,7 +563,7 @@ private slots:
         QCOMPARE(list.top() < box.bottom() && list.bottom() > box.top(), beside);
         QCOMPARE(o.window->caption(5)->isVisible(), !beside);
         QCOMPARE(o.window->caption(6)->isVisible(), !beside);
-        QCOMPARE(o.window->caption(5)->text(), QStringLiteral("Material"));
+        QCOMPARE(o.window->caption(5)->text(), QStringLiteral("Roughness"));
         QCOMPARE(o.window->caption(6)->text(), QStringLiteral("Roughness"));
         int shown = 0;
         for (const QWidget *c : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -642,7 +648,8 @@ CalculatorSpec placementSpec()
     s.formId = QStringLiteral("frmPlacementFixture");
     s.title = QStringLiteral("Placement fixture");
     s.table = QStringLiteral("placement_fixture");
-    BoxSpec basis = described({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Basis"), .kind = RowKind::List,
+    // Captioned by its first entry, as the gas basis lists are.
+    BoxSpec basis = described({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Gravity"), .kind = RowKind::List,
                          .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
                          .column = QStringLiteral("basis"), .stored = ColumnKind::Integer});
     basis.besideRow = 1;
@@ -956,19 +963,15 @@ Q_DECLARE_METATYPE(GridPlace)
 class TestWindowLayout : public QObject {
     Q_OBJECT
 private slots:
-    // Rows of a frame: caption in column 3 x rowColumn, control two columns further, each
-    // column of rows counting its lines from the top in the order the rows are listed.
-    // Listed 0 (first column), 2 (second), 1 (first), 3 (second): 0 and 2 on line 0, 1 and 3
-    // on line 1. A row of no frame goes to the inputs frame, a result to the results frame.
+    // Rows of a frame: caption in column 0, control two columns further, one under the other
+    // in the order listed. A row of no frame goes to the inputs frame, a result to the
+    // results frame, each on line 0 of their own grid.
     void rowsTakeTheirFrameColumnAndLine()
     {
         CalculatorSpec s = bareSpec();
         s.frames = {FrameSpec{QStringLiteral("FrameA"), QStringLiteral("Pipe"), FrameSpec::Place::Inputs}};
-        for (int i : {0, 2, 1, 3}) {
-            BoxSpec b = bareRow(i, QStringLiteral("FrameA"));
-            b.rowColumn = i >= 2 ? 1 : 0;
-            s.boxes << b;
-        }
+        for (int i : {0, 2, 1, 3})
+            s.boxes << bareRow(i, QStringLiteral("FrameA"));
         s.boxes << bareRow(4) << asResult(bareRow(5), QStringLiteral("0.00"));
         BareWindow w(s);
         QCOMPARE(w.made, (QList<int>{0, 2, 1, 3, 4, 5}));
@@ -977,8 +980,8 @@ private slots:
             const char *frame;
             GridPlace caption, control;
         };
-        const Expected expected[] = {{0, "FrameA", {0, 0}, {0, 2}}, {2, "FrameA", {0, 3}, {0, 5}},
-                                     {1, "FrameA", {1, 0}, {1, 2}}, {3, "FrameA", {1, 3}, {1, 5}},
+        const Expected expected[] = {{0, "FrameA", {0, 0}, {0, 2}}, {2, "FrameA", {1, 0}, {1, 2}},
+                                     {1, "FrameA", {2, 0}, {2, 2}}, {3, "FrameA", {3, 0}, {3, 2}},
                                      {4, "Frame1", {0, 0}, {0, 2}}, {5, "Frame3", {0, 0}, {0, 2}}};
         for (const Expected &e : expected) {
             const QByteArray what = "row " + QByteArray::number(e.row);
@@ -988,13 +991,50 @@ private slots:
         }
     }
 
-    // A list beside the box of its frame, in place of both captions: on the box's line (the
-    // second row's, 1), in the column between caption (0) and box (2); both captions hidden.
+    // A frame within a frame stands across its columns among its rows where its own rows are
+    // listed among theirs: listed after row 1, it takes row 2's line (2) and rows 2 and 3 move
+    // a line down; listed after every row of the outer frame, or with no row of its own, it
+    // stands below them (line 4).
+    void aFrameWithinAFrameStandsWhereItsRowsAreListed_data()
+    {
+        QTest::addColumn<int>("listedAt"); // where among rows 0 to 3 its row is listed; -1: none
+        QTest::addColumn<int>("frameLine");
+        QTest::addColumn<QList<int>>("lines"); // rows 0 to 3
+        QTest::newRow("after row 1") << 2 << 2 << QList<int>{0, 1, 3, 4};
+        QTest::newRow("first") << 0 << 0 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("after every row") << 4 << 4 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("no row of its own") << -1 << 4 << QList<int>{0, 1, 2, 3};
+    }
+    void aFrameWithinAFrameStandsWhereItsRowsAreListed()
+    {
+        QFETCH(int, listedAt);
+        QFETCH(int, frameLine);
+        QFETCH(QList<int>, lines);
+        CalculatorSpec s = bareSpec();
+        FrameSpec inner{QStringLiteral("FrameT"), QStringLiteral("Type"), FrameSpec::Place::WithinFrame};
+        inner.within = QStringLiteral("FrameA");
+        s.frames = {FrameSpec{QStringLiteral("FrameA"), QStringLiteral("Inputs"), FrameSpec::Place::Inputs}, inner};
+        for (int i = 0; i < 4; ++i)
+            s.boxes << bareRow(i, QStringLiteral("FrameA"));
+        if (listedAt >= 0)
+            s.boxes.insert(listedAt, bareRow(9, QStringLiteral("FrameT")));
+        BareWindow w(s);
+        QGroupBox *frame = w.layout.frame(QStringLiteral("FrameT"));
+        QCOMPARE(frame->parentWidget(), w.layout.frame(QStringLiteral("FrameA")));
+        QVERIFY(placeOf(frame) == (GridPlace{frameLine, 0}));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(placeOf(w.layout.caption(i)) == (GridPlace{lines[i], 0}), qPrintable(QString::number(i)));
+    }
+
+    // A list beside the box of its frame, in place of both captions (its own repeats the
+    // box's): on the box's line (the second row's, 1), in the column between caption (0) and
+    // box (2); both captions hidden.
     void aListBesideTheBoxOfItsFrameTakesTheColumnBetween()
     {
         CalculatorSpec s = bareSpec();
         s.frames = {FrameSpec{.name = QStringLiteral("FrameL"), .caption = QStringLiteral("Size"), .captionRow = 1}};
         BoxSpec list = bareRow(0, QStringLiteral("FrameL"));
+        list.englishCaption = list.metricCaption = QStringLiteral("Row 1");
         list.rowKind = RowKind::List;
         list.besideRow = 1;
         list.besideInFrame = true;

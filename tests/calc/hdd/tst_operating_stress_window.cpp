@@ -1,7 +1,7 @@
 // The HDD operating stress window as the engineer drives it: opening in each units
 // system, two hand-worked pipes, the verdict at the allowable shear stress, the typed
-// expansion coefficient, the number check, the pipe picker, Save and reopen, the report
-// and the design guide.
+// expansion coefficient, the number check, the pipe picker, Save and reopen, the verdict
+// kept out of sight until found, the report and the design guide.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include "calc/common/window_components.h"
 #include "calc/hdd/operating_stress_description.h"
 #include "calc/hdd/hdd_description.h"
+#include "calc/hdd/pe_hdd_descriptions.h"
 #include "framework/calculator_report.h"
 #include "framework/number_format.h"
 #include "framework/window_host.h"
@@ -562,6 +563,46 @@ private slots:
         QCOMPARE(reopened->box(9)->text(), QStringLiteral("63.14"));
         QCOMPARE(status(reopened)->text(), QStringLiteral("ACCEPTABLE"));
         QVERIFY(status(reopened)->isVisibleTo(reopened));
+    }
+
+    // The verdict stands out of sight until one is found, whatever writes it: a calculation
+    // shows it, an edit puts it away, a project reopened into the open window shows the one
+    // it keeps, and one that keeps none (a row stored with no Status) puts it away again. The
+    // PE pull force window, which has no such rule, shows its verdicts empty from the opening.
+    void verdictInSightOnlyOnceFound()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        QVERIFY(status(w)->isHidden());
+        typeInto(w, englishPipe);
+        w->calculateButton()->click();
+        QVERIFY(!status(w)->isHidden());
+        QCOMPARE(status(w)->text(), QStringLiteral("NOT ACCEPTABLE"));
+        // On a 2,500 ft radius: sb = 12,000, sL = -9,750 - 12,000 + 10,243.21 = -11,506.79,
+        // tau = (34,144.03 + 11,506.79) / 2 = 22,825.41 below 23,400.
+        w->box(8)->setText(QStringLiteral("2,500"));
+        QVERIFY(status(w)->isHidden());
+        w->calculateButton()->click();
+        QCOMPARE(status(w)->text(), QStringLiteral("ACCEPTABLE"));
+        QVERIFY(!status(w)->isHidden());
+        fillHeader(w, QStringLiteral("With verdict"));
+        w->save();
+        fillHeader(w, QStringLiteral("Without verdict"));
+        w->save();
+        program.execute(QStringLiteral("Projects.mdb"), QStringLiteral("UPDATE hdd_operating_stresses SET Status = NULL "
+                                                                        "WHERE project_name_form = 'Without verdict'"));
+        w = openProject(formId, QStringLiteral("Without verdict"));
+        QCOMPARE(status(w)->text(), QString());
+        QVERIFY(status(w)->isHidden());
+        w = openProject(formId, QStringLiteral("With verdict"));
+        QCOMPARE(status(w)->text(), QStringLiteral("ACCEPTABLE"));
+        QVERIFY(!status(w)->isHidden());
+
+        CalculatorWindow *pull = showCalculator(QStringLiteral("frmPE_PullForce"));
+        QVERIFY(pull);
+        QLabel *pointA = pull->resultLabel(hdd::kPullFirstVerdict);
+        QCOMPARE(pointA->text(), QString());
+        QVERIFY(!pointA->isHidden());
     }
 
     void report()
