@@ -29,7 +29,7 @@ inline const QString overwriteQuestion =
 // blow-off size before the coefficient its pick writes).
 inline bool leadsWithOwnCaption(const CalculatorSpec &spec, const BoxSpec &list)
 {
-    const bool inPlaceOfCaptions = list.besideRow >= 0 && !list.besideKeepsCaption && !list.besideAfter;
+    const bool inPlaceOfCaptions = list.besideRow >= 0 && !list.besideKeepsCaption;
     const BoxSpec *host = inPlaceOfCaptions ? spec.box(list.besideRow) : nullptr;
     if (!host)
         return false;
