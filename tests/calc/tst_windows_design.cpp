@@ -301,6 +301,10 @@ private slots:
         QVERIFY(w);
         QCoreApplication::processEvents();
         QStringList faults = onEveryPage(w, textFaults);
+        // A layout is placed from its rectangles alone: a block without one has no place.
+        for (const Placement &p : w->spec().layout)
+            if (p.design.isNull())
+                faults << nameOf(p) + QStringLiteral(" carries no rectangle");
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());
