@@ -323,9 +323,8 @@ struct FrameSpec {
 };
 
 // Where a block of the window stands, as the design draws it: on a page of a window with
-// pages (empty: the window's body, or the first page), in a column counted from the left,
-// below the blocks listed before it in that column. A block spanning columns starts a band
-// of its own below everything above it; the columns of a band stand independently.
+// pages (empty: the window's body, or the first page), at the rectangle it is given (`at`),
+// from which the framework works out its column, the columns it spans and its order.
 struct Placement {
     enum class Kind {
         Header,    // the project header frame
@@ -344,8 +343,6 @@ struct Placement {
     Kind kind = Kind::Frame;
     QString name;
     QString page;
-    int column = 0;
-    int columnSpan = 1;
     int component = -1;
     QStringList buttons;
     // Inside this frame, in columns of that frame (frames side by side within a results
@@ -362,49 +359,49 @@ struct Placement {
         return p;
     }
 
-    static Placement header(QString page = {}, int column = 0, int span = 1)
+    static Placement header(QString page = {})
     {
-        return {Kind::Header, {}, std::move(page), column, span, -1, {}, {}};
+        return {Kind::Header, {}, std::move(page), -1, {}, {}};
     }
-    static Placement frame(QString name, QString page = {}, int column = 0, int span = 1)
+    static Placement frame(QString name, QString page = {})
     {
-        return {Kind::Frame, std::move(name), std::move(page), column, span, -1, {}, {}};
+        return {Kind::Frame, std::move(name), std::move(page), -1, {}, {}};
     }
-    static Placement ofComponent(int component, QString page = {}, int column = 0, int span = 1)
+    static Placement ofComponent(int component, QString page = {})
     {
-        return {Kind::Component, {}, std::move(page), column, span, component, {}, {}};
+        return {Kind::Component, {}, std::move(page), component, {}, {}};
     }
-    static Placement buttonRow(QStringList buttons, QString page = {}, int column = 0, int span = 1)
+    static Placement buttonRow(QStringList buttons, QString page = {})
     {
-        return {Kind::Buttons, {}, std::move(page), column, span, -1, std::move(buttons), {}};
+        return {Kind::Buttons, {}, std::move(page), -1, std::move(buttons), {}};
     }
-    static Placement buttonStack(QStringList buttons, QString page = {}, int column = 0)
+    static Placement buttonStack(QStringList buttons, QString page = {})
     {
-        return {Kind::ButtonStack, {}, std::move(page), column, 1, -1, std::move(buttons), {}};
+        return {Kind::ButtonStack, {}, std::move(page), -1, std::move(buttons), {}};
     }
-    static Placement slot(QString name, QString page = {}, int column = 0, int span = 1)
+    static Placement slot(QString name, QString page = {})
     {
-        return {Kind::Slot, std::move(name), std::move(page), column, span, -1, {}, {}};
+        return {Kind::Slot, std::move(name), std::move(page), -1, {}, {}};
     }
-    static Placement stretch(QString page = {}, int column = 0)
+    static Placement stretch(QString page = {})
     {
-        return {Kind::Stretch, {}, std::move(page), column, 1, -1, {}, {}};
+        return {Kind::Stretch, {}, std::move(page), -1, {}, {}};
     }
-    static Placement ofRow(int index, QString page = {}, int column = 0)
+    static Placement ofRow(int index, QString page = {})
     {
-        Placement p{Kind::Row, {}, std::move(page), column, 1, -1, {}, {}};
+        Placement p{Kind::Row, {}, std::move(page), -1, {}, {}};
         p.row = index;
         return p;
     }
     static Placement besideBox(int row, QString control, QString page = {})
     {
-        Placement p{Kind::Beside, std::move(control), std::move(page), 0, 1, -1, {}, {}};
+        Placement p{Kind::Beside, std::move(control), std::move(page), -1, {}, {}};
         p.row = row;
         return p;
     }
     // The block's rectangle as the design draws it, in twips (left, top, width, height) in
-    // its page or the frame it stands within. A layout whose blocks carry theirs takes its
-    // columns, spans and order from them, not from the column numbers.
+    // its page or the frame it stands within. Every block of a layout carries its own: the
+    // layout's columns, spans and order come from them.
     QRect design = {};
 
     Placement at(int left, int top, int width, int height) const

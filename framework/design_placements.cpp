@@ -29,13 +29,13 @@ struct Column {
 };
 
 // The columns of one band: runs of blocks whose widths overlap, from the left.
-QList<Column> columnsOf(const QList<DesignedBlock> &group, QList<int> members)
+QList<Column> columnsOf(const QList<Placement> &group, QList<int> members)
 {
     std::stable_sort(members.begin(), members.end(),
-                     [&](int a, int b) { return group[a].twips.x() < group[b].twips.x(); });
+                     [&](int a, int b) { return group[a].design.x() < group[b].design.x(); });
     QList<Column> columns;
     for (int i : members) {
-        const QRect &r = group[i].twips;
+        const QRect &r = group[i].design;
         if (!columns.isEmpty() && overlap(columns.last().left, columns.last().right, r.x(), rightOf(r))) {
             columns.last().right = std::max(columns.last().right, rightOf(r));
             columns.last().blocks << i;
@@ -45,20 +45,20 @@ QList<Column> columnsOf(const QList<DesignedBlock> &group, QList<int> members)
     }
     for (Column &c : columns)
         std::stable_sort(c.blocks.begin(), c.blocks.end(),
-                         [&](int a, int b) { return group[a].twips.y() < group[b].twips.y(); });
+                         [&](int a, int b) { return group[a].design.y() < group[b].design.y(); });
     return columns;
 }
 
 // Whether a block overlapping i's width lies wholly between i and j, one above the other:
 // j is then no neighbour of i (a chart across the page between the frames and the buttons).
-bool between(const QList<DesignedBlock> &group, int i, int j)
+bool between(const QList<Placement> &group, int i, int j)
 {
-    const QRect &a = group[i].twips;
-    const QRect &b = group[j].twips;
+    const QRect &a = group[i].design;
+    const QRect &b = group[j].design;
     const int upper = std::min(a.y() + a.height(), b.y() + b.height());
     const int lower = std::max(a.y(), b.y());
     for (int l = 0; l < group.size(); ++l) {
-        const QRect &r = group[l].twips;
+        const QRect &r = group[l].design;
         if (l != i && l != j && overlap(a, r) && r.y() >= upper - Slack && r.y() + r.height() <= lower + Slack)
             return true;
     }
@@ -67,31 +67,31 @@ bool between(const QList<DesignedBlock> &group, int i, int j)
 
 // A block overlapping two blocks that stand side by side, with nothing between it and them,
 // spans their columns.
-bool spans(const QList<DesignedBlock> &group, int i)
+bool spans(const QList<Placement> &group, int i)
 {
     for (int j = 0; j < group.size(); ++j)
         for (int k = j + 1; k < group.size(); ++k)
-            if (j != i && k != i && overlap(group[i].twips, group[j].twips) && overlap(group[i].twips, group[k].twips)
-                && !overlap(group[j].twips, group[k].twips) && !between(group, i, j) && !between(group, i, k))
+            if (j != i && k != i && overlap(group[i].design, group[j].design) && overlap(group[i].design, group[k].design)
+                && !overlap(group[j].design, group[k].design) && !between(group, i, j) && !between(group, i, k))
                 return true;
     return false;
 }
 
-void placeGroup(const QList<DesignedBlock> &group, QList<Placement> *placed)
+void placeGroup(const QList<Placement> &group, QList<PlacedBlock> *placed)
 {
     QList<int> spanning;
     for (int i = 0; i < group.size(); ++i)
         if (spans(group, i))
             spanning << i;
     std::stable_sort(spanning.begin(), spanning.end(),
-                     [&](int a, int b) { return group[a].twips.y() < group[b].twips.y(); });
+                     [&](int a, int b) { return group[a].design.y() < group[b].design.y(); });
     // Band b holds the blocks below the b spanning blocks above them.
     QList<QList<int>> bands(spanning.size() + 1);
     for (int i = 0; i < group.size(); ++i) {
         if (spanning.contains(i))
             continue;
         qsizetype band = 0;
-        while (band < spanning.size() && group[spanning[band]].twips.y() <= group[i].twips.y())
+        while (band < spanning.size() && group[spanning[band]].design.y() <= group[i].design.y())
             ++band;
         bands[band] << i;
     }
@@ -100,31 +100,25 @@ void placeGroup(const QList<DesignedBlock> &group, QList<Placement> *placed)
         columns << columnsOf(group, band);
     for (qsizetype b = 0; b < bands.size(); ++b) {
         for (qsizetype c = 0; c < columns[b].size(); ++c)
-            for (int i : std::as_const(columns[b][c].blocks)) {
-                Placement p = group[i].block;
-                p.column = int(c);
-                p.columnSpan = 1;
-                *placed << p;
-            }
+            for (int i : std::as_const(columns[b][c].blocks))
+                *placed << PlacedBlock{group[i], int(c), 1};
         if (b == spanning.size())
             break;
         // A spanning block takes the columns of the band it closes, else of the one it opens.
-        const DesignedBlock &s = group[spanning[b]];
+        const Placement &s = group[spanning[b]];
         const QList<Column> &under = columns[b].isEmpty() ? columns[b + 1] : columns[b];
-        Placement p = s.block;
-        p.column = 0;
-        p.columnSpan = 1;
+        PlacedBlock p{s, 0, 1};
         int first = -1;
         int last = -1;
         for (qsizetype c = 0; c < under.size(); ++c)
-            if (overlap(under[c].left, under[c].right, s.twips.x(), rightOf(s.twips))) {
+            if (overlap(under[c].left, under[c].right, s.design.x(), rightOf(s.design))) {
                 if (first < 0)
                     first = int(c);
                 last = int(c);
             }
         if (first >= 0) {
             p.column = first;
-            p.columnSpan = last - first + 1;
+            p.span = last - first + 1;
         }
         *placed << p;
     }
@@ -132,18 +126,18 @@ void placeGroup(const QList<DesignedBlock> &group, QList<Placement> *placed)
 
 } // namespace
 
-QList<Placement> placementsOfDesign(const QList<DesignedBlock> &blocks)
+QList<PlacedBlock> placementsOfDesign(const QList<Placement> &layout)
 {
-    QList<std::pair<std::pair<QString, QString>, QList<DesignedBlock>>> groups;
-    for (const DesignedBlock &d : blocks) {
-        const std::pair<QString, QString> where{d.block.page, d.block.within};
+    QList<std::pair<std::pair<QString, QString>, QList<Placement>>> groups;
+    for (const Placement &p : layout) {
+        const std::pair<QString, QString> where{p.page, p.within};
         auto it = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == where; });
         if (it == groups.end())
-            groups.append({where, {d}});
+            groups.append({where, {p}});
         else
-            it->second << d;
+            it->second << p;
     }
-    QList<Placement> placed;
+    QList<PlacedBlock> placed;
     for (const auto &g : std::as_const(groups))
         placeGroup(g.second, &placed);
     return placed;

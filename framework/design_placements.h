@@ -6,21 +6,21 @@
 // So a frame stands where the design puts it by construction, not by a column number typed
 // beside it.
 #include <QList>
-#include <QRect>
 
 #include "description/calculator_description.h"
 
-// A block of the design: what it is (kind, name, page, the frame it stands within) and its
-// rectangle in twips as the design gives it, in the coordinates of its page or frame.
-struct DesignedBlock {
+// A block of the layout and where it stands in its band: the column it heads from, counted
+// from the left, and how many columns it spans.
+struct PlacedBlock {
     Placement block;
-    QRect twips;
+    int column = 0;
+    int span = 1;
 };
 
-// The placements of the blocks, each with its column and span, listed band by band, column
-// by column, top to bottom: the order the layout engine stacks them in. Blocks of different
+// The blocks of a layout, each with its column and span, listed band by band, column by
+// column, top to bottom: the order the layout engine stacks them in. Blocks of different
 // pages or frames are worked out apart, each group in the order its first block is given.
-QList<Placement> placementsOfDesign(const QList<DesignedBlock> &blocks);
+QList<PlacedBlock> placementsOfDesign(const QList<Placement> &layout);
 
 // Whether the block `index` of the layout, standing within a frame, stands above that frame's
 // rows: drawn at the frame's top, just under its caption, or right under a block that is (a

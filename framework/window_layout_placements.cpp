@@ -88,28 +88,28 @@ class PlacedColumns {
 public:
     explicit PlacedColumns(QVBoxLayout *bands) : bands_(bands) {}
 
-    void add(const Placement &p, QLayoutItem *item)
+    void add(const PlacedBlock &p, QLayoutItem *item)
     {
-        if (p.columnSpan > 1) {
+        if (p.span > 1) {
             band_ = nullptr;
             auto *band = newBand();
-            band->addItem(item, 0, p.column, 1, p.columnSpan);
+            band->addItem(item, 0, p.column, 1, p.span);
             band_ = nullptr;
             return;
         }
         column(p.column)->addItem(item);
         designWidth(p);
     }
-    void stretch(const Placement &p)
+    void stretch(const PlacedBlock &p)
     {
         column(p.column)->addStretch(1);
         stretched_.insert(column(p.column));
         designWidth(p);
     }
     // Every column's blocks stand at its top, unless a stretch of its own says otherwise; a
-    // column so placed leaves no gap under its last block. A band of designed columns
-    // narrower than its page or frame shares the spare width among them as the design's
-    // widths do, so every page fills the width the design gives it.
+    // column so placed leaves no gap under its last block. A band of columns narrower than
+    // its page or frame shares the spare width among them as the design's widths do, so
+    // every page fills the width the design gives it.
     void finish()
     {
         for (QVBoxLayout *c : std::as_const(columns_))
@@ -152,10 +152,10 @@ private:
     }
 
     // The widest design of each column of a band, in twips.
-    void designWidth(const Placement &p)
+    void designWidth(const PlacedBlock &p)
     {
-        if (!p.design.isNull() && band_)
-            designed_[band_][p.column] = qMax(designed_[band_].value(p.column), p.design.width());
+        if (band_)
+            designed_[band_][p.column] = qMax(designed_[band_].value(p.column), p.block.design.width());
     }
 
     QVBoxLayout *bands_;
@@ -169,20 +169,6 @@ private:
 // The designs leave 105 to 225 twips between buttons side by side.
 constexpr int ButtonGapTwips = 120;
 
-// The placements in the order they are stacked: as the design's rectangles put them where
-// the blocks carry theirs, else as listed with their column numbers.
-QList<Placement> placementsInOrder(const QList<Placement> &layout)
-{
-    QList<DesignedBlock> designed;
-    for (const Placement &p : layout)
-        if (!p.design.isNull())
-            designed << DesignedBlock{p, p.design};
-    if (designed.isEmpty())
-        return layout;
-    Q_ASSERT_X(designed.size() == layout.size(), "placementsInOrder", "every block of a designed layout has its rectangle");
-    return placementsOfDesign(designed);
-}
-
 } // namespace
 
 void WindowLayout::arrangePlacements()
@@ -191,19 +177,23 @@ void WindowLayout::arrangePlacements()
         return;
     auto *outer = static_cast<QVBoxLayout *>(window_.layout());
     QHash<QString, std::shared_ptr<PlacedColumns>> pages;
-    // A control beside a row's box takes that row's line; the other blocks stack.
-    QList<Placement> stacked, beside;
+    // A control beside a row's box takes that row's line; the other blocks stack, in the
+    // order the design's rectangles put them.
+    QList<Placement> designed, beside;
     for (const Placement &p : spec_.layout)
-        (p.kind == Placement::Kind::Beside ? beside : stacked) << p;
+        (p.kind == Placement::Kind::Beside ? beside : designed) << p;
     placeBesideBoxes(beside);
-    const QList<Placement> placed = placementsInOrder(stacked);
+    const QList<PlacedBlock> placed = placementsOfDesign(designed);
+    QList<Placement> stacked;
+    for (const PlacedBlock &p : placed)
+        stacked << p.block;
     const auto columnsOf = [&](qsizetype i) -> PlacedColumns & {
-        const Placement &p = placed.at(i);
+        const Placement &p = stacked.at(i);
         const QString &page = p.page;
         // A block drawn at its frame's top stands above the frame's rows, the others below
         // them; where the design leaves the frame's left to its rows, beside them.
-        const bool besideRows = standsBesideRows(placed, i);
-        const bool heads = !besideRows && headsItsFrame(placed, i);
+        const bool besideRows = standsBesideRows(stacked, i);
+        const bool heads = !besideRows && headsItsFrame(stacked, i);
         auto &c = pages[p.within.isEmpty() ? page : QLatin1Char(besideRows ? '>' : heads ? '^' : '/') + p.within];
         if (!c) {
             auto *bands = new QVBoxLayout;
@@ -224,9 +214,8 @@ void WindowLayout::arrangePlacements()
                 }
             } else if (pages_ && spec_.pages.contains(page)) {
                 QGridLayout *grid = pageGrid(page);
-                // A designed page fills the page's width, as its design draws it.
-                if (!p.design.isNull())
-                    grid->setAlignment(Qt::AlignTop);
+                // A page's blocks fill its width, as its design draws it.
+                grid->setAlignment(Qt::AlignTop);
                 grid->addLayout(bands, grid->count() ? grid->rowCount() : 0, 0, 1, qMax(3, grid->columnCount()));
             } else {
                 // The body: above the pages, or above the common column of a window without pages.
@@ -264,7 +253,7 @@ void WindowLayout::arrangePlacements()
             w->setVisible(shown && (w != headerFrame_ || spec_.keepsProjects()));
         }
     for (qsizetype i = 0; i < placed.size(); ++i) {
-        const Placement &p = placed.at(i);
+        const Placement &p = stacked.at(i);
         PlacedColumns &columns = columnsOf(i);
         QWidget *w = block(p);
         switch (p.kind) {
@@ -311,24 +300,24 @@ void WindowLayout::arrangePlacements()
                 auto *right = new QHBoxLayout;
                 right->addStretch(1);
                 right->addLayout(row);
-                columns.add(p, right);
+                columns.add(placed.at(i), right);
                 continue;
             }
-            columns.add(p, row);
+            columns.add(placed.at(i), row);
             // The note under the buttons follows the row of Calculate, wrapped within the
             // row's width: a width of its own keeps its height from changing as it shows.
             if (buttonsNote_ && p.buttons.contains(spec_.calculateButton)) {
                 buttonsNote_->setParent(holder(p));
                 buttonsNote_->setFixedWidth(row->sizeHint().width());
-                columns.add(p, new QWidgetItem(buttonsNote_));
+                columns.add(placed.at(i), new QWidgetItem(buttonsNote_));
             }
             continue;
         }
-        case Placement::Kind::Stretch: columns.stretch(p); continue;
+        case Placement::Kind::Stretch: columns.stretch(placed.at(i)); continue;
         }
         if (!w)
             continue; // a frame or component this window does not build
-        columns.add(p, new QWidgetItem(w));
+        columns.add(placed.at(i), new QWidgetItem(w));
     }
     for (auto &c : pages)
         c->finish();

@@ -164,11 +164,14 @@ CalculatorSpec safePressureWindow()
         c.writes << qMakePair(QStringLiteral("switchEmpties"), s.boxes.at(i).id);
     s.components = {c};
     // The header, the inputs and the results at the left; the pipe and its factors, and the
-    // buttons, at the right.
-    s.layout = {Placement::header(), Placement::frame(QStringLiteral("Frame1")), Placement::frame(QStringLiteral("Frame2")),
-                Placement::ofComponent(0, {}, 1),
-                Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdCalculate")},
-                                     {}, 1)};
+    // buttons, at the right. The design names the frames but places none: these rectangles
+    // keep the window as it has stood, at its sizes in twips.
+    s.layout = {Placement::header().at(120, 120, 5895, 2025),
+                Placement::frame(QStringLiteral("Frame1")).at(120, 2220, 5895, 3570),
+                Placement::frame(QStringLiteral("Frame2")).at(120, 5880, 5895, 1440),
+                Placement::ofComponent(0).at(6120, 120, 4095, 5460),
+                Placement::buttonRow({QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdCalculate")})
+                    .at(6120, 5640, 4095, 375)};
     return s;
 }
 

@@ -177,12 +177,27 @@ void commonRows(CalculatorSpec &s, bool wheel)
     // The design's three columns: the header over the pipe selector and its picks; the pipe
     // and operational data; the results over the buttons. The bending frame heads the right
     // column of the wheel window and follows the data in the track window.
-    s.layout = {Placement::header(),
-                Placement::ofComponent(0),
-                Placement::frame(s.inputsFrameName, {}, 1),
-                Placement::frame(QStringLiteral("Frame8"), {}, wheel ? 2 : 1),
-                Placement::frame(s.resultsFrameName, {}, 2),
-                Placement::buttonRow({QStringLiteral("Command1"), s.saveButton, s.reportButton, s.calculateButton}, {}, 2)};
+    const Placement buttons =
+        Placement::buttonRow({QStringLiteral("Command1"), s.saveButton, s.reportButton, s.calculateButton});
+    if (wheel) {
+        // The wheel window's frames where its design puts them; of the buttons it gives the
+        // row's top alone, so the row takes the results' width.
+        s.layout = {Placement::header().at(120, 0, 3615, 1935),
+                    Placement::ofComponent(0).at(120, 1680, 3615, 5655),
+                    Placement::frame(s.inputsFrameName).at(3840, 0, 4095, 7335),
+                    Placement::frame(QStringLiteral("Frame8")).at(8040, 0, 3735, 1335),
+                    Placement::frame(s.resultsFrameName).at(8040, 1440, 3735, 4695),
+                    buttons.at(8040, 6360, 3735, 375)};
+    } else {
+        // The track window's design gives its columns in words only: these follow the wheel
+        // window's, in its client area of 11865 x 7410, the data 17 rows of 360 twips tall.
+        s.layout = {Placement::header().at(120, 0, 3615, 1935),
+                    Placement::ofComponent(0).at(120, 2040, 3615, 5295),
+                    Placement::frame(s.inputsFrameName).at(3840, 0, 4095, 6375),
+                    Placement::frame(QStringLiteral("Frame8")).at(3840, 6420, 4095, 990),
+                    Placement::frame(s.resultsFrameName).at(8040, 0, 3735, 5655),
+                    buttons.at(8040, 5760, 3735, 375)};
+    }
     // The header's captions are Label5(0) to Label5(4) less the one naming the operating class.
     s.headerCaptionNames = operatingCaption == 0 ? indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4})
                                                  : indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});

@@ -302,6 +302,10 @@ private slots:
         QVERIFY(w);
         QCoreApplication::processEvents();
         QStringList faults = onEveryPage(w, textFaults);
+        // A layout is placed from its rectangles alone: a block without one has no place.
+        for (const Placement &p : w->spec().layout)
+            if (p.design.isNull())
+                faults << nameOf(p) + QStringLiteral(" carries no rectangle");
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());
@@ -621,6 +625,25 @@ private slots:
             {{"Frame3", "left of", "F1Book1"}, {"Frame3", "above", "Graph1"}, {"F1Book1", "above", "Graph1"},
              {"Graph1", "above", "Command4"}, {"Command4", "left of", "Command5"}, {"Command5", "left of", "Command3"},
              {"Command3", "left of", "Command2"}, {"Command4", "beside", "Command2"}});
+        // The wheel load window's design: the header over the pipe frame, which holds the
+        // class lists and the soil, pavement and crossing frames, at the left; the data in the
+        // middle; the bending frame over the results and the buttons Close, Save, Report and
+        // Calculate in a row at the right.
+        add("frmWheelLoad", "",
+            {{"Frame3", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame1"}, {"Frame1", "left of", "Frame8"},
+             {"Frame1", "left of", "Frame2"}, {"Frame8", "above", "Frame2"}, {"Frame2", "above", "Command1"},
+             {"Frame1", "left of", "Command1"}, {"Command1", "left of", "Command2"}, {"Command2", "left of", "Command4"},
+             {"Command4", "left of", "cmdCalculate"}, {"Command1", "beside", "cmdCalculate"}, {"Frame4", "inside", "frmSelectPipe"},
+             {"Frame6", "inside", "frmSelectPipe"}, {"Frame7", "inside", "frmSelectPipe"}, {"Frame4", "above", "Frame6"},
+             {"Frame6", "above", "Frame7"}});
+        // In words: the header over the pipe frame at the left; the data over the bending frame
+        // in the middle; the results over the buttons at the right.
+        add("frmTrackLoad", "",
+            {{"Frame3", "above", "frmSelectPipe"}, {"Frame3", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame8"},
+             {"Frame1", "above", "Frame8"}, {"Frame1", "left of", "Frame2"}, {"Frame8", "left of", "Command1"},
+             {"Frame2", "above", "Command1"}, {"Command1", "left of", "Command2"}, {"Command2", "left of", "Command4"},
+             {"Command4", "left of", "cmdCalculate"}, {"Command1", "beside", "cmdCalculate"}, {"Frame4", "inside", "frmSelectPipe"},
+             {"Frame7", "inside", "frmSelectPipe"}, {"Frame4", "above", "Frame7"}});
 
         // The corrosion control and pressure test windows.
         // The electrolyte and conductor resistance windows: the header at the top, the inputs

@@ -57,30 +57,17 @@ CalculatorSpec framesSpec(bool placed)
         s.frames << FrameSpec{frames.at(i), frames.at(i), FrameSpec::Place::Inputs};
     }
     s.reactions = {Reaction::close(QStringLiteral("Command9"), QStringLiteral("Cancel"))};
+    // Placed by the rectangles their design draws (twips): the header across A and B, C inside
+    // B, the buttons stacked right of B, D across A and B below them.
     if (placed)
-        s.layout = {Placement::header({}, 0, 2),
-                    Placement::frame(QStringLiteral("FrameA")),
-                    Placement::frame(QStringLiteral("FrameB"), {}, 1),
-                    Placement::frame(QStringLiteral("FrameC")).in(QStringLiteral("FrameB")),
-                    Placement::buttonStack({QStringLiteral("Command2"), QStringLiteral("Command1"),
-                                            QStringLiteral("Command9")}, {}, 2),
-                    Placement::frame(QStringLiteral("FrameD"), {}, 0, 2)};
+        s.layout = {Placement::header().at(120, 120, 8000, 1500),
+                    Placement::frame(QStringLiteral("FrameA")).at(120, 1740, 3900, 3000),
+                    Placement::frame(QStringLiteral("FrameB")).at(4200, 1740, 3900, 3000),
+                    Placement::frame(QStringLiteral("FrameC")).in(QStringLiteral("FrameB")).at(120, 600, 3600, 800),
+                    Placement::buttonStack({QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("Command9")})
+                        .at(8300, 1740, 1200, 1500),
+                    Placement::frame(QStringLiteral("FrameD")).at(120, 4980, 8000, 1000)};
     s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
-    return s;
-}
-
-// The same four frames placed by the rectangles their design draws (twips): the header across
-// A and B, C inside B, the buttons stacked right of B, D across A and B below them.
-CalculatorSpec designedFramesSpec()
-{
-    CalculatorSpec s = framesSpec(false);
-    s.layout = {Placement::header().at(120, 120, 8000, 1500),
-                Placement::frame(QStringLiteral("FrameA")).at(120, 1740, 3900, 3000),
-                Placement::frame(QStringLiteral("FrameB")).at(4200, 1740, 3900, 3000),
-                Placement::frame(QStringLiteral("FrameC")).in(QStringLiteral("FrameB")).at(120, 600, 3600, 800),
-                Placement::buttonStack({QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("Command9")})
-                    .at(8300, 1740, 1200, 1500),
-                Placement::frame(QStringLiteral("FrameD")).at(120, 4980, 8000, 1000)};
     return s;
 }
 
@@ -105,9 +92,10 @@ CalculatorSpec pagesSpec()
     s.frames = {FrameSpec{QStringLiteral("Frame5"), QStringLiteral("Pipe"), FrameSpec::Place::Inputs}};
     s.reactions = {Reaction::showPage(QStringLiteral("Command7"), QStringLiteral("Next  ->"), 1),
                    Reaction::showPage(QStringLiteral("Command8"), QStringLiteral("Results ->"), 2)};
-    s.layout = {Placement::header(QStringLiteral("First")),
-                Placement::buttonRow({QStringLiteral("Command7"), QStringLiteral("Command8")}, QStringLiteral("First")),
-                Placement::frame(QStringLiteral("Frame5"), QStringLiteral("Second"))};
+    s.layout = {Placement::header(QStringLiteral("First")).at(120, 120, 8000, 1500),
+                Placement::buttonRow({QStringLiteral("Command7"), QStringLiteral("Command8")}, QStringLiteral("First"))
+                    .at(120, 1740, 8000, 375),
+                Placement::frame(QStringLiteral("Frame5"), QStringLiteral("Second")).at(120, 120, 8000, 1500)};
     s.formula = [](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("volume"), in["length"]); };
     return s;
 }
@@ -357,8 +345,11 @@ private slots:
         BoxSpec lone = makeBox(4, QStringLiteral("Row 4"), QStringLiteral("Row 4"));
         lone.id = QStringLiteral("row4");
         spec.boxes << lone;
-        if (placed)
-            spec.layout.insert(2, Placement::ofRow(4)); // below FrameA, left of FrameB
+        if (placed) {
+            // Below FrameA, left of FrameB: A drawn shorter than B, the row beside B's foot.
+            spec.layout[1] = Placement::frame(QStringLiteral("FrameA")).at(120, 1740, 3900, 2500);
+            spec.layout << Placement::ofRow(4).at(120, 4380, 3900, 315);
+        }
         Opened o(spec);
         QLineEdit *box = o.window->box(4);
         QGroupBox *frame = nullptr;
@@ -453,7 +444,7 @@ private slots:
     void aBlockDrawnAtItsFrameTopStandsAboveItsRows()
     {
         QFETCH(bool, above);
-        CalculatorSpec spec = designedFramesSpec();
+        CalculatorSpec spec = framesSpec(true);
         BoxSpec second = makeBox(6, QStringLiteral("Row 6"), QStringLiteral("Row 6"));
         second.id = QStringLiteral("row6");
         second.frame = QStringLiteral("FrameA");
@@ -497,7 +488,7 @@ private slots:
     void aFrameAndARowWithinAFrameInTheOrderDrawn()
     {
         QFETCH(bool, frameFirst);
-        CalculatorSpec spec = designedFramesSpec();
+        CalculatorSpec spec = framesSpec(true);
         for (int i : {6, 7}) {
             BoxSpec b = makeBox(i, QStringLiteral("Row %1").arg(i), QStringLiteral("Row %1").arg(i));
             b.id = QStringLiteral("row%1").arg(i);
@@ -587,7 +578,7 @@ private slots:
     void rowsDrawnSideBySide()
     {
         QFETCH(bool, together);
-        CalculatorSpec spec = designedFramesSpec();
+        CalculatorSpec spec = framesSpec(true);
         for (int i : {6, 7}) {
             BoxSpec b = makeBox(i, QStringLiteral("Total %1").arg(i), QStringLiteral("Total %1").arg(i));
             b.id = QStringLiteral("total%1").arg(i);
@@ -1167,7 +1158,8 @@ private slots:
         pressed.button = QStringLiteral("Command5");
         pressed.caption = QStringLiteral("Flow");
         s.calculations = {typed, pressed};
-        s.layout = {Placement::frame(QStringLiteral("FrameC")), Placement::slot(QStringLiteral("Chart1"), {}, 1)};
+        s.layout = {Placement::frame(QStringLiteral("FrameC")).at(120, 120, 4000, 2000),
+                    Placement::slot(QStringLiteral("Chart1")).at(4200, 120, 4000, 2000)};
         BareWindow w(s);
         w.layout.arrangePlacements();
         for (const char *name : {"FrameC", "Frame1", "Frame3"})
@@ -1194,8 +1186,9 @@ private slots:
     void placesBlockNamesWhatThePlacementsList()
     {
         CalculatorSpec s = bareSpec();
-        s.layout = {Placement::header(), Placement::frame(QStringLiteral("FrameA")), Placement::ofComponent(1),
-                    Placement::ofRow(4)};
+        s.layout = {Placement::header().at(120, 120, 4000, 1500),
+                    Placement::frame(QStringLiteral("FrameA")).at(120, 1740, 4000, 1500),
+                    Placement::ofComponent(1).at(4200, 120, 4000, 1500), Placement::ofRow(4).at(4200, 1740, 4000, 315)};
         BareWindow w(s);
         struct Case {
             Placement::Kind kind;
@@ -1432,15 +1425,16 @@ private slots:
     {
         QFETCH(QList<Drawn>, drawn);
         QFETCH(QList<Placed>, placed);
-        QList<DesignedBlock> blocks;
+        QList<Placement> layout;
         for (const Drawn &d : drawn)
-            blocks << DesignedBlock{Placement::frame(QLatin1String(d.name), QLatin1String(d.page)), d.twips};
-        const QList<Placement> got = placementsOfDesign(blocks);
+            layout << Placement::frame(QLatin1String(d.name), QLatin1String(d.page))
+                          .at(d.twips.x(), d.twips.y(), d.twips.width(), d.twips.height());
+        const QList<PlacedBlock> got = placementsOfDesign(layout);
         QCOMPARE(got.size(), placed.size());
         for (qsizetype i = 0; i < got.size(); ++i) {
-            QCOMPARE(got[i].name, QLatin1String(placed[i].name));
+            QCOMPARE(got[i].block.name, QLatin1String(placed[i].name));
             QCOMPARE(got[i].column, placed[i].column);
-            QCOMPARE(got[i].columnSpan, placed[i].span);
+            QCOMPARE(got[i].span, placed[i].span);
         }
     }
 };
