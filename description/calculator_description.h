@@ -76,6 +76,13 @@ struct RangeCheck {
 // result that is a word (a flowing condition) in a label of its own, with no box.
 enum class RowKind { Value, List, PickOrTypeList, OptionGroup, CheckBox, Label };
 
+// A text or value in each units system.
+template <typename T> struct PerUnits {
+    T english{};
+    T metric{};
+    const T &of(UnitSystem units) const { return units == UnitSystem::Metric ? metric : english; }
+};
+
 // One row of the window: by default the value box Text1(index) with its caption
 // Label1(index). The index is the row's number in the window (unique); the id is the
 // name the formula reads or writes it by.
@@ -90,8 +97,7 @@ struct BoxSpec {
     int width = 110;            // a value box's width in pixels
     RowKind rowKind = RowKind::Value;
     QStringList items;          // a list's entries, an option group's option captions
-    QString resultMaskEnglish;  // a result's display mask in each units system
-    QString resultMaskMetric;
+    PerUnits<QString> mask;     // a result's display mask in each units system
     Quantity quantity;          // what the value measures: its Metric conversion and domain
     Domain domain;              // where an input's value makes physical sense; by default
                                 // its quantity's (a row widens it only with a reason); a
@@ -141,12 +147,10 @@ struct BoxSpec {
     // How the row shows a result in the given units system.
     const QString &resultMask(UnitSystem units) const
     {
-        return units == UnitSystem::Metric ? resultMaskMetric : resultMaskEnglish;
+        return mask.of(units);
     }
-    QString englishCaption;
-    QString metricCaption;
-    DefaultValue englishDefault;
-    DefaultValue metricDefault;
+    PerUnits<QString> caption;
+    PerUnits<DefaultValue> defaults; // the values it opens with
     bool result = false;
     bool readOnly = false;
     bool hidden = false;
@@ -155,52 +159,74 @@ struct BoxSpec {
     QString restoreMask;               // mask the loader writes the stored value with (a text
                                        // column with a mask holds a number as typed)
 
-    // How a row is captioned and placed beyond its captions and its frame's column.
-    bool boldCaption = false;      // bold in the window: the value the calculation is for
-    QString reportCaption;         // the report's caption: "%1" the row's caption, "%2" the
-    int reportPickRow = -1;        // entry picked in this list ("Length of pipe section [miles]")
-    QString reportCaptionUnpicked; // the report's caption while that list has no pick
-    int besideRow = -1;            // a list standing beside this row's box, in place of both captions
-                                   // (one with words of its own keeps them: they lead the line)
-    bool besideKeepsCaption = false; // with besideRow: a list that fills that row's box, which keeps
-                                     // its own caption (the list takes none)
+    // How the report captions the row.
+    struct ReportNaming {
+        QString caption;         // "%1" the row's caption, "%2" the entry picked in the list
+        int pickRow = -1;        // `pickRow` ("Length of pipe section [miles]")
+        QString captionUnpicked; // while that list has no pick
+    };
+    ReportNaming report;
+    // A list standing beside the box of row `row`, in place of both captions (one with
+    // words of its own keeps them: they lead the line).
+    struct Beside {
+        int row = -1;
+        bool keepsCaption = false; // a list that fills that row's box, which keeps its own
+                                   // caption (the list takes none)
+        // Between caption and box in a frame of the description too, the list sharing its
+        // box's frame (a velocity pick between the V caption and box), not on a line of its
+        // own. A unit list (unitOfRow) likewise stands beside its row's box in whatever
+        // frame holds it.
+        bool inFrame = false;
+    };
+    Beside beside;
+    // How the row's caption and a label row's text look.
+    struct Look {
+        bool boldCaption = false;   // bold in the window: the value the calculation is for
+        QString symbol, symbolName; // a symbol ("K<sub>b</sub>") left of the caption, room left in its frame
+        QStringList fraction;       // caption then {"=", "S", "SMYS", "x 100"} drawn as a fraction; the words name the box
+        bool highlighted = false;   // a label row on light yellow, named by its caption (a verdict)
+        bool boldText = false;      // a label row's text in bold (a verdict the engineer must not miss)
+    };
+    Look look;
     bool acrossFrame = false;      // an option group across its frame, without its caption
                                    // (a label row: a note wrapping within the frame)
-    bool optionsSideBySide = false; // an option group's options in one line
+    struct OptionGroup {
+        bool sideBySide = false; // its options in one line
+        // Named with a place for the number ("Option%1"): the number of its first option
+        // (3 gives "Option3", "Option4").
+        int firstNumber = 1;
+        // Only the chosen option takes its place in the Tab order; the arrow keys move the
+        // choice, and Tab then stops at the new choice.
+        bool chosenTabs = false;
+    };
+    OptionGroup optionGroup;
     // A hidden row that no pick ever shows (a value the method holds for Save and the
     // report only): it takes no focus either.
     bool outOfReach = false;
-    // An option group named with a place for the number ("Option%1"): the number of its
-    // first option (3 gives "Option3", "Option4").
-    int firstOptionNumber = 1;
-    // A pick stored as the number that stands for it, entry by entry (a Yes/No pair kept as
-    // 1 and 0, a method kept by its one-based code); a stored number none stands for, or
-    // none, restores the last entry. An entry StoredAsNull is kept as no value.
-    QList<int> storedValues;
+    // The column of rows its frame lays it in: 0 the first, 1 a second column of captions
+    // and boxes beside the first (a long list of components in two columns; a span's
+    // deflection on the span's line).
+    int rowColumn = 0;
     static constexpr int StoredAsNull = -2147483647 - 1;
-    // An option group kept as one flag column per option: 1 in the picked option's column,
-    // 0 in the others (a pressure tap on either side of the plate); the first column holding
-    // 1 restores its option, none leaves the group unpicked.
-    QStringList flagColumns;
-    // A label row's text in bold (a verdict the engineer must not miss).
-    bool boldText = false;
+    // How a list's, an option group's or a check box's pick is kept with the project.
+    struct StoredPick {
+        // The number that stands for each entry (a Yes/No pair kept as 1 and 0, a method
+        // kept by its one-based code); a stored number none stands for, or none, restores
+        // `unknown`. An entry StoredAsNull is kept as no value.
+        QList<int> values;
+        // One flag column per option: 1 in the picked option's column, 0 in the others (a
+        // pressure tap on either side of the plate); the first column holding 1 restores
+        // its option, none leaves the group unpicked.
+        QStringList flagColumns;
+        // What no entry picked stores, and restores as no pick (-1: the typed text of a list
+        // that takes typing); StoredAsNull: no value.
+        int whenNone = StoredAsNull;
+        // With values: the entry a stored value none stands for restores (-1: the last).
+        int unknown = -1;
+    };
+    StoredPick storedPick;
     // A list the engineer may also type into: typed text picks no entry and runs nothing.
     bool takesTyping = false;
-    // An option group where only the chosen option takes its place in the Tab order; the
-    // arrow keys move the choice, and Tab then stops at the new choice.
-    bool chosenOptionTabs = false;
-    // What a list with no entry picked stores, and restores as no pick (-1: the typed text
-    // of a list that takes typing); StoredAsNull: no value.
-    int noPickStored = StoredAsNull;
-    // With storedValues: the entry a stored value none stands for restores (-1: the last).
-    int unknownStoredPick = -1;
-    // With besideRow: between caption and box in a frame of the description too, the list
-    // sharing its box's frame (a velocity pick between the V caption and box), not on a line of its own.
-    // A unit list (unitOfRow) likewise stands beside its row's box in whatever frame holds it.
-    bool besideInFrame = false;
-    QString captionSymbol, captionSymbolName; // a symbol ("K<sub>b</sub>") left of the caption, room left in its frame
-    QStringList captionFraction; // caption then {"=", "S", "SMYS", "x 100"} drawn as a fraction; the words name the box
-    bool highlighted = false;    // a label row on light yellow, named by its caption (a verdict)
     // A label row's texts that a calculation writes: it keeps room for the widest from the
     // opening, so nothing beside it moves when one appears.
     QStringList shownTexts;
@@ -212,8 +238,8 @@ inline BoxSpec makeBox(int index, const QString &english, const QString &metric,
 {
     BoxSpec b;
     b.index = index;
-    b.englishCaption = english;
-    b.metricCaption = metric;
+    b.caption.english = english;
+    b.caption.metric = metric;
     b.column = column;
     b.restoreMask = restoreMask;
     b.kind = kind;
@@ -223,8 +249,8 @@ inline BoxSpec makeBox(int index, const QString &english, const QString &metric,
 // The same box with the values it opens with in each units system.
 inline BoxSpec withDefaults(BoxSpec b, const DefaultValue &english, const DefaultValue &metric)
 {
-    b.englishDefault = english;
-    b.metricDefault = metric;
+    b.defaults.english = english;
+    b.defaults.metric = metric;
     return b;
 }
 
@@ -233,8 +259,8 @@ inline BoxSpec withDefaults(BoxSpec b, const DefaultValue &english, const Defaul
 inline BoxSpec asResult(BoxSpec b, const QString &englishMask, const QString &metricMask = {})
 {
     b.result = true;
-    b.resultMaskEnglish = englishMask;
-    b.resultMaskMetric = metricMask.isEmpty() ? englishMask : metricMask;
+    b.mask.english = englishMask;
+    b.mask.metric = metricMask.isEmpty() ? englishMask : metricMask;
     return b;
 }
 
@@ -656,15 +682,32 @@ struct CalculatorSpec {
     QList<int> resultBoxes;         // emptied by a numeric fault
     QList<int> requiredBoxes;       // must be filled before Save
 
-    QString inputsFrameCaption;     // the inputs frame's title; empty: none
-    QString resultsFrameCaption = QStringLiteral("Results:");
-    QString resultsFrameName = QStringLiteral("Frame3");
-    QString calculateButton = QStringLiteral("Command2");
-    QString calculateCaption = QStringLiteral("Calculate"); // "Size" where the method sizes a valve or a tap
-    QString reportButton = QStringLiteral("Command1");
-    QString saveButton = QStringLiteral("Command3");
-    // Object names of the header captions "Project:", "Location:", "Date:", "Notes:".
-    QStringList headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
+    // The inputs and results frames: object name and title (an inputs frame's empty: none;
+    // a component above it may take "Frame1").
+    struct FrameNaming {
+        QString name;
+        QString caption;
+    };
+    FrameNaming inputsFrame{QStringLiteral("Frame1"), {}};
+    FrameNaming resultsFrame{QStringLiteral("Frame3"), QStringLiteral("Results:")};
+    // The buttons' object names, and Calculate's caption ("Size" where the method sizes a
+    // valve or a tap).
+    struct ButtonNames {
+        QString calculate = QStringLiteral("Command2");
+        QString calculateCaption = QStringLiteral("Calculate");
+        QString report = QStringLiteral("Command1");
+        QString save = QStringLiteral("Command3");
+    };
+    ButtonNames buttons;
+    // The project header as the design names it.
+    struct HeaderNames {
+        QString frameName = QStringLiteral("Frame8");
+        // The captions "Project:", "Location:", "Date:", "Notes:".
+        QStringList captionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
+        // False: entering the header boxes or the notes leaves their text unselected.
+        bool selectsAll = true;
+    };
+    HeaderNames header;
     bool validateProjectName = false;
     // The overwrite question's title where it differs from Save's other messages.
     QString overwriteTitle;
@@ -695,14 +738,9 @@ struct CalculatorSpec {
     };
     Note buttonsNote;
 
-    // A window of one units system and a renamed inputs frame.
     // The units the rows are read, checked and shown in whatever the units system (a method
     // in US customary units only); empty: the units system's.
     std::optional<UnitSystem> workingUnits;
-    // The inputs frame's object name (a component above it may take "Frame1").
-    QString inputsFrameName = QStringLiteral("Frame1");
-    // False: entering the header boxes or the notes leaves their text unselected.
-    bool headerSelectsAll = true;
 
     // Pages of a window with pages (a tab control SSTab1), by caption; rows name theirs.
     QStringList pages;
@@ -714,12 +752,19 @@ struct CalculatorSpec {
     // Calculate first asks for a project date: a date box that holds no date beeps, brings
     // the first page to the front, is emptied and takes the focus.
     bool calculateChecksDate = false;
-    // The store keeps the inputs only: reopening empties every result and locks the
-    // results page again.
-    bool storesInputsOnly = false;
-    // Lists, options and check boxes restore before the value boxes (a pick that writes
-    // boxes must not overwrite the restored values).
-    bool picksRestoreFirst = false;
+    // How a project reopens into the window.
+    struct RestoreRules {
+        // The store keeps the inputs only: reopening empties every result and locks the
+        // results page again.
+        bool inputsOnly = false;
+        // Lists, options and check boxes restore before the value boxes (a pick that writes
+        // boxes must not overwrite the restored values).
+        bool picksFirst = false;
+        // Reopening into the open window first writes back the opening values, so a row no
+        // project keeps (a steel's modulus) returns to it.
+        bool writesDefaults = false;
+    };
+    RestoreRules restoreRules;
     // Results follow the rows their calculation reads, and no other: an edit of a row no
     // calculation reads (a factor kept for the report, a list that writes a box) empties no
     // results, and a FillRows pick that changes a row's text is an edit of that row.
@@ -739,11 +784,6 @@ struct CalculatorSpec {
     // the units the rows are read and shown in, and Save refuses while it differs from the
     // units system (-1: none).
     int unitsPickRow = -1;
-    // Reopening a project into the open window first writes back the opening values, so a
-    // row no project keeps (a steel's modulus) returns to it.
-    bool restoreWritesDefaults = false;
-    // The object name of the project header's frame, where the design names it otherwise.
-    QString headerFrameName = QStringLiteral("Frame8");
 
     // A window with no project table keeps no project: it shows no header, Save or Report.
     bool keepsProjects() const { return !table.isEmpty(); }

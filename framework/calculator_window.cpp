@@ -38,7 +38,7 @@ using namespace calculator_window_parts;
 // list that keeps a caption of its own leaves the box its own caption as its name.
 static bool namesHostBox(const CalculatorSpec &spec, const BoxSpec &list)
 {
-    return list.besideRow >= 0 && !list.besideKeepsCaption && !leadsWithOwnCaption(spec, list);
+    return list.beside.row >= 0 && !list.beside.keepsCaption && !leadsWithOwnCaption(spec, list);
 }
 
 CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &program, QWidget *parent)
@@ -136,7 +136,7 @@ void CalculatorWindow::setPick(const BoxSpec &row, int pick)
             l->setCurrentIndex(pick);
         }
         if (namesHostBox(spec_, row))
-            nameByList(textBox(row.besideRow), l);
+            nameByList(textBox(row.beside.row), l);
         break;
     }
     case RowKind::OptionGroup: {
@@ -302,11 +302,11 @@ void CalculatorWindow::setCaptions(UnitSystem units)
     if (buttonsNote_)
         buttonsNote_->setText(units == UnitSystem::Metric ? spec_.buttonsNote.metric : spec_.buttonsNote.english);
     for (const BoxSpec &b : spec_.boxes) {
-        const QString &text = units == UnitSystem::Metric ? b.metricCaption : b.englishCaption;
+        const QString &text = units == UnitSystem::Metric ? b.caption.metric : b.caption.english;
         captions_.value(b.index)->setText(text);
-        if (b.captionFraction.size() == 4)
+        if (b.look.fraction.size() == 4)
             if (auto *words = captions_.value(b.index)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-                showFraction(captions_.value(b.index), words, text, b.captionFraction);
+                showFraction(captions_.value(b.index), words, text, b.look.fraction);
         if (QGroupBox *frame = layout_->captionedFrame(b.index))
             frame->setTitle(text);
         if (QCheckBox *check = checkBox(b.index))
@@ -319,7 +319,7 @@ void CalculatorWindow::setCaptions(UnitSystem units)
                     l->setItemText(i, items.at(i));
             }
             if (namesHostBox(spec_, b))
-                nameByList(textBox(b.besideRow), l);
+                nameByList(textBox(b.beside.row), l);
         }
     }
 }
@@ -332,7 +332,7 @@ void CalculatorWindow::writeDefaults(UnitSystem units)
 
 void CalculatorWindow::writeDefault(const BoxSpec &b, UnitSystem units)
 {
-    const DefaultValue &d = units == UnitSystem::Metric ? b.metricDefault : b.englishDefault;
+    const DefaultValue &d = units == UnitSystem::Metric ? b.defaults.metric : b.defaults.english;
     QLineEdit *text = textBox(b.index);
     if (b.rowKind != RowKind::Value && b.rowKind != RowKind::PickOrTypeList) {
         // A pick's opening state: its default entry, or none picked.
@@ -422,10 +422,10 @@ void CalculatorWindow::showApplyingRows()
             const BoxSpec *row = spec_.box(index);
             // A box with a list standing in place of both captions keeps its caption away too.
             const bool hosts = std::any_of(spec_.boxes.cbegin(), spec_.boxes.cend(), [this, index](const BoxSpec &b) {
-                return b.besideRow == index && !b.besideKeepsCaption && !leadsWithOwnCaption(spec_, b);
+                return b.beside.row == index && !b.beside.keepsCaption && !leadsWithOwnCaption(spec_, b);
             });
             const bool ownCaption =
-                !row || (!hosts && ((row->unitOfRow < 0 && row->besideRow < 0) || leadsWithOwnCaption(spec_, *row)));
+                !row || (!hosts && ((row->unitOfRow < 0 && row->beside.row < 0) || leadsWithOwnCaption(spec_, *row)));
             if (QLabel *c = caption(index)) {
                 c->setVisible(shown && ownCaption);
                 // A row on a line of its own takes its line away with it.
@@ -619,7 +619,7 @@ void CalculatorWindow::open()
     const QDate today = platform::today();
     static const char *headerCaptions[] = {"Project:", "Location:", "Date:", "Notes:"};
     for (int i = 0; i < 4; ++i)
-        findChild<QLabel *>(spec_.headerCaptionNames.value(i))->setText(QLatin1String(headerCaptions[i]));
+        findChild<QLabel *>(spec_.header.captionNames.value(i))->setText(QLatin1String(headerCaptions[i]));
     clearValueBoxes();
     lockResultsPage(true);
     // Only the two known units systems set captions and defaults; any other text in the

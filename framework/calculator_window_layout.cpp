@@ -53,9 +53,9 @@ void CalculatorWindow::buildLayout()
     notes_ = layout_->notes();
     pages_ = layout_->pages();
     buttonsNote_ = layout_->buttonsNote();
-    saveButton_ = layout_->button(spec_.saveButton);
-    reportButton_ = layout_->button(spec_.reportButton);
-    calculateButton_ = layout_->button(spec_.calculateButton);
+    saveButton_ = layout_->button(spec_.buttons.save);
+    reportButton_ = layout_->button(spec_.buttons.report);
+    calculateButton_ = layout_->button(spec_.buttons.calculate);
     for (int i = 0; i < spec_.reactions.size(); ++i)
         if (QPushButton *button = layout_->reactionButton(i)) {
             const Reaction &r = spec_.reactions.at(i);
@@ -93,7 +93,7 @@ QString controlBase(const BoxSpec &b)
 QString optionName(const BoxSpec &b, int option)
 {
     const QString base = controlBase(b);
-    return base.contains(QLatin1String("%1")) ? base.arg(option + b.firstOptionNumber) : QStringLiteral("%1(%2)").arg(base).arg(option);
+    return base.contains(QLatin1String("%1")) ? base.arg(option + b.optionGroup.firstNumber) : QStringLiteral("%1(%2)").arg(base).arg(option);
 }
 
 QString rowControlName(const BoxSpec &b)
@@ -109,16 +109,16 @@ QString rowCaptionName(const BoxSpec &b)
 RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
 {
     const auto named = [&b](const char *) { return controlBase(b); };
-    auto *label = new QLabel(b.englishCaption, frame);
+    auto *label = new QLabel(b.caption.english, frame);
     label->setObjectName(rowCaptionName(b));
-    if (b.boldCaption)
+    if (b.look.boldCaption)
         setBold(label);
     captions_.insert(b.index, label);
     // A symbol, or the words before a fraction, in a label of its own at the caption's left.
-    if (!b.captionSymbol.isEmpty() || !b.captionFraction.isEmpty()) {
-        auto *inner = new QLabel(b.captionFraction.isEmpty() ? b.captionSymbol : b.englishCaption, label);
-        inner->setObjectName(b.captionSymbolName);
-        inner->setTextFormat(b.captionFraction.isEmpty() ? Qt::RichText : Qt::PlainText);
+    if (!b.look.symbol.isEmpty() || !b.look.fraction.isEmpty()) {
+        auto *inner = new QLabel(b.look.fraction.isEmpty() ? b.look.symbol : b.caption.english, label);
+        inner->setObjectName(b.look.symbolName);
+        inner->setTextFormat(b.look.fraction.isEmpty() ? Qt::RichText : Qt::PlainText);
         auto *room = new QHBoxLayout(label);
         room->setContentsMargins(0, 0, 0, 0);
         room->addWidget(inner, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -182,9 +182,9 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
     case RowKind::OptionGroup: {
         auto *group = new QGroupBox(frame);
         // A second pair numbered on from 3 gets a frame of its own name ("Option3Frame").
-        const QString numbered = b.firstOptionNumber == 1 ? QString() : QString::number(b.firstOptionNumber);
+        const QString numbered = b.optionGroup.firstNumber == 1 ? QString() : QString::number(b.optionGroup.firstNumber);
         group->setObjectName(QString(named("Option1")).remove(QLatin1String("%1")) + numbered + QStringLiteral("Frame"));
-        QBoxLayout *column = b.optionsSideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(group))
+        QBoxLayout *column = b.optionGroup.sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(group))
                                                  : new QVBoxLayout(group);
         auto *buttons = new QButtonGroup(group);
         for (int i = 0; i < b.items.size(); ++i) {
@@ -192,7 +192,7 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
             option->setObjectName(optionName(b, i));
             buttons->addButton(option, i);
             column->addWidget(option);
-            if (b.chosenOptionTabs)
+            if (b.optionGroup.chosenTabs)
                 chosenOptionTakesTab({option});
         }
         const int index = b.index;
@@ -233,7 +233,7 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
         break;
     }
     case RowKind::CheckBox: {
-        auto *check = new QCheckBox(b.englishCaption, frame);
+        auto *check = new QCheckBox(b.caption.english, frame);
         check->setObjectName(named("Check1"));
         const int index = b.index;
         connect(check, &QCheckBox::toggled, this, [this, index] {
@@ -250,12 +250,12 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
     case RowKind::Label: {
         auto *text = new QLabel(frame);
         text->setObjectName(named("Label2"));
-        if (b.boldText)
+        if (b.look.boldText)
             setBold(text);
-        if (b.highlighted) {
+        if (b.look.highlighted) {
             text->setAutoFillBackground(true);
             text->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);"));
-            text->setAccessibleName(b.englishCaption);
+            text->setAccessibleName(b.caption.english);
         }
         // Room for the widest text it shows, as the label itself measures it: a verdict shown
         // after a calculation moves nothing beside it.

@@ -29,16 +29,16 @@ inline const QString overwriteQuestion =
 // blow-off size before the coefficient its pick writes).
 inline bool leadsWithOwnCaption(const CalculatorSpec &spec, const BoxSpec &list)
 {
-    const bool inPlaceOfCaptions = list.besideRow >= 0 && !list.besideKeepsCaption;
-    const BoxSpec *host = inPlaceOfCaptions ? spec.box(list.besideRow) : nullptr;
+    const bool inPlaceOfCaptions = list.beside.row >= 0 && !list.beside.keepsCaption;
+    const BoxSpec *host = inPlaceOfCaptions ? spec.box(list.beside.row) : nullptr;
     if (!host)
         return false;
     const auto repeats = [](const QString &caption, const QString &hostCaption, const QStringList &entries) {
         return caption.trimmed().isEmpty() || caption == hostCaption || entries.contains(caption);
     };
     const QStringList &metricEntries = list.metricItems.isEmpty() ? list.items : list.metricItems;
-    return !repeats(list.englishCaption, host->englishCaption, list.items)
-           || !repeats(list.metricCaption, host->metricCaption, metricEntries);
+    return !repeats(list.caption.english, host->caption.english, list.items)
+           || !repeats(list.caption.metric, host->caption.metric, metricEntries);
 }
 
 // A label in bold: a note the engineer must not miss, a caption or a verdict that leads.

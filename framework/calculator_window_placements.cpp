@@ -15,7 +15,7 @@ QGroupBox *CalculatorWindow::headerFrame() const { return layout_->headerFrame()
 
 QLabel *CalculatorWindow::headerCaption(int index) const
 {
-    return headerFrame()->findChild<QLabel *>(spec_.headerCaptionNames.value(index));
+    return headerFrame()->findChild<QLabel *>(spec_.header.captionNames.value(index));
 }
 
 QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return layout_->button(name); }

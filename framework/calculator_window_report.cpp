@@ -43,8 +43,8 @@ QString CalculatorWindow::reportCaption(int index) const
     const BoxSpec *row = spec_.box(index);
     if (!row)
         return text;
-    QString pattern = row->reportCaption;
-    int pickRow = row->reportPickRow;
+    QString pattern = row->report.caption;
+    int pickRow = row->report.pickRow;
     // A row with a unit list beside it names the unit picked, in brackets; a list that a
     // pick takes away, or that the units system leaves empty, names none.
     for (const BoxSpec &b : spec_.boxes)
@@ -55,8 +55,8 @@ QString CalculatorWindow::reportCaption(int index) const
     if (pattern.isEmpty())
         return text;
     const QComboBox *pick = list(pickRow);
-    if (pick && pick->currentIndex() < 0 && !row->reportCaptionUnpicked.isEmpty())
-        return row->reportCaptionUnpicked;
+    if (pick && pick->currentIndex() < 0 && !row->report.captionUnpicked.isEmpty())
+        return row->report.captionUnpicked;
     // One pass over the pattern: "%2" alone names the pick, whatever the caption holds; an
     // option group's pick by the option's caption.
     QString picked = pick ? pick->currentText() : QString();

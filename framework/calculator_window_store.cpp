@@ -53,7 +53,7 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
     record->notes = notesText();
     for (const BoxSpec &row : spec_.boxes) {
         const BoxSpec b = keptAs(row);
-        if ((b.column.isEmpty() && b.flagColumns.isEmpty()) || !savesRow(b))
+        if ((b.column.isEmpty() && b.storedPick.flagColumns.isEmpty()) || !savesRow(b))
             continue;
         if (b.rowKind == RowKind::Label) {
             // A verdict or regime the calculation wrote: kept as shown.
@@ -161,7 +161,7 @@ void CalculatorWindow::resetForRestore()
     for (const BoxSpec &b : spec_.boxes) {
         if (b.rowKind == RowKind::Value)
             continue;
-        const DefaultValue &d = program_.units() == UnitSystem::Metric ? b.metricDefault : b.englishDefault;
+        const DefaultValue &d = program_.units() == UnitSystem::Metric ? b.defaults.metric : b.defaults.english;
         if (b.rowKind == RowKind::PickOrTypeList)
             textBox(b.index)->clear();
         else
@@ -174,9 +174,9 @@ void CalculatorWindow::resetForRestore()
         if (r.kind == Reaction::Kind::SwapCaptions && r.namesOnPickOnly)
             for (int index : r.rows)
                 if (const BoxSpec *row = spec_.box(index); row && caption(index))
-                    caption(index)->setText(program_.units() == UnitSystem::Metric ? row->metricCaption : row->englishCaption);
+                    caption(index)->setText(program_.units() == UnitSystem::Metric ? row->caption.metric : row->caption.english);
     lockResultsPage(true);
-    if (spec_.restoreWritesDefaults)
+    if (spec_.restoreRules.writesDefaults)
         writeDefaults(program_.units());
 }
 
@@ -218,7 +218,7 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     // Picks that write boxes go first where the window says so, so the stored boxes win.
     for (const bool picks : {true, false}) {
         for (const BoxSpec &b : spec_.boxes) {
-            if ((isPick(b) && spec_.picksRestoreFirst) != picks)
+            if ((isPick(b) && spec_.restoreRules.picksFirst) != picks)
                 continue;
             if (const std::optional<int> flagged = RecordMapping::flaggedPick(b, record))
                 setPick(b, *flagged);
@@ -240,7 +240,7 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
     // Results stand only where every component vouches for them beside the restored inputs.
     const bool resultsStand = std::all_of(components_.cbegin(), components_.cend(),
                                           [&record](const auto &c) { return c->keepsRestoredResults(record); });
-    if (spec_.storesInputsOnly || !resultsStand) {
+    if (spec_.restoreRules.inputsOnly || !resultsStand) {
         clearResultBoxes();
         lockResultsPage(true);
     }

@@ -176,11 +176,13 @@ bool standsBesideRows(const QList<Placement> &layout, qsizetype index)
 
 QList<int> besideColumns(const QList<QRect> &rects)
 {
-    QList<DesignedBlock> group;
+    QList<Placement> group;
     QList<int> members;
     for (const QRect &r : rects) {
         members << int(group.size());
-        group << DesignedBlock{{}, r.isNull() ? QRect(0, 0, 1, 1) : r};
+        Placement p;
+        p.design = r.isNull() ? QRect(0, 0, 1, 1) : r;
+        group << p;
     }
     QList<int> numbers(rects.size(), 0);
     const QList<Column> columns = columnsOf(group, members);

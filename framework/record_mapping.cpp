@@ -16,13 +16,13 @@ BoxSpec RecordMapping::keptAs(const BoxSpec &row, const PickedColumns &picked)
 QList<RecordMapping::Column> RecordMapping::pickColumns(const BoxSpec &row, int pick)
 {
     QList<Column> columns;
-    for (int i = 0; i < row.flagColumns.size(); ++i)
-        columns << qMakePair(row.flagColumns.at(i), QVariant(qlonglong(pick == i ? 1 : 0)));
+    for (int i = 0; i < row.storedPick.flagColumns.size(); ++i)
+        columns << qMakePair(row.storedPick.flagColumns.at(i), QVariant(qlonglong(pick == i ? 1 : 0)));
     if (row.column.isEmpty())
         return columns;
-    const int stored = pick < 0                        ? row.noPickStored
-                       : row.storedValues.isEmpty()     ? pick
-                       : pick < row.storedValues.size() ? row.storedValues.at(pick)
+    const int stored = pick < 0                        ? row.storedPick.whenNone
+                       : row.storedPick.values.isEmpty()     ? pick
+                       : pick < row.storedPick.values.size() ? row.storedPick.values.at(pick)
                                                         : BoxSpec::StoredAsNull;
     columns << qMakePair(row.column, stored == BoxSpec::StoredAsNull ? QVariant() : QVariant(qlonglong(stored)));
     return columns;
@@ -57,22 +57,22 @@ int RecordMapping::restoredPick(const BoxSpec &row, const QVariant &stored)
     bool ok = false;
     const int pick = stored.toInt(&ok);
     const bool held = ok && !stored.isNull();
-    if (held && row.noPickStored != BoxSpec::StoredAsNull && pick == row.noPickStored)
+    if (held && row.storedPick.whenNone != BoxSpec::StoredAsNull && pick == row.storedPick.whenNone)
         return -1;
-    if (!row.storedValues.isEmpty()) {
-        const qsizetype stands = held ? row.storedValues.indexOf(pick) : row.storedValues.indexOf(BoxSpec::StoredAsNull);
-        const int otherwise = row.unknownStoredPick >= 0 ? row.unknownStoredPick : int(row.storedValues.size()) - 1;
+    if (!row.storedPick.values.isEmpty()) {
+        const qsizetype stands = held ? row.storedPick.values.indexOf(pick) : row.storedPick.values.indexOf(BoxSpec::StoredAsNull);
+        const int otherwise = row.storedPick.unknown >= 0 ? row.storedPick.unknown : int(row.storedPick.values.size()) - 1;
         return stands >= 0 ? int(stands) : otherwise;
     }
-    return held && pick != row.noPickStored ? pick : -1;
+    return held && pick != row.storedPick.whenNone ? pick : -1;
 }
 
 std::optional<int> RecordMapping::flaggedPick(const BoxSpec &row, const StoredProject &record)
 {
-    if (row.flagColumns.isEmpty() || !record.contains(row.flagColumns.constFirst()))
+    if (row.storedPick.flagColumns.isEmpty() || !record.contains(row.storedPick.flagColumns.constFirst()))
         return std::nullopt;
-    for (qsizetype i = 0; i < row.flagColumns.size(); ++i)
-        if (record.value(row.flagColumns.at(i)).toInt() == 1)
+    for (qsizetype i = 0; i < row.storedPick.flagColumns.size(); ++i)
+        if (record.value(row.storedPick.flagColumns.at(i)).toInt() == 1)
             return int(i);
     return -1;
 }

@@ -98,11 +98,11 @@ void WindowLayout::build()
 
     auto *body = new QHBoxLayout;
     inputsFrame_ = new QGroupBox(&window_);
-    inputsFrame_->setObjectName(spec_.inputsFrameName);
-    inputsFrame_->setTitle(spec_.inputsFrameCaption);
+    inputsFrame_->setObjectName(spec_.inputsFrame.name);
+    inputsFrame_->setTitle(spec_.inputsFrame.caption);
     inputGrid_ = new QGridLayout(inputsFrame_);
-    resultsFrame_ = new QGroupBox(spec_.resultsFrameCaption, &window_);
-    resultsFrame_->setObjectName(spec_.resultsFrameName);
+    resultsFrame_ = new QGroupBox(spec_.resultsFrame.caption, &window_);
+    resultsFrame_->setObjectName(spec_.resultsFrame.name);
     new QGridLayout(resultsFrame_);
     buildPages(outer);
     buildFrames();
@@ -124,29 +124,29 @@ void WindowLayout::build()
     // Tab runs through the header as the engineer fills it, project name, location, notes;
     // the date, which only the opening and a restore write, waits until after "Calculate".
     // A description's own Tab order, set at the opening, comes over this.
-    QPushButton *calculate = buttons_.value(spec_.calculateButton);
+    QPushButton *calculate = buttons_.value(spec_.buttons.calculate);
     QWidget::setTabOrder(header_[1], notes_);
     QWidget::setTabOrder(calculate, header_[2]);
 
-    buttons_.value(spec_.saveButton)->setVisible(spec_.keepsProjects());
-    buttons_.value(spec_.reportButton)->setVisible(spec_.keepsProjects());
+    buttons_.value(spec_.buttons.save)->setVisible(spec_.keepsProjects());
+    buttons_.value(spec_.buttons.report)->setVisible(spec_.keepsProjects());
 }
 
 void WindowLayout::buildHeader(QVBoxLayout *outer)
 {
     headerFrame_ = new QGroupBox(&window_);
-    headerFrame_->setObjectName(spec_.headerFrameName);
+    headerFrame_->setObjectName(spec_.header.frameName);
     auto *hg = new QGridLayout(headerFrame_);
     const QStringList boxNames = headerBoxNames(spec_);
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(headerFrame_);
-        l->setObjectName(spec_.headerCaptionNames.value(i));
+        l->setObjectName(spec_.header.captionNames.value(i));
         hg->addWidget(l, i == 3 ? 2 : (i == 2 ? 1 : i), i == 2 ? 2 : 0);
         if (i < 3) {
             auto *e = new QLineEdit(headerFrame_);
             e->setObjectName(boxNames.value(i));
             l->setBuddy(e);
-            if (spec_.headerSelectsAll)
+            if (spec_.header.selectsAll)
                 SelectAllText(e);
             header_ << e;
         }
@@ -161,9 +161,9 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
     notes_->setAcceptRichText(false);
     notes_->setTabChangesFocus(true);
     notes_->setFixedHeight(60);
-    if (spec_.headerSelectsAll)
+    if (spec_.header.selectsAll)
         SelectAllText(notes_);
-    headerFrame_->findChild<QLabel *>(spec_.headerCaptionNames.value(3))->setBuddy(notes_);
+    headerFrame_->findChild<QLabel *>(spec_.header.captionNames.value(3))->setBuddy(notes_);
     hg->addWidget(notes_, 3, 0, 1, 4);
     if (!placesBlock(Placement::Kind::Header))
         outer->addWidget(headerFrame_);
@@ -198,7 +198,7 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
     // Calculate, Report and Save together, where the layout gives one; else the first.
     for (const Placement &p : spec_.layout) {
         const QStringList &b = p.buttons;
-        if (b.contains(spec_.calculateButton) && b.contains(spec_.saveButton) && b.contains(spec_.reportButton)
+        if (b.contains(spec_.buttons.calculate) && b.contains(spec_.buttons.save) && b.contains(spec_.buttons.report)
             && spec_.pages.contains(p.page))
             pages_->setCurrentIndex(int(spec_.pages.indexOf(p.page)));
     }
@@ -240,6 +240,7 @@ QGroupBox *WindowLayout::frameOfRow(const BoxSpec &b) const
 
 void WindowLayout::placeAllRows()
 {
+    QHash<QGroupBox *, int> secondColumnRows;
     for (const BoxSpec &b : spec_.boxes) {
         if (placesBlock(Placement::Kind::Row, {}, b.index)) {
             // A row placed on its own: a line of its own that its placement puts in place.
@@ -249,21 +250,23 @@ void WindowLayout::placeAllRows()
             placeRow(b, holder, grid, 0);
             continue;
         }
-        QGroupBox *frame = frameOfRow(b);
-        if (!frame) {
+        if (!frameOfRow(b)) {
             QGridLayout *grid = pageGrid(b.page);
             placeRow(b, grid->parentWidget(), grid, grid->rowCount());
             continue;
         }
-        placeRowInFrame(b, frame);
+        placeRowInFrame(b, secondColumnRows);
     }
 }
 
-void WindowLayout::placeRowInFrame(const BoxSpec &b, QGroupBox *frame)
+void WindowLayout::placeRowInFrame(const BoxSpec &b, QHash<QGroupBox *, int> &secondColumnRows)
 {
+    QGroupBox *frame = frames_.value(b.frame, b.result ? resultsFrame_ : inputsFrame_);
     auto *grid = static_cast<QGridLayout *>(frame->layout());
-    // rowCount() is at least 1 on an empty grid: count the rows placed instead.
-    placeRow(b, frame, grid, grid->count() / 2);
+    // rowCount() is at least 1 on an empty grid: count the rows placed instead. A second
+    // column of rows counts its own from the top.
+    const int gridRow = b.rowColumn == 0 ? grid->count() / 2 - secondColumnRows.value(frame) : secondColumnRows[frame]++;
+    placeRow(b, frame, grid, gridRow);
     // A frame whose captions wrap: a long caption makes its row taller, not the window wider.
     for (const FrameSpec &f : spec_.frames)
         if (f.name == frame->objectName() && f.captionWidth > 0) {
@@ -276,10 +279,11 @@ QWidget *WindowLayout::placeRow(const BoxSpec &b, QWidget *frame, QGridLayout *g
 {
     const RowControls made = callbacks_.makeRow(b, frame);
     rows_.insert(b.index, made);
-    // Caption in the first column, the control two further: a list or a button placed
-    // beside the box takes the column between.
-    grid->addWidget(made.caption, gridRow, 0);
-    grid->addWidget(made.control, gridRow, 2);
+    // Caption in the first column of its column of rows, the control two further: a list
+    // or a button placed beside the box takes the column between.
+    const int column = 3 * b.rowColumn;
+    grid->addWidget(made.caption, gridRow, column);
+    grid->addWidget(made.control, gridRow, column + 2);
     if (b.hidden) {
         made.caption->hide();
         made.control->hide();
@@ -331,7 +335,7 @@ void WindowLayout::placeUnitLists()
     for (const BoxSpec &b : spec_.boxes)
         if (b.unitOfRow >= 0 && list(b.index)) {
             caption(b.index)->hide();
-            placeBesideBox(b.unitOfRow, list(b.index), false, b.besideInFrame);
+            placeBesideBox(b.unitOfRow, list(b.index), false, b.beside.inFrame);
         }
 }
 
@@ -391,7 +395,7 @@ void WindowLayout::buildColumns(QHBoxLayout *body)
         buttonsNote_->setObjectName(spec_.buttonsNote.name);
         buttonsNote_->setWordWrap(true);
         // Under the buttons: under the placed row of Calculate where the layout places it.
-        if (!placesButton(spec_.calculateButton))
+        if (!placesButton(spec_.buttons.calculate))
             right->addWidget(buttonsNote_);
     }
     right->addStretch();
@@ -415,11 +419,11 @@ void WindowLayout::buildButtons(QVBoxLayout *right)
         reactionButtons_.insert(i, button);
     }
     auto *save = new QPushButton(QStringLiteral("Save"), &window_);
-    save->setObjectName(spec_.saveButton);
+    save->setObjectName(spec_.buttons.save);
     auto *report = new QPushButton(QStringLiteral("Report"), &window_);
-    report->setObjectName(spec_.reportButton);
-    auto *calculate = new QPushButton(spec_.calculateCaption, &window_);
-    calculate->setObjectName(spec_.calculateButton);
+    report->setObjectName(spec_.buttons.report);
+    auto *calculate = new QPushButton(spec_.buttons.calculateCaption, &window_);
+    calculate->setObjectName(spec_.buttons.calculate);
     buttons->addWidget(save);
     buttons->addWidget(report);
     buttons->addWidget(calculate);
@@ -472,15 +476,15 @@ void WindowLayout::placeRows()
 {
     for (const BoxSpec &b : spec_.boxes) {
         if (leadsWithOwnCaption(spec_, b) && pick(b.index)) {
-            placeBetweenCaptions(b.index, b.besideRow);
-        } else if (b.besideRow >= 0 && pick(b.index)) {
-            const bool hostCaption = b.besideKeepsCaption;
-            for (int index : {b.index, b.besideRow})
+            placeBetweenCaptions(b.index, b.beside.row);
+        } else if (b.beside.row >= 0 && pick(b.index)) {
+            const bool hostCaption = b.beside.keepsCaption;
+            for (int index : {b.index, b.beside.row})
                 if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
                     l->hide();
-            placeBesideBox(b.besideRow, pick(b.index), false, b.besideInFrame);
+            placeBesideBox(b.beside.row, pick(b.index), false, b.beside.inFrame);
             if (QComboBox *l = list(b.index); l && !hostCaption) {
-                QWidget *named = textBox(b.besideRow);
+                QWidget *named = textBox(b.beside.row);
                 nameByList(named, l);
                 QObject::connect(l, &QComboBox::currentTextChanged, &window_, [named, l] { nameByList(named, l); });
             }
@@ -607,9 +611,9 @@ void WindowLayout::leaveRoomForSymbols()
     // Room for a symbol the width of a letter with its subscript, in every caption beside it.
     constexpr int symbolWidth = 30;
     for (const BoxSpec &b : spec_.boxes) {
-        const QWidget *frame = b.captionSymbol.isEmpty() || !caption(b.index) ? nullptr : caption(b.index)->parentWidget();
+        const QWidget *frame = b.look.symbol.isEmpty() || !caption(b.index) ? nullptr : caption(b.index)->parentWidget();
         for (const BoxSpec &other : spec_.boxes)
-            if (QLabel *c = caption(other.index); frame && c && other.captionFraction.isEmpty() && c->parentWidget() == frame)
+            if (QLabel *c = caption(other.index); frame && c && other.look.fraction.isEmpty() && c->parentWidget() == frame)
                 c->setIndent(symbolWidth);
     }
 }

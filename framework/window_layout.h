@@ -96,7 +96,7 @@ private:
     void placeAllRows();
     // The frame whose grid takes the row, or nullptr (a row placed on its own, or on its page).
     QGroupBox *frameOfRow(const BoxSpec &row) const;
-    void placeRowInFrame(const BoxSpec &row, QGroupBox *frame);
+    void placeRowInFrame(const BoxSpec &row, QHash<QGroupBox *, int> &secondColumnRows);
     void placeFramesWithinFrames();
     // The grid line of the first row of the outer frame listed after the first row of the
     // frame within it, or -1.

@@ -306,7 +306,7 @@ void WindowLayout::arrangePlacements()
             columns.add(placed.at(i), row);
             // The note under the buttons follows the row of Calculate, wrapped within the
             // row's width: a width of its own keeps its height from changing as it shows.
-            if (buttonsNote_ && p.buttons.contains(spec_.calculateButton)) {
+            if (buttonsNote_ && p.buttons.contains(spec_.buttons.calculate)) {
                 buttonsNote_->setParent(holder(p));
                 buttonsNote_->setFixedWidth(row->sizeHint().width());
                 columns.add(placed.at(i), new QWidgetItem(buttonsNote_));

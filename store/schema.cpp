@@ -113,7 +113,7 @@ QList<QPair<QString, ColumnKind>> calculatorColumns(const CalculatorSpec &spec)
     for (const BoxSpec &b : spec.boxes) {
         if (!b.column.isEmpty())
             columns << qMakePair(b.column, b.kind);
-        for (const QString &flag : b.flagColumns)
+        for (const QString &flag : b.storedPick.flagColumns)
             columns << qMakePair(flag, ColumnKind::Integer);
     }
     // A component's kept columns (a gas picker's option pair) belong to the table too; a

@@ -225,7 +225,7 @@ CalculatorSpec makePolytropicHorsepower()
     c.report.referencesBox = {2160, 12960, 7920, 990};
     c.reactions = {gasBasisEmpties(GasListRow, 7), typedFactorsShown(21, {10, 11}), clearInputs(range(2, 19) << 22)};
     // Tab runs through the header and the inputs to "Calculate"; the other controls follow.
-    c.tabOrder = headerTabOrder() << textBoxes(0, 9) << QStringLiteral("Text2") << c.calculateButton;
+    c.tabOrder = headerTabOrder() << textBoxes(0, 9) << QStringLiteral("Text2") << c.buttons.calculate;
     return c;
 }
 
@@ -302,16 +302,16 @@ CalculatorSpec makeCylinderCapacity()
     // caption its own, so the long entries widen no column of boxes.
     const QString actingCaption = QStringLiteral("Select Piston Acting Compression Type: ");
     FrameSpec actingFrame{QStringLiteral("fraCompressionType"), actingCaption, FrameSpec::Place::WithinFrame};
-    actingFrame.within = c.inputsFrameName;
+    actingFrame.within = c.inputsFrame.name;
     c.frames << actingFrame;
     // The design says in words: the header over the inputs at the left; the compressibility
     // method over the results at the top right, the buttons along the bottom right.
     c.layout = {Placement::header().at(120, 0, 5175, 1935),
-                Placement::frame(c.inputsFrameName).at(120, 2040, 5175, 5775),
+                Placement::frame(c.inputsFrame.name).at(120, 2040, 5175, 5775),
                 Placement::frame(QStringLiteral("Frame2")).at(5400, 120, 4575, 1935),
-                Placement::frame(c.resultsFrameName).at(5400, 2160, 4575, 3135),
+                Placement::frame(c.resultsFrame.name).at(5400, 2160, 4575, 3135),
                 Placement::stretch().at(5400, 5400, 4575, 1920),
-                Placement::buttonRow({QStringLiteral("Command4"), c.saveButton, c.reportButton, c.calculateButton})
+                Placement::buttonRow({QStringLiteral("Command4"), c.buttons.save, c.buttons.report, c.buttons.calculate})
                     .at(5400, 7440, 4575, 375)};
     BoxSpec acting =
         makeBox(25, actingCaption, actingCaption, QStringLiteral("cbo_compression_type"), {}, ColumnKind::Integer);
@@ -322,8 +322,8 @@ CalculatorSpec makeCylinderCapacity()
     acting.items = PistonActingTypes;
     acting.frame = actingFrame.name;
     acting.acrossFrame = true;
-    acting.reportCaption = QStringLiteral("Piston Acting Type: %2");
-    acting.reportPickRow = acting.index;
+    acting.report.caption = QStringLiteral("Piston Acting Type: %2");
+    acting.report.pickRow = acting.index;
     acting = withDefaults(acting, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
     // A rod of 0 is a piston without one.
     BoxSpec rod = within(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), cylinderDiameterMm,
@@ -411,7 +411,7 @@ CalculatorSpec makeCylinderCapacity()
     // Tab runs through the header, the cylinder and the gas to "Calculate"; the other
     // controls follow.
     c.tabOrder = headerTabOrder() << textBoxes(0, 1) << acting.control << textBoxes(2, 9) << gas.control
-                                  << textBoxes(10, 11) << c.calculateButton;
+                                  << textBoxes(10, 11) << c.buttons.calculate;
     return c;
 }
 
@@ -487,7 +487,7 @@ BoxSpec gasBasisRow(int index, int gasBox)
     b.captionControl = QStringLiteral("lblGasRelativeGravity");
     b.items = QStringList{GasGravityItem, GasMolecularWeightItem};
     b.width = 260;
-    b.besideRow = gasBox;
+    b.beside.row = gasBox;
     return withDefaults(b, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 }
 

@@ -127,9 +127,9 @@ BoxSpec gasValue(int index, const QString &mask)
     BoxSpec b = within(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
                                 QStringLiteral("gas_specific_gravity"), mask),
                        Domain::positive());
-    b.reportCaption = QStringLiteral("%2");
-    b.reportPickRow = GasListRow;
-    b.reportCaptionUnpicked = GasGravityItem;
+    b.report.caption = QStringLiteral("%2");
+    b.report.pickRow = GasListRow;
+    b.report.captionUnpicked = GasGravityItem;
     return b;
 }
 BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column)

@@ -12,16 +12,16 @@ CalculatorSpec compressorWindowStart(const QString &formId, const QString &title
     c.revisionSuffix = QStringLiteral(" (Revision: 11.0.0)");
     c.store = StorePair::Reports;
     c.listTable = QStringLiteral("projects_gas");
-    c.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    c.calculateButton = QStringLiteral("Command1");
-    c.reportButton = QStringLiteral("Command2");
-    c.saveButton = QStringLiteral("Command3");
-    c.resultsFrameCaption = QStringLiteral("Results: ");
-    c.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    c.header.captionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    c.buttons.calculate = QStringLiteral("Command1");
+    c.buttons.report = QStringLiteral("Command2");
+    c.buttons.save = QStringLiteral("Command3");
+    c.resultsFrame.caption = QStringLiteral("Results: ");
+    c.inputsFrame.caption = QStringLiteral("Input Parameters: ");
     // The record keeps the inputs only; the picks restore first, so a list that writes a box
     // (the gas) leaves the restored value standing.
-    c.storesInputsOnly = true;
-    c.picksRestoreFirst = true;
+    c.restoreRules.inputsOnly = true;
+    c.restoreRules.picksFirst = true;
     ReportSpec &r = c.report;
     r.title = title;
     r.sectionCaption = QStringLiteral("INPUT PARAMETERS:");

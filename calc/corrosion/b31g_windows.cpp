@@ -64,11 +64,11 @@ CalculatorSpec safePressureWindow()
     s.alwaysEnglishStore = true;
     // The method is written in inches and psi; its picks and boxes never convert.
     s.workingUnits = UnitSystem::English;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.report = QStringLiteral("Command1");
+    s.buttons.save = QStringLiteral("Command2");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     const QString results = QStringLiteral("#######.##");
     const QString restored = QStringLiteral("#,##0.00");
     s.boxes = {
@@ -137,7 +137,7 @@ CalculatorSpec safePressureWindow()
             .set(QStringLiteral("factorA"), p.factorA);
     };
 
-    s.inputsFrameCaption = QStringLiteral("Pipe and Opertional Data: ");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Opertional Data: ");
     SteelPipeComponent selector;
     SteelPipeSelectorConfig &pipe = selector.selector;
     // Diameter, wall and SMYS as catalogued; neither the size nor the grade has a box.

@@ -46,8 +46,8 @@ CalculatorSpec oneResultWindow(const char *formId, const QString &title, bool re
         s.revisionSuffix.clear();
     s.topTwips = 200;
     s.table = table;
-    s.resultsFrameCaption = resultsCaption;
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.resultsFrame.caption = resultsCaption;
+    s.resultsFrame.name = QStringLiteral("Frame2");
     s.report.layoutName = QStringLiteral("rpt") + s.formId.mid(3);
     s.report.title = title;
     s.report.reference = reference;
@@ -71,9 +71,9 @@ void stackInOneColumn(CalculatorSpec *s)
     // The design says it in words only: the header at the top, the inputs below it, the
     // result below them and the buttons in one row under the result.
     s->layout = {Placement::header().at(120, 0, 6735, 1935),
-                 Placement::frame(s->inputsFrameName).at(120, 2040, 6735, 1455),
-                 Placement::frame(s->resultsFrameName).at(120, 3600, 6735, 735),
-                 Placement::buttonRow({s->saveButton, s->reportButton, s->calculateButton}).at(3240, 4440, 3615, 375)};
+                 Placement::frame(s->inputsFrame.name).at(120, 2040, 6735, 1455),
+                 Placement::frame(s->resultsFrame.name).at(120, 3600, 6735, 735),
+                 Placement::buttonRow({s->buttons.save, s->buttons.report, s->buttons.calculate}).at(3240, 4440, 3615, 375)};
 }
 
 QList<int> indexes(int from, int to)

@@ -89,20 +89,20 @@ CalculatorSpec attenuationSpec()
     s.topTwips = 200;
     s.store = StorePair::Reports;
     s.table = QStringLiteral("cp_attenuation");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.storesInputsOnly = true;
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.restoreRules.inputsOnly = true;
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.inputsFrame.caption = QStringLiteral("Input Parameters: ");
     const QString squared = QStringLiteral("\u00b2]");
     const QString insulation = QStringLiteral("Pipe-to-Electrolyte Insulation Resistance [ohm-");
     const QString section = QStringLiteral(" of the Vuzarizo Section ");
     BoxSpec steel =
         inputRow(Steel, QStringLiteral("steel"), QStringLiteral("Specific Resistance of Vuzarizo Material [micro ohm-cm]"), {},
                  quantity::resistivity, QStringLiteral("specific_resistance"), QStringLiteral("0.00"));
-    steel.englishDefault = steel.metricDefault = DefaultValue::number(18.8, QStringLiteral("0.00"));
+    steel.defaults.english = steel.defaults.metric = DefaultValue::number(18.8, QStringLiteral("0.00"));
     const QString drain = QStringLiteral("Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]");
     const QString characteristic = QStringLiteral("Characteristic Resistance") + section + QStringLiteral("[ohms]");
     const QString potential = QStringLiteral("Pipe-to-Electrolyte Potential at the Distance of X from the Drain Point [V]");
@@ -119,7 +119,7 @@ CalculatorSpec attenuationSpec()
                  QStringLiteral("#,###,###.0"));
     distance = unlimitedBecause(distance, QStringLiteral("a place along the line from the drain point: behind it, negative"));
     BoxSpec potentialRow = resultRow(Potential, QStringLiteral("potential"), potential, {}, corrosion::volts, QStringLiteral("0.000"));
-    potentialRow.boldCaption = true;
+    potentialRow.look.boldCaption = true;
     // The engineer may type into a result; Calculate overwrites it.
     s.boxes = {
         inputRow(Diameter, QStringLiteral("diameter"), QStringLiteral("Pipe Outside Diameter [in.]"),

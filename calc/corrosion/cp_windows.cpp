@@ -53,7 +53,7 @@ CalculatorSpec estimatedLife()
     const QString restore = QStringLiteral("#,##0.0");
     BoxSpec life = inputRow(0, QStringLiteral("life"), QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), {},
                             quantity::time, QStringLiteral("assumed_life"), restore);
-    life.englishDefault = life.metricDefault = DefaultValue::literal(QStringLiteral("12"));
+    life.defaults.english = life.defaults.metric = DefaultValue::literal(QStringLiteral("12"));
     // The weight in pounds is shown in kilonewtons under Metric.
     const BoxSpec result =
         resultRow(5, QStringLiteral("weight"), weight + QStringLiteral(" [lbs.]"), weight + QStringLiteral(" [kN]"),

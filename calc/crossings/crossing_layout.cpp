@@ -49,7 +49,7 @@ void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList
     const QString selector = QStringLiteral("frmSelectPipe"), installation = QStringLiteral("Frame5"),
                   check = QStringLiteral("Frame10"), factors = QStringLiteral("fraSF");
     // The design's Frame1 is the pipe and operational data: the common inputs frame stays empty.
-    s.inputsFrameName = QStringLiteral("FrameCommonInputs");
+    s.inputsFrame.name = QStringLiteral("FrameCommonInputs");
     s.frames = {FrameSpec{.name = selector, .place = Place::OfComponent},
                 FrameSpec{.name = QStringLiteral("Frame3"), .place = Place::WithinFrame, .within = selector},
                 FrameSpec{.name = QStringLiteral("Frame2")},
@@ -78,7 +78,7 @@ void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList
                 Placement::frame(check, site).at(4920, 480, 5055, 2895),
                 Placement::frame(factors, site).in(check).at(120, 1080, 4815, 1575),
                 Placement::stretch(site).at(4920, 3375, 5055, 2625),
-                Placement::buttonRow({QStringLiteral("Command6"), s.calculateButton}, site).at(7560, 6000, 2415, 375)};
+                Placement::buttonRow({QStringLiteral("Command6"), s.buttons.calculate}, site).at(7560, 6000, 2415, 375)};
     for (const InstallationFrame &f : installationFrames) {
         s.frames << f.frame;
         s.layout << Placement::frame(f.frame.name, site).in(installation).at(f.design.x(), f.design.y(),
@@ -100,7 +100,7 @@ void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList
     }
     s.layout << Placement::ofComponent(CheckGridComponent, results).at(5760, 3960, 4185, 1215)
              << Placement::stretch(results).at(5760, 5175, 4452, 825)
-             << Placement::buttonRow({s.saveButton, s.reportButton}, results).at(7680, 6000, 2295, 375);
+             << Placement::buttonRow({s.buttons.save, s.buttons.report}, results).at(7680, 6000, 2295, 375);
 }
 
 } // namespace crossings

@@ -392,13 +392,13 @@ const QString &crossingResultsPage()
 void setCrossingPages(CalculatorSpec &s)
 {
     s.topTwips = 0;
-    s.calculateButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.reportButton = QStringLiteral("Command4");
+    s.buttons.calculate = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.buttons.report = QStringLiteral("Command4");
     s.pages = {crossingPipePage(), crossingSitePage(), crossingResultsPage()};
     s.resultsPage = 2;
-    s.resultsFrameName = QStringLiteral("FrameCommonResults");
-    s.storesInputsOnly = true;
+    s.resultsFrame.name = QStringLiteral("FrameCommonResults");
+    s.restoreRules.inputsOnly = true;
     // A missing project name, location or date brings the first page, where the header
     // stands, to the front.
     s.saveRules.headerPage = 0;
@@ -497,12 +497,12 @@ BoxSpec crossingOptions(int index, const char *id, int firstOption, const QStrin
     b.id = QLatin1String(id);
     b.rowKind = RowKind::OptionGroup;
     b.control = QStringLiteral("Option%1");
-    b.firstOptionNumber = firstOption;
+    b.optionGroup.firstNumber = firstOption;
     b.items = items;
     b.page = crossingSitePage();
     for (int code = 1; code <= items.size(); ++code)
-        b.storedValues << code;
-    b.unknownStoredPick = unknownPick;
+        b.storedPick.values << code;
+    b.storedPick.unknown = unknownPick;
     // Its frame names it: the options stand across it.
     b.acrossFrame = true;
     return b;

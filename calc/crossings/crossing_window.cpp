@@ -125,9 +125,9 @@ DesignFactorPickers *CrossingWindow::pickers() const { return selector_->pickers
 QAbstractButton *CrossingWindow::methodOption(int number) const
 {
     for (const BoxSpec &b : spec().boxes)
-        if (b.rowKind == RowKind::OptionGroup && number >= b.firstOptionNumber
-            && number < b.firstOptionNumber + b.items.size())
-            return option(b.index, number - b.firstOptionNumber);
+        if (b.rowKind == RowKind::OptionGroup && number >= b.optionGroup.firstNumber
+            && number < b.optionGroup.firstNumber + b.items.size())
+            return option(b.index, number - b.optionGroup.firstNumber);
     return nullptr;
 }
 
@@ -271,7 +271,7 @@ void CrossingWindow::resetForRestore()
 {
     CalculatorWindow::resetForRestore();
     for (int i = 0; i < 3; ++i)
-        caption(SafetyFactorRow + i)->setText(spec().box(SafetyFactorRow + i)->englishCaption);
+        caption(SafetyFactorRow + i)->setText(spec().box(SafetyFactorRow + i)->caption.english);
     chooseStressCheck(StressCheck::GriCornell);
     clearResultBoxes();
 }

@@ -117,17 +117,17 @@ void addWindow(CalculatorSpec &s)
     s.title = QStringLiteral("Design of Uncased Vuzarizo Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
     s.topTwips = 200;
     s.table = QStringLiteral("gptc_appendix_g_192_15");
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command1");
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
-    s.resultsFrameCaption = QStringLiteral("Results :");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.report = QStringLiteral("Command4");
+    s.buttons.save = QStringLiteral("Command1");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
+    s.resultsFrame.caption = QStringLiteral("Results :");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     // The store keeps the inputs: a project opened into the open window empties the results.
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     // The crossing-condition pick restores before the boxes, so that the deflection and
     // bending parameters typed and saved come back over what the pick writes.
-    s.picksRestoreFirst = true;
+    s.restoreRules.picksFirst = true;
 }
 
 // The pipe's dimensions and strength, its design factors, the soil, the crossing's
@@ -210,7 +210,7 @@ void addBoxes(CalculatorSpec &s)
         s.boxes << resultRow(row.index, QLatin1String(row.id), row.english, row.metric, row.quantity,
                              QLatin1String(row.englishMask), QLatin1String(row.metricMask));
     // The combined stress is the figure the engineer compares with the SMYS.
-    s.boxes.last().boldCaption = true;
+    s.boxes.last().look.boldCaption = true;
 }
 
 // The crossing conditions as the list shows them, each angle of uniform support with its
@@ -273,9 +273,9 @@ void addFramesAndLayout(CalculatorSpec &s)
                 Placement::frame(QStringLiteral("Frame3")).at(120, 6840, 5175, 735),
                 Placement::frame(QStringLiteral("Frame4")).at(120, 7680, 5175, 735),
                 Placement::frame(QStringLiteral("Frame9")).at(5400, 0, 4575, 1095),
-                Placement::frame(s.inputsFrameName).at(5400, 1200, 4575, 7215),
-                Placement::frame(s.resultsFrameName).at(10080, 0, 4812, 4335),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}).at(11160, 4680, 3735, 375)};
+                Placement::frame(s.inputsFrame.name).at(5400, 1200, 4575, 7215),
+                Placement::frame(s.resultsFrame.name).at(10080, 0, 4812, 4335),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate}).at(11160, 4680, 3735, 375)};
 }
 
 // Tab runs as the engineer fills the window: the header, the pipe picks and factor lists,
@@ -378,7 +378,7 @@ void addPipeSelector(CalculatorSpec &s)
         selector.writes << qMakePair(QStringLiteral("switchEmpties"), QLatin1String(id));
     // The note on the combined stress under the results, in their frame.
     s.components = {selector, ComponentSpec{.kind = CombinedStressNoteKind, .config = combinedStressNote(),
-                                            .frame = s.resultsFrameName}};
+                                            .frame = s.resultsFrame.name}};
 }
 
 // The report rptGPTC_Appendix_G_192_15: its items numbered as the layout has them, the

@@ -353,7 +353,7 @@ CalculatorSpec trackLoad()
     // Its inputs frame without the trailing colon. Its Save sends the engineer to an empty
     // header box and to an empty pipe, load, soil or trench box (the first group after its
     // message, the second before it); an empty span or result leaves the focus where it is.
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data");
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
     for (int i = 0; i <= 10; ++i)
         s.saveRules.focusAfterMessage << i;

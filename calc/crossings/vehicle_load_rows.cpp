@@ -21,8 +21,8 @@ constexpr Quantity deflectionMm{K::Elevation, UnitFactors::MmPerIn};
 BoxSpec symbolled(BoxSpec b, const char *name, const char *symbol)
 {
     if (symbol) {
-        b.captionSymbolName = QLatin1String(name);
-        b.captionSymbol = QString::fromUtf8(symbol);
+        b.look.symbolName = QLatin1String(name);
+        b.look.symbol = QString::fromUtf8(symbol);
     }
     return b;
 }
@@ -148,12 +148,12 @@ QList<BoxSpec> percentAndVerdict(int index)
                             quantity::percent, QStringLiteral("##0.00"), {}, QStringLiteral("percent_of_smys"),
                             QStringLiteral("#,##0.00"));
     pct.captionControl = QStringLiteral("Image14");
-    pct.reportCaption = pct.englishCaption;
-    pct.captionFraction = {QStringLiteral("="), QStringLiteral("S"), QStringLiteral("SMYS"), QStringLiteral("x 100")};
+    pct.report.caption = pct.caption.english;
+    pct.look.fraction = {QStringLiteral("="), QStringLiteral("S"), QStringLiteral("SMYS"), QStringLiteral("x 100")};
     BoxSpec v = makeBox(VerdictRow, QStringLiteral("Verdict"), QStringLiteral("Verdict"), StatusColumn, {}, ColumnKind::Text);
     v.id = QStringLiteral("verdict");
     v.rowKind = RowKind::Label;
-    v.result = v.acrossFrame = v.boldText = v.highlighted = true;
+    v.result = v.acrossFrame = v.look.boldText = v.look.highlighted = true;
     v.control = QStringLiteral("Label1(%1)").arg(index);
     v.captionControl = QStringLiteral("LabelVerdict");
     return {pct, v};
@@ -165,41 +165,41 @@ void commonRows(CalculatorSpec &s, bool wheel)
     const int spanRow = wheel ? SpanRow : 17;
     const QString bendingCaption = wheel ? QStringLiteral("Include Longitudinal Bending Stress in Calculation")
                                          : QStringLiteral("Include Longitudinal Bending Stress ");
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.saveButton = QStringLiteral("Command2");
-    s.reportButton = QStringLiteral("Command4");
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.save = QStringLiteral("Command2");
+    s.buttons.report = QStringLiteral("Command4");
     s.topTwips = 0;
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     // The bending frame is Frame8: the header frame takes the wheel window's Frame3.
-    s.headerFrameName = QStringLiteral("Frame3");
+    s.header.frameName = QStringLiteral("Frame3");
     // The design's three columns: the header over the pipe selector and its picks; the pipe
     // and operational data; the results over the buttons. The bending frame heads the right
     // column of the wheel window and follows the data in the track window.
     const Placement buttons =
-        Placement::buttonRow({QStringLiteral("Command1"), s.saveButton, s.reportButton, s.calculateButton});
+        Placement::buttonRow({QStringLiteral("Command1"), s.buttons.save, s.buttons.report, s.buttons.calculate});
     if (wheel) {
         // The wheel window's frames where its design puts them; of the buttons it gives the
         // row's top alone, so the row takes the results' width.
         s.layout = {Placement::header().at(120, 0, 3615, 1935),
                     Placement::ofComponent(0).at(120, 1680, 3615, 5655),
-                    Placement::frame(s.inputsFrameName).at(3840, 0, 4095, 7335),
+                    Placement::frame(s.inputsFrame.name).at(3840, 0, 4095, 7335),
                     Placement::frame(QStringLiteral("Frame8")).at(8040, 0, 3735, 1335),
-                    Placement::frame(s.resultsFrameName).at(8040, 1440, 3735, 4695),
+                    Placement::frame(s.resultsFrame.name).at(8040, 1440, 3735, 4695),
                     buttons.at(8040, 6360, 3735, 375)};
     } else {
         // The track window's design gives its columns in words only: these follow the wheel
         // window's, in its client area of 11865 x 7410, the data 17 rows of 360 twips tall.
         s.layout = {Placement::header().at(120, 0, 3615, 1935),
                     Placement::ofComponent(0).at(120, 2040, 3615, 5295),
-                    Placement::frame(s.inputsFrameName).at(3840, 0, 4095, 6375),
+                    Placement::frame(s.inputsFrame.name).at(3840, 0, 4095, 6375),
                     Placement::frame(QStringLiteral("Frame8")).at(3840, 6420, 4095, 990),
-                    Placement::frame(s.resultsFrameName).at(8040, 0, 3735, 5655),
+                    Placement::frame(s.resultsFrame.name).at(8040, 0, 3735, 5655),
                     buttons.at(8040, 5760, 3735, 375)};
     }
     // The header's captions are Label5(0) to Label5(4) less the one naming the operating class.
-    s.headerCaptionNames = operatingCaption == 0 ? indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4})
+    s.header.captionNames = operatingCaption == 0 ? indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4})
                                                  : indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     // The class lists and the soil, top layer and crossing frames stand in the pipe
     // selector's frame, below its picker.
@@ -259,9 +259,9 @@ void commonRows(CalculatorSpec &s, bool wheel)
     bending.captionControl = QStringLiteral("LabelBending");
     bending.items = {QStringLiteral("Yes"), QStringLiteral("No")};
     bending.frame = QStringLiteral("Frame8");
-    bending.acrossFrame = bending.optionsSideBySide = true;
-    bending.storedValues = {1, BoxSpec::StoredAsNull};
-    bending.reportCaption = QStringLiteral("Longitudinal Bending Stress Included: ");
+    bending.acrossFrame = bending.optionGroup.sideBySide = true;
+    bending.storedPick.values = {1, BoxSpec::StoredAsNull};
+    bending.report.caption = QStringLiteral("Longitudinal Bending Stress Included: ");
     s.boxes << withDefaults(bending, num(1, {}), num(1, {})); // "No"
     if (wheel) {
         s.boxes << pickList(TopLayerRow, "topLayer", "Combo3", QStringLiteral("LabelTopLayer"),
@@ -285,7 +285,7 @@ void commonRows(CalculatorSpec &s, bool wheel)
                 << Reaction::fillRows(CrossingTypeRow, {12, 13}, crossingTexts) << span;
     // Back to the opening's crossing type and, in the track window, its box 11, which no
     // project holds, before a project is restored into the open window.
-    s.restoreWritesDefaults = true;
+    s.restoreRules.writesDefaults = true;
 
     // The selector writes the pipe's diameter, wall and SMYS (no size or grade box); its
     // switch of standard empties the pipe boxes and the limits, soil and top layer values

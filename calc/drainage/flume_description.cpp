@@ -87,12 +87,12 @@ QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const Q
                        RoughnessPage, {});
     list.rowKind = RowKind::List;
     list.items = items;
-    list.englishDefault = list.metricDefault = DefaultValue::number(0, {});
-    list.besideRow = box;
-    list.besideInFrame = true;
+    list.defaults.english = list.defaults.metric = DefaultValue::number(0, {});
+    list.beside.row = box;
+    list.beside.inFrame = true;
     BoxSpec modifier = row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"), caption,
                            RoughnessPage, quantity::coefficient, Domain::nonNegative());
-    modifier.englishDefault = modifier.metricDefault = DefaultValue::literal(QLatin1String(opening));
+    modifier.defaults.english = modifier.defaults.metric = DefaultValue::literal(QLatin1String(opening));
     return {list, modifier};
 }
 
@@ -116,16 +116,16 @@ CalculatorSpec flumeFrame()
     s.alwaysEnglishStore = true;
     s.workingUnits = UnitSystem::English;
     s.pages = {RoughnessPage, RunoffPage, LiningPage};
-    s.calculateButton = QStringLiteral("Command4");
-    s.reportButton = QStringLiteral("cmdReport");
-    s.saveButton = QStringLiteral("Command5");
+    s.buttons.calculate = QStringLiteral("Command4");
+    s.buttons.report = QStringLiteral("cmdReport");
+    s.buttons.save = QStringLiteral("Command5");
     // Text5(0) is the obstruction modifier and Label5(0) a distance's caption here: the
     // header's captions are Label5(2) to Label5(4), with none for the date.
-    s.headerCaptionNames = {QStringLiteral("Label5(2)"), QStringLiteral("Label5(3)"), QStringLiteral("lblDate"),
+    s.header.captionNames = {QStringLiteral("Label5(2)"), QStringLiteral("Label5(3)"), QStringLiteral("lblDate"),
                             QStringLiteral("Label5(4)")};
     // Every row but the grid's totals stands in a frame of the list below: the common inputs
     // frame, which a window with pages leaves empty, takes a name no frame on the pages has.
-    s.inputsFrameName = QStringLiteral("Frame0");
+    s.inputsFrame.name = QStringLiteral("Frame0");
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:")},
                 FrameSpec{.name = ChannelResultsFrame, .place = FrameSpec::Place::WithinFrame,
                           .within = QStringLiteral("Frame1")},
@@ -202,7 +202,7 @@ void addRoughnessPage(CalculatorSpec &s)
                   "0.000");
     // The vegetation list may be typed into: typed text picks no entry and is kept as -1.
     vegetation[0].takesTyping = true;
-    vegetation[0].noPickStored = -1;
+    vegetation[0].storedPick.whenNone = -1;
     s.boxes << vegetation
             << asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"), QStringLiteral("Label4(0)"),
                             QStringLiteral("Straight Channel Subtotal - ns"), RoughnessPage, quantity::coefficient),
@@ -259,14 +259,14 @@ void addLiningPage(CalculatorSpec &s)
     option.rowKind = RowKind::OptionGroup;
     option.acrossFrame = true;
     option.items = {QStringLiteral("10 Year Storm Flow"), QStringLiteral("2 Year Storm Flow")};
-    option.englishDefault = option.metricDefault = DefaultValue::number(0, {});
+    option.defaults.english = option.defaults.metric = DefaultValue::number(0, {});
     // Kept as 1 for the 10-year storm, 0 for the 2-year; none stored is the 10-year storm.
     option.column = QStringLiteral("option_storm");
     option.kind = ColumnKind::Integer;
-    option.storedValues = {1, 0};
-    option.unknownStoredPick = 0;
-    option.reportCaption = QStringLiteral("Method: %2");
-    option.reportPickRow = StormOption;
+    option.storedPick.values = {1, 0};
+    option.storedPick.unknown = 0;
+    option.report.caption = QStringLiteral("Method: %2");
+    option.report.pickRow = StormOption;
     BoxSpec basis = row(Basis, QStringLiteral("basis"), QStringLiteral("Label14(6)"), QStringLiteral("Label14(6)Caption"),
                         QStringLiteral("Design Basis"), LiningPage, {});
     basis.rowKind = RowKind::Label;
@@ -306,16 +306,16 @@ void addLiningPage(CalculatorSpec &s)
                         QStringLiteral("Concrete"), QStringLiteral("Metal, corrugated"), QStringLiteral("Plastic"),
                         QStringLiteral("Shotcrete"), QStringLiteral("Gabion"), QStringLiteral("Earth"),
                         QStringLiteral("Erosion Control Blankets")};
-    liningList.besideRow = LiningRoughness;
-    liningList.besideKeepsCaption = true;
-    liningList.besideInFrame = true;
+    liningList.beside.row = LiningRoughness;
+    liningList.beside.keepsCaption = true;
+    liningList.beside.inFrame = true;
     liningList.width = 260;
-    liningList.englishDefault = liningList.metricDefault = DefaultValue::number(0, {});
+    liningList.defaults.english = liningList.defaults.metric = DefaultValue::number(0, {});
     BoxSpec liningRoughness = lining(LiningRoughness, "liningRoughness",
                                      QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
                                      quantity::coefficient, Positive);
     // The report names the lining's n without the window's prompt to select it.
-    liningRoughness.reportCaption = QStringLiteral("Manning's Coefficient for Proposed Lining");
+    liningRoughness.report.caption = QStringLiteral("Manning's Coefficient for Proposed Lining");
     s.boxes << liningList << liningRoughness
             << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
                             quantity::sameIn(K::Velocity))

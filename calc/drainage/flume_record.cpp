@@ -78,7 +78,7 @@ void addRecord(CalculatorSpec &s)
     // results where the engineer stands.
     s.saveRules.focusAfterMessage = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter};
     // The picks write their boxes: they come back first, so a typed modifier or lining n stays.
-    s.picksRestoreFirst = true;
+    s.restoreRules.picksFirst = true;
 
 }
 

@@ -52,8 +52,8 @@ void addMaterialList(CalculatorSpec &s, bool inSight, bool pairShown)
         mm << QStringList{FormatMask(m.roughnessMm, QStringLiteral("0.0000"))};
     }
     if (inSight) {
-        list.besideRow = 5;
-        list.besideKeepsCaption = true;
+        list.beside.row = 5;
+        list.beside.keepsCaption = true;
         // A pair of the window's own shows the list on "English" only: its roughness is in inches.
         s.reactions << Reaction::fillRows(MaterialListRow, {5}, inches, pairShown ? QList<QStringList>{} : mm);
     } else {
@@ -72,8 +72,8 @@ void showUnitsPair(CalculatorSpec &s, const QHash<int, QString> &metricClickCapt
             continue;
         pair.hidden = false;
         pair.frame = QStringLiteral("Frame2");
-        pair.optionsSideBySide = true;
-        pair.chosenOptionTabs = s.tabOrder.contains(QStringLiteral("Option1"));
+        pair.optionGroup.sideBySide = true;
+        pair.optionGroup.chosenTabs = s.tabOrder.contains(QStringLiteral("Option1"));
     }
     s.frames << FrameSpec{QStringLiteral("Frame2"), {}, FrameSpec::Place::Side};
     s.unitsPickRow = CoveredUnitsPairRow;
@@ -84,8 +84,8 @@ void showUnitsPair(CalculatorSpec &s, const QHash<int, QString> &metricClickCapt
         if (b.rowKind != RowKind::Value)
             continue;
         boxes << b.index;
-        english << b.englishCaption;
-        metric << metricClickCaptions.value(b.index, b.metricCaption);
+        english << b.caption.english;
+        metric << metricClickCaptions.value(b.index, b.caption.metric);
     }
     for (int pick : {0, 1}) {
         Reaction empty = Reaction::emptyRows(CoveredUnitsPairRow, boxes);
@@ -269,7 +269,7 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
     s.formId = QLatin1String(w.formId);
     s.title = QLatin1String(w.title);
     s.table = QLatin1String(w.table);
-    s.resultsFrameCaption = QLatin1String(w.resultsCaption);
+    s.resultsFrame.caption = QLatin1String(w.resultsCaption);
     s.boxes = transmissionBoxes(eq, w);
     s.formula = transmissionFormula(*eq.formulas, w.unknown);
     for (int i = 0; i < 12; ++i)
@@ -324,14 +324,14 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
     // order, "Calculate", the date, "Report", the results, the option pair where shown, the
     // material list where there is one, and "Save".
     if (!w.resultsTabOrder.isEmpty()) {
-        QStringList tail{QStringLiteral("Text5(2)"), s.reportButton};
+        QStringList tail{QStringLiteral("Text5(2)"), s.buttons.report};
         for (int index : w.resultsTabOrder)
             tail << QStringLiteral("Text1(%1)").arg(index);
         if (eq.optionPairShown)
             tail << QStringLiteral("Option1") << QStringLiteral("Option2");
         if (eq.materialList)
             tail << QStringLiteral("Combo1");
-        tail << s.saveButton;
+        tail << s.buttons.save;
         setTransmissionTabOrder(s, tail);
     }
     if (eq.optionPairShown) {
@@ -355,9 +355,9 @@ void placeTransmissionWindow(CalculatorSpec &s, const TransmissionEquation &eq, 
     // the results' column, the results and the buttons a frame lower.
     const int pair = eq.optionPairShown ? 840 : 0;
     s.layout = {Placement::header().at(120, 0, 7695, 1935),
-                Placement::frame(s.inputsFrameName).at(120, eq.framesTop, 3855, eq.inputsHeight),
-                Placement::frame(s.resultsFrameName).at(4080, eq.framesTop + pair, 3735, 1695),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton})
+                Placement::frame(s.inputsFrame.name).at(120, eq.framesTop, 3855, eq.inputsHeight),
+                Placement::frame(s.resultsFrame.name).at(4080, eq.framesTop + pair, 3735, 1695),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate})
                     .at(4080, w.buttonsTop + pair, 3735, 375)};
     if (eq.optionPairShown)
         s.layout << Placement::frame(QStringLiteral("Frame2")).at(4080, eq.framesTop, 3735, 735);
@@ -370,7 +370,7 @@ void setTransmissionTabOrder(CalculatorSpec &s, const QStringList &afterCalculat
         const BoxSpec *b = s.box(index);
         s.tabOrder << (b && !b->control.isEmpty() ? b->control : QStringLiteral("Text1(%1)").arg(index));
     }
-    s.tabOrder << s.calculateButton << afterCalculate;
+    s.tabOrder << s.buttons.calculate << afterCalculate;
 }
 
 void registerTransmissionEquation(const TransmissionEquation &eq, std::span<const TransmissionWindow> windows,

@@ -72,8 +72,8 @@ QList<BoxSpec> shortBoxes(const ShortFlowForms &forms, GasFlowUnknown unknown)
         const QuantityRow &q = mapped.row;
         BoxSpec &b = boxes[mapped.index];
         b.hidden = false;
-        b.englishCaption = q.english;
-        b.metricCaption = q.metric;
+        b.caption.english = q.english;
+        b.caption.metric = q.metric;
         b.column = q.column;
         b.restoreMask = QLatin1String(mapped.restoreMask);
         b.quantity = q.row.quantity;
@@ -140,7 +140,7 @@ CalculatorSpec shortFlowWindow(const ShortFlowForms &forms, GasFlowUnknown unkno
     s.formId = QLatin1String(formId);
     s.title = QLatin1String(title);
     s.table = QLatin1String(table);
-    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
     s.boxes = shortBoxes(forms, unknown);
     s.inputOrder = {0, 1, 2, 3, 4};
     s.resultBoxes = {ShortSolvedRow};
@@ -157,9 +157,9 @@ void placeShortWindow(CalculatorSpec &s, const ShortDesign &d)
     constexpr int left = 120;
     constexpr int width = 5175;
     s.layout = {Placement::header().at(left, d.headerTop, width, 1935),
-                Placement::frame(s.inputsFrameName).at(left, 2040, width, d.inputsHeight),
-                Placement::frame(s.resultsFrameName).at(left, d.resultsTop, width, d.resultsHeight),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton})
+                Placement::frame(s.inputsFrame.name).at(left, 2040, width, d.inputsHeight),
+                Placement::frame(s.resultsFrame.name).at(left, d.resultsTop, width, d.resultsHeight),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate})
                     .at(d.buttonsLeft, d.buttonsTop, left + width - d.buttonsLeft, 375)};
 }
 
@@ -175,13 +175,13 @@ void layOutShortWindow(CalculatorSpec &s, ResultTab result)
     s.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
     for (int i : shownInputs)
         s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
-    s.tabOrder << s.calculateButton << QStringLiteral("Text5(2)");
+    s.tabOrder << s.buttons.calculate << QStringLiteral("Text5(2)");
     if (result == ResultTab::BeforeReport)
         s.tabOrder << solved;
-    s.tabOrder << s.reportButton;
+    s.tabOrder << s.buttons.report;
     if (result == ResultTab::AfterReport)
         s.tabOrder << solved;
-    s.tabOrder << QStringLiteral("Option1") << QStringLiteral("Option2") << s.saveButton;
+    s.tabOrder << QStringLiteral("Option1") << QStringLiteral("Option2") << s.buttons.save;
     if (result == ResultTab::Last)
         s.tabOrder << solved;
 

@@ -49,9 +49,9 @@ CalculatorSpec muellerWindow(bool lowPressure, const char *formId, const char *t
         namespace U = UnitFactors;
         const double atmosphereKpa = U::AtmosphericPsia * U::KpaPerPsi;
         for (BoxSpec &b : s.boxes) {
-            if (!b.englishCaption.endsWith(QLatin1String("[psig]")))
+            if (!b.caption.english.endsWith(QLatin1String("[psig]")))
                 continue;
-            b.englishCaption.replace(QLatin1String("[psig]"), QLatin1String("[in.H2O]"));
+            b.caption.english.replace(QLatin1String("[psig]"), QLatin1String("[in.H2O]"));
             if (!b.result)
                 b.domain = Domain::above(-atmosphereKpa * 4.018, -atmosphereKpa);
         }

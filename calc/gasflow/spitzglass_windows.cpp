@@ -38,7 +38,7 @@ void registerSpitzglassCalculators()
     registerShortWindow(std::move(p2));
     CalculatorSpec q = spitzglassWindow("frmSpitzglassQ", "spitzglass_q", "Spitzglass [Flow Rate]", U::FlowRate,
                                         "#,###,##0.0");
-    q.resultsFrameCaption = QStringLiteral("Results:");
+    q.resultsFrame.caption = QStringLiteral("Results:");
     // A narrower Save: the row of buttons from 1680.
     placeShortWindow(q, {.buttonsLeft = 1680});
     registerShortWindow(std::move(q));

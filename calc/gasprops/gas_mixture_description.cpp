@@ -143,7 +143,7 @@ QList<BoxSpec> rows()
                 check.frame = QStringLiteral("Frame3");
                 check.id = methodColumn(k);
                 const DefaultValue opening = DefaultValue::number(k == 0 ? 1 : 0, {}); // dry analysis
-                check.englishDefault = check.metricDefault = opening;
+                check.defaults.english = check.defaults.metric = opening;
                 list << check;
             }
         }
@@ -153,7 +153,7 @@ QList<BoxSpec> rows()
         b.captionControl = mixtureCaptionName(m.array, m.index);
         b.frame = frameOf(m.array);
         b.result = m.array == MixtureArray::Result;
-        b.resultMaskEnglish = b.resultMaskMetric = m.resultMask;
+        b.mask.english = b.mask.metric = m.resultMask;
         b.quantity = quantityOf(m.array, m.index);
         // The base temperatures are in °F in both units systems.
         if (m.array == MixtureArray::BaseCondition && m.index < 2)
@@ -161,8 +161,10 @@ QList<BoxSpec> rows()
         // Only the fractions select their text on taking the focus.
         b.selectsAll = m.array == MixtureArray::Fraction;
         b.width = m.array == MixtureArray::Fraction ? 80 : 110;
+        // Twenty-one components in two columns of the fractions frame: the window's height.
+        b.rowColumn = m.array == MixtureArray::Fraction && m.index > 10 ? 1 : 0;
         if (!m.openingText.isEmpty())
-            b.englishDefault = b.metricDefault = DefaultValue::literal(m.openingText);
+            b.defaults.english = b.defaults.metric = DefaultValue::literal(m.openingText);
         list << b;
     }
     return list;
@@ -240,17 +242,17 @@ CalculatorSpec buildSpec()
     s.topTwips = 0;
     s.table = QStringLiteral("aga");
     s.alwaysEnglishStore = true; // the loader still reads the store of the units system
-    s.headerSelectsAll = false;  // only the fraction boxes select their text on taking the focus
+    s.header.selectsAll = false;  // only the fraction boxes select their text on taking the focus
     s.boxes = rows();
     for (const BoxSpec &b : s.boxes)
         if (b.result)
             s.resultBoxes << b.index;
-    s.inputsFrameCaption = QStringLiteral("Mole Fraction: ");
+    s.inputsFrame.caption = QStringLiteral("Mole Fraction: ");
     s.frames = {{QStringLiteral("Frame6"), QStringLiteral("Conditions: "), FrameSpec::Place::Inputs},
                 {QStringLiteral("Frame2"), QString(), FrameSpec::Place::Side},
                 {QStringLiteral("Frame3"), QStringLiteral("Select Method: "), FrameSpec::Place::Side},
                 {QStringLiteral("Frame4"), QStringLiteral("Data for Wet Analysis"), FrameSpec::Place::Side}};
-    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
     // The header, the fractions and the base conditions at the left; the method, the wet
     // data, the results and the buttons at the right. The units pair, which cannot be
     // changed, shares the header's corner in the design: it stands under the header.
@@ -277,10 +279,10 @@ CalculatorSpec buildSpec()
                           {mixtureBoxId(MixtureArray::BaseCondition, 2), QStringLiteral("14.96")}};
         s.reactions << clear;
     }
-    s.resultsFrameName = QStringLiteral("Frame5");
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command3");
-    s.saveButton = QStringLiteral("Command4");
+    s.resultsFrame.name = QStringLiteral("Frame5");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command3");
+    s.buttons.save = QStringLiteral("Command4");
 
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptAGA");

@@ -52,7 +52,6 @@ GasMixtureWindow::GasMixtureWindow(ProgramState &program, QWidget *parent)
     unitsLayout->addWidget(english);
     unitsLayout->addWidget(metric);
 
-    layFractionsInTwoColumns();
     wetFrame_ = frame(QStringLiteral("Frame4"));
     for (int m = 0; m < MethodCount; ++m)
         method(m)->setChecked(m == 0);
@@ -61,23 +60,6 @@ GasMixtureWindow::GasMixtureWindow(ProgramState &program, QWidget *parent)
     // a state that does not change runs none.
     connect(method(0), &QCheckBox::toggled, this, &GasMixtureWindow::dryClicked);
     connect(method(2), &QCheckBox::toggled, this, &GasMixtureWindow::wetClicked);
-}
-
-// Twenty-one components one under the other would make the window taller than a laptop's
-// screen and the fractions frame the design draws: n-decane to carbon dioxide stand in a
-// second column of captions and boxes beside methane to n-nonane, line for line.
-void GasMixtureWindow::layFractionsInTwoColumns()
-{
-    constexpr int firstOfSecondColumn = 11;
-    auto *grid = static_cast<QGridLayout *>(valueBox(MixtureArray::Fraction, 0)->parentWidget()->layout());
-    for (int i = firstOfSecondColumn; i < gasprops::ComponentCount; ++i) {
-        QLabel *caption = valueCaption(MixtureArray::Fraction, i);
-        QLineEdit *box = valueBox(MixtureArray::Fraction, i);
-        grid->removeWidget(caption);
-        grid->removeWidget(box);
-        grid->addWidget(caption, i - firstOfSecondColumn, 3);
-        grid->addWidget(box, i - firstOfSecondColumn, 5);
-    }
 }
 
 QLineEdit *GasMixtureWindow::valueBox(MixtureArray array, int index) const { return box(mixtureBoxId(array, index)); }

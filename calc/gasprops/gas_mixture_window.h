@@ -1,5 +1,5 @@
 #pragma once
-// Stays a class: its boxes are arrays of their own, saved and reported by array, its three method boxes chain, and its fractions stand in two columns.
+// Stays a class: its boxes are arrays of their own, saved and reported by array, and its three method boxes chain.
 // frmAGA: the natural-gas mixture window. Its boxes are arrays of their own (fractions,
 // base conditions, wet-analysis data, results), its method boxes are chained, and it
 // works in US customary units whatever the units system.
@@ -44,7 +44,6 @@ private:
     void dryClicked();
     void wetClicked();
     void enableWetData(bool enabled);
-    void layFractionsInTwoColumns();
     bool wetChecked() const;
 
     QGroupBox *wetFrame_ = nullptr;

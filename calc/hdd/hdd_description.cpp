@@ -378,15 +378,15 @@ CalculatorSpec makeSpec()
     s.resultsPage = hdd::kResultsPage;
     // Only the inputs are stored: a reopened project is calculated again before its
     // results, report or Save are offered.
-    s.storesInputsOnly = true;
-    s.calculateButton = QStringLiteral("Command2");
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command3");
+    s.restoreRules.inputsOnly = true;
+    s.buttons.calculate = QStringLiteral("Command2");
+    s.buttons.report = QStringLiteral("Command4");
+    s.buttons.save = QStringLiteral("Command3");
     // Every row stands in a frame of the list below: the common inputs and results frames,
     // which a window with pages leaves empty, take names the design does not use.
-    s.inputsFrameName = QStringLiteral("Frame0");
-    s.resultsFrameName = QStringLiteral("Frame16");
-    s.resultsFrameCaption.clear();
+    s.inputsFrame.name = QStringLiteral("Frame0");
+    s.resultsFrame.name = QStringLiteral("Frame16");
+    s.resultsFrame.caption.clear();
     s.frames = {{QStringLiteral("Frame3"), QString()},
                 {QStringLiteral("Frame1"), QString()},
                 {QStringLiteral("Frame9"), QString()},
@@ -418,14 +418,14 @@ CalculatorSpec makeSpec()
             water.control = QStringLiteral("Option%1");
             water.captionControl = QStringLiteral("Label2");
             water.items = {QStringLiteral("Yes"), QStringLiteral("No")};
-            water.englishDefault = water.metricDefault = DefaultValue::number(1, {}); // "No"
+            water.defaults.english = water.defaults.metric = DefaultValue::number(1, {}); // "No"
             water.page = pageCaptions[0];
             water.frame = QStringLiteral("Frame1");
-            water.optionsSideBySide = true;
+            water.optionGroup.sideBySide = true;
             // Kept as 1 when the pipe is filled with water, 0 when not.
             water.column = QStringLiteral("option_water");
             water.kind = ColumnKind::Integer;
-            water.storedValues = {1, 0};
+            water.storedPick.values = {1, 0};
             s.boxes << water;
         }
     }
@@ -434,7 +434,7 @@ CalculatorSpec makeSpec()
                               QLatin1String(r.englishMask), QLatin1String(r.metricMask));
         b.page = pageCaptions[2];
         b.frame = QLatin1String(r.frame);
-        b.boldCaption = r.box == hdd::kLastResult;
+        b.look.boldCaption = r.box == hdd::kLastResult;
         s.boxes << (r.signedForce ? signedResult(b) : b);
         s.resultBoxes << r.box;
     }

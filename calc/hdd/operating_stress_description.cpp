@@ -156,13 +156,13 @@ CalculatorSpec makeSpec()
     s.title = QStringLiteral("Installation of Vuzarizo by HDD - Operating Stress Analysis");
     s.topTwips = 0;
     s.table = QStringLiteral("hdd_operating_stresses");
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label3"), {0, 1, 2, 3});
-    s.inputsFrameName = QStringLiteral("Frame1");
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.report = QStringLiteral("Command1");
+    s.buttons.save = QStringLiteral("Command2");
+    s.header.captionNames = indexedNames(QStringLiteral("Label3"), {0, 1, 2, 3});
+    s.inputsFrame.name = QStringLiteral("Frame1");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
     FrameSpec pipeFrame;
     pipeFrame.name = QStringLiteral("frmSelectPipe");
     pipeFrame.place = FrameSpec::Place::OfComponent;
@@ -171,12 +171,12 @@ CalculatorSpec makeSpec()
     // results at the right, the buttons in a row under both.
     s.layout = {Placement::header().at(120, 120, 5175, 1935),
                 Placement::ofComponent(0).at(120, 2160, 5175, 4575),
-                Placement::frame(s.inputsFrameName).at(5400, 120, 5052, 3615),
-                Placement::frame(s.resultsFrameName).at(5400, 3840, 5052, 2895),
-                Placement::buttonRow({hdd::kDesignGuideButton, s.saveButton, s.reportButton, s.calculateButton})
+                Placement::frame(s.inputsFrame.name).at(5400, 120, 5052, 3615),
+                Placement::frame(s.resultsFrame.name).at(5400, 3840, 5052, 2895),
+                Placement::buttonRow({hdd::kDesignGuideButton, s.buttons.save, s.buttons.report, s.buttons.calculate})
                     .at(4560, 6840, 5892, 375),
                 // The verdict right after its caption, under the results' rows.
-                Placement::ofRow(hdd::kStatusRow).in(s.resultsFrameName).at(120, 2520, 4335, 285)};
+                Placement::ofRow(hdd::kStatusRow).in(s.resultsFrame.name).at(120, 2520, 4335, 285)};
 
     const auto temperature = [](const char *what, const char *unit) {
         return QLatin1String(what) + QStringLiteral(" [") + degree + QLatin1String(unit);
@@ -229,7 +229,7 @@ CalculatorSpec makeSpec()
     status.rowKind = RowKind::Label;
     status.control = QStringLiteral("Label2");
     status.result = true;
-    status.boldText = true;
+    status.look.boldText = true;
     s.boxes << status;
     // The pipe and operational data in their order, then the steel properties.
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, hdd::kModulusRow, hdd::kPoissonRow, hdd::kExpansionRow};
@@ -237,7 +237,7 @@ CalculatorSpec makeSpec()
     s.formula = operatingStresses;
     // The design guide left of Save, reached by Tab after "Calculate".
     s.reactions = {hdd::designGuide()};
-    s.tabOrder = {s.calculateButton, hdd::kDesignGuideButton};
+    s.tabOrder = {s.buttons.calculate, hdd::kDesignGuideButton};
 
     // The pipe picker writes the diameter, wall and SMYS; its switch empties the inputs and
     // the first four results.

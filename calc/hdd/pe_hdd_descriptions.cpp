@@ -67,11 +67,11 @@ CalculatorSpec makeAtlSpec()
     CalculatorSpec s = peHddSpec("frmATL_PE_GasPipe", "Allowable Tensile Load (ATL) for PE Pipe During Pull-In Installation",
                                  "hdd_atl");
     s.topTwips = 200;
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.headerSelectsAll = false;
-    s.inputsFrameCaption = QStringLiteral("Input Variables: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
-    s.resultsFrameCaption = QStringLiteral("Result: ");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.header.selectsAll = false;
+    s.inputsFrame.caption = QStringLiteral("Input Variables: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
+    s.resultsFrame.caption = QStringLiteral("Result: ");
     s.boxes = tableBoxes(atlRows);
     for (BoxSpec &b : s.boxes)
         b.selectsAll = false;
@@ -229,9 +229,9 @@ CalculatorSpec makeCollapseSpec()
     ComponentSpec messages;
     messages.kind = hdd::kCollapseMessagesKind;
     s.components = {messages};
-    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.storesInputsOnly = true;
+    s.inputsFrame.caption = QStringLiteral("Input Parameters: ");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.restoreRules.inputsOnly = true;
     BoxSpec pressure = makeBox(hdd::kCollapsePressureRow, QStringLiteral("Pipe Internal Pressure [psi]"),
                                QStringLiteral("Pipe Internal Pressure [kPa]"));
     pressure.id = QStringLiteral("internalPressure");
@@ -264,8 +264,8 @@ CalculatorSpec makeCollapseSpec()
     // safe deflection table (the design's figure, its blank half past the window's edge) at
     // the right.
     s.layout = {Placement::header().at(120, 120, 5895, 1935),
-                Placement::frame(s.inputsFrameName).at(120, 2280, 5895, 4935),
-                Placement::frame(s.resultsFrameName).at(6240, 120, 5055, 3975),
+                Placement::frame(s.inputsFrame.name).at(120, 2280, 5895, 4935),
+                Placement::frame(s.resultsFrame.name).at(6240, 120, 5055, 3975),
                 Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
                                       QStringLiteral("Command1")})
                     .at(6240, 4200, 5055, 375),

@@ -14,9 +14,9 @@ CalculatorSpec peHddSpec(const char *formId, const char *title, const char *tabl
     s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
     s.store = StorePair::Reports;
     s.table = QLatin1String(table);
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
     s.validateProjectName = true;
     s.overwriteTitle = hddTitle;
     return s;

@@ -267,7 +267,7 @@ BoxSpec pullVerdict(const PullPoint &point, const QString &page)
     verdict.captionControl = QStringLiteral("Label4(%1)").arg(point.order);
     verdict.result = true;
     verdict.page = page;
-    verdict.boldText = true;
+    verdict.look.boldText = true;
     return verdict;
 }
 
@@ -276,15 +276,15 @@ CalculatorSpec makePullForceSpec()
     CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
                                  "hdd_pe_pipe_pull_force");
     s.topTwips = 5;
-    s.saveButton = QStringLiteral("Command4");
-    s.reportButton = QStringLiteral("Command3");
-    s.headerSelectsAll = false;
+    s.buttons.save = QStringLiteral("Command4");
+    s.buttons.report = QStringLiteral("Command3");
+    s.header.selectsAll = false;
     s.pages = {QStringLiteral("Input Variables"), QStringLiteral("Results of Analysis")};
     s.resultsPage = hdd::kPullResultsPage;
     // A calculation that comes to its end brings its results forward; a refused input leaves
     // the inputs in front.
     s.pageAfterCalculation = hdd::kPullResultsPage;
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     const QString page0 = s.pages[0], page1 = s.pages[1];
     BoxSpec poissonList = makeBox(hdd::kPullPoissonList, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
     poissonList.id = QStringLiteral("poissonDuration");
@@ -292,12 +292,12 @@ CalculatorSpec makePullForceSpec()
     poissonList.control = QStringLiteral("cboPoisson");
     poissonList.captionControl = QStringLiteral("lblPoisson");
     poissonList.items = {QStringLiteral("Long-Term"), QStringLiteral("Short-Term")};
-    poissonList.englishDefault = poissonList.metricDefault = DefaultValue::number(0, {});
+    poissonList.defaults.english = poissonList.defaults.metric = DefaultValue::number(0, {});
     poissonList.page = page0;
     // On the Poisson's ratio row, between its caption and its box.
-    poissonList.besideRow = 4;
-    poissonList.besideKeepsCaption = true;
-    poissonList.besideInFrame = true;
+    poissonList.beside.row = 4;
+    poissonList.beside.keepsCaption = true;
+    poissonList.beside.inFrame = true;
     for (BoxSpec b : tableBoxes(pullInputs)) {
         if (b.index == 4)
             s.boxes << poissonList;
@@ -353,8 +353,8 @@ CalculatorSpec makePullForceSpec()
         s.tabOrder << rowControlName(*s.box(row));
     }
     s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command2");
-    s.inputsFrameName = QStringLiteral("Frame0");
-    s.resultsFrameName = QStringLiteral("Frame12");
+    s.inputsFrame.name = QStringLiteral("Frame0");
+    s.resultsFrame.name = QStringLiteral("Frame12");
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Properties: ")},
                 {QStringLiteral("Frame2"), QStringLiteral("Borepath Profile: ")},
                 {QStringLiteral("Frame3"), QStringLiteral("Water and Mud Properties:")},

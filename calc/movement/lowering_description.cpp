@@ -54,14 +54,14 @@ BoxSpec designFactorList()
     b.id = QStringLiteral("designFactorPick");
     b.control = QStringLiteral("cboDF");
     b.captionControl = QStringLiteral("lblDF");
-    b.englishCaption = b.metricCaption = QStringLiteral("Pipe Design Factor");
+    b.caption.english = b.caption.metric = QStringLiteral("Pipe Design Factor");
     b.rowKind = RowKind::List;
     b.items = designFactorEntries();
-    b.englishDefault = b.metricDefault = DefaultValue::number(double(b.items.indexOf(QStringLiteral("0.80"))), {});
-    b.besideRow = lowering::kDesignFactorRow;
-    b.besideKeepsCaption = true;
+    b.defaults.english = b.defaults.metric = DefaultValue::number(double(b.items.indexOf(QStringLiteral("0.80"))), {});
+    b.beside.row = lowering::kDesignFactorRow;
+    b.beside.keepsCaption = true;
     // On the design factor's row in its frame, between its caption and its box.
-    b.besideInFrame = true;
+    b.beside.inFrame = true;
     return onPage(b, 0);
 }
 
@@ -217,13 +217,13 @@ CalculatorSpec makeSpec()
     s.title = QStringLiteral("API RP 1117 - Movement of In-Service Vuzarizos");
     s.topTwips = 0;
     s.table = QStringLiteral("api_1117");
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
     // Every row stands in a frame of the list below: the common inputs and results frames,
     // which a window with pages leaves empty, take names the design does not use.
-    s.resultsFrameName = QStringLiteral("Frame9");
-    s.inputsFrameName = QStringLiteral("Frame0");
+    s.resultsFrame.name = QStringLiteral("Frame9");
+    s.inputsFrame.name = QStringLiteral("Frame0");
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Input and Selected Pipe Properties:")},
                 {QStringLiteral("Frame2"), QStringLiteral("Design and Operational Data: ")},
                 {QStringLiteral("Frame3"), QStringLiteral("Results: ")}};
@@ -308,16 +308,16 @@ CalculatorSpec makeSpec()
     s.resultsPage = lowering::kResultsPage;
     // Only the inputs are stored: a project reopened into the window shows no results,
     // table or profile until it is calculated again.
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     // A project reopened into the open window finds the opening values where it keeps none.
-    s.restoreWritesDefaults = true;
+    s.restoreRules.writesDefaults = true;
     s.inputOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     s.resultBoxes = {13, 14, 15, 16, 17, 18, 19};
     // Save sends the engineer back to the inputs page, the focus on its tabs.
     s.saveRules.headerPage = 0;
     s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
-    s.headerSelectsAll = false;
+    s.header.selectsAll = false;
 
     addCalculation(s);
     s.report = loweringReport(s.title);

@@ -91,18 +91,18 @@ CalculatorSpec makeSpec()
     s.table = QStringLiteral("move_pipe");
     s.alwaysEnglishStore = true;
     s.workingUnits = UnitSystem::English;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.report = QStringLiteral("Command1");
+    s.buttons.save = QStringLiteral("Command2");
+    s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
     BoxSpec modulus = inputRow(kModulusRow, QStringLiteral("modulus"), QStringLiteral("Young's Modulus of Elasticity [psi]"),
                                QStringLiteral("Young's Modulus of Elasticity [psi]"), Quantity{K::Modulus});
     modulus.control = QStringLiteral("Text2");
     modulus.captionControl = QStringLiteral("Label4");
     modulus.selectsAll = false;
-    modulus.englishDefault = modulus.metricDefault = DefaultValue::literal(QStringLiteral("30,000,000"));
+    modulus.defaults.english = modulus.defaults.metric = DefaultValue::literal(QStringLiteral("30,000,000"));
     // The modulus stands with the pipe it describes, under the picker's lists; no project
     // keeps it, so a project reopened into the open window finds it at its opening value.
     modulus.frame = QStringLiteral("frmSelectPipe");
@@ -110,7 +110,7 @@ CalculatorSpec makeSpec()
     pipeFrame.name = modulus.frame;
     pipeFrame.place = FrameSpec::Place::OfComponent;
     s.frames = {pipeFrame};
-    s.restoreWritesDefaults = true;
+    s.restoreRules.writesDefaults = true;
     s.boxes = {
         input(0, "deflection", "Maximum Deflection at the Pipe End [in.]", Quantity{K::Length}, "maximum_deflection", "##0.0"),
         input(1, "outsideDiameter", "Nominal Outside Diameter [in.]", quantity::outsideDiameterIn, "pipe_outside_diameter",
@@ -163,9 +163,9 @@ CalculatorSpec makeSpec()
     // the buttons in a row under them.
     s.layout = {Placement::header().at(120, 120, 5175, 1935),
                 Placement::ofComponent(0).at(240, 2160, 5055, 3255),
-                Placement::frame(s.inputsFrameName).at(5400, 120, 4575, 2295),
-                Placement::frame(s.resultsFrameName).at(5400, 2520, 4575, 2655),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}).at(6360, 5400, 3615, 375)};
+                Placement::frame(s.inputsFrame.name).at(5400, 120, 4575, 2295),
+                Placement::frame(s.resultsFrame.name).at(5400, 2520, 4575, 2655),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate}).at(6360, 5400, 3615, 375)};
     s.report = movePipeReport(s.title);
     return s;
 }

@@ -52,18 +52,18 @@ CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, con
     s.revisionSuffix = QStringLiteral(" (Revision: 12.0.0)");
     s.store = StorePair::Reports;
     s.table = table;
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
-    s.calculateButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.reportButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame9");
-    s.storesInputsOnly = true;
+    s.header.captionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.save = QStringLiteral("Command2");
+    s.buttons.report = QStringLiteral("Command3");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.resultsFrame.name = QStringLiteral("Frame9");
+    s.restoreRules.inputsOnly = true;
     // The soil, pipe and load frames stand within one frame of input data, in the order
     // listed: the method first where the engineer chooses it before the data. Their longer
     // captions wrap within the width the design gives them.
-    s.inputsFrameName = QStringLiteral("fraDeadLoad");
-    s.inputsFrameCaption = QStringLiteral("Input Data: ");
+    s.inputsFrame.name = QStringLiteral("fraDeadLoad");
+    s.inputsFrame.caption = QStringLiteral("Input Data: ");
     const auto dataFrame = [](const QString &name, const QString &caption) {
         FrameSpec f{name, caption, FrameSpec::Place::WithinInputs};
         f.captionWidth = 225;
@@ -100,15 +100,15 @@ CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, con
     }
     if (!headsInputs)
         s.layout << placed(Placement::frame(method), at.method);
-    s.layout << placed(Placement::frame(s.inputsFrameName), at.inputs);
+    s.layout << placed(Placement::frame(s.inputsFrame.name), at.inputs);
     if (arrangement.inputsNote) {
-        s.layout << placed(Placement::ofComponent(int(s.components.size())).in(s.inputsFrameName), at.note);
+        s.layout << placed(Placement::ofComponent(int(s.components.size())).in(s.inputsFrame.name), at.note);
         s.components << ofKind(kInputsNoteKind);
     }
     if (arrangement.sketch.draw)
         s.layout << placed(Placement::ofComponent(kSketchComponent), at.sketch);
-    s.layout << placed(Placement::frame(s.resultsFrameName), at.results)
-             << placed(Placement::buttonRow({s.reportButton, s.saveButton, s.calculateButton}), at.buttons);
+    s.layout << placed(Placement::frame(s.resultsFrame.name), at.results)
+             << placed(Placement::buttonRow({s.buttons.report, s.buttons.save, s.buttons.calculate}), at.buttons);
     QList<QStringList> frictionCoefficients;
     for (int soil = 0; soil < int(soilNames().size()); ++soil) {
         const std::optional<double> typical = soilFrictionCoefficient(soil);
@@ -127,17 +127,17 @@ BoxSpec methodRow()
     b.id = QStringLiteral("method");
     b.rowKind = RowKind::OptionGroup;
     b.control = QStringLiteral("Option%1");
-    b.firstOptionNumber = 3;
+    b.optionGroup.firstNumber = 3;
     b.frame = QStringLiteral("Frame10");
     b.acrossFrame = true;
     b.items = {QStringLiteral("Prism Load"), QStringLiteral("Marston Load"), QStringLiteral("Combined Prism and Marston Load")};
-    b.storedValues = {1, 2, 3};
-    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    b.storedPick.values = {1, 2, 3};
+    b.defaults.english = b.defaults.metric = DefaultValue::number(0, {});
     // Tab stops at the chosen method.
-    b.chosenOptionTabs = true;
+    b.optionGroup.chosenTabs = true;
     // The report names the method picked after the caption.
-    b.reportCaption = caption + QStringLiteral(" %2");
-    b.reportPickRow = kMethodRow;
+    b.report.caption = caption + QStringLiteral(" %2");
+    b.report.pickRow = kMethodRow;
     return b;
 }
 
@@ -189,10 +189,10 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
     soil.frame = soilFrame;
     for (std::string_view n : soilNames())
         soil.items << QString::fromUtf8(n.data(), qsizetype(n.size()));
-    soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    soil.defaults.english = soil.defaults.metric = DefaultValue::number(0, {});
     // The report names the soil picked after the caption.
-    soil.reportCaption = QStringLiteral("%1  %2");
-    soil.reportPickRow = kSoilRow;
+    soil.report.caption = QStringLiteral("%1  %2");
+    soil.report.pickRow = kSoilRow;
     const DefaultValue ku = DefaultValue::literal(QStringLiteral("0.110"));
     const DefaultValue bedding = DefaultValue::literal(QStringLiteral("0.1"));
     // A box of the layout that the method does not use: it measures nothing.

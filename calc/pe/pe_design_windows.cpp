@@ -69,12 +69,12 @@ void designWindow(CalculatorSpec &s, const QString &formId, const QString &title
     s.title = title;
     s.topTwips = 200;
     s.table = table;
-    s.headerCaptionNames = headerCaptions;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command1");
-    s.resultsFrameCaption = QStringLiteral("Result: ");
-    s.resultsFrameName = QStringLiteral("Frame5");
+    s.header.captionNames = headerCaptions;
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.report = QStringLiteral("Command4");
+    s.buttons.save = QStringLiteral("Command1");
+    s.resultsFrame.caption = QStringLiteral("Result: ");
+    s.resultsFrame.name = QStringLiteral("Frame5");
     s.frames = {{kSelectedFrame, QStringLiteral("Selected Data: "), FrameSpec::Place::Inputs}};
     s.inputOrder = {1, 2, 3, 4};
     s.resultBoxes = {5};
@@ -166,7 +166,7 @@ CalculatorSpec wallThicknessWindow()
     designWindow(s, kWallForm, QStringLiteral("Mimimum Pipe Wall Thickness - Polyethylene Pipe"),
                  QStringLiteral("wall_thickness_pe"), QStringLiteral("Minimum Pipe Wall Thickness -  Polyethylene Pipe"),
                  indexedNames(QStringLiteral("Label5"), {1, 2, 3, 4}), materialCaption);
-    s.boxes[1].metricCaption = QStringLiteral("Outside Diameter [mm]");
+    s.boxes[1].caption.metric = QStringLiteral("Outside Diameter [mm]");
     s.boxes[2] = gaugePressure(
         box(inputRow(2, QStringLiteral("P"), QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"),
                      pressure, QStringLiteral("design_pressure"), QStringLiteral("0.0"))));

@@ -176,10 +176,10 @@ void addSoilAndPipeRows(CalculatorSpec &s, SurfaceLoad kind)
         // The unused row of the railroad and thick-pavement windows keeps the caption of
         // the impact factor, never shown: their curves include the impact.
         if ((kind == SurfaceLoad::E80Railroad || kind == SurfaceLoad::H20ThickPavement) && b.index == 13)
-            b.englishCaption = b.metricCaption = QStringLiteral("Impact Factor");
+            b.caption.english = b.caption.metric = QStringLiteral("Impact Factor");
         // Where the curve includes the impact, the report notes it in the factor's place.
         if (impactIncluded(kind) && b.index == 13)
-            b.reportCaption = QStringLiteral("Note: Impact Factor Included");
+            b.report.caption = QStringLiteral("Note: Impact Factor Included");
     }
     if (unpaved) {
         // The layout's sixth pipe row holds the impact factor here.

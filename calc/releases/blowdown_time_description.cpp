@@ -38,12 +38,12 @@ BoxSpec valveRow()
     valve.captionControl = QStringLiteral("lblValve");
     valve.rowKind = RowKind::List;
     // It stands between the choke factor's caption and box, with no caption of its own.
-    valve.besideRow = ChokeRow;
-    valve.besideKeepsCaption = true;
+    valve.beside.row = ChokeRow;
+    valve.beside.keepsCaption = true;
     for (const Valve &v : Valves)
         valve.items << QString::fromLatin1(v.name);
     valve.width = 200;
-    valve.englishDefault = valve.metricDefault = DefaultValue::number(0, {});
+    valve.defaults.english = valve.defaults.metric = DefaultValue::number(0, {});
     return valve;
 }
 
@@ -51,11 +51,11 @@ CalculatorSpec makeBlowdownTime()
 {
     CalculatorSpec s = releaseWindowStart(BlowdownTimeFormId, QStringLiteral("Gas Vuzarizo Blowdown - Time & Volume of Gas Lost"));
     s.table = QStringLiteral("blowdown_time");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     // Calculate and Report stand the other way round here.
-    s.calculateButton = QStringLiteral("Command2");
-    s.reportButton = QStringLiteral("Command1");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.buttons.calculate = QStringLiteral("Command2");
+    s.buttons.report = QStringLiteral("Command1");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     // The valves' choke factors for the engineer to read beside the list.
     FrameSpec reference{QStringLiteral("Frame3"), QStringLiteral("Choke Factor - Reference"), FrameSpec::Place::Side};
     reference.texts = {{QStringLiteral("Label3"), QStringLiteral("Ideal nozzle - 1.0")},
@@ -69,8 +69,8 @@ CalculatorSpec makeBlowdownTime()
     // The header, the inputs and the results down the left; the reference and the buttons
     // under it at the right.
     s.layout = {Placement::header().at(120, 120, 5175, 1935),
-                Placement::frame(s.inputsFrameName).at(120, 2160, 5175, 2895),
-                Placement::frame(s.resultsFrameName).at(120, 5160, 5175, 1215),
+                Placement::frame(s.inputsFrame.name).at(120, 2160, 5175, 2895),
+                Placement::frame(s.resultsFrame.name).at(120, 5160, 5175, 1215),
                 Placement::frame(QStringLiteral("Frame3")).at(5400, 120, 3735, 2415),
                 Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command1"), QStringLiteral("Command2")})
                     .at(5400, 2760, 3735, 375)};
@@ -84,8 +84,8 @@ CalculatorSpec makeBlowdownTime()
                                     DefaultValue::number(1.0, QStringLiteral("0.00")),
                                     DefaultValue::number(1.0, QStringLiteral("0.00")));
     // The report names the valve picked after the factor's caption.
-    chokeRow.reportCaption = QStringLiteral("%1: %2");
-    chokeRow.reportPickRow = ValveRow;
+    chokeRow.report.caption = QStringLiteral("%1: %2");
+    chokeRow.report.pickRow = ValveRow;
     s.boxes = {
         inputRow(0, QStringLiteral("pressure"), QStringLiteral("Average initial vuzarizo pressure [psig]"),
                  QStringLiteral("Average initial vuzarizo pressure [MPa]"), quantity::gaugePressureMpa,
@@ -119,7 +119,7 @@ CalculatorSpec makeBlowdownTime()
     s.resultBoxes = {7, 8};
     // The stored valve and length unit come back before the factor and the length, which
     // their picks would overwrite.
-    s.picksRestoreFirst = true;
+    s.restoreRules.picksFirst = true;
     // A stack as wide as the pipe is no blowdown stack: the method's own message.
     s.inputChecks = {InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
                                     if (in["stack"] < in["pipe"])

@@ -116,7 +116,7 @@ BoxSpec input(int index, const char *id, const QString &english, const QString &
     if (frame)
         b.frame = QLatin1String(frame);
     if (opening)
-        b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(opening));
+        b.defaults.english = b.defaults.metric = DefaultValue::literal(QLatin1String(opening));
     return b;
 }
 
@@ -139,18 +139,18 @@ CalculatorSpec makeCrater()
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.table = QStringLiteral("gas_vuzarizo_rupture");
-    s.storesInputsOnly = true;
-    s.picksRestoreFirst = true;
+    s.restoreRules.inputsOnly = true;
+    s.restoreRules.picksFirst = true;
     s.frames = {FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Soil Type: "), FrameSpec::Place::Inputs},
                 FrameSpec{QStringLiteral("Frame4"), QStringLiteral("Gasunie Model: "), FrameSpec::Place::Side},
                 FrameSpec{QStringLiteral("Frame5"), QStringLiteral("NEN 3651 Model: "), FrameSpec::Place::Side},
                 FrameSpec{QStringLiteral("Frame6"), QStringLiteral("PRCI/Gasunie/Battelle Model: "), FrameSpec::Place::Side}};
     // The header over the inputs, the soil within them; the results of the three models
     // one under the other within the results frame beside them, the buttons below it.
-    const QString results = s.resultsFrameName;
+    const QString results = s.resultsFrame.name;
     s.layout = {Placement::header().at(120, 120, 5175, 1935),
-                Placement::frame(s.inputsFrameName).at(120, 2040, 5175, 4815),
-                Placement::frame(QStringLiteral("Frame2")).in(s.inputsFrameName).at(120, 2520, 4935, 2055),
+                Placement::frame(s.inputsFrame.name).at(120, 2040, 5175, 4815),
+                Placement::frame(QStringLiteral("Frame2")).in(s.inputsFrame.name).at(120, 2520, 4935, 2055),
                 Placement::frame(results).at(5400, 120, 5055, 5175),
                 Placement::frame(QStringLiteral("Frame4")).in(results).at(120, 360, 4695, 1575),
                 Placement::frame(QStringLiteral("Frame5")).in(results).at(120, 2160, 4695, 855),
@@ -168,10 +168,10 @@ CalculatorSpec makeCrater()
     soil.width = 230;
     for (const Soil &entry : Soils)
         soil.items << QLatin1String(entry.name);
-    soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    soil.defaults.english = soil.defaults.metric = DefaultValue::number(0, {});
     // The report prints the soil picked on a line of its own.
-    soil.reportCaption = QStringLiteral("Soil Type: %2");
-    soil.reportPickRow = SoilRow;
+    soil.report.caption = QStringLiteral("Soil Type: %2");
+    soil.report.pickRow = SoilRow;
     const QString k = QStringLiteral("Natural Gas Specific Heat Ratio");
     const QString w = QStringLiteral("w - Soil Parameter");
     const QString a1 = QStringLiteral("Alpha 1 - Crater Wall Angle at Ground Level [") + Degree + QLatin1Char(']');

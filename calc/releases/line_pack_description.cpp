@@ -67,12 +67,12 @@ CalculatorSpec makeLinePack()
 {
     CalculatorSpec s = releaseWindowStart(LinePackFormId, QStringLiteral("Pack in Gas Vuzarizo"));
     s.table = QStringLiteral("pack_in_vuzarizo");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label4"), {0, 1, 2, 3});
-    s.resultsFrameName = QStringLiteral("Frame2");
-    s.inputsFrameName = QStringLiteral("Frame1(0)");
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+    s.header.captionNames = indexedNames(QStringLiteral("Label4"), {0, 1, 2, 3});
+    s.resultsFrame.name = QStringLiteral("Frame2");
+    s.inputsFrame.name = QStringLiteral("Frame1(0)");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
     // Here only the value boxes select their text on entry; the header and notes do not.
-    s.headerSelectsAll = false;
+    s.header.selectsAll = false;
     const QString length = QStringLiteral("Vuzarizo Length");
     const QString gravity = QStringLiteral("Gas Specific Gravity");
     BoxSpec unit = inputRow(LengthUnitRow, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
@@ -87,7 +87,7 @@ CalculatorSpec makeLinePack()
     unit.itemValues = {FeetPerMile, 1};
     unit.metricItemValues = {FeetPerKm, FeetPerMetre};
     unit.width = 80;
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
     s.boxes = {
         withDefaults(inputRow(0, QStringLiteral("temperature"), QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("F]"),
                               QStringLiteral("Average Gas Temperature [") + Degree + QStringLiteral("C]"), quantity::temperatureC,

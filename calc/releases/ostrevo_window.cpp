@@ -51,11 +51,11 @@ CalculatorSpec makeOstrevo()
     s.table = QStringLiteral("blowdown_ostrevo");
     s.alwaysEnglishStore = true;
     s.workingUnits = UnitSystem::English;
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.headerSelectsAll = false;
-    s.inputsFrameName = QStringLiteral("Frame2");
-    s.inputsFrameCaption = QStringLiteral("Blowdown Parameters: ");
-    s.resultsFrameName = QStringLiteral("Frame3");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.header.selectsAll = false;
+    s.inputsFrame.name = QStringLiteral("Frame2");
+    s.inputsFrame.caption = QStringLiteral("Blowdown Parameters: ");
+    s.resultsFrame.name = QStringLiteral("Frame3");
     // The sections' sheet, a component of the window.
     s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Pipe Sections: "), FrameSpec::Place::Inputs}};
     // The design says in words: the left column holds, top to bottom, the header, the
@@ -90,7 +90,7 @@ CalculatorSpec makeOstrevo()
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     unit.itemValues = {OstrevoFeetPerMile, 1};
     unit.width = 80;
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(1, {});
+    unit.defaults.english = unit.defaults.metric = DefaultValue::number(1, {});
     s.boxes = {parameter(0, "base", QStringLiteral("Pb - Base Pressure [psia]"), quantity::sameIn(K::AbsolutePressure),
                          "p_b", 14.73, "#,##0.00", "##0.00"),
                initial,
@@ -114,7 +114,7 @@ CalculatorSpec makeOstrevo()
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7};
     // The sheets keep their columns after the rows': the length option, the sections' cells,
     // then the results.
-    s.components = {ostrevoSectionsSheet(QStringLiteral("Frame1")), ostrevoResultsSheet(s.resultsFrameName)};
+    s.components = {ostrevoSectionsSheet(QStringLiteral("Frame1")), ostrevoResultsSheet(s.resultsFrame.name)};
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptBlowdownOstrevo");
     rep.title = QStringLiteral("Blowdown Calculations - SWRI Report No. 87-2");

@@ -64,16 +64,16 @@ CalculatorSpec makePurging()
     CalculatorSpec s = releaseWindowStart(PurgingFormId, QStringLiteral(" Purging Calculations - Times & Volume of Gas Lost"));
     s.table = QStringLiteral("purging");
     s.topTwips = 0;
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
-    s.saveButton = QStringLiteral("Command4");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
+    s.buttons.save = QStringLiteral("Command4");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     s.frames = {{QStringLiteral("Frame3"), QStringLiteral("Calculation Method: A"), FrameSpec::Place::Side},
                 {QStringLiteral("Frame4"), QStringLiteral("Calculation Method: B"), FrameSpec::Place::Side}};
     // The header, the inputs and the results one under the other, the two methods side by
     // side within the results, the buttons in a column at the right.
-    const QString results = s.resultsFrameName;
+    const QString results = s.resultsFrame.name;
     s.layout = {Placement::header().at(120, 0, 9015, 1935),
-                Placement::frame(s.inputsFrameName).at(120, 1920, 9015, 1812),
+                Placement::frame(s.inputsFrame.name).at(120, 1920, 9015, 1812),
                 Placement::frame(results).at(120, 3720, 9012, 3372),
                 Placement::frame(QStringLiteral("Frame3")).in(results).at(120, 1440, 4332, 1812),
                 Placement::frame(QStringLiteral("Frame4")).in(results).at(4560, 1440, 4332, 1812),
@@ -89,10 +89,10 @@ CalculatorSpec makePurging()
     size.rowKind = RowKind::List;
     for (const BlowOff &b : BlowOffs)
         size.items << QString::fromLatin1(b.size);
-    size.englishDefault = size.metricDefault = DefaultValue::number(0, {});
+    size.defaults.english = size.defaults.metric = DefaultValue::number(0, {});
     // One line, as the coefficient belongs to the size: the size's caption, which says what
     // the list's entries are, and the list, then the coefficient's caption and box.
-    size.besideRow = CoefficientRow;
+    size.beside.row = CoefficientRow;
     BoxSpec coefficient = withDefaults(
         withDomain(inputRow(CoefficientRow, QStringLiteral("coefficient"),
                             QStringLiteral("Blow-off Coefficient  [MSCF/hr psia] is:"),
@@ -136,7 +136,7 @@ CalculatorSpec makePurging()
         s.requiredBoxes << i;
     for (int i = 4; i <= 14; ++i)
         s.resultBoxes << i;
-    s.picksRestoreFirst = true;
+    s.restoreRules.picksFirst = true;
     // The smallest blow-off is one inch: a bore below the size picked cannot take it.
     s.inputChecks = {InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
         if (BlowOffs[in.picked(QStringLiteral("size"))].inches <= in["diameter"])
@@ -174,8 +174,8 @@ CalculatorSpec makePurging()
 
     // The coefficient's line names the size picked: "For standard blow-off size [in.]: 1, "
     // and the coefficient's caption.
-    s.boxes[2].reportCaption = QStringLiteral("For standard blow-off size [in.]: %2, %1");
-    s.boxes[2].reportPickRow = SizeRow;
+    s.boxes[2].report.caption = QStringLiteral("For standard blow-off size [in.]: %2, %1");
+    s.boxes[2].report.pickRow = SizeRow;
 
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptPurgingCalculations");

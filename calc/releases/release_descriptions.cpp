@@ -62,7 +62,7 @@ BoxSpec box(const ReleaseRow &r)
     }
     b.domain = r.domain;
     if (r.opening)
-        b.englishDefault = b.metricDefault = DefaultValue::literal(QLatin1String(r.opening));
+        b.defaults.english = b.defaults.metric = DefaultValue::literal(QLatin1String(r.opening));
     if (r.captionIndex >= 0)
         b.captionControl = QStringLiteral("Label4(%1)").arg(r.captionIndex);
     return b;
@@ -146,13 +146,13 @@ CalculatorSpec releaseWindow(const QString &formId, const QString &title, const 
     s.revisionSuffix = QStringLiteral(" (Revision: 15.0.0)");
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.table = table;
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     s.workingUnits = UnitSystem::English;
     // The picker's frame is "Frame1": the inputs are "Frame2" here.
-    s.inputsFrameName = QStringLiteral("Frame2");
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
+    s.inputsFrame.name = QStringLiteral("Frame2");
+    s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
     s.components = {gasPicker()};
     s.report.layoutName = QStringLiteral("rpt") + formId.mid(3);
     s.report.title = title;
@@ -303,7 +303,7 @@ BoxSpec milesUnitList(int index, int lengthRow, const QString &column, int defau
     unit.itemValues = {FeetPerMile, 1};
     unit.metricItemValues = {MilesPerMetre, MilesPerKm};
     unit.width = 80;
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(defaultPick, {});
+    unit.defaults.english = unit.defaults.metric = DefaultValue::number(defaultPick, {});
     return unit;
 }
 
@@ -336,10 +336,10 @@ CalculatorSpec releaseWindowStart(const QString &formId, const QString &title)
     CalculatorSpec s;
     s.formId = formId;
     s.title = title;
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
     return s;
 }
 

@@ -50,9 +50,9 @@ BoxSpec text4(BoxSpec b, const char *opening = nullptr, const char *metricOpenin
     b.control = QStringLiteral("Text4(%1)").arg(b.index);
     b.captionControl = QStringLiteral("Label4(%1)").arg(b.index);
     if (opening)
-        b.englishDefault = DefaultValue::literal(QLatin1String(opening));
+        b.defaults.english = DefaultValue::literal(QLatin1String(opening));
     if (metricOpening || opening)
-        b.metricDefault = DefaultValue::literal(QLatin1String(metricOpening ? metricOpening : opening));
+        b.defaults.metric = DefaultValue::literal(QLatin1String(metricOpening ? metricOpening : opening));
     return b;
 }
 
@@ -95,17 +95,17 @@ void addFrame(CalculatorSpec &s)
     s.formId = HotTapFormId;
     s.title = QStringLiteral("Hot Tap Sizing");
     s.table = QStringLiteral("hot_tap");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.calculateButton = QStringLiteral("Command1");
-    s.calculateCaption = QStringLiteral("Size");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.calculateCaption = QStringLiteral("Size");
     // A project reopened into the open window starts from the opening values, so that the
     // compressibility the restored boxes bring finds a temperature and a gravity to follow.
-    s.restoreWritesDefaults = true;
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.inputsFrameName = QStringLiteral("Frame2");
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
-    s.resultsFrameCaption = QStringLiteral("Results:");
+    s.restoreRules.writesDefaults = true;
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.inputsFrame.name = QStringLiteral("Frame2");
+    s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
+    s.resultsFrame.caption = QStringLiteral("Results:");
     ComponentSpec line;
     line.kind = HotTapLineKind;
     s.components = {hotTapGasPicker(), line};
@@ -143,7 +143,7 @@ BoxSpec flowUnitList()
     // The Metric window empties the list: no unit picked is kept as -1.
     BoxSpec unit = inputRow(HotTapUnitList, QStringLiteral("flowUnit"), QStringLiteral("Flow unit"),
                             QStringLiteral("Flow unit"), {}, QStringLiteral("cbo_flow_rate_index"), {}, ColumnKind::Integer);
-    unit.noPickStored = -1;
+    unit.storedPick.whenNone = -1;
     unit.control = QStringLiteral("cboUnits");
     unit.captionControl = QStringLiteral("lblUnits");
     unit.rowKind = RowKind::List;
@@ -152,7 +152,7 @@ BoxSpec flowUnitList()
     // The formula reads the position of the unit picked.
     unit.itemValues = {0, 1, 2, 3};
     unit.width = 80;
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
     return unit;
 }
 
@@ -167,7 +167,7 @@ BoxSpec cdListRow()
                     QStringLiteral("0.85"), QStringLiteral("0.80"), QStringLiteral("0.75"),
                     QStringLiteral("0.70"), QStringLiteral("0.65"), QStringLiteral("0.60")};
     cdList.width = 60;
-    cdList.englishDefault = cdList.metricDefault = DefaultValue::number(5, {});
+    cdList.defaults.english = cdList.defaults.metric = DefaultValue::number(5, {});
     return cdList;
 }
 
@@ -255,7 +255,7 @@ void addHoleCutters(CalculatorSpec &s)
     branchSize.captionControl = QStringLiteral("lblNBS");
     branchSize.frame = QStringLiteral("Frame4");
     branchSize.result = true;
-    branchSize.englishDefault = branchSize.metricDefault = DefaultValue::number(0, {});
+    branchSize.defaults.english = branchSize.defaults.metric = DefaultValue::number(0, {});
     const QString cutterCaption = QStringLiteral("Hole Cutter Diameter [in.]");
     BoxSpec cutter = inputRow(HotTapCutter, QStringLiteral("cutter"), cutterCaption, cutterCaption, {});
     cutter.control = QStringLiteral("Text5(3)");
@@ -267,7 +267,7 @@ void addHoleCutters(CalculatorSpec &s)
         branchSize.items << QLatin1String(size);
         diameters << QStringList{FormatMask(diameter, QStringLiteral("0.000"))};
     }
-    cutter.englishDefault = cutter.metricDefault = DefaultValue::literal(diameters.first().first());
+    cutter.defaults.english = cutter.defaults.metric = DefaultValue::literal(diameters.first().first());
     s.boxes << branchSize << cutter;
     // The orifice coefficient list writes the coefficient it spells; a branch size its cutter.
     s.reactions = {Reaction::fillRows(HotTapCdList, {HotTapCd},

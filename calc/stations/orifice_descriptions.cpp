@@ -69,8 +69,8 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
                           "orifice_temp_expansion", "0.00000000", "0.00000925", "Frame5");
     plate.captionControl = QStringLiteral("Label9");
     // The report's line of the plate names the material picked: "Orifice Monel".
-    plate.reportCaption = QStringLiteral("%1 %2");
-    plate.reportPickRow = Material;
+    plate.report.caption = QStringLiteral("%1 %2");
+    plate.report.pickRow = Material;
     BoxSpec tube = input(p, TubeExpansion, "tubeExpansion", QStringLiteral("Meter Tube"), expansion,
                          "tube_temp_expansion", "0.00000000", "0.00000620", "Frame5");
     tube.captionControl = QStringLiteral("Label11");
@@ -134,9 +134,9 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
     tap.items = {QStringLiteral("Upstream Tap"), QStringLiteral("Downstream Tap")};
     tap.page = p.inputs;
     tap.frame = QStringLiteral("Frame4");
-    tap.optionsSideBySide = true;
+    tap.optionGroup.sideBySide = true;
     tap.acrossFrame = true;
-    tap.flagColumns = {QStringLiteral("option_1"), QStringLiteral("option_2")};
+    tap.storedPick.flagColumns = {QStringLiteral("option_1"), QStringLiteral("option_2")};
     tap = withDefaults(tap, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 
     // The list stands between the plate's caption and box in the coefficients frame, whose
@@ -151,10 +151,10 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
     material.width = 260;
     material.page = p.inputs;
     material.frame = QStringLiteral("Frame5");
-    material.besideRow = PlateExpansion;
-    material.besideKeepsCaption = true;
-    material.besideInFrame = true;
-    material.noPickStored = -1;
+    material.beside.row = PlateExpansion;
+    material.beside.keepsCaption = true;
+    material.beside.inFrame = true;
+    material.storedPick.whenNone = -1;
     material = withDefaults(material, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
 
     // The tap's flags stand before the material pick in the table.
@@ -353,18 +353,18 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     s.table = QLatin1String(table);
     s.alwaysEnglishStore = true;
     s.workingUnits = UnitSystem::English;
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command4");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command4");
     // The pages' frames hold every row: the common inputs and results frames stay unused.
-    s.inputsFrameName = QStringLiteral("fraUnusedInputs");
-    s.resultsFrameName = QStringLiteral("fraUnusedResults");
-    s.headerSelectsAll = false;
+    s.inputsFrame.name = QStringLiteral("fraUnusedInputs");
+    s.resultsFrame.name = QStringLiteral("fraUnusedResults");
+    s.header.selectsAll = false;
     s.pages = {pages.inputs, pages.results};
     s.resultsPage = 1;
     s.pageAfterCalculation = 1;
     // Only the inputs are stored: a reopened project shows no results until calculated.
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     // The tap's frame takes the tap row's caption.
     const QList<QPair<QString, QString>> frames{{QStringLiteral("Frame1"), {}},
                                                 {QStringLiteral("Frame3"), {}},

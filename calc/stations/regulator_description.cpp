@@ -115,13 +115,13 @@ BoxSpec velocityList(int index, int run, const char *id, const QString &control,
                     QStringLiteral("Velocity [ft./sec.]"), QStringLiteral("Velocity [m/sec]"),
                     quantity::sameIn(Quantity::Kind::Velocity)); // ft/s, shown in English only
     b.frame = runFrame("Frame8", run);
-    b.besideRow = run + RunVelocity;
-    b.besideKeepsCaption = true;
-    b.besideInFrame = true;
+    b.beside.row = run + RunVelocity;
+    b.beside.keepsCaption = true;
+    b.beside.inFrame = true;
     b.rowKind = RowKind::PickOrTypeList;
     for (int v = 100; v <= 350; v += 10)
         b.items << QString::number(v);
-    b.englishDefault = DefaultValue::literal(QStringLiteral("200"));
+    b.defaults.english = DefaultValue::literal(QStringLiteral("200"));
     b.width = 70;
     return b;
 }
@@ -190,20 +190,20 @@ QList<ComponentSpec> components()
 void addFrame(CalculatorSpec &s)
 {
     s.formId = QStringLiteral("frmRegulatorSizing");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}); // Label5(1) captions the gas list
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}); // Label5(1) captions the gas list
     s.title = QStringLiteral("Regulator Station Sizing");
     s.topTwips = 200;
     s.table = QStringLiteral("regulator_sizing");
     s.pages = {site, upstream, downstream};
-    s.calculateButton = QStringLiteral("Command1");
-    s.calculateCaption = QStringLiteral("Size");
-    s.resultsFrameName = QStringLiteral("fraUnusedResults"); // the page's own frames hold the rows
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command5");
-    s.headerSelectsAll = false; // no box of this window selects its text on taking the focus
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.calculateCaption = QStringLiteral("Size");
+    s.resultsFrame.name = QStringLiteral("fraUnusedResults"); // the page's own frames hold the rows
+    s.buttons.report = QStringLiteral("Command4");
+    s.buttons.save = QStringLiteral("Command5");
+    s.header.selectsAll = false; // no box of this window selects its text on taking the focus
     // Frame8(0) and Frame8(1) hold the runs' data, Text5(0) to Text5(9) the downstream run's
     // boxes: the header is Frame8(2), its boxes numbered on past the run's (Text5(10) to (12)).
-    s.headerFrameName = QStringLiteral("Frame8(2)");
+    s.header.frameName = QStringLiteral("Frame8(2)");
 }
 
 // The design factors, the gas and the regulator's data and results on the first page.
@@ -225,7 +225,7 @@ void addRegulatorRows(CalculatorSpec &s)
     gas.rowKind = RowKind::List;
     for (const GasEntry &g : gasEntries())
         gas.items << QLatin1String(g.name);
-    gas.englishDefault = gas.metricDefault = number(0, "");
+    gas.defaults.english = gas.defaults.metric = number(0, "");
     gas.width = 220;
     gas.frame = QStringLiteral("Frame4");
     s.boxes << gas;
@@ -417,7 +417,7 @@ void addTabAndSave(CalculatorSpec &s)
                              QStringLiteral("Text3"), QStringLiteral("cboGas")};
     for (int i = InletPressure; i <= CapacityFactor; ++i)
         s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
-    s.tabOrder << s.calculateButton << QStringLiteral("Text1(7)") << QStringLiteral("Text1(8)");
+    s.tabOrder << s.buttons.calculate << QStringLiteral("Text1(7)") << QStringLiteral("Text1(8)");
     // Save asks for the name and the location, not the date, with the first page in front
     // and the focus in the name.
     s.saveRules.requiredHeader = {0, 1};
@@ -449,7 +449,7 @@ void addLayout(CalculatorSpec &s)
                 Placement::frame(QStringLiteral("Frame2"), site).at(5400, 360, 4815, 2895),
                 Placement::frame(QStringLiteral("Frame3"), site).at(5400, 3360, 4815, 1095),
                 Placement::stretch(site).at(5400, 4560, 4815, 600),
-                Placement::buttonRow({s.calculateButton}, site).at(8880, 5280, 1335, 375)};
+                Placement::buttonRow({s.buttons.calculate}, site).at(8880, 5280, 1335, 375)};
     // Run pages: the pipe picker over the picture at the left; the run's data over its
     // results at the right and its buttons at the bottom right.
     for (int run : {UpstreamRun, DownstreamRun}) {
@@ -460,7 +460,7 @@ void addLayout(CalculatorSpec &s)
                << qMakePair(runFrame("Frame9", run),
                             up ? QStringLiteral("Upstream Results: ") : QStringLiteral("Downstream Results: "));
         const QStringList buttons = up ? QStringList{QStringLiteral("Command2")}
-                                       : QStringList{s.saveButton, s.reportButton, QStringLiteral("Command3")};
+                                       : QStringList{s.buttons.save, s.buttons.report, QStringLiteral("Command3")};
         s.layout << Placement::ofComponent(up ? 0 : 1, page).at(120, 360, 5175, 3975)
                  << Placement::ofComponent(up ? 3 : 4, page).at(120, 4440, 3720, 1485)
                  << Placement::frame(runFrame("Frame8", run), page).at(5400, 360, 4815, 2775)

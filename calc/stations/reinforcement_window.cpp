@@ -178,12 +178,12 @@ void addFrame(CalculatorSpec &s)
     // with the focus in that box.
     s.saveRules.headerPage = DesignPage;
     s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {4, 1, 2, 3});
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.resultsFrameName = QStringLiteral("fraUnusedResults"); // the tab's own frames hold the rows
-    s.headerSelectsAll = false;
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {4, 1, 2, 3});
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.resultsFrame.name = QStringLiteral("fraUnusedResults"); // the tab's own frames hold the rows
+    s.header.selectsAll = false;
     s.components = components();
 }
 
@@ -223,7 +223,7 @@ void addRows(CalculatorSpec &s)
     verdict.control = QStringLiteral("Label8");
     verdict.captionControl = QStringLiteral("Label7");
     verdict.page = pageCaptions().at(ResultsPage);
-    verdict.boldText = true;
+    verdict.look.boldText = true;
     verdict.shownTexts = {QStringLiteral("ACCEPTABLE"), QStringLiteral("UNACCEPTABLE")};
     // The verdict is kept as the label shows it.
     verdict.column = QStringLiteral("reinforcement_design");
@@ -266,7 +266,7 @@ void addLayout(CalculatorSpec &s)
                 sketch(ResultsPage),
                 // Label7 at 5280 with the verdict Label8 beside it at 8760.
                 Placement::ofRow(ReinVerdict, page(ResultsPage)).at(5280, 4320, 4935, 255),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}, page(ResultsPage))
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate}, page(ResultsPage))
                     .at(6600, 5280, 3855, 375)};
 }
 

@@ -38,8 +38,8 @@ BoxSpec withDomain(BoxSpec b, const Domain &domain)
 
 BoxSpec opening(BoxSpec b, const char *english, const char *metric)
 {
-    b.englishDefault = english ? DefaultValue::literal(QLatin1String(english)) : DefaultValue::none();
-    b.metricDefault = metric ? DefaultValue::literal(QLatin1String(metric)) : DefaultValue::none();
+    b.defaults.english = english ? DefaultValue::literal(QLatin1String(english)) : DefaultValue::none();
+    b.defaults.metric = metric ? DefaultValue::literal(QLatin1String(metric)) : DefaultValue::none();
     return b;
 }
 
@@ -69,16 +69,16 @@ CalculatorSpec makeReactionForce()
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.table = QStringLiteral("reaction_force_gas");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.inputsFrameName = QStringLiteral("Frame2");
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
-    s.resultsFrameCaption = QStringLiteral("Result: ");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.inputsFrame.name = QStringLiteral("Frame2");
+    s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
+    s.resultsFrame.caption = QStringLiteral("Result: ");
     s.components = {reliefGasPicker(QStringLiteral("Label4(4)"), OptionWeight, OptionGravity)};
     // The option pair first, then the unit, then the boxes the option reaction writes.
-    s.picksRestoreFirst = true;
+    s.restoreRules.picksFirst = true;
 
     BoxSpec unit = inputRow(ReactionFlowUnit, QStringLiteral("flowUnit"), QStringLiteral("Flow unit"),
                             QStringLiteral("Flow unit"), {}, QStringLiteral("flow_index"), {}, ColumnKind::Integer);
@@ -92,7 +92,7 @@ CalculatorSpec makeReactionForce()
     // The formula reads the position of the unit picked.
     unit.itemValues = {0, 1, 2};
     unit.width = 80;
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
 
     const QString flow = QStringLiteral("Flow of Gas or Vapor");
     const QString weight = QStringLiteral("Molecular Weight of Gas or Vapor");
@@ -178,9 +178,9 @@ CalculatorSpec makeThrust()
     s.table = QStringLiteral("thrust_at_blowoff");
     // Customary units in both systems: the captions have no Metric variant.
     s.workingUnits = UnitSystem::English;
-    s.headerSelectsAll = false;
-    s.resultsFrameCaption = QStringLiteral("Result");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.header.selectsAll = false;
+    s.resultsFrame.caption = QStringLiteral("Result");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     auto row = [](int index, const char *id, const char *caption, Quantity q, Domain domain, const char *column,
                   const char *mask) {
         BoxSpec b = inputRow(index, QLatin1String(id), QLatin1String(caption), QLatin1String(caption), q,

@@ -52,9 +52,9 @@ BoxSpec text4(BoxSpec b, const char *opening = nullptr, bool englishOnly = false
     b.control = QStringLiteral("Text4(%1)").arg(b.index);
     b.captionControl = QStringLiteral("Label4(%1)").arg(b.index);
     if (opening) {
-        b.englishDefault = DefaultValue::literal(QLatin1String(opening));
+        b.defaults.english = DefaultValue::literal(QLatin1String(opening));
         if (!englishOnly)
-            b.metricDefault = b.englishDefault;
+            b.defaults.metric = b.defaults.english;
     }
     return b;
 }
@@ -79,7 +79,7 @@ BoxSpec unitList(int index, const char *id, const char *control, int ofRow, cons
     // The formula reads the position of the unit picked.
     b.itemValues = {0, 1, 2};
     b.width = 80;
-    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    b.defaults.english = b.defaults.metric = DefaultValue::number(0, {});
     return b;
 }
 
@@ -87,7 +87,7 @@ BoxSpec unitList(int index, const char *id, const char *control, int ofRow, cons
 BoxSpec resultUnitList()
 {
     BoxSpec b = unitList(ReliefResultUnitList, "resultUnit", "cboUnits2", ReliefFound, "cbo_units_2");
-    b.besideInFrame = true;
+    b.beside.inFrame = true;
     return b;
 }
 
@@ -97,14 +97,14 @@ void addFrame(CalculatorSpec &s)
     s.formId = ReliefValveFormId;
     s.title = QStringLiteral("Relief Valve: Sizing for Gas or Vapor Service");
     s.table = QStringLiteral("relief_valves");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.calculateButton = QStringLiteral("Command1");
-    s.calculateCaption = QStringLiteral("Size");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.inputsFrameName = QStringLiteral("Frame2");
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
-    s.resultsFrameCaption = QStringLiteral("Sizing Results: ");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.calculateCaption = QStringLiteral("Size");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.inputsFrame.name = QStringLiteral("Frame2");
+    s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
+    s.resultsFrame.caption = QStringLiteral("Sizing Results: ");
     ComponentSpec weight;
     weight.kind = ReliefWeightKind;
     // The flow and the area, the molecular weight and the gravity, each in a column of its own
@@ -126,14 +126,14 @@ void addFrame(CalculatorSpec &s)
                 Placement::frame(QStringLiteral("Frame3")).at(5400, 3960, 4815, 1815),
                 Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("Command1")})
                     .at(6480, 6000, 3735, 375)};
-    s.picksRestoreFirst = true;
+    s.restoreRules.picksFirst = true;
 }
 
 BoxSpec modeRow()
 {
     BoxSpec mode = makeBox(ReliefModeRow, QStringLiteral("Sizing Options: "), QStringLiteral("Sizing Options: "));
     // Kept as one flag per option: 1 in the column of the option picked.
-    mode.flagColumns = {QStringLiteral("option_required_area"), QStringLiteral("option_required_flow")};
+    mode.storedPick.flagColumns = {QStringLiteral("option_required_area"), QStringLiteral("option_required_flow")};
     mode.id = QStringLiteral("mode");
     mode.rowKind = RowKind::OptionGroup;
     mode.control = QStringLiteral("Option%1");
@@ -168,10 +168,10 @@ BoxSpec kbListRow()
                     QStringLiteral("0.85"), QStringLiteral("0.80"), QStringLiteral("0.75"),
                     QStringLiteral("0.70"), QStringLiteral("0.65"), QStringLiteral("0.60")};
     kbList.width = 60;
-    kbList.englishDefault = kbList.metricDefault = DefaultValue::number(0, {});
+    kbList.defaults.english = kbList.defaults.metric = DefaultValue::number(0, {});
     // On the line of the Kb box it fills, which keeps its caption; the list shows none.
-    kbList.besideRow = ReliefKb;
-    kbList.besideKeepsCaption = true;
+    kbList.beside.row = ReliefKb;
+    kbList.beside.keepsCaption = true;
     return kbList;
 }
 

@@ -56,9 +56,9 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
     BoxSpec gas = within(inputRow(GasBox, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
                                   QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.000")),
                          Domain::positive());
-    gas.reportCaption = QStringLiteral("%2");
-    gas.reportPickRow = GasListRow;
-    gas.reportCaptionUnpicked = GasGravityItem;
+    gas.report.caption = QStringLiteral("%2");
+    gas.report.pickRow = GasListRow;
+    gas.report.captionUnpicked = GasGravityItem;
     // The list stands as the gas box's caption: Label1(6) to Label1(8) caption the typed Z,
     // the size and the computed Z.
     gas.captionControl = QStringLiteral("lblGasValue");
@@ -152,10 +152,10 @@ CalculatorSpec stationWindow(const char *formId, const QString &title, const cha
     // compressibility options (within the inputs' rows) and then the typed Z; at the top
     // right the results, under them the buttons and the velocity note.
     c.layout = {Placement::header().at(120, 0, 5175, 1935),
-                Placement::frame(c.inputsFrameName).at(120, 2040, 5175, 4095),
-                Placement::ofRow(TypedZ).in(c.inputsFrameName).at(240, 3840, 4695, 285),
-                Placement::frame(c.resultsFrameName).at(5400, 120, 4575, 1095),
-                Placement::buttonRow({QStringLiteral("Command4"), c.saveButton, c.reportButton, c.calculateButton})
+                Placement::frame(c.inputsFrame.name).at(120, 2040, 5175, 4095),
+                Placement::ofRow(TypedZ).in(c.inputsFrame.name).at(240, 3840, 4695, 285),
+                Placement::frame(c.resultsFrame.name).at(5400, 120, 4575, 1095),
+                Placement::buttonRow({QStringLiteral("Command4"), c.buttons.save, c.buttons.report, c.buttons.calculate})
                     .at(5400, 1320, 4575, 375)};
     c.report.reference = QStringLiteral("Reference: Compressor Station Operation, Book T-2, GEOP, American Gas Association");
     ReportSpec &r = c.report;
@@ -236,9 +236,9 @@ CalculatorSpec makeWall()
     enum { StandardWalls, PipeSelector };
     c.layout = {Placement::header().at(120, 0, 5175, 1935),
                 Placement::ofComponent(PipeSelector).at(120, 2040, 5175, 4815),
-                Placement::frame(c.inputsFrameName).at(5400, 120, 4575, 3495),
-                Placement::frame(c.resultsFrameName).at(5400, 3720, 4575, 975),
-                Placement::buttonRow({c.saveButton, c.reportButton, c.calculateButton}).at(6000, 5040, 3975, 375),
+                Placement::frame(c.inputsFrame.name).at(5400, 120, 4575, 3495),
+                Placement::frame(c.resultsFrame.name).at(5400, 3720, 4575, 975),
+                Placement::buttonRow({c.buttons.save, c.buttons.report, c.buttons.calculate}).at(6000, 5040, 3975, 375),
                 Placement::ofComponent(StandardWalls).at(5400, 5760, 4575, 855)};
     c.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(

@@ -53,12 +53,12 @@ BoxSpec coatingListRow(const QStringList &coatings)
     b.rowKind = RowKind::List;
     b.control = QStringLiteral("Combo1");
     b.captionControl = QStringLiteral("lblCombo1");
-    b.englishCaption = b.metricCaption = QStringLiteral("Corrosion Coating");
-    b.besideRow = CoatingWeightBox;
-    b.besideKeepsCaption = true;
+    b.caption.english = b.caption.metric = QStringLiteral("Corrosion Coating");
+    b.beside.row = CoatingWeightBox;
+    b.beside.keepsCaption = true;
     b.width = 120;
     b.items = coatings;
-    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    b.defaults.english = b.defaults.metric = DefaultValue::number(0, {});
     return b;
 }
 
@@ -191,13 +191,13 @@ CalculatorSpec buoyancyWindowStart(const QString &formId, const QString &title)
     CalculatorSpec s;
     s.formId = formId;
     s.title = title;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.report = QStringLiteral("Command1");
+    s.buttons.save = QStringLiteral("Command2");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
     s.layout = buoyancyLayout();
     s.tabOrder = tabOrder();
     // A coating pick is an edit of the coating's unit weight only where it changes it.
@@ -327,7 +327,7 @@ CalculatorSpec weightsWindow()
     s.store = StorePair::Reports;
     // Only the inputs are stored: a reopened project shows no results, also in a window
     // that was open.
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     // The method is English only: under Metric Calculate asks for no box at all (no beep for
     // an empty one), and the method, given nothing, has no spacing: its zero divisor is the
     // fault, before the first box is read.

@@ -45,17 +45,17 @@ CalculatorSpec build()
     s.topTwips = 200;
     s.table = QStringLiteral("surface_impact_load");
     s.store = StorePair::Reports;
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
-    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
-    s.resultsFrameName = QStringLiteral("Frame3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
+    s.inputsFrame.caption = QStringLiteral("Input Parameters: ");
+    s.resultsFrame.name = QStringLiteral("Frame3");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
     // The results are not stored: a reopened project shows none, also in a window that was
     // open. The soil pick restores before the coefficient, so a typed coefficient comes back.
-    s.storesInputsOnly = true;
-    s.picksRestoreFirst = true;
+    s.restoreRules.inputsOnly = true;
+    s.restoreRules.picksFirst = true;
     // A soil pick is an edit of the coefficient only where it changes it.
     s.resultsFollowReadRowsOnly = true;
 
@@ -68,19 +68,19 @@ CalculatorSpec build()
     // coefficient's: neither shows a caption of its own, yet each is named by its own.
     coefficient.captionControl = QStringLiteral("lblCoefficient");
     coefficient.frame = QStringLiteral("Frame2");
-    coefficient.reportCaption = QStringLiteral("Penetration Coefficient: %2");
-    coefficient.reportPickRow = SoilList;
+    coefficient.report.caption = QStringLiteral("Penetration Coefficient: %2");
+    coefficient.report.pickRow = SoilList;
     // A pick of soil, kept by its place in the list: it measures nothing.
     BoxSpec soil = inputRow(SoilList, QStringLiteral("soil"), QStringLiteral("Soil"), {}, Quantity{},
                             QStringLiteral("cbo_penetration_list_index"), {}, ColumnKind::Integer);
     soil.rowKind = RowKind::List;
     soil.frame = QStringLiteral("Frame2");
-    soil.besideRow = Coefficient;
-    soil.besideKeepsCaption = true;
+    soil.beside.row = Coefficient;
+    soil.beside.keepsCaption = true;
     soil.control = QStringLiteral("cboPenetration");
     soil.captionControl = QStringLiteral("lblPenetration");
     soil.items = {QStringLiteral("Sandy Soil"), QStringLiteral("Soil with Vegetation"), QStringLiteral("Soft Soil")};
-    soil.englishDefault = soil.metricDefault = DefaultValue::number(0, {});
+    soil.defaults.english = soil.defaults.metric = DefaultValue::number(0, {});
     s.frames = {FrameSpec{.name = QStringLiteral("Frame2"), .place = FrameSpec::Place::WithinInputs, .captionRow = Coefficient}};
     s.boxes = {
         input(0, "weight", QStringLiteral("Weight of Falling Object [lbs]"), QStringLiteral("Weight of Falling Object [kN]"),

@@ -103,13 +103,13 @@ BoxSpec pickList(int index, const char *id, const char *control, const QString &
     b.id = QLatin1String(id);
     b.control = QLatin1String(control);
     b.captionControl = captionControl;
-    b.englishCaption = english;
-    b.metricCaption = metric;
+    b.caption.english = english;
+    b.caption.metric = metric;
     b.rowKind = RowKind::List;
     b.items = items;
     b.metricItems = metricItems;
     // Each list opens on its first entry.
-    b.englishDefault = b.metricDefault = DefaultValue::number(0, {});
+    b.defaults.english = b.defaults.metric = DefaultValue::number(0, {});
     return onPage(b, InputsPage);
 }
 
@@ -117,7 +117,7 @@ BoxSpec yesNo(int index, const char *id, int firstOption, const QString &caption
 {
     BoxSpec b = pickList(index, id, "Option%1", captionControl, caption, caption, {QStringLiteral("Yes"), QStringLiteral("No")});
     b.rowKind = RowKind::OptionGroup;
-    b.firstOptionNumber = firstOption;
+    b.optionGroup.firstNumber = firstOption;
     return b;
 }
 
@@ -128,9 +128,9 @@ BoxSpec limitList()
     BoxSpec b = pickList(LimitListRow, "deflectionLimit", "cboLimit", QStringLiteral("lblLimit"),
                          QStringLiteral("Deflection Limited to  "), QStringLiteral("Deflection Limited to  "),
                          {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")});
-    b.besideRow = DivisorRow;
-    b.besideKeepsCaption = true;
-    b.besideInFrame = true;
+    b.beside.row = DivisorRow;
+    b.beside.keepsCaption = true;
+    b.beside.inFrame = true;
     return b;
 }
 
@@ -140,9 +140,9 @@ void setWindow(CalculatorSpec &s)
     s.title = QStringLiteral("Maximum Allowable Pipe Span Length");
     s.topTwips = 0;
     s.table = QStringLiteral("max_pipe_span");
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
     s.pages = {InputsPage, ResultsPage};
     s.pageAfterCalculation = 1;
     s.calculateChecksDate = true;
@@ -150,7 +150,7 @@ void setWindow(CalculatorSpec &s)
     s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
     // The option pair restores before the boxes, so that its reaction leaves the restored
     // results in place.
-    s.picksRestoreFirst = true;
+    s.restoreRules.picksFirst = true;
     s.resultsFollowReadRowsOnly = true;
 }
 
@@ -286,10 +286,10 @@ void addChoiceRows(CalculatorSpec &s)
     BoxSpec hydrotest = yesNo(HydrotestRow, "hydrotest", 1, QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:"));
     hydrotest.column = QStringLiteral("hydrotesting_applied");
     hydrotest.kind = ColumnKind::Integer;
-    hydrotest.storedValues = {1, 0};
+    hydrotest.storedPick.values = {1, 0};
     // The report answers the question after its own caption.
-    hydrotest.reportCaption = QStringLiteral("Pipe Hydrotesting Applied:  %2");
-    hydrotest.reportPickRow = HydrotestRow;
+    hydrotest.report.caption = QStringLiteral("Pipe Hydrotesting Applied:  %2");
+    hydrotest.report.pickRow = HydrotestRow;
     // The lists write the factor of the entry picked; none is stored.
     s.boxes << pickList(LocationClassRow, "locationClass", "cboFFactor", QStringLiteral("Label1(4)"),
                         QStringLiteral("Location Class:"), QStringLiteral("Location Class:"),
@@ -307,7 +307,7 @@ void addChoiceRows(CalculatorSpec &s)
     note.index = NoteRow;
     note.id = QStringLiteral("hydrotestNote");
     note.result = true; // shown, never read by Calculate
-    note.englishCaption = note.metricCaption = QStringLiteral("Pipe Hydrotest:");
+    note.caption.english = note.caption.metric = QStringLiteral("Pipe Hydrotest:");
     note.rowKind = RowKind::Label;
     note.control = QStringLiteral("lblHydroText");
     note.captionControl = QStringLiteral("lblHydroTextCaption");
@@ -348,7 +348,7 @@ void placeResults(CalculatorSpec &s)
     for (BoxSpec &b : s.boxes)
         if (b.index == BendingDeflectionRow || b.index == DeflectionRow)
             b.rowColumn = 1;
-    s.layout << Placement::buttonRow({s.saveButton, s.reportButton}, ResultsPage).at(7440, 6360, 2415, 375);
+    s.layout << Placement::buttonRow({s.buttons.save, s.buttons.report}, ResultsPage).at(7440, 6360, 2415, 375);
 }
 
 // The first page as the design draws it: header and pipe on the left, the steel's
@@ -356,8 +356,8 @@ void placeResults(CalculatorSpec &s)
 // operating data, Clear and Calculate under them, on the right. The common frames hold no row.
 void placeFrames(CalculatorSpec &s)
 {
-    s.inputsFrameName = QStringLiteral("FrameCommonInputs");
-    s.resultsFrameName = QStringLiteral("FrameCommonResults");
+    s.inputsFrame.name = QStringLiteral("FrameCommonInputs");
+    s.resultsFrame.name = QStringLiteral("FrameCommonResults");
     const QString pipeFrame = QStringLiteral("frmSelectPipe");
     const QString steelFrame = QStringLiteral("Frame3");
     const QString choicesFrame = QStringLiteral("Frame2");
@@ -377,7 +377,7 @@ void placeFrames(CalculatorSpec &s)
                 Placement::frame(dataFrame, InputsPage).at(5400, 1800, 4575, 5175),
                 Placement::header(InputsPage).at(120, 360, 5175, 1935),
                 Placement::ofComponent(0, InputsPage).at(120, 2400, 5175, 4575),
-                Placement::buttonRow({QStringLiteral("Command5"), s.calculateButton}, InputsPage).at(7680, 7080, 2415, 375)};
+                Placement::buttonRow({QStringLiteral("Command5"), s.buttons.calculate}, InputsPage).at(7680, 7080, 2415, 375)};
     placeResults(s);
 }
 

@@ -173,8 +173,8 @@ CalculatorSpec stressWindowFrame(const QString &formId, const QString &title, co
     CalculatorSpec s = steel::steelWindowStart(formId, title);
     s.revisionSuffix = QStringLiteral(" (Revision: ") + revision + QStringLiteral(")");
     s.topTwips = top;
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     s.frames = {{QStringLiteral("frmSelectPipe"), QString(), FrameSpec::Place::OfComponent}};
     s.resultsFollowReadRowsOnly = true;
     ReportSpec &r = s.report;
@@ -191,9 +191,9 @@ QList<Placement> stressLayout(const CalculatorSpec &s, int inputsHeight, int res
 {
     const int resultsTop = 120 + inputsHeight + 225;
     return {Placement::header().at(120, 120, 5175, 1935), Placement::ofComponent(0).at(120, 2160, 5175, 4215),
-            Placement::frame(s.inputsFrameName).at(5400, 120, 5172, inputsHeight),
-            Placement::frame(s.resultsFrameName).at(5400, resultsTop, 5172, resultsHeight),
-            Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton})
+            Placement::frame(s.inputsFrame.name).at(5400, 120, 5172, inputsHeight),
+            Placement::frame(s.resultsFrame.name).at(5400, resultsTop, 5172, resultsHeight),
+            Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate})
                 .at(6840, resultsTop + resultsHeight + 105, 3735, 375)};
 }
 
@@ -219,7 +219,7 @@ CalculatorSpec restrainedWindow()
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.table = QStringLiteral("restrained_gas_vuzarizo");
-    s.resultsFrameCaption = QStringLiteral("Results :");
+    s.resultsFrame.caption = QStringLiteral("Results :");
     // Metric: pressures and stresses in MPa, lengths in mm and temperatures in °C are
     // worked in psi, in and °F; ν, E and α are read as their boxes name them.
     s.boxes = stressPipeRows(true);
@@ -250,7 +250,7 @@ CalculatorSpec restrainedWindow()
     s.inputOrder = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, PoissonRow, ModulusRow, ExpansionRow};
     s.resultBoxes = range(11, 17);
     s.requiredBoxes = range(0, 10);
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     s.components = {pipeSelector(true, {QStringLiteral("internalPressure"), QStringLiteral("outsideDiameter"),
                                         QStringLiteral("wallThickness"), QStringLiteral("grade"), QStringLiteral("smys")})};
     // The design names the frames only; drawn as its twin, the unrestrained window, says in
@@ -292,7 +292,7 @@ CalculatorSpec unrestrainedWindow()
     s.store = StorePair::Reports;
     s.listTable = QStringLiteral("projects_gas");
     s.table = QStringLiteral("unrestrained_gas_vuzarizo");
-    s.resultsFrameCaption = QStringLiteral("Results :");
+    s.resultsFrame.caption = QStringLiteral("Results :");
     // Homogeneous: Metric values are worked in MPa and mm as typed.
     s.boxes = stressPipeRows(false);
     s.boxes << stressInput(6, QStringLiteral("bendingStress"), QStringLiteral("Nominal Bending Stress"), false,
@@ -312,7 +312,7 @@ CalculatorSpec unrestrainedWindow()
     s.inputOrder = {0, 1, 2, 4, 5, 6, 7, PoissonRow, ModulusRow, ExpansionRow};
     s.resultBoxes = range(8, 11);
     s.requiredBoxes = range(0, 7);
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     s.components = {pipeSelector(true, {QStringLiteral("internalPressure"), QStringLiteral("outsideDiameter"),
                                         QStringLiteral("wallThickness"), QStringLiteral("grade"), QStringLiteral("smys")})};
     // The design says in words: header over the pipe frame at the left, the inputs over the
@@ -349,8 +349,8 @@ CalculatorSpec thermalExpansionWindow()
     s.title = QStringLiteral("Linear Thermal Vuzarizo Expansion");
     s.topTwips = 100;
     s.table = QStringLiteral("thermal_expansion");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     s.resultsFollowReadRowsOnly = true;
     const QString perF = Degree + QStringLiteral("F]");
     const QString perC = Degree + QStringLiteral("C]");
@@ -366,7 +366,7 @@ CalculatorSpec thermalExpansionWindow()
     BoxSpec material;
     material.index = 6;
     material.id = QStringLiteral("material");
-    material.englishCaption = material.metricCaption = QStringLiteral("Material");
+    material.caption.english = material.caption.metric = QStringLiteral("Material");
     material.control = QStringLiteral("cboMaterial");
     material.captionControl = QStringLiteral("lblMaterial");
     material.rowKind = RowKind::List;
@@ -421,10 +421,10 @@ CalculatorSpec anchorForceWindow()
     CalculatorSpec s = stressWindowFrame(QStringLiteral("frmAnchorForceAnalysis"), QStringLiteral("Pipe Anchor Force Analysis"),
                                          QStringLiteral("10.0.0"), 0);
     s.table = QStringLiteral("anchor_force_analysis");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
-    s.headerCaptionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.buttons.report = QStringLiteral("Command1");
+    s.buttons.save = QStringLiteral("Command2");
+    s.header.captionNames = indexedNames(QStringLiteral("Label7"), {0, 1, 2, 3});
     const QString f = Degree + QStringLiteral("F]");
     const QString c = Degree + QStringLiteral("C]");
     const auto input = [](int index, const QString &id, const QString &english, const QString &metric, const Quantity &q,

@@ -68,7 +68,7 @@ ComponentSpec pipeSelector(const SteelPipeSelectorConfig &config, const QList<QP
 void commonFrame(CalculatorSpec *spec, int top)
 {
     spec->topTwips = top;
-    spec->resultsFrameName = QStringLiteral("Frame2");
+    spec->resultsFrame.name = QStringLiteral("Frame2");
     spec->report.layoutName = QStringLiteral("rpt") + spec->formId.mid(3);
     spec->report.reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
 }
@@ -79,8 +79,8 @@ CalculatorSpec bendingWindow()
         steel::steelWindowStart(QStringLiteral("frmBendingStressAndDeflection"), QStringLiteral("Bending Stress & Deflection"));
     commonFrame(&s, 100);
     s.table = QStringLiteral("bending_stress_and_deflection");
-    s.inputsFrameCaption = QStringLiteral("Selected and Input Data: ");
-    s.resultsFrameCaption = QStringLiteral("Results:");
+    s.inputsFrame.caption = QStringLiteral("Selected and Input Data: ");
+    s.resultsFrame.caption = QStringLiteral("Results:");
     const auto caption = [](BoxSpec b, int label) {
         b.captionControl = QStringLiteral("Label1(%1)").arg(label);
         return b;
@@ -100,7 +100,7 @@ CalculatorSpec bendingWindow()
         b.id = id;
         b.rowKind = RowKind::Label;
         b.result = true;
-        b.englishCaption = b.metricCaption = text;
+        b.caption.english = b.caption.metric = text;
         b.captionControl = QStringLiteral("Label2(%1)").arg(index - 12);
         b.control = QStringLiteral("lblSupport(%1)").arg(index - 12);
         return b;
@@ -217,7 +217,7 @@ CalculatorSpec fluidFlowWindow()
     s.title = QStringLiteral("Bending Stress in Pipe Caused by Fluid Flow Around Pipe");
     commonFrame(&s, 200);
     s.table = QStringLiteral("bending_stress_2");
-    s.resultsFrameCaption = QStringLiteral("Result: ");
+    s.resultsFrame.caption = QStringLiteral("Result: ");
     BoxSpec result = resultRow(5, QStringLiteral("bendingStress"), QStringLiteral("Bending Stress [psi]"),
                                QStringLiteral("Bending Stress [MPa]"), quantity::stressMpa, QStringLiteral("#,###,###"),
                                QStringLiteral("#,###,###"), QStringLiteral("bending_stress"), QStringLiteral("#,##0"));

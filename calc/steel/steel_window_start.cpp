@@ -7,9 +7,9 @@ CalculatorSpec steelWindowStart(const QString &formId, const QString &title)
     CalculatorSpec s;
     s.formId = formId;
     s.title = title;
-    s.calculateButton = QStringLiteral("cmdCalculate");
-    s.reportButton = QStringLiteral("Command4");
-    s.saveButton = QStringLiteral("Command1");
+    s.buttons.calculate = QStringLiteral("cmdCalculate");
+    s.buttons.report = QStringLiteral("Command4");
+    s.buttons.save = QStringLiteral("Command1");
     return s;
 }
 

@@ -157,8 +157,8 @@ CalculatorSpec steelWindow(const QString &formId, const QString &title, int top,
 {
     CalculatorSpec s = steel::steelWindowStart(formId, title);
     s.topTwips = top;
-    s.resultsFrameCaption = resultsCaption;
-    s.resultsFrameName = resultsFrameName;
+    s.resultsFrame.caption = resultsCaption;
+    s.resultsFrame.name = resultsFrameName;
     return s;
 }
 
@@ -171,7 +171,7 @@ CalculatorSpec designFormulaWindow(const QString &formId, const QString &title, 
     s.inputOrder = {1, 2, 4, 5, 6, 7};
     s.resultBoxes = {8};
     s.requiredBoxes = range(0, 8);
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rpt") + formId.mid(3);
     r.title = title;
@@ -218,7 +218,7 @@ CalculatorSpec designPressureWindow()
                                                + factorWrites())};
     // The design says in words: header over the selector at the left, the data, the result
     // and the buttons at the right; drawn as the wall thickness window draws it.
-    s.layout = steel::steelPipeLayout(0, s.resultsFrameName);
+    s.layout = steel::steelPipeLayout(0, s.resultsFrame.name);
     return s;
 }
 
@@ -265,7 +265,7 @@ CalculatorSpec wallThicknessWindow()
                                                        QStringLiteral("designPressure"), QStringLiteral("grade"),
                                                        QStringLiteral("smys")})
                                                + factorWrites())};
-    s.layout = steel::steelPipeLayout(1, s.resultsFrameName) << Placement::ofComponent(0).at(5400, 5760, 4575, 855);
+    s.layout = steel::steelPipeLayout(1, s.resultsFrame.name) << Placement::ofComponent(0).at(5400, 5760, 4575, 855);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::WallThicknessResult r = steel::minimumWallThickness(
             {in["outsideDiameter"], in["designPressure"], in["smys"], in["designFactor"], in["jointFactor"],
@@ -317,7 +317,7 @@ CalculatorSpec hoopLongitudinalWindow()
     r.line7X = 9630;
     r.rows = reportRows({4019, 4021, 4022, 4023, 4024, 4029}, {4020, 4025, 4026, 4027, 4028, 4030},
                         {3960, 4320, 4680, 5040, 6480, 6840}, {900, 990, 990, 990, 990, 990});
-    s.inputsFrameCaption = QStringLiteral("Input and Selected Data:");
+    s.inputsFrame.caption = QStringLiteral("Input and Selected Data:");
     // Only size and wall thickness count here: the grade lists lie out of sight and write
     // nothing. The switch empties the inputs and the results.
     SteelPipeComponent selector;
@@ -334,7 +334,7 @@ CalculatorSpec hoopLongitudinalWindow()
                                                        QStringLiteral("hoopStress"), QStringLiteral("longitudinalStress")}))};
     // The design says in words: header over the pipe frame at the left, the inputs over the
     // results and the buttons in a row under them at the right.
-    s.layout = steel::steelPipeLayout(0, s.resultsFrameName);
+    s.layout = steel::steelPipeLayout(0, s.resultsFrame.name);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PipeStressResult r =
             steel::hoopAndLongitudinalStress({in["outsideDiameter"], in["wallThickness"], in["internalPressure"]});
@@ -362,7 +362,7 @@ CalculatorSpec percentSmysWindow()
                          QStringLiteral("###,###.##"))};
     s.inputOrder = {1, 2, 4, 5};
     s.resultBoxes = {8};
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Characteristics:");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Characteristics:");
     // A box taking the focus keeps its text unselected here.
     for (BoxSpec &b : s.boxes)
         b.selectsAll = false;
@@ -379,9 +379,9 @@ CalculatorSpec percentSmysWindow()
                                                        QStringLiteral("internalPressure")}))};
     // No project header: the selector at the left, the data over the result and Calculate
     // under them at the right.
-    s.layout = {Placement::ofComponent(0).at(120, 120, 4455, 3495), Placement::frame(s.inputsFrameName).at(4680, 120, 4575, 2655),
-                Placement::frame(s.resultsFrameName).at(4680, 2880, 4575, 735),
-                Placement::buttonRow({s.calculateButton}).at(8160, 3720, 1095, 375)};
+    s.layout = {Placement::ofComponent(0).at(120, 120, 4455, 3495), Placement::frame(s.inputsFrame.name).at(4680, 120, 4575, 2655),
+                Placement::frame(s.resultsFrame.name).at(4680, 2880, 4575, 735),
+                Placement::buttonRow({s.buttons.calculate}).at(8160, 3720, 1095, 375)};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PercentSmysResult r = steel::pressureAtPercentSmys(
             {in["outsideDiameter"], in["wallThickness"], in["smys"], in["percentSmys"]});

@@ -58,16 +58,16 @@ CalculatorSpec hydrotest()
     s.title = QStringLiteral("Vuzarizo Hydrostatic Testing");
     s.topTwips = 0;
     s.table = QStringLiteral("vuzarizo_hydrotesting");
-    s.calculateButton = QStringLiteral("Command1");
-    s.reportButton = QStringLiteral("Command2");
-    s.saveButton = QStringLiteral("Command3");
-    s.resultsFrameCaption = QStringLiteral("Results: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.buttons.calculate = QStringLiteral("Command1");
+    s.buttons.report = QStringLiteral("Command2");
+    s.buttons.save = QStringLiteral("Command3");
+    s.resultsFrame.caption = QStringLiteral("Results: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     // The selector above takes "Frame1".
-    s.inputsFrameName = QStringLiteral("Frame1(0)");
-    s.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+    s.inputsFrame.name = QStringLiteral("Frame1(0)");
+    s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
     // Here only the value boxes select their text on entry; the header and notes do not.
-    s.headerSelectsAll = false;
+    s.header.selectsAll = false;
 
     const QString deg = QStringLiteral("\u00B0");
     const QString cube = QStringLiteral("\u00B3");
@@ -83,7 +83,7 @@ CalculatorSpec hydrotest()
     unit.unitOfRow = 5;
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     unit.metricItems = {QStringLiteral("km"), QStringLiteral("m")};
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, {});
+    unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
     // The correction factors are ratios of volumes, each near 1.
     const auto same = [](int i, const char *id, const char *caption, const char *column) {
         return result(i, id, QLatin1String(caption), QLatin1String(caption), quantity::ratio, column, factorMask, factorMask,
@@ -176,9 +176,9 @@ CalculatorSpec hydrotest()
     // them, Save, Report and Calculate in a row at the right (the buttons 1215 twips wide).
     s.layout = {Placement::header().at(120, 0, 5175, 1935),
                 Placement::ofComponent(0).at(120, 2040, 5175, 2295),
-                Placement::frame(s.inputsFrameName).at(120, 4440, 5175, 2655),
-                Placement::frame(s.resultsFrameName).at(5400, 0, 5295, 4575),
-                Placement::buttonRow({s.saveButton, s.reportButton, s.calculateButton}).at(6600, 4800, 4095, 375)};
+                Placement::frame(s.inputsFrame.name).at(120, 4440, 5175, 2655),
+                Placement::frame(s.resultsFrame.name).at(5400, 0, 5295, 4575),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate}).at(6600, 4800, 4095, 375)};
     return s;
 }
 

@@ -41,8 +41,8 @@ CalculatorSpec threeInputsOneResult(const char *formId, const QString &title, co
     s.revisionSuffix.clear();
     s.topTwips = 200;
     s.table = table;
-    s.resultsFrameCaption = QStringLiteral("Result: ");
-    s.resultsFrameName = QStringLiteral("Frame2");
+    s.resultsFrame.caption = QStringLiteral("Result: ");
+    s.resultsFrame.name = QStringLiteral("Frame2");
     s.inputOrder = {0, 1, 2};
     s.resultBoxes = {3};
     s.requiredBoxes = {0, 1, 2, 3};
@@ -85,14 +85,14 @@ CalculatorSpec testTime()
     unit.control = QStringLiteral("Combo1");
     unit.rowKind = RowKind::List;
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
-    unit.englishDefault = unit.metricDefault = DefaultValue::number(0, QString());
+    unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, QString());
     // Customary units in either system: no row converts.
     using K = Quantity::Kind;
     BoxSpec lengthRow = inputRow(1, QStringLiteral("length"), length, length, quantity::sameIn(K::Length),
                                  QStringLiteral("pipe_length"), QStringLiteral("#,##0.0"));
     // The report names the unit picked beside the length.
-    lengthRow.reportCaption = QStringLiteral("%1 [%2]");
-    lengthRow.reportPickRow = lengthUnitRow;
+    lengthRow.report.caption = QStringLiteral("%1 [%2]");
+    lengthRow.report.pickRow = lengthUnitRow;
     s.boxes = {inputRow(0, QStringLiteral("pressure"), pressure, pressure, quantity::sameIn(K::GaugePressure),
                         QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
                lengthRow,

@@ -85,14 +85,14 @@ void setWindow(CalculatorSpec &s)
     s.topTwips = 0;
     s.store = StorePair::Reports;
     s.table = QStringLiteral("api_1104");
-    s.calculateButton = QStringLiteral("Command3");
-    s.reportButton = QStringLiteral("Command1");
-    s.saveButton = QStringLiteral("Command2");
+    s.buttons.calculate = QStringLiteral("Command3");
+    s.buttons.report = QStringLiteral("Command1");
+    s.buttons.save = QStringLiteral("Command2");
     s.pages = {inputsPage, resultsPage};
     s.resultsPage = 1;
-    s.storesInputsOnly = true;
+    s.restoreRules.inputsOnly = true;
     // Poisson's ratio and the modulus, kept by no project, reopen as the window opens them.
-    s.restoreWritesDefaults = true;
+    s.restoreRules.writesDefaults = true;
     // The project-details message sends the engineer back to INPUT VARIABLES, which locks
     // RESULTS again.
     s.saveRules.headerPage = 0;
@@ -133,15 +133,15 @@ void addRows(CalculatorSpec &s)
     poisson.control = QStringLiteral("Text2");
     poisson.captionControl = QStringLiteral("Label4(0)");
     poisson.selectsAll = false;
-    poisson.englishDefault = poisson.metricDefault = DefaultValue::literal(QStringLiteral("0.30"));
+    poisson.defaults.english = poisson.defaults.metric = DefaultValue::literal(QStringLiteral("0.30"));
     BoxSpec modulus = onInputsPage(inputRow(modulusRow, QStringLiteral("modulus"),
                                             QStringLiteral("Young's Modulus of Elasticity [psi]"),
                                             QStringLiteral("Young's Modulus of Elasticity [MPa]"), quantity::modulusMpa));
     modulus.control = QStringLiteral("Text3");
     modulus.captionControl = QStringLiteral("Label5");
     modulus.selectsAll = false;
-    modulus.englishDefault = DefaultValue::number(30070000, QStringLiteral("#,###,###"));
-    modulus.metricDefault = DefaultValue::number(207000, QStringLiteral("#,###,###"));
+    modulus.defaults.english = DefaultValue::number(30070000, QStringLiteral("#,###,###"));
+    modulus.defaults.metric = DefaultValue::number(207000, QStringLiteral("#,###,###"));
     BoxSpec cutoff = resultRow(cutoffRow, QStringLiteral("lrCutoff"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"),
                                QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"), quantity::ratio, QStringLiteral("#,##0.000"));
     cutoff.control = QStringLiteral("Text4");
@@ -169,7 +169,7 @@ void placeFrames(CalculatorSpec &s)
                 FrameSpec{pipeFrame, QStringLiteral("Pipe and Operational Data: "), FrameSpec::Place::Inputs},
                 FrameSpec{loadFrame, {}, FrameSpec::Place::Inputs}};
     // Each page's rows stand in its frames: the common inputs frame holds none.
-    s.inputsFrameName = QStringLiteral("Frame0");
+    s.inputsFrame.name = QStringLiteral("Frame0");
     // INPUT VARIABLES: the header over the pipe picker, the two frames of values right of
     // them with "Calculate" at the foot of that column. RESULTS: the block of the two charts
     // at the left, one over the other; the grid with its captions, the cut-off ratio and, at
@@ -179,12 +179,12 @@ void placeFrames(CalculatorSpec &s)
                 Placement::frame(pipeFrame, inputsPage).at(6000, 600, 5172, 2412),
                 Placement::frame(loadFrame, inputsPage).at(6000, 3240, 5172, 1332),
                 Placement::stretch(inputsPage).at(6000, 4572, 5172, 1548),
-                Placement::buttonRow({s.calculateButton}, inputsPage).at(9720, 6120, 1335, 495),
+                Placement::buttonRow({s.buttons.calculate}, inputsPage).at(9720, 6120, 1335, 495),
                 Placement::ofComponent(1, resultsPage).at(120, 360, 7452, 8172),
                 Placement::slot(GridSlot, resultsPage).at(7800, 360, 3732, 4800),
                 Placement::ofRow(cutoffRow, resultsPage).at(7800, 5160, 3732, 285),
                 Placement::stretch(resultsPage).at(7800, 5445, 3732, 2115),
-                Placement::buttonRow({PrintGraphsButton, s.saveButton, s.reportButton}, resultsPage)
+                Placement::buttonRow({PrintGraphsButton, s.buttons.save, s.buttons.report}, resultsPage)
                     .at(7800, 7560, 3732, 495)};
 }
 

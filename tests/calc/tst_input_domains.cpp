@@ -390,7 +390,7 @@ private slots:
                 if (!b || b->result || b->rowKind != RowKind::Value)
                     continue;
                 if (b->effectiveDomain().kind == Domain::Kind::Any && b->anyValueBecause.trimmed().isEmpty())
-                    unsaid << QStringLiteral("%1 Text1(%2) %3").arg(s->formId).arg(row).arg(b->englishCaption);
+                    unsaid << QStringLiteral("%1 Text1(%2) %3").arg(s->formId).arg(row).arg(b->caption.english);
             }
         }
         unsaid.removeDuplicates();

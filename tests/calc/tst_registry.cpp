@@ -63,7 +63,7 @@ private slots:
             QVERIFY2(!boxes.contains(b.index), qPrintable(QString::number(b.index)));
             boxes.insert(b.index);
             if (!b.hidden) {
-                QVERIFY2(!b.englishCaption.isEmpty() && !b.metricCaption.isEmpty(), qPrintable(QString::number(b.index)));
+                QVERIFY2(!b.caption.english.isEmpty() && !b.caption.metric.isEmpty(), qPrintable(QString::number(b.index)));
             }
             if (!b.column.isEmpty() && b.kind == ColumnKind::Double)
                 QVERIFY2(!b.restoreMask.isEmpty(), qPrintable(b.column));

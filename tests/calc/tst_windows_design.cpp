@@ -340,15 +340,11 @@ private slots:
         Q_UNUSED(add);
         // The gas mixture: the header, the fractions and the base conditions in the left
         // column; the method, the wet data, the results and the buttons in a row at the right.
-        // The fractions frame, drawn eleven rows high, holds its twenty-one components in two
-        // columns: methane to n-nonane, then n-decane to carbon dioxide beside them.
         add("frmAGA", "",
             {{"Frame8", "left of", "Frame3"}, {"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame6"},
              {"Frame1", "left of", "Frame5"}, {"Frame3", "above", "Frame4"}, {"Frame4", "above", "Frame5"},
              {"Frame5", "above", "Command4"}, {"Command4", "left of", "Command3"}, {"Command3", "left of", "Command2"},
-             {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}, {"Txt(0)", "left of", "Lbl(11)"},
-             {"Lbl(0)", "beside", "Lbl(11)"}, {"Txt(9)", "above", "Txt(10)"}, {"Txt(10)", "left of", "Lbl(20)"},
-             {"Lbl(20)", "above", "Txt(10)"}, {"Txt(20)", "inside", "Frame1"}});
+             {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
         // The steel pipe windows and the steel stress and span windows.
         // Header over the pipe selector at the left; the data over the result and the
         // buttons Save, Report, Calculate in a row under them at the right.

@@ -43,7 +43,7 @@ BoxSpec described(const RowLine &r)
     b.control = r.control;
     b.items = r.items;
     if (r.opens >= 0)
-        b.englishDefault = b.metricDefault = DefaultValue::number(r.opens, {});
+        b.defaults.english = b.defaults.metric = DefaultValue::number(r.opens, {});
     b.page = r.page;
     b.frame = r.frame;
     b.result = r.result;
@@ -129,8 +129,8 @@ CalculatorSpec pickKeepingSpec()
     CalculatorSpec s = pagedSpec();
     s.table = QStringLiteral("pick_keeping_fixture");
     s.boxes[1].column.clear();
-    s.boxes[1].flagColumns = {QStringLiteral("steel"), QStringLiteral("pe")};
-    s.boxes[3].storedValues = {BoxSpec::StoredAsNull, 1};
+    s.boxes[1].storedPick.flagColumns = {QStringLiteral("steel"), QStringLiteral("pe")};
+    s.boxes[3].storedPick.values = {BoxSpec::StoredAsNull, 1};
     BoxSpec verdict = described({.index = 5, .id = QStringLiteral("verdict"), .english = QStringLiteral("Verdict"),
                            .kind = RowKind::Label, .column = QStringLiteral("verdict"), .stored = ColumnKind::Text,
                            .page = QStringLiteral("Results"), .result = true});
@@ -151,10 +151,10 @@ CalculatorSpec reportAndOpeningSpec()
     CalculatorSpec s = pagedSpec();
     s.formId = QStringLiteral("frmReportSettingsFixture");
     s.boxes[1].control = QStringLiteral("Option%1");
-    s.boxes[2].reportCaption = QStringLiteral("Class location: %2");
-    s.boxes[2].reportPickRow = 2;
-    s.boxes[1].reportCaption = QStringLiteral("Pipe of %2");
-    s.boxes[1].reportPickRow = 1;
+    s.boxes[2].report.caption = QStringLiteral("Class location: %2");
+    s.boxes[2].report.pickRow = 2;
+    s.boxes[1].report.caption = QStringLiteral("Pipe of %2");
+    s.boxes[1].report.pickRow = 1;
     const QString inputs = QStringLiteral("Input Data");
     BoxSpec wall = described({.index = 6, .english = QStringLiteral("SDR"), .page = inputs});
     BoxSpec note = described({.index = 7, .english = QStringLiteral("Note"), .kind = RowKind::Label, .page = inputs});
@@ -166,7 +166,7 @@ CalculatorSpec reportAndOpeningSpec()
                                                 {QStringLiteral("PE: ground the line before the purge, for static.")}});
     says.whenSetInCode = true;
     s.reactions = {pe, says};
-    s.restoreWritesDefaults = true;
+    s.restoreRules.writesDefaults = true;
     return s;
 }
 
@@ -257,10 +257,10 @@ CalculatorSpec shownRowsSpec(bool settings)
                            .kind = RowKind::Label, .column = QStringLiteral("Status"), .stored = ColumnKind::Text,
                            .result = true});
     if (settings) {
-        stress.captionSymbol = QStringLiteral("S<sub>b</sub>");
-        stress.captionSymbolName = QStringLiteral("Image8");
-        percent.captionFraction = {QStringLiteral("="), QStringLiteral("S"), QStringLiteral("Limit"), QStringLiteral("x 100")};
-        verdict.highlighted = true;
+        stress.look.symbol = QStringLiteral("S<sub>b</sub>");
+        stress.look.symbolName = QStringLiteral("Image8");
+        percent.look.fraction = {QStringLiteral("="), QStringLiteral("S"), QStringLiteral("Limit"), QStringLiteral("x 100")};
+        verdict.look.highlighted = true;
     }
     s.boxes = {inputRow(0, QStringLiteral("cover"), QStringLiteral("Cover [ft]"), QStringLiteral("Cover [m]"),
                         quantity::plainNumber, QStringLiteral("cover"), QStringLiteral("0.0")),
@@ -378,8 +378,8 @@ const CalculatorSpec &unitBeside()
     static const CalculatorSpec spec = [] {
         CalculatorSpec s = lengthTimesAreaSpec();
         s.formId = QStringLiteral("frmUnitBesideFixture");
-        s.boxes[0].englishCaption = s.boxes[0].metricCaption = QStringLiteral("Length");
-        s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+        s.boxes[0].caption.english = s.boxes[0].caption.metric = QStringLiteral("Length");
+        s.boxes[2].mask.english = s.boxes[2].mask.metric = QStringLiteral("#,##0.0");
         BoxSpec unit = described({.index = 3, .id = QStringLiteral("feetPerUnit"), .english = QStringLiteral("Unit"),
                             .kind = RowKind::List, .control = QStringLiteral("cboLength"),
                             .items = {QStringLiteral("ft"), QStringLiteral("mi")}, .opens = 0,
@@ -389,7 +389,7 @@ const CalculatorSpec &unitBeside()
         unit.itemValues = {1, 5280};
         unit.metricItemValues = {3.28084, 3280.84};
         s.boxes.insert(1, unit);
-        s.headerSelectsAll = false;
+        s.header.selectsAll = false;
         ComponentSpec list = ratingList(false);
         list.inputsColumn = ComponentSpec::InputsColumn::Below;
         s.components = {list};
@@ -405,7 +405,7 @@ CalculatorSpec reportOfDrawings(bool drawn)
 {
     CalculatorSpec s = lengthTimesAreaSpec();
     s.formId = drawn ? QStringLiteral("frmDrawnReportFixture") : QStringLiteral("frmPlainReportFixture");
-    s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+    s.boxes[2].mask.english = s.boxes[2].mask.metric = QStringLiteral("#,##0.0");
     s.boxes << ratingRow(QStringLiteral("Class"));
     s.resultBoxes = {2, 3};
     s.formula = [](const FormulaInputs &in, UnitSystem) {

@@ -36,12 +36,12 @@ const CalculatorSpec &oneUnitsSystem()
         s.formId = QStringLiteral("frmOneUnitsFixture");
         s.boxes[0].quantity = quantity::lengthM;
         s.boxes[2].quantity = quantity::volumeM3;
-        s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+        s.boxes[2].mask.english = s.boxes[2].mask.metric = QStringLiteral("#,##0.0");
         s.boxes << ratingRow(QStringLiteral("Rating"));
         s.resultBoxes = {2, 3};
         s.workingUnits = UnitSystem::English;
-        s.inputsFrameName = QStringLiteral("Frame2");
-        s.inputsFrameCaption = QStringLiteral("Input Data: ");
+        s.inputsFrame.name = QStringLiteral("Frame2");
+        s.inputsFrame.caption = QStringLiteral("Input Data: ");
         ComponentSpec list = ratingList(true);
         list.inputsColumn = ComponentSpec::InputsColumn::Above;
         s.components = {list};

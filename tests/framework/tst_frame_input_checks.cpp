@@ -138,7 +138,7 @@ CalculatorSpec heldLengthSpec()
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("volume"), std::min(in["length"], 50.0) * in["area"]);
     };
-    s.boxes[2].resultMaskEnglish = s.boxes[2].resultMaskMetric = QStringLiteral("#,##0.0");
+    s.boxes[2].mask.english = s.boxes[2].mask.metric = QStringLiteral("#,##0.0");
     return s;
 }
 

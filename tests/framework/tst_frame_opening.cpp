@@ -30,7 +30,7 @@ CalculatorSpec verdictAndNotesSpec(bool marked)
 {
     CalculatorSpec s = pickKeepingSpec();
     s.table = marked ? QStringLiteral("marked_verdict_fixture") : QStringLiteral("plain_verdict_fixture");
-    s.boxes.last().boldText = marked;
+    s.boxes.last().look.boldText = marked;
     if (marked)
         s.boxes.last().shownTexts = {QStringLiteral("STEEL"), QStringLiteral("POLYETHYLENE")};
     s.reactions << Reaction::openDocument(QStringLiteral("Command9"), QStringLiteral("Design Guide"),
@@ -57,13 +57,13 @@ CalculatorSpec captionsSpec()
     s.formId = QStringLiteral("frmCaptionsFixture");
     s.title = QStringLiteral("Captions fixture");
     s.table = QStringLiteral("captions_fixture");
-    s.inputsFrameCaption = QStringLiteral("Input Parameters: ");
+    s.inputsFrame.caption = QStringLiteral("Input Parameters: ");
     BoxSpec length = inputRow(0, QStringLiteral("length"), QStringLiteral("Length"), {}, quantity::sameIn(Quantity::Kind::Length));
-    length.reportCaption = QStringLiteral("%1 [%2]");
-    length.reportPickRow = 1;
+    length.report.caption = QStringLiteral("%1 [%2]");
+    length.report.pickRow = 1;
     const DefaultValue steel = DefaultValue::number(18.8, QStringLiteral("0.00"));
     BoxSpec drop = resultRow(3, QStringLiteral("drop"), QStringLiteral("Drop"), {}, quantity::plainNumber, QStringLiteral("#,##0.0"));
-    drop.boldCaption = true;
+    drop.look.boldCaption = true;
     s.boxes = {length,
                described({.index = 1, .id = QStringLiteral("unit"), .english = QStringLiteral("Unit"), .kind = RowKind::List,
                     .items = {QStringLiteral("feet"), QStringLiteral("miles")}, .opens = 0, .column = QStringLiteral("unit"),
@@ -269,7 +269,7 @@ private slots:
         Fixture plain;
         QCOMPARE(plain.window->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QString());
         CalculatorSpec captioned = fixtureSpec();
-        captioned.inputsFrameCaption = QStringLiteral("Pipe and Operational Data: ");
+        captioned.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
         Fixture f(QStringLiteral("English"), &captioned);
         QCOMPARE(f.window->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(),
                  QStringLiteral("Pipe and Operational Data: "));

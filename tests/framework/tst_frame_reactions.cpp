@@ -60,14 +60,14 @@ CalculatorSpec unitsPairSpec()
                                      .control = QStringLiteral("Option%1"),
                                      .items = {QStringLiteral("English"), QStringLiteral("Metric")}}),
                                 DefaultValue::number(0, {}), DefaultValue::number(1, {}));
-    pair.chosenOptionTabs = true;
+    pair.optionGroup.chosenTabs = true;
     BoxSpec material = described({.index = 4, .english = QStringLiteral("Material"), .kind = RowKind::List,
                             .control = QStringLiteral("Combo1"), .items = {QStringLiteral("Steel"), QStringLiteral("Plastic")},
                             .opens = 0, .column = QStringLiteral("material_index"), .stored = ColumnKind::Integer});
     material.takesTyping = true;
-    material.noPickStored = -1;
-    material.besideRow = 1;
-    material.besideKeepsCaption = true;
+    material.storedPick.whenNone = -1;
+    material.beside.row = 1;
+    material.beside.keepsCaption = true;
     s.boxes << pair << material
             << described({.index = 5, .id = QStringLiteral("readIn"), .english = QStringLiteral("Read in"), .kind = RowKind::Label,
                     .result = true});

@@ -116,7 +116,7 @@ CalculatorSpec tradedColumnsSpec()
     traded.kind = QStringLiteral("tradedColumns");
     traded.columns = {ExtraColumn{QStringLiteral("flow"), ColumnKind::Double}, ExtraColumn{QStringLiteral("area"), ColumnKind::Double}};
     s.components = {traded};
-    s.boxes[3].noPickStored = -1;
+    s.boxes[3].storedPick.whenNone = -1;
     BoxSpec unit = described({.index = 5, .id = QStringLiteral("unit"), .english = QStringLiteral("Flow unit"), .kind = RowKind::List,
                         .control = QStringLiteral("cboUnits"), .items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")},
                         .opens = 0});
@@ -372,8 +372,8 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, restored);
         CalculatorSpec spec = pagedSpec();
-        spec.boxes[2].storedValues = {1, 2, 3, 4};
-        spec.boxes[2].unknownStoredPick = unknownPick;
+        spec.boxes[2].storedPick.values = {1, 2, 3, 4};
+        spec.boxes[2].storedPick.unknown = unknownPick;
         Fixture f(QStringLiteral("English"), &spec);
         f.window->list(2)->setCurrentIndex(2);
         f.window->resetForRestore();
@@ -395,7 +395,7 @@ private slots:
         QFETCH(int, storedAs);
         QFETCH(QVariant, expected);
         CalculatorSpec spec = pagedSpec();
-        spec.boxes[2].noPickStored = storedAs;
+        spec.boxes[2].storedPick.whenNone = storedAs;
         Fixture f(QStringLiteral("English"), &spec);
         const auto saved = [&f] {
             f.storage.saved.clear();
@@ -696,7 +696,7 @@ private slots:
         QFETCH(QString, factor);
         static const CalculatorSpec off = [] {
             CalculatorSpec s = reportAndOpeningSpec();
-            s.restoreWritesDefaults = false;
+            s.restoreRules.writesDefaults = false;
             return s;
         }();
         Fixture f(QStringLiteral("English"), writesDefaults ? &kept<reportAndOpeningSpec>() : &off);

@@ -83,8 +83,8 @@ private slots:
         QFETCH(int, pick);
         QFETCH(QVariant, stored);
         BoxSpec b = listRow(QStringLiteral("pick"));
-        b.storedValues = storedValues;
-        b.noPickStored = noPickStored;
+        b.storedPick.values = storedValues;
+        b.storedPick.whenNone = noPickStored;
         const QList<RecordMapping::Column> columns = RecordMapping::pickColumns(b, pick);
         QCOMPARE(columns.size(), 1);
         QCOMPARE(columns.first().first, QStringLiteral("pick"));
@@ -97,9 +97,9 @@ private slots:
     void unknownStoredValue()
     {
         BoxSpec b = listRow(QStringLiteral("pick"));
-        b.storedValues = {1, 0, 7};
+        b.storedPick.values = {1, 0, 7};
         QCOMPARE(RecordMapping::restoredPick(b, QVariant(5)), 2);
-        b.unknownStoredPick = 0;
+        b.storedPick.unknown = 0;
         QCOMPARE(RecordMapping::restoredPick(b, QVariant(5)), 0);
         QCOMPARE(RecordMapping::restoredPick(b, QVariant(QStringLiteral("x"))), 0);
         // No value where no entry is stored as none is a value no entry stores.
@@ -111,7 +111,7 @@ private slots:
     void flagColumns()
     {
         BoxSpec b = listRow(QString());
-        b.flagColumns = {QStringLiteral("opt_a"), QStringLiteral("opt_b"), QStringLiteral("opt_c")};
+        b.storedPick.flagColumns = {QStringLiteral("opt_a"), QStringLiteral("opt_b"), QStringLiteral("opt_c")};
         const QList<RecordMapping::Column> columns = RecordMapping::pickColumns(b, 1);
         QCOMPARE(columns.size(), 3);
         StoredProject record;

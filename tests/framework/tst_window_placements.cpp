@@ -138,7 +138,7 @@ CalculatorSpec besideSpec(const QString &listCaption)
     size.rowKind = RowKind::List;
     size.control = QStringLiteral("Combo1");
     size.items = {QStringLiteral("1"), QStringLiteral("2")};
-    size.besideRow = 1;
+    size.beside.row = 1;
     BoxSpec coefficient = makeBox(1, QStringLiteral("Coefficient is:"), QStringLiteral("Coefficient is:"));
     coefficient.id = QStringLiteral("coefficient");
     const QString pressure = QStringLiteral("Blow-off pressure, just upstream of the blow-off valve [psig]");
@@ -270,7 +270,7 @@ private slots:
         QFETCH(QString, headerName);
         CalculatorSpec spec = framesSpec(true);
         if (!named.isEmpty())
-            spec.headerFrameName = named;
+            spec.header.frameName = named;
         Opened o(spec);
         QCOMPARE(o.window->headerFrame()->objectName(), headerName);
         QCOMPARE(o.window->findChildren<QGroupBox *>(headerName).size(), 1);
@@ -385,9 +385,9 @@ private slots:
         pick.rowKind = RowKind::List;
         pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
         pick.frame = QStringLiteral("FrameA");
-        pick.besideRow = 0;
-        pick.besideKeepsCaption = true;
-        pick.besideInFrame = inFrame;
+        pick.beside.row = 0;
+        pick.beside.keepsCaption = true;
+        pick.beside.inFrame = inFrame;
         spec.boxes << pick;
         Opened o(spec);
         const auto at = [&o](const QWidget *w) { return QRect(w->mapTo(o.window.get(), QPoint(0, 0)), w->size()); };
@@ -418,7 +418,7 @@ private slots:
         unit.rowKind = RowKind::List;
         unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
         unit.unitOfRow = 1;
-        unit.besideInFrame = inFrame;
+        unit.beside.inFrame = inFrame;
         spec.boxes << unit;
         Opened o(spec);
         const auto at = [&o](const QWidget *w) { return QRect(w->mapTo(o.window.get(), QPoint(0, 0)), w->size()); };
@@ -532,10 +532,10 @@ private slots:
         pick.rowKind = RowKind::List;
         pick.items = {QStringLiteral("Steel"), QStringLiteral("PE")};
         pick.frame = QStringLiteral("FrameL");
-        pick.englishDefault = pick.metricDefault = DefaultValue::number(0, {});
+        pick.defaults.english = pick.defaults.metric = DefaultValue::number(0, {});
         if (beside) {
-            pick.besideRow = 6;
-            pick.besideInFrame = true;
+            pick.beside.row = 6;
+            pick.beside.inFrame = true;
         }
         BoxSpec value = makeBox(6, QStringLiteral("Roughness"), QStringLiteral("Roughness"));
         value.id = QStringLiteral("roughness");
@@ -643,11 +643,11 @@ CalculatorSpec placementSpec()
     BoxSpec basis = described({.index = 0, .id = QStringLiteral("basis"), .english = QStringLiteral("Gravity"), .kind = RowKind::List,
                          .items = {QStringLiteral("Gravity"), QStringLiteral("Molecular Weight")}, .opens = 0,
                          .column = QStringLiteral("basis"), .stored = ColumnKind::Integer});
-    basis.besideRow = 1;
+    basis.beside.row = 1;
     BoxSpec gas = inputRow(1, QStringLiteral("gas"), QStringLiteral("Gas value"), {}, quantity::ratio);
-    gas.reportCaption = QStringLiteral("%2");
-    gas.reportPickRow = 0;
-    gas.reportCaptionUnpicked = QStringLiteral("Gravity");
+    gas.report.caption = QStringLiteral("%2");
+    gas.report.pickRow = 0;
+    gas.report.captionUnpicked = QStringLiteral("Gravity");
     BoxSpec zOption = described({.index = 2, .id = QStringLiteral("zOption"), .english = QStringLiteral("Compressibility"),
                            .kind = RowKind::OptionGroup, .control = QStringLiteral("Option1"),
                            .items = {QStringLiteral("Estimated"), QStringLiteral("Typed")}, .opens = 0,
@@ -923,7 +923,7 @@ struct BareWindow {
         LayoutCallbacks c;
         c.makeRow = [this](const BoxSpec &row, QWidget *parent) {
             made << row.index;
-            auto *caption = new QLabel(row.englishCaption, parent);
+            auto *caption = new QLabel(row.caption.english, parent);
             QWidget *control = row.rowKind == RowKind::List ? static_cast<QWidget *>(new QComboBox(parent))
                                                             : new QLineEdit(parent);
             control->setObjectName(row.control);
@@ -954,15 +954,19 @@ Q_DECLARE_METATYPE(GridPlace)
 class TestWindowLayout : public QObject {
     Q_OBJECT
 private slots:
-    // Rows of a frame: caption in column 0, control two columns further, one under the other
-    // in the order listed. A row of no frame goes to the inputs frame, a result to the
-    // results frame, each on line 0 of their own grid.
+    // Rows of a frame: caption in column 3 x rowColumn, control two columns further, each
+    // column of rows counting its lines from the top in the order the rows are listed.
+    // Listed 0 (first column), 2 (second), 1 (first), 3 (second): 0 and 2 on line 0, 1 and 3
+    // on line 1. A row of no frame goes to the inputs frame, a result to the results frame.
     void rowsTakeTheirFrameColumnAndLine()
     {
         CalculatorSpec s = bareSpec();
         s.frames = {FrameSpec{QStringLiteral("FrameA"), QStringLiteral("Pipe"), FrameSpec::Place::Inputs}};
-        for (int i : {0, 2, 1, 3})
-            s.boxes << bareRow(i, QStringLiteral("FrameA"));
+        for (int i : {0, 2, 1, 3}) {
+            BoxSpec b = bareRow(i, QStringLiteral("FrameA"));
+            b.rowColumn = i >= 2 ? 1 : 0;
+            s.boxes << b;
+        }
         s.boxes << bareRow(4) << asResult(bareRow(5), QStringLiteral("0.00"));
         BareWindow w(s);
         QCOMPARE(w.made, (QList<int>{0, 2, 1, 3, 4, 5}));
@@ -971,8 +975,8 @@ private slots:
             const char *frame;
             GridPlace caption, control;
         };
-        const Expected expected[] = {{0, "FrameA", {0, 0}, {0, 2}}, {2, "FrameA", {1, 0}, {1, 2}},
-                                     {1, "FrameA", {2, 0}, {2, 2}}, {3, "FrameA", {3, 0}, {3, 2}},
+        const Expected expected[] = {{0, "FrameA", {0, 0}, {0, 2}}, {2, "FrameA", {0, 3}, {0, 5}},
+                                     {1, "FrameA", {1, 0}, {1, 2}}, {3, "FrameA", {1, 3}, {1, 5}},
                                      {4, "Frame1", {0, 0}, {0, 2}}, {5, "Frame3", {0, 0}, {0, 2}}};
         for (const Expected &e : expected) {
             const QByteArray what = "row " + QByteArray::number(e.row);
@@ -1025,10 +1029,10 @@ private slots:
         CalculatorSpec s = bareSpec();
         s.frames = {FrameSpec{.name = QStringLiteral("FrameL"), .caption = QStringLiteral("Size"), .captionRow = 1}};
         BoxSpec list = bareRow(0, QStringLiteral("FrameL"));
-        list.englishCaption = list.metricCaption = QStringLiteral("Row 1");
+        list.caption.english = list.caption.metric = QStringLiteral("Row 1");
         list.rowKind = RowKind::List;
-        list.besideRow = 1;
-        list.besideInFrame = true;
+        list.beside.row = 1;
+        list.beside.inFrame = true;
         s.boxes = {list, bareRow(1, QStringLiteral("FrameL"))};
         BareWindow w(s);
         w.layout.placeRows();

@@ -40,7 +40,7 @@ const CalculatorSpec &hostSpec()
                    namedBox(8, "Specific Heat Ratio", "k"), namedBox(9, "Critical Flow Ratio", "r"),
                    namedBox(10, "M times k", "product")};
         s.boxes[4].result = true;
-        s.boxes[4].resultMaskEnglish = s.boxes[4].resultMaskMetric = QStringLiteral("0.00");
+        s.boxes[4].mask.english = s.boxes[4].mask.metric = QStringLiteral("0.00");
         s.inputOrder = {7, 8};
         s.resultBoxes = {10};
         s.formula = [](const FormulaInputs &in, UnitSystem) {

@@ -47,8 +47,8 @@ const CalculatorSpec &crossingSpec()
                    namedBox(6, "Text6(3)", "Casing Inside Diameter", "casingInside"),
                    namedBox(7, "Text7(0)", "Radial Clearance", "clearance")};
         s.boxes[7].result = true;
-        s.boxes[7].resultMaskEnglish = QStringLiteral("0.000");
-        s.boxes[7].resultMaskMetric = QStringLiteral("0.0");
+        s.boxes[7].mask.english = QStringLiteral("0.000");
+        s.boxes[7].mask.metric = QStringLiteral("0.0");
         s.inputOrder = {1, 6};
         s.resultBoxes = {7};
         s.formula = [](const FormulaInputs &in, UnitSystem) {

@@ -60,13 +60,13 @@ const CalculatorSpec &reportsSpec()
         BoxSpec in;
         in.index = 0;
         in.id = QStringLiteral("input");
-        in.englishCaption = in.metricCaption = QStringLiteral("Input");
+        in.caption.english = in.caption.metric = QStringLiteral("Input");
         in.column = QStringLiteral("input_value");
         in.restoreMask = QStringLiteral("0.00");
         BoxSpec out;
         out.index = 1;
         out.id = QStringLiteral("result");
-        out.englishCaption = out.metricCaption = QStringLiteral("Result");
+        out.caption.english = out.caption.metric = QStringLiteral("Result");
         out.result = true;
         out.column = QStringLiteral("result_value");
         out.restoreMask = QStringLiteral("0.00");
