@@ -392,7 +392,8 @@ QWidget *WindowLayout::besideControl(const QString &name)
 
 void WindowLayout::tightenLayouts()
 {
-    for (QLayout *l : window_.findChildren<QLayout *>()) {
+    const QList<QLayout *> layouts = window_.findChildren<QLayout *>();
+    for (QLayout *l : layouts) {
         // Buttons in a row keep their gaps.
         if (auto *grid = qobject_cast<QGridLayout *>(l))
             grid->setVerticalSpacing(2);
@@ -400,5 +401,15 @@ void WindowLayout::tightenLayouts()
             l->setSpacing(qMin(l->spacing(), 4));
         if (qobject_cast<QGroupBox *>(l->parentWidget()) && l->parentWidget()->layout() == l)
             l->setContentsMargins(6, 4, 6, 4);
+    }
+    // What each holder took of a frame's size before its gaps were tightened is dropped and
+    // taken again. A frame on a page behind the first lays itself out only once shown: until
+    // then the window, as tall as its tallest page, kept the wider gaps of an option pair's
+    // frame within it, 12 px too tall, and shrank when the page came forward or a Calculate
+    // laid it out again.
+    for (QLayout *l : layouts) {
+        if (QWidget *holder = l->parentWidget(); holder && holder->layout() == l)
+            holder->updateGeometry();
+        l->invalidate();
     }
 }

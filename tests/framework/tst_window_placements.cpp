@@ -149,6 +149,47 @@ CalculatorSpec besideSpec(const QString &listCaption)
     return s;
 }
 
+// Two pages, the second behind the first at the opening and the taller: a frame there holds
+// a frame placed within it, which holds an option pair and value rows.
+CalculatorSpec innerFramePagesSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmInnerFramePages");
+    s.title = QStringLiteral("Inner frame pages");
+    s.table = QStringLiteral("inner_frame_pages");
+    s.pages = {QStringLiteral("First"), QStringLiteral("Second")};
+    const auto row = [&s](int index, const char *page, const char *frame) {
+        BoxSpec b = makeBox(index, QStringLiteral("Row %1").arg(index), QStringLiteral("Row %1").arg(index));
+        b.id = QStringLiteral("row%1").arg(index);
+        b.page = QLatin1String(page);
+        b.frame = QLatin1String(frame);
+        s.boxes << b;
+    };
+    row(0, "First", "FrameF");
+    row(1, "Second", "FrameO");
+    BoxSpec method = makeBox(2, QStringLiteral("Method"), QStringLiteral("Method"));
+    method.id = QStringLiteral("method");
+    method.rowKind = RowKind::OptionGroup;
+    method.items = {QStringLiteral("Yes"), QStringLiteral("No")};
+    method.page = QStringLiteral("Second");
+    method.frame = QStringLiteral("FrameI");
+    method.englishDefault = method.metricDefault = DefaultValue::number(0, {});
+    s.boxes << method;
+    for (int i = 3; i < 9; ++i)
+        row(i, "Second", "FrameI");
+    s.frames = {FrameSpec{QStringLiteral("FrameF"), QStringLiteral("First frame"), FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("FrameO"), QStringLiteral("Outer"), FrameSpec::Place::Inputs},
+                FrameSpec{QStringLiteral("FrameI"), QStringLiteral("Inner"), FrameSpec::Place::Inputs}};
+    s.layout = {Placement::header(QStringLiteral("First")).at(120, 120, 6000, 1500),
+                Placement::frame(QStringLiteral("FrameF"), QStringLiteral("First")).at(120, 1740, 6000, 600),
+                Placement::frame(QStringLiteral("FrameO"), QStringLiteral("Second")).at(120, 120, 6000, 4800),
+                Placement::frame(QStringLiteral("FrameI"), QStringLiteral("Second"))
+                    .in(QStringLiteral("FrameO"))
+                    .at(120, 720, 5700, 3900)};
+    s.formula = [](const FormulaInputs &, UnitSystem) { return FormulaResults(); };
+    return s;
+}
+
 struct Opened {
     explicit Opened(const CalculatorSpec &spec) : program(QDir::tempPath())
     {
@@ -597,6 +638,28 @@ private slots:
         } else {
             QVERIFY(second.top() > first.bottom());
         }
+    }
+
+    // A frame placed within a frame on a page behind the first at the opening: the window
+    // opens as tall as that page needs, no taller, and keeps its height when the page comes
+    // forward and after Calculate.
+    void aFrameWithinAFrameOnAPageBehindOpensAtItsHeight()
+    {
+        const CalculatorSpec spec = innerFramePagesSpec();
+        Opened o(spec);
+        QTabWidget *pages = o.window->pages();
+        QCOMPARE(pages->currentIndex(), 0);
+        const int opened = o.window->height();
+        pages->setCurrentIndex(1);
+        for (int turn = 0; turn < 4; ++turn)
+            QApplication::processEvents();
+        QGroupBox *inner = o.window->frame(QStringLiteral("FrameI"));
+        QCOMPARE(inner->height(), inner->sizeHint().height());
+        QCOMPARE(o.window->height(), opened);
+        o.window->calculateButton()->click();
+        for (int turn = 0; turn < 4; ++turn)
+            QApplication::processEvents();
+        QCOMPARE(o.window->height(), opened);
     }
 
     // Rows on a page stand in their frame there; "Next" brings a page forward, but not a
