@@ -173,7 +173,7 @@ CalculatorSpec innerFramePagesSpec()
     method.items = {QStringLiteral("Yes"), QStringLiteral("No")};
     method.page = QStringLiteral("Second");
     method.frame = QStringLiteral("FrameI");
-    method.englishDefault = method.metricDefault = DefaultValue::number(0, {});
+    method.defaults.english = method.defaults.metric = DefaultValue::number(0, {});
     s.boxes << method;
     for (int i = 3; i < 9; ++i)
         row(i, "Second", "FrameI");
@@ -1340,6 +1340,24 @@ struct Placed {
 Q_DECLARE_METATYPE(QList<Drawn>)
 Q_DECLARE_METATYPE(QList<Placed>)
 
+// The blocks drawn within frame "F" (or on the page) for which a rule of the frame's
+// blocks holds; a block of another frame, drawn at its top left, changes nothing.
+static QStringList blocksWhere(const QList<Drawn> &drawn, bool (*rule)(const QList<Placement> &, qsizetype))
+{
+    QList<Placement> layout;
+    for (const Drawn &d : drawn) {
+        const Placement p = Placement::slot(QLatin1String(d.name)).at(d.twips.x(), d.twips.y(), d.twips.width(),
+                                                                    d.twips.height());
+        layout << (*d.page ? p : p.in(QStringLiteral("F")));
+    }
+    layout << Placement::slot(QStringLiteral("elsewhere")).in(QStringLiteral("G")).at(120, 240, 5000, 4000);
+    QStringList got;
+    for (qsizetype i = 0; i + 1 < layout.size(); ++i)
+        if (rule(layout, i))
+            got << layout[i].name;
+    return got;
+}
+
 // Columns, spans and order worked out from the design's rectangles alone (twips). Each case
 // lists its blocks as the design draws them and the placements expected, in the order the
 // engine stacks them: band by band, column by column, top to bottom.
@@ -1415,19 +1433,7 @@ private slots:
     {
         QFETCH(QList<Drawn>, drawn);
         QFETCH(QStringList, heading);
-        QList<Placement> layout;
-        for (const Drawn &d : drawn) {
-            const Placement p = Placement::slot(QLatin1String(d.name)).at(d.twips.x(), d.twips.y(), d.twips.width(),
-                                                                        d.twips.height());
-            layout << (*d.page ? p : p.in(QStringLiteral("F")));
-        }
-        // A block of another frame drawn at its top changes nothing here.
-        layout << Placement::slot(QStringLiteral("elsewhere")).in(QStringLiteral("G")).at(120, 240, 5000, 4000);
-        QStringList got;
-        for (qsizetype i = 0; i + 1 < layout.size(); ++i)
-            if (headsItsFrame(layout, i))
-                got << layout[i].name;
-        QCOMPARE(got, heading);
+        QCOMPARE(blocksWhere(drawn, headsItsFrame), heading);
     }
 
     // Which blocks drawn within a frame stand beside its rows: all of the frame's blocks, where
@@ -1451,19 +1457,7 @@ private slots:
     {
         QFETCH(QList<Drawn>, drawn);
         QFETCH(QStringList, beside);
-        QList<Placement> layout;
-        for (const Drawn &d : drawn) {
-            const Placement p = Placement::slot(QLatin1String(d.name)).at(d.twips.x(), d.twips.y(), d.twips.width(),
-                                                                        d.twips.height());
-            layout << (*d.page ? p : p.in(QStringLiteral("F")));
-        }
-        // A block of another frame drawn at its left changes nothing here.
-        layout << Placement::slot(QStringLiteral("elsewhere")).in(QStringLiteral("G")).at(120, 240, 5000, 4000);
-        QStringList got;
-        for (qsizetype i = 0; i + 1 < layout.size(); ++i)
-            if (standsBesideRows(layout, i))
-                got << layout[i].name;
-        QCOMPARE(got, beside);
+        QCOMPARE(blocksWhere(drawn, standsBesideRows), beside);
     }
 
     // Controls drawn beside boxes share a column where their widths overlap by more than the
