@@ -276,11 +276,15 @@ struct Relation {
     const char *second;
 };
 
+// Each relation opens its window afresh: the rows are dealt out over the groups in turn, so
+// that the groups' programs share the work.
 void addRelations(const char *formId, const char *page, std::initializer_list<Relation> relations)
 {
+    static int dealt = 0;
     for (const Relation &r : relations)
         for (const char *units : {"English", "Metric"})
-            QTest::addRow("%s %s: %s %s %s%s%s", formId, units, r.first, r.relation, r.second, *page ? ", page " : "", page)
+            if (dealt++ % WINDOW_GROUPS == WINDOW_GROUP)
+                QTest::addRow("%s %s: %s %s %s%s%s", formId, units, r.first, r.relation, r.second, *page ? ", page " : "", page)
                 << QString::fromLatin1(formId) << QString::fromLatin1(units) << QString::fromLatin1(page)
                 << QString::fromLatin1(r.first) << QString::fromLatin1(r.relation) << QString::fromLatin1(r.second);
 }
@@ -330,8 +334,6 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("relation");
         QTest::addColumn<QString>("second");
-        if (WINDOW_GROUP != 0)
-            QSKIP("the named windows run in the first group");
         int rows = 0;
         const auto add = [&rows](const char *formId, const char *page, std::initializer_list<Relation> relations) {
             addRelations(formId, page, relations);
