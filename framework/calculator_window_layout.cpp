@@ -41,7 +41,8 @@ void CalculatorWindow::buildComponents()
         if (!make)
             continue; // the registry walk names a kind without a maker
         std::unique_ptr<WindowComponent> component = (*make)(*this, c);
-        layout_->placeComponent(c, int(components_.size()), component->widget());
+        if (QWidget *w = component->widget())
+            layout_->placeComponent(c, int(components_.size()), w);
         components_.push_back(std::move(component));
     }
 }

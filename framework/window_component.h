@@ -21,8 +21,9 @@ class WindowComponent {
 public:
     virtual ~WindowComponent() = default;
 
-    // The component's controls, placed by the window where its description says.
-    virtual QWidget *widget() const = 0;
+    // The component's controls, placed by the window where its description says; none for a
+    // component that only follows the window (a rule of its Save, a box it keeps).
+    virtual QWidget *widget() const { return nullptr; }
     // The opening fill (after the window's lists, before its defaults).
     virtual void open() {}
     // Back to the opening state before a project is restored into the open window.

@@ -1,7 +1,6 @@
 #include "calc/hdd/hdd_notes_caret.h"
 
 #include <QTextEdit>
-#include <QWidget>
 #include <memory>
 
 #include "framework/calculator_window.h"
@@ -12,18 +11,12 @@ namespace {
 
 class NotesKeepCaret : public WindowComponent {
 public:
-    explicit NotesKeepCaret(CalculatorWindow &window) : holder_(new QWidget)
+    explicit NotesKeepCaret(CalculatorWindow &window)
     {
-        holder_->hide(); // no control of its own; the window takes it as its child
         // The header is built before the components.
         if (QTextEdit *notes = window.notesBox())
             SelectAllText(notes, false);
     }
-
-    QWidget *widget() const override { return holder_; }
-
-private:
-    QWidget *holder_;
 };
 
 } // namespace

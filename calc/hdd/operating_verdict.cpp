@@ -12,16 +12,15 @@ namespace {
 
 class VerdictWhenFound : public WindowComponent {
 public:
-    explicit VerdictWhenFound(CalculatorWindow &window) : window_(window), holder_(new QWidget)
+    explicit VerdictWhenFound(CalculatorWindow &window) : window_(window)
     {
-        holder_->hide(); // no control of its own; the window takes it as its child
         // Every path that writes the verdict ends in one of these: a calculation (found, or a
         // fault or message that empties it), an edit that empties the results, a restore.
         for (auto signal : {&CalculatorWindow::calculationEnded, &CalculatorWindow::resultsEmptied,
                             &CalculatorWindow::restored})
-            QObject::connect(&window_, signal, holder_, [this] { follow(); });
+            QObject::connect(&window_, signal, &window_, [this] { follow(); });
     }
-    QWidget *widget() const override { return holder_; }
+
     void open() override { follow(); }
 
 private:
@@ -32,7 +31,6 @@ private:
     }
 
     CalculatorWindow &window_;
-    QWidget *holder_;
 };
 
 } // namespace

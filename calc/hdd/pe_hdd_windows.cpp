@@ -249,29 +249,20 @@ namespace {
 // control of its own.
 class CollapseMessagesTitle : public WindowComponent {
 public:
-    CollapseMessagesTitle() : holder_(new QWidget) { holder_->hide(); }
-    QWidget *widget() const override { return holder_; }
     QString messagesTitle() const override { return pe_hdd_rows::hddTitle; }
-
-private:
-    QWidget *holder_; // the window's once placed
 };
 
 } // namespace
 
-TypedDateComponent::TypedDateComponent(CalculatorWindow &window) : holder_(std::make_unique<QWidget>())
+TypedDateComponent::TypedDateComponent(CalculatorWindow &window)
 {
-    holder_->hide();
     // The opening then gives the box the look of one that takes typing.
     window.headerBox(2)->setReadOnly(false);
 }
 
-TypedDateComponent::~TypedDateComponent() = default;
-
 HelpTopicKeyComponent::HelpTopicKeyComponent(CalculatorWindow &window, int topic)
-    : window_(window), topic_(topic), holder_(std::make_unique<QWidget>())
+    : window_(window), topic_(topic)
 {
-    holder_->hide();
     // Ahead of the window's own F1: a key its boxes and buttons leave passes the window's
     // filters first.
     window.installEventFilter(this);

@@ -76,11 +76,6 @@ private:
 class TypedDateComponent : public WindowComponent {
 public:
     explicit TypedDateComponent(CalculatorWindow &window);
-    ~TypedDateComponent() override;
-    QWidget *widget() const override { return holder_.get(); }
-
-private:
-    std::unique_ptr<QWidget> holder_; // no control of its own
 };
 
 // F1 anywhere in the window opens the help topic its description gives (the component's
@@ -89,7 +84,6 @@ class HelpTopicKeyComponent : public QObject, public WindowComponent {
 public:
     HelpTopicKeyComponent(CalculatorWindow &window, int topic);
     ~HelpTopicKeyComponent() override;
-    QWidget *widget() const override { return holder_.get(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,7 +91,6 @@ protected:
 private:
     CalculatorWindow &window_;
     int topic_;
-    std::unique_ptr<QWidget> holder_; // no control of its own
 };
 
 // Registers the five kinds; once, before the windows open.

@@ -19,12 +19,7 @@ constexpr int NarrowedTwips = 120;
 
 class SmysOnLinePipe : public WindowComponent {
 public:
-    explicit SmysOnLinePipe(CalculatorWindow &window) : window_(window), holder_(new QWidget)
-    {
-        holder_->hide(); // no control of its own
-    }
-
-    QWidget *widget() const override { return holder_; }
+    explicit SmysOnLinePipe(CalculatorWindow &window) : window_(window) {}
 
     // The picker's line pipe option exists once the window has built its components.
     void open() override
@@ -47,7 +42,6 @@ public:
 
 private:
     CalculatorWindow &window_;
-    QWidget *holder_;
     bool connected_ = false;
     bool narrowed_ = false;
 };

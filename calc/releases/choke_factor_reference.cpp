@@ -1,7 +1,6 @@
 #include "calc/releases/choke_factor_reference.h"
 
 #include <QGroupBox>
-#include <QWidget>
 #include <memory>
 
 #include "framework/calculator_window.h"
@@ -13,17 +12,11 @@ namespace {
 // no control of its own.
 class ChokeFactorReference : public WindowComponent {
 public:
-    ChokeFactorReference(const CalculatorWindow &window, const QString &frame) : holder_(new QWidget)
+    ChokeFactorReference(const CalculatorWindow &window, const QString &frame)
     {
-        holder_->hide();
         if (QGroupBox *reference = window.frame(frame))
             reference->setToolTip(QStringLiteral("Click to select Choke Factor!"));
     }
-
-    QWidget *widget() const override { return holder_; }
-
-private:
-    QWidget *holder_;
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QTabWidget>
-#include <QWidget>
 #include <memory>
 
 #include "calc/stations/reinforcement_window.h"
@@ -20,15 +19,12 @@ namespace {
 // tab (bringing that tab forward is a change of tab too, and asks again).
 class PadLeastDiameter : public QObject, public WindowComponent {
 public:
-    explicit PadLeastDiameter(CalculatorWindow &window) : window_(window), holder_(new QWidget)
+    explicit PadLeastDiameter(CalculatorWindow &window) : window_(window)
     {
-        holder_->hide(); // no control of its own
         // The tabs stand before the components are built.
         if (QTabWidget *pages = window.pages())
             connect(pages, &QTabWidget::currentChanged, this, [this] { write(); });
     }
-
-    QWidget *widget() const override { return holder_; }
 
 private:
     void write()
@@ -44,7 +40,6 @@ private:
     }
 
     CalculatorWindow &window_;
-    QWidget *holder_;
 };
 
 } // namespace

@@ -169,8 +169,8 @@ const QString CoatingFoundWithKind = QStringLiteral("buoyancyCoatingFoundWith");
 
 class CoatingFoundWith : public WindowComponent {
 public:
-    explicit CoatingFoundWith(const CalculatorWindow &window) : window_(window), holder_(new QWidget) { holder_->hide(); }
-    QWidget *widget() const override { return holder_; }
+    explicit CoatingFoundWith(const CalculatorWindow &window) : window_(window) {}
+
     bool keepsRestoredResults(const StoredProject &record) const override
     {
         for (int index : window_.rowsCalculateReads())
@@ -181,7 +181,6 @@ public:
 
 private:
     const CalculatorWindow &window_;
-    QWidget *holder_; // the window's once placed
 };
 
 // What both buoyancy windows name alike: buttons, header captions, frames, where their

@@ -35,14 +35,7 @@ void reportLines(ReportSpec &r, const QList<int> &boxes, int top, const ReportLi
 // No control of its own.
 const QString UnitWeightColumnsKind = QStringLiteral("spanUnitWeightColumns");
 
-class UnitWeightColumns : public WindowComponent {
-public:
-    UnitWeightColumns() : holder_(new QWidget) { holder_->hide(); }
-    QWidget *widget() const override { return holder_; }
-
-private:
-    QWidget *holder_; // the window's once placed
-};
+class UnitWeightColumns : public WindowComponent {};
 
 ComponentSpec unitWeightColumns()
 {
