@@ -1,5 +1,6 @@
 #include "tests/support/test_program.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QMdiArea>
@@ -9,14 +10,42 @@
 #include <QTest>
 
 #include <QMainWindow>
+#include <memory>
 
+#include "framework/registry.h"
 #include "framework/window_host.h"
 #include "platform/desktop.h"
 #include "tools/layout/program_folder.h"
 
 namespace {
 TestProgram *running = nullptr;
+
+// The folder as the build lays it out, made once for the calculators registered and copied
+// into each test's folder: laying it out afresh (every store built and written to disk)
+// cost each test row more than the test itself.
+void layOutFromTemplate(const QString &folder)
+{
+    static QList<const CalculatorSpec *> laidOutFor;
+    static std::unique_ptr<QTemporaryDir> laidOut;
+    const QList<const CalculatorSpec *> specs = CalculatorRegistry::instance().specs();
+    if (!laidOut || specs != laidOutFor) {
+        laidOut = std::make_unique<QTemporaryDir>();
+        QString error;
+        if (!layOutProgramFolder(laidOut->path(), QStringLiteral(PLEXOR_SOURCE_DIR "/data/reference"), &error))
+            qFatal("program folder: %s", qPrintable(error));
+        laidOutFor = specs;
+    }
+    // Written plainly: QFile::copy syncs each copy to disk, which a throwaway folder needs not.
+    const QDir from(laidOut->path());
+    for (const QString &file : from.entryList(QDir::Files)) {
+        QFile source(from.filePath(file));
+        QFile target(folder + QLatin1Char('/') + file);
+        if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)
+            || target.write(source.readAll()) != source.size())
+            qFatal("program folder: cannot copy %s", qPrintable(file));
+    }
 }
+} // namespace
 
 TestProgram &TestProgram::current()
 {
@@ -32,9 +61,7 @@ TestProgram::TestProgram(const QString &units, bool withMainWindow)
     registerTestWindows();
     WindowHost::setArea(nullptr);
     WindowHost::setProgram(&state_);
-    QString error;
-    if (!layOutProgramFolder(dir_.path(), QStringLiteral(PLEXOR_SOURCE_DIR "/data/reference"), &error))
-        qFatal("program folder: %s", qPrintable(error));
+    layOutFromTemplate(dir_.path());
     execute(QStringLiteral("Units.mdb"), QStringLiteral("UPDATE Units SET Units = '%1'").arg(units));
     previousSink_ = platform::setMessageSink(&messages);
     previousShell_ = platform::setShellBackend(&shell);
