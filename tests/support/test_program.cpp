@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <QMainWindow>
+#include <map>
 #include <memory>
 
 #include "framework/registry.h"
@@ -20,23 +21,42 @@
 namespace {
 TestProgram *running = nullptr;
 
-// The folder as the build lays it out, made once for the calculators registered and copied
-// into each test's folder: laying it out afresh (every store built and written to disk)
-// cost each test row more than the test itself.
-void layOutFromTemplate(const QString &folder)
+void runStatement(const QString &storePath, const QString &sql)
 {
-    static QList<const CalculatorSpec *> laidOutFor;
-    static std::unique_ptr<QTemporaryDir> laidOut;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-exec"));
+        db.setDatabaseName(storePath);
+        db.open();
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-exec"));
+}
+
+// The folder as the build lays it out, with the units system the test asks for, made once per
+// units system for the calculators registered and copied into each test's folder: laying it
+// out afresh (every store built and synced to disk) cost each test row more than the test.
+void layOutFromTemplate(const QString &folder, const QString &units)
+{
+    struct LaidOut {
+        QList<const CalculatorSpec *> specs;
+        std::unique_ptr<QTemporaryDir> dir;
+    };
+    static std::map<QString, LaidOut> laidOut;
     const QList<const CalculatorSpec *> specs = CalculatorRegistry::instance().specs();
-    if (!laidOut || specs != laidOutFor) {
-        laidOut = std::make_unique<QTemporaryDir>();
+    LaidOut &made = laidOut[units];
+    if (!made.dir || made.specs != specs) {
+        made.dir = std::make_unique<QTemporaryDir>();
         QString error;
-        if (!layOutProgramFolder(laidOut->path(), QStringLiteral(PLEXOR_SOURCE_DIR "/data/reference"), &error))
+        if (!layOutProgramFolder(made.dir->path(), QStringLiteral(PLEXOR_SOURCE_DIR "/data/reference"), &error))
             qFatal("program folder: %s", qPrintable(error));
-        laidOutFor = specs;
+        runStatement(made.dir->filePath(QStringLiteral("Units.mdb")),
+                     QStringLiteral("UPDATE Units SET Units = '%1'").arg(units));
+        made.specs = specs;
     }
     // Written plainly: QFile::copy syncs each copy to disk, which a throwaway folder needs not.
-    const QDir from(laidOut->path());
+    const QDir from(made.dir->path());
     for (const QString &file : from.entryList(QDir::Files)) {
         QFile source(from.filePath(file));
         QFile target(folder + QLatin1Char('/') + file);
@@ -61,8 +81,7 @@ TestProgram::TestProgram(const QString &units, bool withMainWindow)
     registerTestWindows();
     WindowHost::setArea(nullptr);
     WindowHost::setProgram(&state_);
-    layOutFromTemplate(dir_.path());
-    execute(QStringLiteral("Units.mdb"), QStringLiteral("UPDATE Units SET Units = '%1'").arg(units));
+    layOutFromTemplate(dir_.path(), units);
     previousSink_ = platform::setMessageSink(&messages);
     previousShell_ = platform::setShellBackend(&shell);
     platform::setTodayForTesting(today());
@@ -103,15 +122,7 @@ bool TestProgram::damageStore(const QString &storeFile, const QString &damage, c
 
 void TestProgram::execute(const QString &storeFile, const QString &sql) const
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-exec"));
-        db.setDatabaseName(dir_.filePath(storeFile));
-        db.open();
-        QSqlQuery q(db);
-        if (!q.exec(sql))
-            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test-exec"));
+    runStatement(dir_.filePath(storeFile), sql);
 }
 
 QVariant TestProgram::scalar(const QString &storeFile, const QString &sql) const
