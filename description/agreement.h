@@ -89,7 +89,7 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
 {
     QList<RoleValue> values;
     eachRoleValue(spec, typed, units, [&values](const BoxSpec &row, Quantity::Role role, double working) {
-        values << RoleValue{row.index, role, row.pipe, working};
+        values << RoleValue{row.index, role, row.checkedAs.pipe, working};
     });
     return disagreeing(values);
 }
@@ -116,7 +116,7 @@ inline bool mustShowAboveZero(const CalculatorSpec &spec, const BoxSpec &row, co
 {
     if (row.mustBeAboveZero())
         return true;
-    if (!row.flowsOnDrop)
+    if (!row.checkedAs.flowsOnDrop)
         return false;
     const std::optional<double> drop = pressureDrop(spec, typed, units);
     return drop && *drop > 0;

@@ -103,23 +103,31 @@ struct BoxSpec {
                                 // its quantity's (a row widens it only with a reason); a
                                 // result's, declared: where the physics holds it
     RangeCheck range;           // the method's own range, with its message
-    // Why an input takes any value, where its domain is unlimited (an elevation above or
-    // below the datum): every such row says so.
-    QString anyValueBecause;
-    // A flow driven by the drop from the Upstream row to the Downstream row: above zero
-    // wherever the upstream pressure is the higher (equal pressures move no gas).
-    bool flowsOnDrop = false;
-    // The pipe a dimension belongs to where the window has several (a branch's wall is
-    // checked against the branch's diameter, not the header's); empty: the window's one pipe.
-    QString pipe;
-    // A list that names the unit of another row: it stands beside that row's box in place of
-    // its own caption, its entries per units system (Metric: metricItems where given), and
-    // the formula reads the number its pick stands for (a factor to working units) in place
-    // of the pick; the report prints the pick after that row's caption, in brackets.
-    int unitOfRow = -1;
+    // How the domain checks read the row beside its domain.
+    struct CheckedAs {
+        // Why an input takes any value, where its domain is unlimited (an elevation above or
+        // below the datum): every such row says so.
+        QString anyValueBecause;
+        // A flow driven by the drop from the Upstream row to the Downstream row: above zero
+        // wherever the upstream pressure is the higher (equal pressures move no gas).
+        bool flowsOnDrop = false;
+        // The pipe a dimension belongs to where the window has several (a branch's wall is
+        // checked against the branch's diameter, not the header's); empty: the window's one pipe.
+        QString pipe;
+    };
+    CheckedAs checkedAs;
+    // A list's entries in the Metric system where they differ from `items`.
     QStringList metricItems;
-    QList<double> itemValues;
-    QList<double> metricItemValues;
+    // A list that names the unit of row `row`: it stands beside that row's box in place of
+    // its own caption, and the formula reads the number its pick stands for (a factor to
+    // working units; Metric: metricValues where given) in place of the pick; the report
+    // prints the pick after that row's caption, in brackets.
+    struct UnitOf {
+        int row = -1;
+        QList<double> values;
+        QList<double> metricValues;
+    };
+    UnitOf unitOf;
 
     Domain effectiveDomain() const
     {
@@ -174,7 +182,7 @@ struct BoxSpec {
                                    // caption (the list takes none)
         // Between caption and box in a frame of the description too, the list sharing its
         // box's frame (a velocity pick between the V caption and box), not on a line of its
-        // own. A unit list (unitOfRow) likewise stands beside its row's box in whatever
+        // own. A unit list (unitOf) likewise stands beside its row's box in whatever
         // frame holds it.
         bool inFrame = false;
     };
@@ -276,14 +284,14 @@ inline BoxSpec signedResult(BoxSpec b)
 inline BoxSpec unlimitedBecause(BoxSpec b, const QString &reason)
 {
     b.domain = Domain::any();
-    b.anyValueBecause = reason;
+    b.checkedAs.anyValueBecause = reason;
     return b;
 }
 
 // A dimension of one of a window's several pipes.
 inline BoxSpec ofPipe(BoxSpec b, const QString &pipe)
 {
-    b.pipe = pipe;
+    b.checkedAs.pipe = pipe;
     return b;
 }
 
@@ -341,11 +349,13 @@ struct FrameSpec {
     // A frame whose caption names the one box it holds: its caption is that row's caption in
     // the units system shown, and the row's own caption label stays hidden (-1: none).
     int captionRow = -1;
-    // Captions of its rows wrap within this width in pixels (0: one line each), so a long
-    // caption makes a taller row, not a wider window.
-    int captionWidth = 0;
-    // Its fixed lines wrap within this width in pixels (0: each in one line).
-    int textsWidth = 0;
+    // Widths in pixels its captions and fixed lines wrap within (0: one line each), so a
+    // long caption makes a taller row, not a wider window.
+    struct Wrap {
+        int captions = 0;
+        int texts = 0;
+    };
+    Wrap wrap{};
 };
 
 // Where a block of the window stands, as the design draws it: on a page of a window with
@@ -489,8 +499,8 @@ struct Reaction {
         // A pick of the trigger row empties `rows` (a list that changes what a box means);
         // only a pick of `picks` where given, the focus then put into `focus` where given.
         EmptyRows,
-        // A pick of the trigger row writes `texts[pick]` into `rows`, entry by entry, in the
-        // units system's texts (Metric: `metricTexts` where given); a label row shows it.
+        // A pick of the trigger row writes `texts.of(units)[pick]` into `rows`, entry by entry, in the
+        // units system's texts (Metric: `texts.metric` where given); a label row shows it.
         FillRows,
         // A button `button` ("Clear") that empties `rows`, puts `defaults` back to their
         // opening values and puts the focus into `focus`.
@@ -500,24 +510,35 @@ struct Reaction {
         // A button `button` ("Next  ->") that brings the page `page` to the front, the focus
         // on the page tabs; a locked page stays where it is.
         ShowPage,
-        // The trigger row's pick names `rows` by `texts[pick]`, caption by caption (Metric:
-        // `metricTexts` where given): the given and found quantities trading places. Holds
+        // The trigger row's pick names `rows` by `texts.of(units)[pick]`, caption by caption (Metric:
+        // `texts.metric` where given): the given and found quantities trading places. Holds
         // from the opening on and after a restore, as a pick does.
         SwapCaptions,
-        // The trigger row's pick fills the list row `rows[0]` with `texts[pick]` (Metric:
-        // `metricTexts` where given): the operating classes a design class allows. The
+        // The trigger row's pick fills the list row `rows[0]` with `texts.of(units)[pick]` (Metric:
+        // `texts.metric` where given): the operating classes a design class allows. The
         // user's pick shows the first entry; the opening and a restore keep the list's pick.
         RefillList,
         // A button `button` that opens the program folder's `document` with the desktop; where
-        // it cannot, `documentFailure` says so (critical icon, "Vuzarizo Plexor").
+        // it cannot, `document.failure` says so (critical icon, "Vuzarizo Plexor").
         OpenDocument,
     };
     Kind kind = Kind::ShowRows;
     int trigger = -1;
     QList<int> picks;
     QList<int> rows;
-    QList<QStringList> texts;
-    QList<QStringList> metricTexts;
+    // FillRows, SwapCaptions, RefillList: the texts by pick, per units system (Metric:
+    // `metric` where given), picked by row `followsRow` where given, not by the trigger (a
+    // design class's limits).
+    struct Texts {
+        QList<QStringList> english;
+        QList<QStringList> metric;
+        int followsRow = -1;
+        const QList<QStringList> &of(UnitSystem units) const
+        {
+            return units == UnitSystem::Metric && !metric.isEmpty() ? metric : english;
+        }
+    };
+    Texts texts;
     QString button;
     QString caption;
     QList<int> defaults;
@@ -527,15 +548,24 @@ struct Reaction {
     // back (a typical steel's resistivity as "18.8", not as its opening mask shows it).
     QList<QPair<int, QString>> putsBack;
 
-    // Picks that react to a change only (the compressor option pair, the piston acting list).
-    // ShowRows: false leaves the focus where the pick put it.
-    bool focusesShown = true;
+    // Where the focus goes after a pick. ShowRows: false leaves it where the pick put it
+    // (picks that react to a change only: the compressor option pair, the piston acting
+    // list). FillRows: a row the pick empties takes it (the engineer types his own value),
+    // as it does after a restore of that pick.
+    struct Focuses {
+        bool shown = true;
+        bool emptied = false;
+    };
+    Focuses focuses;
     // An option-group trigger: an option set in code (a restore, a reset, a caller) runs the
     // trigger's reactions as its click does; a click on the option already set is an edit only.
     bool whenSetInCode = false;
     // OpenDocument: the file of the program folder it opens, and the message where it cannot.
-    QString document;
-    QString documentFailure;
+    struct Document {
+        QString file;
+        QString failure;
+    };
+    Document document;
     // SwapCaptions: only the user's pick names the rows; the opening, a reset and a restore
     // give them their own captions of the units system (a units pair's "Metric" naming a
     // flow otherwise than the opening does).
@@ -563,8 +593,8 @@ struct Reaction {
         r.kind = Kind::FillRows;
         r.trigger = trigger;
         r.rows = std::move(rows);
-        r.texts = std::move(texts);
-        r.metricTexts = std::move(metricTexts);
+        r.texts.english = std::move(texts);
+        r.texts.metric = std::move(metricTexts);
         return r;
     }
     static Reaction close(QString button, QString caption)
@@ -602,8 +632,7 @@ struct Reaction {
         r.kind = Kind::OpenDocument;
         r.button = std::move(button);
         r.caption = std::move(caption);
-        r.document = std::move(document);
-        r.documentFailure = std::move(failure);
+        r.document = {std::move(document), std::move(failure)};
         return r;
     }
     static Reaction clear(QString button, QString caption, QList<int> rows, QList<int> defaults = {}, int focus = -1)
@@ -618,11 +647,7 @@ struct Reaction {
         return r;
     }
 
-    // FillRows: a row the pick empties takes the focus (the engineer types his own value), as
-    // it does after a restore of that pick.
-    bool focusesEmptied = false;
     bool keepsRowsShown = false; // ShowRows: rows shown and kept whatever the pick, read and asked for only under it
-    int textsFollowRow = -1;     // FillRows: the texts by this row's pick, not the trigger's (a design class's limits)
 };
 
 // A component the window embeds (the steel pipe selector, the design factor lists, the PE
@@ -654,23 +679,35 @@ struct ComponentSpec {
 struct SaveRules {
     // Header boxes that must not be empty: 0 project name, 1 location, 2 date.
     QList<int> requiredHeader{0, 1, 2};
-    // A window with pages brings this page to the front when a header box is empty (-1: none).
-    int headerPage = -1;
     // PageTabs: the focus on the page tabs, the engineer sent back to the inputs to start over.
     enum class HeaderFocus { None, EmptyBox, ProjectName, PageTabs };
-    HeaderFocus headerFocus = HeaderFocus::None;
+    // Where an empty header box sends the engineer: a window with pages brings `page` to the
+    // front (-1: none), and the focus goes to `focus`.
+    struct EmptyHeader {
+        int page = -1;
+        HeaderFocus focus = HeaderFocus::None;
+    };
+    EmptyHeader emptyHeader;
     // Required boxes that take the focus when found empty, before or after the message; any
     // other empty required box leaves the focus where it is.
-    QList<int> focusBeforeMessage;
-    QList<int> focusAfterMessage;
+    struct FocusOnEmpty {
+        QList<int> beforeMessage;
+        QList<int> afterMessage;
+    };
+    FocusOnEmpty focusOnEmpty;
 };
 
 struct CalculatorSpec {
     QString formId;                 // window class name, the list rows' form_id
     QString title;                  // design caption
     QString revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
-    int topTwips = 100;
-    bool centred = true;            // false: at the left edge of the main window's area
+    // Where the window opens in the main window's area: its top, and across the middle
+    // (false: at the area's left edge).
+    struct Opening {
+        int topTwips = 100;
+        bool centred = true;
+    };
+    Opening opening;
 
     StorePair store = StorePair::Projects;
     QString listTable = QStringLiteral("projects");
@@ -708,9 +745,13 @@ struct CalculatorSpec {
         bool selectsAll = true;
     };
     HeaderNames header;
-    bool validateProjectName = false;
-    // The overwrite question's title where it differs from Save's other messages.
-    QString overwriteTitle;
+    // What Save makes of the project name: whether it must be a valid name, and the overwrite
+    // question's title where it differs from Save's other messages.
+    struct ProjectName {
+        bool validated = false;
+        QString overwriteTitle;
+    };
+    ProjectName projectName;
 
     ReportSpec report;
 
@@ -738,17 +779,25 @@ struct CalculatorSpec {
     };
     Note buttonsNote;
 
-    // The units the rows are read, checked and shown in whatever the units system (a method
-    // in US customary units only); empty: the units system's.
-    std::optional<UnitSystem> workingUnits;
+    // The units the rows are read, checked and shown in: `working` whatever the units system
+    // (a method in US customary units only; empty: the units system's), or the pick of an
+    // English/Metric option row of the window's own (0 English, 1 Metric), where Save
+    // refuses while it differs from the units system (-1: none).
+    struct Units {
+        std::optional<UnitSystem> working;
+        int pickRow = -1;
+    };
+    Units units;
 
     // Pages of a window with pages (a tab control SSTab1), by caption; rows name theirs.
     QStringList pages;
-    // The page of the results, locked until a calculation succeeds (-1: none).
-    int resultsPage = -1;
-    // A window with pages brings this page to the front, and gives the tabs the focus,
-    // after a calculation that succeeded (-1: none).
-    int pageAfterCalculation = -1;
+    // The page of the results, locked until a calculation succeeds, and the page a
+    // calculation that succeeded brings to the front, the tabs taking the focus (-1: none).
+    struct ResultPages {
+        int locked = -1;
+        int shownAfterCalculation = -1;
+    };
+    ResultPages resultPages;
     // Calculate first asks for a project date: a date box that holds no date beeps, brings
     // the first page to the front, is emptied and takes the focus.
     bool calculateChecksDate = false;
@@ -779,11 +828,6 @@ struct CalculatorSpec {
     // order is not the order its controls are built in; a name the window lacks is passed
     // over. Empty: the order they are built in.
     QStringList tabOrder;
-
-    // An English/Metric option row of the window's own: its pick (0 English, 1 Metric) is
-    // the units the rows are read and shown in, and Save refuses while it differs from the
-    // units system (-1: none).
-    int unitsPickRow = -1;
 
     // A window with no project table keeps no project: it shows no header, Save or Report.
     bool keepsProjects() const { return !table.isEmpty(); }

@@ -160,9 +160,9 @@ void CalculatorWindow::readPicks(InputValues *values) const
 {
     const bool metric = calculationUnits() == UnitSystem::Metric;
     for (const BoxSpec &b : spec_.boxes) {
-        if (!b.itemValues.isEmpty()) {
+        if (!b.unitOf.values.isEmpty()) {
             // The number the unit picked stands for; no pick reads as the last entry.
-            const QList<double> &v = metric && !b.metricItemValues.isEmpty() ? b.metricItemValues : b.itemValues;
+            const QList<double> &v = metric && !b.unitOf.metricValues.isEmpty() ? b.unitOf.metricValues : b.unitOf.values;
             const int pick = pickOf(b);
             values->set(b.index, b.id, pick >= 0 && pick < v.size() ? v.at(pick) : v.last());
             continue;
@@ -225,14 +225,14 @@ bool CalculatorWindow::writingItself() const { return ProgramWrite::active(this)
 
 bool CalculatorWindow::resultsPageLocked() const
 {
-    return pages_ && spec_.resultsPage >= 0 && !pages_->isTabEnabled(spec_.resultsPage);
+    return pages_ && spec_.resultPages.locked >= 0 && !pages_->isTabEnabled(spec_.resultPages.locked);
 }
 
 void CalculatorWindow::lockResultsPage(bool locked)
 {
-    if (!pages_ || spec_.resultsPage < 0)
+    if (!pages_ || spec_.resultPages.locked < 0)
         return;
-    pages_->setTabEnabled(spec_.resultsPage, !locked);
+    pages_->setTabEnabled(spec_.resultPages.locked, !locked);
 }
 
 void CalculatorWindow::revealBox(int index)
@@ -375,9 +375,9 @@ bool CalculatorWindow::rowApplies(int index, bool kept) const
 // system's texts; none while the trigger has no pick the table covers.
 const QStringList *CalculatorWindow::reactionTexts(const Reaction &r) const
 {
-    const BoxSpec *trigger = spec_.box(r.textsFollowRow >= 0 ? r.textsFollowRow : r.trigger);
+    const BoxSpec *trigger = spec_.box(r.texts.followsRow >= 0 ? r.texts.followsRow : r.trigger);
     const int pick = trigger ? pickOf(*trigger) : -1;
-    const QList<QStringList> &table = program_.units() == UnitSystem::Metric && !r.metricTexts.isEmpty() ? r.metricTexts : r.texts;
+    const QList<QStringList> &table = r.texts.of(program_.units());
     return pick >= 0 && pick < table.size() ? &table.at(pick) : nullptr;
 }
 
@@ -425,7 +425,7 @@ void CalculatorWindow::showApplyingRows()
                 return b.beside.row == index && !b.beside.keepsCaption && !leadsWithOwnCaption(spec_, b);
             });
             const bool ownCaption =
-                !row || (!hosts && ((row->unitOfRow < 0 && row->beside.row < 0) || leadsWithOwnCaption(spec_, *row)));
+                !row || (!hosts && ((row->unitOf.row < 0 && row->beside.row < 0) || leadsWithOwnCaption(spec_, *row)));
             if (QLabel *c = caption(index)) {
                 c->setVisible(shown && ownCaption);
                 // A row on a line of its own takes its line away with it.
@@ -449,7 +449,7 @@ void CalculatorWindow::picked(int index)
         case Reaction::Kind::ShowRows: {
             showApplyingRows();
             // Rows a pick brings into view are what the user types next.
-            if (r.focusesShown && !r.rows.isEmpty() && rowApplies(r.rows.first()))
+            if (r.focuses.shown && !r.rows.isEmpty() && rowApplies(r.rows.first()))
                 if (QLineEdit *e = textBox(r.rows.first()))
                     e->setFocus();
             break;
@@ -500,7 +500,7 @@ void CalculatorWindow::picked(int index)
 
 void CalculatorWindow::focusEmptiedRow(const Reaction &r)
 {
-    if (r.kind != Reaction::Kind::FillRows || !r.focusesEmptied)
+    if (r.kind != Reaction::Kind::FillRows || !r.focuses.emptied)
         return;
     // A pick the table holds no texts for (none made) empties nothing.
     const QStringList *texts = reactionTexts(r);
@@ -527,8 +527,8 @@ void CalculatorWindow::buttonReaction(const Reaction &r)
         }
         return;
     case Reaction::Kind::OpenDocument:
-        if (!platform::openDocument(program_.file(r.document)))
-            platform::showMessage(r.documentFailure, platform::Icon::Critical, QStringLiteral("Vuzarizo Plexor"));
+        if (!platform::openDocument(program_.file(r.document.file)))
+            platform::showMessage(r.document.failure, platform::Icon::Critical, QStringLiteral("Vuzarizo Plexor"));
         return;
     default: clearRows(r); return;
     }
@@ -674,6 +674,6 @@ CalculatorWindow *showCalculator(const QString &formId, bool *wasOpen)
         return nullptr;
     CalculatorWindow *w = entry->create(WindowHost::program());
     w->open();
-    WindowHost::addChild(w, entry->spec->topTwips, entry->spec->centred);
+    WindowHost::addChild(w, entry->spec->opening.topTwips, entry->spec->opening.centred);
     return w;
 }

@@ -138,9 +138,9 @@ void showOutOfRangeMessage()
 UnitSystem CalculatorWindow::calculationUnits() const
 {
     // A units pair of the window's own, once built, says the units of its rows.
-    if (QButtonGroup *pair = spec_.unitsPickRow >= 0 ? optionGroups_.value(spec_.unitsPickRow) : nullptr)
+    if (QButtonGroup *pair = spec_.units.pickRow >= 0 ? optionGroups_.value(spec_.units.pickRow) : nullptr)
         return pair->checkedId() == 1 ? UnitSystem::Metric : UnitSystem::English;
-    return spec_.workingUnits.value_or(program_.units());
+    return spec_.units.working.value_or(program_.units());
 }
 
 namespace {
@@ -338,8 +338,8 @@ void CalculatorWindow::runCalculation(int which)
     emptyCalculationsReading(results, which);
     if (!other) {
         lockResultsPage(false);
-        if (pages_ && spec_.pageAfterCalculation >= 0) {
-            pages_->setCurrentIndex(spec_.pageAfterCalculation);
+        if (pages_ && spec_.resultPages.shownAfterCalculation >= 0) {
+            pages_->setCurrentIndex(spec_.resultPages.shownAfterCalculation);
             pages_->setFocus();
         }
         emit calculationEnded();

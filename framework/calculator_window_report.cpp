@@ -48,7 +48,7 @@ QString CalculatorWindow::reportCaption(int index) const
     // A row with a unit list beside it names the unit picked, in brackets; a list that a
     // pick takes away, or that the units system leaves empty, names none.
     for (const BoxSpec &b : spec_.boxes)
-        if (pattern.isEmpty() && b.unitOfRow == index && rowApplies(b.index) && list(b.index) && list(b.index)->count() > 0) {
+        if (pattern.isEmpty() && b.unitOf.row == index && rowApplies(b.index) && list(b.index) && list(b.index)->count() > 0) {
             pattern = QStringLiteral("%1 [%2]");
             pickRow = b.index;
         }

@@ -90,13 +90,13 @@ void CalculatorWindow::save()
         if (e && e->text().trimmed().isEmpty()) {
             platform::beep();
             platform::showMessage(headerMessage, platform::Icon::Exclamation, messagesTitle());
-            if (pages_ && rules.headerPage >= 0)
-                pages_->setCurrentIndex(rules.headerPage);
-            if (rules.headerFocus == SaveRules::HeaderFocus::EmptyBox)
+            if (pages_ && rules.emptyHeader.page >= 0)
+                pages_->setCurrentIndex(rules.emptyHeader.page);
+            if (rules.emptyHeader.focus == SaveRules::HeaderFocus::EmptyBox)
                 e->setFocus();
-            else if (rules.headerFocus == SaveRules::HeaderFocus::ProjectName)
+            else if (rules.emptyHeader.focus == SaveRules::HeaderFocus::ProjectName)
                 header_[0]->setFocus();
-            else if (rules.headerFocus == SaveRules::HeaderFocus::PageTabs && pages_)
+            else if (rules.emptyHeader.focus == SaveRules::HeaderFocus::PageTabs && pages_)
                 pages_->setFocus();
             return;
         }
@@ -108,16 +108,16 @@ void CalculatorWindow::save()
                 revealBox(index);
                 textBox(index)->setFocus();
             };
-            if (rules.focusBeforeMessage.contains(index))
+            if (rules.focusOnEmpty.beforeMessage.contains(index))
                 focusEmptyBox();
             platform::showMessage(requiredMessage, platform::Icon::Exclamation, messagesTitle());
-            if (rules.focusAfterMessage.contains(index))
+            if (rules.focusOnEmpty.afterMessage.contains(index))
                 focusEmptyBox();
             emit requiredBoxMissing(index);
             return;
         }
     }
-    if (spec_.validateProjectName && !ValidProjectName(header_[0]->text())) {
+    if (spec_.projectName.validated && !ValidProjectName(header_[0]->text())) {
         platform::beep();
         // The name is asked for again with the first page in front, where the work starts.
         if (pages_)
@@ -127,7 +127,7 @@ void CalculatorWindow::save()
     }
     QString refusal = saveRefusal();
     const UnitSystem shown = calculationUnits();
-    if (refusal.isEmpty() && spec_.unitsPickRow >= 0 && shown != program_.units()) {
+    if (refusal.isEmpty() && spec_.units.pickRow >= 0 && shown != program_.units()) {
         // The store of the units system would receive numbers in the other units.
         const auto name = [](UnitSystem u) { return u == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("English"); };
         refusal = QStringLiteral("The values are shown in %1 units while the program is set to %2 units. "
@@ -144,7 +144,7 @@ void CalculatorWindow::save()
     try {
         projectStorage(program_).save(spec_, program_.units(), record, [this] {
             return platform::showMessage(overwriteQuestion, platform::Icon::Question,
-                                         spec_.overwriteTitle.isEmpty() ? messagesTitle() : spec_.overwriteTitle,
+                                         spec_.projectName.overwriteTitle.isEmpty() ? messagesTitle() : spec_.projectName.overwriteTitle,
                                          platform::Buttons::YesNo)
                    == platform::Answer::Yes;
         });

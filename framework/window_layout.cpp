@@ -51,9 +51,9 @@ void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
     for (const auto &[name, text] : f.texts) {
         auto *line = new QLabel(text, frame);
         line->setObjectName(name);
-        line->setWordWrap(f.textsWidth > 0);
-        if (f.textsWidth > 0)
-            line->setFixedWidth(f.textsWidth);
+        line->setWordWrap(f.wrap.texts > 0);
+        if (f.wrap.texts > 0)
+            line->setFixedWidth(f.wrap.texts);
         // A frame of its own counts its lines from the top.
         grid->addWidget(line, grid->count(), 0, 1, 3);
     }
@@ -269,9 +269,9 @@ void WindowLayout::placeRowInFrame(const BoxSpec &b, QHash<QGroupBox *, int> &se
     placeRow(b, frame, grid, gridRow);
     // A frame whose captions wrap: a long caption makes its row taller, not the window wider.
     for (const FrameSpec &f : spec_.frames)
-        if (f.name == frame->objectName() && f.captionWidth > 0) {
+        if (f.name == frame->objectName() && f.wrap.captions > 0) {
             caption(b.index)->setWordWrap(true);
-            caption(b.index)->setFixedWidth(f.captionWidth);
+            caption(b.index)->setFixedWidth(f.wrap.captions);
         }
 }
 
@@ -333,9 +333,9 @@ int WindowLayout::lineOfRowListedAfter(const QString &inner, QGroupBox *outer) c
 void WindowLayout::placeUnitLists()
 {
     for (const BoxSpec &b : spec_.boxes)
-        if (b.unitOfRow >= 0 && list(b.index)) {
+        if (b.unitOf.row >= 0 && list(b.index)) {
             caption(b.index)->hide();
-            placeBesideBox(b.unitOfRow, list(b.index), false, b.beside.inFrame);
+            placeBesideBox(b.unitOf.row, list(b.index), false, b.beside.inFrame);
         }
 }
 

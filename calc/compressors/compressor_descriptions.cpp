@@ -405,7 +405,7 @@ CalculatorSpec makeCylinderCapacity()
     // The rod diameter applies to a piston with a rod in its compression end: every acting
     // type but the first. The focus stays on the list.
     Reaction rodShown = Reaction::showRows(25, {1, 2, 3}, {6});
-    rodShown.focusesShown = false;
+    rodShown.focuses.shown = false;
     c.reactions = {gasBasisEmpties(GasListRow, 22), typedFactorsShown(21, {23, 24}), rodShown,
                    clearInputs(range(2, 19) << 22 << 23 << 24)};
     // Tab runs through the header, the cylinder and the gas to "Calculate"; the other

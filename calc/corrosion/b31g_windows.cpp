@@ -59,11 +59,11 @@ CalculatorSpec safePressureWindow()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmB31GP");
     s.title = QStringLiteral("ANSI B31G-1991 Evaluation of MAOP in Corroded Areas");
-    s.topTwips = 100;
+    s.opening.topTwips = 100;
     s.table = QStringLiteral("b31g_p");
     s.alwaysEnglishStore = true;
     // The method is written in inches and psi; its picks and boxes never convert.
-    s.workingUnits = UnitSystem::English;
+    s.units.working = UnitSystem::English;
     s.buttons.calculate = QStringLiteral("cmdCalculate");
     s.buttons.report = QStringLiteral("Command1");
     s.buttons.save = QStringLiteral("Command2");
@@ -180,7 +180,7 @@ CalculatorSpec allowableLengthWindow()
     CalculatorSpec s = oneResultWindow("frmB31GC", QStringLiteral("ASME/ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion"),
                                        false, QStringLiteral("Result: "), QStringLiteral("b31g_c"), QStringLiteral("INPUT  DATA:"),
                                        b31gReference);
-    s.topTwips = 100;
+    s.opening.topTwips = 100;
     s.alwaysEnglishStore = true;
     s.report.title = QStringLiteral("ANSI B31G-1991 Maximum Allowable Longitudinal Extent of Corrosion");
     // A pit through the wall is a hole, not corrosion to measure: its role holds it within the wall.

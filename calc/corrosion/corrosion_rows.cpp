@@ -44,7 +44,7 @@ CalculatorSpec oneResultWindow(const char *formId, const QString &title, bool re
     s.title = title;
     if (!revision)
         s.revisionSuffix.clear();
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = table;
     s.resultsFrame.caption = resultsCaption;
     s.resultsFrame.name = QStringLiteral("Frame2");

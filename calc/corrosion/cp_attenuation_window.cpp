@@ -86,7 +86,7 @@ CalculatorSpec attenuationSpec()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmCPAttenuation");
     s.title = QStringLiteral("Cathodic Protection - Attenuation Calculation");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.store = StorePair::Reports;
     s.table = QStringLiteral("cp_attenuation");
     s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});

@@ -95,7 +95,7 @@ void setCrossingLayout(CalculatorSpec &s, const QString &checkTitle, const QList
         const bool left = f <= 14;
         const QRect &r = resultFrames[f - 11];
         s.frames << FrameSpec{.name = QStringLiteral("Frame%1").arg(f),
-                              .captionWidth = f == 13 && impactNoted ? 0 : left ? 330 : 270};
+                              .wrap = {.captions = f == 13 && impactNoted ? 0 : left ? 330 : 270}};
         s.layout << Placement::frame(s.frames.last().name, results).at(r.x(), r.y(), r.width(), r.height());
     }
     s.layout << Placement::ofComponent(CheckGridComponent, results).at(5760, 3960, 4185, 1215)

@@ -391,17 +391,17 @@ const QString &crossingResultsPage()
 
 void setCrossingPages(CalculatorSpec &s)
 {
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.buttons.calculate = QStringLiteral("Command2");
     s.buttons.save = QStringLiteral("Command3");
     s.buttons.report = QStringLiteral("Command4");
     s.pages = {crossingPipePage(), crossingSitePage(), crossingResultsPage()};
-    s.resultsPage = 2;
+    s.resultPages.locked = 2;
     s.resultsFrame.name = QStringLiteral("FrameCommonResults");
     s.restoreRules.inputsOnly = true;
     // A missing project name, location or date brings the first page, where the header
     // stands, to the front.
-    s.saveRules.headerPage = 0;
+    s.saveRules.emptyHeader.page = 0;
 }
 
 ComponentSpec crossingTemperatureList()
@@ -455,7 +455,7 @@ ComponentSpec crossingPipeSelector(bool sizesFromTables)
 Reaction safetyFactorsUnderGri(int first)
 {
     Reaction r = Reaction::showRows(StressCheckRow, {0}, {first, first + 1, first + 2});
-    r.focusesShown = false;
+    r.focuses.shown = false;
     return r;
 }
 

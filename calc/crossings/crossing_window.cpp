@@ -233,7 +233,7 @@ void CrossingWindow::showResultsPage()
 {
     if (!std::exchange(computed_, false))
         return;
-    pages()->setCurrentIndex(spec().resultsPage);
+    pages()->setCurrentIndex(spec().resultPages.locked);
     pages()->setFocus();
 }
 

@@ -158,7 +158,7 @@ CalculatorSpec build()
     // (13.9 x 0.006894757 = 0.096 MPa); "Other" empties the box for the engineer's own.
     Reaction cooper = Reaction::fillRows(RrRailLoadingRow, {RrSurfacePressureRow}, {{QStringLiteral("13.9")}, {QString()}},
                                          {{QStringLiteral("0.096")}, {QString()}});
-    cooper.focusesEmptied = true;
+    cooper.focuses.emptied = true;
     s.reactions = {crossingNextPage(), safetyFactorsUnderGri(RrSafetyFactorRow), cooper, crossingPipeClear(),
                    Reaction::clear(QStringLiteral("Command6"), QStringLiteral("Clear"),
                                    {RrSoilReactionRow, RrResilientModulusRow, RrDepthRow, RrBoredDiameterRow,

@@ -115,7 +115,7 @@ void addWindow(CalculatorSpec &s)
 {
     s.formId = QStringLiteral("frmGPTC_Appendix_G_192_15");
     s.title = QStringLiteral("Design of Uncased Vuzarizo Crossings - ANSI GPTC Z380.1 Guide, Appendix G-192-15");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = QStringLiteral("gptc_appendix_g_192_15");
     s.buttons.calculate = QStringLiteral("cmdCalculate");
     s.buttons.report = QStringLiteral("Command4");

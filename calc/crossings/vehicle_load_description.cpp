@@ -354,11 +354,11 @@ CalculatorSpec trackLoad()
     // header box and to an empty pipe, load, soil or trench box (the first group after its
     // message, the second before it); an empty span or result leaves the focus where it is.
     s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data");
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::EmptyBox;
     for (int i = 0; i <= 10; ++i)
-        s.saveRules.focusAfterMessage << i;
+        s.saveRules.focusOnEmpty.afterMessage << i;
     for (int i = 12; i <= 16; ++i)
-        s.saveRules.focusBeforeMessage << i;
+        s.saveRules.focusOnEmpty.beforeMessage << i;
     s.boxes << boxes(trackResults) << percentAndVerdict(32);
     orders(s, 18, 32, false);
 

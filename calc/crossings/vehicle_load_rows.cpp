@@ -168,7 +168,7 @@ void commonRows(CalculatorSpec &s, bool wheel)
     s.buttons.calculate = QStringLiteral("cmdCalculate");
     s.buttons.save = QStringLiteral("Command2");
     s.buttons.report = QStringLiteral("Command4");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrame.caption = QStringLiteral("Results: ");
     s.resultsFrame.name = QStringLiteral("Frame2");
@@ -274,10 +274,10 @@ void commonRows(CalculatorSpec &s, bool wheel)
     // operating class gives the design class's limits back, typed over or not. The span and
     // its deflection are read and required only while the bending stress is included.
     Reaction operating = Reaction::fillRows(OperatingClassRow, {3, 4}, limits);
-    operating.textsFollowRow = DesignClassRow;
+    operating.texts.followsRow = DesignClassRow;
     Reaction span = Reaction::showRows(BendingOptionRow, {0}, {spanRow, spanRow + 1});
     span.keepsRowsShown = true;
-    span.focusesShown = false;
+    span.focuses.shown = false;
     s.reactions << Reaction::close(QStringLiteral("Command1"), QStringLiteral("Close"))
                 << Reaction::refillList(DesignClassRow, OperatingClassRow, operatingClasses)
                 << Reaction::fillRows(DesignClassRow, {3, 4}, limits) << operating

@@ -110,11 +110,11 @@ CalculatorSpec flumeFrame()
     CalculatorSpec s;
     s.formId = FlumeFormId;
     s.title = QStringLiteral("Flume Design");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QStringLiteral("flume_design");
     // The design is kept in the English store only (its loader reopens it from there).
     s.alwaysEnglishStore = true;
-    s.workingUnits = UnitSystem::English;
+    s.units.working = UnitSystem::English;
     s.pages = {RoughnessPage, RunoffPage, LiningPage};
     s.buttons.calculate = QStringLiteral("Command4");
     s.buttons.report = QStringLiteral("cmdReport");

@@ -69,14 +69,14 @@ void addRecord(CalculatorSpec &s)
     // Save asks for the project name and location, the channel and its n, both peak
     // runoffs and the lining's results; the date and every other box may stay empty.
     s.saveRules.requiredHeader = {0, 1};
-    s.saveRules.headerPage = 0;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    s.saveRules.emptyHeader.page = 0;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::EmptyBox;
     s.requiredBoxes = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter, Total, TwoYearRunoff, TenYearRunoff,
                        Velocity, RequiredArea};
     // The channel's boxes are asked for on the first page, with the focus in them; its n and
     // the 2-year runoff bring their pages to the front (the window does that); the later
     // results where the engineer stands.
-    s.saveRules.focusAfterMessage = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter};
+    s.saveRules.focusOnEmpty.afterMessage = {Bottom, LeftSide, RightSide, FullDepth, Area, Perimeter};
     // The picks write their boxes: they come back first, so a typed modifier or lining n stays.
     s.restoreRules.picksFirst = true;
 

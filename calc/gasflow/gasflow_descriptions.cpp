@@ -76,7 +76,7 @@ void showUnitsPair(CalculatorSpec &s, const QHash<int, QString> &metricClickCapt
         pair.optionGroup.chosenTabs = s.tabOrder.contains(QStringLiteral("Option1"));
     }
     s.frames << FrameSpec{QStringLiteral("Frame2"), {}, FrameSpec::Place::Side};
-    s.unitsPickRow = CoveredUnitsPairRow;
+    s.units.pickRow = CoveredUnitsPairRow;
     QList<int> boxes;
     QStringList english;
     QStringList metric;
@@ -99,7 +99,7 @@ void showUnitsPair(CalculatorSpec &s, const QHash<int, QString> &metricClickCapt
     const BoxSpec *material = s.box(MaterialListRow);
     if (material && !material->hidden) {
         Reaction list = Reaction::showRows(CoveredUnitsPairRow, {0}, {MaterialListRow});
-        list.focusesShown = false;
+        list.focuses.shown = false;
         s.reactions << list;
     }
 }
@@ -198,7 +198,7 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
     const char *solvedMetric = flow ? eq.flowMaskMetric : pressure ? "#,###,###.00" : "#######.0";
     BoxSpec solvedRow = result(12, lineCaption(t, solved, false), lineCaption(t, solved, true), lineColumn(solved),
                                solvedEnglish, solvedMetric);
-    solvedRow.flowsOnDrop = flow;
+    solvedRow.checkedAs.flowsOnDrop = flow;
     boxes << solvedRow
           << result(13, QStringLiteral("Transmission factor"), QStringLiteral("Transmission factor"),
                     QStringLiteral("transmission_factor"), flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0")

@@ -79,7 +79,7 @@ QList<BoxSpec> shortBoxes(const ShortFlowForms &forms, GasFlowUnknown unknown)
         b.quantity = q.row.quantity;
         if (b.result) {
             b.id = QStringLiteral("solved");
-            b.flowsOnDrop = unknown == GasFlowUnknown::FlowRate;
+            b.checkedAs.flowsOnDrop = unknown == GasFlowUnknown::FlowRate;
         } else {
             b.id = QLatin1String(q.row.id);
             if (b.id.endsWith(QLatin1String("Pressure")))

@@ -239,7 +239,7 @@ CalculatorSpec buildSpec()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmAGA");
     s.title = QStringLiteral("Natural Gas Mixture Properties - AGA-8 & API MPMS 14.5 & GPA 2172-96");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QStringLiteral("aga");
     s.alwaysEnglishStore = true; // the loader still reads the store of the units system
     s.header.selectsAll = false;  // only the fraction boxes select their text on taking the focus

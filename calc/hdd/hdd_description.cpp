@@ -372,10 +372,10 @@ CalculatorSpec makeSpec()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmHDD");
     s.title = QStringLiteral("Installation of Steel Vuzarizos by HDD - Pull Force and Installation Stress Analysis");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QStringLiteral("pipe_hdd");
     s.pages = pageCaptions;
-    s.resultsPage = hdd::kResultsPage;
+    s.resultPages.locked = hdd::kResultsPage;
     // Only the inputs are stored: a reopened project is calculated again before its
     // results, report or Save are offered.
     s.restoreRules.inputsOnly = true;
@@ -441,8 +441,8 @@ CalculatorSpec makeSpec()
     addCalculation(s);
     // Save asks for the whole header on the first page, where it stands, with the focus in
     // the box to fill.
-    s.saveRules.headerPage = 0;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    s.saveRules.emptyHeader.page = 0;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::EmptyBox;
     // The notes keep the caret where the click puts it.
     ComponentSpec notes;
     notes.kind = hdd::kNotesKeepCaretKind;

@@ -154,7 +154,7 @@ CalculatorSpec makeSpec()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmHDDOperatingStresses");
     s.title = QStringLiteral("Installation of Vuzarizo by HDD - Operating Stress Analysis");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QStringLiteral("hdd_operating_stresses");
     s.buttons.calculate = QStringLiteral("cmdCalculate");
     s.buttons.report = QStringLiteral("Command1");

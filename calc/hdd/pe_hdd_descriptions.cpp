@@ -66,7 +66,7 @@ CalculatorSpec makeAtlSpec()
 {
     CalculatorSpec s = peHddSpec("frmATL_PE_GasPipe", "Allowable Tensile Load (ATL) for PE Pipe During Pull-In Installation",
                                  "hdd_atl");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.header.selectsAll = false;
     s.inputsFrame.caption = QStringLiteral("Input Variables: ");
@@ -79,7 +79,7 @@ CalculatorSpec makeAtlSpec()
     // (a wall of half the diameter or more) is no pipe, and the out-of-range message.
     s.deriveOrdersFromRows();
     // A stored box that holds no number is asked for with the focus in it.
-    s.saveRules.focusBeforeMessage = s.requiredBoxes;
+    s.saveRules.focusOnEmpty.beforeMessage = s.requiredBoxes;
     s.inputChecks << InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
                                     if (in["dimensionRatio"] < 0) {
                                         CalculatorMessage m;
@@ -107,7 +107,7 @@ CalculatorSpec makeAtlSpec()
                           "psi for PE3408, PE3608, PE3710, PE4608 and PE4710, or the pipe manufacturer's value; above "
                           "100 "
                         + degree + "F the manufacturers' values for elevated tensile yield strength are to be used.</li></ol>"}};
-    notes.textsWidth = 330;
+    notes.wrap.texts = 330;
     s.frames = {notes};
     s.report = atlReport();
     return s;
@@ -225,7 +225,7 @@ CalculatorSpec makeCollapseSpec()
 {
     CalculatorSpec s = peHddSpec("frmPE_Collapse", "PE Pipe Post-Installation Loads, Deflection, & Unconstrained Collapse",
                                  "hdd_pe_collapse");
-    s.topTwips = 100;
+    s.opening.topTwips = 100;
     ComponentSpec messages;
     messages.kind = hdd::kCollapseMessagesKind;
     s.components = {messages};
@@ -245,7 +245,7 @@ CalculatorSpec makeCollapseSpec()
     }
     s.deriveOrdersFromRows();
     // A stored box that holds no number is asked for with the focus in it.
-    s.saveRules.focusBeforeMessage = s.requiredBoxes;
+    s.saveRules.focusOnEmpty.beforeMessage = s.requiredBoxes;
     s.inputChecks << pipeInBorehole(QStringLiteral("Please check numerical values for pipe outside diameter and internal "
                                                    "borehole diameter!  "),
                                     QStringLiteral("HDD Plexor"), hdd::kCollapseOvalityRow);
@@ -283,7 +283,7 @@ CalculatorSpec makeCollapseSpec()
     deflections.name = hdd::kDeflectionTableFrame;
     deflections.place = FrameSpec::Place::Side;
     deflections.texts = {{QStringLiteral("Image1"), table}};
-    deflections.textsWidth = 380;
+    deflections.wrap.texts = 380;
     s.frames = {deflections};
     s.report = collapseReport();
     return s;

@@ -17,8 +17,8 @@ CalculatorSpec peHddSpec(const char *formId, const char *title, const char *tabl
     s.buttons.calculate = QStringLiteral("Command1");
     s.buttons.report = QStringLiteral("Command2");
     s.buttons.save = QStringLiteral("Command3");
-    s.validateProjectName = true;
-    s.overwriteTitle = hddTitle;
+    s.projectName.validated = true;
+    s.projectName.overwriteTitle = hddTitle;
     return s;
 }
 

@@ -275,15 +275,15 @@ CalculatorSpec makePullForceSpec()
 {
     CalculatorSpec s = peHddSpec("frmPE_PullForce", "Installation of PE Pipe by HDD - Pull Force & Installation Stresses",
                                  "hdd_pe_pipe_pull_force");
-    s.topTwips = 5;
+    s.opening.topTwips = 5;
     s.buttons.save = QStringLiteral("Command4");
     s.buttons.report = QStringLiteral("Command3");
     s.header.selectsAll = false;
     s.pages = {QStringLiteral("Input Variables"), QStringLiteral("Results of Analysis")};
-    s.resultsPage = hdd::kPullResultsPage;
+    s.resultPages.locked = hdd::kPullResultsPage;
     // A calculation that comes to its end brings its results forward; a refused input leaves
     // the inputs in front.
-    s.pageAfterCalculation = hdd::kPullResultsPage;
+    s.resultPages.shownAfterCalculation = hdd::kPullResultsPage;
     s.restoreRules.inputsOnly = true;
     const QString page0 = s.pages[0], page1 = s.pages[1];
     BoxSpec poissonList = makeBox(hdd::kPullPoissonList, QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"));
@@ -336,7 +336,7 @@ CalculatorSpec makePullForceSpec()
     s.deriveOrdersFromRows();
     // Every stored box must hold a number: one that does not is asked for on its page, which
     // comes to the front from the results page where Save stands.
-    s.saveRules.focusBeforeMessage = s.requiredBoxes;
+    s.saveRules.focusOnEmpty.beforeMessage = s.requiredBoxes;
     s.inputChecks << pipeInBorehole(QStringLiteral("Please check input numerical values for pipe outside diameter and "
                                                    "borehole diameter! "),
                                     CalculatorMessage().title, hdd::kPullOvalityRow);

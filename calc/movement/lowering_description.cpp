@@ -202,7 +202,7 @@ void addCalculation(CalculatorSpec &s)
         found->trenchLengthFt = r.trenchLength;
         return results;
     };
-    s.pageAfterCalculation = lowering::kResultsPage;
+    s.resultPages.shownAfterCalculation = lowering::kResultsPage;
     ComponentSpec profile;
     profile.kind = lowering::kProfileKind;
     profile.config = std::shared_ptr<const lowering::Found>(found);
@@ -215,7 +215,7 @@ CalculatorSpec makeSpec()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmAPI1117");
     s.title = QStringLiteral("API RP 1117 - Movement of In-Service Vuzarizos");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QStringLiteral("api_1117");
     s.buttons.calculate = QStringLiteral("Command1");
     s.buttons.report = QStringLiteral("Command2");
@@ -305,7 +305,7 @@ CalculatorSpec makeSpec()
         factors << QStringList{entry};
     s.reactions << Reaction::fillRows(lowering::kDesignFactorListRow, {lowering::kDesignFactorRow}, factors);
     s.pages = pageCaptions;
-    s.resultsPage = lowering::kResultsPage;
+    s.resultPages.locked = lowering::kResultsPage;
     // Only the inputs are stored: a project reopened into the window shows no results,
     // table or profile until it is calculated again.
     s.restoreRules.inputsOnly = true;
@@ -315,8 +315,8 @@ CalculatorSpec makeSpec()
     s.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     s.resultBoxes = {13, 14, 15, 16, 17, 18, 19};
     // Save sends the engineer back to the inputs page, the focus on its tabs.
-    s.saveRules.headerPage = 0;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
+    s.saveRules.emptyHeader.page = 0;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::PageTabs;
     s.header.selectsAll = false;
 
     addCalculation(s);

@@ -87,10 +87,10 @@ CalculatorSpec makeSpec()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmMovePipe");
     s.title = QStringLiteral("Requirements to Move Unpressured Pipe ( DOT Alert Notice 1/7/1992)");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = QStringLiteral("move_pipe");
     s.alwaysEnglishStore = true;
-    s.workingUnits = UnitSystem::English;
+    s.units.working = UnitSystem::English;
     s.buttons.calculate = QStringLiteral("cmdCalculate");
     s.buttons.report = QStringLiteral("Command1");
     s.buttons.save = QStringLiteral("Command2");

@@ -66,7 +66,7 @@ CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, con
     s.inputsFrame.caption = QStringLiteral("Input Data: ");
     const auto dataFrame = [](const QString &name, const QString &caption) {
         FrameSpec f{name, caption, FrameSpec::Place::WithinInputs};
-        f.captionWidth = 225;
+        f.wrap.captions = 225;
         return f;
     };
     s.frames = {dataFrame(QStringLiteral("Frame2"), soilFrameCaption),
@@ -115,7 +115,7 @@ CalculatorSpec buriedPeLoadSpec(const QString &formId, const QString &title, con
         frictionCoefficients << QStringList{typical ? FormatMask(*typical, QStringLiteral("0.000")) : QString()};
     }
     s.reactions = {Reaction::fillRows(kSoilRow, {3}, frictionCoefficients)};
-    s.reactions[0].focusesEmptied = true;
+    s.reactions[0].focuses.emptied = true;
     return s;
 }
 

@@ -67,7 +67,7 @@ void designWindow(CalculatorSpec &s, const QString &formId, const QString &title
 {
     s.formId = formId;
     s.title = title;
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = table;
     s.header.captionNames = headerCaptions;
     s.buttons.calculate = QStringLiteral("cmdCalculate");

@@ -57,8 +57,8 @@ CalculatorSpec windowFrame(bool beneath)
                     .sketch = {10320, 240, 4710, 3765},
                     .results = {10320, 4080, 4695, 4815},
                     .buttons = {10920, 9000, 4095, 375}}});
-    s.topTwips = 0;
-    s.centred = false;
+    s.opening.topTwips = 0;
+    s.opening.centred = false;
     return s;
 }
 

@@ -153,8 +153,8 @@ CalculatorSpec windowFrame(SurfaceLoad kind)
          .impactFactors = !impactIncluded(kind),
          .places = designedPlaces(kind)});
     if (kind == SurfaceLoad::Timoshenko) {
-        s.topTwips = 0;
-        s.centred = false;
+        s.opening.topTwips = 0;
+        s.opening.centred = false;
     }
     return s;
 }

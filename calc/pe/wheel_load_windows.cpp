@@ -156,8 +156,8 @@ CalculatorSpec wheelWindow(WheelPlace place)
     CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "),
                                             {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = wheelSketch(place),
                                              .impactFactors = true, .places = designedPlaces(place)});
-    s.topTwips = 0;
-    s.centred = false;
+    s.opening.topTwips = 0;
+    s.opening.centred = false;
     pe::SoilAndPipeCaptions captions;
     if (single) {
         captions.heightEnglish = QStringLiteral("H - Soil Height above Pipe Crown [ft]");

@@ -81,11 +81,11 @@ CalculatorSpec makeLinePack()
     unit.captionControl = QStringLiteral("lblLength");
     unit.rowKind = RowKind::List;
     // The unit stands beside the length box; the formula reads the feet its pick stands for.
-    unit.unitOfRow = 5;
+    unit.unitOf.row = 5;
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     unit.metricItems = {QStringLiteral("km"), QStringLiteral("m")};
-    unit.itemValues = {FeetPerMile, 1};
-    unit.metricItemValues = {FeetPerKm, FeetPerMetre};
+    unit.unitOf.values = {FeetPerMile, 1};
+    unit.unitOf.metricValues = {FeetPerKm, FeetPerMetre};
     unit.width = 80;
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
     s.boxes = {

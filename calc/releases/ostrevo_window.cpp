@@ -47,10 +47,10 @@ CalculatorSpec makeOstrevo()
 {
     CalculatorSpec s = releaseWindowStart(OstrevoFormId, QStringLiteral("Blowdown Calculations - Based on SWRI Report No. 87-2"));
     s.revisionSuffix = QStringLiteral(" (Revision: 16.0.0)");
-    s.topTwips = 50;
+    s.opening.topTwips = 50;
     s.table = QStringLiteral("blowdown_ostrevo");
     s.alwaysEnglishStore = true;
-    s.workingUnits = UnitSystem::English;
+    s.units.working = UnitSystem::English;
     s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.header.selectsAll = false;
     s.inputsFrame.name = QStringLiteral("Frame2");
@@ -86,9 +86,9 @@ CalculatorSpec makeOstrevo()
     unit.control = QStringLiteral("cboLength");
     unit.captionControl = QStringLiteral("lblLength");
     unit.rowKind = RowKind::List;
-    unit.unitOfRow = 3;
+    unit.unitOf.row = 3;
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
-    unit.itemValues = {OstrevoFeetPerMile, 1};
+    unit.unitOf.values = {OstrevoFeetPerMile, 1};
     unit.width = 80;
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(1, {});
     s.boxes = {parameter(0, "base", QStringLiteral("Pb - Base Pressure [psia]"), quantity::sameIn(K::AbsolutePressure),

@@ -63,7 +63,7 @@ CalculatorSpec makePurging()
 {
     CalculatorSpec s = releaseWindowStart(PurgingFormId, QStringLiteral(" Purging Calculations - Times & Volume of Gas Lost"));
     s.table = QStringLiteral("purging");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 1, 2, 3});
     s.buttons.save = QStringLiteral("Command4");
     s.resultsFrame.name = QStringLiteral("Frame2");

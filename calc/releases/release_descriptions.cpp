@@ -149,7 +149,7 @@ CalculatorSpec releaseWindow(const QString &formId, const QString &title, const 
     s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4});
     s.table = table;
     s.restoreRules.inputsOnly = true;
-    s.workingUnits = UnitSystem::English;
+    s.units.working = UnitSystem::English;
     // The picker's frame is "Frame1": the inputs are "Frame2" here.
     s.inputsFrame.name = QStringLiteral("Frame2");
     s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
@@ -297,11 +297,11 @@ BoxSpec milesUnitList(int index, int lengthRow, const QString &column, int defau
     unit.control = QStringLiteral("Combo2");
     unit.captionControl = QStringLiteral("lblLengthUnit");
     unit.rowKind = RowKind::List;
-    unit.unitOfRow = lengthRow;
+    unit.unitOf.row = lengthRow;
     unit.items = {QStringLiteral("feet"), QStringLiteral("miles")};
     unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
-    unit.itemValues = {FeetPerMile, 1};
-    unit.metricItemValues = {MilesPerMetre, MilesPerKm};
+    unit.unitOf.values = {FeetPerMile, 1};
+    unit.unitOf.metricValues = {MilesPerMetre, MilesPerKm};
     unit.width = 80;
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(defaultPick, {});
     return unit;

@@ -147,10 +147,10 @@ BoxSpec flowUnitList()
     unit.control = QStringLiteral("cboUnits");
     unit.captionControl = QStringLiteral("lblUnits");
     unit.rowKind = RowKind::List;
-    unit.unitOfRow = HotTapFlow;
+    unit.unitOf.row = HotTapFlow;
     unit.items = {QStringLiteral("MCFH"), QStringLiteral("MMCFD"), QStringLiteral("MCFD"), QStringLiteral("SCF/min")};
     // The formula reads the position of the unit picked.
-    unit.itemValues = {0, 1, 2, 3};
+    unit.unitOf.values = {0, 1, 2, 3};
     unit.width = 80;
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
     return unit;

@@ -349,10 +349,10 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     CalculatorSpec s;
     s.formId = QLatin1String(formId);
     s.title = QLatin1String(title);
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QLatin1String(table);
     s.alwaysEnglishStore = true;
-    s.workingUnits = UnitSystem::English;
+    s.units.working = UnitSystem::English;
     s.buttons.calculate = QStringLiteral("Command1");
     s.buttons.report = QStringLiteral("Command2");
     s.buttons.save = QStringLiteral("Command4");
@@ -361,8 +361,8 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     s.resultsFrame.name = QStringLiteral("fraUnusedResults");
     s.header.selectsAll = false;
     s.pages = {pages.inputs, pages.results};
-    s.resultsPage = 1;
-    s.pageAfterCalculation = 1;
+    s.resultPages.locked = 1;
+    s.resultPages.shownAfterCalculation = 1;
     // Only the inputs are stored: a reopened project shows no results until calculated.
     s.restoreRules.inputsOnly = true;
     // The tap's frame takes the tap row's caption.
@@ -409,8 +409,8 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
     s.resultBoxes = resultRows;
     s.requiredBoxes = s.inputOrder;
     // A header box left empty: the input page to the front, the focus in the project name.
-    s.saveRules.headerPage = 0;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
+    s.saveRules.emptyHeader.page = 0;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::ProjectName;
     QList<QStringList> coefficients{{QStringLiteral("0.00000925")}, {QStringLiteral("0.00000795")},
                                     {QStringLiteral("0.00000620")}};
     QList<int> cleared;

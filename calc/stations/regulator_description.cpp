@@ -192,7 +192,7 @@ void addFrame(CalculatorSpec &s)
     s.formId = QStringLiteral("frmRegulatorSizing");
     s.header.captionNames = indexedNames(QStringLiteral("Label5"), {0, 2, 3, 4}); // Label5(1) captions the gas list
     s.title = QStringLiteral("Regulator Station Sizing");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = QStringLiteral("regulator_sizing");
     s.pages = {site, upstream, downstream};
     s.buttons.calculate = QStringLiteral("Command1");
@@ -421,8 +421,8 @@ void addTabAndSave(CalculatorSpec &s)
     // Save asks for the name and the location, not the date, with the first page in front
     // and the focus in the name.
     s.saveRules.requiredHeader = {0, 1};
-    s.saveRules.headerPage = 0;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
+    s.saveRules.emptyHeader.page = 0;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::ProjectName;
     for (int i = InletPressure; i <= Cgr; ++i)
         s.requiredBoxes << i;
     for (int run : {UpstreamRun, DownstreamRun})

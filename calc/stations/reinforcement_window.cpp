@@ -176,8 +176,8 @@ void addFrame(CalculatorSpec &s)
     s.pages = pageCaptions();
     // The header stands on the first step: an empty header box at Save brings it forward,
     // with the focus in that box.
-    s.saveRules.headerPage = DesignPage;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::EmptyBox;
+    s.saveRules.emptyHeader.page = DesignPage;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::EmptyBox;
     s.header.captionNames = indexedNames(QStringLiteral("Label5"), {4, 1, 2, 3});
     s.buttons.calculate = QStringLiteral("Command1");
     s.buttons.report = QStringLiteral("Command2");

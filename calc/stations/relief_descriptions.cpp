@@ -85,12 +85,12 @@ CalculatorSpec makeReactionForce()
     unit.control = QStringLiteral("cboUnits");
     unit.captionControl = QStringLiteral("lblUnits");
     unit.rowKind = RowKind::List;
-    unit.unitOfRow = ReactionFlow;
+    unit.unitOf.row = ReactionFlow;
     unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min"), QStringLiteral("lbs/hr.")};
     unit.metricItems = {QStringLiteral("Sm") + Cubed + QStringLiteral("/h"), QStringLiteral("Sm") + Cubed + QStringLiteral("/Min"),
                         QStringLiteral("kg/h")};
     // The formula reads the position of the unit picked.
-    unit.itemValues = {0, 1, 2};
+    unit.unitOf.values = {0, 1, 2};
     unit.width = 80;
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
 
@@ -174,10 +174,10 @@ CalculatorSpec makeThrust()
     CalculatorSpec s;
     s.formId = ThrustFormId;
     s.title = QStringLiteral("Thrust at Blow-Off");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = QStringLiteral("thrust_at_blowoff");
     // Customary units in both systems: the captions have no Metric variant.
-    s.workingUnits = UnitSystem::English;
+    s.units.working = UnitSystem::English;
     s.header.selectsAll = false;
     s.resultsFrame.caption = QStringLiteral("Result");
     s.resultsFrame.name = QStringLiteral("Frame2");

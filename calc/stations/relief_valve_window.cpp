@@ -72,12 +72,12 @@ BoxSpec unitList(int index, const char *id, const char *control, int ofRow, cons
     b.control = QLatin1String(control);
     b.captionControl = QStringLiteral("lbl") + QLatin1String(control);
     b.rowKind = RowKind::List;
-    b.unitOfRow = ofRow;
+    b.unitOf.row = ofRow;
     b.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min"), QStringLiteral("lbs/hr.")};
     b.metricItems = {QStringLiteral("Sm") + Cubed + QStringLiteral("/h"), QStringLiteral("Sm") + Cubed + QStringLiteral("/Min"),
                      QStringLiteral("kg/h")};
     // The formula reads the position of the unit picked.
-    b.itemValues = {0, 1, 2};
+    b.unitOf.values = {0, 1, 2};
     b.width = 80;
     b.defaults.english = b.defaults.metric = DefaultValue::number(0, {});
     return b;

@@ -208,7 +208,7 @@ CalculatorSpec coatingWindow()
 {
     CalculatorSpec s = buoyancyWindowStart(QStringLiteral("frmBuoyancyAndConcreteCoating"),
                                            QStringLiteral("Buoyancy Analysis & Concrete Coating Requirements"));
-    s.topTwips = 10;
+    s.opening.topTwips = 10;
     s.table = QStringLiteral("buoyancy_and_concrete_coating");
 
     const auto rowInput = [](int i, const char *id, const QString &english, const QString &metric, const Quantity &q,
@@ -321,7 +321,7 @@ CalculatorSpec weightsWindow()
     CalculatorSpec s = buoyancyWindowStart(QStringLiteral("frmBuoyancyAndConcreteWeights"),
                                            QStringLiteral("Buoyancy Analysis & Spacing of Concrete Weights"));
     s.revisionSuffix = QStringLiteral(" (Revision: 14.0.0)");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = QStringLiteral("buoyancy_and_concrete_weights");
     s.store = StorePair::Reports;
     // Only the inputs are stored: a reopened project shows no results, also in a window

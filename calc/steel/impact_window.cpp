@@ -42,7 +42,7 @@ CalculatorSpec build()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmSurfaceImpactLoad");
     s.title = QStringLiteral("Maximum Impact Load & Penetration Depth");
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = QStringLiteral("surface_impact_load");
     s.store = StorePair::Reports;
     s.buttons.calculate = QStringLiteral("Command1");

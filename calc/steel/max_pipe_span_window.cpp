@@ -138,16 +138,16 @@ void setWindow(CalculatorSpec &s)
 {
     s.formId = QStringLiteral("frmMaxPipeSpan");
     s.title = QStringLiteral("Maximum Allowable Pipe Span Length");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QStringLiteral("max_pipe_span");
     s.buttons.calculate = QStringLiteral("Command1");
     s.buttons.report = QStringLiteral("Command2");
     s.buttons.save = QStringLiteral("Command3");
     s.pages = {InputsPage, ResultsPage};
-    s.pageAfterCalculation = 1;
+    s.resultPages.shownAfterCalculation = 1;
     s.calculateChecksDate = true;
-    s.saveRules.headerPage = 0;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
+    s.saveRules.emptyHeader.page = 0;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::ProjectName;
     // The option pair restores before the boxes, so that its reaction leaves the restored
     // results in place.
     s.restoreRules.picksFirst = true;
@@ -407,7 +407,7 @@ void addReactions(CalculatorSpec &s)
     // The test rows count only for a hydrotested line; the window's test-and-limit component
     // keeps them part of the project.
     Reaction tested = Reaction::showRows(HydrotestRow, {0}, {TestPressureRow, TestPercentRow});
-    tested.focusesShown = false;
+    tested.focuses.shown = false;
     // The note follows the option pair however it is set: by the opening, a click, a restore.
     Reaction noted = Reaction::fillRows(HydrotestRow, {NoteRow}, {{TestedNote}, {UntestedNote}});
     noted.whenSetInCode = true;

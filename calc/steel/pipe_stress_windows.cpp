@@ -172,7 +172,7 @@ CalculatorSpec stressWindowFrame(const QString &formId, const QString &title, co
 {
     CalculatorSpec s = steel::steelWindowStart(formId, title);
     s.revisionSuffix = QStringLiteral(" (Revision: ") + revision + QStringLiteral(")");
-    s.topTwips = top;
+    s.opening.topTwips = top;
     s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrame.name = QStringLiteral("Frame2");
     s.frames = {{QStringLiteral("frmSelectPipe"), QString(), FrameSpec::Place::OfComponent}};
@@ -347,7 +347,7 @@ CalculatorSpec thermalExpansionWindow()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmLinearTExpansion");
     s.title = QStringLiteral("Linear Thermal Vuzarizo Expansion");
-    s.topTwips = 100;
+    s.opening.topTwips = 100;
     s.table = QStringLiteral("thermal_expansion");
     s.resultsFrame.caption = QStringLiteral("Results: ");
     s.resultsFrame.name = QStringLiteral("Frame2");

@@ -60,7 +60,7 @@ ComponentSpec pipeSelector(const SteelPipeSelectorConfig &config, const QList<QP
 // Where a span window stands, its results frame, and its report's layout and reference.
 void commonFrame(CalculatorSpec *spec, int top)
 {
-    spec->topTwips = top;
+    spec->opening.topTwips = top;
     spec->resultsFrame.name = QStringLiteral("Frame2");
     spec->report.layoutName = QStringLiteral("rpt") + spec->formId.mid(3);
     spec->report.reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");

@@ -156,7 +156,7 @@ CalculatorSpec steelWindow(const QString &formId, const QString &title, int top,
                            const QString &resultsFrameName)
 {
     CalculatorSpec s = steel::steelWindowStart(formId, title);
-    s.topTwips = top;
+    s.opening.topTwips = top;
     s.resultsFrame.caption = resultsCaption;
     s.resultsFrame.name = resultsFrameName;
     return s;

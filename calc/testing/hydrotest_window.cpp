@@ -56,7 +56,7 @@ CalculatorSpec hydrotest()
     CalculatorSpec s;
     s.formId = QStringLiteral("frmVuzarizoHydrotesting");
     s.title = QStringLiteral("Vuzarizo Hydrostatic Testing");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.table = QStringLiteral("vuzarizo_hydrotesting");
     s.buttons.calculate = QStringLiteral("Command1");
     s.buttons.report = QStringLiteral("Command2");
@@ -80,7 +80,7 @@ CalculatorSpec hydrotest()
     unit.control = QStringLiteral("cboLength");
     unit.captionControl = QStringLiteral("lblLengthUnit");
     unit.rowKind = RowKind::List;
-    unit.unitOfRow = 5;
+    unit.unitOf.row = 5;
     unit.items = {QStringLiteral("miles"), QStringLiteral("feet")};
     unit.metricItems = {QStringLiteral("km"), QStringLiteral("m")};
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});

@@ -39,7 +39,7 @@ CalculatorSpec threeInputsOneResult(const char *formId, const QString &title, co
     s.formId = QLatin1String(formId);
     s.title = title;
     s.revisionSuffix.clear();
-    s.topTwips = 200;
+    s.opening.topTwips = 200;
     s.table = table;
     s.resultsFrame.caption = QStringLiteral("Result: ");
     s.resultsFrame.name = QStringLiteral("Frame2");

@@ -82,21 +82,21 @@ void setWindow(CalculatorSpec &s)
     s.formId = QStringLiteral("frmAPI_1104");
     s.title = QStringLiteral("API 1104 - Appendix A: Option 2 Weld Imperfection Assessment");
     s.revisionSuffix = QStringLiteral(" (Revision: 13.0.0)");
-    s.topTwips = 0;
+    s.opening.topTwips = 0;
     s.store = StorePair::Reports;
     s.table = QStringLiteral("api_1104");
     s.buttons.calculate = QStringLiteral("Command3");
     s.buttons.report = QStringLiteral("Command1");
     s.buttons.save = QStringLiteral("Command2");
     s.pages = {inputsPage, resultsPage};
-    s.resultsPage = 1;
+    s.resultPages.locked = 1;
     s.restoreRules.inputsOnly = true;
     // Poisson's ratio and the modulus, kept by no project, reopen as the window opens them.
     s.restoreRules.writesDefaults = true;
     // The project-details message sends the engineer back to INPUT VARIABLES, which locks
     // RESULTS again.
-    s.saveRules.headerPage = 0;
-    s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
+    s.saveRules.emptyHeader.page = 0;
+    s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::PageTabs;
 }
 
 // The pipe, its toughness and the applied stress; the steel's constants; the cut-off ratio.
@@ -254,7 +254,7 @@ void addCalculation(CalculatorSpec &s)
         found->rows = std::move(assessed.rows);
         return FormulaResults().set(QStringLiteral("lrCutoff"), assessed.lrCutoff);
     };
-    s.pageAfterCalculation = 1;
+    s.resultPages.shownAfterCalculation = 1;
     ComponentSpec results;
     results.kind = WeldResultsKind;
     results.config = std::shared_ptr<const WeldFound>(found);
@@ -286,7 +286,7 @@ public:
         // The grid and charts show what the inputs gave: going back to INPUT VARIABLES, where
         // they may change, locks RESULTS again until the next calculation.
         if (QTabWidget *pages = window.pages())
-            connect(pages, &QTabWidget::currentChanged, this, [pages, results = window.spec().resultsPage](int page) {
+            connect(pages, &QTabWidget::currentChanged, this, [pages, results = window.spec().resultPages.locked](int page) {
                 if (page != results)
                     pages->setTabEnabled(results, false);
             });

@@ -264,7 +264,7 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
         else if (role == R::PressureTo)
             to = b;
         else if (role != R::None)
-            pipes[b->pipe].insert(role, b);
+            pipes[b->checkedAs.pipe].insert(role, b);
         const auto bound = [&](double value) {
             cases.append({QStringLiteral("Text1(%1) = %2").arg(b->index).arg(value),
                           {{b->index, QString::number(b->quantity.shown(value, units), 'g', 15)}}});
@@ -389,7 +389,7 @@ private slots:
                 const BoxSpec *b = s->box(row);
                 if (!b || b->result || b->rowKind != RowKind::Value)
                     continue;
-                if (b->effectiveDomain().kind == Domain::Kind::Any && b->anyValueBecause.trimmed().isEmpty())
+                if (b->effectiveDomain().kind == Domain::Kind::Any && b->checkedAs.anyValueBecause.trimmed().isEmpty())
                     unsaid << QStringLiteral("%1 Text1(%2) %3").arg(s->formId).arg(row).arg(b->caption.english);
             }
         }

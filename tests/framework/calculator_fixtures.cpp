@@ -88,7 +88,7 @@ CalculatorSpec pagedSpec()
     const QString inputs = QStringLiteral("Input Data");
     const QString results = QStringLiteral("Results");
     s.pages = {inputs, results};
-    s.resultsPage = 1;
+    s.resultPages.locked = 1;
     const ColumnKind pick = ColumnKind::Integer;
     s.boxes = {withDefaults(described({.index = 0, .id = QStringLiteral("length"), .english = QStringLiteral("Length [ft]"),
                                  .metric = QStringLiteral("Length [m]"), .column = QStringLiteral("length"),
@@ -285,9 +285,9 @@ CalculatorSpec shownRowsSpec(bool settings)
     const QList<QStringList> limits{{QStringLiteral("72")}, {QStringLiteral("60")}};
     Reaction span = Reaction::showRows(1, {0}, {2});
     span.keepsRowsShown = settings;
-    span.focusesShown = false;
+    span.focuses.shown = false;
     Reaction operatingLimit = Reaction::fillRows(5, {6}, limits);
-    operatingLimit.textsFollowRow = settings ? 4 : -1;
+    operatingLimit.texts.followsRow = settings ? 4 : -1;
     s.reactions = {span, Reaction::refillList(4, 5, {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("2"), QStringLiteral("3")}}),
                    Reaction::fillRows(4, {6}, limits), operatingLimit};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
@@ -384,10 +384,10 @@ const CalculatorSpec &unitBeside()
                             .kind = RowKind::List, .control = QStringLiteral("cboLength"),
                             .items = {QStringLiteral("ft"), QStringLiteral("mi")}, .opens = 0,
                             .column = QStringLiteral("length_unit"), .stored = ColumnKind::Integer});
-        unit.unitOfRow = 0;
+        unit.unitOf.row = 0;
         unit.metricItems = {QStringLiteral("m"), QStringLiteral("km")};
-        unit.itemValues = {1, 5280};
-        unit.metricItemValues = {3.28084, 3280.84};
+        unit.unitOf.values = {1, 5280};
+        unit.unitOf.metricValues = {3.28084, 3280.84};
         s.boxes.insert(1, unit);
         s.header.selectsAll = false;
         ComponentSpec list = ratingList(false);

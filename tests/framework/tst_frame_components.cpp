@@ -39,7 +39,7 @@ const CalculatorSpec &oneUnitsSystem()
         s.boxes[2].mask.english = s.boxes[2].mask.metric = QStringLiteral("#,##0.0");
         s.boxes << ratingRow(QStringLiteral("Rating"));
         s.resultBoxes = {2, 3};
-        s.workingUnits = UnitSystem::English;
+        s.units.working = UnitSystem::English;
         s.inputsFrame.name = QStringLiteral("Frame2");
         s.inputsFrame.caption = QStringLiteral("Input Data: ");
         ComponentSpec list = ratingList(true);

@@ -38,7 +38,7 @@ CalculatorSpec verdictAndNotesSpec(bool marked)
     s.frames << FrameSpec{.name = QStringLiteral("Frame6"), .caption = QStringLiteral("Notes:"), .place = FrameSpec::Place::Side,
                           .texts = {{QStringLiteral("Image1"), QStringLiteral("A safety factor of 0.4 is used where the manufacturer "
                                                                               "gives none; 0.95 for up to 12 hours under tension.")}},
-                          .textsWidth = marked ? 150 : 0};
+                          .wrap = {.texts = marked ? 150 : 0}};
     return s;
 }
 

@@ -203,7 +203,7 @@ private slots:
         s.formId = QStringLiteral("frmAgreeingFixture");
         s.boxes[0].quantity = inRole(quantity::lengthM, Quantity::Role(greater));
         s.boxes[1].quantity = inRole(quantity::lengthM, Quantity::Role(lesser));
-        s.boxes[1].pipe = lesserPipe;
+        s.boxes[1].checkedAs.pipe = lesserPipe;
         s.formula = [](const FormulaInputs &in, UnitSystem) {
             return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
         };
@@ -254,7 +254,7 @@ private slots:
         if (kind == QLatin1String("driven flow")) {
             s.boxes[0].quantity = inRole(quantity::gaugePressureKpa, Quantity::Role::Upstream);
             s.boxes[1].quantity = inRole(quantity::gaugePressureKpa, Quantity::Role::Downstream);
-            s.boxes[2].flowsOnDrop = true;
+            s.boxes[2].checkedAs.flowsOnDrop = true;
         }
         s.formula = [](const FormulaInputs &in, UnitSystem) {
             return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);

@@ -23,7 +23,7 @@ CalculatorSpec openPagesSpec()
 {
     CalculatorSpec s = pagedSpec();
     s.formId = QStringLiteral("frmOpenPagesFixture");
-    s.resultsPage = -1;
+    s.resultPages.locked = -1;
     return s;
 }
 
@@ -35,8 +35,8 @@ const CalculatorSpec &emptyingPick(bool focuses)
     const auto make = [](bool focusing) {
         CalculatorSpec s = reactionsSpec();
         s.formId = focusing ? QStringLiteral("frmFocusEmptiedFixture") : QStringLiteral("frmKeepFocusEmptiedFixture");
-        s.reactions[2].texts = {{QStringLiteral("30,000,000")}, {QString()}};
-        s.reactions[2].focusesEmptied = focusing;
+        s.reactions[2].texts.english = {{QStringLiteral("30,000,000")}, {QString()}};
+        s.reactions[2].focuses.emptied = focusing;
         return s;
     };
     static const CalculatorSpec focusing = make(true);
@@ -71,7 +71,7 @@ CalculatorSpec unitsPairSpec()
     s.boxes << pair << material
             << described({.index = 5, .id = QStringLiteral("readIn"), .english = QStringLiteral("Read in"), .kind = RowKind::Label,
                     .result = true});
-    s.unitsPickRow = 3;
+    s.units.pickRow = 3;
     for (int pick : {0, 1}) {
         Reaction empty = Reaction::emptyRows(3, {0, 1, 2});
         empty.picks = {pick};
@@ -81,7 +81,7 @@ CalculatorSpec unitsPairSpec()
     Reaction names = Reaction::swapCaptions(3, {0}, {{QStringLiteral("Length [ft]")}, {QStringLiteral("Length [km]")}});
     names.namesOnPickOnly = true;
     Reaction shown = Reaction::showRows(3, {0}, {4});
-    shown.focusesShown = false;
+    shown.focuses.shown = false;
     s.reactions << names << shown << Reaction::fillRows(4, {1}, {{QStringLiteral("0.50")}, {QStringLiteral("0.25")}});
     s.formula = [](const FormulaInputs &in, UnitSystem units) {
         return FormulaResults()
@@ -104,7 +104,7 @@ const CalculatorSpec &changeOnlyReactions(bool focusesShown)
     static const CalculatorSpec keepingFocus = [] {
         CalculatorSpec s = focusing;
         s.formId = QStringLiteral("frmKeepFocusFixture");
-        s.reactions[1].focusesShown = false;
+        s.reactions[1].focuses.shown = false;
         return s;
     }();
     return focusesShown ? focusing : keepingFocus;

@@ -120,7 +120,7 @@ CalculatorSpec tradedColumnsSpec()
     BoxSpec unit = described({.index = 5, .id = QStringLiteral("unit"), .english = QStringLiteral("Flow unit"), .kind = RowKind::List,
                         .control = QStringLiteral("cboUnits"), .items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")},
                         .opens = 0});
-    unit.unitOfRow = 1;
+    unit.unitOf.row = 1;
     s.boxes << unit;
     s.requiredBoxes = {1, 2};
     s.reactions << Reaction::showRows(0, {0}, {5}) << Reaction::showRows(0, {0, 1}, {2});
@@ -509,8 +509,8 @@ private slots:
             CalculatorSpec s = pagedSpec();
             s.formId = QStringLiteral("frmHeaderRulesFixture");
             s.saveRules.requiredHeader = {0, 1};
-            s.saveRules.headerPage = 0;
-            s.saveRules.headerFocus = SaveRules::HeaderFocus::ProjectName;
+            s.saveRules.emptyHeader.page = 0;
+            s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::ProjectName;
             return s;
         }();
         {
@@ -581,8 +581,8 @@ private slots:
         static CalculatorSpec backToInputs = [] {
             CalculatorSpec s = pagedSpec();
             s.formId = QStringLiteral("frmHeaderTabsFixture");
-            s.saveRules.headerPage = 0;
-            s.saveRules.headerFocus = SaveRules::HeaderFocus::PageTabs;
+            s.saveRules.emptyHeader.page = 0;
+            s.saveRules.emptyHeader.focus = SaveRules::HeaderFocus::PageTabs;
             return s;
         }();
         Fixture f(QStringLiteral("English"), &backToInputs);

@@ -79,7 +79,7 @@ CalculatorSpec pagesSpec()
     s.title = QStringLiteral("Placed pages");
     s.table = QStringLiteral("placed_pages");
     s.pages = {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Results")};
-    s.resultsPage = 2;
+    s.resultPages.locked = 2;
     BoxSpec length = makeBox(0, QStringLiteral("Length [ft]"), QStringLiteral("Length [m]"));
     length.id = QStringLiteral("length");
     length.page = QStringLiteral("Second");
@@ -458,7 +458,7 @@ private slots:
         unit.id = QStringLiteral("unit");
         unit.rowKind = RowKind::List;
         unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
-        unit.unitOfRow = 1;
+        unit.unitOf.row = 1;
         unit.beside.inFrame = inFrame;
         spec.boxes << unit;
         Opened o(spec);

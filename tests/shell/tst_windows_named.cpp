@@ -58,7 +58,7 @@ QStringList shownNames(CalculatorWindow *w, QWidget *control)
     // caption and box: its own caption, out of sight, says what it is ("Length unit",
     // "Valve type").
     for (const BoxSpec &b : w->spec().boxes)
-        if ((b.unitOfRow >= 0 || (b.beside.row >= 0 && b.beside.keepsCaption)) && w->list(b.index) == control
+        if ((b.unitOf.row >= 0 || (b.beside.row >= 0 && b.beside.keepsCaption)) && w->list(b.index) == control
             && w->caption(b.index))
             names << plain(w->caption(b.index)->text());
     names.removeAll(QString());
