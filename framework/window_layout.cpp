@@ -2,6 +2,8 @@
 #include "framework/window_layout.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,6 +59,55 @@ void addFrameTexts(const FrameSpec &f, QWidget *frame, QGridLayout *grid)
         // A frame of its own counts its lines from the top.
         grid->addWidget(line, grid->count(), 0, 1, 3);
     }
+}
+
+// The texts a label row may come to show: those it keeps room for, and those a pick writes.
+QStringList textsWrittenInto(const CalculatorSpec &spec, const BoxSpec &row)
+{
+    QStringList texts = row.shownTexts;
+    for (const Reaction &r : spec.reactions) {
+        const qsizetype at = r.kind == Reaction::Kind::FillRows ? r.rows.indexOf(row.index) : -1;
+        if (at < 0)
+            continue;
+        for (const QList<QStringList> *byPick : {&r.texts.english, &r.texts.metric})
+            for (const QStringList &pick : *byPick)
+                texts << pick.value(at);
+    }
+    return texts;
+}
+
+// A wrapped note across its frame is as wide as the frame's rows make it, known only once the
+// window is laid out: at each new width it keeps the height its longest text needs, so no
+// line is cut at its foot and a text a pick writes later moves nothing.
+class WrappedRoom : public QObject {
+public:
+    WrappedRoom(QLabel *label, QStringList texts) : QObject(label), label_(label), texts_(std::move(texts))
+    {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Resize || label_->width() == width_)
+            return false;
+        width_ = label_->width();
+        const QRect room = label_->contentsRect().adjusted(label_->margin(), 0, -label_->margin(), 0);
+        const QFontMetrics metrics(label_->font());
+        int height = 0;
+        for (const QString &text : texts_ + QStringList{label_->text()})
+            height = std::max(height, metrics.boundingRect(QRect(0, 0, room.width(), 0), Qt::TextWordWrap, text).height());
+        label_->setMinimumHeight(height + label_->height() - room.height());
+        return false;
+    }
+
+private:
+    QLabel *label_;
+    QStringList texts_;
+    int width_ = -1;
+};
+
+void keepRoomForWrappedTexts(QLabel *label, QStringList texts)
+{
+    new WrappedRoom(label, std::move(texts));
 }
 
 } // namespace
@@ -493,8 +544,10 @@ void WindowLayout::placeRows()
         if (!b.acrossFrame || !group)
             continue;
         caption(b.index)->hide();
-        if (auto *note = qobject_cast<QLabel *>(group))
+        if (auto *note = qobject_cast<QLabel *>(group)) {
             note->setWordWrap(true);
+            keepRoomForWrappedTexts(note, textsWrittenInto(spec_, b));
+        }
         if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);

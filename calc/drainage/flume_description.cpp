@@ -16,6 +16,11 @@ using namespace flume;
 const QString RoughnessPage = QStringLiteral("1. Estimation of Roughness Coefficient - n");
 const QString RunoffPage = QStringLiteral("2. Rational Method for Runoff Calculation");
 const QString LiningPage = QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design");
+// What the lining design is based on: the full bank flow, or the storm picked where the bank
+// holds more than it.
+const QStringList DesignBases = {QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow."),
+                                 QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow."),
+                                 QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.")};
 const QChar Squared(0xB2);
 const QString Cube(QChar(0xB3));
 const QString AreaUnit = QStringLiteral(" [ft") + Squared + QLatin1Char(']');
@@ -271,8 +276,10 @@ void addLiningPage(CalculatorSpec &s)
                         QStringLiteral("Design Basis"), LiningPage, {});
     basis.rowKind = RowKind::Label;
     basis.result = true;
-    // A message line across the frame: its sentence widens no column of boxes.
+    // A message line across the frame: its sentence widens no column of boxes, and it keeps
+    // room for each basis from the opening, so a calculation moves nothing under it.
     basis.acrossFrame = true;
+    basis.shownTexts = DesignBases;
     s.boxes << option << storm << basis;
     const auto lining = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
         return row(i, QLatin1String(id), QStringLiteral("Text13(%1)").arg(i - AssumedVelocity),
@@ -561,9 +568,8 @@ CalculatorSpec makeFlume()
 QString flume::designBasis(double fullBankFlow, double stormFlow, bool tenYear)
 {
     if (!(fullBankFlow > stormFlow))
-        return QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.");
-    return tenYear ? QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.")
-                   : QStringLiteral("Channel Lining Design Will Be Based on 2 Year Flow.");
+        return DesignBases[0];
+    return tenYear ? DesignBases[1] : DesignBases[2];
 }
 
 const CalculatorSpec &flumeSpec()

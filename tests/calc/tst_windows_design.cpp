@@ -158,8 +158,18 @@ QString textCut(const QWidget *c)
 {
     const QFontMetrics m(c->font());
     if (const auto *l = qobject_cast<const QLabel *>(c)) {
-        if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
+        if (l->text().isEmpty() || !l->pixmap().isNull())
             return {};
+        // A wrapped text takes as many lines as its width gives it; lines it has no height for
+        // are cut at its foot.
+        if (l->wordWrap()) {
+            if (l->heightForWidth(l->width()) > l->height())
+                return QStringLiteral("wrapped text \"%1\" %2 px high in %3")
+                    .arg(plain(l->text()))
+                    .arg(l->heightForWidth(l->width()))
+                    .arg(l->height());
+            return {};
+        }
         // A label draws its text in its contents; a line it cannot hold is cut at its edge.
         if (l->sizeHint().width() > l->width())
             return QStringLiteral("caption \"%1\" %2 px in %3").arg(plain(l->text())).arg(l->sizeHint().width()).arg(l->width());
