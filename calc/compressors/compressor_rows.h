@@ -22,7 +22,7 @@ inline constexpr int GasListRow = 20;
 
 inline constexpr double KwPerHp = 0.74569987;
 inline constexpr double KjPerKgPerFtLbfPerLbm = 0.002989;
-inline constexpr double ThousandSm3PerDayPerMmscfd = 28.32784;
+inline constexpr double ThousandSm3PerDayPerMmscfd = UnitFactors::StdM3PerMscf;
 
 // MMSCFD and 10³ Sm³/day.
 inline constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};

@@ -2,6 +2,7 @@
 
 #include "calc/gasflow/gasflow_helpers.h"
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr double ScfdPerMcfh = 24000;     // 1000 ft3 x 24 h
 constexpr double HoursPerDay = 24;
 // Standard m3 (15 °C, 101.325 kPa) per Mcf at 60 °F and 14.73 psia:
 // 1000 x 0.0283168 m3 x (288.15 / 288.706) x (101559.8 / 101325) = 28.32784.
-constexpr double StdM3PerMcf = 28.32784;
+constexpr double StdM3PerMcf = UnitFactors::StdM3PerMscf;
 
 // F = 11.18 D^0.16666, Weymouth's transmission factor with the truncated sixth kept as published.
 double weymouthFactor(double diameterIn)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ double loweringSmysPsi(double smys)
     return whole;
 }
 
-double loweringSmysFromMpa(double mpa) { return checked::finite(nearestEven(mpa) / 0.006894757); }
+double loweringSmysFromMpa(double mpa) { return checked::finite(nearestEven(mpa) / UnitFactors::MpaPerPsi); }
 
 LoweringResult ComputeLowering(const LoweringInputs &in)
 {

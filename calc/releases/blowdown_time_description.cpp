@@ -13,7 +13,7 @@ constexpr int LengthRow = 4;
 constexpr int ChokeRow = 6;
 constexpr int LengthUnitRow = 9;
 constexpr int ValveRow = 10;
-constexpr double StdM3PerMscf = 28.32784;
+using UnitFactors::StdM3PerMscf;
 
 const QChar Cube(0xB3);
 

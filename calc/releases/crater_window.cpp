@@ -4,6 +4,7 @@
 #include "calc/releases/release_formulas.h"
 #include "description/formula.h"
 #include "math/checked.h"
+#include "math/unit_factors.h"
 #include "framework/number_format.h"
 
 namespace {
@@ -17,7 +18,7 @@ const QChar Cube(0xB3);
 
 // The crater's own conversions to SI.
 constexpr double MetresPerInch = 0.0254;
-constexpr double MetresPerFoot = 0.3048;
+constexpr double MetresPerFoot = UnitFactors::MPerFt;
 constexpr double PascalsPerPsi = 6894.75728;
 constexpr double KgM3PerLbFt3 = 16.01846337396;
 constexpr double KgM3PerKnM3 = 101.971;

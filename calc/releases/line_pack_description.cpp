@@ -17,7 +17,7 @@ constexpr double MetricBasePsia = 14.73;
 constexpr double FeetPerMile = 5280;
 constexpr double FeetPerKm = 3280.839895;
 constexpr double FeetPerMetre = 3.280839895;
-constexpr double StdM3PerMscf = 28.32784;
+using UnitFactors::StdM3PerMscf;
 
 const QChar Degree(0xB0);
 const QChar Cube(0xB3);

@@ -17,9 +17,9 @@ const QChar Cube(0xB3);
 
 // Standard metres of gas per thousand standard feet, and geometric cubic metres per
 // thousand cubic feet.
-constexpr Quantity standardSm3{Quantity::Kind::Volume, 28.32784};
-constexpr Quantity flowSm3h{Quantity::Kind::FlowRate, 28.32784};
-constexpr Quantity actualM3{Quantity::Kind::Volume, 28.3168};
+constexpr Quantity standardSm3{Quantity::Kind::Volume, UnitFactors::StdM3PerMscf};
+constexpr Quantity flowSm3h{Quantity::Kind::FlowRate, UnitFactors::StdM3PerMscf};
+constexpr Quantity actualM3{Quantity::Kind::Volume, UnitFactors::M3PerThousandFt3};
 
 struct BlowOff {
     const char *size;

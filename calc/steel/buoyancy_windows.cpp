@@ -29,9 +29,9 @@ constexpr int CoatingList = 17;
 // one foot of pipe in m3 and cm3.
 constexpr Quantity weightPerLengthKnM{K::Force, 0.01459};
 constexpr Quantity volumeCm3{K::Volume, 28316.85};
-constexpr Quantity concreteThicknessMm{K::Depth, 25.4};
+constexpr Quantity concreteThicknessMm{K::Depth, UnitFactors::MmPerIn};
 // The corrosion coating worked in inches, typed in mils (English) or millimetres (Metric).
-constexpr Quantity coatingThickness = shownInEnglishAs(Quantity{K::Depth, 25.4}, 0.001);
+constexpr Quantity coatingThickness = shownInEnglishAs(Quantity{K::Depth, UnitFactors::MmPerIn}, 0.001);
 
 DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 

@@ -60,7 +60,7 @@ CalculatorSpec build()
     s.resultsFollowReadRowsOnly = true;
 
     // Shear wave velocity: in/s typed in English, mm/s in Metric.
-    const Quantity waveVelocity{K::Velocity, 25.4};
+    const Quantity waveVelocity{K::Velocity, UnitFactors::MmPerIn};
     BoxSpec coefficient = input(Coefficient, "penetrationCoefficient", QStringLiteral("Empirical Coefficient of Penetration: "),
                                 {}, quantity::coefficient, num(0.0367, "0.0000"), num(0.0367, "0.0000"),
                                 "coefficient_of_penetration", "0.0000");
