@@ -21,8 +21,12 @@ deps:
 
 # Optimised without debug information: with it the build took 8 GB of disk, more than a
 # small build machine has. A developer wanting a debugger configures BUILD_DIR by hand.
+# WARNINGS_AS_ERRORS=ON (CI) fails the build on any compiler warning.
+WARNINGS_AS_ERRORS ?= OFF
+
 build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	  -DPLEXOR_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build

@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(bool, upstream);
         QFETCH(QStringList, expected);
-        for (const QString units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
+        for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")}) {
             TestProgram program(units);
             CalculatorWindow *w = showCalculator(form);
             QVERIFY(w);
