@@ -93,6 +93,14 @@ chart::Plot factorChartPlot(const FactorChartSpec &spec, const CrossingDesignPoi
     plot.title = spec.title;
     plot.x.title = spec.xLabel;
     plot.y.title = spec.yLabel;
+    // The depth axis of an upright chart runs from the ground surface down to the deepest
+    // point: widened to round numbers, the surface point just above depth 0 would put an
+    // empty band of sky over the ground.
+    if (spec.upright) {
+        plot.y.min = -(spec.points - 2);
+        plot.y.max = 0;
+        plot.y.tickCount = (spec.points - 2) / 5 + 1; // a line every 5 ft
+    }
     for (const FactorChartCurve &curve : spec.curves)
         plot.curves << chart::Curve{curve.label, curvePoints(spec, curve), curve.colour};
 

@@ -112,6 +112,8 @@ QAbstractAxis *makeAxis(const Plot &plot, bool xAxis)
     axis->setLabelFormat(format);
     if (given) {
         axis->setRange(lo, hi);
+        if (a.tickCount > 1)
+            axis->setTickCount(a.tickCount);
     } else {
         const double low = zeroAsShown(lo, fixedDecimals(format));
         const double high = zeroAsShown(hi, fixedDecimals(format));

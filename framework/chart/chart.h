@@ -20,6 +20,7 @@ struct Axis {
     double min = 0;
     double max = 0;
     bool logarithmic = false; // base 10
+    int tickCount = 0;        // lines across a given range, ends included; 0: the chart's own
     QString labelFormat;      // printf style ("%.0f"); empty: "%g"
 };
 

@@ -276,6 +276,16 @@ void TestFactorChartWindows::impactChartsDrawDepthDownwards()
     QCOMPARE(railroads[7], QPointF(double(1.72f), -6));
     QCOMPARE(railroads[31], QPointF(1.0, -30));
     QCOMPARE(series[0]->points()[0], QPointF(1.5, double(0.001f)));
+    // Both impact charts' depth axes run from the surface (0 ft) to the deepest point, 30 ft,
+    // a line every 5 ft.
+    for (const QString &form : {QStringLiteral("frmFih_Factor"), QStringLiteral("frmFir_Factor")}) {
+        FactorChartWindow *chart = openChart(form);
+        const auto *depth = qobject_cast<QValueAxis *>(chart->graph()->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(depth);
+        QCOMPARE(depth->max(), 0.0);
+        QCOMPARE(depth->min(), -30.0);
+        QCOMPARE(depth->tickCount(), 7);
+    }
 }
 
 void TestFactorChartWindows::marks_data()
