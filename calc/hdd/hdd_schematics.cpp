@@ -1,5 +1,6 @@
 #include "calc/hdd/hdd_schematics.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -22,7 +23,35 @@ void arrowUp(QPainter &p, QPointF tip, double length, const QString &name)
     p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, name);
 }
 
+const QPointF a(610, kGround), b(520, 120), c(430, kBottom), d(250, kBottom), e(160, 120), f(70, kGround);
+// The centres of the two bends, above the ground.
+const QPointF descentCentre(470, 20), ascentCentre(210, 20);
+
+QFont pictureFont()
+{
+    QFont font;
+    font.setPixelSize(10);
+    return font;
+}
+
 } // namespace
+
+QList<QLineF> HddSchematicConstructionLines()
+{
+    return {{descentCentre, b}, {descentCentre, c}, {ascentCentre, e}, {ascentCentre, d}};
+}
+
+// Above the ground, under the drilled length's dimension line, beside the point the angle is
+// at: clear of the bends' radial lines, which cross the ground further in.
+QList<HddSchematicLabel> HddSchematicAngleLabels()
+{
+    const QFontMetricsF metrics(pictureFont());
+    const auto label = [&metrics](const QString &text, double left) {
+        return HddSchematicLabel{QRectF(left, kGround - 2 - metrics.height(), metrics.horizontalAdvance(text), metrics.height()), text};
+    };
+    const QString descent = QStringLiteral("ANGLE OF DESCENT"), ascent = QStringLiteral("ANGLE OF ASCENT");
+    return {label(descent, a.x() - 6 - metrics.horizontalAdvance(descent)), label(ascent, f.x() + 6)};
+}
 
 // Rig side on the left (exit "F"), pipe side on the right (entry "A"): the pipe is pulled
 // from A down through B, the bend B - C, the level C - D, the bend D - E and up to F.
@@ -33,11 +62,8 @@ QImage HddSchematicPicture()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.5));
-    QFont font = p.font();
-    font.setPixelSize(10);
-    p.setFont(font);
+    p.setFont(pictureFont());
 
-    const QPointF a(610, kGround), b(520, 120), c(430, kBottom), d(250, kBottom), e(160, 120), f(70, kGround);
     p.drawLine(QPointF(20, kGround), QPointF(664, kGround));
     QPainterPath profile(a);
     profile.lineTo(b);
@@ -50,20 +76,19 @@ QImage HddSchematicPicture()
     p.setPen(QPen(Qt::black, 1));
 
     // Bends: two radial lines from each centre with the angle between them.
-    for (const auto &[centre, from, to, side] :
-         {std::tuple{QPointF(470, 20), b, c, 1.0}, std::tuple{QPointF(210, 20), e, d, -1.0}}) {
-        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.drawLine(centre, from);
-        p.drawLine(centre, to);
-        p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    for (const QLineF &line : HddSchematicConstructionLines())
+        p.drawLine(line);
+    p.setPen(QPen(Qt::black, 1));
+    for (const auto &[centre, side] : {std::pair{descentCentre, 1.0}, std::pair{ascentCentre, -1.0}}) {
         p.drawText(QRectF(centre.x() + side * 6 - 10, centre.y() + 55, 20, 14), Qt::AlignCenter, QStringLiteral("R"));
         p.drawText(QRectF(centre.x() + side * 4 - 8, centre.y() + 30, 16, 14), Qt::AlignCenter,
                    QString(QChar(0x03B1)));
     }
     p.drawArc(QRectF(a.x() - 40, a.y() - 40, 80, 80), 180 * 16, 25 * 16);
-    p.drawText(QRectF(a.x() - 150, a.y() + 4, 100, 14), Qt::AlignRight, QStringLiteral("ANGLE OF DESCENT"));
     p.drawArc(QRectF(f.x() - 40, f.y() - 40, 80, 80), -25 * 16, 25 * 16);
-    p.drawText(QRectF(f.x() + 50, f.y() + 4, 100, 14), Qt::AlignLeft, QStringLiteral("ANGLE OF ASCENT"));
+    for (const HddSchematicLabel &label : HddSchematicAngleLabels())
+        p.drawText(label.box, Qt::AlignLeft | Qt::AlignVCenter, label.text);
     p.drawText(QRectF(600, 6, 80, 14), Qt::AlignRight, QStringLiteral("PIPE SIDE"));
     p.drawText(QRectF(4, 6, 80, 14), Qt::AlignLeft, QStringLiteral("RIG SIDE"));
 

@@ -4,8 +4,22 @@
 #include <QImage>
 #include <QWidget>
 
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
 // The picture, 684 x 274 pixels, black on white.
 QImage HddSchematicPicture();
+
+// What the picture draws besides the profile: the dashed radial lines of the two bends, and
+// the angle labels at the entry and the exit, each with the box its text fills.
+struct HddSchematicLabel {
+    QRectF box;
+    QString text;
+};
+QList<QLineF> HddSchematicConstructionLines();
+QList<HddSchematicLabel> HddSchematicAngleLabels();
 
 class HddSchematicsWindow : public QWidget {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "calc/common/window_components.h"
 #include "calc/hdd/hdd_stress_report.h"
 #include "calc/hdd/hdd_description.h"
+#include "calc/hdd/hdd_schematics.h"
 #include "calc/hdd/hdd_stress_view.h"
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
@@ -859,6 +860,31 @@ private slots:
         WindowHost::close(w);
         QVERIFY(WindowHost::find("frmHDDSchematics"));
         QVERIFY(!openCalculator("frmHDD"));
+    }
+
+    // The angle labels stand clear of the bends' dashed radial lines and above the ground,
+    // inside the picture; the labels were once drawn across the radial lines.
+    void schematicLabelsClearOfLines()
+    {
+        const QRectF picture(QPointF(0, 0), QSizeF(HddSchematicPicture().size()));
+        const QList<HddSchematicLabel> labels = HddSchematicAngleLabels();
+        QCOMPARE(labels.size(), 2);
+        const auto crosses = [](const QLineF &line, const QRectF &box) {
+            if (box.contains(line.p1()) || box.contains(line.p2()))
+                return true;
+            const QList<QLineF> edges{{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                                      {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+            return std::any_of(edges.begin(), edges.end(),
+                               [&line](const QLineF &edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
+        };
+        const QLineF ground(QPointF(20, 40), QPointF(664, 40));
+        for (const HddSchematicLabel &label : labels) {
+            QVERIFY2(picture.contains(label.box), qPrintable(label.text));
+            QVERIFY2(label.box.width() > 50, qPrintable(label.text)); // the text's own width, not an empty box
+            QVERIFY2(!crosses(ground, label.box), qPrintable(label.text));
+            for (const QLineF &line : HddSchematicConstructionLines())
+                QVERIFY2(!crosses(line, label.box), qPrintable(label.text));
+        }
     }
 };
 
