@@ -21,8 +21,10 @@
 namespace {
 TestProgram *running = nullptr;
 
-void runStatement(const QString &storePath, const QString &sql)
+// Runs a statement on a store and gives the first value it returns, if any.
+QVariant runStatement(const QString &storePath, const QString &sql)
 {
+    QVariant v;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-exec"));
         db.setDatabaseName(storePath);
@@ -30,8 +32,11 @@ void runStatement(const QString &storePath, const QString &sql)
         QSqlQuery q(db);
         if (!q.exec(sql))
             qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        if (q.next())
+            v = q.value(0);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("test-exec"));
+    return v;
 }
 
 // The folder as the build lays it out, with the units system the test asks for, made once per
@@ -127,17 +132,5 @@ void TestProgram::execute(const QString &storeFile, const QString &sql) const
 
 QVariant TestProgram::scalar(const QString &storeFile, const QString &sql) const
 {
-    QVariant v;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-scalar"));
-        db.setDatabaseName(dir_.filePath(storeFile));
-        db.open();
-        QSqlQuery q(db);
-        if (!q.exec(sql))
-            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        if (q.next())
-            v = q.value(0);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test-scalar"));
-    return v;
+    return runStatement(dir_.filePath(storeFile), sql);
 }
