@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPainterPath>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -869,21 +870,21 @@ private slots:
         const QRectF picture(QPointF(0, 0), QSizeF(HddSchematicPicture().size()));
         const QList<HddSchematicLabel> labels = HddSchematicAngleLabels();
         QCOMPARE(labels.size(), 2);
-        const auto crosses = [](const QLineF &line, const QRectF &box) {
-            if (box.contains(line.p1()) || box.contains(line.p2()))
-                return true;
-            const QList<QLineF> edges{{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
-                                      {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
-            return std::any_of(edges.begin(), edges.end(),
-                               [&line](const QLineF &edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
-        };
-        const QLineF ground(QPointF(20, 40), QPointF(664, 40));
+        // The lines as drawn, one pixel wide, and the ground.
+        QList<QLineF> drawnLines = HddSchematicConstructionLines();
+        drawnLines << QLineF(QPointF(20, 40), QPointF(664, 40));
+        QPainterPath lines;
+        for (const QLineF &line : std::as_const(drawnLines)) {
+            lines.moveTo(line.p1());
+            lines.lineTo(line.p2());
+        }
+        QPainterPathStroker pen;
+        pen.setWidth(1);
+        const QPainterPath drawn = pen.createStroke(lines);
         for (const HddSchematicLabel &label : labels) {
             QVERIFY2(picture.contains(label.box), qPrintable(label.text));
             QVERIFY2(label.box.width() > 50, qPrintable(label.text)); // the text's own width, not an empty box
-            QVERIFY2(!crosses(ground, label.box), qPrintable(label.text));
-            for (const QLineF &line : HddSchematicConstructionLines())
-                QVERIFY2(!crosses(line, label.box), qPrintable(label.text));
+            QVERIFY2(!drawn.intersects(label.box), qPrintable(label.text));
         }
     }
 };
