@@ -105,11 +105,6 @@ private:
     int width_ = -1;
 };
 
-void keepRoomForWrappedTexts(QLabel *label, QStringList texts)
-{
-    new WrappedRoom(label, std::move(texts));
-}
-
 } // namespace
 
 WindowLayout::WindowLayout(const CalculatorSpec &spec, QWidget &window, LayoutCallbacks callbacks)
@@ -546,7 +541,7 @@ void WindowLayout::placeRows()
         caption(b.index)->hide();
         if (auto *note = qobject_cast<QLabel *>(group)) {
             note->setWordWrap(true);
-            keepRoomForWrappedTexts(note, textsWrittenInto(spec_, b));
+            new WrappedRoom(note, textsWrittenInto(spec_, b)); // owned by the note
         }
         if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
             int row = 0, column = 0, rows = 0, columns = 0;
