@@ -297,12 +297,22 @@ static void showFraction(QLabel *caption, QLabel *words, const QString &lead, co
         box->setAccessibleName(lead);
 }
 
+// A row's caption in the units system shown. A unit list that has none of its own stands
+// beside its box in place of one and is known, to a screen reader, by the box's caption and
+// the word "unit" ("Length unit"), so that it is not taken for the box.
+static QString ownCaption(const CalculatorSpec &spec, const BoxSpec &b, UnitSystem units)
+{
+    const QString &text = b.caption.of(units);
+    const BoxSpec *box = b.unitOf.row >= 0 && text.trimmed().isEmpty() ? spec.box(b.unitOf.row) : nullptr;
+    return box ? box->caption.of(units).trimmed() + QStringLiteral(" unit") : text;
+}
+
 void CalculatorWindow::setCaptions(UnitSystem units)
 {
     if (buttonsNote_)
         buttonsNote_->setText(units == UnitSystem::Metric ? spec_.buttonsNote.metric : spec_.buttonsNote.english);
     for (const BoxSpec &b : spec_.boxes) {
-        const QString &text = units == UnitSystem::Metric ? b.caption.metric : b.caption.english;
+        const QString text = ownCaption(spec_, b, units);
         captions_.value(b.index)->setText(text);
         if (b.look.fraction.size() == 4)
             if (auto *words = captions_.value(b.index)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))

@@ -84,16 +84,19 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
 }
 
 // A roughness list and the modifier box it fills or empties, side by side in their small frame
-// under the box's caption, the list in place of both captions; the box opens with `opening`.
+// under the box's caption; the list, showing no caption, is named by what it picks (the
+// channel's material, a degree of irregularity, ...). The box opens with `opening`.
 QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const QString &listControl,
-                         const QString &boxControl, const QString &caption, const QStringList &items, const char *opening)
+                         const QString &boxControl, const QString &caption, const QString &picks,
+                         const QStringList &items, const char *opening)
 {
-    BoxSpec list = row(box - 1, QLatin1String(listId), listControl, listControl + QStringLiteral("Caption"), caption,
+    BoxSpec list = row(box - 1, QLatin1String(listId), listControl, listControl + QStringLiteral("Caption"), picks,
                        RoughnessPage, {});
     list.rowKind = RowKind::List;
     list.items = items;
     list.defaults.english = list.defaults.metric = DefaultValue::number(0, {});
     list.beside.row = box;
+    list.beside.keepsCaption = true;
     list.beside.inFrame = true;
     BoxSpec modifier = row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"), caption,
                            RoughnessPage, quantity::coefficient, Domain::nonNegative());
@@ -175,11 +178,13 @@ void addRoughnessPage(CalculatorSpec &s)
                         QStringLiteral("###,###.#"));
     s.boxes << roughness(Basic, "material", "basic", QStringLiteral("Combo1"), QStringLiteral("Text2"),
                          QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"),
+                         QStringLiteral("Channel material"),
                          {QStringLiteral("Channels in earth"), QStringLiteral("Channels in fine gravel"),
                           QStringLiteral("Channels cut into rock"), QStringLiteral("Channels in coarse gravel")},
                          "0.02")
             << roughness(Irregularity, "irregularityList", "irregularity", QStringLiteral("Combo2"), QStringLiteral("Text3"),
                          QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
+                         QStringLiteral("Degree of surface irregularity"),
                          {QStringLiteral("Smooth - The best obtainable for the materials"),
                           QStringLiteral("Minor - Well dredged channels; slightly eroded"),
                           QStringLiteral("Moderate - Fair to poorly dredged channels"),
@@ -187,12 +192,14 @@ void addRoughnessPage(CalculatorSpec &s)
                          "0.000")
             << roughness(Variation, "variationList", "variation", QStringLiteral("Combo3"), QStringLiteral("Text4"),
                          QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"),
+                         QStringLiteral("Variations of the cross section"),
                          {QStringLiteral("Changes in size or shape occuring gradually"),
                           QStringLiteral("Large or small sections alternating ocassionally"),
                           QStringLiteral("Large or small sections alternating frequently")},
                          "0.000")
             << roughness(Obstruction, "obstructionList", "obstruction", QStringLiteral("Combo5"), QStringLiteral("Text5(0)"),
                          QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
+                         QStringLiteral("Obstructions"),
                          {QStringLiteral("Negligible"), QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
                           QStringLiteral("Appreciable - Select and enter value from 0.020 - 0.030"),
                           QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")},
@@ -200,6 +207,7 @@ void addRoughnessPage(CalculatorSpec &s)
     QList<BoxSpec> vegetation =
         roughness(Vegetation, "vegetationList", "vegetation", QStringLiteral("Combo4"), QStringLiteral("Text6"),
                   QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
+                         QStringLiteral("Vegetation"),
                   {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
                    QStringLiteral("Medium Effect - Select and enter value from 0.010 - 0.025"),
                    QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050"),
@@ -305,9 +313,9 @@ void addLiningPage(CalculatorSpec &s)
                             quantity::sameIn(K::Length))
             << liningResult(Radius, "radius", QStringLiteral("Hydraulic Radius [ft.]"), quantity::sameIn(K::Length))
             << liningResult(SlopeShown, "slopeShown", QStringLiteral("Channel Slope [ft./ft.]"), SlopeRatio);
+    // The lining list stands beside the lining's n with no caption shown: it picks the lining.
     BoxSpec liningList = row(LiningList, QStringLiteral("liningList"), QStringLiteral("Combo6"),
-                             QStringLiteral("Combo6Caption"), QStringLiteral("Select Manning's Coefficient n for Proposed Lining"),
-                             LiningPage, {});
+                             QStringLiteral("Combo6Caption"), QStringLiteral("Proposed lining"), LiningPage, {});
     liningList.rowKind = RowKind::List;
     liningList.items = {QStringLiteral("Asphaltic concrete, machine placed"), QStringLiteral("Asphalt, exposed prefabricated"),
                         QStringLiteral("Concrete"), QStringLiteral("Metal, corrugated"), QStringLiteral("Plastic"),

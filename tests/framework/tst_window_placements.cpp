@@ -473,6 +473,37 @@ private slots:
         QVERIFY(caption.right() < l.left() && l.right() < box.left());
     }
 
+    // A unit list stands in place of a caption: a screen reader knows it by its own caption,
+    // or, where it has none, by its box's caption and "unit", never by the box's caption alone.
+    void aUnitListIsNamedByItsOwnCaptionOrByItsBoxs_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a caption of its own") << QStringLiteral("Flow unit") << QStringLiteral("Flow unit");
+        // Row 1 is captioned "Row 1" by the fixture.
+        QTest::newRow("none: its box's and unit") << QString() << QStringLiteral("Row 1 unit");
+    }
+    void aUnitListIsNamedByItsOwnCaptionOrByItsBoxs()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        CalculatorSpec spec = framesSpec(true);
+        BoxSpec unit = makeBox(5, caption, caption);
+        unit.id = QStringLiteral("unit");
+        unit.rowKind = RowKind::List;
+        unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
+        unit.unitOf.row = 1;
+        spec.boxes << unit;
+        Opened o(spec);
+        // On Linux a list's own name is its entry; its caption reaches the reader through the
+        // label relation.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(o.window->list(5));
+        const auto labels = face->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(o.window->box(1))->text(QAccessible::Name), QStringLiteral("Row 1"));
+    }
+
     // A holder drawn at its frame's top, under the caption, stands above that frame's rows (a
     // sketch over the boxes it names); drawn lower, below them. The frame's rows keep their
     // order and lines, and a holder drawn under the rows stays below them.
