@@ -297,28 +297,21 @@ static void showFraction(QLabel *caption, QLabel *words, const QString &lead, co
         box->setAccessibleName(lead);
 }
 
-// A row's caption in the units system shown. A unit list that has none of its own stands
-// beside its box in place of one and is known, to a screen reader, by the box's caption and
-// the word "unit" ("Length unit"), so that it is not taken for the box.
-static QString ownCaption(const CalculatorSpec &spec, const BoxSpec &b, UnitSystem units)
-{
-    const QString &text = b.caption.of(units);
-    const BoxSpec *box = b.unitOf.row >= 0 && text.trimmed().isEmpty() ? spec.box(b.unitOf.row) : nullptr;
-    return box ? box->caption.of(units).trimmed() + QStringLiteral(" unit") : text;
-}
-
 void CalculatorWindow::setCaptions(UnitSystem units)
 {
     if (buttonsNote_)
         buttonsNote_->setText(units == UnitSystem::Metric ? spec_.buttonsNote.metric : spec_.buttonsNote.english);
     for (const BoxSpec &b : spec_.boxes) {
-        const QString text = ownCaption(spec_, b, units);
+        const QString &text = b.caption.of(units);
         captions_.value(b.index)->setText(text);
+        nameCaption(captions_.value(b.index), spec_, b, units);
         if (b.look.fraction.size() == 4)
             if (auto *words = captions_.value(b.index)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
                 showFraction(captions_.value(b.index), words, text, b.look.fraction);
-        if (QGroupBox *frame = layout_->captionedFrame(b.index))
+        if (QGroupBox *frame = layout_->captionedFrame(b.index)) {
             frame->setTitle(text);
+            nameByTitle(frame);
+        }
         if (QCheckBox *check = checkBox(b.index))
             check->setText(text);
         if (QComboBox *l = list(b.index); l && !b.metricItems.isEmpty()) {
@@ -650,6 +643,9 @@ void CalculatorWindow::open()
         header_[2]->setText(ShortDate(today));
     // Every box that takes no typing, the framework's and the window's own, shows so.
     platform::followReadOnlyLook(static_cast<QWidget *>(this));
+    // Every frame, the framework's, the components' and the window's own, by its title.
+    for (QGroupBox *frame : findChildren<QGroupBox *>())
+        nameByTitle(frame);
     // The caret opens in the project name, else at the first stop of the Tab chain (of the
     // page in front, where the window opens on a page without the header), wherever the
     // opening's picks and captions left it.

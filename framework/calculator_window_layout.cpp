@@ -111,6 +111,7 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
 {
     const auto named = [&b](const char *) { return controlBase(b); };
     auto *label = new QLabel(b.caption.english, frame);
+    nameCaption(label, spec_, b, UnitSystem::English);
     label->setObjectName(rowCaptionName(b));
     if (b.look.boldCaption)
         setBold(label);

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +23,15 @@ inline const QString requiredMessage = QStringLiteral("Please first complete cal
 inline const QString overwriteQuestion =
     QStringLiteral("Project with same name already exists in the database. Would you like to save changes? ");
 
+// A list beside another row's box says nothing of its own where its caption is none, that
+// row's caption again, or one of its own entries.
+inline bool captionRepeats(const BoxSpec &list, const BoxSpec &host, UnitSystem units)
+{
+    const QString &caption = list.caption.of(units);
+    const QStringList &entries = units == UnitSystem::Metric && !list.metricItems.isEmpty() ? list.metricItems : list.items;
+    return caption.trimmed().isEmpty() || caption.trimmed() == host.caption.of(units).trimmed() || entries.contains(caption);
+}
+
 // A list between another row's caption and box in place of both captions stands there only
 // where its own caption says nothing the line does not show: the host's caption, or an entry
 // of the list (a gas basis naming the value beside it). A list with words of its own keeps
@@ -33,12 +43,34 @@ inline bool leadsWithOwnCaption(const CalculatorSpec &spec, const BoxSpec &list)
     const BoxSpec *host = inPlaceOfCaptions ? spec.box(list.beside.row) : nullptr;
     if (!host)
         return false;
-    const auto repeats = [](const QString &caption, const QString &hostCaption, const QStringList &entries) {
-        return caption.trimmed().isEmpty() || caption == hostCaption || entries.contains(caption);
-    };
-    const QStringList &metricEntries = list.metricItems.isEmpty() ? list.items : list.metricItems;
-    return !repeats(list.caption.english, host->caption.english, list.items)
-           || !repeats(list.caption.metric, host->caption.metric, metricEntries);
+    return !captionRepeats(list, *host, UnitSystem::English) || !captionRepeats(list, *host, UnitSystem::Metric);
+}
+
+// What a screen reader calls a row's caption label, which names the row's control: the
+// caption itself, but for a list beside another row's box with no caption of its own, that
+// box's caption and what the list is there for, "unit" ("Length unit") or "list" (the list
+// that fills the box), so that the list is not taken for the box. The text shown, reported and
+// named in messages stays the caption.
+inline void nameCaption(QLabel *label, const CalculatorSpec &spec, const BoxSpec &b, UnitSystem units)
+{
+    const bool isList = b.rowKind == RowKind::List || b.rowKind == RowKind::PickOrTypeList;
+    const BoxSpec *box = isList ? spec.box(b.unitOf.row >= 0 ? b.unitOf.row : b.beside.row) : nullptr;
+    if (!box || !captionRepeats(b, *box, units))
+        label->setAccessibleName(QString());
+    else
+        label->setAccessibleName(box->caption.of(units).trimmed()
+                                 + (b.unitOf.row >= 0 ? QStringLiteral(" unit") : QStringLiteral(" list")));
+}
+
+// A frame is named, for a screen reader, by its own title: unnamed, a frame within another
+// frame takes the outer one's, and with it every list whose caption the inner frame is.
+inline void nameByTitle(QGroupBox *frame)
+{
+    QString name = frame->title();
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (name.at(i) == QLatin1Char('&'))
+            name.remove(i, 1); // a mnemonic's mark; of "&&", the first
+    frame->setAccessibleName(name);
 }
 
 // A label in bold: a note the engineer must not miss, a caption or a verdict that leads.

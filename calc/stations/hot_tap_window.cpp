@@ -167,6 +167,10 @@ BoxSpec cdListRow()
                     QStringLiteral("0.85"), QStringLiteral("0.80"), QStringLiteral("0.75"),
                     QStringLiteral("0.70"), QStringLiteral("0.65"), QStringLiteral("0.60")};
     cdList.width = 60;
+    // Between the coefficient's caption and its box, which it fills.
+    cdList.beside.row = HotTapCd;
+    cdList.beside.keepsCaption = true;
+    cdList.beside.inFrame = true;
     cdList.defaults.english = cdList.defaults.metric = DefaultValue::number(5, {});
     return cdList;
 }

@@ -473,27 +473,38 @@ private slots:
         QVERIFY(caption.right() < l.left() && l.right() < box.left());
     }
 
-    // A unit list stands in place of a caption: a screen reader knows it by its own caption,
-    // or, where it has none, by its box's caption and "unit", never by the box's caption alone.
-    void aUnitListIsNamedByItsOwnCaptionOrByItsBoxs_data()
+    // A list beside another row's box, its own caption out of sight, is known to a screen
+    // reader by its own caption, or, where it has none (or only the box's again), by the box's
+    // caption and "unit" or "list": never by the box's caption alone, which names the box.
+    void aListBesideABoxIsNamedByItsOwnCaptionOrByItsBoxs_data()
     {
+        QTest::addColumn<bool>("unit");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("a caption of its own") << QStringLiteral("Flow unit") << QStringLiteral("Flow unit");
-        // Row 1 is captioned "Row 1" by the fixture.
-        QTest::newRow("none: its box's and unit") << QString() << QStringLiteral("Row 1 unit");
+        // Row 1, the box, is captioned "Row 1" by the fixture.
+        QTest::newRow("unit list, a caption of its own") << true << QStringLiteral("Flow unit") << QStringLiteral("Flow unit");
+        QTest::newRow("unit list, none") << true << QString() << QStringLiteral("Row 1 unit");
+        QTest::newRow("filling list, a caption of its own") << false << QStringLiteral("Soil") << QStringLiteral("Soil");
+        QTest::newRow("filling list, its box's") << false << QStringLiteral("Row 1") << QStringLiteral("Row 1 list");
+        QTest::newRow("filling list, an entry") << false << QStringLiteral("MSCFH") << QStringLiteral("Row 1 list");
     }
-    void aUnitListIsNamedByItsOwnCaptionOrByItsBoxs()
+    void aListBesideABoxIsNamedByItsOwnCaptionOrByItsBoxs()
     {
+        QFETCH(bool, unit);
         QFETCH(QString, caption);
         QFETCH(QString, spoken);
         CalculatorSpec spec = framesSpec(true);
-        BoxSpec unit = makeBox(5, caption, caption);
-        unit.id = QStringLiteral("unit");
-        unit.rowKind = RowKind::List;
-        unit.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
-        unit.unitOf.row = 1;
-        spec.boxes << unit;
+        BoxSpec list = makeBox(5, caption, caption);
+        list.id = QStringLiteral("list");
+        list.rowKind = RowKind::List;
+        list.items = {QStringLiteral("MSCFH"), QStringLiteral("SCF/min")};
+        if (unit) {
+            list.unitOf.row = 1;
+        } else {
+            list.beside.row = 1;
+            list.beside.keepsCaption = true;
+        }
+        spec.boxes << list;
         Opened o(spec);
         // On Linux a list's own name is its entry; its caption reaches the reader through the
         // label relation.
@@ -501,6 +512,7 @@ private slots:
         const auto labels = face->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
         QCOMPARE(labels.first().first->text(QAccessible::Name), spoken);
+        QVERIFY(!o.window->caption(5)->isVisible());
         QCOMPARE(QAccessible::queryAccessibleInterface(o.window->box(1))->text(QAccessible::Name), QStringLiteral("Row 1"));
     }
 

@@ -1,10 +1,14 @@
-// Every input box and list of every calculator window is named, for a screen reader, by
-// what the engineer sees naming it: its caption, the title of the frame that stands for its
-// caption, or the list beside it that names the quantity. A box moved away from its caption
-// (named "" or by a caption hidden elsewhere) is found here.
+// Every input box and list of every calculator window is named, for a screen reader, by its
+// own caption: the caption of its row; for a list beside another row's box with no caption of
+// its own, that box's caption and "unit" (a unit list) or "list" (a list filling the box); for
+// a box whose caption is the list beside it (gravity or molecular weight), the entry that list
+// shows; for a component's control, its caption label, or the title of the frame that stands
+// for it, the one control in it without a caption of its own. No two inputs of one window share
+// a name, but where the window's design itself gives them one caption.
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -40,31 +44,6 @@ QString spokenName(QWidget *control)
     return plain(face->text(QAccessible::Name));
 }
 
-// What the engineer sees that can name a control: shown captions, the titles of the frames
-// around it, and the entries shown in lists.
-QStringList shownNames(CalculatorWindow *w, QWidget *control)
-{
-    QStringList names;
-    for (QLabel *l : w->findChildren<QLabel *>())
-        if (l->isVisible())
-            names << plain(l->text());
-    for (QWidget *p = control->parentWidget(); p && p != w; p = p->parentWidget())
-        if (auto *frame = qobject_cast<QGroupBox *>(p))
-            names << plain(frame->title());
-    for (QComboBox *c : w->findChildren<QComboBox *>())
-        if (c->isVisible())
-            names << plain(c->currentText());
-    // A unit list beside the box whose unit it names, or a list between another row's
-    // caption and box: its own caption, out of sight, says what it is ("Length unit",
-    // "Valve type").
-    for (const BoxSpec &b : w->spec().boxes)
-        if ((b.unitOf.row >= 0 || (b.beside.row >= 0 && b.beside.keepsCaption)) && w->list(b.index) == control
-            && w->caption(b.index))
-            names << plain(w->caption(b.index)->text());
-    names.removeAll(QString());
-    return names;
-}
-
 // The controls the engineer types into or picks from on the page in front.
 QList<QWidget *> inputsInView(CalculatorWindow *w)
 {
@@ -79,7 +58,112 @@ QList<QWidget *> inputsInView(CalculatorWindow *w)
     return inputs;
 }
 
-const QStringList stillUnnamed;
+// A row's caption as the window shows it now (a reaction may have swapped it; a caption drawn
+// as a fraction keeps its words in a label of its own).
+QString shownCaption(CalculatorWindow *w, int row)
+{
+    QLabel *caption = w->caption(row);
+    if (!caption)
+        return {};
+    if (caption->text().isEmpty())
+        if (auto *words = caption->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            return plain(words->text());
+    return plain(caption->text());
+}
+
+// The row whose box or list the control is, or none.
+const BoxSpec *rowOf(CalculatorWindow *w, QWidget *control)
+{
+    for (const BoxSpec &b : w->spec().boxes)
+        if (w->box(b.index) == control || w->list(b.index) == control)
+            return &b;
+    return nullptr;
+}
+
+bool isInput(QWidget *w)
+{
+    return qobject_cast<QComboBox *>(w) || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget()));
+}
+
+// The caption label that stands for a control, shown or out of sight.
+QLabel *captionLabelOf(CalculatorWindow *w, QWidget *control)
+{
+    for (QLabel *l : w->findChildren<QLabel *>())
+        if (l->buddy() == control && !plain(l->text()).isEmpty())
+            return l;
+    return nullptr;
+}
+
+// The caption of a row's list beside another row's box: its own, or where it has none (none,
+// the box's caption again, or one of its entries) the box's with what the list is for.
+QString listCaption(CalculatorWindow *w, const BoxSpec &list, UnitSystem units)
+{
+    const QString own = plain(list.caption.of(units));
+    const BoxSpec *box = w->spec().box(list.unitOf.row >= 0 ? list.unitOf.row : list.beside.row);
+    const QStringList &entries = units == UnitSystem::Metric && !list.metricItems.isEmpty() ? list.metricItems : list.items;
+    if (!box || (!own.isEmpty() && own != plain(box->caption.of(units)) && !entries.contains(list.caption.of(units))))
+        return own;
+    return plain(box->caption.of(units)) + (list.unitOf.row >= 0 ? QStringLiteral(" unit") : QStringLiteral(" list"));
+}
+
+// The control's own caption: what the reader must say.
+QString ownCaption(CalculatorWindow *w, QWidget *control, UnitSystem units)
+{
+    if (const BoxSpec *b = rowOf(w, control)) {
+        if (w->list(b->index) == control)
+            return listCaption(w, *b, units);
+        // A list standing in place of this box's caption, its own caption out of sight too,
+        // names the box by its entry.
+        for (const BoxSpec &l : w->spec().boxes)
+            if (l.beside.row == b->index && !l.beside.keepsCaption && w->list(l.index) && w->caption(l.index)
+                && !w->caption(l.index)->isVisible())
+                return plain(w->list(l.index)->currentText());
+        return shownCaption(w, b->index);
+    }
+    if (QLabel *l = captionLabelOf(w, control))
+        return plain(l->text());
+    // A frame stands for the one control shown in it that has no caption of its own.
+    for (QWidget *p = control->parentWidget(); p && p != w; p = p->parentWidget()) {
+        auto *frame = qobject_cast<QGroupBox *>(p);
+        if (!frame || plain(frame->title()).isEmpty())
+            continue;
+        int uncaptioned = 0;
+        for (QWidget *c : frame->findChildren<QWidget *>())
+            uncaptioned += isInput(c) && c->isVisibleTo(frame) && !captionLabelOf(w, c) && !rowOf(w, c) ? 1 : 0;
+        return uncaptioned == 1 ? plain(frame->title()) : QString();
+    }
+    return {};
+}
+
+// Windows whose design gives two inputs one caption, each standing where the engineer tells
+// them apart (the upstream and downstream runs, header and branch, the sections of a bore, a
+// list and the box it fills under one caption): named each by its own caption, they share it.
+const QStringList captionsRepeatedByDesign = {
+    QStringLiteral("frmRegulatorSizing"),          // the same rows for the upstream and the downstream run
+    QStringLiteral("frmReinforcement"),            // SMYS and E of the header and of the branch; two pipe pickers
+    QStringLiteral("frmReliefValveGas"),           // the picked gas's k and flow ratio beside the inputs of the same
+    QStringLiteral("frmHotTap"),                   // the picked gas's k beside the input of the same
+    QStringLiteral("frmReactionForceGas"),         // the picked gas's k and flow ratio beside the inputs of the same
+    QStringLiteral("frmDesignPressureSteel"),      // the pipe picker's size and grade lists, and the boxes they fill
+    QStringLiteral("frmWallThicknessSteel"),       // likewise
+    QStringLiteral("frmHoopLongitudinal"),         // likewise, the size
+    QStringLiteral("frmPercentSMYS"),              // likewise
+    QStringLiteral("frmRestrainedGasVuzarizo"),    // likewise, the grade
+    QStringLiteral("frmUnrestrainedGasVuzarizo"),  // likewise, the grade
+    QStringLiteral("frmCompressorStationPipeWall"),// likewise
+    QStringLiteral("frmAPI_1104"),                 // likewise
+    QStringLiteral("frmGPTC_Appendix_G_192_15"),   // likewise
+    QStringLiteral("frmAPI1117"),                  // likewise, the size
+    QStringLiteral("frmDesignPressurePE"),         // the PE pipe picker's size list and the box it fills
+    QStringLiteral("frmWallThicknessPE"),          // likewise
+    QStringLiteral("frmMaxPipeSpan"),              // the deflection of each of the two span lengths
+    QStringLiteral("frmBendingStressAndDeflection"), // stress and deflection for fixed ends, simple support, cantilever
+    QStringLiteral("frmHDD"),                      // the rows of each section of the bore
+    QStringLiteral("frmPE_PullForce"),             // the duration of each of the two PE reference lists
+    QStringLiteral("frmPurgingCalculations"),      // the purge times and losses of each of the two methods
+    QStringLiteral("frmVuzarizoRuptureAnalysis"),  // the crater by each of the two methods
+    QStringLiteral("frmFlumeDesign"),              // the wetted perimeter of the channel, the flow and the lining
+};
 
 } // namespace
 
@@ -88,8 +172,8 @@ class TestWindowsNamed : public QObject {
 private slots:
     void initTestCase() { registerTestWindows(); }
 
-    void everyInputNamedByWhatNamesItOnScreen_data() { addEveryCalculatorInBothUnits(); }
-    void everyInputNamedByWhatNamesItOnScreen()
+    void everyInputNamedByItsOwnCaptionAndNoOther_data() { addEveryCalculatorInBothUnits(); }
+    void everyInputNamedByItsOwnCaptionAndNoOther()
     {
         QFETCH(QString, formId);
         QFETCH(QString, units);
@@ -98,7 +182,9 @@ private slots:
         program.mainWindow()->show();
         CalculatorWindow *w = showCalculator(formId);
         QVERIFY(w);
-        QStringList faults;
+        const UnitSystem system = units == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English;
+        QStringList misnamed, shared;
+        QHash<QString, QString> named; // spoken name -> the control that has it
         const int pages = w->pages() ? w->pages()->count() : 1;
         for (int page = 0; page < pages; ++page) {
             if (w->pages()) {
@@ -109,14 +195,21 @@ private slots:
             QCoreApplication::processEvents();
             for (QWidget *control : inputsInView(w)) {
                 const QString name = spokenName(control);
-                if (name.isEmpty() || !shownNames(w, control).contains(name))
-                    faults << QStringLiteral("%1 named \"%2\"").arg(control->objectName(), name);
+                const QString own = ownCaption(w, control, system);
+                if (name.isEmpty() || name != own)
+                    misnamed << QStringLiteral("%1 named \"%2\", its caption \"%3\"").arg(control->objectName(), name, own);
+                const QString other = named.value(name);
+                if (!name.isEmpty() && !other.isEmpty() && other != control->objectName())
+                    shared << QStringLiteral("%1 and %2 both named \"%3\"").arg(other, control->objectName(), name);
+                named.insert(name, control->objectName());
             }
         }
-        faults.removeDuplicates();
-        if (stillUnnamed.contains(formId) || stillUnnamed.contains(formId + QLatin1Char(' ') + units))
-            QEXPECT_FAIL("", "a list or box still named by a caption out of sight, or by none", Continue);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        misnamed.removeDuplicates();
+        shared.removeDuplicates();
+        QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QStringLiteral("; "))));
+        if (captionsRepeatedByDesign.contains(formId))
+            QEXPECT_FAIL("", "the window's design gives two inputs one caption", Continue);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
     }
 };
 
