@@ -1,5 +1,6 @@
 // The calculator window: its rows, picks, reactions, edits and the opening sequence.
 #include "framework/calculator_window.h"
+#include "framework/input_names.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -646,6 +647,22 @@ void CalculatorWindow::open()
     // Every frame, the framework's, the components' and the window's own, by its title.
     for (QGroupBox *frame : findChildren<QGroupBox *>())
         nameByTitle(frame);
+    // Alike inputs of one frame by the nearest row above them whose caption is the window's
+    // only one: the support a pair of results belongs to, the span a deflection sags under.
+    nameInputsApart(this, [this](const QWidget *control) {
+        const UnitSystem units = program_.units();
+        qsizetype at = spec_.boxes.size();
+        for (qsizetype i = 0; i < spec_.boxes.size() && at == spec_.boxes.size(); ++i)
+            if (box(spec_.boxes[i].index) == control || list(spec_.boxes[i].index) == control)
+                at = i;
+        for (qsizetype i = at - 1; i >= 0 && at < spec_.boxes.size(); --i) {
+            const QString lead = spokenTitle(spec_.boxes[i].caption.of(units));
+            const auto same = [&](const BoxSpec &b) { return spokenTitle(b.caption.of(units)) == lead; };
+            if (!lead.isEmpty() && std::count_if(spec_.boxes.begin(), spec_.boxes.end(), same) == 1)
+                return lead;
+        }
+        return QString();
+    });
     // The caret opens in the project name, else at the first stop of the Tab chain (of the
     // page in front, where the window opens on a page without the header), wherever the
     // opening's picks and captions left it.

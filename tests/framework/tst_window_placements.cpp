@@ -8,11 +8,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPoint>
@@ -28,6 +26,7 @@
 #include "description/quantity.h"
 #include "framework/calculator_window.h"
 #include "framework/design_placements.h"
+#include "framework/input_names.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
 #include "framework/window_layout.h"
@@ -1543,8 +1542,66 @@ private slots:
     }
 };
 
+// Inputs a screen reader would call alike, told apart by what the engineer sees around them.
+class TestInputsToldApart : public QObject {
+    Q_OBJECT
+    // A caption and its box or list in a frame.
+    template <typename Input> static Input *captioned(QGroupBox *frame, const QString &caption, const QString &name)
+    {
+        auto *label = new QLabel(caption, frame);
+        auto *input = new Input(frame);
+        input->setObjectName(name);
+        label->setBuddy(input);
+        frame->layout()->addWidget(label);
+        frame->layout()->addWidget(input);
+        return input;
+    }
+    static QGroupBox *frame(QWidget *in, const QString &title)
+    {
+        auto *f = new QGroupBox(title, in);
+        new QVBoxLayout(f);
+        if (in->layout())
+            in->layout()->addWidget(f);
+        return f;
+    }
+private slots:
+    void alikeInputsNamedByWhereTheyStand()
+    {
+        QWidget window;
+        new QVBoxLayout(&window);
+        // The same rows for two runs; the pipe picker of each run its grade list beside a box of
+        // the same caption; two results of one frame under the spans they belong to.
+        QGroupBox *upstream = frame(&window, QStringLiteral("Upstream Run:"));
+        QGroupBox *downstream = frame(&window, QStringLiteral("Downstream Run:"));
+        auto *upPressure = captioned<QLineEdit>(upstream, QStringLiteral("Inlet &Pressure [psig]"), QStringLiteral("up"));
+        auto *downPressure = captioned<QLineEdit>(downstream, QStringLiteral("Inlet &Pressure [psig]"), QStringLiteral("down"));
+        QGroupBox *pipe = frame(upstream, QStringLiteral("Pipe"));
+        auto *gradeList = captioned<QComboBox>(pipe, QStringLiteral("Grade"), QStringLiteral("gradeList"));
+        auto *gradeBox = captioned<QLineEdit>(pipe, QStringLiteral("Grade"), QStringLiteral("gradeBox"));
+        QGroupBox *results = frame(&window, QStringLiteral("Results:"));
+        auto *bendingSag = captioned<QLineEdit>(results, QStringLiteral("Deflection [in]"), QStringLiteral("sag1"));
+        auto *deflectionSag = captioned<QLineEdit>(results, QStringLiteral("Deflection [in]"), QStringLiteral("sag2"));
+        auto *alone = captioned<QLineEdit>(results, QStringLiteral("Span [ft]"), QStringLiteral("span"));
+        nameInputsApart(&window, [](const QWidget *c) {
+            return c->objectName() == QLatin1String("sag1")   ? QStringLiteral("Span due to Bending [ft]")
+                   : c->objectName() == QLatin1String("sag2") ? QStringLiteral("Span due to Deflection [ft]")
+                                                              : QString();
+        });
+        // Each run's frame parts the pressures; the grade list and box share every frame, so the
+        // list is the one called a list; the results' frame holds both sags, so their spans part them.
+        QCOMPARE(upPressure->accessibleName(), QStringLiteral("Inlet Pressure [psig] - Upstream Run"));
+        QCOMPARE(downPressure->accessibleName(), QStringLiteral("Inlet Pressure [psig] - Downstream Run"));
+        QCOMPARE(gradeList->accessibleName(), QStringLiteral("Grade list"));
+        QCOMPARE(gradeBox->accessibleName(), QString());
+        QCOMPARE(bendingSag->accessibleName(), QStringLiteral("Deflection [in] - Span due to Bending [ft]"));
+        QCOMPARE(deflectionSag->accessibleName(), QStringLiteral("Deflection [in] - Span due to Deflection [ft]"));
+        QCOMPARE(alone->accessibleName(), QString()); // its caption names it alone
+    }
+};
+
 PLEXOR_TEST(TestWindowPlacements)
 PLEXOR_TEST(TestRowPlacements)
 PLEXOR_TEST(TestWindowLayout)
 PLEXOR_TEST(TestDesignPlacements)
+PLEXOR_TEST(TestInputsToldApart)
 #include "tst_window_placements.moc"

@@ -4,7 +4,7 @@
 // a box whose caption is the list beside it (gravity or molecular weight), the entry that list
 // shows; for a component's control, its caption label, or the title of the frame that stands
 // for it, the one control in it without a caption of its own. No two inputs of one window share
-// a name, but where the window's design itself gives them one caption.
+// a name: where the design gives two one caption, what parts them follows it.
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
+#include <functional>
 
 #include "framework/calculator_window.h"
+#include "framework/input_names.h"
 #include "tests/support/registry_rows.h"
 #include "tests/support/test_main.h"
 #include "tests/support/shell_window.h"
@@ -135,35 +137,60 @@ QString ownCaption(CalculatorWindow *w, QWidget *control, UnitSystem units)
     return {};
 }
 
-// Windows whose design gives two inputs one caption, each standing where the engineer tells
-// them apart (the upstream and downstream runs, header and branch, the sections of a bore, a
-// list and the box it fills under one caption): named each by its own caption, they share it.
-const QStringList captionsRepeatedByDesign = {
-    QStringLiteral("frmRegulatorSizing"),          // the same rows for the upstream and the downstream run
-    QStringLiteral("frmReinforcement"),            // SMYS and E of the header and of the branch; two pipe pickers
-    QStringLiteral("frmReliefValveGas"),           // the picked gas's k and flow ratio beside the inputs of the same
-    QStringLiteral("frmHotTap"),                   // the picked gas's k beside the input of the same
-    QStringLiteral("frmReactionForceGas"),         // the picked gas's k and flow ratio beside the inputs of the same
-    QStringLiteral("frmDesignPressureSteel"),      // the pipe picker's size and grade lists, and the boxes they fill
-    QStringLiteral("frmWallThicknessSteel"),       // likewise
-    QStringLiteral("frmHoopLongitudinal"),         // likewise, the size
-    QStringLiteral("frmPercentSMYS"),              // likewise
-    QStringLiteral("frmRestrainedGasVuzarizo"),    // likewise, the grade
-    QStringLiteral("frmUnrestrainedGasVuzarizo"),  // likewise, the grade
-    QStringLiteral("frmCompressorStationPipeWall"),// likewise
-    QStringLiteral("frmAPI_1104"),                 // likewise
-    QStringLiteral("frmGPTC_Appendix_G_192_15"),   // likewise
-    QStringLiteral("frmAPI1117"),                  // likewise, the size
-    QStringLiteral("frmDesignPressurePE"),         // the PE pipe picker's size list and the box it fills
-    QStringLiteral("frmWallThicknessPE"),          // likewise
-    QStringLiteral("frmMaxPipeSpan"),              // the deflection of each of the two span lengths
-    QStringLiteral("frmBendingStressAndDeflection"), // stress and deflection for fixed ends, simple support, cantilever
-    QStringLiteral("frmHDD"),                      // the rows of each section of the bore
-    QStringLiteral("frmPE_PullForce"),             // the duration of each of the two PE reference lists
-    QStringLiteral("frmPurgingCalculations"),      // the purge times and losses of each of the two methods
-    QStringLiteral("frmVuzarizoRuptureAnalysis"),  // the crater by each of the two methods
-    QStringLiteral("frmFlumeDesign"),              // the wetted perimeter of the channel, the flow and the lining
-};
+// The titles of the frames and pages a control stands in, as the window tells alike inputs
+// apart by them: without the closing colon.
+QStringList placesOf(CalculatorWindow *w, QWidget *control)
+{
+    QStringList titles;
+    QWidget *child = control;
+    for (QWidget *p = control->parentWidget(); p && child != w; child = p, p = p->parentWidget()) {
+        QString title;
+        if (auto *frame = qobject_cast<QGroupBox *>(p))
+            title = frame->title();
+        else if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget()); tabs && tabs->indexOf(child) >= 0)
+            title = tabs->tabText(tabs->indexOf(child));
+        title = plain(title);
+        while (title.endsWith(QLatin1Char(':')))
+            title.chop(1);
+        if (!title.trimmed().isEmpty())
+            titles << title.trimmed();
+    }
+    return titles;
+}
+
+// The control is named by its own caption, or, where another input of the window shares that
+// caption, by its caption and what tells it apart: the frames and pages it stands in, nearest
+// first ("Inlet Pressure - Upstream"), and within one frame the caption of a row of the window
+// standing before it ("Deflection [in] - Maximum Pipe Span Length due to Bending [ft]"); a list
+// beside the box it fills ends in "list".
+bool namedByOwnCaption(CalculatorWindow *w, QWidget *control, const QString &name, const QString &own, UnitSystem units)
+{
+    if (name == own)
+        return true;
+    if (!name.startsWith(own))
+        return false;
+    QString rest = name.mid(own.size());
+    if (qobject_cast<QComboBox *>(control) && rest.endsWith(QLatin1String(" list")))
+        rest.chop(5);
+    if (rest.isEmpty())
+        return true;
+    QStringList tellers = placesOf(w, control);
+    for (const BoxSpec &b : w->spec().boxes)
+        tellers << spokenTitle(b.caption.of(units));
+    // Titles may hold " - " themselves ("Step 2 - Select Header Properties"): the rest is
+    // read as " - " and a teller, again and again, in any way that uses it all.
+    const std::function<bool(QStringView)> toldBy = [&](QStringView tail) {
+        if (tail.isEmpty())
+            return true;
+        for (const QString &t : std::as_const(tellers)) {
+            const QString part = QStringLiteral(" - ") + t;
+            if (!t.isEmpty() && tail.startsWith(part) && toldBy(tail.mid(part.size())))
+                return true;
+        }
+        return false;
+    };
+    return toldBy(rest);
+}
 
 } // namespace
 
@@ -196,7 +223,7 @@ private slots:
             for (QWidget *control : inputsInView(w)) {
                 const QString name = spokenName(control);
                 const QString own = ownCaption(w, control, system);
-                if (name.isEmpty() || name != own)
+                if (name.isEmpty() || !namedByOwnCaption(w, control, name, own, system))
                     misnamed << QStringLiteral("%1 named \"%2\", its caption \"%3\"").arg(control->objectName(), name, own);
                 const QString other = named.value(name);
                 if (!name.isEmpty() && !other.isEmpty() && other != control->objectName())
@@ -207,8 +234,6 @@ private slots:
         misnamed.removeDuplicates();
         shared.removeDuplicates();
         QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QStringLiteral("; "))));
-        if (captionsRepeatedByDesign.contains(formId))
-            QEXPECT_FAIL("", "the window's design gives two inputs one caption", Continue);
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
     }
 };
