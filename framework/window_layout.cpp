@@ -241,12 +241,17 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
         pageGrids_ << grid;
     }
     // The window opens on the page where the engineer finishes the work: the one that holds
-    // Calculate, Report and Save together, where the layout gives one; else the first.
+    // Calculate, Report and Save together, where the layout gives one; else the first. A window
+    // worked step by step, a step of its own calculated on an earlier page, opens on that first step.
     for (const Placement &p : spec_.layout) {
         const QStringList &b = p.buttons;
+        const qsizetype page = spec_.pages.indexOf(p.page);
+        const bool earlierStep = std::any_of(spec_.calculations.begin(), spec_.calculations.end(), [&](const Calculation &c) {
+            return spec_.pages.contains(c.page) && spec_.pages.indexOf(c.page) < page;
+        });
         if (b.contains(spec_.buttons.calculate) && b.contains(spec_.buttons.save) && b.contains(spec_.buttons.report)
-            && spec_.pages.contains(p.page))
-            pages_->setCurrentIndex(int(spec_.pages.indexOf(p.page)));
+            && page >= 0 && !earlierStep)
+            pages_->setCurrentIndex(int(page));
     }
     inputsFrame_->hide();
     resultsFrame_->hide();

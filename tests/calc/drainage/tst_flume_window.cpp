@@ -66,6 +66,9 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Flume Design (Revision: 10.0.0)"));
         QCOMPARE(w->pages()->count(), 3);
         QCOMPARE(w->pages()->tabText(2), QStringLiteral("3. Channel, Stabilization Design and Stream Crossing Design"));
+        // Worked step by step, it opens on the first step, though its last page holds Calculate,
+        // Report and Save together.
+        QCOMPARE(w->pages()->currentIndex(), 0);
         QCOMPARE(texts(w, {"Text2", "Text3", "Text4", "Text5(0)", "Text6", "Text7", "Text10"}),
                  (QStringList{"0.02", "0.000", "0.000", "0.000", "0.000", "", ""}));
         QVERIFY(named(w, "Text5(1)") && named(w, "Text5(3)"));
