@@ -64,7 +64,7 @@ struct TextPlacement {
 // enough for two lines at the item's own size (notes, references) wraps its words first. A
 // word, and so a number, is never broken; a text that still does not fit is drawn smaller
 // still. Every text stops a blank's width short of its box's right edge.
-constexpr double kFloorPointSize = 6;
+constexpr double kFloorPointSize = 7;
 // Twips kept clear, beyond that blank, between a label's or field's text and the item beside
 // it on its line, so a caption never reads on into its value.
 constexpr int kGutter = 60;
