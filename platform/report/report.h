@@ -114,7 +114,9 @@ public:
     // label's or field's text that does not fit its box at its size takes the room its line
     // leaves it, up to a gutter short of the next item on the line (else to the edge of the
     // item framing it), before it is drawn smaller; it never runs into an item that starts
-    // within its box.
+    // within its box. A label or field that prints nothing takes no room. A text the room
+    // of its line holds only under the floor goes on more lines in the height below it, down
+    // to the next item printed under it, else to the foot of the item framing it.
     QList<TextPlacement> textPlacements(int page = 0) const;
 
     // Draws a page with (0,0) at the paper's corner; scale is device pixels per twip.

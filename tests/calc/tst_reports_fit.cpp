@@ -162,16 +162,18 @@ QStringList unreadableWithRoom(const report::Report &r)
             || t.font.pixelSize() >= qMin(readable, qRound(item->pointSize * 20)))
             continue;
         const QRectF own(item->box);
+        const auto frames = [item](const report::Item &o) {
+            return o.number != item->number && o.kind != report::ItemKind::Line && o.box.contains(item->box) && o.box != item->box;
+        };
         std::optional<double> right, bottom; // the frame's edges
         for (const report::Item &other : r.layout().items)
-            if (other.number != item->number && other.kind != report::ItemKind::Line && other.box.contains(item->box)
-                && other.box != item->box) {
+            if (frames(other)) {
                 right = qMin(right.value_or(other.box.right() + 1), double(other.box.right() + 1));
                 bottom = qMin(bottom.value_or(other.box.bottom() + 1), double(other.box.bottom() + 1));
             }
         const auto framing = [&](const Printed &p) {
             const report::Item *o = r.layout().find(p.number);
-            return o && o->kind != report::ItemKind::Line && o->box.contains(item->box) && o->box != item->box;
+            return o && frames(*o);
         };
         std::optional<double> nearest;
         for (const Printed &p : std::as_const(printed))
@@ -290,6 +292,9 @@ private slots:
         example("flume lining", "frmFlumeDesign", "English",
                 {"0=4", "1=0.5", "2=0.5", "3=2", "40=10", "41=10", "42=0.01", "43=0.03", "77=20", "50=5", "52=2",
                  "53=0.5", "54=0.5", "55=0.1", "60=0.015"});
+        // The flume's travel length and height of the remote point typed: their captions,
+        // too long for their line, beside printed values.
+        example("flume runoff inputs", "frmFlumeDesign", "English", {"71=2,000", "72=50"});
         example("PE collapse", "frmPE_Collapse", "English",
                 {"0=12", "1=20", "2=62.4", "3=120", "4=0", "5=6.625", "6=11", "7=3", "8=28,000", "9=0.45", "10=200",
                  "11=0"});

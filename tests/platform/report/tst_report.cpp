@@ -23,6 +23,12 @@ Item item(int number, ItemKind kind, QRect box)
     return i;
 }
 
+Item textAt(int number, ItemKind kind, QRect box, const QString &text)
+{
+    Item i = item(number, kind, box);
+    i.text = text;
+    return i;
+}
 
 // The page drawn on a white image at 0.1 pixel per twip (144 dpi).
 constexpr double kPixelsPerTwip = 0.1;
@@ -401,14 +407,9 @@ private slots:
         report::Layout l;
         if (frameAt9 > 0)
             l.items << item(1, ItemKind::Label, {720, 720, x(frameAt9) - 720, 2880});
-        Item label = item(2, ItemKind::Label, {left, 1440, x(boxAt9) - left, 270});
-        label.text = caption;
-        l.items << label;
-        if (valueAt9 > 0) {
-            Item value = item(3, ItemKind::Field, {x(valueAt9), 1440, 1170, 270});
-            value.text = QStringLiteral("1,440");
-            l.items << value;
-        }
+        l.items << textAt(2, ItemKind::Label, {left, 1440, x(boxAt9) - left, 270}, caption);
+        if (valueAt9 > 0)
+            l.items << textAt(3, ItemKind::Field, {x(valueAt9), 1440, 1170, 270}, QStringLiteral("1,440"));
         report::Report r(l);
         const QList<report::TextPlacement> placed = r.textPlacements();
         const report::TextPlacement &t = placed.first();
@@ -475,16 +476,10 @@ private slots:
         report::Layout l;
         if (framed)
             l.items << item(1, ItemKind::Label, {720, 720, 9360, 2880 + top - 720});
-        Item label = item(2, ItemKind::Label, {left, top, 3600, 270});
-        label.text = caption;
-        Item field = item(3, ItemKind::Field, {valueLeft, top, 1170, 270});
-        field.text = value;
-        l.items << label << field;
-        if (nextLine > 0) {
-            Item next = item(4, ItemKind::Label, {left, top + nextLine, 3600, 270});
-            next.text = QStringLiteral("Design Factor");
-            l.items << next;
-        }
+        l.items << textAt(2, ItemKind::Label, {left, top, 3600, 270}, caption)
+                << textAt(3, ItemKind::Field, {valueLeft, top, 1170, 270}, value);
+        if (nextLine > 0)
+            l.items << textAt(4, ItemKind::Label, {left, top + nextLine, 3600, 270}, QStringLiteral("Design Factor"));
         report::Report r(l);
         const QList<report::TextPlacement> placed = r.textPlacements();
         const report::TextPlacement &t = placed.first();
