@@ -458,7 +458,8 @@ private slots:
         // alone leaves it.
         QTest::newRow("next line 270 below") << QStringLiteral("1,440") << 270 << true << 2 << 5.5 << 5.75;
         QTest::newRow("no frame") << QStringLiteral("1,440") << 0 << false << 2 << 5.5 << 5.75;
-        // Two lines of 9 pt fit the frame's height: running on at its own size.
+        // Nothing under it down to the frame's foot: its words run on at its own size, on
+        // three lines of half its width at 9 pt.
         QTest::newRow("free down to the frame") << QStringLiteral("1,440") << 0 << true << 3 << 9.0 << 9.0;
         QTest::newRow("value printing nothing") << QString() << 360 << true << 1 << 9.0 << 9.0;
     }
