@@ -408,6 +408,8 @@ void addReport(CalculatorSpec &s)
     rep.sectionCaption = QStringLiteral("OPERATIONAL DATA:");
     rep.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     rep.revisionName = QStringLiteral("Label66");
+    // The title stands above the sketch, clear of it.
+    rep.titleBox = QRect(1440, 1890, 9810, 360);
     rep.resultsTop = 6570;
     rep.sectionBox = QRect(1170, 6570, 3600, 270);
     rep.resultsBox = QRect(6570, 6570, 3600, 270);

@@ -260,37 +260,68 @@ std::optional<Placed> placedOn(const Layout &layout, const Item &item, int page)
     return placed;
 }
 
+// Whether an item puts anything on the page: a label or field without text or rules leaves
+// its place to the texts beside and above it.
+bool printsOnPage(const Item &i)
+{
+    if (i.kind == ItemKind::Label || i.kind == ItemKind::Field)
+        return !i.text.isEmpty() || i.border;
+    return i.kind != ItemKind::Section;
+}
+
+// Where an item stands on the page: its box, or the band a rule runs along from end to end
+// (a rule down the page one twip wide).
+QRect placeOf(const Item &i)
+{
+    if (i.kind != ItemKind::Line)
+        return i.box;
+    const QLine &l = i.line;
+    return QRect(qMin(l.x1(), l.x2()), qMin(l.y1(), l.y2()), qMax(1, qAbs(l.dx())), qAbs(l.dy()));
+}
+
+// An item other than a line that holds the text's box inside its own: the page's outline, a
+// ruled box.
+bool frames(const Item &other, const Item &text)
+{
+    return other.kind != ItemKind::Line && other.kind != ItemKind::Section && other.box.contains(text.box)
+           && other.box != text.box;
+}
+
+// The right and bottom edges of the innermost items framing the text, where any does.
+struct FrameEdges {
+    std::optional<double> right, bottom;
+};
+
+FrameEdges frameEdges(const QList<Placed> &onPage, const Item &text)
+{
+    FrameEdges edges;
+    for (const Placed &p : onPage)
+        if (p.item.number != text.number && frames(p.item, text)) {
+            edges.right = qMin(edges.right.value_or(p.item.box.right() + 1), double(p.item.box.right() + 1));
+            edges.bottom = qMin(edges.bottom.value_or(p.item.box.bottom() + 1), double(p.item.box.bottom() + 1));
+        }
+    return edges;
+}
+
 // The room a label's or field's text has across its line: from its box's left to a gutter
-// short of the nearest item to the right on the same line (a value, a picture, a rule across
-// it), else to the right edge of the item that frames it, else its own box's.
+// short of the nearest item to the right on the same line that prints (a value, a picture, a
+// rule across it), else to the right edge of the item that frames it, else its own box's.
 QRectF roomOnLine(const QList<Placed> &onPage, const Item &text)
 {
     const QRect own = text.box;
-    const auto acrossLine = [&own](int top, int bottom) { return top < own.bottom() + 1 && bottom > own.top(); };
     std::optional<double> nearest; // the left of the nearest item to the right
-    std::optional<double> frame;   // the right edge of the innermost item around it
     for (const Placed &p : onPage) {
         const Item &other = p.item;
-        if (other.number == text.number || other.kind == ItemKind::Section)
+        if (other.number == text.number || !printsOnPage(other) || frames(other, text)
+            || (other.kind == ItemKind::Line && other.line.x1() != other.line.x2()))
             continue;
-        double left = 0;
-        if (other.kind == ItemKind::Line) {
-            if (other.line.x1() != other.line.x2()
-                || !acrossLine(qMin(other.line.y1(), other.line.y2()), qMax(other.line.y1(), other.line.y2())))
-                continue;
-            left = other.line.x1();
-        } else {
-            if (other.box.isEmpty() || !acrossLine(other.box.top(), other.box.bottom() + 1))
-                continue;
-            if (other.box.contains(own) && other.box != own) {
-                frame = qMin(frame.value_or(other.box.right() + 1), double(other.box.right() + 1));
-                continue;
-            }
-            left = other.box.left();
-        }
-        if (left > own.left())
-            nearest = qMin(nearest.value_or(left), left);
+        const QRect place = placeOf(other);
+        if (place.isEmpty() || place.top() > own.bottom() || place.bottom() < own.top())
+            continue;
+        if (place.left() > own.left())
+            nearest = qMin(nearest.value_or(place.left()), double(place.left()));
     }
+    const std::optional<double> frame = frameEdges(onPage, text).right;
     double right = own.right() + 1;
     if (nearest)
         right = *nearest - kGutter;
@@ -299,20 +330,50 @@ QRectF roomOnLine(const QList<Placed> &onPage, const Item &text)
     return QRectF(own.left(), own.top(), qMax(0.0, right - own.left()), own.height());
 }
 
+// The room a text's line leaves it with the height below it: down to the nearest item that
+// prints under that room (the next line's caption or value, a rule), else to the bottom of
+// the item that frames it; without a frame, the line alone.
+QRectF roomBelow(const QList<Placed> &onPage, const Item &text, const QRectF &line)
+{
+    std::optional<double> bottom = frameEdges(onPage, text).bottom;
+    if (!bottom)
+        return line;
+    for (const Placed &p : onPage) {
+        const Item &other = p.item;
+        if (other.number == text.number || !printsOnPage(other) || frames(other, text))
+            continue;
+        const QRect place = placeOf(other);
+        if (place.top() > text.box.top() && place.left() < line.right() && place.right() + 1 > line.left())
+            bottom = qMin(*bottom, double(place.top()));
+    }
+    return QRectF(line.left(), line.top(), line.width(), qMax(line.height(), *bottom - line.top()));
+}
+
+// The size, in twips, a text is drawn smaller down to before it goes on more lines.
+int floorTwips(double pointSize) { return qRound(qMin(pointSize, kFloorPointSize) * 20); }
+
 // A label's or field's text as set on its page: in its box where it fits there at its own
 // size; else in the room its line leaves it, so a long caption shrinks only as far as it must
-// to end before its value; and never past an item that starts within its box.
+// to end before its value, and never past an item that starts within its box. One that would
+// still be drawn under the floor goes on a second line where the height below it is free.
 TextPlacement placeOnLine(const QList<Placed> &onPage, const Item &i)
 {
     const QRectF box(i.box);
     const QRectF room = roomOnLine(onPage, i);
     const Qt::Alignment top = Qt::AlignLeft | Qt::AlignTop;
-    if (room.width() < box.width())
-        return placeText(i.text, room, i.pointSize, i.bold, top);
-    TextPlacement inBox = placeText(i.text, box, i.pointSize, i.bold, top);
-    if (inBox.font.pixelSize() >= qRound(i.pointSize * 20) || room.width() == box.width())
-        return inBox;
-    return placeText(i.text, room, i.pointSize, i.bold, top);
+    if (room.width() > box.width()) {
+        TextPlacement inBox = placeText(i.text, box, i.pointSize, i.bold, top);
+        if (inBox.font.pixelSize() >= qRound(i.pointSize * 20))
+            return inBox;
+    }
+    TextPlacement oneLine = placeText(i.text, room, i.pointSize, i.bold, top);
+    if (oneLine.font.pixelSize() >= floorTwips(i.pointSize))
+        return oneLine;
+    const QRectF below = roomBelow(onPage, i, room);
+    if (below.height() <= room.height())
+        return oneLine;
+    TextPlacement lines = placeText(i.text, below, i.pointSize, i.bold, top);
+    return lines.font.pixelSize() > oneLine.font.pixelSize() ? lines : oneLine;
 }
 
 } // namespace
@@ -339,7 +400,7 @@ TextPlacement placeText(const QString &text, const QRectF &box, double pointSize
     placed.box = box;
     placed.alignment = alignment;
     const int natural = qRound(pointSize * 20); // twips
-    const int floor = qMin(natural, qRound(kFloorPointSize * 20));
+    const int floor = floorTwips(pointSize);
     constexpr int step = 5; // a quarter point
     const auto attempt = [&](int size, bool wrap) {
         const QFontMetricsF fm(fontAt(size, bold));

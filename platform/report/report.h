@@ -64,7 +64,7 @@ struct TextPlacement {
 // enough for two lines at the item's own size (notes, references) wraps its words first. A
 // word, and so a number, is never broken; a text that still does not fit is drawn smaller
 // still. Every text stops a blank's width short of its box's right edge.
-constexpr double kFloorPointSize = 6;
+constexpr double kFloorPointSize = 7;
 // Twips kept clear, beyond that blank, between a label's or field's text and the item beside
 // it on its line, so a caption never reads on into its value.
 constexpr int kGutter = 60;
@@ -114,7 +114,9 @@ public:
     // label's or field's text that does not fit its box at its size takes the room its line
     // leaves it, up to a gutter short of the next item on the line (else to the edge of the
     // item framing it), before it is drawn smaller; it never runs into an item that starts
-    // within its box.
+    // within its box. A label or field that prints nothing takes no room. A text the room
+    // of its line holds only under the floor goes on more lines in the height below it, down
+    // to the next item printed under it, else to the foot of the item framing it.
     QList<TextPlacement> textPlacements(int page = 0) const;
 
     // Draws a page with (0,0) at the paper's corner; scale is device pixels per twip.

@@ -1,7 +1,8 @@
 // Every report, filled as an engineer fills it, prints every word and digit whole: each
 // item's text, measured with its font at the size it is drawn, lies inside the item's box,
 // and no two items' texts cover one another; texts side by side on a line keep a gutter
-// between them, and one drawn smaller than its size is drawn only as much smaller as it must.
+// between them, and one drawn smaller than its size is drawn only as much smaller as it must;
+// none is drawn under 7 pt where the paper beside and below it would hold it at 7 pt.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <optional>
 
 #include "calc/calculators.h"
 #include "calc/hdd/hdd_stress_report.h"
@@ -128,6 +131,89 @@ QStringList runningOn(const report::Report &r)
     return faults;
 }
 
+// A caption drawn under 7 pt where the paper beside and below it would hold it at 7 pt: the
+// room runs right from its box to a gutter short of the first thing printed across its line
+// (a text's ink, a rule, a picture, a table), else to the frame around it, and down to the
+// first thing printed under that width, else to the frame's foot.
+QStringList unreadableWithRoom(const report::Report &r)
+{
+    constexpr int readable = 140; // 7 pt, in twips
+    QStringList faults;
+    const QList<report::TextPlacement> placed = r.textPlacements();
+    struct Printed {
+        int number;
+        QRectF rect;
+    };
+    QList<Printed> printed;
+    for (const report::TextPlacement &t : placed)
+        for (qsizetype l = 0; l < t.lines.size(); ++l)
+            if (!t.lines[l].trimmed().isEmpty())
+                printed << Printed{t.number, t.lineRect(l)};
+    for (const report::Item &i : r.layout().items) {
+        if (i.kind == report::ItemKind::Line)
+            printed << Printed{i.number, QRectF(QPointF(qMin(i.line.x1(), i.line.x2()), qMin(i.line.y1(), i.line.y2())),
+                                                QPointF(qMax(i.line.x1(), i.line.x2()), qMax(i.line.y1(), i.line.y2())))};
+        else if (i.kind == report::ItemKind::Image || i.kind == report::ItemKind::Table || i.border)
+            printed << Printed{i.number, QRectF(i.box)};
+    }
+    for (const report::TextPlacement &t : placed) {
+        const report::Item *item = r.layout().find(t.number);
+        if (!item || item->border || (item->kind != report::ItemKind::Label && item->kind != report::ItemKind::Field)
+            || t.font.pixelSize() >= qMin(readable, qRound(item->pointSize * 20)))
+            continue;
+        const QRectF own(item->box);
+        const auto frames = [item](const report::Item &o) {
+            return o.number != item->number && o.kind != report::ItemKind::Line && o.box.contains(item->box) && o.box != item->box;
+        };
+        std::optional<double> right, bottom; // the frame's edges
+        for (const report::Item &other : r.layout().items)
+            if (frames(other)) {
+                right = qMin(right.value_or(other.box.right() + 1), double(other.box.right() + 1));
+                bottom = qMin(bottom.value_or(other.box.bottom() + 1), double(other.box.bottom() + 1));
+            }
+        const auto framing = [&](const Printed &p) {
+            const report::Item *o = r.layout().find(p.number);
+            return o && frames(*o);
+        };
+        std::optional<double> nearest;
+        for (const Printed &p : std::as_const(printed))
+            if (p.number != item->number && !framing(p) && p.rect.left() > own.left() && p.rect.top() < own.bottom()
+                && p.rect.bottom() > own.top())
+                nearest = qMin(nearest.value_or(p.rect.left()), p.rect.left());
+        const double roomRight = nearest ? qMin(*nearest - report::kGutter, right.value_or(*nearest)) : right.value_or(own.right());
+        double roomBottom = bottom.value_or(own.bottom());
+        if (bottom)
+            for (const Printed &p : std::as_const(printed))
+                if (p.number != item->number && !framing(p) && p.rect.top() > own.top() && p.rect.left() < roomRight
+                    && p.rect.right() > own.left())
+                    roomBottom = qMin(roomBottom, p.rect.top());
+        // Its words set greedily at 7 pt, each line a blank short of the room's right.
+        QFont font = t.font;
+        font.setPixelSize(readable);
+        const QFontMetricsF fm(font);
+        const double width = roomRight - own.left() - fm.horizontalAdvance(QLatin1Char(' '));
+        QStringList lines;
+        for (const QString &word : t.text.split(QLatin1Char(' '))) {
+            const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+            if (!lines.isEmpty() && (word.isEmpty() || fm.horizontalAdvance(longer.trimmed()) <= width))
+                lines.last() = longer;
+            else
+                lines << word;
+        }
+        bool fits = fm.lineSpacing() * double(lines.size()) <= roomBottom - own.top() + 0.5;
+        for (const QString &line : std::as_const(lines))
+            fits = fits && fm.horizontalAdvance(line.trimmed()) <= width;
+        if (fits)
+            faults << QStringLiteral("%1: \"%2\" drawn at %3 pt where %4 lines of 7 pt fit %5 x %6 twips")
+                          .arg(itemName(r, t.number), t.text)
+                          .arg(t.font.pixelSize() / 20.0)
+                          .arg(lines.size())
+                          .arg(roomRight - own.left())
+                          .arg(roomBottom - own.top());
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestReportsFit : public QObject {
@@ -206,6 +292,9 @@ private slots:
         example("flume lining", "frmFlumeDesign", "English",
                 {"0=4", "1=0.5", "2=0.5", "3=2", "40=10", "41=10", "42=0.01", "43=0.03", "77=20", "50=5", "52=2",
                  "53=0.5", "54=0.5", "55=0.1", "60=0.015"});
+        // The flume's travel length and height of the remote point typed: their captions,
+        // too long for their line, beside printed values.
+        example("flume runoff inputs", "frmFlumeDesign", "English", {"71=2,000", "72=50"});
         example("PE collapse", "frmPE_Collapse", "English",
                 {"0=12", "1=20", "2=62.4", "3=120", "4=0", "5=6.625", "6=11", "7=3", "8=28,000", "9=0.45", "10=200",
                  "11=0"});
@@ -242,7 +331,7 @@ private slots:
                     sheet.save(QStringLiteral("%1/%2-%3-%4.png").arg(folder, QString::fromLatin1(QTest::currentDataTag()),
                                                                     r.layout().name).arg(page));
                 }
-            const QStringList faults = fitFaults(r) + runningOn(r);
+            const QStringList faults = fitFaults(r) + runningOn(r) + unreadableWithRoom(r);
             QVERIFY2(faults.isEmpty(), qPrintable(r.layout().name + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
         }
     }

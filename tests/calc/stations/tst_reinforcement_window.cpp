@@ -661,6 +661,10 @@ private slots:
         QCOMPARE(sketch->kind, report::ItemKind::Image);
         QCOMPARE(sketch->box, QRect(3240, 2340, 5220, 3960));
         QVERIFY(!sketch->image.isNull());
+        // The title above the sketch, clear of it: across the page at 1440, 1890; 9810 x 360.
+        const report::Item *title = itemNamed(r, QStringLiteral("LabelTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->box, QRect(1440, 1890, 9810, 360));
     }
 };
 

@@ -23,6 +23,12 @@ Item item(int number, ItemKind kind, QRect box)
     return i;
 }
 
+Item textAt(int number, ItemKind kind, QRect box, const QString &text)
+{
+    Item i = item(number, kind, box);
+    i.text = text;
+    return i;
+}
 
 // The page drawn on a white image at 0.1 pixel per twip (144 dpi).
 constexpr double kPixelsPerTwip = 0.1;
@@ -316,11 +322,11 @@ private slots:
         const QString number = QStringLiteral("0.00004510");
         // 1.1: room to spare, drawn as designed.
         QTest::newRow("fits as is") << caption << 1.1 << 270 << 1 << 9.0 << 9.0;
-        // 0.8: it needs 7.2 pt, above the 6-point floor.
-        QTest::newRow("shrinks") << caption << 0.8 << 270 << 1 << 6.0 << 8.75;
-        // 0.5: one line needs 4.5 pt, under the floor; 320 twips hold two lines of 6 pt
-        // (each about 1.16 times the size: 140 twips) but not two of 9 pt (210 each).
-        QTest::newRow("floor, then two lines") << caption << 0.5 << 320 << 2 << 6.0 << 9.0;
+        // 0.8: it needs 7.2 pt, above the 7-point floor.
+        QTest::newRow("shrinks") << caption << 0.8 << 270 << 1 << 7.0 << 8.75;
+        // 0.5: one line needs 4.5 pt, under the floor; 340 twips hold two lines of 7 pt
+        // (each about 1.16 times the size: 163 twips) but not two of 9 pt (210 each).
+        QTest::newRow("floor, then two lines") << caption << 0.5 << 340 << 2 << 7.0 << 9.0;
         // 1260 twips hold six lines at 9 pt: notes wrap at their own size.
         QTest::newRow("running text wraps at its size") << caption << 0.75 << 1260 << 2 << 9.0 << 9.0;
         // A number is one word: in the same tall box it is only drawn smaller (under 4.5 pt
@@ -328,7 +334,7 @@ private slots:
         QTest::newRow("number shrinks, never wraps") << number << 0.5 << 1260 << 1 << 4.0 << 4.75;
         // 0.9: 8.1 pt, a little less for the blank a text keeps before the next box.
         QTest::newRow("number shrinks a little") << number << 0.9 << 270 << 1 << 7.5 << 8.25;
-        // Two lines of 6 pt (280 twips) do not fit 270: smaller than the floor rather than cut,
+        // Two lines of 7 pt (326 twips) do not fit 270: smaller than the floor rather than cut,
         // on two lines of 5.75 pt (2 x 134 twips), larger than one line of 4.5 pt.
         QTest::newRow("under the floor rather than cut") << caption << 0.5 << 270 << 2 << 5.5 << 5.75;
     }
@@ -379,7 +385,8 @@ private slots:
         QTest::newRow("fits its box") << 1.1 << 1.5 << 0.0 << 9.0;
         QTest::newRow("fits the room up to its value") << 0.6 << 1.5 << 0.0 << 9.0;
         QTest::newRow("fits the room up to its frame") << 0.6 << 0.0 << 1.5 << 9.0;
-        QTest::newRow("value nearer than the frame") << 0.6 << 0.8 << 1.5 << 0.0;
+        // 0.9: the room up to the value holds it at some 7.75 pt, above the floor.
+        QTest::newRow("value nearer than the frame") << 0.6 << 0.9 << 1.5 << 0.0;
         QTest::newRow("needs more than its line has") << 0.5 << 0.8 << 0.0 << 0.0;
         QTest::newRow("value within its box") << 1.1 << 0.8 << 0.0 << 0.0;
         // 1.02: the box, ending where the value starts, holds the text and its blank (under a
@@ -400,14 +407,9 @@ private slots:
         report::Layout l;
         if (frameAt9 > 0)
             l.items << item(1, ItemKind::Label, {720, 720, x(frameAt9) - 720, 2880});
-        Item label = item(2, ItemKind::Label, {left, 1440, x(boxAt9) - left, 270});
-        label.text = caption;
-        l.items << label;
-        if (valueAt9 > 0) {
-            Item value = item(3, ItemKind::Field, {x(valueAt9), 1440, 1170, 270});
-            value.text = QStringLiteral("1,440");
-            l.items << value;
-        }
+        l.items << textAt(2, ItemKind::Label, {left, 1440, x(boxAt9) - left, 270}, caption);
+        if (valueAt9 > 0)
+            l.items << textAt(3, ItemKind::Field, {x(valueAt9), 1440, 1170, 270}, QStringLiteral("1,440"));
         report::Report r(l);
         const QList<report::TextPlacement> placed = r.textPlacements();
         const report::TextPlacement &t = placed.first();
@@ -434,6 +436,66 @@ private slots:
             QCOMPARE(v.number, 3);
             QVERIFY(t.lineRect(0).right() + QFontMetricsF(t.font).horizontalAdvance(QLatin1Char(' ')) + report::kGutter
                     <= v.lineRect(0).left() + 0.01);
+        }
+    }
+
+    // A caption that its line holds only under 7 pt goes on a second line where the height
+    // below it is free: down to the next item printed under it (the next line's caption), or
+    // to the foot of the frame around it; a value without text takes no room from it. Rows
+    // 270 apart, or no frame, leave it its own box. The value starts at half the caption's
+    // width at 9 pt, so one line needs 4.5 pt less the gutter.
+    void captionTakesTheHeightBelowIt_data()
+    {
+        QTest::addColumn<QString>("value");  // the value's text
+        QTest::addColumn<int>("nextLine");   // twips below the caption's top to the next line's caption; 0: none
+        QTest::addColumn<bool>("framed");    // a frame around it, its foot 2880 twips below
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("minPoints");
+        QTest::addColumn<double>("maxPoints");
+        // 360 twips hold two lines of 7 pt (163 each) and of up to some 7.7 pt.
+        QTest::newRow("next line 360 below") << QStringLiteral("1,440") << 360 << true << 2 << 7.0 << 7.75;
+        // Its own 270 twips only: two lines of 5.75 pt (2 x 134 twips), as small as its box
+        // alone leaves it.
+        QTest::newRow("next line 270 below") << QStringLiteral("1,440") << 270 << true << 2 << 5.5 << 5.75;
+        QTest::newRow("no frame") << QStringLiteral("1,440") << 0 << false << 2 << 5.5 << 5.75;
+        // Nothing under it down to the frame's foot: its words run on at its own size, on
+        // three lines of half its width at 9 pt.
+        QTest::newRow("free down to the frame") << QStringLiteral("1,440") << 0 << true << 3 << 9.0 << 9.0;
+        QTest::newRow("value printing nothing") << QString() << 360 << true << 1 << 9.0 << 9.0;
+    }
+    void captionTakesTheHeightBelowIt()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, nextLine);
+        QFETCH(bool, framed);
+        QFETCH(int, lines);
+        QFETCH(double, minPoints);
+        QFETCH(double, maxPoints);
+        const QString caption = QStringLiteral("Maximum Allowable Operating Pressure [psig]");
+        const int left = 1440, top = 1440;
+        const int valueLeft = left + int(metricsAt(9).horizontalAdvance(caption) * 0.5);
+        report::Layout l;
+        if (framed)
+            l.items << item(1, ItemKind::Label, {720, 720, 9360, 2880 + top - 720});
+        l.items << textAt(2, ItemKind::Label, {left, top, 3600, 270}, caption)
+                << textAt(3, ItemKind::Field, {valueLeft, top, 1170, 270}, value);
+        if (nextLine > 0)
+            l.items << textAt(4, ItemKind::Label, {left, top + nextLine, 3600, 270}, QStringLiteral("Design Factor"));
+        report::Report r(l);
+        const QList<report::TextPlacement> placed = r.textPlacements();
+        const report::TextPlacement &t = placed.first();
+        QCOMPARE(t.number, 2);
+        const double points = t.font.pixelSize() / 20.0;
+        QVERIFY2(points >= minPoints && points <= maxPoints, qPrintable(QString::number(points)));
+        QCOMPARE(t.lines.size(), lines);
+        QCOMPARE(wordsOf(t.lines.join(QLatin1Char(' '))), wordsOf(caption));
+        // Its ink ends the gutter short of a printed value and above the next line.
+        for (qsizetype line = 0; line < t.lines.size(); ++line) {
+            const QRectF ink = t.lineRect(line);
+            if (!value.isEmpty())
+                QVERIFY(ink.right() + report::kGutter <= valueLeft + 0.01);
+            if (nextLine > 0)
+                QVERIFY(ink.bottom() <= top + nextLine + 0.01);
         }
     }
 
