@@ -20,6 +20,23 @@ class TestRegistry : public QObject {
 private slots:
     void initTestCase() { registerAllCalculators(); }
 
+    // A calculator is registered by form_id and described when first asked for: the
+    // description made must carry that form_id, and be made once, shared by every copy of
+    // the entry and by the window opened from it.
+    void descriptionsCarryTheFormIdsTheyAreRegisteredBy()
+    {
+        TestProgram program;
+        const QList<CalculatorEntry> entries = CalculatorRegistry::instance().entries();
+        QVERIFY(!entries.isEmpty());
+        for (const CalculatorEntry &e : entries) {
+            QCOMPARE(e.spec->formId, e.formId);
+            QCOMPARE(CalculatorRegistry::instance().find(e.formId)->spec.get(), e.spec.get());
+            CalculatorWindow *w = e.create(program.state());
+            QCOMPARE(&w->spec(), e.spec.get());
+            delete w;
+        }
+    }
+
     void namesAreUnique()
     {
         QSet<QString> forms, tables;
