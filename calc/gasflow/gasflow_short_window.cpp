@@ -217,5 +217,6 @@ void layOutShortWindow(CalculatorSpec &s, ResultTab result)
 
 void registerShortWindow(const char *formId, CalculatorSpec (*make)(const char *formId))
 {
-    CalculatorRegistry::instance().addMade(QLatin1String(formId), [formId, make] { return make(formId); });
+    CalculatorRegistry::instance().addMade(QLatin1String(formId),
+                                           [id = QByteArray(formId), make] { return make(id.constData()); });
 }
