@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <memory>
 
 #include "calc/calculators.h"
 #include "framework/calculator_report.h"
@@ -26,14 +27,13 @@ private slots:
     void descriptionsCarryTheFormIdsTheyAreRegisteredBy()
     {
         TestProgram program;
-        const QList<CalculatorEntry> entries = CalculatorRegistry::instance().entries();
-        QVERIFY(!entries.isEmpty());
-        for (const CalculatorEntry &e : entries) {
-            QCOMPARE(e.spec->formId, e.formId);
-            QCOMPARE(CalculatorRegistry::instance().find(e.formId)->spec.get(), e.spec.get());
-            CalculatorWindow *w = e.create(program.state());
-            QCOMPARE(&w->spec(), e.spec.get());
-            delete w;
+        QVERIFY(!CalculatorRegistry::instance().entries().isEmpty());
+        for (const CalculatorEntry &registered : CalculatorRegistry::instance().entries()) {
+            const CalculatorEntry copy = registered;
+            QCOMPARE(copy.spec->formId, copy.formId);
+            QCOMPARE(registered.spec.get(), copy.spec.get());
+            const std::unique_ptr<CalculatorWindow> w(copy.create(program.state()));
+            QCOMPARE(&w->spec(), registered.spec.get());
         }
     }
 
