@@ -6,7 +6,7 @@
 
 StartedProgram::StartedProgram(const QString &folder) : state_(folder), projects_(state_.folder())
 {
-    // Descriptions only: a window is built when it is first opened.
+    // Form ids only: a description is built when first asked for, a window when first opened.
     registerAllCalculators();
     registerStoreWindows();
     state_.setProjects(&projects_);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QRegularExpression>
-
 #include "math/checked.h"
 #include "math/rounding.h"
 #include <cmath>
@@ -68,6 +66,17 @@ void roundDigits(QString *intDigits, QString *fracDigits, int places)
     *fracDigits = QString::fromStdString(d.fraction);
 }
 
+// Where the first significant digit of a digit string stands, or -1 for all zeros. A plain
+// scan: every number shown formats through here, a pattern compiled each time cost more
+// than the formatting itself.
+qsizetype firstSignificantDigit(const QString &digits)
+{
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        if (digits[i] >= QLatin1Char('1') && digits[i] <= QLatin1Char('9'))
+            return i;
+    return -1;
+}
+
 // The mask's exponent part ("E+00", "E-0"), or -1 for a fixed-point mask.
 qsizetype exponentAt(const QString &mask)
 {
@@ -91,7 +100,7 @@ QString formatWithExponent(double value, const QString &mask, qsizetype at, cons
     QString intDigits, fracDigits;
     decimalDigits(std::abs(value), &intDigits, &fracDigits);
     const QString all = intDigits + fracDigits;
-    const qsizetype first = all.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    const qsizetype first = firstSignificantDigit(all);
     if (first >= 0) {
         exponent = int(intDigits.size() - 1 - first);
         QString whole = all.mid(first, 1), rest = all.mid(first + 1);
@@ -156,7 +165,7 @@ QString FormatMask(double value, const QString &mask, const QLocale &locale)
         frac.chop(1);
     while (intDigits.startsWith(QLatin1Char('0')))
         intDigits.remove(0, 1);
-    const bool zero = intDigits.isEmpty() && !frac.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = intDigits.isEmpty() && firstSignificantDigit(frac) < 0;
     if (zero && !s.anyZero)
         return QString();
     if (intDigits.size() < s.intZeros)

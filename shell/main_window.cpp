@@ -32,8 +32,6 @@ Plexor16Gas::Plexor16Gas(ProgramState &program, QWidget *parent) : QMainWindow(p
     toolBars_ = new SSActiveToolBars(this);
     connect(toolBars_, &SSActiveToolBars::toolClick, this, &Plexor16Gas::OnToolClick);
     connect(toolBars_, &SSActiveToolBars::comboChange, this, &Plexor16Gas::OnEditionChange);
-    toolBars_->apply(builtInToolbarLayout());
-    refreshToolAvailability();
 }
 
 Plexor16Gas::~Plexor16Gas()
@@ -77,15 +75,30 @@ void Plexor16Gas::load()
     readSetting([this] { return readUnitsSystem(program_.folder()); },
                 [this](const QString &units) { program_.UnitsSystem = units; });
     program_.LogoPath = program_.file(QStringLiteral("logo.bmp"));
-    loadUnitsLayout();
+    // One layout is built: the built-in one built first and then replaced by the file's
+    // cost a tenth of the start.
+    if (!applyUnitsLayoutFile())
+        toolBars_->apply(builtInToolbarLayout());
+    switchOffTools();
+}
+
+bool Plexor16Gas::applyUnitsLayoutFile()
+{
+    if (program_.UnitsSystem == QLatin1String("English"))
+        return toolBars_->loadLayout(program_.file(QStringLiteral("OmnivarGasEnglish.atb")));
+    if (program_.UnitsSystem == QLatin1String("Metric"))
+        return toolBars_->loadLayout(program_.file(QStringLiteral("OmnivarGasMetric.atb")));
+    return false;
 }
 
 void Plexor16Gas::loadUnitsLayout()
 {
-    if (program_.UnitsSystem == QLatin1String("English"))
-        toolBars_->loadLayout(program_.file(QStringLiteral("OmnivarGasEnglish.atb")));
-    if (program_.UnitsSystem == QLatin1String("Metric"))
-        toolBars_->loadLayout(program_.file(QStringLiteral("OmnivarGasMetric.atb")));
+    applyUnitsLayoutFile();
+    switchOffTools();
+}
+
+void Plexor16Gas::switchOffTools()
+{
     // The selector is offered only beside an installed liquid-service edition; the drawing
     // program's automation does not exist here. The label goes with its selector.
     if (!program_.BothEditionsInstalled) {

@@ -21,7 +21,9 @@ public:
     QMdiArea *mdiArea() const { return area_; }
     SSActiveToolBars *toolBars() const { return toolBars_; }
 
-    // Reads the program-wide settings; runs once, when the window is created.
+    // Reads the program-wide settings and builds the toolbars and menus: the units system's
+    // layout file, or the built-in layout where that cannot be read. Runs once, when the
+    // window is created; until then the window has no tools.
     void load();
 
     // The layout file of the units system, then the tools the program switches off; an
@@ -45,6 +47,9 @@ private:
     bool hasOpenChild() const;
     void userInformation();
     void refreshToolAvailability();
+    // The units system's layout file put in force; false where there is none to read.
+    bool applyUnitsLayoutFile();
+    void switchOffTools();
 
     ProgramState &program_;
     QMdiArea *area_ = nullptr;

@@ -41,5 +41,5 @@ std::optional<ToolbarLayout> parseToolbarLayout(const QString &text, QString *er
 // Reads a layout file; a missing or unreadable file gives nothing.
 std::optional<ToolbarLayout> readToolbarLayout(const QString &path, QString *error = nullptr);
 
-// The layout the control is built with, in force until a layout file is loaded.
+// The layout the main window is built with where the units system's layout file cannot be read.
 const ToolbarLayout &builtInToolbarLayout();

@@ -6,8 +6,10 @@
 
 void registerCompressorCalculators()
 {
-    for (const CalculatorSpec *s : {&adiabaticHeadSpec(), &adiabaticHorsepowerSpec(), &polytropicHorsepowerSpec(),
-                                    &cylinderCapacitySpec(), &fanLawsSpec()})
-        CalculatorRegistry::instance().add(
-            {s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    registry.add({QStringLiteral("frmCCAdiabaticHead"), adiabaticHeadSpec});
+    registry.add({QStringLiteral("frmCCAdiabaticHorsepower"), adiabaticHorsepowerSpec});
+    registry.add({QStringLiteral("frmCCPolytropicHorsepower"), polytropicHorsepowerSpec});
+    registry.add({QStringLiteral("frmRCCylinderCapacity"), cylinderCapacitySpec});
+    registry.add({QStringLiteral("frmCCFanLaws"), fanLawsSpec});
 }

@@ -9,11 +9,11 @@
 void registerCorrosionCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
-    const CalculatorSpec &safePressure = corrosion::b31gSafePressureSpec();
-    registry.add({&safePressure, [&safePressure](ProgramState &program) { return new CalculatorWindow(safePressure, program); }});
-    const CalculatorSpec &length = corrosion::b31gAllowableLengthSpec();
-    registry.add({&length, [&length](ProgramState &program) { return new CalculatorWindow(length, program); }});
-    for (const CalculatorSpec &s : corrosion::cellWindowSpecs())
-        registry.add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
+    registry.add({QStringLiteral("frmB31GP"), corrosion::b31gSafePressureSpec});
+    registry.add({QStringLiteral("frmB31GC"), corrosion::b31gAllowableLengthSpec});
+    registry.addGroup({QStringLiteral("frmRateOfElectricalCurrent"), QStringLiteral("frmRelationshipRR"),
+                       QStringLiteral("frmElectrolyteResistance"), QStringLiteral("frmElectricalResistanceOfConductor"),
+                       QStringLiteral("frmOhmsLaw")},
+                      corrosion::cellWindowSpecs);
     registerCathodicProtectionCalculators();
 }

@@ -277,8 +277,10 @@ const QList<CalculatorSpec> &cathodicProtectionSpecs()
 void registerCathodicProtectionCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
-    for (const CalculatorSpec &s : corrosion::cathodicProtectionSpecs())
-        registry.add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
-    const CalculatorSpec &attenuation = corrosion::cpAttenuationSpec();
-    registry.add({&attenuation, [&attenuation](ProgramState &program) { return new CalculatorWindow(attenuation, program); }});
+    registry.addGroup({QStringLiteral("frmEstimatedLife"), QStringLiteral("frmPowerConsumption"),
+                       QStringLiteral("frmImpressedAnode"), QStringLiteral("frmMultipleVerticalAnode"),
+                       QStringLiteral("frmReqNrAnodes"), QStringLiteral("frmRudenberg"),
+                       QStringLiteral("frmSingleHorizontalAnode"), QStringLiteral("frmSingleVerticalAnode")},
+                      corrosion::cathodicProtectionSpecs);
+    registry.add({QStringLiteral("frmCPAttenuation"), corrosion::cpAttenuationSpec});
 }

@@ -14,13 +14,13 @@ void registerCrossingsCalculators()
     registerFactorChartWindows();
     registerHighwayCrossingCalculator();
     crossings::registerCombinedStressNote();
-    CalculatorRegistry::instance().add({&crossings::railroadCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new crossings::CrossingWindow(crossings::railroadCrossingSpec(),
-                                                                                 crossings::railroadCrossingMethod(), program);
-                                        }});
-    CalculatorRegistry::instance().add({&crossings::uncasedCrossingSpec(), [](ProgramState &program) {
-                                            return new CalculatorWindow(crossings::uncasedCrossingSpec(), program);
-                                        }});
-    for (const CalculatorSpec *s : {&crossings::wheelLoadSpec(), &crossings::trackLoadSpec()})
-        CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    registry.add({QStringLiteral("frmGas_Railroad"), crossings::railroadCrossingSpec,
+                  [](ProgramState &program) -> CalculatorWindow * {
+                      return new crossings::CrossingWindow(crossings::railroadCrossingSpec(),
+                                                           crossings::railroadCrossingMethod(), program);
+                  }});
+    registry.add({QStringLiteral("frmGPTC_Appendix_G_192_15"), crossings::uncasedCrossingSpec});
+    registry.add({QStringLiteral("frmWheelLoad"), crossings::wheelLoadSpec});
+    registry.add({QStringLiteral("frmTrackLoad"), crossings::trackLoadSpec});
 }

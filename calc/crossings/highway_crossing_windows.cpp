@@ -6,7 +6,8 @@
 
 void registerHighwayCrossingCalculator()
 {
-    CalculatorRegistry::instance().add({&crossings::highwayCrossingSpec(), [](ProgramState &program) -> CalculatorWindow * {
+    CalculatorRegistry::instance().add({QStringLiteral("frmGas_Highway"), crossings::highwayCrossingSpec,
+                                        [](ProgramState &program) -> CalculatorWindow * {
                                             return new crossings::CrossingWindow(crossings::highwayCrossingSpec(),
                                                                                  crossings::highwayCrossingMethod(), program);
                                         }});

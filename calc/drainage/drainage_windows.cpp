@@ -10,7 +10,7 @@ void registerDrainageCalculators()
     registerFlumeComponents();
     // The flume's loader reopens the design from the English store, where Save keeps it, in
     // either units system.
-    CalculatorRegistry::instance().add({&flumeSpec(),
+    CalculatorRegistry::instance().add({QStringLiteral("frmFlumeDesign"), flumeSpec,
                                         [](ProgramState &program) -> CalculatorWindow * {
                                             return new FlumeWindow(flumeSpec(), program);
                                         },

@@ -6,7 +6,7 @@
 #include "framework/registry.h"
 
 #include <limits>
-#include <list>
+#include <memory>
 
 QString degree() { return QString(QChar(0x00B0)); }
 QString cubed() { return QString(QChar(0x00B3)); }
@@ -376,12 +376,12 @@ void setTransmissionTabOrder(CalculatorSpec &s, const QStringList &afterCalculat
 void registerTransmissionEquation(const TransmissionEquation &eq, std::span<const TransmissionWindow> windows,
                                   const std::function<void(CalculatorSpec &)> &adjust)
 {
-    // The registry and the windows refer to the descriptions for the whole run.
-    static std::list<CalculatorSpec> specs;
-    for (const TransmissionWindow &w : windows) {
-        CalculatorSpec &s = specs.emplace_back(makeTransmissionSpec(eq, w));
-        if (adjust)
-            adjust(s);
-        CalculatorRegistry::instance().add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
-    }
+    const auto equation = std::make_shared<const TransmissionEquation>(eq);
+    for (const TransmissionWindow &w : windows)
+        CalculatorRegistry::instance().addMade(QLatin1String(w.formId), [equation, w, adjust] {
+            CalculatorSpec s = makeTransmissionSpec(*equation, w);
+            if (adjust)
+                adjust(s);
+            return s;
+        });
 }

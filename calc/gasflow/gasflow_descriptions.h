@@ -105,7 +105,7 @@ void placeTransmissionWindow(CalculatorSpec &spec, const TransmissionEquation &e
 // controls named, by object name.
 void setTransmissionTabOrder(CalculatorSpec &spec, const QStringList &afterCalculate);
 
-// Puts an equation's windows into the calculator registry as plain described windows.
-// adjust, when given, changes a window's description before it is registered.
+// Puts an equation's windows into the calculator registry as plain described windows, each
+// described when first asked for. adjust, when given, changes a window's description as it is made.
 void registerTransmissionEquation(const TransmissionEquation &eq, std::span<const TransmissionWindow> windows,
                                   const std::function<void(CalculatorSpec &)> &adjust = {});

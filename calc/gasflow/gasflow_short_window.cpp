@@ -1,7 +1,6 @@
 #include "calc/gasflow/gasflow_short_window.h"
 
 #include <array>
-#include <list>
 
 #include "calc/gasflow/gasflow_descriptions.h"
 #include "framework/calculator_window.h"
@@ -216,9 +215,8 @@ void layOutShortWindow(CalculatorSpec &s, ResultTab result)
     r.numberFrameItems(4021 + 2 * inputs);
 }
 
-void registerShortWindow(CalculatorSpec spec)
+void registerShortWindow(const char *formId, CalculatorSpec (*make)(const char *formId))
 {
-    static std::list<CalculatorSpec> specs;
-    const CalculatorSpec &s = specs.emplace_back(std::move(spec));
-    CalculatorRegistry::instance().add({&s, [&s](ProgramState &program) { return new CalculatorWindow(s, program); }});
+    CalculatorRegistry::instance().addMade(QLatin1String(formId),
+                                           [id = QByteArray(formId), make] { return make(id.constData()); });
 }

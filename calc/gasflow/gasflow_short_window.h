@@ -50,6 +50,6 @@ BoxSpec &rowOf(CalculatorSpec &spec, int index);
 // out of both, the length closing up in its place.
 void layOutShortWindow(CalculatorSpec &spec, ResultTab result = ResultTab::AfterReport);
 
-// Puts short windows into the calculator registry as plain described windows; the registry
-// and the windows refer to the descriptions for the whole run.
-void registerShortWindow(CalculatorSpec spec);
+// Puts a short window into the calculator registry as a plain described window: make, given
+// the form_id, describes it when it is first asked for.
+void registerShortWindow(const char *formId, CalculatorSpec (*make)(const char *formId));

@@ -65,28 +65,41 @@ void registerMuellerCalculators()
 {
     using U = GasFlowUnknown;
     // High pressure: the Metric pressures show one decimal.
-    registerShortWindow(muellerWindow(false, "frmMuellerHPD", "mueller_hpd",
-                                      "Mueller - High Presure [Internal Pipe Diameter]", U::Diameter, "", notesCommon,
-                                      referenceCommon));
-    registerShortWindow(muellerWindow(false, "frmMuellerHP1", "mueller_hp1", "Mueller - High Pressure [Upstream Pressure]",
-                                      U::UpstreamPressure, "######0.0", notesCommon, referenceTall));
+    registerShortWindow("frmMuellerHPD", [](const char *id) {
+        return muellerWindow(false, id, "mueller_hpd", "Mueller - High Presure [Internal Pipe Diameter]", U::Diameter, "",
+                             notesCommon, referenceCommon);
+    });
+    registerShortWindow("frmMuellerHP1", [](const char *id) {
+        return muellerWindow(false, id, "mueller_hp1", "Mueller - High Pressure [Upstream Pressure]", U::UpstreamPressure,
+                             "######0.0", notesCommon, referenceTall);
+    });
     // The downstream window's result takes typing; its report's project name is 90 twips wider.
-    CalculatorSpec hp2 = muellerWindow(false, "frmMuellerHP2", "mueller_hp2",
-                                       "Mueller - High Pressure [Downstream Pressure]", U::DownstreamPressure,
-                                       "######0.0", notesMoved, referenceMovedTall);
-    rowOf(hp2, ShortSolvedRow).readOnly = false;
-    hp2.report.projectNameBox.setWidth(6660);
-    registerShortWindow(std::move(hp2));
-    registerShortWindow(muellerWindow(false, "frmMuellerHPQ", "mueller_hpq", "Mueller - High Pressure [Flow Rate]",
-                                      U::FlowRate, "", notesCommon, referenceCommon));
+    registerShortWindow("frmMuellerHP2", [](const char *id) {
+        CalculatorSpec hp2 = muellerWindow(false, id, "mueller_hp2", "Mueller - High Pressure [Downstream Pressure]",
+                                           U::DownstreamPressure, "######0.0", notesMoved, referenceMovedTall);
+        rowOf(hp2, ShortSolvedRow).readOnly = false;
+        hp2.report.projectNameBox.setWidth(6660);
+        return hp2;
+    });
+    registerShortWindow("frmMuellerHPQ", [](const char *id) {
+        return muellerWindow(false, id, "mueller_hpq", "Mueller - High Pressure [Flow Rate]", U::FlowRate, "",
+                             notesCommon, referenceCommon);
+    });
     // Low pressure: the Metric pressures show two decimals.
-    registerShortWindow(muellerWindow(true, "frmMuellerLPD", "mueller_lpd",
-                                      "Mueller - Low Pressure [Internal Pipe Diameter]", U::Diameter, "", notesCommon,
-                                      referenceTall));
-    registerShortWindow(muellerWindow(true, "frmMuellerLP1", "mueller_lp1", "Mueller - Low Pressure [Upstream Pressure]",
-                                      U::UpstreamPressure, "######0.00", notesCommon, referenceCommon));
-    registerShortWindow(muellerWindow(true, "frmMuellerLP2", "mueller_lp2", "Mueller - Low Pressure [Downstream Pressure]",
-                                      U::DownstreamPressure, "######0.00", notesMoved, referenceMoved));
-    registerShortWindow(muellerWindow(true, "frmMuellerLPQ", "mueller_lpq", "Mueller - Low Pressure [Flow Rate]",
-                                      U::FlowRate, "", notesMoved, referenceMovedTall));
+    registerShortWindow("frmMuellerLPD", [](const char *id) {
+        return muellerWindow(true, id, "mueller_lpd", "Mueller - Low Pressure [Internal Pipe Diameter]", U::Diameter, "",
+                             notesCommon, referenceTall);
+    });
+    registerShortWindow("frmMuellerLP1", [](const char *id) {
+        return muellerWindow(true, id, "mueller_lp1", "Mueller - Low Pressure [Upstream Pressure]", U::UpstreamPressure,
+                             "######0.00", notesCommon, referenceCommon);
+    });
+    registerShortWindow("frmMuellerLP2", [](const char *id) {
+        return muellerWindow(true, id, "mueller_lp2", "Mueller - Low Pressure [Downstream Pressure]",
+                             U::DownstreamPressure, "######0.00", notesMoved, referenceMoved);
+    });
+    registerShortWindow("frmMuellerLPQ", [](const char *id) {
+        return muellerWindow(true, id, "mueller_lpq", "Mueller - Low Pressure [Flow Rate]", U::FlowRate, "", notesMoved,
+                             referenceMovedTall);
+    });
 }

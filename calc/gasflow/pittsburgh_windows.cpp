@@ -26,25 +26,33 @@ void registerPittsburghCalculators()
     using U = GasFlowUnknown;
     // The diameter prints no digit before the point (no flow shows ".00"); the Metric
     // pressures show one decimal.
-    registerShortWindow(pittsburghWindow("frmPittsburghD", "pittsburgh_d", "Pittsburgh [Internal Pipe Diameter]",
-                                         U::Diameter, "####,###.00", "####,###.0"));
-    registerShortWindow(pittsburghWindow("frmPittsburghP1", "pittsburgh_p1", "Pittsburgh [Upstream Pressure]",
-                                         U::UpstreamPressure, "######0.00", "######0.0"));
+    registerShortWindow("frmPittsburghD", [](const char *id) {
+        return pittsburghWindow(id, "pittsburgh_d", "Pittsburgh [Internal Pipe Diameter]", U::Diameter, "####,###.00",
+                                "####,###.0");
+    });
+    registerShortWindow("frmPittsburghP1", [](const char *id) {
+        return pittsburghWindow(id, "pittsburgh_p1", "Pittsburgh [Upstream Pressure]", U::UpstreamPressure, "######0.00",
+                                "######0.0");
+    });
     // The reference of this page ends in a blank; its foot row's last rule runs further down.
-    CalculatorSpec p2 = pittsburghWindow("frmPittsburghP2", "pittsburgh_p2", "Pittsburgh [Downstream Pressure]",
-                                         U::DownstreamPressure, "######0.00", "######0.0",
-                                         QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook "));
-    p2.report.line7Bottom = 14850;
-    registerShortWindow(std::move(p2));
+    registerShortWindow("frmPittsburghP2", [](const char *id) {
+        CalculatorSpec p2 = pittsburghWindow(id, "pittsburgh_p2", "Pittsburgh [Downstream Pressure]",
+                                             U::DownstreamPressure, "######0.00", "######0.0",
+                                             QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook "));
+        p2.report.line7Bottom = 14850;
+        return p2;
+    });
     // The flow window neither shows nor prints the gravity: held at 0.60, the handbook's gas,
     // stored and restored, out of reach; the length closes up in its place.
-    CalculatorSpec q = pittsburghWindow("frmPittsburghQ", "pittsburgh_q", "Pittsburgh [Flow Rate]", U::FlowRate,
-                                        "#,###,##0.0", "#,###,##0.0");
-    q.report.referencesBox = {2160, 12960, 7920, 1080};
-    rowOf(q, ShortGravityRow).hidden = true;
-    rowOf(q, ShortGravityRow).outOfReach = true;
-    layOutShortWindow(q);
-    // A row fewer: the inputs frame shorter, the results and the buttons higher.
-    placeShortWindow(q, {.inputsHeight = 1785, .resultsTop = 3840, .buttonsTop = 4995});
-    registerShortWindow(std::move(q));
+    registerShortWindow("frmPittsburghQ", [](const char *id) {
+        CalculatorSpec q = pittsburghWindow(id, "pittsburgh_q", "Pittsburgh [Flow Rate]", U::FlowRate, "#,###,##0.0",
+                                            "#,###,##0.0");
+        q.report.referencesBox = {2160, 12960, 7920, 1080};
+        rowOf(q, ShortGravityRow).hidden = true;
+        rowOf(q, ShortGravityRow).outOfReach = true;
+        layOutShortWindow(q);
+        // A row fewer: the inputs frame shorter, the results and the buttons higher.
+        placeShortWindow(q, {.inputsHeight = 1785, .resultsTop = 3840, .buttonsTop = 4995});
+        return q;
+    });
 }

@@ -25,21 +25,26 @@ void registerSpitzglassCalculators()
 {
     using U = GasFlowUnknown;
     // The upstream window reaches its result before "Report".
-    CalculatorSpec p1 = spitzglassWindow("frmSpitzglassP1", "spitzglass_p1", "Spitzglass [Upstream Pressure]",
-                                         U::UpstreamPressure, "######0.00");
-    p1.report.notesBox = {2070, 11520, 8010, 1260};
-    p1.report.referencesBox = {2070, 12960, 8010, 1170};
-    layOutShortWindow(p1, ResultTab::BeforeReport);
-    registerShortWindow(std::move(p1));
+    registerShortWindow("frmSpitzglassP1", [](const char *id) {
+        CalculatorSpec p1 = spitzglassWindow(id, "spitzglass_p1", "Spitzglass [Upstream Pressure]", U::UpstreamPressure,
+                                             "######0.00");
+        p1.report.notesBox = {2070, 11520, 8010, 1260};
+        p1.report.referencesBox = {2070, 12960, 8010, 1170};
+        layOutShortWindow(p1, ResultTab::BeforeReport);
+        return p1;
+    });
     // Two blanks before the bracket, in the caption and on the page; the header 120 lower.
-    CalculatorSpec p2 = spitzglassWindow("frmSpitzglassP2", "spitzglass_p2", "Spitzglass  [Downstream Pressure]",
-                                         U::DownstreamPressure, "######0.00");
-    placeShortWindow(p2, {.headerTop = 120});
-    registerShortWindow(std::move(p2));
-    CalculatorSpec q = spitzglassWindow("frmSpitzglassQ", "spitzglass_q", "Spitzglass [Flow Rate]", U::FlowRate,
-                                        "#,###,##0.0");
-    q.resultsFrame.caption = QStringLiteral("Results:");
-    // A narrower Save: the row of buttons from 1680.
-    placeShortWindow(q, {.buttonsLeft = 1680});
-    registerShortWindow(std::move(q));
+    registerShortWindow("frmSpitzglassP2", [](const char *id) {
+        CalculatorSpec p2 = spitzglassWindow(id, "spitzglass_p2", "Spitzglass  [Downstream Pressure]",
+                                             U::DownstreamPressure, "######0.00");
+        placeShortWindow(p2, {.headerTop = 120});
+        return p2;
+    });
+    registerShortWindow("frmSpitzglassQ", [](const char *id) {
+        CalculatorSpec q = spitzglassWindow(id, "spitzglass_q", "Spitzglass [Flow Rate]", U::FlowRate, "#,###,##0.0");
+        q.resultsFrame.caption = QStringLiteral("Results:");
+        // A narrower Save: the row of buttons from 1680.
+        placeShortWindow(q, {.buttonsLeft = 1680});
+        return q;
+    });
 }

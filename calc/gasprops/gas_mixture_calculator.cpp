@@ -5,5 +5,6 @@
 
 void registerGasMixtureCalculator()
 {
-    CalculatorRegistry::instance().add({&gasMixtureSpec(), [](ProgramState &program) { return new GasMixtureWindow(program); }});
+    CalculatorRegistry::instance().add(
+        {QStringLiteral("frmAGA"), gasMixtureSpec, [](ProgramState &program) { return new GasMixtureWindow(program); }});
 }

@@ -19,8 +19,12 @@ void registerHddCalculators()
     registerPeHddComponents();
     registerVerdictWhenFound();
     registerHddNotesKeepCaret();
-    for (const CalculatorSpec *s : {&hddSpec(), &operatingStressSpec(), &atlSpec(), &peCollapseSpec(), &pePullForceSpec()})
-        CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    registry.add({QStringLiteral("frmHDD"), hddSpec});
+    registry.add({QStringLiteral("frmHDDOperatingStresses"), operatingStressSpec});
+    registry.add({QStringLiteral("frmATL_PE_GasPipe"), atlSpec});
+    registry.add({QStringLiteral("frmPE_Collapse"), peCollapseSpec});
+    registry.add({QStringLiteral("frmPE_PullForce"), pePullForceSpec});
     // The schematic opens at the top left corner and lives on when the calculator closes.
     WindowHost::registerWindow(
         {QStringLiteral("frmHDDSchematics"), [](ProgramState &) { return new HddSchematicsWindow; }, 0, false});

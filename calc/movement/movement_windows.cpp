@@ -11,8 +11,6 @@ void registerMovementCalculators()
 {
     registerLoweringProfile();
     registerSmysOnLinePipe();
-    CalculatorRegistry::instance().add(
-        {&loweringSpec(), [](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(loweringSpec(), program); }});
-    CalculatorRegistry::instance().add(
-        {&movePipeSpec(), [](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(movePipeSpec(), program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmAPI1117"), loweringSpec});
+    CalculatorRegistry::instance().add({QStringLiteral("frmMovePipe"), movePipeSpec});
 }

@@ -201,7 +201,5 @@ const QList<CalculatorSpec> &specs()
 
 void registerPeDesignCalculators()
 {
-    for (const CalculatorSpec &s : specs())
-        CalculatorRegistry::instance().add(
-            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+    CalculatorRegistry::instance().addGroup({QStringLiteral("frmDesignPressurePE"), QStringLiteral("frmWallThicknessPE")}, specs);
 }

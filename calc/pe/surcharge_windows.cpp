@@ -24,6 +24,8 @@ namespace {
 const QString kOverForm = QStringLiteral("frmDistributedStaticLoad_OverPipe");
 const QString kBesideForm = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
 
+QString formId(pe::SurchargePlace place) { return place == pe::SurchargePlace::Beneath ? kOverForm : kBesideForm; }
+
 // Lengths of the loaded rectangle: zero where the pipe lies under the load's edge (no
 // loaded width on that side).
 BoxSpec edgeLength(BoxSpec b)
@@ -300,5 +302,5 @@ CalculatorSpec surchargeWindow(pe::SurchargePlace place)
 
 void registerSurchargeCalculators()
 {
-    registerLoadKinds({pe::SurchargePlace::Beneath, pe::SurchargePlace::Beside}, surchargeWindow);
+    registerLoadKinds({pe::SurchargePlace::Beneath, pe::SurchargePlace::Beside}, formId, surchargeWindow);
 }

@@ -436,5 +436,5 @@ void registerSurfaceLoadCalculators()
 {
     registerLoadKinds({SurfaceLoad::H20ThickPavement, SurfaceLoad::H20Unpaved, SurfaceLoad::Timoshenko, SurfaceLoad::Aircraft,
                        SurfaceLoad::E80Railroad},
-                      surfaceWindow);
+                      formId, surfaceWindow);
 }

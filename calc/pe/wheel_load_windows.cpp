@@ -8,6 +8,7 @@
 #include "calc/pe/pe_windows.h"
 #include "calc/pe/wheel_load.h"
 #include "calc/pe/wheel_sketch.h"
+#include "description/formula.h"
 #include "framework/number_format.h"
 #include "calc/pe/load_kinds.h"
 #include "platform/messages.h"
@@ -296,5 +297,5 @@ CalculatorSpec wheelWindow(WheelPlace place)
 
 void registerWheelLoadCalculators()
 {
-    registerLoadKinds({WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe}, wheelWindow);
+    registerLoadKinds({WheelPlace::Single, WheelPlace::OverPipe, WheelPlace::BesidePipe}, formId, wheelWindow);
 }

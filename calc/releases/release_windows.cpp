@@ -13,15 +13,14 @@
 void registerReleaseCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
-    const auto plain = [&registry](const CalculatorSpec &s) {
-        registry.add({&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
-    };
     registerChokeFactorReference();
-    for (const CalculatorSpec *s : {&smallHoleSpec(), &fullBoreSpec(), &linePackSpec(), &blowdownTimeSpec(), &purgingSpec()})
-        plain(*s);
+    registry.add({QStringLiteral("frmAccidentalSmallHole"), smallHoleSpec});
+    registry.add({QStringLiteral("frmAccidentalFullBore"), fullBoreSpec});
+    registry.add({QStringLiteral("frmPackInVuzarizo"), linePackSpec});
+    registry.add({QStringLiteral("frmBlowdownTime"), blowdownTimeSpec});
+    registry.add({QStringLiteral("frmPurgingCalculations"), purgingSpec});
     registerOstrevoSheets();
-    const CalculatorSpec &ostrevo = ostrevoSpec();
-    registry.add(
-        {&ostrevo, [&ostrevo](ProgramState &program) -> CalculatorWindow * { return new OstrevoWindow(ostrevo, program); }});
-    plain(craterSpec());
+    registry.add({QStringLiteral("frmBlowdownOstrevo"), ostrevoSpec,
+                  [](ProgramState &program) -> CalculatorWindow * { return new OstrevoWindow(ostrevoSpec(), program); }});
+    registry.add({QStringLiteral("frmVuzarizoRuptureAnalysis"), craterSpec});
 }

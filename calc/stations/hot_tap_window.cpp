@@ -429,9 +429,7 @@ void registerHotTapWindow()
     ComponentMakers::instance().add(HotTapLineKind, [](CalculatorWindow &window, const ComponentSpec &) {
         return std::make_unique<HotTapLine>(window);
     });
-    const CalculatorSpec &spec = hotTapSpec();
-    CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmHotTap"), hotTapSpec});
 }
 
 } // namespace stations

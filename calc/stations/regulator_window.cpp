@@ -123,9 +123,7 @@ void registerRegulatorSizingWindow()
     ComponentMakers::instance().add(QLatin1String(RegulatorRunKind), [](CalculatorWindow &window, const ComponentSpec &spec) {
         return std::make_unique<RegulatorRun>(window, std::any_cast<int>(spec.config));
     });
-    const CalculatorSpec &spec = regulatorSizingSpec();
-    CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmRegulatorSizing"), regulatorSizingSpec});
 }
 
 } // namespace stations

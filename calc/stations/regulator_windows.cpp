@@ -16,10 +16,9 @@ void registerStationsCalculators()
     stations::registerReliefValveWindow();
     stations::registerHotTapWindow();
     stations::registerReinforcementWindow();
-    for (const CalculatorSpec *s : {&stations::orificeMethod1Spec(), &stations::orificeMethod2Spec()})
-        CalculatorRegistry::instance().add(
-            {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
-    for (const CalculatorSpec *s : {&stations::reactionForceSpec(), &stations::thrustSpec()})
-        CalculatorRegistry::instance().add(
-            {s, [s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(*s, program); }});
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    registry.add({QStringLiteral("frmOrificeMethod1"), stations::orificeMethod1Spec});
+    registry.add({QStringLiteral("frmOrificeMethod2"), stations::orificeMethod2Spec});
+    registry.add({QStringLiteral("frmReactionForceGas"), stations::reactionForceSpec});
+    registry.add({QStringLiteral("frmThrustAtBlowOff"), stations::thrustSpec});
 }

@@ -455,9 +455,7 @@ void registerReinforcementWindow()
 {
     registerReinforcementFigures();
     registerPadLeastDiameter();
-    const CalculatorSpec &spec = reinforcementSpec();
-    CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmReinforcement"), reinforcementSpec});
 }
 
 } // namespace stations

@@ -427,9 +427,7 @@ void registerReliefValveWindow()
     ComponentMakers::instance().add(ReliefColumnsKind, [](CalculatorWindow &window, const ComponentSpec &) {
         return std::make_unique<QuantityColumns>(window);
     });
-    const CalculatorSpec &spec = reliefValveSpec();
-    CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmReliefValveGas"), reliefValveSpec});
 }
 
 } // namespace stations

@@ -271,6 +271,8 @@ const CalculatorSpec &stationGasVelocitySpec()
 
 void registerStationPipingCalculators()
 {
-    for (const CalculatorSpec *s : {&stationPipeDiameterSpec(), &stationGasVelocitySpec(), &stationPipeWallSpec()})
-        CalculatorRegistry::instance().add({s, [s](ProgramState &program) { return new CalculatorWindow(*s, program); }});
+    CalculatorRegistry &registry = CalculatorRegistry::instance();
+    registry.add({QStringLiteral("frmCompressorStationPipeDiameter"), stationPipeDiameterSpec});
+    registry.add({QStringLiteral("frmCompressorStationGasVelocity"), stationGasVelocitySpec});
+    registry.add({QStringLiteral("frmCompressorStationPipeWall"), stationPipeWallSpec});
 }

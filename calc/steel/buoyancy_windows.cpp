@@ -438,10 +438,6 @@ void registerBuoyancyCalculators()
     ComponentMakers::instance().add(CoatingFoundWithKind, [](CalculatorWindow &window, const ComponentSpec &) {
         return std::make_unique<CoatingFoundWith>(window);
     });
-    const CalculatorSpec &coating = specs().at(0);
-    const CalculatorSpec &weights = specs().at(1);
-    CalculatorRegistry::instance().add(
-        {&coating, [&coating](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(coating, program); }});
-    CalculatorRegistry::instance().add(
-        {&weights, [&weights](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(weights, program); }});
+    CalculatorRegistry::instance().addGroup(
+        {QStringLiteral("frmBuoyancyAndConcreteCoating"), QStringLiteral("frmBuoyancyAndConcreteWeights")}, specs);
 }

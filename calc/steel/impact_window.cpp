@@ -159,6 +159,5 @@ const CalculatorSpec &spec()
 
 void registerSurfaceImpactCalculator()
 {
-    CalculatorRegistry::instance().add(
-        {&spec(), [](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec(), program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmSurfaceImpactLoad"), spec});
 }

@@ -548,7 +548,5 @@ const CalculatorSpec &maxPipeSpanSpec()
 void registerMaxPipeSpanCalculator()
 {
     registerTestAndLimitComponent();
-    CalculatorRegistry::instance().add({&maxPipeSpanSpec(), [](ProgramState &program) -> CalculatorWindow * {
-                                            return new CalculatorWindow(maxPipeSpanSpec(), program);
-                                        }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmMaxPipeSpan"), maxPipeSpanSpec});
 }

@@ -564,7 +564,7 @@ const CalculatorSpec *pipeStressWindowSpec(const char *formId)
 
 void registerPipeStressCalculators()
 {
-    for (const CalculatorSpec &s : specs())
-        CalculatorRegistry::instance().add(
-            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+    CalculatorRegistry::instance().addGroup({QStringLiteral("frmRestrainedGasVuzarizo"), QStringLiteral("frmUnrestrainedGasVuzarizo"),
+                                             QStringLiteral("frmLinearTExpansion"), QStringLiteral("frmAnchorForceAnalysis")},
+                                            specs);
 }

@@ -286,7 +286,6 @@ void registerSpanCalculators()
     ComponentMakers::instance().add(UnitWeightColumnsKind, [](CalculatorWindow &, const ComponentSpec &) {
         return std::make_unique<UnitWeightColumns>();
     });
-    for (const CalculatorSpec &s : specs())
-        CalculatorRegistry::instance().add(
-            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+    CalculatorRegistry::instance().addGroup({QStringLiteral("frmBendingStressAndDeflection"), QStringLiteral("frmBendingStress2")},
+                                            specs);
 }

@@ -410,9 +410,9 @@ const CalculatorSpec *steelWindowSpec(const char *formId)
 void registerSteelCalculators()
 {
     registerSteelComponents();
-    for (const CalculatorSpec &s : specs())
-        CalculatorRegistry::instance().add(
-            {&s, [&s](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(s, program); }});
+    CalculatorRegistry::instance().addGroup({QStringLiteral("frmDesignPressureSteel"), QStringLiteral("frmWallThicknessSteel"),
+                                             QStringLiteral("frmHoopLongitudinal"), QStringLiteral("frmPercentSMYS")},
+                                            specs);
     registerPipeStressCalculators();
     registerSpanCalculators();
 }

@@ -264,9 +264,7 @@ const CalculatorSpec &hydrotestSpec()
 
 void registerHydrotestWindow()
 {
-    const CalculatorSpec &spec = hydrotestSpec();
-    CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmVuzarizoHydrotesting"), hydrotestSpec});
 }
 
 } // namespace testing

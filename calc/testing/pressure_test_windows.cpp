@@ -162,10 +162,8 @@ const CalculatorSpec &testPressureDropSpec()
 void registerTestingCalculators()
 {
     CalculatorRegistry &registry = CalculatorRegistry::instance();
-    const CalculatorSpec &time = testing::testTimeSpec();
-    registry.add({&time, [&time](ProgramState &program) { return new CalculatorWindow(time, program); }});
-    const CalculatorSpec &drop = testing::testPressureDropSpec();
-    registry.add({&drop, [&drop](ProgramState &program) { return new CalculatorWindow(drop, program); }});
+    registry.add({QStringLiteral("frmTestTime"), testing::testTimeSpec});
+    registry.add({QStringLiteral("frmTestPDrop"), testing::testPressureDropSpec});
     testing::registerHydrotestWindow();
     testing::registerWeldAssessmentWindow();
 }

@@ -363,9 +363,7 @@ void registerWeldAssessmentWindow()
     ComponentMakers::instance().add(WeldResultsKind, [](CalculatorWindow &window, const ComponentSpec &spec) {
         return std::make_unique<WeldResults>(window, std::any_cast<std::shared_ptr<const WeldFound>>(spec.config));
     });
-    const CalculatorSpec &spec = weldAssessmentSpec();
-    CalculatorRegistry::instance().add(
-        {&spec, [&spec](ProgramState &program) -> CalculatorWindow * { return new CalculatorWindow(spec, program); }});
+    CalculatorRegistry::instance().add({QStringLiteral("frmAPI_1104"), weldAssessmentSpec});
 }
 
 } // namespace testing

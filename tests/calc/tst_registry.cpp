@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <memory>
 
 #include "calc/calculators.h"
 #include "framework/calculator_report.h"
@@ -19,6 +20,22 @@ class TestRegistry : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { registerAllCalculators(); }
+
+    // A calculator is registered by form_id and described when first asked for: the
+    // description made must carry that form_id, and be made once, shared by every copy of
+    // the entry and by the window opened from it.
+    void descriptionsCarryTheFormIdsTheyAreRegisteredBy()
+    {
+        TestProgram program;
+        QVERIFY(!CalculatorRegistry::instance().entries().isEmpty());
+        for (const CalculatorEntry &registered : CalculatorRegistry::instance().entries()) {
+            const CalculatorEntry copy = registered;
+            QCOMPARE(copy.spec->formId, copy.formId);
+            QCOMPARE(registered.spec.get(), copy.spec.get());
+            const std::unique_ptr<CalculatorWindow> w(copy.create(program.state()));
+            QCOMPARE(&w->spec(), registered.spec.get());
+        }
+    }
 
     void namesAreUnique()
     {
