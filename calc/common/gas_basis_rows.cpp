@@ -9,8 +9,7 @@ namespace {
 
 const QChar Degree(0xB0);
 const QString SameCaption;
-// °F + 460, not 459.67: the absolute temperature the methods work with.
-constexpr double RankineOffset = 460;
+namespace U = UnitFactors;
 
 } // namespace
 
@@ -25,8 +24,8 @@ QString withDegrees(const QString &text, bool metric)
     return text + QStringLiteral(" [") + Degree + (metric ? QStringLiteral("C]") : QStringLiteral("F]"));
 }
 
-Domain gaugePressureDomain() { return Domain::above(0, -MetricBasePressure * UnitFactors::MpaPerPsi, 0, -1); }
-Domain absoluteTemperatureDomain() { return Domain::above(-RankineOffset, (-RankineOffset - 32) / 1.8); }
+Domain gaugePressureDomain() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
+Domain absoluteTemperatureDomain() { return Domain::above(-U::RankineOffsetWhole, (-U::RankineOffsetWhole - 32) / U::FahrenheitPerCelsius); }
 
 BoxSpec basePressureRow()
 {

@@ -4,6 +4,7 @@
 #include "calc/common/gas_basis_rows.h"
 #include "calc/compressors/compressor_descriptions.h"
 #include "framework/calculator_window.h"
+#include "math/unit_factors.h"
 
 namespace compressor_rows {
 
@@ -16,7 +17,7 @@ const QString GpsaAndAgaReference =
                    "2.  Compressor Station Operation, Book T-2, GEOP, American Gas Association");
 
 // A discharge temperature is shown in °C as (°F - 32) / 1.8.
-double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
+double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / U::FahrenheitPerCelsius; }
 constexpr Quantity shownTemperatureC = convertedBy(quantity::temperatureC, quantity::celsiusToFahrenheit, celsiusBy1_8,
                                                    "degrees Celsius: C = (F - 32) / 1.8");
 

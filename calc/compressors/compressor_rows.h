@@ -9,6 +9,7 @@
 
 #include "calc/compressors/compressor_formulas.h"
 #include "description/calculator_description.h"
+#include "math/unit_factors.h"
 
 namespace compressor_rows {
 
@@ -20,8 +21,6 @@ inline const QString SameCaption;
 // The gas list's row in every window that has one.
 inline constexpr int GasListRow = 20;
 
-inline constexpr double KwPerHp = 0.74569987;
-inline constexpr double KjPerKgPerFtLbfPerLbm = 0.002989;
 inline constexpr double ThousandSm3PerDayPerMmscfd = UnitFactors::StdM3PerMscf;
 
 // MMSCFD and 10³ Sm³/day.
@@ -29,11 +28,11 @@ inline constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};
 // ft³/min and m³/min at suction.
 inline constexpr Quantity actualFlow{K::FlowRate, U::M3PerFt3};
 // ft lbf/lbm and kJ/kg.
-inline constexpr Quantity specificHead{K::Head, KjPerKgPerFtLbfPerLbm};
+inline constexpr Quantity specificHead{K::Head, U::KjPerKgPerFtLbfPerLbm};
 // HP and kW.
-inline constexpr Quantity power{K::Power, KwPerHp};
+inline constexpr Quantity power{K::Power, U::KwPerHp};
 // HP per MMSCFD and kW per 10³ Sm³/day.
-inline constexpr Quantity powerPerFlow{K::Ratio, KwPerHp / ThousandSm3PerDayPerMmscfd};
+inline constexpr Quantity powerPerFlow{K::Ratio, U::KwPerHp / ThousandSm3PerDayPerMmscfd};
 
 QString thousandSm3PerDay();
 
