@@ -37,12 +37,13 @@ struct Boxes {
 // diameter window P1, Q, P2, the upstream pressure window P2, Q, D, the downstream one P1, Q, D.
 QList<double> laidOut(GasFlowUnknown unknown, const Boxes &b)
 {
-    using U = GasFlowUnknown;
-    const std::array<double, 3> line = unknown == U::FlowRate   ? std::array{b.upstreamPressure, b.downstreamPressure, b.diameter}
-                                       : unknown == U::Diameter ? std::array{b.upstreamPressure, b.flowRate, b.downstreamPressure}
-                                       : unknown == U::UpstreamPressure
-                                           ? std::array{b.downstreamPressure, b.flowRate, b.diameter}
-                                           : std::array{b.upstreamPressure, b.flowRate, b.diameter};
+    std::array<double, 3> line{};
+    switch (unknown) {
+    case GasFlowUnknown::FlowRate: line = {b.upstreamPressure, b.downstreamPressure, b.diameter}; break;
+    case GasFlowUnknown::Diameter: line = {b.upstreamPressure, b.flowRate, b.downstreamPressure}; break;
+    case GasFlowUnknown::UpstreamPressure: line = {b.downstreamPressure, b.flowRate, b.diameter}; break;
+    case GasFlowUnknown::DownstreamPressure: line = {b.upstreamPressure, b.flowRate, b.diameter}; break;
+    }
     return {b.baseTemperature, b.basePressure, b.flowingTemperature, b.gravity, b.compressibility, b.efficiency,
             line[0], line[1], line[2], b.length, b.upstreamElevation, b.downstreamElevation};
 }
