@@ -56,6 +56,8 @@ namespace rail {
 
 inline const QString kAircraft = QStringLiteral("frmLiveLoad_AircraftLoading");
 inline const QString kRailroad = QStringLiteral("frmLiveLoad_E80_Railroad");
+// The inputs 0 to 12, typed in that order.
+inline const QList<int> kInputs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // The example of the aircraft and railroad windows: w 120, H 6, Bd 2, Ku' 0.110,
 // E' = E'n 1000, DL 1.0, K 0.1, Do 6.625, DR 11, E 28000, 5, 800; prism load.

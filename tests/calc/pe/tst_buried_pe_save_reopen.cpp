@@ -28,14 +28,6 @@ QStringList pairs(const QList<int> &boxes, const QStringList &texts)
     return out;
 }
 
-QList<int> range(int from, int to)
-{
-    QList<int> l;
-    for (int i = from; i <= to; ++i)
-        l << i;
-    return l;
-}
-
 const QString kName = QStringLiteral("O'Neil Crossing");
 
 } // namespace
@@ -77,7 +69,7 @@ private slots:
             for (const QString &form : {kAircraft, kRailroad})
                 QTest::addRow("%s, Metric", qPrintable(form))
                     << form << "Metric" << 2 << "Other"
-                    << pairs(range(0, 12), kRailExampleMetric) + QStringList{"3=0.1234", "10=758.4"}
+                    << pairs(kInputs, kRailExampleMetric) + QStringList{"3=0.1234", "10=758.4"}
                     << QStringList{"3=0.1234", "10=758.4", "4=6,894.757"} << QStringList{} << "MReports.mdb";
         }
         {
