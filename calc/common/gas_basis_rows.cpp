@@ -25,7 +25,10 @@ QString withDegrees(const QString &text, bool metric)
 }
 
 Domain gaugePressureDomain() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
-Domain absoluteTemperatureDomain() { return Domain::above(-U::RankineOffsetWhole, (-U::RankineOffsetWhole - 32) / U::FahrenheitPerCelsius); }
+Domain absoluteTemperatureDomain()
+{
+    return Domain::above(-U::RankineOffsetWhole, (-U::RankineOffsetWhole - 32) / U::FahrenheitPerCelsius);
+}
 
 BoxSpec basePressureRow()
 {

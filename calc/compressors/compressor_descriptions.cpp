@@ -1,8 +1,8 @@
 #include "calc/compressors/compressor_descriptions.h"
 
+#include "calc/common/gas_basis_rows.h"
 #include "calc/compressors/compressor_formulas.h"
 #include "calc/compressors/compressor_rows.h"
-#include "calc/common/gas_basis_rows.h"
 #include "description/formula.h"
 
 namespace {
