@@ -1,5 +1,6 @@
 #include "calc/compressors/compressor_descriptions.h"
 
+#include "calc/common/gas_basis_rows.h"
 #include "calc/compressors/compressor_formulas.h"
 #include "calc/compressors/compressor_rows.h"
 #include "description/formula.h"
@@ -14,14 +15,14 @@ CalculatorSpec makeAdiabaticHead()
     c.table = QStringLiteral("cc_adiabatic_head");
     const QString pressureMask = QStringLiteral("#,###.00");
     c.boxes = {
-        basePressure(),
-        baseTemperature(),
+        basePressureRow(),
+        baseTemperatureRow(),
         suctionPressure(2, pressureMask),
         suctionTemperature(3, pressureMask),
         dischargePressure(4, pressureMask),
         heatRatio(6, QStringLiteral("0.00")),
         gasBasisRow(GasListRow, 7),
-        gasValue(7, QStringLiteral("#,##0.000")),
+        gasValueRow(7, QStringLiteral("#,##0.000"), GasListRow),
         efficiency(8, "adiabaticEfficiency", QStringLiteral("Adiabatic Efficiency (0.75 - 0.79)"), "adiabatic_efficiency"),
         compressibilityOptionRow(21, QStringLiteral("Frame2")),
         suctionZ(10),
@@ -74,15 +75,15 @@ QList<BoxSpec> horsepowerInputs()
 {
     const QString pressureMask = QStringLiteral("#,###.00");
     return {
-        basePressure(),
-        baseTemperature(),
+        basePressureRow(),
+        baseTemperatureRow(),
         suctionPressure(2, pressureMask),
         suctionTemperature(3, pressureMask),
         dischargePressure(4, pressureMask),
         capacity(),
         heatRatio(6, QStringLiteral("0.00")),
         gasBasisRow(GasListRow, 7),
-        gasValue(7, QStringLiteral("#,##0.000")),
+        gasValueRow(7, QStringLiteral("#,##0.000"), GasListRow),
         efficiency(8, "adiabaticEfficiency", QStringLiteral("Adiabatic Efficiency (0.75 - 0.79)"), "adiabatic_efficiency"),
         efficiency(9, "mechanicalEfficiency", QStringLiteral("Mechanical Efficiency (0.95 - 0.98)"),
                    "mechanical_efficiency")};
@@ -330,15 +331,15 @@ CalculatorSpec makeCylinderCapacity()
                                 "rod_diameter", QStringLiteral("0.00")),
                          Domain::nonNegative());
     rod.hidden = true;
-    BoxSpec gas = named(gasValue(22, QStringLiteral("0.000")), "Text2", "lblGasValue");
+    BoxSpec gas = named(gasValueRow(22, QStringLiteral("0.000"), GasListRow), "Text2", "lblGasValue");
     const QString pressureMask = QStringLiteral("#,##0.0");
     BoxSpec z1 = named(suctionZ(23), "Text3(0)", "Label2(0)");
     BoxSpec z2 = named(dischargeZ(24), "Text3(1)", "Label2(1)");
     const QString ft3 = QStringLiteral("[ft") + Cube + QStringLiteral("/min]");
     const QString m3 = QStringLiteral("[m") + Cube + QStringLiteral("/min]");
     c.boxes = {
-        basePressure(),
-        baseTemperature(),
+        basePressureRow(),
+        baseTemperatureRow(),
         acting,
         length(2, "bore", QStringLiteral("Bore/Cylinder Inside Diameter"), cylinderDiameterMm, "bore_diameter",
                QStringLiteral("#,###.00")),
@@ -476,44 +477,6 @@ CalculatorSpec makeFanLaws()
 }
 
 } // namespace
-
-BoxSpec gasBasisRow(int index, int gasBox)
-{
-    BoxSpec b =
-        makeBox(index, GasGravityItem, GasGravityItem, QStringLiteral("cbo_gas_specific_gravity"), {}, ColumnKind::Integer);
-    b.id = QStringLiteral("gasBasis");
-    b.rowKind = RowKind::List;
-    b.control = QStringLiteral("cboGasRelativeGravity");
-    b.captionControl = QStringLiteral("lblGasRelativeGravity");
-    b.items = QStringList{GasGravityItem, GasMolecularWeightItem};
-    b.width = 260;
-    b.beside.row = gasBox;
-    return withDefaults(b, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
-}
-
-BoxSpec compressibilityOptionRow(int index, const QString &frame)
-{
-    const QString caption = QStringLiteral("Compressibilty Factors: ");
-    BoxSpec b = makeBox(index, caption, caption, QStringLiteral("z_option_2"), {}, ColumnKind::Integer);
-    b.id = QStringLiteral("userSupplied");
-    b.rowKind = RowKind::OptionGroup;
-    b.control = QStringLiteral("Option%1"); // Option1, Option2
-    b.captionControl = QStringLiteral("lblCompressibility");
-    b.frame = frame;
-    b.acrossFrame = true;
-    b.items = QStringList{QStringLiteral("Calculate Automatically Using CNGA - GPSA Approximation"),
-                          QStringLiteral("User Supplied")};
-    return withDefaults(b, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
-}
-
-Reaction gasBasisEmpties(int list, int gasBox) { return Reaction::emptyRows(list, {gasBox}); }
-
-Reaction typedFactorsShown(int option, QList<int> factors)
-{
-    Reaction r = Reaction::showRows(option, {1}, std::move(factors));
-    r.whenSetInCode = true;
-    return r;
-}
 
 const CalculatorSpec &adiabaticHeadSpec()
 {

@@ -13,9 +13,11 @@
 // could be read: every example below is worked by hand, step by step, beside its test.
 #include <optional>
 
+#include "math/unit_factors.h"
+
 namespace compressors {
 
-inline constexpr double RankineOffset = 460; // as the calculators' results have always been worked
+inline constexpr double RankineOffset = UnitFactors::RankineOffsetWhole; // as the calculators' results have always been worked
 
 // The conditions of one compression: gauge pressures, suction temperature, the gas.
 struct Compression {

@@ -1,9 +1,10 @@
 #include "calc/compressors/compressor_rows.h"
 
+#include "calc/common/compressor_family_start.h"
+#include "calc/common/gas_basis_rows.h"
 #include "calc/compressors/compressor_descriptions.h"
-#include "calc/compressors/compressor_window_start.h"
-#include "calc/gasprops/cnga_compressibility.h"
 #include "framework/calculator_window.h"
+#include "math/unit_factors.h"
 
 namespace compressor_rows {
 
@@ -11,24 +12,14 @@ using compressors::Compression;
 
 namespace {
 
-const QChar Degree(0xB0);
 const QString GpsaAndAgaReference =
     QStringLiteral("Reference: 1.  Engineering Data Book, Volume 1, Gas Processors Suppliers Association, Tenth Ravovod; "
                    "2.  Compressor Station Operation, Book T-2, GEOP, American Gas Association");
 
-// Metric runs are worked at 14.73 psia and 60 °F, whatever the base boxes hold.
-constexpr double MetricBasePressure = 14.73;
-constexpr double MetricBaseTemperature = 60;
-
 // A discharge temperature is shown in °C as (°F - 32) / 1.8.
-double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
+double celsiusBy1_8(double fahrenheit) { return (fahrenheit - 32) / U::FahrenheitPerCelsius; }
 constexpr Quantity shownTemperatureC = convertedBy(quantity::temperatureC, quantity::celsiusToFahrenheit, celsiusBy1_8,
                                                    "degrees Celsius: C = (F - 32) / 1.8");
-
-QString fahrenheitOrCelsius(const QString &text, bool metric)
-{
-    return text + QStringLiteral(" [") + Degree + (metric ? QStringLiteral("C]") : QStringLiteral("F]"));
-}
 
 // The same row hidden in a frame until its option shows it.
 BoxSpec hiddenIn(BoxSpec b, const char *frame)
@@ -38,30 +29,12 @@ BoxSpec hiddenIn(BoxSpec b, const char *frame)
     return b;
 }
 
-// An absolute pressure above zero: a gauge pressure above minus the base pressure (box 0)
-// in English; above minus 14.73 psia, in MPa, in Metric.
-Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
-// °F + 460 above zero (°C in Metric): the method's absolute temperature.
-Domain temperature() { return Domain::above(-compressors::RankineOffset, (-compressors::RankineOffset - 32) / 1.8); }
-
 // The layouts' line pitch.
 constexpr int LineStep = 360;
-
-double gravityOf(const FormulaInputs &in, const char *gasId = "gas")
-{
-    const double v = in[QLatin1String(gasId)];
-    return in.picked(QStringLiteral("gasBasis")) == 1 ? gasprops::relativeDensityFromMolecularWeight(v) : v;
-}
 
 } // namespace
 
 QString thousandSm3PerDay() { return QStringLiteral("10") + Cube + QStringLiteral(" Sm ") + Cube + QStringLiteral("/day"); }
-
-BoxSpec within(BoxSpec b, Domain domain)
-{
-    b.domain = domain;
-    return b;
-}
 
 BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool selectsAll)
 {
@@ -71,45 +44,27 @@ BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool s
     return b;
 }
 
-BoxSpec basePressure()
-{
-    return withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
-                                 QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
-                                 QStringLiteral("base_pressure"), QStringLiteral("#,##0.00")),
-                        DefaultValue::number(14.73, QStringLiteral("#,###.00")),
-                        DefaultValue::number(101.325, QStringLiteral("#,###.000")));
-}
-BoxSpec baseTemperature()
-{
-    return withDefaults(within(inputRow(1, QStringLiteral("baseTemperature"),
-                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), false),
-                                        fahrenheitOrCelsius(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
-                                        QStringLiteral("base_temperature"), QStringLiteral("###.0")),
-                               temperature()),
-                        DefaultValue::number(60, QStringLiteral("#,###")),
-                        DefaultValue::number(15, QStringLiteral("#,###")));
-}
 BoxSpec suctionPressure(int index, const QString &mask)
 {
     return within(inputRow(index, QStringLiteral("suctionPressure"), QStringLiteral("Suction Pressure [psig]"),
                            QStringLiteral("Suction Pressure [MPa]"), quantity::gaugePressureMpa,
                            QStringLiteral("suction_pressure"), mask),
-                  gaugePressure());
+                  gaugePressureDomain());
 }
 BoxSpec suctionTemperature(int index, const QString &mask)
 {
     return within(inputRow(index, QStringLiteral("suctionTemperature"),
-                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), false),
-                           fahrenheitOrCelsius(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
+                           withDegrees(QStringLiteral("Suction Temperature"), false),
+                           withDegrees(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
                            QStringLiteral("suction_temperature"), mask),
-                  temperature());
+                  absoluteTemperatureDomain());
 }
 BoxSpec dischargePressure(int index, const QString &mask)
 {
     return within(inputRow(index, QStringLiteral("dischargePressure"), QStringLiteral("Discharge Pressure [psig]"),
                            QStringLiteral("Discharge Pressure [MPa]"), quantity::gaugePressureMpa,
                            QStringLiteral("discharge_pressure"), mask),
-                  gaugePressure());
+                  gaugePressureDomain());
 }
 BoxSpec capacity()
 {
@@ -121,16 +76,6 @@ BoxSpec heatRatio(int index, const QString &mask)
 {
     return inputRow(index, QStringLiteral("heatRatio"), QStringLiteral("Gas Specific Heat Ratio"), SameCaption,
                     quantity::heatRatio, QStringLiteral("specific_heat_ratio"), mask);
-}
-BoxSpec gasValue(int index, const QString &mask)
-{
-    BoxSpec b = within(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
-                                QStringLiteral("gas_specific_gravity"), mask),
-                       Domain::positive());
-    b.report.caption = QStringLiteral("%2");
-    b.report.pickRow = GasListRow;
-    b.report.captionUnpicked = GasGravityItem;
-    return b;
 }
 BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column)
 {
@@ -155,8 +100,8 @@ BoxSpec dischargeZ(int index)
 BoxSpec dischargeTemperatureResult(int index, const QString &englishMask, const QString &metricMask)
 {
     return resultRow(index, QStringLiteral("dischargeTemperature"),
-                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), false),
-                     fahrenheitOrCelsius(QStringLiteral("Discharge Temperature"), true), shownTemperatureC, englishMask,
+                     withDegrees(QStringLiteral("Discharge Temperature"), false),
+                     withDegrees(QStringLiteral("Discharge Temperature"), true), shownTemperatureC, englishMask,
                      metricMask);
 }
 
@@ -188,9 +133,9 @@ QStringList textBoxes(int first, int last)
 
 CalculatorSpec compressorWindow(const char *formId, const QString &title, bool withFactors)
 {
-    CalculatorSpec c = compressors::compressorWindowStart(QLatin1String(formId), title);
+    CalculatorSpec c = compressorFamilyWindowStart(QLatin1String(formId), title);
     if (withFactors)
-        c.frames << compressors::compressibilityFactorsFrame();
+        c.frames << compressibilityFactorsFrame();
     c.report.reference = GpsaAndAgaReference;
     return c;
 }
@@ -220,8 +165,7 @@ void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QLi
 Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char *gasId)
 {
     Compression c;
-    // The method's rule, not a conversion: Metric runs are worked at 14.73 psia.
-    c.basePressure = units == UnitSystem::Metric ? MetricBasePressure : in[QStringLiteral("basePressure")];
+    c.basePressure = basePressureOf(in, units);
     c.suctionPressure = in[QStringLiteral("suctionPressure")];
     c.dischargePressure = in[QStringLiteral("dischargePressure")];
     c.suctionTemperature = in[QStringLiteral("suctionTemperature")];
@@ -238,12 +182,6 @@ Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char 
         throw m;
     }
     return c;
-}
-
-// The method's rule, not a conversion: Metric runs are worked at 60 °F.
-double baseTemperatureOf(const FormulaInputs &in, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? MetricBaseTemperature : in[QStringLiteral("baseTemperature")];
 }
 
 } // namespace compressor_rows

@@ -1,7 +1,7 @@
 #pragma once
 // The rows, the window frame, the report lines and the reading of the boxes that the five
-// compressor windows share: the base and suction/discharge conditions, the gas, the
-// efficiencies and the typed compressibility factors.
+// compressor windows share: the suction/discharge conditions, the efficiencies and the typed
+// compressibility factors (the gas and base conditions are those of calc/common).
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -9,6 +9,7 @@
 
 #include "calc/compressors/compressor_formulas.h"
 #include "description/calculator_description.h"
+#include "math/unit_factors.h"
 
 namespace compressor_rows {
 
@@ -20,8 +21,6 @@ inline const QString SameCaption;
 // The gas list's row in every window that has one.
 inline constexpr int GasListRow = 20;
 
-inline constexpr double KwPerHp = 0.74569987;
-inline constexpr double KjPerKgPerFtLbfPerLbm = 0.002989;
 inline constexpr double ThousandSm3PerDayPerMmscfd = UnitFactors::StdM3PerMscf;
 
 // MMSCFD and 10³ Sm³/day.
@@ -29,30 +28,22 @@ inline constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};
 // ft³/min and m³/min at suction.
 inline constexpr Quantity actualFlow{K::FlowRate, U::M3PerFt3};
 // ft lbf/lbm and kJ/kg.
-inline constexpr Quantity specificHead{K::Head, KjPerKgPerFtLbfPerLbm};
+inline constexpr Quantity specificHead{K::Head, U::KjPerKgPerFtLbfPerLbm};
 // HP and kW.
-inline constexpr Quantity power{K::Power, KwPerHp};
+inline constexpr Quantity power{K::Power, U::KwPerHp};
 // HP per MMSCFD and kW per 10³ Sm³/day.
-inline constexpr Quantity powerPerFlow{K::Ratio, KwPerHp / ThousandSm3PerDayPerMmscfd};
+inline constexpr Quantity powerPerFlow{K::Ratio, U::KwPerHp / ThousandSm3PerDayPerMmscfd};
 
 QString thousandSm3PerDay();
 
-// The same row with a domain of its own in place of its quantity's: a floor the method
-// sets, or a zero that means "none".
-BoxSpec within(BoxSpec b, Domain domain);
 // The same row under the control names its window gives it, without selecting its text on focus.
 BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool selectsAll = false);
 
-BoxSpec basePressure();
-BoxSpec baseTemperature();
 BoxSpec suctionPressure(int index, const QString &mask);
 BoxSpec suctionTemperature(int index, const QString &mask);
 BoxSpec dischargePressure(int index, const QString &mask);
 BoxSpec capacity();
 BoxSpec heatRatio(int index, const QString &mask);
-// A gravity or a molecular weight, as the gas list says: above zero either way (a molecular
-// weight stands far above any gravity's ceiling). The report captions it by the list's pick.
-BoxSpec gasValue(int index, const QString &mask);
 BoxSpec efficiency(int index, const char *id, const QString &caption, const char *column);
 BoxSpec suctionZ(int index);
 BoxSpec dischargeZ(int index);
@@ -91,7 +82,5 @@ void reportLines(ReportSpec &r, const QString &layout, int resultsTop, const QLi
 
 // The compression as the boxes give it, in psig and °F (the rows convert Metric entries).
 compressors::Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char *gasId = "gas");
-// The method's rule, not a conversion: Metric runs are worked at 60 °F.
-double baseTemperatureOf(const FormulaInputs &in, UnitSystem units);
 
 } // namespace compressor_rows

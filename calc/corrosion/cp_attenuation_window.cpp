@@ -3,6 +3,7 @@
 #include "calc/corrosion/corrosion_rows.h"
 #include "calc/corrosion/cp_formulas.h"
 #include "framework/calculator_window.h"
+#include "math/unit_factors.h"
 #include "platform/messages.h"
 
 namespace corrosion {
@@ -14,8 +15,8 @@ enum Box { Diameter, Wall, HalfDistance, Steel, Coating, DrainPotential, Distanc
 
 // Coating resistance of a square metre in ohm-m2 per ohm-ft2, and the per-foot to
 // per-metre factor of the linear resistance, as the method gives them.
-constexpr double OhmM2PerOhmFt2 = 0.092903;
-constexpr double FtPerM = 3.281;
+constexpr double OhmM2PerOhmFt2 = UnitFactors::M2PerFt2;
+constexpr double FtPerM = UnitFactors::FtPerMThreePlaces;
 const QString defaultSteel = QStringLiteral("18.8"); // micro-ohm-cm of line pipe steel
 // A few millionths of an ohm per foot: four significant digits, in exponent form.
 const QString linearResistanceMask = QStringLiteral("0.000E+00");

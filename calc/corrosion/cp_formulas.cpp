@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 namespace corrosion {
 
@@ -93,7 +94,7 @@ Attenuation attenuation(const AttenuationInputs &in)
     Attenuation out;
     const double d = in.diameter / 12;
     const double t = in.wall / 12;
-    const double rho = in.steelResistivity / 1e6 / 100 * 3.280839895013;
+    const double rho = in.steelResistivity / 1e6 / 100 * UnitFactors::FtPerMTwelvePlaces;
     const double id = d - 2 * t;
     if (!(id > 0)) // a wall of half the diameter or more leaves no pipe to carry the current
         throw checked::NumericFault(checked::FaultKind::InvalidArgument);

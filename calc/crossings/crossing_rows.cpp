@@ -10,6 +10,7 @@
 #include "framework/number_format.h"
 #include "math/checked.h"
 #include "math/rounding.h"
+#include "math/unit_factors.h"
 
 namespace crossings {
 
@@ -71,7 +72,7 @@ const Quantity soilWeightKnM3 = convertedBy(Quantity{K::UnitWeight}, lbFt3Rounde
 const Quantity temperatureC = convertedBy(Quantity{K::Temperature}, fahrenheitFromCelsius, celsiusFromFahrenheit,
                                           "degrees Celsius: F = C x 9 / 5 + 32");
 // Expansion per °C is 1.8 times the expansion per °F.
-const Quantity expansionPerC{K::ExpansionCoefficient, 1.8};
+const Quantity expansionPerC{K::ExpansionCoefficient, U::FahrenheitPerCelsius};
 const Quantity depthM = convertedBy(Quantity{K::Depth}, ftFromM, mFromFt, "metres by the stored 0.3048 per ft");
 // A pressure on the ground over the pipe: zero or more.
 const Quantity surfaceLoadMpa =
@@ -134,13 +135,14 @@ QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
                          QStringLiteral("cbo_class_location"), pipePage)
          << crossingInput(PressureRow, "pressure", arrayMember("Text1", 0), arrayMember("Label1", 8), pipePage,
                           QStringLiteral("Operating Pressure [psi]"), QStringLiteral("Operating Pressure [MPa]"),
-                          Q::pressureMpa, num(1000, "#,###.0"), num(6.894757, "#,###.0"),
+                          // 1,000 psi in MPa: the figure of kPa per psi.
+                          Q::pressureMpa, num(1000, "#,###.0"), num(U::KpaPerPsi, "#,###.0"),
                           QStringLiteral("operating_pressure"), QStringLiteral("#,##0.00"))
          << crossingInput(OperatingTemperatureRow, "operatingTemperature", QStringLiteral("Text8"),
                           arrayMember("Label1", 9), pipePage,
                           QStringLiteral("Operating Temperature [") + deg + QStringLiteral("F]"),
                           QStringLiteral("Operating Temperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
-                          num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("operating_temperature"),
+                          num(60, "#,###.0"), num((60 - 32) / U::FahrenheitPerCelsius, "#,###.0"), QStringLiteral("operating_temperature"),
                           QStringLiteral("#,###.0"))
          << crossingInput(DiameterRow, "outsideDiameter", arrayMember("Text1", 1), arrayMember("Label1", 10),
                           pipePage, QStringLiteral("Pipe Outside Diameter [in]"),
@@ -207,7 +209,7 @@ QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
                           arrayMember("Label3", 2), sitePage,
                           QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("F]"),
                           QStringLiteral("InstallationTemperature [") + deg + QStringLiteral("C]"), Q::temperatureC,
-                          num(60, "#,###.0"), num(28 / 1.8, "#,###.0"), QStringLiteral("installation_temperature"),
+                          num(60, "#,###.0"), num((60 - 32) / U::FahrenheitPerCelsius, "#,###.0"), QStringLiteral("installation_temperature"),
                           QStringLiteral("#,##0.0"));
     return rows;
 }

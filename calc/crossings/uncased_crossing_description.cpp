@@ -45,7 +45,7 @@ DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QL
 // Metric entries are converted on entry and the results on output; each input keeps the
 // physical domain its quantity brings.
 // The external load in kN per metre of pipe: 0.175127 per lb per inch.
-constexpr Quantity loadKnPerM{K::Force, 0.175127};
+constexpr Quantity loadKnPerM{K::Force, UnitFactors::KnPerMPerLbfPerIn};
 
 BoxSpec value(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
               const char *column, const char *restoreMask, ColumnKind kind = ColumnKind::Double)

@@ -4,6 +4,7 @@
 #include "calc/crossings/vehicle_load_rows.h"
 #include "description/formula.h"
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 namespace crossings {
 
@@ -12,11 +13,11 @@ namespace {
 using namespace vehicle_load_rows;
 
 // A load per inch of pipe shown in kN/m: 0.0044482216 kN per lb over 0.0254 m per in.
-constexpr Quantity lineLoadKnM{K::Force, 0.175127};
+constexpr Quantity lineLoadKnM{K::Force, UnitFactors::KnPerMPerLbfPerIn};
 // Stress limits in percent of SMYS.
 constexpr Quantity percent = quantity::percent;
 // A pressure the load puts on the pipe, in lb/ft² shown in kPa.
-constexpr Quantity pressureKpa{K::LoadPressure, 0.04788};
+constexpr Quantity pressureKpa{K::LoadPressure, UnitFactors::KpaPerPsfFivePlaces};
 
 const Domain above0 = Domain::positive(); // a cover or a trench of no width carries no prism of earth
 

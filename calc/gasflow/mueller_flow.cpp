@@ -3,6 +3,7 @@
 
 #include "calc/gasflow/igt_flow.h"
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr double InverseGradientExponent = 1.739; // 1 / 0.575 rounded, as the p
 constexpr double LowPressureRoot = 0.367;         // 1 / 2.725 rounded, as the low-pressure diameter form carries it
 constexpr double HighConstant = 2826;             // scf/h, in, psia, ft
 constexpr double LowConstant = 2971;              // scf/h, in, in.H2O, ft
-constexpr double InH2OPerKpa = 4.018;             // 401.8 in.H2O per bar
+constexpr double InH2OPerKpa = UnitFactors::InH2OPerKpa;
 
 double squared(double x) { return checked::finite(x * x); }
 

@@ -2,6 +2,7 @@
 
 #include "calc/gasflow/gasflow_short_window.h"
 #include "calc/gasflow/mueller_flow.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ CalculatorSpec muellerWindow(bool lowPressure, const char *formId, const char *t
                 continue;
             b.caption.english.replace(QLatin1String("[psig]"), QLatin1String("[in.H2O]"));
             if (!b.result)
-                b.domain = Domain::above(-atmosphereKpa * 4.018, -atmosphereKpa);
+                b.domain = Domain::above(-atmosphereKpa * UnitFactors::InH2OPerKpa, -atmosphereKpa);
         }
     }
     return s;

@@ -2,6 +2,7 @@
 
 #include "math/checked.h"
 #include "math/single.h"
+#include "math/unit_factors.h"
 
 #include <cfloat>
 #include <cmath>
@@ -13,16 +14,16 @@ using checked::div;
 using checked::finite;
 
 // Where each constant comes from is noted in mixture_formulas.h.
-constexpr double RankineOffset = 459.67;
-constexpr double KelvinPerRankine = 1.8;
-constexpr double CelsiusOffset = 273.15;
-constexpr double PsiPerPascal = 0.0001450377;   // 1 / 6894.757
+constexpr double RankineOffset = UnitFactors::RankineOffset;
+constexpr double KelvinPerRankine = UnitFactors::FahrenheitPerCelsius;
+constexpr double CelsiusOffset = UnitFactors::KelvinOffset;
+constexpr double PsiPerPascal = UnitFactors::PsiPerPa;
 constexpr double GasConstantKJ = 0.00831448;     // kJ/(mol·K), heat-capacity integral; R = 8.31448 J/(mol·K)
 constexpr double GasConstantJ = 8314.48;         // J/(kmol·K), ideal molar volume
 constexpr double AirMolarMass = 28.9625;         // g/mol, dry air as in GPA 2145
 constexpr double AirSqrtB = 0.005;               // summation factor of air, psia^-1/2
-constexpr double BtuPerLbPerKJPerKg = 0.4299226; // 0.45359237 / 1.05505585
-constexpr double BtuPerScfPerKJPerM3 = 0.02683919; // 0.0283168466 / 1.05505585
+constexpr double BtuPerLbPerKJPerKg = UnitFactors::BtuPerLbPerKjPerKg;
+constexpr double BtuPerScfPerKJPerM3 = UnitFactors::BtuPerScfPerKjPerM3;
 constexpr double AirPerOxygen = 4.77418;         // moles of dry air per mole of O2, 1 / 0.20946
 constexpr double NitrogenPerOxygen = 3.77418;    // the rest of that air, 4.77418 − 1
 

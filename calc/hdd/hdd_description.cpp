@@ -10,6 +10,7 @@
 #include "calc/hdd/hdd_notes_caret.h"
 #include "description/formula.h"
 #include "description/quantity.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ struct ResultRow {
 
 // The results' Metric units: kN/m per lb/ft and cm³/cm per ft³/ft as the window stored them;
 // forces in kN.
-constexpr Quantity weightKnPerM{Quantity::Kind::Force, 0.01459};
+constexpr Quantity weightKnPerM{Quantity::Kind::Force, UnitFactors::KnPerMPerLbfPerFt};
 constexpr Quantity volumeCm3PerCm{Quantity::Kind::Volume, 929};
 
 // Captions, masks and quantities of boxes 20 to 48.

@@ -5,6 +5,7 @@
 
 #include "math/checked.h"
 #include "math/iteration.h"
+#include "math/unit_factors.h"
 
 namespace hdd {
 namespace {
@@ -174,7 +175,7 @@ HddStressChecks ComputeHddStressChecks(const HddInputs &in, const HddPullForceRe
         p.tension = pull.sections[i].cumulativePullLoad;
         p.steelArea = area;
         p.depth = depth[i];
-        p.externalPressure = i == 4 ? 0.0 : checked::finite(in.mudWeight * 0.1336806 * depth[i] / 19.25);
+        p.externalPressure = i == 4 ? 0.0 : checked::finite(in.mudWeight * UnitFactors::Ft3PerGal * depth[i] / 19.25);
         p.tensileStress = checked::div(p.tension, area);
         p.bendingStress = bend[i];
         p.hoopStress = checked::finite(checked::div(d * p.externalPressure, 2 * t));

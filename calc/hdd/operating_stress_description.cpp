@@ -8,6 +8,7 @@
 #include "calc/hdd/operating_verdict.h"
 #include "framework/calculator_window.h"
 #include "description/formula.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const QString degree = QString(QChar(0xB0));
 // Young's modulus is typed in ksi or MPa and computed in psi.
 constexpr Quantity youngsModulus = shownInEnglishAs(modulusMpa, 1000);
 // The expansion coefficient is typed per °F or per °C; one per °C is a 1.8th per °F.
-constexpr Quantity expansionPerDegree{Quantity::Kind::ExpansionCoefficient, 1.8};
+constexpr Quantity expansionPerDegree{Quantity::Kind::ExpansionCoefficient, UnitFactors::FahrenheitPerCelsius};
 
 BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
               const char *column, const char *restoreMask)

@@ -6,6 +6,7 @@
 
 #include "math/checked.h"
 #include "math/rounding.h"
+#include "math/unit_factors.h"
 
 namespace hdd {
 
@@ -23,9 +24,9 @@ constexpr std::array<double, 16> kF0Coefficients{
 
 constexpr double kDegreesToRadians = 0.01745329251;
 // lb/in³ of water per lb/ft³.
-constexpr double kCubicFeetPerCubicInch = 0.0005787037037;
+constexpr double kCubicFeetPerCubicInch = UnitFactors::Ft3PerIn3;
 // psi per (lb/ft³ x ft): one square foot is 144 square inches.
-constexpr double kPsiPerFootOfHead = 0.0069444;
+constexpr double kPsiPerFootOfHead = UnitFactors::PsiPerPsf;
 
 } // namespace
 

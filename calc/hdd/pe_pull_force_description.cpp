@@ -8,6 +8,7 @@
 #include "calc/hdd/pe_installation.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using namespace pe_hdd_rows;
 // ---- PE pull force and installation stresses (ASTM F1962-05) ----
 
 // Pipe weights per foot: lbf/ft to kN/m by the stored 0.01459.
-constexpr Quantity weightKnPerM{Quantity::Kind::Force, 0.01459};
+constexpr Quantity weightKnPerM{Quantity::Kind::Force, UnitFactors::KnPerMPerLbfPerFt};
 constexpr Quantity safeStressKpa{Quantity::Kind::Strength, U::KpaPerPsi};
 constexpr Quantity pressureOnPipeKpa{Quantity::Kind::LoadPressure, U::KpaPerPsi};
 

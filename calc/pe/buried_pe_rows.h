@@ -12,13 +12,14 @@
 #include "calc/pe/buried_pe_components.h"
 #include "calc/pe/live_load_chain.h"
 #include "description/calculator_description.h"
+#include "math/unit_factors.h"
 
 class FormulaInputs;
 
 namespace pe {
 
 // kPa per lb/ft².
-inline constexpr double kKpaPerPsf = 0.04788026;
+inline constexpr double kKpaPerPsf = UnitFactors::KpaPerPsf;
 // The pressures on the pipe, in lb/ft² (kPa under Metric).
 inline constexpr Quantity pressureOnPipe{Quantity::Kind::LoadPressure, kKpaPerPsf};
 // The allowable compressive stress of the pipe material, in psi (kPa under Metric).

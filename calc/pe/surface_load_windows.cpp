@@ -16,6 +16,7 @@
 #include "description/formula.h"
 #include "description/quantity.h"
 #include "description/report_description.h"
+#include "math/unit_factors.h"
 #include "platform/messages.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using pe::SurfaceLoad;
 
 // cm² per in².
-constexpr Quantity imprintAreaCm2{Quantity::Kind::Area, 6.4516};
+constexpr Quantity imprintAreaCm2{Quantity::Kind::Area, UnitFactors::Cm2PerIn2};
 
 QString formId(SurfaceLoad kind)
 {

@@ -3,16 +3,17 @@
 
 #include "calc/gasprops/cnga_compressibility.h"
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 namespace releases {
 
 namespace {
-constexpr double BlowdownRankine = 60 + 459.67;
+constexpr double BlowdownRankine = 60 + UnitFactors::RankineOffset;
 constexpr double BlowdownAtmosphere = 14.71;
-constexpr double BaseRankine = 459.67;
+constexpr double BaseRankine = UnitFactors::RankineOffset;
 constexpr double PurgeAtmosphere = 14.73;
 constexpr double Pi = 3.14159;
-constexpr double FootPerInch = 0.083333;
+constexpr double FootPerInch = UnitFactors::FtPerInSixPlaces;
 constexpr double GasConstant = 10.7316;  // psia·ft³/(lb-mol·°R)
 constexpr double FeetPerMile = 5280;
 } // namespace

@@ -17,13 +17,13 @@ const QChar Degree(0xB0);
 const QChar Cube(0xB3);
 
 // The crater's own conversions to SI.
-constexpr double MetresPerInch = 0.0254;
+constexpr double MetresPerInch = UnitFactors::MPerIn;
 constexpr double MetresPerFoot = UnitFactors::MPerFt;
-constexpr double PascalsPerPsi = 6894.75728;
-constexpr double KgM3PerLbFt3 = 16.01846337396;
-constexpr double KgM3PerKnM3 = 101.971;
+constexpr double PascalsPerPsi = UnitFactors::PaPerPsi;
+constexpr double KgM3PerLbFt3 = UnitFactors::KgM3PerLbFt3;
+constexpr double KgM3PerKnM3 = UnitFactors::KgM3PerKnM3;
 constexpr double RadiansPerDegree = 0.0174532925;
-constexpr double FeetPerSecondPerMetre = 3.280839;
+constexpr double FeetPerSecondPerMetre = UnitFactors::FtPerMSixPlaces;
 
 struct Soil {
     const char *name;

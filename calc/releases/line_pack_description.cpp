@@ -7,6 +7,7 @@
 #include "calc/releases/release_formulas.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ constexpr double NoFloor = -std::numeric_limits<double>::infinity();
 // Metric works at 14.73 psia whatever the base pressure box holds.
 constexpr double MetricBasePsia = 14.73;
 constexpr double FeetPerMile = 5280;
-constexpr double FeetPerKm = 3280.839895;
-constexpr double FeetPerMetre = 3.280839895;
+constexpr double FeetPerKm = UnitFactors::FtPerKm;
+constexpr double FeetPerMetre = UnitFactors::FtPerM;
 using UnitFactors::StdM3PerMscf;
 
 const QChar Degree(0xB0);

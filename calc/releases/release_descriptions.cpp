@@ -6,6 +6,7 @@
 #include "calc/common/window_components.h"
 #include "calc/releases/release_formulas.h"
 #include "description/formula.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -290,8 +291,8 @@ BoxSpec milesUnitList(int index, int lengthRow, const QString &column, int defau
 {
     // Feet to miles divides by 5280; the Metric units multiply into miles.
     constexpr double FeetPerMile = 5280;
-    constexpr double MilesPerMetre = 0.000621371;
-    constexpr double MilesPerKm = 0.621371;
+    constexpr double MilesPerMetre = UnitFactors::MiPerM;
+    constexpr double MilesPerKm = UnitFactors::MiPerKm;
     BoxSpec unit = inputRow(index, QStringLiteral("lengthUnit"), QStringLiteral("Length unit"),
                             QStringLiteral("Length unit"), {}, column, {}, ColumnKind::Integer);
     unit.control = QStringLiteral("Combo2");

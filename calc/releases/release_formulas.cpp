@@ -4,6 +4,7 @@
 #include "calc/gasprops/cnga_compressibility.h"
 #include "math/checked.h"
 #include "math/rounding.h"
+#include "math/unit_factors.h"
 
 #include <cmath>
 
@@ -11,12 +12,12 @@ namespace releases {
 
 namespace {
 constexpr double AirMolecularWeight = 28.964;
-constexpr double RankineOffset = 459.67;
+constexpr double RankineOffset = UnitFactors::RankineOffset;
 constexpr double Gravitational = 32.17;    // lbm·ft/(lbf·s²)
 constexpr double GasConstant = 1545.3;     // ft·lbf/(lbmol·°R)
 constexpr double ScfmPerLbHrPerMw = 6.32;  // lb/h ÷ M to standard ft³/min
-constexpr double SquareInchToFoot = 0.006944444;
-constexpr double InchToFoot = 0.083333333;
+constexpr double SquareInchToFoot = UnitFactors::Ft2PerIn2;
+constexpr double InchToFoot = UnitFactors::FtPerInNinePlaces;
 constexpr double Pi = 3.14159;
 } // namespace
 
@@ -83,7 +84,7 @@ LinePack linePack(double tF, double pb, double p1g, double p2g, double diameterI
     }
     r.compressibility = r.averagePsia >= 100 ? gasprops::CngaSquaredCompressibility(r.averagePsia, t, g)
                                              : gasprops::cngaLowPressureForm(r.averagePsia);
-    const double dFt = diameterIn * 0.083333;
+    const double dFt = diameterIn * UnitFactors::FtPerInSixPlaces;
     const double moles = checked::div(checked::finite(dFt * Pi * dFt * r.averagePsia * lengthFt), checked::finite(r.compressibility * 4 * R * t));
     r.packMscf = checked::finite(checked::div(checked::finite(moles * R * RankineOffset * baseZ * 0.001), pb));
     return r;

@@ -4,6 +4,7 @@
 #include "calc/gasprops/cnga_compressibility.h"
 #include "math/checked.h"
 #include "math/single.h"
+#include "math/unit_factors.h"
 
 namespace stations {
 
@@ -27,7 +28,7 @@ float standardFlowPerMinute(const HotTapInput &in, float q)
     switch (in.flowUnit) {
     case HotTapFlowUnit::Mcfh: return toSingle(double(q) * 1000 / 60);
     case HotTapFlowUnit::Mmcfd: return toSingle(double(q) * 694.4);
-    case HotTapFlowUnit::Mcfd: return toSingle(double(q) * 0.6944);
+    case HotTapFlowUnit::Mcfd: return toSingle(double(q) * UnitFactors::ScfmPerMcfd);
     case HotTapFlowUnit::ScfPerMin: break;
     }
     return q;

@@ -2,6 +2,7 @@
 // Equations, units, sources and worked examples: orifice_formulas.h.
 
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 #include <cmath>
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr double StandardPressure = 14.73;     // psia
 constexpr double StandardTemperature = 519.67; // °R, 60 °F
-constexpr double RankineOffset = 459.67;
-constexpr double WaterInchesPerPsi = 27.707;
+constexpr double RankineOffset = UnitFactors::RankineOffset;
+constexpr double WaterInchesPerPsi = UnitFactors::InH2OPerPsi;
 constexpr double ReynoldsPerScfh = 3.32449;
 constexpr double Method1Constant = 7709.61;
 

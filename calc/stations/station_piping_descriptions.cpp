@@ -1,8 +1,7 @@
 #include "calc/stations/station_piping_descriptions.h"
 
-#include "calc/compressors/compressor_descriptions.h"
-#include "calc/compressors/compressor_window_start.h"
-#include "calc/gasprops/cnga_compressibility.h"
+#include "calc/common/compressor_family_start.h"
+#include "calc/common/gas_basis_rows.h"
 #include "calc/stations/station_piping_formulas.h"
 #include "calc/steel/steel_windows.h"
 #include "framework/calculator_window.h"
@@ -10,7 +9,6 @@
 
 namespace {
 
-const QChar Degree(0xB0);
 const QChar Cube(0xB3);
 const QString SameCaption;
 constexpr int GasBox = 6;
@@ -19,10 +17,6 @@ constexpr int OptionRow = 21;
 constexpr int TypedZ = 7;
 constexpr int SizeResult = 8;
 constexpr int ComputedZ = 9;
-// Metric runs are worked at 14.73 psia and 60 °F, whatever the base boxes hold.
-constexpr double MetricBasePressure = 14.73;
-constexpr double MetricBaseTemperature = 60;
-constexpr double RankineOffset = 460;
 
 namespace U = UnitFactors;
 using K = Quantity::Kind;
@@ -32,33 +26,9 @@ constexpr Quantity stationFlow{K::FlowRate, stations::ThousandM3PerMmcf};
 // m/min and ft/min.
 constexpr Quantity velocityMPerMin{K::Velocity, U::MPerFt};
 
-QString withDegrees(const QString &text, bool metric)
-{
-    return text + QStringLiteral(" [") + Degree + (metric ? QStringLiteral("C]") : QStringLiteral("F]"));
-}
-
-BoxSpec within(BoxSpec b, Domain domain)
-{
-    b.domain = domain;
-    return b;
-}
-
-// °F + 460 above zero (°C in Metric): the method's absolute temperature.
-Domain temperature() { return Domain::above(-RankineOffset, (-RankineOffset - 32) / 1.8); }
-// An absolute pressure above zero: above minus the base pressure (box 0) in English, minus
-// 14.73 psia in MPa in Metric.
-Domain gaugePressure() { return Domain::above(0, -MetricBasePressure * U::MpaPerPsi, 0, -1); }
-
 QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
 {
-    // A gravity or a molecular weight, as the gas list says: above zero either way (a
-    // molecular weight stands far above any gravity's ceiling).
-    BoxSpec gas = within(inputRow(GasBox, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
-                                  QStringLiteral("gas_specific_gravity"), QStringLiteral("#,##0.000")),
-                         Domain::positive());
-    gas.report.caption = QStringLiteral("%2");
-    gas.report.pickRow = GasListRow;
-    gas.report.captionUnpicked = GasGravityItem;
+    BoxSpec gas = gasValueRow(GasBox, QStringLiteral("#,##0.000"), GasListRow);
     // The list stands as the gas box's caption: Label1(6) to Label1(8) caption the typed Z,
     // the size and the computed Z.
     gas.captionControl = QStringLiteral("lblGasValue");
@@ -72,24 +42,16 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
                                   SameCaption, quantity::compressibility, QStringLiteral("0.0000"));
     computedZ.captionControl = QStringLiteral("Label1(8)");
     return {
-        withDefaults(inputRow(0, QStringLiteral("basePressure"), QStringLiteral("Base Pressure [psia]"),
-                              QStringLiteral("Base Pressure [kPa]"), quantity::absolutePressureKpa,
-                              QStringLiteral("base_pressure"), QStringLiteral("#,##0.00")),
-                     DefaultValue::number(14.73, QStringLiteral("#,###.00")),
-                     DefaultValue::number(101.325, QStringLiteral("#,###.000"))),
-        withDefaults(within(inputRow(1, QStringLiteral("baseTemperature"), withDegrees(QStringLiteral("Base Temperature"), false),
-                                     withDegrees(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
-                                     QStringLiteral("base_temperature"), QStringLiteral("###.0")),
-                            temperature()),
-                     DefaultValue::number(60, QStringLiteral("#,###")), DefaultValue::number(15, QStringLiteral("#,###"))),
+        basePressureRow(),
+        baseTemperatureRow(),
         within(inputRow(2, QStringLiteral("flowingPressure"), QStringLiteral("Flowing Pressure [psig]"),
                         QStringLiteral("Flowing Pressure [MPa]"), quantity::gaugePressureMpa,
                         QStringLiteral("flowing_pressure"), QStringLiteral("#,###.00")),
-               gaugePressure()),
+               gaugePressureDomain()),
         within(inputRow(3, QStringLiteral("flowingTemperature"), withDegrees(QStringLiteral("Flowing Temperature"), false),
                         withDegrees(QStringLiteral("Flowing Temperature"), true), quantity::temperatureC,
                         QStringLiteral("flowing_temperature"), QStringLiteral("#,###.00")),
-               temperature()),
+               absoluteTemperatureDomain()),
         sizeInput,
         inputRow(5, QStringLiteral("flowRate"), QStringLiteral("Flow Rate [MMCFD]"),
                  QStringLiteral("Flow Rate [10") + Cube + QStringLiteral(" m ") + Cube + QStringLiteral("/day]"), stationFlow,
@@ -112,14 +74,12 @@ struct Read {
 Read readFlow(const FormulaInputs &in, UnitSystem units)
 {
     Read r;
-    const bool metric = units == UnitSystem::Metric;
-    r.flow.basePressure = metric ? MetricBasePressure : in[QStringLiteral("basePressure")];
-    r.flow.baseTemperature = metric ? MetricBaseTemperature : in[QStringLiteral("baseTemperature")];
+    r.flow.basePressure = basePressureOf(in, units);
+    r.flow.baseTemperature = baseTemperatureOf(in, units);
     r.flow.flowingPressure = in[QStringLiteral("flowingPressure")];
     r.flow.flowingTemperature = in[QStringLiteral("flowingTemperature")];
     r.flow.flowRate = in[QStringLiteral("flowRate")];
-    const double gas = in[QStringLiteral("gas")];
-    r.flow.gravity = in.picked(QStringLiteral("gasBasis")) == 1 ? gasprops::relativeDensityFromMolecularWeight(gas) : gas;
+    r.flow.gravity = gravityOf(in);
     r.estimated = in.picked(QStringLiteral("userSupplied")) != 1;
     r.z = r.estimated ? stations::stationCompressibility(r.flow) : in[QStringLiteral("z")];
     return r;
@@ -129,10 +89,10 @@ Read readFlow(const FormulaInputs &in, UnitSystem units)
 // orders and reactions and the report lines both station piping windows share.
 CalculatorSpec stationWindow(const char *formId, const QString &title, const char *table)
 {
-    CalculatorSpec c = compressors::compressorWindowStart(QLatin1String(formId), title);
+    CalculatorSpec c = compressorFamilyWindowStart(QLatin1String(formId), title);
     c.table = QLatin1String(table);
     // The compressibility options stand within the inputs, under their rows.
-    c.frames << compressors::compressibilityFactorsFrame();
+    c.frames << compressibilityFactorsFrame();
     c.frames.last().place = FrameSpec::Place::WithinInputs;
     c.buttonsNote = {QStringLiteral("Label2"),
                      QStringLiteral("Note: Gas velocity should not exceed 2,000 [ft/min]. Greater velocities generate "

@@ -4,12 +4,13 @@
 #include "calc/gasprops/cnga_compressibility.h"
 #include "calc/steel/design_formulas.h"
 #include "math/checked.h"
+#include "math/unit_factors.h"
 
 namespace stations {
 
 namespace {
 constexpr double VelocityConstant = 127300;
-constexpr double RankineOffset = 460; // the method's own, not 459.67
+constexpr double RankineOffset = UnitFactors::RankineOffsetWhole; // the method's own, not 459.67
 constexpr double CngaThresholdPsia = 100;
 
 void requireAbove(double value, double floor)

@@ -30,7 +30,7 @@ struct StationFlow {
 };
 
 // Thousand cubic metres per million cubic feet, the factor of the Metric flow.
-inline constexpr double ThousandM3PerMmcf = 28.316846;
+inline constexpr double ThousandM3PerMmcf = UnitFactors::M3PerThousandFt3SixPlaces;
 
 // The CNGA estimate as the station windows take it: the branch chosen on the absolute
 // pressure P = Pb + Pg (the correlation at 100 psia and above, the straight line below),

@@ -7,6 +7,7 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "framework/window_component.h"
+#include "math/unit_factors.h"
 
 #include <QWidget>
 #include <memory>
@@ -27,8 +28,8 @@ constexpr int CoatingList = 17;
 
 // Metric factors of the method: 0.01459 kN/m per lb/ft (not 0.0145939), and the volumes of
 // one foot of pipe in m3 and cm3.
-constexpr Quantity weightPerLengthKnM{K::Force, 0.01459};
-constexpr Quantity volumeCm3{K::Volume, 28316.85};
+constexpr Quantity weightPerLengthKnM{K::Force, UnitFactors::KnPerMPerLbfPerFt};
+constexpr Quantity volumeCm3{K::Volume, UnitFactors::Cm3PerFt3};
 constexpr Quantity concreteThicknessMm{K::Depth, UnitFactors::MmPerIn};
 // The corrosion coating worked in inches, typed in mils (English) or millimetres (Metric).
 constexpr Quantity coatingThickness = shownInEnglishAs(Quantity{K::Depth, UnitFactors::MmPerIn}, 0.001);

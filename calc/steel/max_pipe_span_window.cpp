@@ -30,7 +30,7 @@ const QString ResultsPage = QString(49, QLatin1Char(' ')) + QStringLiteral("Resu
 
 const QString Cube = QString(QChar(0x00B3));
 const QString Degree = QString(QChar(0x00B0));
-constexpr double KnPerMPerLbPerFt = 0.01459;
+constexpr double KnPerMPerLbPerFt = UnitFactors::KnPerMPerLbfPerFt;
 const QString TestedNote = QStringLiteral("Line is hydro-tested, a factor of 6.5 times is applied");
 const QString UntestedNote =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large as formula)");
@@ -230,7 +230,7 @@ void addResultRows(CalculatorSpec &s)
 {
     // The section's properties and the moment have no kind of their own: positive
     // magnitudes, as ratios are, each with its Metric unit.
-    const Quantity moment{K::Ratio, 0.00135582};
+    const Quantity moment{K::Ratio, UnitFactors::KnMPerLbfFt};
     const ResultLine rows[] = {
         {.index = MaopRow, .id = "maop", .control = "Text3(0)", .captionControl = "Label2(0)",
          .english = QStringLiteral("MAOP - Maximum Allowable Operating Pressure [psig]"),
@@ -246,11 +246,11 @@ void addResultRows(CalculatorSpec &s)
          .englishMask = "#,##0", .metricMask = "#,##0.0", .column = "max_allowable_bending_stress", .restoreMask = "#,##0"},
         {.index = InertiaRow, .id = "momentOfInertia", .control = "Text3(3)", .captionControl = "Label2(3)",
          .english = QStringLiteral("Moment of Inertia [in^4]"), .metric = QStringLiteral("Moment of Inertia [cm^4]"),
-         .quantity = Quantity{K::Ratio, 41.623143}, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+         .quantity = Quantity{K::Ratio, UnitFactors::Cm4PerIn4}, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
          .column = "moment_of_inertia", .restoreMask = "0.00"},
         {.index = SectionModulusRow, .id = "sectionModulus", .control = "Text3(4)", .captionControl = "Label2(4)",
          .english = QStringLiteral("Section Modulus [in") + Cube + "]", .metric = QStringLiteral("Section Modulus [cm") + Cube + "]",
-         .quantity = Quantity{K::Ratio, 16.387064}, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+         .quantity = Quantity{K::Ratio, UnitFactors::Cm3PerIn3}, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
          .column = "section_modulus", .restoreMask = "#,##0.00"},
         {.index = MomentRow, .id = "bendingMoment", .control = "Text3(5)", .captionControl = "Label2(5)",
          .english = QStringLiteral("Bending Moment [lb-ft]"), .metric = QStringLiteral("Bending Moment [kNm]"), .quantity = moment,

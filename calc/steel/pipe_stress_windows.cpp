@@ -6,6 +6,7 @@
 #include "calc/steel/steel_window_start.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
+#include "math/unit_factors.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ enum : int { PoissonRow = 20, ModulusRow = 21, ExpansionRow = 22 };
 
 constexpr Quantity asTyped(K kind) { return quantity::sameIn(kind); }
 // A coefficient of expansion per °C is 1.8 times the same coefficient per °F.
-constexpr Quantity expansionPerCelsius{K::ExpansionCoefficient, 1.8};
+constexpr Quantity expansionPerCelsius{K::ExpansionCoefficient, UnitFactors::FahrenheitPerCelsius};
 // Soil resistance in kN/m from lbf/ft, the stored factor of the method.
-constexpr Quantity soilResistanceKnM{K::Force, 0.01459};
+constexpr Quantity soilResistanceKnM{K::Force, UnitFactors::KnPerMPerLbfPerFt};
 
 // An applied stress: any sign computes (tension or compression).
 BoxSpec anySign(BoxSpec b)

@@ -6,6 +6,7 @@
 
 #include "math/checked.h"
 #include "math/rounding.h"
+#include "math/unit_factors.h"
 
 namespace testing {
 
@@ -21,7 +22,7 @@ int lookupTemperature(double fahrenheit)
 
 namespace {
 
-constexpr double PsiPerBar = 14.5037738;
+constexpr double PsiPerBar = UnitFactors::PsiPerBar;
 
 } // namespace
 

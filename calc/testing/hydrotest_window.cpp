@@ -23,7 +23,7 @@ constexpr int lengthUnitRow = 16;
 constexpr int headingRow = 17;
 const QString factorMask = QStringLiteral("0.0000000");
 // US gallons to cubic metres as the method states it (not 0.003785412).
-constexpr double cubicMetresPerGallon = 0.00378542;
+constexpr double cubicMetresPerGallon = UnitFactors::M3PerGal;
 
 // The volumes in cubic metres.
 constexpr Quantity volumeFromGallons{Quantity::Kind::Volume, cubicMetresPerGallon};
@@ -31,7 +31,7 @@ constexpr Quantity volumeFromGallons{Quantity::Kind::Volume, cubicMetresPerGallo
 // degree Fahrenheit (a Celsius degree is 1.8 Fahrenheit degrees), Metric in kPa per degree
 // Celsius.
 constexpr Quantity pressureChangePerDegree =
-    shownInEnglishAs(Quantity{Quantity::Kind::PressureDifference, UnitFactors::KpaPerPsi}, 1.8);
+    shownInEnglishAs(Quantity{Quantity::Kind::PressureDifference, UnitFactors::KpaPerPsi}, UnitFactors::FahrenheitPerCelsius);
 // The Metric test temperature in °F as the method takes it: times 9, over 5, plus 32, in
 // that order.
 double fahrenheitByNineFifths(double c) { return c * 9 / 5 + 32; }
@@ -211,7 +211,7 @@ double feetPerLengthUnit(int pick, UnitSystem units)
     if (pick < 0 || pick > 1)
         return 0; // no unit: every volume is 0
     if (units == UnitSystem::Metric)
-        return pick == 0 ? 3280.839895 : 3.280839895;
+        return pick == 0 ? UnitFactors::FtPerKm : UnitFactors::FtPerM;
     return pick == 0 ? 5280 : 1;
 }
 

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <array>
 #include <cmath>
 
 #include "calc/gasflow/weymouth_flow.h"
@@ -13,6 +14,58 @@ Q_DECLARE_METATYPE(UnitSystem)
 
 namespace {
 
+// What a Weymouth window's boxes hold: 0 to 5 the gas and its base, 9 the length, 10 and 11
+// the elevations; the three line quantities a window reads stand in 6 to 8 (laidOut), and
+// the solved one is not read.
+struct Boxes {
+    double baseTemperature = 0;
+    double basePressure = 0;
+    double flowingTemperature = 0;
+    double gravity = 0;
+    double compressibility = 0;
+    double efficiency = 0;
+    double upstreamPressure = 0;
+    double downstreamPressure = 0;
+    double flowRate = 0;
+    double diameter = 0;
+    double length = 0;
+    double upstreamElevation = 0;
+    double downstreamElevation = 0;
+};
+
+// The twelve boxes as each window places them: the flow window P1, P2, D in 6 to 8, the
+// diameter window P1, Q, P2, the upstream pressure window P2, Q, D, the downstream one P1, Q, D.
+QList<double> laidOut(GasFlowUnknown unknown, const Boxes &b)
+{
+    std::array<double, 3> line{};
+    switch (unknown) {
+    case GasFlowUnknown::FlowRate: line = {b.upstreamPressure, b.downstreamPressure, b.diameter}; break;
+    case GasFlowUnknown::Diameter: line = {b.upstreamPressure, b.flowRate, b.downstreamPressure}; break;
+    case GasFlowUnknown::UpstreamPressure: line = {b.downstreamPressure, b.flowRate, b.diameter}; break;
+    case GasFlowUnknown::DownstreamPressure: line = {b.upstreamPressure, b.flowRate, b.diameter}; break;
+    }
+    return {b.baseTemperature, b.basePressure, b.flowingTemperature, b.gravity, b.compressibility, b.efficiency,
+            line[0], line[1], line[2], b.length, b.upstreamElevation, b.downstreamElevation};
+}
+
+// One line for the four windows, each reading the three it does not solve: P1 3 and P2 1
+// psig, 32.9 MCFH (the flow shown), D 4.2 in.
+const Boxes kLine{.baseTemperature = 60, .basePressure = 14.73, .flowingTemperature = 60, .gravity = 0.6,
+                  .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 3, .downstreamPressure = 1,
+                  .flowRate = 32.9, .diameter = 4.2, .length = 900, .upstreamElevation = 0, .downstreamElevation = 0};
+// The same under Metric: P1 0.2 and P2 0.1 MPa, 500 Sm3/h, D 56.3 mm.
+const Boxes kMetricLine{.baseTemperature = 15, .basePressure = 101.325, .flowingTemperature = 15, .gravity = 0.6,
+                        .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 0.2, .downstreamPressure = 0.1,
+                        .flowRate = 500, .diameter = 56.3, .length = 500, .upstreamElevation = 0,
+                        .downstreamElevation = 0};
+
+// The same boxes with one of them typed anew.
+Boxes with(Boxes b, double Boxes::*box, double value)
+{
+    b.*box = value;
+    return b;
+}
+
 // A result as its box writes it: the mask its window's description gives that result,
 // with the program's one mask formatter.
 QString shown(GasFlowUnknown unknown, UnitSystem units, const char *id, double value)
@@ -25,12 +78,12 @@ QString shown(GasFlowUnknown unknown, UnitSystem units, const char *id, double v
                       QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-GasFlowResult calculate(GasFlowUnknown unknown, const QList<double> &boxes, UnitSystem units)
+GasFlowResult calculate(GasFlowUnknown unknown, const Boxes &boxes, UnitSystem units)
 {
-    return solveTyped(weymouthFormulas(), unknown, boxes, units);
+    return solveTyped(weymouthFormulas(), unknown, laidOut(unknown, boxes), units);
 }
 
-double solved(GasFlowUnknown unknown, const QList<double> &b, UnitSystem units)
+double solved(GasFlowUnknown unknown, const Boxes &b, UnitSystem units)
 {
     return calculate(unknown, b, units).solved;
 }
@@ -42,6 +95,8 @@ bool sameWithin(double a, double b, double relative)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Boxes)
+
 class TestWeymouthFormulas : public QObject {
     Q_OBJECT
 private slots:
@@ -50,70 +105,67 @@ private slots:
     {
         QTest::addColumn<GasFlowUnknown>("unknown");
         QTest::addColumn<UnitSystem>("units");
-        QTest::addColumn<QList<double>>("boxes");
+        QTest::addColumn<Boxes>("boxes");
         QTest::addColumn<QStringList>("expected"); // solved, transmission factor, velocity
         using U = GasFlowUnknown;
+        using B = Boxes;
         const auto E = UnitSystem::English, M = UnitSystem::Metric;
 
-        // Flow window: boxes 6, 7, 8 are P1, P2 (psig) and D (in); flow shown in MCFH.
-        const QList<double> q{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 1, 4.2, 900, 0, 0};
-        auto with = [](QList<double> b, int i, double v) { b[i] = v; return b; };
-        QTest::newRow("flow") << U::FlowRate << E << q << QStringList{"32.9", "14.2", "83.6"};
+        const Boxes line = kLine, metric = kMetricLine;
+        QTest::newRow("flow") << U::FlowRate << E << line << QStringList{"32.9", "14.2", "83.6"};
         // A higher downstream end lowers the flow for the same pressures.
-        QTest::newRow("flow uphill") << U::FlowRate << E << with(q, 11, 100)
+        QTest::newRow("flow uphill") << U::FlowRate << E << with(line, &B::downstreamElevation, 100)
                                      << QStringList{"32.56", "14.2", "82.75"};
-        QTest::newRow("flow equal pressures is zero") << U::FlowRate << E << with(q, 7, 3)
+        QTest::newRow("flow equal pressures is zero") << U::FlowRate << E << with(line, &B::downstreamPressure, 3)
                                                       << QStringList{"0.0", "14.2", "0.0"};
         QTest::newRow("flow equal pressures metric") << U::FlowRate << M
-            << QList<double>{15, 101.325, 15, 0.6, 0.9, 0.95, 0.2, 0.2, 56.3, 500, 0, 0}
+            << Boxes{.baseTemperature = 15, .basePressure = 101.325, .flowingTemperature = 15, .gravity = 0.6,
+                     .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 0.2, .downstreamPressure = 0.2,
+                     .diameter = 56.3, .length = 500, .upstreamElevation = 0, .downstreamElevation = 0}
             << QStringList{"0.0", "12.8", "0.0"};
         // No range test on the efficiency: a negative one gives a negative flow, shown as such.
-        QTest::newRow("flow negative efficiency") << U::FlowRate << E << with(q, 5, -0.95)
+        QTest::newRow("flow negative efficiency") << U::FlowRate << E << with(line, &B::efficiency, -0.95)
                                                   << QStringList{"-32.9", "14.2", "-83.6"};
         // Derived by hand in weymouth_flow.h from the Weymouth equation (Menon 2005, ch. 2).
         QTest::newRow("Menon (2005) Weymouth equation, derived: 12 in, 10 mi, E 0.95") << U::FlowRate << E
-            << QList<double>{60, 14.73, 60, 0.6, 0.9, 0.95, 500, 400, 12, 52800, 0, 0}
+            << Boxes{.baseTemperature = 60, .basePressure = 14.73, .flowingTemperature = 60, .gravity = 0.6,
+                     .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 500, .downstreamPressure = 400,
+                     .diameter = 12, .length = 52800, .upstreamElevation = 0, .downstreamElevation = 0}
             << QStringList{"2,631.77", "16.92", "29.49"};
 
-        // Diameter window: boxes 6, 7, 8 are P1, Q, P2.
-        const QList<double> d{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 32.9, 1, 900, 0, 0};
-        QTest::newRow("diameter") << U::Diameter << E << d << QStringList{"4.20", "14.2", "83.6"};
-        QTest::newRow("diameter uphill") << U::Diameter << E << with(d, 11, 100)
+        QTest::newRow("diameter") << U::Diameter << E << line << QStringList{"4.20", "14.2", "83.6"};
+        QTest::newRow("diameter uphill") << U::Diameter << E << with(line, &B::downstreamElevation, 100)
                                          << QStringList{"4.22", "14.2", "83.0"};
         // Metric: P2 (about 29.2 psia) is below 0.8 P1, so the two-thirds average applies.
-        const QList<double> dm{15, 101.325, 15, 0.6, 0.9, 0.95, 0.2, 500, 0.1, 500, 0, 0};
-        QTest::newRow("diameter metric") << U::Diameter << M << dm << QStringList{"56.3", "12.8", "22.2"};
-        QTest::newRow("diameter metric ignores base boxes") << U::Diameter << M << with(with(dm, 0, 0), 1, 0)
-                                                            << QStringList{"56.3", "12.8", "22.2"};
+        QTest::newRow("diameter metric") << U::Diameter << M << metric << QStringList{"56.3", "12.8", "22.2"};
+        QTest::newRow("diameter metric ignores base boxes") << U::Diameter << M
+            << with(with(metric, &B::baseTemperature, 0), &B::basePressure, 0) << QStringList{"56.3", "12.8", "22.2"};
 
-        // Pressure windows: box 6 the given pressure, 7 Q, 8 D; the result is gauge.
-        const QList<double> p{60, 14.73, 60, 0.6, 0.9, 0.95, 1, 32.9, 4.2, 900, 0, 0};
-        QTest::newRow("upstream") << U::UpstreamPressure << E << p << QStringList{"3.0", "14.2", "83.6"};
-        QTest::newRow("upstream uphill") << U::UpstreamPressure << E << with(p, 11, 100)
+        // The pressure windows give the result as a gauge pressure.
+        QTest::newRow("upstream") << U::UpstreamPressure << E << line << QStringList{"3.0", "14.2", "83.6"};
+        QTest::newRow("upstream uphill") << U::UpstreamPressure << E << with(line, &B::downstreamElevation, 100)
                                          << QStringList{"3.04", "14.2", "83.5"};
-        QTest::newRow("upstream no flow") << U::UpstreamPressure << E << with(p, 7, 0)
+        QTest::newRow("upstream no flow") << U::UpstreamPressure << E << with(line, &B::flowRate, 0)
                                           << QStringList{"1.0", "14.2", ".0"};
         // With no flow the static head alone raises the upstream pressure.
-        QTest::newRow("upstream no flow uphill") << U::UpstreamPressure << E << with(with(p, 7, 0), 11, 100)
-                                                 << QStringList{"1.04", "14.2", ".0"};
-        const QList<double> p2 = with(p, 6, 3);
-        QTest::newRow("downstream") << U::DownstreamPressure << E << p2 << QStringList{"1.0", "14.2", "83.6"};
-        QTest::newRow("downstream uphill") << U::DownstreamPressure << E << with(p2, 11, 100)
+        QTest::newRow("upstream no flow uphill") << U::UpstreamPressure << E
+            << with(with(line, &B::flowRate, 0), &B::downstreamElevation, 100) << QStringList{"1.04", "14.2", ".0"};
+        QTest::newRow("downstream") << U::DownstreamPressure << E << line << QStringList{"1.0", "14.2", "83.6"};
+        QTest::newRow("downstream uphill") << U::DownstreamPressure << E << with(line, &B::downstreamElevation, 100)
                                            << QStringList{".95", "14.2", "83.7"};
         // Absolute pressure below the base pressure reads as a negative gauge pressure.
-        QTest::newRow("downstream below base") << U::DownstreamPressure << E << with(p2, 7, 60)
+        QTest::newRow("downstream below base") << U::DownstreamPressure << E << with(line, &B::flowRate, 60)
                                                << QStringList{"-5.16", "14.2", "181.5"};
-        const QList<double> pm{15, 101.325, 15, 0.6, 0.9, 0.95, 0.2, 500, 56.3, 500, 0, 0};
-        QTest::newRow("downstream metric") << U::DownstreamPressure << M << pm
+        QTest::newRow("downstream metric") << U::DownstreamPressure << M << metric
                                            << QStringList{".10", "12.8", "22.2"};
-        QTest::newRow("upstream metric") << U::UpstreamPressure << M << with(pm, 6, 0.1)
+        QTest::newRow("upstream metric") << U::UpstreamPressure << M << metric
                                          << QStringList{".20", "12.8", "22.2"};
     }
     void examples()
     {
         QFETCH(GasFlowUnknown, unknown);
         QFETCH(UnitSystem, units);
-        QFETCH(QList<double>, boxes);
+        QFETCH(Boxes, boxes);
         QFETCH(QStringList, expected);
         const GasFlowResult d = calculate(unknown, boxes, units);
         QCOMPARE(shown(unknown, units, "solved", d.solved), expected[0]);
@@ -126,47 +178,50 @@ private slots:
     void roundTrips_data()
     {
         QTest::addColumn<UnitSystem>("units");
-        QTest::addColumn<QList<double>>("gas");  // boxes 0 to 5
-        QTest::addColumn<QList<double>>("line"); // P1, P2, D, L, H1, H2
-        QTest::newRow("level") << UnitSystem::English << QList<double>{60, 14.73, 60, 0.6, 0.9, 0.95}
-                               << QList<double>{3, 1, 4.2, 900, 0, 0};
+        QTest::addColumn<Boxes>("line"); // every box but the flow
+        QTest::newRow("level") << UnitSystem::English
+            << Boxes{.baseTemperature = 60, .basePressure = 14.73, .flowingTemperature = 60, .gravity = 0.6,
+                     .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 3, .downstreamPressure = 1,
+                     .diameter = 4.2, .length = 900, .upstreamElevation = 0, .downstreamElevation = 0};
         QTest::newRow("uphill, two-thirds average") << UnitSystem::English
-            << QList<double>{60, 14.73, 60, 0.6, 0.9, 0.95} << QList<double>{500, 200, 8.1, 50000, 0, 300};
-        QTest::newRow("downhill") << UnitSystem::English << QList<double>{70, 14.65, 80, 0.65, 0.95, 0.92}
-                                  << QList<double>{60, 55, 2.067, 3000, 250, 0};
-        QTest::newRow("metric") << UnitSystem::Metric << QList<double>{15, 101.325, 15, 0.6, 0.9, 0.95}
-                                << QList<double>{0.2, 0.1, 56.3, 500, 10, 40};
+            << Boxes{.baseTemperature = 60, .basePressure = 14.73, .flowingTemperature = 60, .gravity = 0.6,
+                     .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 500, .downstreamPressure = 200,
+                     .diameter = 8.1, .length = 50000, .upstreamElevation = 0, .downstreamElevation = 300};
+        QTest::newRow("downhill") << UnitSystem::English
+            << Boxes{.baseTemperature = 70, .basePressure = 14.65, .flowingTemperature = 80, .gravity = 0.65,
+                     .compressibility = 0.95, .efficiency = 0.92, .upstreamPressure = 60, .downstreamPressure = 55,
+                     .diameter = 2.067, .length = 3000, .upstreamElevation = 250, .downstreamElevation = 0};
+        QTest::newRow("metric") << UnitSystem::Metric
+            << Boxes{.baseTemperature = 15, .basePressure = 101.325, .flowingTemperature = 15, .gravity = 0.6,
+                     .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 0.2, .downstreamPressure = 0.1,
+                     .diameter = 56.3, .length = 500, .upstreamElevation = 10, .downstreamElevation = 40};
     }
     void roundTrips()
     {
         QFETCH(UnitSystem, units);
-        QFETCH(QList<double>, gas);
-        QFETCH(QList<double>, line);
-        const double p1 = line[0], p2 = line[1], dia = line[2];
-        auto boxes = [&](double b6, double b7, double b8) {
-            return gas + QList<double>{b6, b7, b8, line[3], line[4], line[5]};
-        };
+        QFETCH(Boxes, line);
         // Shown flow units (MCFH or Sm3/h) are the units the flow box reads.
-        const double q = solved(GasFlowUnknown::FlowRate, boxes(p1, p2, dia), units);
+        const double q = solved(GasFlowUnknown::FlowRate, line, units);
         QVERIFY(q > 0);
-        QVERIFY(sameWithin(solved(GasFlowUnknown::Diameter, boxes(p1, q, p2), units), dia, 1e-12));
+        const Boxes flowing = with(line, &Boxes::flowRate, q);
+        QVERIFY(sameWithin(solved(GasFlowUnknown::Diameter, flowing, units), line.diameter, 1e-12));
 
-        const double up = solved(GasFlowUnknown::UpstreamPressure, boxes(p2, q, dia), units);
-        QVERIFY(sameWithin(solved(GasFlowUnknown::DownstreamPressure, boxes(up, q, dia), units), p2, 1e-9));
-        const double down = solved(GasFlowUnknown::DownstreamPressure, boxes(p1, q, dia), units);
-        QVERIFY(sameWithin(solved(GasFlowUnknown::UpstreamPressure, boxes(down, q, dia), units), p1, 1e-9));
+        const double up = solved(GasFlowUnknown::UpstreamPressure, flowing, units);
+        QVERIFY(sameWithin(solved(GasFlowUnknown::DownstreamPressure, with(flowing, &Boxes::upstreamPressure, up), units),
+                           line.downstreamPressure, 1e-9));
+        const double down = solved(GasFlowUnknown::DownstreamPressure, flowing, units);
+        QVERIFY(sameWithin(solved(GasFlowUnknown::UpstreamPressure, with(flowing, &Boxes::downstreamPressure, down), units),
+                           line.upstreamPressure, 1e-9));
     }
 
     // The published constants are kept: 0.16666 (not 1/6) in F, 2.667 in the flow form and
     // 8/3 in the pressure forms, so the pressure windows miss the flow window's pressures slightly.
     void publishedConstants()
     {
-        const QList<double> flowCase{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 1, 4.2, 900, 0, 0};
-        const GasFlowResult flow = calculate(GasFlowUnknown::FlowRate, flowCase, UnitSystem::English);
+        const GasFlowResult flow = calculate(GasFlowUnknown::FlowRate, kLine, UnitSystem::English);
         QCOMPARE(std::round(flow.transmissionFactor * 1e6) / 1e6, 14.200791);
 
-        const QList<double> upCase{60, 14.73, 60, 0.6, 0.9, 0.95, 1, flow.solved, 4.2, 900, 0, 0};
-        const double p1 = solved(GasFlowUnknown::UpstreamPressure, upCase, UnitSystem::English);
+        const double p1 = solved(GasFlowUnknown::UpstreamPressure, with(kLine, &Boxes::flowRate, flow.solved), UnitSystem::English);
         QVERIFY2(std::abs(p1 - 3) > 1e-4 && std::abs(p1 - 3) < 1e-2, qPrintable(QString::number(p1, 'g', 17)));
     }
 
@@ -198,50 +253,51 @@ private slots:
     {
         QTest::addColumn<GasFlowUnknown>("unknown");
         QTest::addColumn<UnitSystem>("units");
-        QTest::addColumn<QList<double>>("boxes");
+        QTest::addColumn<Boxes>("boxes");
         using U = GasFlowUnknown;
+        using B = Boxes;
         const auto E = UnitSystem::English, M = UnitSystem::Metric;
-        auto with = [](QList<double> b, int i, double v) { b[i] = v; return b; };
+        const Boxes line = kLine;
 
-        const QList<double> q{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 1, 4.2, 900, 0, 0};
-        QTest::newRow("flow: downstream above upstream") << U::FlowRate << E << with(q, 7, 4);
-        QTest::newRow("flow: zero diameter") << U::FlowRate << E << with(q, 8, 0);
-        QTest::newRow("flow: negative diameter") << U::FlowRate << E << with(q, 8, -4.2);
-        QTest::newRow("flow: zero base pressure") << U::FlowRate << E << with(q, 1, 0);
-        QTest::newRow("flow: zero compressibility") << U::FlowRate << E << with(q, 4, 0);
-        QTest::newRow("flow: overflowing elevation") << U::FlowRate << E << with(q, 11, 1e308);
+        QTest::newRow("flow: downstream above upstream") << U::FlowRate << E << with(line, &B::downstreamPressure, 4);
+        QTest::newRow("flow: zero diameter") << U::FlowRate << E << with(line, &B::diameter, 0);
+        QTest::newRow("flow: negative diameter") << U::FlowRate << E << with(line, &B::diameter, -4.2);
+        QTest::newRow("flow: zero base pressure") << U::FlowRate << E << with(line, &B::basePressure, 0);
+        QTest::newRow("flow: zero compressibility") << U::FlowRate << E << with(line, &B::compressibility, 0);
+        QTest::newRow("flow: overflowing elevation") << U::FlowRate << E << with(line, &B::downstreamElevation, 1e308);
 
-        const QList<double> d{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 32.9, 1, 900, 0, 0};
-        QTest::newRow("diameter: equal pressures") << U::Diameter << E << with(d, 8, 3);
-        QTest::newRow("diameter: downstream above upstream") << U::Diameter << E << with(d, 8, 4);
-        QTest::newRow("diameter: zero flow") << U::Diameter << E << with(d, 7, 0);
-        QTest::newRow("diameter: negative flow") << U::Diameter << E << with(d, 7, -32.9);
-        QTest::newRow("diameter: zero efficiency") << U::Diameter << E << with(d, 5, 0);
-        QTest::newRow("diameter: zero gravity") << U::Diameter << E << with(d, 3, 0);
-        QTest::newRow("diameter: zero length") << U::Diameter << E << with(d, 9, 0);
+        QTest::newRow("diameter: equal pressures") << U::Diameter << E << with(line, &B::downstreamPressure, 3);
+        QTest::newRow("diameter: downstream above upstream") << U::Diameter << E << with(line, &B::downstreamPressure, 4);
+        QTest::newRow("diameter: zero flow") << U::Diameter << E << with(line, &B::flowRate, 0);
+        QTest::newRow("diameter: negative flow") << U::Diameter << E << with(line, &B::flowRate, -32.9);
+        QTest::newRow("diameter: zero efficiency") << U::Diameter << E << with(line, &B::efficiency, 0);
+        QTest::newRow("diameter: zero gravity") << U::Diameter << E << with(line, &B::gravity, 0);
+        QTest::newRow("diameter: zero length") << U::Diameter << E << with(line, &B::length, 0);
         QTest::newRow("diameter metric: downstream above upstream") << U::Diameter << M
-            << QList<double>{15, 101.325, 15, 0.6, 0.9, 0.95, 0.1, 500, 0.2, 500, 0, 0};
+            << Boxes{.baseTemperature = 15, .basePressure = 101.325, .flowingTemperature = 15, .gravity = 0.6,
+                     .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 0.1, .downstreamPressure = 0.2,
+                     .flowRate = 500, .length = 500, .upstreamElevation = 0, .downstreamElevation = 0};
 
-        const QList<double> p{60, 14.73, 60, 0.6, 0.9, 0.95, 3, 32.9, 4.2, 900, 0, 0};
         // The flow needs more pressure than the upstream end holds.
-        QTest::newRow("downstream: flow too large") << U::DownstreamPressure << E << with(p, 7, 80);
-        QTest::newRow("downstream: zero diameter") << U::DownstreamPressure << E << with(p, 8, 0);
-        QTest::newRow("downstream: negative diameter") << U::DownstreamPressure << E << with(p, 8, -4.2);
+        QTest::newRow("downstream: flow too large") << U::DownstreamPressure << E << with(line, &B::flowRate, 80);
+        QTest::newRow("downstream: zero diameter") << U::DownstreamPressure << E << with(line, &B::diameter, 0);
+        QTest::newRow("downstream: negative diameter") << U::DownstreamPressure << E << with(line, &B::diameter, -4.2);
         QTest::newRow("downstream metric: flow too large") << U::DownstreamPressure << M
-            << QList<double>{15, 101.325, 15, 0.6, 0.9, 0.95, 0.2, 1200, 56.3, 500, 0, 0};
-        const QList<double> p1 = with(p, 6, 1);
-        QTest::newRow("upstream: zero diameter") << U::UpstreamPressure << E << with(p1, 8, 0);
-        QTest::newRow("upstream: negative diameter") << U::UpstreamPressure << E << with(p1, 8, -4.2);
+            << Boxes{.baseTemperature = 15, .basePressure = 101.325, .flowingTemperature = 15, .gravity = 0.6,
+                     .compressibility = 0.9, .efficiency = 0.95, .upstreamPressure = 0.2, .flowRate = 1200,
+                     .diameter = 56.3, .length = 500, .upstreamElevation = 0, .downstreamElevation = 0};
+        QTest::newRow("upstream: zero diameter") << U::UpstreamPressure << E << with(line, &B::diameter, 0);
+        QTest::newRow("upstream: negative diameter") << U::UpstreamPressure << E << with(line, &B::diameter, -4.2);
         // A negative length turns the friction term negative enough to leave nothing under the root.
-        QTest::newRow("upstream: negative length") << U::UpstreamPressure << E << with(p1, 9, -5000);
+        QTest::newRow("upstream: negative length") << U::UpstreamPressure << E << with(line, &B::length, -5000);
         QTest::newRow("upstream: zero flowing temperature product") << U::UpstreamPressure << E
-                                                                    << with(with(p1, 2, -459.67), 11, 100);
+            << with(with(line, &B::flowingTemperature, -459.67), &B::downstreamElevation, 100);
     }
     void faults()
     {
         QFETCH(GasFlowUnknown, unknown);
         QFETCH(UnitSystem, units);
-        QFETCH(QList<double>, boxes);
+        QFETCH(Boxes, boxes);
         QVERIFY_THROWS_EXCEPTION(checked::NumericFault, calculate(unknown, boxes, units));
     }
 };

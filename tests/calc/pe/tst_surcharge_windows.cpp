@@ -1,7 +1,7 @@
 // The static surcharge load windows for a PE pipe beneath and beside a loaded surface
 // rectangle: the opening, the reference picks and labels, the worked examples as the
 // boxes show them in both units systems, results that follow their inputs, numeric
-// faults and bad input, the report's items, Save and reopen.
+// faults and bad input, the report's items, restores (Save and reopen: tst_buried_pe_save_reopen).
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,18 +20,14 @@
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/pe/buried_pe_examples.h"
 #include "tests/calc/pe/buried_pe_window_test_support.h"
 #include "tests/support/report_items.h"
 
 namespace {
 
 using namespace buried_pe_test;
-
-const QString kOver = QStringLiteral("frmDistributedStaticLoad_OverPipe");
-const QString kBeside = QStringLiteral("frmDistributedStaticLoad_NotOverPipe");
-const QList<int> kInputs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17};
-
-
+using namespace buried_pe_test::surcharge;
 
 
 // Types the inputs 0 to 12 and 14 to 17 in that order.
@@ -39,20 +35,6 @@ void typeInputs(CalculatorWindow *w, const QStringList &texts) { typeInto(w, kIn
 
 QStringList results(CalculatorWindow *w) { return boxTexts(w, 18, 29); }
 
-// The cases of the worked examples: inputs 0-12, 14-17 in the order typed.
-// Beneath: w 120, H 5, Bd 2, Ku' 0.110, E' = E'n 1000, DL 1, K 0.1, Do 12, DR 11, E 28,200,
-// ws 0, N = M = M1 1.
-const QStringList kBeneathEnglish{"120", "5", "2", "0.110", "1000", "1000", "1.0", "0.1", "12", "11", "28,200", "7.5", "800",
-                                  "0", "1", "1", "1"};
-// The same case with every input that has a unit times its factor.
-const QStringList kBeneathMetric{"18.85044", "1.524", "0.6096", "0.110", "6894.757", "6894.757", "1.0", "0.1", "304.8", "11",
-                                 "194.4321474", "7.5", "5515.8056", "0", "0.3048", "0.3048", "0.3048"};
-// Beside: w 120, H 10, Bd 3, Ku' 0.110, E' = E'n 1000, DL 1, K 0.1, Do 12, DR 11, E 28250,
-// 5, 800, q 500, N 5, M 0, M1 5.
-const QStringList kBesideEnglish{"120", "10", "3", "0.110", "1000", "1000", "1.0", "0.1", "12", "11", "28250", "5", "800",
-                                 "500", "5", "0", "5"};
-const QStringList kBesideMetric{"18.85044", "3.048", "0.9144", "0.110", "6894.757", "6894.757", "1.0", "0.1", "304.8", "11",
-                                "194.77688525", "5", "5515.8056", "23.94013", "1.524", "0", "1.524"};
 
 
 } // namespace
@@ -546,85 +528,6 @@ private slots:
         QCOMPARE(items.value(QStringLiteral("Image2")).kind, report::ItemKind::Image);
         QVERIFY(items.value(QStringLiteral("Image2")).text.isEmpty());
         QCOMPARE(items.value(QStringLiteral("Image1")).kind, report::ItemKind::Image);
-    }
-
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<int>("method");
-        QTest::addColumn<QString>("soil");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("restored");
-        QTest::addColumn<QString>("store");
-        // The loader's masks: 0.5 as ".5" ("###.0"; Bd 0.9144 as ".9144" by "#,###.0"), E'n
-        // 1234.5 with no grouping ("0.0"), E' as 1,234.5, E 110000 as 110,000; a mask that
-        // would drop a digit gives way to the stored digits (3.048, 304.80).
-        QTest::newRow("beneath, English") << kOver << "English" << 1 << "Sand and Gravel"
-            << QStringList{"120", "0.5", "2", "0.165", "1234.5", "1234.5", "1.0", "0.1", "12", "11", "110000", "7.5", "800",
-                           "0", "1", "1", "1"}
-            << QStringList{"120.0", ".5", "2.0", "0.165", "1,234.5", "1234.5", "1.0", "0.100", "12.00", "11.0", "110,000",
-                           "7.50", "800", "0.0", "1.0", "1.0", "1.0"}
-            << "Reports.mdb";
-        QTest::newRow("beside, Metric") << kBeside << "Metric" << 2 << "Ordinary Clay" << kBesideMetric
-            << QStringList{"18.85044", "3.048", ".9144", "0.110", "6,894.757", "6894.757", "1.0", "0.100", "304.80", "11.0",
-                           "194.77688525", "5.00", "5,515.8056", "23.94013", "1.524", "0.0", "1.524"}
-            << "MReports.mdb";
-        QTest::newRow("beneath, Metric") << kOver << "Metric" << 0 << "Saturated Clay" << kBeneathMetric
-            << QStringList{"18.85044", "1.524", ".6096", "0.110", "6,894.757", "6894.757", "1.0", "0.100", "304.80", "11.0",
-                           "194.4321474", "7.50", "5,515.8056", "0.0", "0.3048", "0.3048", "0.3048"}
-            << "MReports.mdb";
-        QTest::newRow("beside, English") << kBeside << "English" << 0 << "Clean Granular Soil" << kBesideEnglish
-            << QStringList{"120.0", "10.0", "3.0", "0.110", "1,000.0", "1000.0", "1.0", "0.100", "12.00", "11.0", "28,250",
-                           "5.00", "800", "500.0", "5.0", "0.0", "5.0"}
-            << "Reports.mdb";
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(int, method);
-        QFETCH(QString, soil);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, restored);
-        QFETCH(QString, store);
-        TestProgram program(units);
-        CalculatorWindow *w = open(formId);
-        methodOption(w, method)->click();
-        pick(combo(w, "cboSoil"), soil);
-        typeInputs(w, inputs);
-        fillHeader(w, QStringLiteral("O'Neil Crossing"));
-        // Saved before any calculation: the results are not required.
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        const QString table = w->spec().table;
-        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-                 QStringLiteral("O'Neil Crossing|%1|%2").arg(table, formId));
-        QCOMPARE(program.scalar(store, "SELECT option_dead_load FROM " + table).toInt(), method + 1);
-        QCOMPARE(program.scalar(store, "SELECT cbo_soil_index FROM " + table).toInt(), combo(w, "cboSoil")->currentIndex());
-        const QString other = store == "Reports.mdb" ? "MReports.mdb" : "Reports.mdb";
-        QCOMPARE(program.scalar(other, "SELECT count(*) FROM " + table).toInt(), 0);
-        w->close();
-        delete w;
-        CalculatorWindow *back = openProject(formId, QStringLiteral("O'Neil Crossing"));
-        QCOMPARE(testState().SelectedProjectName, QString());
-        QVERIFY(back);
-        QStringList shown;
-        for (int i : kInputs)
-            shown << back->box(i)->text();
-        QCOMPARE(shown, restored);
-        QCOMPARE(results(back), QStringList(12));
-        QVERIFY(methodOption(back, method)->isChecked());
-        QCOMPARE(combo(back, "cboSoil")->currentText(), soil);
-        QCOMPARE(back->headerBox(0)->text(), QStringLiteral("O'Neil Crossing"));
-        QVERIFY(program.messages.messages.isEmpty());
-        // Saved again as restored: the numbers the boxes show.
-        fillHeader(back, QStringLiteral("O'Neil Crossing"));
-        program.messages.answers << platform::Answer::Yes;
-        back->saveButton()->click();
-        QCOMPARE(program.scalar(store, "SELECT count(*) FROM projects").toInt(), 1);
-        if (formId == kOver && units == "English")
-            QCOMPARE(program.scalar(store, "SELECT modulus_of_elasticity FROM " + table).toDouble(), 110000.0);
     }
 
     // A restore keeps every digit: a stored 110000.4 comes back with its digit; the mask alone would print 110,000.

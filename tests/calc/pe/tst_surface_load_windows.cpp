@@ -1,7 +1,7 @@
 // The surface live-load windows of a buried PE pipe: H-20 traffic under thick pavement
 // and on unpaved roads, and a wheel spread over its imprint. Worked examples through the
 // boxes in both units systems, the curves' cover warnings, the equivalent radius, faults,
-// Save and reopen, and the report's items.
+// restores, and the report's items (Save and reopen: tst_buried_pe_save_reopen).
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,53 +22,17 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/pe/buried_pe_examples.h"
 #include "tests/calc/pe/buried_pe_window_test_support.h"
 
 namespace {
 
 using namespace buried_pe_test;
+using namespace buried_pe_test::surface;
 
-const QString kThick = QStringLiteral("frmLiveLoad_H20_ThickPavement");
-const QString kUnpaved = QStringLiteral("frmLiveLoad_H20_NoPavement");
-const QString kTimoshenko = QStringLiteral("frmLiveLoad_TimoshenkoEquation");
-
-
-QList<int> inputBoxes(const QString &formId)
-{
-    QList<int> boxes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    if (formId == kUnpaved)
-        boxes << 13;
-    if (formId == kTimoshenko)
-        boxes << 14 << 15 << 16;
-    return boxes;
-}
 int firstResult(const QString &formId) { return formId == kTimoshenko ? 17 : 14; }
 int lastResult(const QString &formId) { return formId == kTimoshenko ? 24 : 20; }
 QStringList results(CalculatorWindow *w) { return boxTexts(w, firstResult(w->spec().formId), lastResult(w->spec().formId)); }
-
-// The worked example: w 120, H 5, Bd 3, Ku' 0.110, E' = E'n 1000, L 1.0, K 0.1, Do 12, DR 11,
-// E 28200, safe deflection 5, allowable stress 800; IF 1.0 on unpaved roads; W 16000, A 200,
-// If 2 for the wheel's imprint.
-QStringList english(const QString &formId)
-{
-    QStringList l{"120", "5", "3", "0.110", "1000", "1000", "1.0", "0.1", "12", "11", "28200", "5", "800"};
-    if (formId == kUnpaved)
-        l << "1.0";
-    if (formId == kTimoshenko)
-        l << "16000" << "200" << "2";
-    return l;
-}
-// The Metric example: w 18.85, H 1.5, Bd 0.9144, Ku' 0.110, E' = E'n 6895, L 1.0, K 0.1,
-// Do 304.8, DR 11, E 194.4, 5, 5516; IF 1.0; W 71.17 kN, A 1290.32 cm², If 2.
-QStringList metric(const QString &formId)
-{
-    QStringList l{"18.85", "1.5", "0.9144", "0.110", "6895", "6895", "1.0", "0.1", "304.8", "11", "194.4", "5", "5516"};
-    if (formId == kUnpaved)
-        l << "1.0";
-    if (formId == kTimoshenko)
-        l << "71.17" << "1290.32" << "2";
-    return l;
-}
 
 void typeInputs(CalculatorWindow *w, const QStringList &texts) { typeInto(w, inputBoxes(w->spec().formId), texts); }
 
@@ -336,50 +300,6 @@ private slots:
             }
     }
 
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QStringList>("restored"); // the boxes typed, as reopened
-        // 758.4 and 1.25 come back whole, not as "758" and "1.3".
-        QTest::newRow("thick, Metric") << kThick << "Metric" << QStringList{"1=1.25", "10=758.4"} << QStringList{"1.25", "758.4"};
-        QTest::newRow("unpaved") << kUnpaved << "English" << QStringList{"13=1.35", "3=0.1234"} << QStringList{"1.35", "0.1234"};
-        QTest::newRow("Timoshenko") << kTimoshenko << "English" << QStringList{"14=16000", "15=200", "16=2"}
-                                    << QStringList{"16,000.0", "200.0", "2.00"};
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(QStringList, typed);
-        QFETCH(QStringList, restored);
-        TestProgram program(units);
-        CalculatorWindow *w = open(formId);
-        w->activateWindow();
-        methodOption(w, 1)->click();
-        QCoreApplication::processEvents();
-        QComboBox *soil = w->findChild<QComboBox *>(QStringLiteral("cboSoil"));
-        soil->setCurrentIndex(5);
-        emit soil->activated(5);
-        typeInputs(w, units == "English" ? english(formId) : metric(formId));
-        typePairs(w, typed);
-        fillHeader(w, QStringLiteral("Haul road"));
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        w->close();
-        delete w;
-        CalculatorWindow *back = openProject(formId, QStringLiteral("Haul road"));
-        QVERIFY(back);
-        QVERIFY(methodOption(back, 1)->isChecked());
-        QCOMPARE(back->findChild<QComboBox *>(QStringLiteral("cboSoil"))->currentText(), QStringLiteral("Other"));
-        QStringList shown;
-        for (const QString &p : typed)
-            shown << back->box(p.section(QLatin1Char('='), 0, 0).toInt())->text();
-        QCOMPARE(shown, restored);
-        QCOMPARE(results(back), QStringList(lastResult(formId) - firstResult(formId) + 1));
-    }
-
     // The reactions of the surface-load windows, the aircraft and railroad ones too: a soil
     // pick, a method and a typed input empty the results; the reference picks do not.
     void reactions_data()
@@ -517,15 +437,7 @@ PLEXOR_TEST(TestSurfaceLoadWindows)
 
 namespace {
 
-const QString kAircraft = QStringLiteral("frmLiveLoad_AircraftLoading");
-const QString kRailroad = QStringLiteral("frmLiveLoad_E80_Railroad");
-
-// The example of the aircraft and railroad windows: w 120, H 6, Bd 2, Ku' 0.110,
-// E' = E'n 1000, DL 1.0, K 0.1, Do 6.625, DR 11, E 28000, 5, 800; prism load.
-const QStringList kRailExample{"120", "6", "2", "0.110", "1000", "1000", "1.0", "0.1", "6.625", "11", "28000", "5", "800"};
-// The same in Metric units (x 0.157087, 0.3048, 6.894757, 25.4, 0.006894757).
-const QStringList kRailExampleMetric{"18.85044", "1.8288", "0.6096", "0.110", "6894.757", "6894.757", "1.0", "0.1",
-                                     "168.275", "11", "193.053196", "5", "5515.8056"};
+using namespace buried_pe_test::rail;
 
 CalculatorWindow *typedRail(const QString &formId, const QStringList &inputs)
 {
@@ -705,23 +617,13 @@ private slots:
         }
     }
 
-    // Saved from both windows under one name: two projects; each reopens its own, with
-    // "Other" and its coefficient, and 0.1234 and 758.4 whole.
-    void saveAndReopen()
+    // Saved from both windows under one name: two projects; each reopens its own.
+    void oneNameTwoWindows()
     {
         TestProgram program(QStringLiteral("Metric"));
         for (const QString &form : {kAircraft, kRailroad}) {
-            CalculatorWindow *w = open(form);
-            w->activateWindow();
-            methodOption(w, 2)->click();
-            QCoreApplication::processEvents();
-            QComboBox *soil = w->findChild<QComboBox *>(QStringLiteral("cboSoil"));
-            soil->setCurrentIndex(5);
-            emit soil->activated(5);
-            for (int i = 0; i < kRailExampleMetric.size(); ++i)
-                w->box(i)->setText(kRailExampleMetric[i]);
-            w->box(3)->setText(QStringLiteral("0.1234"));
-            w->box(10)->setText(QStringLiteral("758.4"));
+            CalculatorWindow *w = typedRail(form, kRailExampleMetric);
+            w->box(10)->setText(form == kAircraft ? QStringLiteral("758.4") : QStringLiteral("759.4"));
             fillHeader(w, QStringLiteral("Siding"));
             w->saveButton()->click();
             QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -732,12 +634,7 @@ private slots:
         for (const QString &form : {kAircraft, kRailroad}) {
             CalculatorWindow *back = openProject(form, QStringLiteral("Siding"));
             QVERIFY(back);
-            QVERIFY(methodOption(back, 2)->isChecked());
-            QCOMPARE(back->findChild<QComboBox *>(QStringLiteral("cboSoil"))->currentText(), QStringLiteral("Other"));
-            QCOMPARE(back->box(3)->text(), QStringLiteral("0.1234"));
-            QCOMPARE(back->box(10)->text(), QStringLiteral("758.4"));
-            // The modulus of soil reaction: "#,###.0" on the aircraft window, "#,##0.0" on the railroad's.
-            QCOMPARE(back->box(4)->text(), QStringLiteral("6,894.757"));
+            QCOMPARE(back->box(10)->text(), form == kAircraft ? QStringLiteral("758.4") : QStringLiteral("759.4"));
         }
     }
 

@@ -1,7 +1,7 @@
 // The wheel-load windows of a buried PE pipe: one wheel over the pipe, two wheels over it
 // and one wheel beside it. The opening, the worked examples through the boxes in both
 // units systems, the pipe-length cap, results that follow their inputs, bad input and
-// numeric faults, Save and reopen, and the report's items.
+// numeric faults, restores, and the report's items (Save and reopen: tst_buried_pe_save_reopen).
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,16 +19,15 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/calc/pe/buried_pe_examples.h"
 #include "tests/calc/pe/buried_pe_window_test_support.h"
 
 namespace {
 
 using namespace buried_pe_test;
+using namespace buried_pe_test::wheel;
 
-const QString kSingle = QStringLiteral("frmLiveLoad_SingleWheel");
-const QString kOver = QStringLiteral("frmLiveLoad_MultipleWheelOverPipe");
-const QString kBeside = QStringLiteral("frmLiveLoad_MultipleWheelNotOverPipe");
-const QList<int> kInputs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16};
+
 
 
 int lastResult(const QString &formId) { return formId == kSingle ? 26 : 24; }
@@ -39,25 +38,6 @@ QStringList noResults(const QString &formId) { return QStringList(lastResult(for
 
 void typeInputs(CalculatorWindow *w, const QStringList &texts) { typeInto(w, kInputs, texts); }
 
-
-// The worked example: w 120, H 3, Bd 6, Ku' 0.110, E' = E'n 1000, DL 1.0, K 0.1, Do 36,
-// DR 11, E 28250, safe deflection 5, allowable stress 800, one wheel of 16000 lb, L 3 ft
-// (X 4 ft in the two-wheel windows), If 1.0.
-const QStringList kEnglish{"120", "3", "Bd", "0.110", "1000", "1000", "1.0", "0.1", "36", "11", "28250", "5", "800",
-                           "16000", "3", "1.0"};
-QStringList english(const QString &formId)
-{
-    QStringList l = with(kEnglish, 2, "6");
-    return formId == kSingle ? l : with(l, 14, "4");
-}
-// The same with every input that has a unit times its factor (0.157087 kN/m³, 0.3048 m,
-// 6.894757 kPa, 25.4 mm, 0.006894757 MPa, 0.0044482216 kN).
-QStringList metric(const QString &formId)
-{
-    const QStringList l{"18.85044", "0.9144", "1.8288", "0.110", "6894.757", "6894.757", "1.0", "0.1", "914.4", "11",
-                        "194.77688525", "5", "5515.8056", "71.1715456", "0.9144", "1.0"};
-    return formId == kSingle ? l : with(l, 14, "1.2192");
-}
 
 } // namespace
 
@@ -513,66 +493,6 @@ private slots:
             else
                 QVERIFY(!w->box(lastResult(form) - 1)->text().isEmpty());
         }
-    }
-
-    void saveAndReopen_data()
-    {
-        QTest::addColumn<QString>("formId");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<int>("method");
-        QTest::addColumn<QString>("soil");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("restored");
-        QTest::addColumn<QString>("store");
-        // The loader's masks ("#,##0.0", "###.0", "#,###.0", ...) where they keep every digit;
-        // 0.914 m and a modulus of 758.4 come back whole, not as "0.9" and "758".
-        QTest::newRow("single, Metric, Marston") << kSingle << "Metric" << 1 << "Sand and Gravel"
-            << QStringList{"18.8", "0.5", "1.8288", "0.165", "6894.757", "6894.757", "1.0", "0.1", "914.4", "11", "758.4",
-                           "5", "5515.8056", "71.2", "0.914", "1.35"}
-            << QStringList{"18.8", ".5", "1.8288", "0.165", "6,894.757", "6894.757", "1.0", "0.100", "914.40", "11.0",
-                           "758.4", "5.00", "5,515.8056", "71.2", "0.914", "1.35"}
-            << "MReports.mdb";
-        QTest::newRow("over, English, combined") << kOver << "English" << 2 << "Ordinary Clay" << english(kOver)
-            << QStringList{"120.0", "3.0", "6.0", "0.110", "1,000.0", "1000.0", "1.0", "0.100", "36.00", "11.0", "28,250",
-                           "5.00", "800", "16,000.0", "4.0", "1.00"}
-            << "Reports.mdb";
-        QTest::newRow("beside, English, prism") << kBeside << "English" << 0 << "Saturated Clay" << english(kBeside)
-            << QStringList{"120.0", "3.0", "6.0", "0.110", "1,000.0", "1000.0", "1.0", "0.100", "36.00", "11.0", "28,250",
-                           "5.00", "800", "16,000.0", "4.0", "1.00"}
-            << "Reports.mdb";
-    }
-    void saveAndReopen()
-    {
-        QFETCH(QString, formId);
-        QFETCH(QString, units);
-        QFETCH(int, method);
-        QFETCH(QString, soil);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, restored);
-        QFETCH(QString, store);
-        TestProgram program(units);
-        CalculatorWindow *w = open(formId);
-        methodOption(w, method)->click();
-        pick(combo(w, "cboSoil"), soil);
-        typeInputs(w, inputs);
-        fillHeader(w, QStringLiteral("Yard crossing"));
-        w->saveButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        const QString table = w->spec().table;
-        QCOMPARE(program.scalar(store, "SELECT project_name || '|' || table_name || '|' || form_id FROM projects").toString(),
-                 QStringLiteral("Yard crossing|%1|%2").arg(table, formId));
-        QCOMPARE(program.scalar(store, "SELECT option_dead_load FROM " + table).toInt(), method + 1);
-        const QString column = formId == kSingle ? QStringLiteral("pipe_length") : QStringLiteral("x_distance");
-        QCOMPARE(program.scalar(store, "SELECT " + column + " FROM " + table).toDouble(), inputs[14].toDouble());
-        w->close();
-        delete w;
-        CalculatorWindow *back = openProject(formId, QStringLiteral("Yard crossing"));
-        QVERIFY(back);
-        QCOMPARE(boxTexts(back, kInputs), restored);
-        QCOMPARE(results(back), noResults(formId));
-        QVERIFY(methodOption(back, method)->isChecked());
-        QCOMPARE(combo(back, "cboSoil")->currentText(), soil);
-        QVERIFY(program.messages.messages.isEmpty());
     }
 
     // "Other" comes back with its stored coefficient; a stored soil index outside the list

@@ -5,14 +5,7 @@
 
 #include "description/calculator_description.h"
 
-namespace compressors {
-
 // Form and caption, revision, store, header captions, buttons, frame captions, the record of
 // inputs only, and the report's title, section, revision and its skipping of rows that do
 // not apply. The reference and frames are each window's own.
-CalculatorSpec compressorWindowStart(const QString &formId, const QString &title);
-
-// The side frame of the typed compressibility factors.
-FrameSpec compressibilityFactorsFrame();
-
-} // namespace compressors
+CalculatorSpec compressorFamilyWindowStart(const QString &formId, const QString &title);

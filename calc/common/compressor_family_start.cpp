@@ -1,10 +1,8 @@
-#include "calc/compressors/compressor_window_start.h"
+#include "calc/common/compressor_family_start.h"
 
 #include <QStringList>
 
-namespace compressors {
-
-CalculatorSpec compressorWindowStart(const QString &formId, const QString &title)
+CalculatorSpec compressorFamilyWindowStart(const QString &formId, const QString &title)
 {
     CalculatorSpec c;
     c.formId = formId;
@@ -31,10 +29,3 @@ CalculatorSpec compressorWindowStart(const QString &formId, const QString &title
     r.skipsRowsNotApplying = true;
     return c;
 }
-
-FrameSpec compressibilityFactorsFrame()
-{
-    return FrameSpec{QStringLiteral("Frame2"), QStringLiteral("Compressibilty Factors: "), FrameSpec::Place::Side};
-}
-
-} // namespace compressors
