@@ -1,6 +1,5 @@
 #include "store/project_list.h"
 
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,28 +17,42 @@ const ListTable kListTables[] = {{StorePair::Projects, QStringLiteral("projects"
                                  {StorePair::Reports, QStringLiteral("projects")},
                                  {StorePair::Reports, QStringLiteral("projects_gas")}};
 
-void readListTable(StoreConnection &store, const ListTable &list, UnitSystem units, QList<ProjectListEntry> *entries)
+// Only the row's key and name: the list shows names, and the calculator a row names is
+// read from that row when the user acts on it (a store lists up to a hundred thousand).
+void readListTable(StoreConnection &store, const ListTable &list, UnitSystem units,
+                   const QList<const CalculatorSpec *> *savedByOnly, QList<ProjectListEntry> *entries)
 {
     store.requireTable(list.table);
+    QStringList savers;
+    QVariantList values;
+    if (savedByOnly) {
+        for (const CalculatorSpec *spec : *savedByOnly)
+            if (spec->store == list.store && spec->listTable == list.table) {
+                savers << QStringLiteral("(form_id = ? AND table_name = ?)");
+                values << spec->formId << spec->table;
+            }
+        if (savers.isEmpty())
+            return;
+    }
     QSqlQuery q(store.db());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT rowid, project_name, table_name, form_id FROM %1 ORDER BY rowid")
-                    .arg(quotedName(list.table))))
+    const QString sql = QStringLiteral("SELECT rowid, project_name FROM %1%2 ORDER BY rowid")
+                            .arg(quotedName(list.table),
+                                 savers.isEmpty() ? QString() : QStringLiteral(" WHERE ") + savers.join(QStringLiteral(" OR ")));
+    if (!q.prepare(sql))
         throw storeFailure(store.fileName(), q.lastError());
-    // Thousands of rows name a handful of calculators: share those texts.
-    QHash<QString, QString> shared;
-    auto intern = [&shared](const QString &text) {
-        auto it = shared.constFind(text);
-        return it != shared.constEnd() ? *it : *shared.insert(text, text);
-    };
+    for (const QVariant &v : std::as_const(values))
+        q.addBindValue(v);
+    if (!q.exec())
+        throw storeFailure(store.fileName(), q.lastError());
     while (store.next(q))
-        entries->append({list.store, list.table, q.value(0).toLongLong(), q.value(1).toString(),
-                         intern(q.value(2).toString()), intern(q.value(3).toString()), units});
+        entries->append({list.store, list.table, q.value(0).toLongLong(), q.value(1).toString(), {}, {}, units});
 }
 
 } // namespace
 
-QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures)
+QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures,
+                                        const QList<const CalculatorSpec *> *savedByOnly)
 {
     QList<ProjectListEntry> entries;
     for (const StorePair pair : {StorePair::Projects, StorePair::Reports}) {
@@ -49,7 +62,7 @@ QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units,
                 if (list.store != pair)
                     continue;
                 try {
-                    readListTable(store, list, units, &entries);
+                    readListTable(store, list, units, savedByOnly, &entries);
                 } catch (const StoreError &e) {
                     if (failures)
                         failures->append({e.file, e.what});
@@ -61,6 +74,19 @@ QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units,
         }
     }
     return entries;
+}
+
+bool readEntryCalculator(const QString &folder, ProjectListEntry *entry)
+{
+    StoreConnection store(folder, storeFileName(entry->store, entry->units));
+    store.requireTable(entry->listTable);
+    QSqlQuery q = store.exec(QStringLiteral("SELECT table_name, form_id FROM %1 WHERE rowid = ?").arg(quotedName(entry->listTable)),
+                             {entry->rowId});
+    if (!store.next(q))
+        return false;
+    entry->tableName = q.value(0).toString();
+    entry->formId = q.value(1).toString();
+    return true;
 }
 
 bool savedBy(const ProjectListEntry &entry, const CalculatorSpec &spec)

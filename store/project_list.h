@@ -14,19 +14,27 @@ struct ProjectListEntry {
     QString listTable;  // "projects" or "projects_gas"
     qlonglong rowId = 0; // the list row in its table
     QString name;       // project_name as saved
-    QString tableName;  // as read from the store: checked against the registry before use
+    // Read from the row by readEntryCalculator, not by the list: checked against the
+    // registry before use.
+    QString tableName;
     QString formId;
     UnitSystem units = UnitSystem::English; // the units system of the store it was read from
 };
 
 // Every list row of ProjectsStore "projects", then ReportsStore "projects" and
-// "projects_gas", in store order. A store or list table that cannot be read is
+// "projects_gas", in store order; with savedByOnly, only the rows one of those
+// calculators saved (see savedBy). A store or list table that cannot be read is
 // reported in *failures and the others are still listed.
 struct ProjectListReadFailure {
     QString file;
     QString what;
 };
-QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures = nullptr);
+QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures = nullptr,
+                                        const QList<const CalculatorSpec *> *savedByOnly = nullptr);
+
+// Reads the table_name and form_id of the entry's own list row into it. False when that
+// row is no longer there. Throws StoreError.
+bool readEntryCalculator(const QString &folder, ProjectListEntry *entry);
 
 // True when the row was saved by this calculator: its form_id, and the row lies in the
 // calculator's store, list table and table. A row's table name is used only then.

@@ -77,7 +77,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void openEntry(const ProjectListEntry &entry);
+    void openEntry(ProjectListEntry entry);
 };
 
 class DeleteProjectDialog : public ProjectListDialog {
