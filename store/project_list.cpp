@@ -2,6 +2,8 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <iterator>
 
 #include "store/project_store.h"
 #include "store/store.h"
@@ -20,7 +22,7 @@ const ListTable kListTables[] = {{StorePair::Projects, QStringLiteral("projects"
 // Only the row's key and name: the list shows names, and the calculator a row names is
 // read from that row when the user acts on it (a store lists up to a hundred thousand).
 void readListTable(StoreConnection &store, const ListTable &list, UnitSystem units,
-                   const QList<const CalculatorSpec *> *savedByOnly, QList<ProjectListEntry> *entries)
+                   const QList<const CalculatorSpec *> *savedByOnly, ProjectList *entries)
 {
     store.requireTable(list.table);
     QStringList savers;
@@ -45,16 +47,54 @@ void readListTable(StoreConnection &store, const ListTable &list, UnitSystem uni
         q.addBindValue(v);
     if (!q.exec())
         throw storeFailure(store.fileName(), q.lastError());
+    entries->beginListTable(list.store, list.table, units);
     while (store.next(q))
-        entries->append({list.store, list.table, q.value(0).toLongLong(), q.value(1).toString(), {}, {}, units});
+        entries->appendRow(q.value(0).toLongLong(), q.value(1).toString());
 }
 
 } // namespace
 
-QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures,
-                                        const QList<const CalculatorSpec *> *savedByOnly)
+void ProjectList::beginListTable(StorePair store, const QString &listTable, UnitSystem units)
 {
-    QList<ProjectListEntry> entries;
+    sources_.append({size(), store, listTable, units});
+}
+
+void ProjectList::appendRow(qlonglong rowId, const QString &name)
+{
+    rowIds_.append(rowId);
+    names_ += name;
+    ends_.append(names_.size());
+}
+
+QStringView ProjectList::name(qsizetype row) const
+{
+    const qsizetype begin = row > 0 ? ends_.at(row - 1) : 0;
+    return QStringView(names_).sliced(begin, ends_.at(row) - begin);
+}
+
+ProjectListEntry ProjectList::entry(qsizetype row) const
+{
+    // The last run that starts at or before the row.
+    const auto source = std::prev(std::upper_bound(sources_.cbegin(), sources_.cend(), row,
+                                                   [](qsizetype r, const Source &s) { return r < s.first; }));
+    return {source->store, source->listTable, rowIds_.at(row), name(row).toString(), {}, {}, source->units};
+}
+
+void ProjectList::append(const ProjectList &other)
+{
+    for (const Source &s : other.sources_)
+        sources_.append({s.first + size(), s.store, s.listTable, s.units});
+    const qsizetype offset = names_.size();
+    for (const qsizetype end : other.ends_)
+        ends_.append(end + offset);
+    names_ += other.names_;
+    rowIds_ += other.rowIds_;
+}
+
+ProjectList readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures,
+                            const QList<const CalculatorSpec *> *savedByOnly)
+{
+    ProjectList entries;
     for (const StorePair pair : {StorePair::Projects, StorePair::Reports}) {
         try {
             StoreConnection store(folder, storeFileName(pair, units));
@@ -116,12 +156,4 @@ bool deleteProjectEntry(const QString &folder, const ProjectListEntry &entry, co
                    {entry.name});
         return true;
     });
-}
-
-int calculatorRowCount(const QString &folder, const ProjectListEntry &entry, const CalculatorSpec &spec,
-                       UnitSystem units)
-{
-    if (!savedBy(entry, spec))
-        return 0;
-    return int(findProjectRows(folder, spec, units, entry.name).size());
 }

@@ -21,6 +21,33 @@ struct ProjectListEntry {
     UnitSystem units = UnitSystem::English; // the units system of the store it was read from
 };
 
+// The listed rows, kept compact: a store lists up to a hundred thousand projects, and a
+// string and an entry apiece cost more to make and to free than the reading.
+class ProjectList {
+public:
+    qsizetype size() const { return rowIds_.size(); }
+    QStringView name(qsizetype row) const;
+    // The entry of that row, without its table_name and form_id (readEntryCalculator).
+    ProjectListEntry entry(qsizetype row) const;
+    void append(const ProjectList &other);
+    // The rows that follow come from this list table.
+    void beginListTable(StorePair store, const QString &listTable, UnitSystem units);
+    void appendRow(qlonglong rowId, const QString &name);
+
+private:
+    // A run of rows read from one list table, from `first` on.
+    struct Source {
+        qsizetype first;
+        StorePair store;
+        QString listTable;
+        UnitSystem units;
+    };
+    QList<Source> sources_;
+    QList<qlonglong> rowIds_;
+    QString names_;           // every name, one after the other
+    QList<qsizetype> ends_;   // where each name ends in names_
+};
+
 // Every list row of ProjectsStore "projects", then ReportsStore "projects" and
 // "projects_gas", in store order; with savedByOnly, only the rows one of those
 // calculators saved (see savedBy). A store or list table that cannot be read is
@@ -29,8 +56,8 @@ struct ProjectListReadFailure {
     QString file;
     QString what;
 };
-QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures = nullptr,
-                                        const QList<const CalculatorSpec *> *savedByOnly = nullptr);
+ProjectList readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures = nullptr,
+                            const QList<const CalculatorSpec *> *savedByOnly = nullptr);
 
 // Reads the table_name and form_id of the entry's own list row into it. False when that
 // row is no longer there. Throws StoreError.
@@ -45,7 +72,3 @@ bool savedBy(const ProjectListEntry &entry, const CalculatorSpec &spec);
 // there as listed (nothing is deleted then). Throws StoreError; on failure both stay.
 bool deleteProjectEntry(const QString &folder, const ProjectListEntry &entry, const CalculatorSpec &spec,
                         UnitSystem units);
-
-// How many calculator rows the calculator holds under exactly the entry's name.
-int calculatorRowCount(const QString &folder, const ProjectListEntry &entry, const CalculatorSpec &spec,
-                       UnitSystem units);

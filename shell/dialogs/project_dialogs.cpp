@@ -42,10 +42,10 @@ QVariant ProjectListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= entries_.size() || role != Qt::DisplayRole)
         return {};
-    return entries_.at(index.row()).name;
+    return entries_.name(index.row()).toString();
 }
 
-void ProjectListModel::setEntries(QList<ProjectListEntry> entries)
+void ProjectListModel::setEntries(ProjectList entries)
 {
     beginResetModel();
     entries_ = std::move(entries);
@@ -54,16 +54,16 @@ void ProjectListModel::setEntries(QList<ProjectListEntry> entries)
 
 // The registered calculator that saved this list row, or nullptr: its form_id must be
 // known and the row must lie in that calculator's store, list table and table.
-static const CalculatorSpec *calculatorOf(const ProjectListEntry &entry)
+static const CalculatorEntry *calculatorOf(const ProjectListEntry &entry)
 {
     const CalculatorEntry *calculator = CalculatorRegistry::instance().find(entry.formId);
-    return calculator && calculator->spec && savedBy(entry, *calculator->spec) ? calculator->spec : nullptr;
+    return calculator && calculator->spec && savedBy(entry, *calculator->spec) ? calculator : nullptr;
 }
 
 void FillProjectList(const ProgramState &program, ProjectListModel &list)
 {
     QList<ProjectListReadFailure> failures;
-    QList<ProjectListEntry> entries = readProjectList(program.folder(), program.units(), &failures);
+    ProjectList entries = readProjectList(program.folder(), program.units(), &failures);
     // A calculator that keeps its projects in the English store whatever the units, and
     // reopens them from there, has them listed under Metric too.
     if (program.units() != UnitSystem::English) {
@@ -71,7 +71,7 @@ void FillProjectList(const ProgramState &program, ProjectListModel &list)
         for (const CalculatorEntry &calculator : CalculatorRegistry::instance().entries())
             if (calculator.spec && loaderStoreUnits(calculator, program.units()) == UnitSystem::English)
                 fromEnglish << calculator.spec;
-        entries << readProjectList(program.folder(), UnitSystem::English, &failures, &fromEnglish);
+        entries.append(readProjectList(program.folder(), UnitSystem::English, &failures, &fromEnglish));
     }
     list.setEntries(std::move(entries));
     for (const ProjectListReadFailure &f : failures)
@@ -163,10 +163,10 @@ void ProjectListDialog::readAfresh()
 // than the screen allows is reached by the scroll bar.
 void ProjectListDialog::fitListToNames()
 {
-    QList<QString> names;
+    QList<QStringView> names;
     names.reserve(model_.rowCount());
     for (int row = 0; row < model_.rowCount(); ++row)
-        names << model_.entry(row).name;
+        names << model_.entries().name(row);
     const int widest = widestAdvance(list_->font(), names);
     // The item's text margins, the list's frame and room for the vertical scroll bar.
     const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
@@ -205,13 +205,14 @@ void OpenProjectDialog::openEntry(ProjectListEntry entry)
                                   .arg(entry.name, storeFileName(entry.store, entry.units)),
                               platform::Icon::Exclamation, kTitle);
     };
-    const CalculatorSpec *spec = nullptr;
+    const CalculatorEntry *calculator = nullptr;
+    QList<StoredProject> rows;
     try {
         // The calculator of this very list row, and only one the program holds.
         if (!readEntryCalculator(program_.folder(), &entry))
             return missing();
-        spec = calculatorOf(entry);
-        if (!spec) {
+        calculator = calculatorOf(entry);
+        if (!calculator) {
             program_.SelectedProjectName.clear();
             platform::showMessage(QStringLiteral("The calculation of project \"%1\" cannot be opened yet: "
                                                  "its calculator is not part of this version of the program.")
@@ -219,7 +220,8 @@ void OpenProjectDialog::openEntry(ProjectListEntry entry)
                                   platform::Icon::Information, kTitle);
             return;
         }
-        if (calculatorRowCount(program_.folder(), entry, *spec, entry.units) == 0)
+        rows = projectStorage(program_).find(*calculator->spec, entry.units, entry.name);
+        if (rows.isEmpty())
             return missing();
     } catch (const StoreError &e) {
         program_.SelectedProjectName.clear();
@@ -227,7 +229,11 @@ void OpenProjectDialog::openEntry(ProjectListEntry entry)
         return;
     }
     program_.SelectedProjectName = entry.name;
-    LoadCalculatorProject(program_, entry.formId);
+    // The rows found are the loader's own unless it reads the store of other units.
+    if (loaderStoreUnits(*calculator, program_.units()) == entry.units)
+        LoadCalculatorProject(program_, entry.formId, rows);
+    else
+        LoadCalculatorProject(program_, entry.formId);
     program_.SelectedProjectName.clear();
 }
 
@@ -260,8 +266,8 @@ void DeleteProjectDialog::DeleteSelectedProject()
             // A row gone since the list was read is deleted by no one: the list is read again.
             ProjectListEntry entry = picked_;
             if (readEntryCalculator(program_.folder(), &entry)) {
-                if (const CalculatorSpec *spec = calculatorOf(entry))
-                    deleteProjectEntry(program_.folder(), entry, *spec, entry.units);
+                if (const CalculatorEntry *calculator = calculatorOf(entry))
+                    deleteProjectEntry(program_.folder(), entry, *calculator->spec, entry.units);
                 else
                     platform::showMessage(QStringLiteral("Project \"%1\" cannot be deleted yet: "
                                                          "its calculator is not part of this version of the program.")

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -18,7 +19,7 @@ class PairWidths {
 public:
     explicit PairWidths(const QFont &font) : metrics_(font), exact_(font) {}
 
-    static bool pairwise(const QString &text)
+    static bool pairwise(QStringView text)
     {
         for (const QChar c : text) {
             const char16_t u = c.unicode();
@@ -29,11 +30,11 @@ public:
     }
 
     // The width in pixels, rounded as QFontMetrics rounds its layout width.
-    int width(const QString &text)
+    int width(QStringView text)
     {
         if (!pairwise(text))
-            return exact_.horizontalAdvance(text);
-        qreal sum = 0;
+            return exact_.horizontalAdvance(text.toString());
+        qint64 sum = 0; // in 64ths of a pixel, the fixed point text layout works in
         char16_t previous = 0;
         for (const QChar c : text) {
             const char16_t u = c.unicode();
@@ -42,40 +43,43 @@ public:
                 sum += kerning(previous, u);
             previous = u;
         }
-        return int(std::floor(sum + 0.5));
+        return int((sum + 32) >> 6);
     }
 
 private:
-    qreal single(char16_t u)
+    static constexpr qint32 unknown = std::numeric_limits<qint32>::min();
+
+    qint32 fixed(const QString &text) const { return qint32(std::lround(metrics_.horizontalAdvance(text) * 64)); }
+    qint32 single(char16_t u)
     {
-        qreal &a = singles_[u];
-        if (std::isnan(a))
-            a = metrics_.horizontalAdvance(QString(QChar(u)));
+        qint32 &a = singles_[u];
+        if (a == unknown)
+            a = fixed(QString(QChar(u)));
         return a;
     }
-    qreal kerning(char16_t first, char16_t second)
+    qint32 kerning(char16_t first, char16_t second)
     {
-        qreal &k = pairs_[first * 256u + second];
-        if (std::isnan(k)) {
+        qint32 &k = pairs_[first * 256u + second];
+        if (k == unknown) {
             const QChar pair[] = {QChar(first), QChar(second)};
-            k = metrics_.horizontalAdvance(QString(pair, 2)) - single(first) - single(second);
+            k = fixed(QString(pair, 2)) - single(first) - single(second);
         }
         return k;
     }
 
     QFontMetricsF metrics_;
     QFontMetrics exact_;
-    std::vector<qreal> singles_ = std::vector<qreal>(256, std::nan(""));
-    std::vector<qreal> pairs_ = std::vector<qreal>(256 * 256, std::nan(""));
+    std::vector<qint32> singles_ = std::vector<qint32>(256, unknown);
+    std::vector<qint32> pairs_ = std::vector<qint32>(256 * 256, unknown);
 };
 
 } // namespace
 
-int widestAdvance(const QFont &font, const QList<QString> &texts)
+int widestAdvance(const QFont &font, const QList<QStringView> &texts)
 {
     PairWidths widths(font);
     int widest = 0;
-    for (const QString &text : texts)
+    for (const QStringView text : texts)
         widest = qMax(widest, widths.width(text));
     return widest;
 }

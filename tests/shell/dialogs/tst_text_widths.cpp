@@ -46,7 +46,7 @@ private slots:
         int widest = 0;
         for (const QString &name : std::as_const(names))
             widest = qMax(widest, fm.horizontalAdvance(name));
-        QCOMPARE(widestAdvance(font, names), widest);
+        QCOMPARE(widestAdvance(font, QList<QStringView>(names.cbegin(), names.cend())), widest);
         QCOMPARE(widestAdvance(font, {}), 0);
     }
 };
