@@ -19,8 +19,6 @@ const ListTable kListTables[] = {{StorePair::Projects, QStringLiteral("projects"
                                  {StorePair::Reports, QStringLiteral("projects")},
                                  {StorePair::Reports, QStringLiteral("projects_gas")}};
 
-// Only the row's key and name: the list shows names, and the calculator a row names is
-// read from that row when the user acts on it (a store lists up to a hundred thousand).
 void readListTable(StoreConnection &store, const ListTable &list, UnitSystem units,
                    const QList<const CalculatorSpec *> *savedByOnly, ProjectList *entries)
 {
@@ -36,20 +34,13 @@ void readListTable(StoreConnection &store, const ListTable &list, UnitSystem uni
         if (savers.isEmpty())
             return;
     }
-    QSqlQuery q(store.db());
-    q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT rowid, project_name FROM %1%2 ORDER BY rowid")
+    const QString sql = QStringLiteral("SELECT rowid, project_name, table_name, form_id FROM %1%2 ORDER BY rowid")
                             .arg(quotedName(list.table),
                                  savers.isEmpty() ? QString() : QStringLiteral(" WHERE ") + savers.join(QStringLiteral(" OR ")));
-    if (!q.prepare(sql))
-        throw storeFailure(store.fileName(), q.lastError());
-    for (const QVariant &v : std::as_const(values))
-        q.addBindValue(v);
-    if (!q.exec())
-        throw storeFailure(store.fileName(), q.lastError());
     entries->beginListTable(list.store, list.table, units);
-    while (store.next(q))
-        entries->appendRow(q.value(0).toLongLong(), q.value(1).toString());
+    store.readKeyedTexts(sql, values, [entries](qlonglong rowId, const QList<QByteArrayView> &texts) {
+        entries->appendRow(rowId, texts[0], texts[1], texts[2]);
+    });
 }
 
 } // namespace
@@ -59,10 +50,21 @@ void ProjectList::beginListTable(StorePair store, const QString &listTable, Unit
     sources_.append({size(), store, listTable, units});
 }
 
-void ProjectList::appendRow(qlonglong rowId, const QString &name)
+void ProjectList::appendRow(qlonglong rowId, QByteArrayView name, QByteArrayView tableName, QByteArrayView formId)
 {
+    const auto same = [&](const Saver &s) {
+        return QByteArrayView(s.tableName) == tableName && QByteArrayView(s.formId) == formId;
+    };
+    qsizetype saver = savers_.size() - 1;
+    // Rows of one calculator mostly follow each other: the last saver first.
+    if (saver < 0 || !same(savers_[saver])) {
+        saver = std::find_if(savers_.cbegin(), savers_.cend(), same) - savers_.cbegin();
+        if (saver == savers_.size())
+            savers_.append({tableName.toByteArray(), formId.toByteArray()});
+    }
     rowIds_.append(rowId);
-    names_ += name;
+    saverOf_.append(int(saver));
+    names_ += QString::fromUtf8(name);
     ends_.append(names_.size());
 }
 
@@ -77,7 +79,9 @@ ProjectListEntry ProjectList::entry(qsizetype row) const
     // The last run that starts at or before the row.
     const auto source = std::prev(std::upper_bound(sources_.cbegin(), sources_.cend(), row,
                                                    [](qsizetype r, const Source &s) { return r < s.first; }));
-    return {source->store, source->listTable, rowIds_.at(row), name(row).toString(), {}, {}, source->units};
+    const Saver &saver = savers_.at(saverOf_.at(row));
+    return {source->store, source->listTable, rowIds_.at(row), name(row).toString(), QString::fromUtf8(saver.tableName),
+            QString::fromUtf8(saver.formId), source->units};
 }
 
 void ProjectList::append(const ProjectList &other)
@@ -89,6 +93,10 @@ void ProjectList::append(const ProjectList &other)
         ends_.append(end + offset);
     names_ += other.names_;
     rowIds_ += other.rowIds_;
+    const int saversBefore = int(savers_.size());
+    savers_ += other.savers_;
+    for (const int saver : other.saverOf_)
+        saverOf_.append(saver + saversBefore);
 }
 
 ProjectList readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures,
@@ -114,19 +122,6 @@ ProjectList readProjectList(const QString &folder, UnitSystem units, QList<Proje
         }
     }
     return entries;
-}
-
-bool readEntryCalculator(const QString &folder, ProjectListEntry *entry)
-{
-    StoreConnection store(folder, storeFileName(entry->store, entry->units));
-    store.requireTable(entry->listTable);
-    QSqlQuery q = store.exec(QStringLiteral("SELECT table_name, form_id FROM %1 WHERE rowid = ?").arg(quotedName(entry->listTable)),
-                             {entry->rowId});
-    if (!store.next(q))
-        return false;
-    entry->tableName = q.value(0).toString();
-    entry->formId = q.value(1).toString();
-    return true;
 }
 
 bool savedBy(const ProjectListEntry &entry, const CalculatorSpec &spec)

@@ -14,9 +14,7 @@ struct ProjectListEntry {
     QString listTable;  // "projects" or "projects_gas"
     qlonglong rowId = 0; // the list row in its table
     QString name;       // project_name as saved
-    // Read from the row by readEntryCalculator, not by the list: checked against the
-    // registry before use.
-    QString tableName;
+    QString tableName;  // as read from the store: checked against the registry before use
     QString formId;
     UnitSystem units = UnitSystem::English; // the units system of the store it was read from
 };
@@ -27,12 +25,11 @@ class ProjectList {
 public:
     qsizetype size() const { return rowIds_.size(); }
     QStringView name(qsizetype row) const;
-    // The entry of that row, without its table_name and form_id (readEntryCalculator).
     ProjectListEntry entry(qsizetype row) const;
     void append(const ProjectList &other);
     // The rows that follow come from this list table.
     void beginListTable(StorePair store, const QString &listTable, UnitSystem units);
-    void appendRow(qlonglong rowId, const QString &name);
+    void appendRow(qlonglong rowId, QByteArrayView name, QByteArrayView tableName, QByteArrayView formId);
 
 private:
     // A run of rows read from one list table, from `first` on.
@@ -43,7 +40,15 @@ private:
         UnitSystem units;
     };
     QList<Source> sources_;
+    // Thousands of rows name a handful of calculators: each row keeps the number of its
+    // table_name and form_id.
+    struct Saver {
+        QByteArray tableName; // as stored, UTF-8
+        QByteArray formId;
+    };
+    QList<Saver> savers_;
     QList<qlonglong> rowIds_;
+    QList<int> saverOf_;
     QString names_;           // every name, one after the other
     QList<qsizetype> ends_;   // where each name ends in names_
 };
@@ -58,10 +63,6 @@ struct ProjectListReadFailure {
 };
 ProjectList readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures = nullptr,
                             const QList<const CalculatorSpec *> *savedByOnly = nullptr);
-
-// Reads the table_name and form_id of the entry's own list row into it. False when that
-// row is no longer there. Throws StoreError.
-bool readEntryCalculator(const QString &folder, ProjectListEntry *entry);
 
 // True when the row was saved by this calculator: its form_id, and the row lies in the
 // calculator's store, list table and table. A row's table name is used only then.

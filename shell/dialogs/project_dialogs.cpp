@@ -197,35 +197,31 @@ void OpenProjectDialog::OpenSelectedProject()
     WindowHost::close(this);
 }
 
-void OpenProjectDialog::openEntry(ProjectListEntry entry)
+void OpenProjectDialog::openEntry(const ProjectListEntry &entry)
 {
-    const auto missing = [this, &entry] {
+    // The calculator of this very list row, and only one the program holds.
+    const CalculatorEntry *calculator = calculatorOf(entry);
+    if (!calculator) {
+        program_.SelectedProjectName.clear();
+        platform::showMessage(QStringLiteral("The calculation of project \"%1\" cannot be opened yet: "
+                                             "its calculator is not part of this version of the program.")
+                                  .arg(entry.name),
+                              platform::Icon::Information, kTitle);
+        return;
+    }
+    QList<StoredProject> rows;
+    try {
+        rows = projectStorage(program_).find(*calculator->spec, entry.units, entry.name);
+    } catch (const StoreError &e) {
+        program_.SelectedProjectName.clear();
+        reportStoreFailure(QStringLiteral("The project could not be opened."), e);
+        return;
+    }
+    if (rows.isEmpty()) {
         program_.SelectedProjectName.clear();
         platform::showMessage(QStringLiteral("Project \"%1\" could not be opened: its calculation is missing from %2.")
                                   .arg(entry.name, storeFileName(entry.store, entry.units)),
                               platform::Icon::Exclamation, kTitle);
-    };
-    const CalculatorEntry *calculator = nullptr;
-    QList<StoredProject> rows;
-    try {
-        // The calculator of this very list row, and only one the program holds.
-        if (!readEntryCalculator(program_.folder(), &entry))
-            return missing();
-        calculator = calculatorOf(entry);
-        if (!calculator) {
-            program_.SelectedProjectName.clear();
-            platform::showMessage(QStringLiteral("The calculation of project \"%1\" cannot be opened yet: "
-                                                 "its calculator is not part of this version of the program.")
-                                      .arg(entry.name),
-                                  platform::Icon::Information, kTitle);
-            return;
-        }
-        rows = projectStorage(program_).find(*calculator->spec, entry.units, entry.name);
-        if (rows.isEmpty())
-            return missing();
-    } catch (const StoreError &e) {
-        program_.SelectedProjectName.clear();
-        reportStoreFailure(QStringLiteral("The project could not be opened."), e);
         return;
     }
     program_.SelectedProjectName = entry.name;
@@ -262,20 +258,18 @@ void DeleteProjectDialog::DeleteSelectedProject()
                                            platform::Icon::Exclamation, kTitle, platform::Buttons::YesNo)
                      == platform::Answer::Yes;
     if (yes) {
-        try {
-            // A row gone since the list was read is deleted by no one: the list is read again.
-            ProjectListEntry entry = picked_;
-            if (readEntryCalculator(program_.folder(), &entry)) {
-                if (const CalculatorEntry *calculator = calculatorOf(entry))
-                    deleteProjectEntry(program_.folder(), entry, *calculator->spec, entry.units);
-                else
-                    platform::showMessage(QStringLiteral("Project \"%1\" cannot be deleted yet: "
-                                                         "its calculator is not part of this version of the program.")
-                                              .arg(entry.name),
-                                          platform::Icon::Information, kTitle);
+        const CalculatorEntry *calculator = calculatorOf(picked_);
+        if (!calculator) {
+            platform::showMessage(QStringLiteral("Project \"%1\" cannot be deleted yet: "
+                                                 "its calculator is not part of this version of the program.")
+                                      .arg(picked_.name),
+                                  platform::Icon::Information, kTitle);
+        } else {
+            try {
+                deleteProjectEntry(program_.folder(), picked_, *calculator->spec, picked_.units);
+            } catch (const StoreError &e) {
+                reportStoreFailure(QStringLiteral("The project was not deleted."), e);
             }
-        } catch (const StoreError &e) {
-            reportStoreFailure(QStringLiteral("The project was not deleted."), e);
         }
         refill();
     }

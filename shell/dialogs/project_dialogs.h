@@ -78,7 +78,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void openEntry(ProjectListEntry entry);
+    void openEntry(const ProjectListEntry &entry);
 };
 
 class DeleteProjectDialog : public ProjectListDialog {

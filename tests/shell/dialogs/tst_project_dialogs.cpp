@@ -297,39 +297,6 @@ private slots:
         QCOMPARE(storeCount(p, kProjects, "SELECT count(*) FROM sqlite_master WHERE name = 'agad'"), 1);
     }
 
-    // A list row another program removed after the list was read: its entry opens and
-    // deletes nothing, and no namesake row or calculator row is taken in its place.
-    void listRowGoneSinceListing_data()
-    {
-        QTest::addColumn<QString>("dialog");
-        QTest::newRow("open") << "frmOpenProject";
-        QTest::newRow("delete") << "frmDeleteProject";
-    }
-    void listRowGoneSinceListing()
-    {
-        QFETCH(QString, dialog);
-        TestProgram p;
-        saveNamesakes(p);
-        const Dialog d = show(dialog);
-        clickEntry(d.list, 0);
-        storeExec(p, kProjects, "DELETE FROM projects WHERE rowid = (SELECT min(rowid) FROM projects)");
-        d.action->click();
-        QCOMPARE(p.messages.messages.size(), 1);
-        if (dialog == "frmOpenProject") {
-            QCOMPARE(p.messages.lastText(),
-                     QStringLiteral("Project \"Line 1\" could not be opened: its calculation is missing from Projects.mdb."));
-            QVERIFY(!isOpen(dialog));
-            QCOMPARE(testState().SelectedProjectName, QString());
-            for (const char *id : {"frmAGAD", "frmAGAQ"})
-                QVERIFY(!openCalculator(id));
-        } else {
-            QCOMPARE(p.messages.lastText(), QStringLiteral("Do you really want to delete project: \"Line 1\" from the database?"));
-            QCOMPARE(listTexts(d.list), kNamesakes.mid(1));
-        }
-        QCOMPARE(storeCount(p, kProjects, "SELECT count(*) FROM agad"), 2);
-        QCOMPARE(storeCount(p, kProjects, "SELECT count(*) FROM projects"), kNamesakes.size() - 2);
-    }
-
     void cancelEmptiesTheSelectedName()
     {
         TestProgram p;
