@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "store/project_store.h"
 #include "store/store.h"
 
 namespace {

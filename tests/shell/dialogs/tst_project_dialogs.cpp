@@ -408,6 +408,22 @@ private slots:
         QCOMPARE(p.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
     }
 
+    // A list table of another layout, without the column naming the calculator: said in the
+    // store's words, and the rows of the other list tables are listed.
+    void listTableWithoutItsColumnsIsReported()
+    {
+        TestProgram p;
+        saveNamesakes(p);
+        storeExec(p, kReports, "ALTER TABLE projects_gas DROP COLUMN form_id");
+        const Dialog d = show("frmOpenProject");
+        QVERIFY(d.window);
+        QCOMPARE(listTexts(d.list), kNamesakes.mid(0, 4));
+        QCOMPARE(p.messages.messages.size(), 1);
+        QCOMPARE(p.messages.lastText(), QStringLiteral("The list of projects could not be read completely.\n\n"
+                                                       "File: Reports.mdb\nThe column \"form_id\" is missing.\n"
+                                                       "no such column: form_id"));
+    }
+
     // Deleting removes the picked list row with its calculator row, and nothing of its namesakes.
     void deletesExactlyThePickedProject_data()
     {
