@@ -232,6 +232,25 @@ private slots:
                 QVERIFY2(!openCalculator(other), qPrintable(other));
     }
 
+    // Projects of two calculators saved in turns: an entry after the other calculator's
+    // still opens its own calculator's row.
+    void opensEntriesOfCalculatorsSavedInTurns()
+    {
+        TestProgram p;
+        saveProject(p, kProjects, "projects", "Line 1", "agad", "frmAGAD", "first of AGAD");
+        saveProject(p, kProjects, "projects", "Line 2", "agaq", "frmAGAQ", "of AGAQ");
+        saveProject(p, kProjects, "projects", "Line 3", "agad", "frmAGAD", "second of AGAD");
+        const Dialog d = show("frmOpenProject");
+        QCOMPARE(listTexts(d.list), QStringList({"Line 1", "Line 2", "Line 3"}));
+        clickEntry(d.list, 2);
+        d.action->click();
+        QVERIFY(p.messages.messages.isEmpty());
+        CalculatorWindow *w = openCalculator("frmAGAD");
+        QVERIFY(w);
+        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("second of AGAD"));
+        QVERIFY(!openCalculator("frmAGAQ"));
+    }
+
     // A name saved from a window, reopened by the dialog, reads back what was saved.
     void reopensASavedWindow()
     {
