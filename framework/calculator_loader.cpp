@@ -18,6 +18,11 @@ void LoadCalculatorProject(ProgramState &program, const QString &formId)
             reportStoreFailure(QStringLiteral("The project could not be opened."), e);
         }
     }
+    LoadCalculatorProject(program, formId, rows);
+}
+
+void LoadCalculatorProject(ProgramState &program, const QString &formId, const QList<StoredProject> &rows)
+{
     for (const StoredProject &row : rows) {
         bool wasOpen = false;
         CalculatorWindow *w = showCalculator(formId, &wasOpen);

@@ -1,10 +1,10 @@
 #include "store/project_list.h"
 
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <iterator>
 
-#include "store/project_store.h"
 #include "store/store.h"
 
 namespace {
@@ -18,30 +18,90 @@ const ListTable kListTables[] = {{StorePair::Projects, QStringLiteral("projects"
                                  {StorePair::Reports, QStringLiteral("projects")},
                                  {StorePair::Reports, QStringLiteral("projects_gas")}};
 
-void readListTable(StoreConnection &store, const ListTable &list, UnitSystem units, QList<ProjectListEntry> *entries)
+void readListTable(StoreConnection &store, const ListTable &list, UnitSystem units,
+                   const QList<const CalculatorSpec *> *savedByOnly, ProjectList *entries)
 {
     store.requireTable(list.table);
-    QSqlQuery q(store.db());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT rowid, project_name, table_name, form_id FROM %1 ORDER BY rowid")
-                    .arg(quotedName(list.table))))
-        throw storeFailure(store.fileName(), q.lastError());
-    // Thousands of rows name a handful of calculators: share those texts.
-    QHash<QString, QString> shared;
-    auto intern = [&shared](const QString &text) {
-        auto it = shared.constFind(text);
-        return it != shared.constEnd() ? *it : *shared.insert(text, text);
-    };
-    while (store.next(q))
-        entries->append({list.store, list.table, q.value(0).toLongLong(), q.value(1).toString(),
-                         intern(q.value(2).toString()), intern(q.value(3).toString()), units});
+    QStringList savers;
+    QVariantList values;
+    if (savedByOnly) {
+        for (const CalculatorSpec *spec : *savedByOnly)
+            if (spec->store == list.store && spec->listTable == list.table) {
+                savers << QStringLiteral("(form_id = ? AND table_name = ?)");
+                values << spec->formId << spec->table;
+            }
+        if (savers.isEmpty())
+            return;
+    }
+    const QString sql = QStringLiteral("SELECT rowid, project_name, table_name, form_id FROM %1%2 ORDER BY rowid")
+                            .arg(quotedName(list.table),
+                                 savers.isEmpty() ? QString() : QStringLiteral(" WHERE ") + savers.join(QStringLiteral(" OR ")));
+    entries->beginListTable(list.store, list.table, units);
+    store.readKeyedTexts(sql, values, [entries](qlonglong rowId, const QList<QByteArrayView> &texts) {
+        entries->appendRow(rowId, texts[0], texts[1], texts[2]);
+    });
 }
 
 } // namespace
 
-QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures)
+void ProjectList::beginListTable(StorePair store, const QString &listTable, UnitSystem units)
 {
-    QList<ProjectListEntry> entries;
+    sources_.append({size(), store, listTable, units});
+}
+
+void ProjectList::appendRow(qlonglong rowId, QByteArrayView name, QByteArrayView tableName, QByteArrayView formId)
+{
+    const auto same = [&](const Saver &s) {
+        return QByteArrayView(s.tableName) == tableName && QByteArrayView(s.formId) == formId;
+    };
+    qsizetype saver = savers_.size() - 1;
+    // Rows of one calculator mostly follow each other: the last saver first.
+    if (saver < 0 || !same(savers_[saver])) {
+        saver = std::find_if(savers_.cbegin(), savers_.cend(), same) - savers_.cbegin();
+        if (saver == savers_.size())
+            savers_.append({tableName.toByteArray(), formId.toByteArray()});
+    }
+    rowIds_.append(rowId);
+    saverOf_.append(int(saver));
+    names_ += QString::fromUtf8(name);
+    ends_.append(names_.size());
+}
+
+QStringView ProjectList::name(qsizetype row) const
+{
+    const qsizetype begin = row > 0 ? ends_.at(row - 1) : 0;
+    return QStringView(names_).sliced(begin, ends_.at(row) - begin);
+}
+
+ProjectListEntry ProjectList::entry(qsizetype row) const
+{
+    // The last run that starts at or before the row.
+    const auto source = std::prev(std::upper_bound(sources_.cbegin(), sources_.cend(), row,
+                                                   [](qsizetype r, const Source &s) { return r < s.first; }));
+    const Saver &saver = savers_.at(saverOf_.at(row));
+    return {source->store, source->listTable, rowIds_.at(row), name(row).toString(), QString::fromUtf8(saver.tableName),
+            QString::fromUtf8(saver.formId), source->units};
+}
+
+void ProjectList::append(const ProjectList &other)
+{
+    for (const Source &s : other.sources_)
+        sources_.append({s.first + size(), s.store, s.listTable, s.units});
+    const qsizetype offset = names_.size();
+    for (const qsizetype end : other.ends_)
+        ends_.append(end + offset);
+    names_ += other.names_;
+    rowIds_ += other.rowIds_;
+    const int saversBefore = int(savers_.size());
+    savers_ += other.savers_;
+    for (const int saver : other.saverOf_)
+        saverOf_.append(saver + saversBefore);
+}
+
+ProjectList readProjectList(const QString &folder, UnitSystem units, QList<ProjectListReadFailure> *failures,
+                            const QList<const CalculatorSpec *> *savedByOnly)
+{
+    ProjectList entries;
     for (const StorePair pair : {StorePair::Projects, StorePair::Reports}) {
         try {
             StoreConnection store(folder, storeFileName(pair, units));
@@ -49,7 +109,7 @@ QList<ProjectListEntry> readProjectList(const QString &folder, UnitSystem units,
                 if (list.store != pair)
                     continue;
                 try {
-                    readListTable(store, list, units, &entries);
+                    readListTable(store, list, units, savedByOnly, &entries);
                 } catch (const StoreError &e) {
                     if (failures)
                         failures->append({e.file, e.what});
@@ -90,12 +150,4 @@ bool deleteProjectEntry(const QString &folder, const ProjectListEntry &entry, co
                    {entry.name});
         return true;
     });
-}
-
-int calculatorRowCount(const QString &folder, const ProjectListEntry &entry, const CalculatorSpec &spec,
-                       UnitSystem units)
-{
-    if (!savedBy(entry, spec))
-        return 0;
-    return int(findProjectRows(folder, spec, units, entry.name).size());
 }

@@ -2,9 +2,12 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <memory>
 #include <optional>
+#include <sqlite3.h>
 
 #include "description/program_folder.h"
 
@@ -207,6 +210,46 @@ bool StoreConnection::next(QSqlQuery &query) const
     if (query.lastError().isValid())
         throw storeFailure(fileName_, query.lastError());
     return false;
+}
+
+void StoreConnection::readKeyedTexts(const QString &sql, const QVariantList &values,
+                                     const std::function<void(qlonglong, const QList<QByteArrayView> &)> &row)
+{
+    const QVariant handle = db_.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw storeFailure(fileName_, StoreFailure::Other);
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    const auto failure = [&](int code) {
+        return storeFailure(fileName_, QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                                                 QSqlError::StatementError, QString::number(code)));
+    };
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (const int code = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr); code != SQLITE_OK)
+        throw failure(code);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalized(statement, sqlite3_finalize);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values[i];
+        const int code = v.typeId() == QMetaType::QString
+                             ? sqlite3_bind_text16(statement, i + 1, v.toString().utf16(), int(v.toString().size() * 2),
+                                                   SQLITE_TRANSIENT)
+                             : sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+        if (code != SQLITE_OK)
+            throw failure(code);
+    }
+    QList<QByteArrayView> texts(sqlite3_column_count(statement) - 1);
+    for (;;) {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE)
+            return;
+        if (code != SQLITE_ROW)
+            throw failure(sqlite3_extended_errcode(db));
+        for (int i = 0; i < texts.size(); ++i) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, i + 1));
+            texts[i] = QByteArrayView(text, sqlite3_column_bytes(statement, i + 1));
+        }
+        row(sqlite3_column_int64(statement, 0), texts);
+    }
 }
 
 QSqlQuery StoreConnection::exec(const QString &sql, const QVariantList &values)

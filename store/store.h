@@ -45,6 +45,13 @@ public:
     // Runs one statement with bound values; failure throws StoreError.
     QSqlQuery exec(const QString &sql, const QVariantList &values = {});
     void requireTable(const QString &table) const;
+    // Steps through the rows of a query of an integer key followed by texts (a list row's
+    // rowid, name, table name and form id) with SQLite's own reader: a store lists up to a
+    // hundred thousand projects, and the value a query makes of every cell costs more than
+    // the reading. The texts are UTF-8, valid during the call. Values bound are texts or
+    // integers. Failure throws StoreError.
+    void readKeyedTexts(const QString &sql, const QVariantList &values,
+                        const std::function<void(qlonglong key, const QList<QByteArrayView> &texts)> &row);
     // Throws StoreError naming the first of the columns the table lacks.
     void requireColumns(const QString &table, const QStringList &columns) const;
     // Steps to the next row: false after the last, StoreError when the read stopped on a

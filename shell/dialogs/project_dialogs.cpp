@@ -19,6 +19,7 @@
 #include "framework/program_state.h"
 #include "store/store.h"
 #include "framework/store_messages.h"
+#include "shell/dialogs/text_widths.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ QVariant ProjectListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= entries_.size() || role != Qt::DisplayRole)
         return {};
-    return entries_.at(index.row()).name;
+    return entries_.name(index.row()).toString();
 }
 
-void ProjectListModel::setEntries(QList<ProjectListEntry> entries)
+void ProjectListModel::setEntries(ProjectList entries)
 {
     beginResetModel();
     entries_ = std::move(entries);
@@ -53,29 +54,25 @@ void ProjectListModel::setEntries(QList<ProjectListEntry> entries)
 
 // The registered calculator that saved this list row, or nullptr: its form_id must be
 // known and the row must lie in that calculator's store, list table and table.
-static const CalculatorEntry *registeredOf(const ProjectListEntry &entry)
+static const CalculatorEntry *calculatorOf(const ProjectListEntry &entry)
 {
     const CalculatorEntry *calculator = CalculatorRegistry::instance().find(entry.formId);
     return calculator && calculator->spec && savedBy(entry, *calculator->spec) ? calculator : nullptr;
 }
 
-static const CalculatorSpec *calculatorOf(const ProjectListEntry &entry)
-{
-    const CalculatorEntry *calculator = registeredOf(entry);
-    return calculator ? calculator->spec : nullptr;
-}
-
 void FillProjectList(const ProgramState &program, ProjectListModel &list)
 {
     QList<ProjectListReadFailure> failures;
-    QList<ProjectListEntry> entries = readProjectList(program.folder(), program.units(), &failures);
+    ProjectList entries = readProjectList(program.folder(), program.units(), &failures);
     // A calculator that keeps its projects in the English store whatever the units, and
     // reopens them from there, has them listed under Metric too.
-    if (program.units() != UnitSystem::English)
-        for (const ProjectListEntry &entry : readProjectList(program.folder(), UnitSystem::English, &failures))
-            if (const CalculatorEntry *calculator = registeredOf(entry);
-                calculator && loaderStoreUnits(*calculator, program.units()) == UnitSystem::English)
-                entries << entry;
+    if (program.units() != UnitSystem::English) {
+        QList<const CalculatorSpec *> fromEnglish;
+        for (const CalculatorEntry &calculator : CalculatorRegistry::instance().entries())
+            if (calculator.spec && loaderStoreUnits(calculator, program.units()) == UnitSystem::English)
+                fromEnglish << calculator.spec;
+        entries.append(readProjectList(program.folder(), UnitSystem::English, &failures, &fromEnglish));
+    }
     list.setEntries(std::move(entries));
     for (const ProjectListReadFailure &f : failures)
         reportStoreFailure(QStringLiteral("The list of projects could not be read completely."), StoreError{f.file, f.what});
@@ -166,10 +163,11 @@ void ProjectListDialog::readAfresh()
 // than the screen allows is reached by the scroll bar.
 void ProjectListDialog::fitListToNames()
 {
-    const QFontMetrics fm(list_->font());
-    int widest = 0;
+    QList<QStringView> names;
+    names.reserve(model_.rowCount());
     for (int row = 0; row < model_.rowCount(); ++row)
-        widest = qMax(widest, fm.horizontalAdvance(model_.entry(row).name));
+        names << model_.entries().name(row);
+    const int widest = widestAdvance(list_->font(), names);
     // The item's text margins, the list's frame and room for the vertical scroll bar.
     const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
     const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
@@ -202,8 +200,8 @@ void OpenProjectDialog::OpenSelectedProject()
 void OpenProjectDialog::openEntry(const ProjectListEntry &entry)
 {
     // The calculator of this very list row, and only one the program holds.
-    const CalculatorSpec *spec = calculatorOf(entry);
-    if (!spec) {
+    const CalculatorEntry *calculator = calculatorOf(entry);
+    if (!calculator) {
         program_.SelectedProjectName.clear();
         platform::showMessage(QStringLiteral("The calculation of project \"%1\" cannot be opened yet: "
                                              "its calculator is not part of this version of the program.")
@@ -211,21 +209,27 @@ void OpenProjectDialog::openEntry(const ProjectListEntry &entry)
                               platform::Icon::Information, kTitle);
         return;
     }
+    QList<StoredProject> rows;
     try {
-        if (calculatorRowCount(program_.folder(), entry, *spec, entry.units) == 0) {
-            program_.SelectedProjectName.clear();
-            platform::showMessage(QStringLiteral("Project \"%1\" could not be opened: its calculation is missing from %2.")
-                                      .arg(entry.name, storeFileName(entry.store, entry.units)),
-                                  platform::Icon::Exclamation, kTitle);
-            return;
-        }
+        rows = projectStorage(program_).find(*calculator->spec, entry.units, entry.name);
     } catch (const StoreError &e) {
         program_.SelectedProjectName.clear();
         reportStoreFailure(QStringLiteral("The project could not be opened."), e);
         return;
     }
+    if (rows.isEmpty()) {
+        program_.SelectedProjectName.clear();
+        platform::showMessage(QStringLiteral("Project \"%1\" could not be opened: its calculation is missing from %2.")
+                                  .arg(entry.name, storeFileName(entry.store, entry.units)),
+                              platform::Icon::Exclamation, kTitle);
+        return;
+    }
     program_.SelectedProjectName = entry.name;
-    LoadCalculatorProject(program_, entry.formId);
+    // The rows found are the loader's own unless it reads the store of other units.
+    if (loaderStoreUnits(*calculator, program_.units()) == entry.units)
+        LoadCalculatorProject(program_, entry.formId, rows);
+    else
+        LoadCalculatorProject(program_, entry.formId);
     program_.SelectedProjectName.clear();
 }
 
@@ -254,15 +258,15 @@ void DeleteProjectDialog::DeleteSelectedProject()
                                            platform::Icon::Exclamation, kTitle, platform::Buttons::YesNo)
                      == platform::Answer::Yes;
     if (yes) {
-        const CalculatorSpec *spec = calculatorOf(picked_);
-        if (!spec) {
+        const CalculatorEntry *calculator = calculatorOf(picked_);
+        if (!calculator) {
             platform::showMessage(QStringLiteral("Project \"%1\" cannot be deleted yet: "
                                                  "its calculator is not part of this version of the program.")
                                       .arg(picked_.name),
                                   platform::Icon::Information, kTitle);
         } else {
             try {
-                deleteProjectEntry(program_.folder(), picked_, *spec, picked_.units);
+                deleteProjectEntry(program_.folder(), picked_, *calculator->spec, picked_.units);
             } catch (const StoreError &e) {
                 reportStoreFailure(QStringLiteral("The project was not deleted."), e);
             }

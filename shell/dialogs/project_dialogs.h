@@ -18,11 +18,12 @@ public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
-    void setEntries(QList<ProjectListEntry> entries);
-    const ProjectListEntry &entry(int row) const { return entries_.at(row); }
+    void setEntries(ProjectList entries);
+    const ProjectList &entries() const { return entries_; }
+    ProjectListEntry entry(int row) const { return entries_.entry(row); }
 
 private:
-    QList<ProjectListEntry> entries_;
+    ProjectList entries_;
 };
 
 // Fills the list with every list row of the stores of the current units system, then the

@@ -232,6 +232,25 @@ private slots:
                 QVERIFY2(!openCalculator(other), qPrintable(other));
     }
 
+    // Projects of two calculators saved in turns: an entry after the other calculator's
+    // still opens its own calculator's row.
+    void opensEntriesOfCalculatorsSavedInTurns()
+    {
+        TestProgram p;
+        saveProject(p, kProjects, "projects", "Line 1", "agad", "frmAGAD", "first of AGAD");
+        saveProject(p, kProjects, "projects", "Line 2", "agaq", "frmAGAQ", "of AGAQ");
+        saveProject(p, kProjects, "projects", "Line 3", "agad", "frmAGAD", "second of AGAD");
+        const Dialog d = show("frmOpenProject");
+        QCOMPARE(listTexts(d.list), QStringList({"Line 1", "Line 2", "Line 3"}));
+        clickEntry(d.list, 2);
+        d.action->click();
+        QVERIFY(p.messages.messages.isEmpty());
+        CalculatorWindow *w = openCalculator("frmAGAD");
+        QVERIFY(w);
+        QCOMPARE(w->headerBox(1)->text(), QStringLiteral("second of AGAD"));
+        QVERIFY(!openCalculator("frmAGAQ"));
+    }
+
     // A name saved from a window, reopened by the dialog, reads back what was saved.
     void reopensASavedWindow()
     {
@@ -406,6 +425,22 @@ private slots:
         QCOMPARE(p.messages.messages.size(), 1);
         QVERIFY(p.messages.lastText().contains(kReports));
         QCOMPARE(p.messages.messages.last().title, QStringLiteral("Vuzarizo Plexor"));
+    }
+
+    // A list table of another layout, without the column naming the calculator: said in the
+    // store's words, and the rows of the other list tables are listed.
+    void listTableWithoutItsColumnsIsReported()
+    {
+        TestProgram p;
+        saveNamesakes(p);
+        storeExec(p, kReports, "ALTER TABLE projects_gas DROP COLUMN form_id");
+        const Dialog d = show("frmOpenProject");
+        QVERIFY(d.window);
+        QCOMPARE(listTexts(d.list), kNamesakes.mid(0, 4));
+        QCOMPARE(p.messages.messages.size(), 1);
+        QCOMPARE(p.messages.lastText(), QStringLiteral("The list of projects could not be read completely.\n\n"
+                                                       "File: Reports.mdb\nThe column \"form_id\" is missing.\n"
+                                                       "no such column: form_id"));
     }
 
     // Deleting removes the picked list row with its calculator row, and nothing of its namesakes.
