@@ -309,10 +309,8 @@ void CalculatorWindow::setCaptions(UnitSystem units)
         if (b.look.fraction.size() == 4)
             if (auto *words = captions_.value(b.index)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
                 showFraction(captions_.value(b.index), words, text, b.look.fraction);
-        if (QGroupBox *frame = layout_->captionedFrame(b.index)) {
+        if (QGroupBox *frame = layout_->captionedFrame(b.index))
             frame->setTitle(text);
-            nameByTitle(frame);
-        }
         if (QCheckBox *check = checkBox(b.index))
             check->setText(text);
         if (QComboBox *l = list(b.index); l && !b.metricItems.isEmpty()) {
@@ -645,8 +643,7 @@ void CalculatorWindow::open()
     // Every box that takes no typing, the framework's and the window's own, shows so.
     platform::followReadOnlyLook(static_cast<QWidget *>(this));
     // Every frame, the framework's, the components' and the window's own, by its title.
-    for (QGroupBox *frame : findChildren<QGroupBox *>())
-        nameByTitle(frame);
+    nameFramesByTitle(this);
     // Alike inputs of one frame by the nearest row above them whose caption is the window's
     // only one: the support a pair of results belongs to, the span a deflection sags under.
     nameInputsApart(this, [this](const QWidget *control) {

@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -60,17 +59,6 @@ inline void nameCaption(QLabel *label, const CalculatorSpec &spec, const BoxSpec
     else
         label->setAccessibleName(box->caption.of(units).trimmed()
                                  + (b.unitOf.row >= 0 ? QStringLiteral(" unit") : QStringLiteral(" list")));
-}
-
-// A frame is named, for a screen reader, by its own title: unnamed, a frame within another
-// frame takes the outer one's, and with it every list whose caption the inner frame is.
-inline void nameByTitle(QGroupBox *frame)
-{
-    QString name = frame->title();
-    for (qsizetype i = 0; i < name.size(); ++i)
-        if (name.at(i) == QLatin1Char('&'))
-            name.remove(i, 1); // a mnemonic's mark; of "&&", the first
-    frame->setAccessibleName(name);
 }
 
 // A label in bold: a note the engineer must not miss, a caption or a verdict that leads.

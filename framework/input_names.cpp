@@ -8,18 +8,18 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-QString spokenTitle(const QString &title);
-
-namespace {
-
-// A caption or title as spoken: no mnemonic marks, single blanks.
-QString spoken(QString text)
+QString withoutMnemonics(QString text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text.at(i) == QLatin1Char('&'))
             text.remove(i, 1); // of "&&", the first
-    return text.simplified();
+    return text;
 }
+
+namespace {
+
+// A caption or title as spoken: no mnemonic marks, single blanks.
+QString spoken(const QString &text) { return withoutMnemonics(text).simplified(); }
 
 bool isInput(const QWidget *w)
 {
@@ -53,6 +53,12 @@ QString spokenTitle(const QString &title)
     while (text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text.trimmed();
+}
+
+void nameFramesByTitle(QWidget *window)
+{
+    for (QGroupBox *frame : window->findChildren<QGroupBox *>())
+        frame->setAccessibleName(withoutMnemonics(frame->title()));
 }
 
 void nameInputsApart(QWidget *window, const std::function<QString(const QWidget *)> &leadOf)

@@ -6,8 +6,15 @@
 
 class QWidget;
 
+// A caption or title without its mnemonic marks ("&&" leaves one ampersand).
+QString withoutMnemonics(QString text);
+
 // A caption or frame title as a reader speaks it in a name: no mnemonic mark, no closing colon.
 QString spokenTitle(const QString &title);
+
+// Every frame of the window named by its own title: unnamed, a frame within another frame
+// takes the outer one's, and with it every list whose caption the inner frame is.
+void nameFramesByTitle(QWidget *window);
 
 // Inputs of one window that would be spoken alike (the same rows of the upstream and the
 // downstream run, a gas picker's ratio beside the input of the same caption) are each told
