@@ -68,8 +68,9 @@ void FillProjectList(const ProgramState &program, ProjectListModel &list)
     // reopens them from there, has them listed under Metric too.
     if (program.units() != UnitSystem::English) {
         QList<const CalculatorSpec *> fromEnglish;
+        // Asked of the entry first: only those calculators' descriptions are built for it.
         for (const CalculatorEntry &calculator : CalculatorRegistry::instance().entries())
-            if (calculator.spec && loaderStoreUnits(calculator, program.units()) == UnitSystem::English)
+            if (loaderStoreUnits(calculator, program.units()) == UnitSystem::English && calculator.spec)
                 fromEnglish << calculator.spec;
         entries.append(readProjectList(program.folder(), UnitSystem::English, &failures, &fromEnglish));
     }
