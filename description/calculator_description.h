@@ -864,3 +864,12 @@ struct CalculatorSpec {
         return nullptr;
     }
 };
+
+// The description of `formId` among calculators described together, or nullptr.
+inline const CalculatorSpec *describedIn(const QList<CalculatorSpec> &group, const QString &formId)
+{
+    for (const CalculatorSpec &s : group)
+        if (s.formId == formId)
+            return &s;
+    return nullptr;
+}

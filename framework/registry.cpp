@@ -47,10 +47,10 @@ void CalculatorRegistry::addGroup(const QStringList &formIds, std::function<cons
 {
     for (const QString &formId : formIds)
         add({formId, [group, formId]() -> const CalculatorSpec & {
-                 for (const CalculatorSpec &s : group())
-                     if (s.formId == formId)
-                         return s;
-                 qFatal("No description of %s in its group", qPrintable(formId));
+                 const CalculatorSpec *s = describedIn(group(), formId);
+                 if (!s)
+                     qFatal("No description of %s in its group", qPrintable(formId));
+                 return *s;
              }});
 }
 

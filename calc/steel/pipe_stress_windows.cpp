@@ -555,13 +555,7 @@ const QList<CalculatorSpec> &specs()
 
 } // namespace
 
-const CalculatorSpec *pipeStressWindowSpec(const char *formId)
-{
-    for (const CalculatorSpec &s : specs())
-        if (s.formId == QLatin1String(formId))
-            return &s;
-    return nullptr;
-}
+const CalculatorSpec *pipeStressWindowSpec(const char *formId) { return describedIn(specs(), QLatin1String(formId)); }
 
 void registerPipeStressCalculators()
 {
