@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite \
-            libsqlite3-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils sqlite3
+            libsqlite3-dev libfontconfig-dev pkg-config libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils sqlite3
 
 .PHONY: run test deps build
 

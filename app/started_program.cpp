@@ -3,8 +3,12 @@
 #include "calc/calculators.h"
 #include "shell/dialogs/store_windows.h"
 #include "shell/splash.h"
+#include "shell/font_start.h"
+#include "shell/toolbars.h"
+#include <QApplication>
 
-StartedProgram::StartedProgram(const QString &folder) : state_(folder), projects_(state_.folder())
+StartedProgram::StartedProgram(const QString &folder)
+    : fonts_(startFonts({QApplication::font(), toolPictureFont()})), state_(folder), projects_(state_.folder())
 {
     // Form ids only: a description is built when first asked for, a window when first opened.
     registerAllCalculators();
@@ -15,4 +19,5 @@ StartedProgram::StartedProgram(const QString &folder) : state_(folder), projects
     window_ = std::make_unique<Plexor16Gas>(state_);
     window_->load();
     window_->showMaximized();
+    fonts_.get();
 }

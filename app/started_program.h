@@ -2,6 +2,7 @@
 // The program as it starts: every calculator and window registered, the program state
 // with its stores, and the main window loaded and shown. The executable adds the splash.
 #include <QString>
+#include <future>
 #include <memory>
 
 #include "framework/program_state.h"
@@ -17,6 +18,7 @@ public:
     Plexor16Gas &mainWindow() { return *window_; }
 
 private:
+    std::future<void> fonts_;
     ProgramState state_;
     SqliteProjectStorage projects_;
     std::unique_ptr<Plexor16Gas> window_;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <future>
 
 #include "framework/calculator_report.h"
 #include "framework/window_host.h"
@@ -67,11 +68,12 @@ void Plexor16Gas::load()
     setWindowTitle(windowTitle() + QStringLiteral(" (Revision: 18.1.0)"));
     ContextIDs::InitHelp(program_, quintptr(winId()));
     program_.LastCompressibilityFactor = 1.0;
-    readSetting([this] { return readUserName(program_.folder(), QStringLiteral("Projects.mdb")); },
-                [this](const UserName &name) {
-                    program_.UserFirstName = name.first;
-                    program_.UserLastName = name.last;
-                });
+    // The name's store holds a table for every calculator, and opening it takes as long as
+    // building the toolbars: it is read beside them, and what it gives or fails with is
+    // taken here after them.
+    std::future<std::optional<UserName>> userName = std::async(std::launch::async, [folder = program_.folder()] {
+        return readUserName(folder, QStringLiteral("Projects.mdb"));
+    });
     readSetting([this] { return readUnitsSystem(program_.folder()); },
                 [this](const QString &units) { program_.UnitsSystem = units; });
     program_.LogoPath = program_.file(QStringLiteral("logo.bmp"));
@@ -79,6 +81,11 @@ void Plexor16Gas::load()
     // cost a tenth of the start.
     if (!applyUnitsLayoutFile())
         toolBars_->apply(builtInToolbarLayout());
+    readSetting([&] { return userName.get(); },
+                [this](const UserName &name) {
+                    program_.UserFirstName = name.first;
+                    program_.UserLastName = name.last;
+                });
     switchOffTools();
 }
 

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QToolBar>
 #include <QWidgetAction>
+#include <future>
 
 namespace {
 
@@ -46,27 +47,55 @@ QString menuCaption(const QString &stored)
     return shown;
 }
 
-// The button picture: the tool's letters on a pipe-blue plate.
-QIcon pictureIcon(const QString &letters)
+} // namespace
+
+QFont toolPictureFont(const QString &letters)
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-    QLinearGradient g(0, 0, 0, 32);
-    g.setColorAt(0, QColor(70, 120, 175));
-    g.setColorAt(1, QColor(20, 45, 80));
-    p.fillPath(plate, g);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
     f.setPixelSize(letters.size() > 2 ? 10 : 13);
-    p.setFont(f);
+    return f;
+}
+
+namespace {
+
+// The plate every button picture is drawn on.
+QImage toolPlate()
+{
+    QImage plate(32, 32, QImage::Format_ARGB32_Premultiplied);
+    plate.fill(Qt::transparent);
+    QPainter p(&plate);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+    QLinearGradient g(0, 0, 0, 32);
+    g.setColorAt(0, QColor(70, 120, 175));
+    g.setColorAt(1, QColor(20, 45, 80));
+    p.fillPath(outline, g);
+    return plate;
+}
+
+// The button picture: the tool's letters on a pipe-blue plate. Drawn on an image, which a
+// worker thread may paint.
+QImage toolPicture(const QImage &plate, const QString &letters)
+{
+    QImage picture = plate.copy();
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(toolPictureFont(letters));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letters);
-    p.end();
-    return QIcon(pm);
+    return picture;
+}
+
+QList<QImage> toolPictures(const QStringList &letters)
+{
+    const QImage plate = toolPlate();
+    QList<QImage> pictures;
+    pictures.reserve(letters.size());
+    for (const QString &l : letters)
+        pictures << toolPicture(plate, l);
+    return pictures;
 }
 
 } // namespace
@@ -135,8 +164,6 @@ QAction *SSActiveToolBars::makeAction(const ToolDefinition &d)
         a = wa;
     } else {
         a = new QAction(this);
-        if (!d.picture.isEmpty())
-            a->setIcon(pictureIcon(d.picture));
         a->setIconVisibleInMenu(false);
         const QString id = d.id;
         connect(a, &QAction::triggered, this, [this, id] { emit toolClick(id); });
@@ -176,9 +203,21 @@ void SSActiveToolBars::apply(const ToolbarLayout &layout)
 {
     clear();
     layout_ = layout;
+    // The buttons' pictures are painted beside the building of menus and toolbars.
+    const auto pictured = [](const ToolDefinition &d) { return d.kind == ToolKind::Button && !d.picture.isEmpty(); };
+    QStringList letters;
     for (const ToolDefinition &d : layout_.tools)
-        if (d.kind != ToolKind::Menu)
-            makeAction(d);
+        if (pictured(d))
+            letters << d.picture;
+    std::future<QList<QImage>> pictures = std::async(std::launch::async, toolPictures, letters);
+    QList<QAction *> picturedActions;
+    for (const ToolDefinition &d : layout_.tools) {
+        if (d.kind == ToolKind::Menu)
+            continue;
+        QAction *a = makeAction(d);
+        if (pictured(d))
+            picturedActions << a;
+    }
     for (const QString &id : layout_.menuBar)
         window_->menuBar()->addMenu(buildMenu(*layout_.tool(id), window_->menuBar()));
     for (const ToolDefinition &d : layout_.tools)
@@ -197,7 +236,11 @@ void SSActiveToolBars::apply(const ToolbarLayout &layout)
         if (b.newRow)
             window_->addToolBarBreak(Qt::TopToolBarArea);
         window_->addToolBar(Qt::TopToolBarArea, bar);
-        bar->show(); // a layout loaded into the open window shows at once
+        if (window_->isVisible())
+            bar->show(); // a layout loaded into the open window shows at once
         toolBars_ << bar;
     }
+    const QList<QImage> drawn = pictures.get();
+    for (qsizetype i = 0; i < picturedActions.size(); ++i)
+        picturedActions[i]->setIcon(QIcon(QPixmap::fromImage(drawn[i])));
 }

@@ -2,6 +2,7 @@
 // SSActiveToolBars: the main window's toolbar-and-menu control. It builds the menu bar and
 // toolbars of a layout, one QAction per tool whose object name is the tool's ID, and reports
 // clicks by ID.
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -14,6 +15,9 @@ class QComboBox;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+
+// The font of a tool button's picture of these letters.
+QFont toolPictureFont(const QString &letters = {});
 
 class SSActiveToolBars : public QObject {
     Q_OBJECT

@@ -5,9 +5,11 @@
 #include <QWindow>
 
 #include "app/started_program.h"
+#include "shell/font_start.h"
 
 int main(int argc, char **argv)
 {
+    startFontConfiguration();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     StartedProgram program(args.value(1));

@@ -285,6 +285,24 @@ private slots:
             QCOMPARE(t->toolBars().size(), 4);
             for (QToolBar *bar : t->toolBars())
                 QVERIFY(bar->isVisibleTo(&w)); // also when loaded into the open window
+            // Each button with letters shows them on the plate, drawn beside the building.
+            for (const ToolDefinition &d : t->layout().tools) {
+                if (d.kind != ToolKind::Button)
+                    continue;
+                const QIcon icon = t->tool(d.id)->icon();
+                QCOMPARE(icon.isNull(), d.picture.isEmpty());
+                if (icon.isNull())
+                    continue;
+                const QImage picture = icon.pixmap(32, 32).toImage();
+                QCOMPARE(picture.size(), QSize(32, 32));
+                QCOMPARE(qAlpha(picture.pixel(0, 0)), 0); // outside the rounded plate
+                // Left of the letters, halfway down the gradient from (70, 120, 175) to
+                // (20, 45, 80): (45, 82.5, 127.5).
+                const QColor mid = picture.pixelColor(3, 16);
+                QVERIFY2(qAbs(mid.red() - 45) <= 2 && qAbs(mid.green() - 82) <= 2 && qAbs(mid.blue() - 127) <= 2
+                             && mid.alpha() == 255,
+                         qPrintable(d.id + QLatin1Char(' ') + mid.name()));
+            }
             testState().UnitsSystem = QStringLiteral("Metric");
             w.loadUnitsLayout();
         }

@@ -1,0 +1,34 @@
+#include "shell/font_start.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+std::shared_future<void> &configurationRead()
+{
+    static std::shared_future<void> read;
+    return read;
+}
+
+} // namespace
+
+void startFontConfiguration()
+{
+    // Qt reads the same configuration when it first lists the fonts: once read here, that
+    // is found done.
+    configurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
+std::future<void> startFonts(const QList<QFont> &fonts)
+{
+    return std::async(std::launch::async, [fonts, read = configurationRead()] {
+        // Two first readings of the configuration at once would both run in full.
+        if (read.valid())
+            read.wait();
+        QFontDatabase::families();
+        for (const QFont &font : fonts)
+            QFontMetrics(font).height();
+    });
+}
