@@ -8,7 +8,8 @@
 #include <QApplication>
 
 StartedProgram::StartedProgram(const QString &folder)
-    : fonts_(startFonts({QApplication::font(), toolPictureFont()})), state_(folder), projects_(state_.folder())
+    : fonts_(startFonts({QApplication::font(), toolPictureFont()})), state_(folder),
+      settings_(startReadingSettings(state_.folder())), projects_(state_.folder())
 {
     // Form ids only: a description is built when first asked for, a window when first opened.
     registerAllCalculators();
@@ -17,7 +18,7 @@ StartedProgram::StartedProgram(const QString &folder)
     state_.BothEditionsInstalled = editionsInstalledSideBySide(state_);
     // The splash screen is a child of the main window: the main window is loaded first.
     window_ = std::make_unique<Plexor16Gas>(state_);
-    window_->load();
+    window_->load(std::move(settings_));
     window_->showMaximized();
     fonts_.get();
 }

@@ -20,6 +20,7 @@ public:
 private:
     std::future<void> fonts_;
     ProgramState state_;
+    StartSettings settings_;
     SqliteProjectStorage projects_;
     std::unique_ptr<Plexor16Gas> window_;
 };

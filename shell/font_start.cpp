@@ -21,12 +21,16 @@ void startFontConfiguration()
     configurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
 }
 
+void waitForFontConfiguration()
+{
+    if (const std::shared_future<void> &read = configurationRead(); read.valid())
+        read.wait();
+}
+
 std::future<void> startFonts(const QList<QFont> &fonts)
 {
-    return std::async(std::launch::async, [fonts, read = configurationRead()] {
-        // Two first readings of the configuration at once would both run in full.
-        if (read.valid())
-            read.wait();
+    return std::async(std::launch::async, [fonts] {
+        waitForFontConfiguration();
         QFontDatabase::families();
         for (const QFont &font : fonts)
             QFontMetrics(font).height();

@@ -10,6 +10,10 @@
 // exists, so that it runs while Qt loads its platform.
 void startFontConfiguration();
 
+// Waits until the configuration started above is read, if it was started: a font used
+// before then would read the whole configuration a second time, beside the first.
+void waitForFontConfiguration();
+
 // Reads the font list, once the configuration is read, and loads these fonts; ready when
 // they are loaded. Needs the application object.
 std::future<void> startFonts(const QList<QFont> &fonts);

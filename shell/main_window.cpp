@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <future>
 
 #include "framework/calculator_report.h"
 #include "framework/window_host.h"
@@ -15,7 +14,6 @@
 #include "framework/program_state.h"
 #include "shell/shell_windows.h"
 #include "shell/toolbars.h"
-#include "store/settings_store.h"
 #include "description/project_storage.h"
 #include "framework/store_messages.h"
 
@@ -63,25 +61,22 @@ void readSetting(Read read, Take take)
 
 } // namespace
 
-void Plexor16Gas::load()
+void Plexor16Gas::load() { load(startReadingSettings(program_.folder())); }
+
+void Plexor16Gas::load(StartSettings settings)
 {
     setWindowTitle(windowTitle() + QStringLiteral(" (Revision: 18.1.0)"));
     ContextIDs::InitHelp(program_, quintptr(winId()));
     program_.LastCompressibilityFactor = 1.0;
-    // The name's store holds a table for every calculator, and opening it takes as long as
-    // building the toolbars: it is read beside them, and what it gives or fails with is
-    // taken here after them.
-    std::future<std::optional<UserName>> userName = std::async(std::launch::async, [folder = program_.folder()] {
-        return readUserName(folder, QStringLiteral("Projects.mdb"));
-    });
-    readSetting([this] { return readUnitsSystem(program_.folder()); },
+    readSetting([&] { return settings.unitsSystem.get(); },
                 [this](const QString &units) { program_.UnitsSystem = units; });
     program_.LogoPath = program_.file(QStringLiteral("logo.bmp"));
     // One layout is built: the built-in one built first and then replaced by the file's
     // cost a tenth of the start.
     if (!applyUnitsLayoutFile())
         toolBars_->apply(builtInToolbarLayout());
-    readSetting([&] { return userName.get(); },
+    // The name is printed on reports only: its slow store is waited for last.
+    readSetting([&] { return settings.userName.get(); },
                 [this](const UserName &name) {
                     program_.UserFirstName = name.first;
                     program_.UserLastName = name.last;

@@ -3,6 +3,8 @@
 // with the toolbar-and-menu control whose tools run the program's commands.
 #include <QMainWindow>
 
+#include "store/settings_store.h"
+
 class ProgramState;
 class QMdiArea;
 class SSActiveToolBars;
@@ -23,8 +25,10 @@ public:
 
     // Reads the program-wide settings and builds the toolbars and menus: the units system's
     // layout file, or the built-in layout where that cannot be read. Runs once, when the
-    // window is created; until then the window has no tools.
+    // window is created; until then the window has no tools. The settings may have been
+    // asked for earlier, to be read while the window was created.
     void load();
+    void load(StartSettings settings);
 
     // The layout file of the units system, then the tools the program switches off; an
     // odd units value or an unreadable file keeps the layout the control has.

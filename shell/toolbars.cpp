@@ -13,6 +13,8 @@
 #include <QWidgetAction>
 #include <future>
 
+#include "shell/font_start.h"
+
 namespace {
 
 // A layout's text with "&&" read as one literal ampersand.
@@ -90,6 +92,7 @@ QImage toolPicture(const QImage &plate, const QString &letters)
 
 QList<QImage> toolPictures(const QStringList &letters)
 {
+    waitForFontConfiguration();
     const QImage plate = toolPlate();
     QList<QImage> pictures;
     pictures.reserve(letters.size());
@@ -223,6 +226,7 @@ void SSActiveToolBars::apply(const ToolbarLayout &layout)
     for (const ToolDefinition &d : layout_.tools)
         if (d.kind == ToolKind::Menu)
             buildMenu(d, window_); // menus placed nowhere still answer to their ID
+    waitForFontConfiguration(); // the buttons measure their texts
     for (const ToolbarDefinition &b : layout_.toolbars) {
         auto *bar = new QToolBar(b.name, window_);
         bar->setObjectName(b.name);

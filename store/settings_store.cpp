@@ -48,6 +48,12 @@ std::optional<QString> readUnitsSystem(const QString &folder)
     return last;
 }
 
+StartSettings startReadingSettings(const QString &folder)
+{
+    return {std::async(std::launch::async, [folder] { return readUserName(folder, QStringLiteral("Projects.mdb")); }),
+            std::async(std::launch::async, [folder] { return readUnitsSystem(folder); })};
+}
+
 void writeUserSettings(const QString &folder, const QString &firstName, const QString &lastName, const QString &units)
 {
     // All three stores open and in a transaction before the first write, so a missing

@@ -2,6 +2,7 @@
 // The program-wide settings kept in the stores: the user's name in the user_info tables
 // of "Projects.mdb" and "Reports.mdb", the units system in table Units of "Units.mdb".
 #include <QString>
+#include <future>
 #include <optional>
 
 struct UserName {
@@ -15,6 +16,16 @@ std::optional<UserName> readUserName(const QString &folder, const QString &file)
 // The last row of Units in "Units.mdb", as stored (letter case kept); nullopt when none.
 // Throws StoreError.
 std::optional<QString> readUnitsSystem(const QString &folder);
+
+// The settings the program reads as it starts, read on worker threads from the moment
+// they are asked for: the name's store holds a table for every calculator and takes as
+// long to open as the main window to build. Each future gives what its read gave, or
+// throws what it threw.
+struct StartSettings {
+    std::future<std::optional<UserName>> userName; // from "Projects.mdb"
+    std::future<std::optional<QString>> unitsSystem;
+};
+StartSettings startReadingSettings(const QString &folder);
 
 // Writes the name to both user_info tables and the units to "Units.mdb", all or nothing as
 // far as the stores allow: every row is rewritten and a table without a row gets one.
