@@ -1,33 +1,18 @@
 #include "platform/printing.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
+#include "platform/first_use_library.h"
 
 namespace platform {
 
-namespace {
-
-class DialogBackend : public PrintBackend {
-public:
-    bool choosePrinter(QPrinter &printer, QWidget *parent) override
-    {
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
-    }
-};
-
-DialogBackend dialogBackend;
-PrintBackend *currentBackend = &dialogBackend;
-
-} // namespace
-
-bool choosePrinter(QPrinter &printer, QWidget *parent) { return currentBackend->choosePrinter(printer, parent); }
+Printing *printing()
+{
+    return firstUseInterface<Printing>(QStringLiteral(PLEXOR_PRINTING_FILE), kPrintingEntry);
+}
 
 PrintBackend *setPrintBackend(PrintBackend *backend)
 {
-    PrintBackend *previous = currentBackend;
-    currentBackend = backend ? backend : &dialogBackend;
-    return previous;
+    Printing *p = printing();
+    return p ? p->setPrintBackend(backend) : nullptr;
 }
 
 } // namespace platform

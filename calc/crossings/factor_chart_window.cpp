@@ -1,11 +1,6 @@
 #include "calc/crossings/factor_chart_window.h"
 
-#include <QAbstractAxis>
-#include <QFont>
 #include <QKeyEvent>
-#include <QLegend>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <cmath>
 #include <limits>
@@ -71,20 +66,6 @@ QRect twipsToPixels(const QRect &twips)
                  platform::twipsToPixels(twips.width()), platform::twipsToPixels(twips.height()));
 }
 
-void useFontFace(QChart *chart, const QString &face)
-{
-    const auto withFace = [&face](QFont font) {
-        font.setFamily(face);
-        return font;
-    };
-    chart->setTitleFont(withFace(chart->titleFont()));
-    chart->legend()->setFont(withFace(chart->legend()->font()));
-    for (QAbstractAxis *axis : chart->axes()) {
-        axis->setTitleFont(withFace(axis->titleFont()));
-        axis->setLabelsFont(withFace(axis->labelsFont()));
-    }
-}
-
 } // namespace
 
 chart::Plot factorChartPlot(const FactorChartSpec &spec, const CrossingDesignPoint &point)
@@ -117,11 +98,10 @@ FactorChartWindow::FactorChartWindow(const FactorChartSpec &spec, ProgramState &
     setWindowTitle(spec.caption + QStringLiteral(" (Revision: 10.0.0)"));
     setFixedSize(platform::twipsToPixels(spec.client.width()), platform::twipsToPixels(spec.client.height()));
 
-    graph_ = new chart::ChartView(this);
+    graph_ = new chart::ChartView(this, chart::Dress{.fontFace = QStringLiteral("Arial")});
     graph_->setObjectName(QStringLiteral("Graph1"));
     graph_->setGeometry(twipsToPixels(spec.graph));
     graph_->setPlot(factorChartPlot(spec, crossingDesignPoint(program)));
-    useFontFace(graph_->chart(), QStringLiteral("Arial"));
 
     printButton_ = new QPushButton(tr("Print"), this);
     printButton_->setObjectName(QStringLiteral("Command1"));
@@ -133,21 +113,16 @@ const chart::Plot &FactorChartWindow::plot() const { return graph_->plot(); }
 
 void FactorChartWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(spec_.title);
-    printer.setPageOrientation(graph_->width() >= graph_->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!platform::choosePrinter(printer, this))
+    platform::Printing *printing = platform::printing();
+    if (!printing)
         return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    // The chart as the screen shows it, as large as the page allows.
+    const platform::PrintOutcome outcome = printing->printPage(
+        spec_.title, graph_->width() >= graph_->height(), this,
+        [this](QPainter &painter, const QRectF &page) { graph_->draw(painter, QRectF(QPointF(0, 0), page.size())); });
+    if (outcome == platform::PrintOutcome::Failed)
         platform::showMessage(tr("The chart could not be printed."), platform::Icon::Exclamation,
                               QStringLiteral("Vuzarizo Plexor"));
-        return;
-    }
-    // The chart as the screen shows it, as large as the page allows.
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    graph_->render(&painter, QRectF(QPointF(0, 0), page.size()), graph_->viewport()->rect(), Qt::KeepAspectRatio);
-    painter.end();
 }
 
 void FactorChartWindow::keyPressEvent(QKeyEvent *event)

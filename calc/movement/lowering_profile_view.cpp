@@ -40,9 +40,9 @@ void ProfileChart::markPoint(double x, double y)
 void ProfileChart::mousePressEvent(QMouseEvent *event)
 {
     chart::ChartView::mousePressEvent(event);
-    if (!chart() || event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
         return;
-    const QPointF value = chart()->mapToValue(chart()->mapFromScene(mapToScene(event->pos())));
+    const QPointF value = valueAt(event->pos());
     if (!std::isfinite(value.x()) || !std::isfinite(value.y()))
         return;
     markPoint(value.x(), value.y());

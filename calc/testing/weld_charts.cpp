@@ -1,8 +1,6 @@
 #include "calc/testing/weld_charts.h"
 
-#include <QAbstractSeries>
-#include <QGraphicsLayout>
-#include <QLegend>
+#include <QLineF>
 #include <QMouseEvent>
 #include <algorithm>
 #include <limits>
@@ -57,16 +55,23 @@ chart::Plot assessmentPlot(const std::vector<WeldRow> &rows)
     return p;
 }
 
+// Texts small enough for the two charts to stand one over the other at their design size
+// with every axis title whole, the legend beside the plot and none where no curve is named:
+// the window's own size for the title, a smaller one for what reads off the axes.
+PointReadingChart::PointReadingChart(QWidget *parent)
+    : chart::ChartView(parent, chart::Dress{.titlePoints = 8.25, .textPoints = kChartTextPoints, .legendRight = true,
+                                            .legendOnlyWhenNamed = true, .noMargins = true})
+{
+}
+
 QString PointReadingChart::pointTextNear(const QPoint &viewPosition) const
 {
-    const QPointF scenePosition = mapToScene(viewPosition);
-    const QPointF at = chart()->mapFromScene(scenePosition);
+    const QPointF at(viewPosition);
     double best = std::numeric_limits<double>::max();
     std::optional<QPointF> nearest;
     for (const chart::Curve &c : plot().curves) {
         for (const QPointF &p : c.points) {
-            const QPointF shown = chart()->mapToPosition(p);
-            const double d = QLineF(shown, at).length();
+            const double d = QLineF(positionOf(p), at).length();
             if (d < best) {
                 best = d;
                 nearest = p;
@@ -77,28 +82,6 @@ QString PointReadingChart::pointTextNear(const QPoint &viewPosition) const
         return {};
     return QStringLiteral("%1: %2   %3: %4")
         .arg(plot().x.title, QString::number(nearest->x(), 'g', 6), plot().y.title, QString::number(nearest->y(), 'g', 6));
-}
-
-void PointReadingChart::dress(QChart *c)
-{
-    const auto sized = [](QFont font, qreal points) {
-        font.setPointSizeF(points);
-        return font;
-    };
-    // The window's own size for the title, a smaller one for what reads off the axes.
-    constexpr qreal Axes = kChartTextPoints;
-    c->setTitleFont(sized(c->titleFont(), 8.25));
-    for (QAbstractAxis *axis : c->axes()) {
-        axis->setTitleFont(sized(axis->titleFont(), Axes));
-        axis->setLabelsFont(sized(axis->labelsFont(), Axes));
-    }
-    QLegend *legend = c->legend();
-    legend->setFont(sized(legend->font(), Axes));
-    legend->setAlignment(Qt::AlignRight);
-    const QList<QAbstractSeries *> series = c->series();
-    legend->setVisible(std::any_of(series.cbegin(), series.cend(), [](const QAbstractSeries *s) { return !s->name().isEmpty(); }));
-    c->setMargins(QMargins());
-    c->layout()->setContentsMargins(2, 2, 2, 2);
 }
 
 void PointReadingChart::mouseDoubleClickEvent(QMouseEvent *event)

@@ -23,7 +23,7 @@ chart::Plot assessmentPlot(const std::vector<WeldRow> &rows);
 class PointReadingChart : public chart::ChartView {
     Q_OBJECT
 public:
-    explicit PointReadingChart(QWidget *parent = nullptr) : chart::ChartView(parent) {}
+    explicit PointReadingChart(QWidget *parent = nullptr);
     // The nearest drawn point to a place in the view, as "x-axis: x  y-axis: y"; empty
     // when the chart holds no point.
     QString pointTextNear(const QPoint &viewPosition) const;
@@ -33,10 +33,6 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    // Texts small enough for the two charts to stand one over the other at their design
-    // size with every axis title whole, the legend beside the plot and none where no curve
-    // is named.
-    void dress(QChart *chart) override;
 };
 
 } // namespace testing

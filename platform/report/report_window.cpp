@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -66,21 +64,16 @@ ReportWindow::ReportWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     buttons->addStretch();
     layout->addLayout(buttons);
-    auto *printer = new QPrinter(QPrinter::ScreenResolution);
-    printer->setFullPage(true);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
-    preview_ = new QPrintPreviewWidget(printer, this);
-    preview_->setObjectName(QStringLiteral("preview"));
-    // The page as wide as the window: its 9-point rows stay readable.
-    preview_->fitToWidth();
-    layout->addWidget(preview_, 1);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &ReportWindow::paintPages);
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
     connect(pdfButton, &QPushButton::clicked, this, &ReportWindow::saveAsPdf);
-    connect(zoomIn, &QPushButton::clicked, preview_, [this] { preview_->zoomIn(); });
-    connect(zoomOut, &QPushButton::clicked, preview_, [this] { preview_->zoomOut(); });
-    connect(fitWidth, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitToWidth);
-    connect(this, &QObject::destroyed, this, [printer] { delete printer; });
+    platform::Printing *printing = platform::printing();
+    if (!printing) // saved as PDF all the same, but neither shown nor printed
+        return;
+    preview_ = printing->createPreview(this, pages());
+    layout->addWidget(preview_, 1);
+    connect(zoomIn, &QPushButton::clicked, preview_, [this, printing] { printing->zoomIn(preview_); });
+    connect(zoomOut, &QPushButton::clicked, preview_, [this, printing] { printing->zoomOut(preview_); });
+    connect(fitWidth, &QPushButton::clicked, preview_, [this, printing] { printing->fitToWidth(preview_); });
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -90,7 +83,8 @@ void ReportWindow::setReport(const Report &r, const QString &documentName)
     report_ = std::make_unique<Report>(r);
     documentName_ = documentName;
     setWindowTitle(r.tag());
-    preview_->updatePreview();
+    if (preview_)
+        platform::printing()->updatePreview(preview_);
 }
 
 QString ReportWindow::proposedPdfPath() const
@@ -107,24 +101,16 @@ void ReportWindow::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void ReportWindow::paintPages(QPrinter *printer)
+platform::Pages ReportWindow::pages() const
 {
-    if (!report_)
-        return;
-    QPainter p(printer);
-    for (int page = 0; page < report_->pageCount(); ++page) {
-        if (page > 0 && !printer->newPage())
-            return;
-        report_->paint(p, printer->resolution() / 1440.0, page);
-    }
+    return {[this] { return report_ ? report_->pageCount() : -1; },
+            [this](QPainter &p, double dotsPerTwip, int page) { report_->paint(p, dotsPerTwip, page); }};
 }
 
 void ReportWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    if (platform::choosePrinter(printer, this))
-        paintPages(&printer);
+    if (platform::Printing *printing = platform::printing())
+        printing->printPages(pages(), this);
 }
 
 void ReportWindow::saveAsPdf()

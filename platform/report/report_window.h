@@ -3,10 +3,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/printing.h"
 #include "platform/report/report.h"
 
-class QPrintPreviewWidget;
-class QPrinter;
 
 namespace report {
 
@@ -32,11 +31,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void paintPages(QPrinter *printer);
+    platform::Pages pages() const;
 
     std::unique_ptr<Report> report_;
     QString documentName_;
-    QPrintPreviewWidget *preview_ = nullptr;
+    QWidget *preview_ = nullptr; // the printing library's print preview
 };
 
 } // namespace report

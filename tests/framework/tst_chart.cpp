@@ -13,7 +13,9 @@
 #include <limits>
 
 #include "framework/chart/chart.h"
+#include "framework/chart/drawing/qt_chart.h"
 #include "platform/report/report.h"
+#include "tests/support/chart_of.h"
 #include "tests/support/pdf_reading.h"
 
 namespace {
@@ -195,7 +197,7 @@ private slots:
         view.setPlot(p);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QList<QLegendMarker *> markers = view.chart()->legend()->markers();
+        const QList<QLegendMarker *> markers = chartOf(&view)->legend()->markers();
         QCOMPARE(markers.size(), 4);
         for (QLegendMarker *marker : markers)
             QCOMPARE(marker->isVisible(), !marker->label().isEmpty());
@@ -207,17 +209,37 @@ private slots:
         QVERIFY(static_cast<QValueAxis *>(without->axes(Qt::Vertical)[0])->max() < 1500);
     }
 
+    // The drawing fills the view but takes no click, so that a click anywhere on the chart
+    // reaches the view a window's chart reads it in; a value and its place agree both ways.
+    void clicksReachTheView()
+    {
+        chart::ChartView view;
+        view.resize(480, 300);
+        view.setPlot(family(false, false));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto *drawing = view.findChild<QChartView *>();
+        QVERIFY(drawing);
+        QCOMPARE(drawing->geometry(), view.rect());
+        QCOMPARE(view.childAt(view.rect().center()), nullptr);
+        const QPoint at(240, 150);
+        const QPointF value = view.valueAt(at);
+        QVERIFY(QLineF(view.positionOf(value), QPointF(at)).length() < 1e-6);
+        const QPointF design = view.positionOf(*view.plot().designPoint);
+        QVERIFY(QRectF(chartOf(&view)->plotArea()).contains(design));
+    }
+
     void viewShowsTheLatestPlot()
     {
         chart::ChartView view;
-        QCOMPARE(view.chart()->series().size(), 0);
+        QCOMPARE(chartOf(&view)->series().size(), 0);
         view.setPlot(family(false, false));
-        QCOMPARE(view.chart()->series().size(), 3);
+        QCOMPARE(chartOf(&view)->series().size(), 3);
         chart::Plot one = family(false, false);
         one.curves.removeLast();
         one.designPoint.reset();
         view.setPlot(one);
-        QCOMPARE(view.chart()->series().size(), 1);
+        QCOMPARE(chartOf(&view)->series().size(), 1);
         QCOMPARE(view.plot().curves.size(), 1);
     }
 };

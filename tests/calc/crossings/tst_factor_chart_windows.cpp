@@ -21,6 +21,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/test_program.h"
+#include "tests/support/chart_of.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool near(double actual, double expected, int decimals)
 QList<QLineSeries *> lineSeries(const FactorChartWindow *w)
 {
     QList<QLineSeries *> list;
-    for (QAbstractSeries *s : w->graph()->chart()->series())
+    for (QAbstractSeries *s : chartOf(w->graph())->series())
         list << qobject_cast<QLineSeries *>(s);
     return list;
 }
@@ -231,7 +232,7 @@ void TestFactorChartWindows::catalogue()
     QCOMPARE(w->parentWidget()->pos(), QPoint(0, 0));
     QCOMPARE(w->size(), QSize(platform::twipsToPixels(client.width()), platform::twipsToPixels(client.height())));
     QCOMPARE(w->minimumSize(), w->maximumSize());
-    QChart *chart = w->graph()->chart();
+    QChart *chart = chartOf(w->graph());
     QCOMPARE(chart->title(), title);
     QCOMPARE(chart->axes(Qt::Horizontal).value(0)->titleText(), xLabel);
     QCOMPARE(chart->axes(Qt::Vertical).value(0)->titleText(), yLabel);
@@ -280,7 +281,7 @@ void TestFactorChartWindows::impactChartsDrawDepthDownwards()
     // a line every 5 ft.
     for (const QString &form : {QStringLiteral("frmFih_Factor"), QStringLiteral("frmFir_Factor")}) {
         FactorChartWindow *chart = openChart(form);
-        const auto *depth = qobject_cast<QValueAxis *>(chart->graph()->chart()->axes(Qt::Vertical).value(0));
+        const auto *depth = qobject_cast<QValueAxis *>(chartOf(chart->graph())->axes(Qt::Vertical).value(0));
         QVERIFY(depth);
         QCOMPARE(depth->max(), 0.0);
         QCOMPARE(depth->min(), -30.0);
@@ -415,7 +416,7 @@ void TestFactorChartWindows::marks()
     QCOMPARE(h->at(0).y(), plot.horizontalLine->at);
     QCOMPARE(h->at(1).y(), plot.horizontalLine->at);
     QCOMPARE(v->at(0).x(), plot.verticalLine->at);
-    const auto *xAxis = qobject_cast<QValueAxis *>(w->graph()->chart()->axes(Qt::Horizontal).value(0));
+    const auto *xAxis = qobject_cast<QValueAxis *>(chartOf(w->graph())->axes(Qt::Horizontal).value(0));
     QCOMPARE(h->at(0).x(), xAxis->min());
     QCOMPARE(h->at(1).x(), xAxis->max());
     // The design point itself stays as the crossing calculation left it.
@@ -502,7 +503,7 @@ void TestFactorChartWindows::print()
     FactorChartWindow *w = openChart(className);
     const QString title = w->windowTitle();
     const QSize size = w->size();
-    QChart *chart = w->graph()->chart();
+    QChart *chart = chartOf(w->graph());
     const QList<QPointF> firstCurve = lineSeries(w).first()->points();
 
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -521,7 +522,7 @@ void TestFactorChartWindows::print()
     QCOMPARE(WindowHost::find(className), static_cast<QWidget *>(w));
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(w->size(), size);
-    QCOMPARE(w->graph()->chart(), chart);
+    QCOMPARE(chartOf(w->graph()), chart);
     QCOMPARE(lineSeries(w).first()->points(), firstCurve);
     QVERIFY(program.messages.messages.isEmpty());
 }
@@ -565,7 +566,7 @@ void TestFactorChartWindows::absurdDesignPoints()
         for (QLineSeries *s : lineSeries(w))
             for (const QPointF &p : s->points())
                 QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(spec.className));
-        for (QAbstractAxis *axis : w->graph()->chart()->axes()) {
+        for (QAbstractAxis *axis : chartOf(w->graph())->axes()) {
             const auto *value = qobject_cast<QValueAxis *>(axis);
             QVERIFY(std::isfinite(value->min()) && std::isfinite(value->max()));
         }

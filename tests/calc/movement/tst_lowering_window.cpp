@@ -24,6 +24,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/chart_of.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ private slots:
             w->calculateButton()->click();
             QVERIFY(program.messages.messages.isEmpty());
         }
-        const auto *x = qobject_cast<const QValueAxis *>(profileOf(w)->graph()->chart()->axes(Qt::Horizontal).value(0));
+        const auto *x = qobject_cast<const QValueAxis *>(chartOf(profileOf(w)->graph())->axes(Qt::Horizontal).value(0));
         QVERIFY(x);
         QCOMPARE(x->min(), 0.0);
         QVERIFY2(x->max() >= end, qPrintable(QString::number(x->max())));
@@ -338,8 +339,8 @@ private slots:
         ProfileChart *g = profileOf(w)->graph();
         w->show();
         QSignalSpy clicked(g, &ProfileChart::pointClicked);
-        const QPoint at = g->viewport()->rect().center();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = g->rect().center();
+        QTest::mouseClick(g, Qt::LeftButton, {}, at);
         QCOMPARE(clicked.size(), 1);
         const double x = clicked.first().at(0).toDouble(), y = clicked.first().at(1).toDouble();
         QVERIFY(g->plot().horizontalLine && g->plot().verticalLine);
@@ -512,7 +513,7 @@ private slots:
         w->calculateButton()->click();
         w->show();
         ProfileChart *g = profileOf(w)->graph();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->rect().center());
+        QTest::mouseClick(g, Qt::LeftButton, {}, g->rect().center());
         QVERIFY(g->plot().verticalLine);
         w->save();
         if (!intoOpenWindow)

@@ -28,6 +28,7 @@
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
 #include "tests/support/window_geometry.h"
+#include "tests/support/chart_of.h"
 
 using testing::PointReadingChart;
 
@@ -55,7 +56,7 @@ QStringList gridRows(CalculatorWindow *w)
 QList<int> drawnPoints(PointReadingChart *g)
 {
     QList<int> out;
-    for (QAbstractSeries *s : g->chart()->series())
+    for (QAbstractSeries *s : chartOf(g)->series())
         out << int(static_cast<QXYSeries *>(s)->count());
     return out;
 }
@@ -86,7 +87,7 @@ QStringList cutTexts(CalculatorWindow *w)
 {
     QStringList out;
     for (int n = 1; n <= 2; ++n) {
-        QChart *c = graph(w, n)->chart();
+        QChart *c = chartOf(graph(w, n));
         // Charts shorten an axis title to the length of the plot area along it.
         for (QAbstractAxis *axis : c->axes()) {
             const int length = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
@@ -389,10 +390,10 @@ private slots:
         g->resize(600, 400);
         QCoreApplication::processEvents();
         const QPointF lrKr = g->plot().curves[0].points[1];
-        const QPoint at = g->mapFromScene(g->chart()->mapToScene(g->chart()->mapToPosition(lrKr))) + QPoint(3, -2);
+        const QPoint at = g->positionOf(lrKr).toPoint() + QPoint(3, -2);
         const QString text = g->pointTextNear(at);
         QVERIFY2(text.startsWith("Lr - Stress Ratio: 1.22999") && text.contains("Kr - Toughness Ratio: 0.297"), qPrintable(text));
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(g, Qt::LeftButton, {}, at);
         QCOMPARE(w->findChild<QLabel *>("Graph2Prompt")->text(), text);
     }
 
@@ -418,10 +419,10 @@ private slots:
         QCOMPARE(w->pages()->currentIndex(), 1);
         for (int n = 1; n <= 2; ++n) {
             PointReadingChart *g = graph(w, n);
-            QTRY_VERIFY(g->isVisible() && !g->chart()->plotArea().isEmpty());
+            QTRY_VERIFY(g->isVisible() && !chartOf(g)->plotArea().isEmpty());
             const QPointF last = g->plot().curves[0].points.last();
-            const QPoint at = g->mapFromScene(g->chart()->mapToScene(g->chart()->mapToPosition(last)));
-            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+            const QPoint at = g->positionOf(last).toPoint();
+            QTest::mouseDClick(g, Qt::LeftButton, {}, at);
             QVERIFY(w->findChild<QLabel *>(QStringLiteral("Graph%1Prompt").arg(n))->text().contains(g->plot().y.title));
         }
         QCoreApplication::processEvents();
@@ -440,7 +441,7 @@ private slots:
         w->calculateButton()->click();
         QVERIFY(!w->resultsPageLocked());
         for (int n = 1; n <= 2; ++n) {
-            for (QAbstractAxis *a : graph(w, n)->chart()->axes()) {
+            for (QAbstractAxis *a : chartOf(graph(w, n))->axes()) {
                 const auto *axis = qobject_cast<QValueAxis *>(a);
                 QVERIFY(axis);
                 const QStringList labels = axisLabels(axis);
