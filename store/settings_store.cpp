@@ -50,8 +50,20 @@ std::optional<QString> readUnitsSystem(const QString &folder)
 
 StartSettings startReadingSettings(const QString &folder)
 {
-    return {std::async(std::launch::async, [folder] { return readUserName(folder, QStringLiteral("Projects.mdb")); }),
-            std::async(std::launch::async, [folder] { return readUnitsSystem(folder); })};
+    // One reader for both: the database connections of two threads at once are not safe
+    // with the driver's registry. The units, needed first, are read first.
+    auto units = std::make_shared<std::promise<std::optional<QString>>>();
+    StartSettings settings;
+    settings.unitsSystem = units->get_future();
+    settings.userName = std::async(std::launch::async, [folder, units] {
+        try {
+            units->set_value(readUnitsSystem(folder));
+        } catch (...) {
+            units->set_exception(std::current_exception());
+        }
+        return readUserName(folder, QStringLiteral("Projects.mdb"));
+    });
+    return settings;
 }
 
 void writeUserSettings(const QString &folder, const QString &firstName, const QString &lastName, const QString &units)

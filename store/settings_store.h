@@ -17,10 +17,10 @@ std::optional<UserName> readUserName(const QString &folder, const QString &file)
 // Throws StoreError.
 std::optional<QString> readUnitsSystem(const QString &folder);
 
-// The settings the program reads as it starts, read on worker threads from the moment
+// The settings the program reads as it starts, read on a worker thread from the moment
 // they are asked for: the name's store holds a table for every calculator and takes as
 // long to open as the main window to build. Each future gives what its read gave, or
-// throws what it threw.
+// throws what it threw. No other store may be opened until both are taken.
 struct StartSettings {
     std::future<std::optional<UserName>> userName; // from "Projects.mdb"
     std::future<std::optional<QString>> unitsSystem;
