@@ -1,11 +1,12 @@
 #include "app/started_program.h"
 
+#include <QApplication>
+
 #include "calc/calculators.h"
 #include "shell/dialogs/store_windows.h"
-#include "shell/splash.h"
 #include "shell/font_start.h"
+#include "shell/splash.h"
 #include "shell/toolbars.h"
-#include <QApplication>
 
 StartedProgram::StartedProgram(const QString &folder)
     : fonts_(startFonts({QApplication::font(), toolPictureFont()})), state_(folder),
@@ -20,5 +21,5 @@ StartedProgram::StartedProgram(const QString &folder)
     window_ = std::make_unique<Plexor16Gas>(state_);
     window_->load(std::move(settings_));
     window_->showMaximized();
-    fonts_.get();
+    fonts_.get(); // no worker outlives the start
 }

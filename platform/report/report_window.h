@@ -6,7 +6,6 @@
 #include "platform/printing.h"
 #include "platform/report/report.h"
 
-
 namespace report {
 
 class ReportWindow : public QWidget {
