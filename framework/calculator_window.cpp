@@ -1,11 +1,11 @@
 // The calculator window: its rows, picks, reactions, edits and the opening sequence.
 #include "framework/calculator_window.h"
-#include "framework/input_names.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +22,7 @@
 #include "framework/calculator_window_parts.h"
 #include "framework/help.h"
 #include "framework/help_contexts.h"
+#include "framework/input_names.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
@@ -646,18 +647,25 @@ void CalculatorWindow::open()
     nameFramesByTitle(this);
     // Alike inputs of one frame by the nearest row above them whose caption is the window's
     // only one: the support a pair of results belongs to, the span a deflection sags under.
-    nameInputsApart(this, [this](const QWidget *control) {
-        const UnitSystem units = program_.units();
+    QStringList onlyCaptions; // by row: its spoken caption where no other row has it
+    {
+        QHash<QString, int> uses;
+        for (const BoxSpec &b : spec_.boxes)
+            onlyCaptions << spokenTitle(b.caption.of(program_.units()));
+        for (const QString &caption : std::as_const(onlyCaptions))
+            ++uses[caption];
+        for (QString &caption : onlyCaptions)
+            if (uses.value(caption) > 1)
+                caption.clear();
+    }
+    nameInputsApart(this, [this, &onlyCaptions](const QWidget *control) {
         qsizetype at = spec_.boxes.size();
         for (qsizetype i = 0; i < spec_.boxes.size() && at == spec_.boxes.size(); ++i)
             if (box(spec_.boxes[i].index) == control || list(spec_.boxes[i].index) == control)
                 at = i;
-        for (qsizetype i = at - 1; i >= 0 && at < spec_.boxes.size(); --i) {
-            const QString lead = spokenTitle(spec_.boxes[i].caption.of(units));
-            const auto same = [&](const BoxSpec &b) { return spokenTitle(b.caption.of(units)) == lead; };
-            if (!lead.isEmpty() && std::count_if(spec_.boxes.begin(), spec_.boxes.end(), same) == 1)
-                return lead;
-        }
+        for (qsizetype i = at - 1; i >= 0 && at < spec_.boxes.size(); --i)
+            if (!onlyCaptions.at(i).isEmpty())
+                return onlyCaptions.at(i);
         return QString();
     });
     // The caret opens in the project name, else at the first stop of the Tab chain (of the

@@ -103,29 +103,26 @@ void nameInputsApart(QWidget *window, const std::function<QString(const QWidget 
             for (qsizetype j = 0; j < group.size(); ++j)
                 if (j != i)
                     still << j;
-            for (const QString &title : std::as_const(places[i])) {
-                if (title == name || still.isEmpty())
-                    continue;
+            // What the input is told by where it parts it from some of those still alike.
+            const auto tellBy = [&](const QString &telling, const auto &shares) {
+                if (telling.isEmpty() || still.isEmpty())
+                    return;
                 QList<qsizetype> sharing;
                 for (qsizetype j : std::as_const(still))
-                    if (places[j].contains(title))
+                    if (shares(j))
                         sharing << j;
                 if (sharing.size() < still.size()) {
-                    told << title;
+                    told << telling;
                     still = sharing;
                 }
-            }
+            };
+            for (const QString &title : std::as_const(places[i]))
+                if (title != name)
+                    tellBy(title, [&](qsizetype j) { return places[j].contains(title); });
             // In one frame: the row the input stands under or beside.
-            if (!still.isEmpty() && leadOf) {
+            if (leadOf && !still.isEmpty()) {
                 const QString lead = leadOf(group[i]);
-                QList<qsizetype> sharing;
-                for (qsizetype j : std::as_const(still))
-                    if (leadOf(group[j]) == lead)
-                        sharing << j;
-                if (!lead.isEmpty() && sharing.size() < still.size()) {
-                    told << lead;
-                    still = sharing;
-                }
+                tellBy(lead, [&](qsizetype j) { return leadOf(group[j]) == lead; });
             }
             QString apart = told.isEmpty() ? name : name + QStringLiteral(" - ") + told.join(QStringLiteral(" - "));
             if (qobject_cast<QComboBox *>(group[i]))

@@ -230,10 +230,13 @@ void StoreConnection::readKeyedTexts(const QString &sql, const QVariantList &val
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalized(statement, sqlite3_finalize);
     for (int i = 0; i < values.size(); ++i) {
         const QVariant &v = values[i];
-        const int code = v.typeId() == QMetaType::QString
-                             ? sqlite3_bind_text16(statement, i + 1, v.toString().utf16(), int(v.toString().size() * 2),
-                                                   SQLITE_TRANSIENT)
-                             : sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+        int code = SQLITE_OK;
+        if (v.typeId() == QMetaType::QString) {
+            const QString text = v.toString();
+            code = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        } else {
+            code = sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+        }
         if (code != SQLITE_OK)
             throw failure(code);
     }

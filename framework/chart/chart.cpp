@@ -2,7 +2,6 @@
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
-#include <cmath>
 #include <limits>
 
 #include "framework/chart/drawing.h"
