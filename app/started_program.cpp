@@ -6,10 +6,9 @@
 #include "shell/dialogs/store_windows.h"
 #include "shell/font_start.h"
 #include "shell/splash.h"
-#include "shell/toolbars.h"
 
 StartedProgram::StartedProgram(const QString &folder)
-    : fonts_(startFonts({QApplication::font(), toolPictureFont()})), state_(folder),
+    : fonts_(startFonts({QApplication::font()})), state_(folder),
       settings_(startReadingSettings(state_.folder())), projects_(state_.folder())
 {
     // Form ids only: a description is built when first asked for, a window when first opened.

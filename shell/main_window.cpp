@@ -29,6 +29,7 @@ Plexor16Gas::Plexor16Gas(ProgramState &program, QWidget *parent) : QMainWindow(p
     WindowHost::setProgram(&program_);
     registerShellWindows();
     toolBars_ = new SSActiveToolBars(this);
+    toolBars_->keepPicturesIn(program_.file(QStringLiteral("ToolPictures.cache")));
     connect(toolBars_, &SSActiveToolBars::toolClick, this, &Plexor16Gas::OnToolClick);
     connect(toolBars_, &SSActiveToolBars::comboChange, this, &Plexor16Gas::OnEditionChange);
 }

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDataStream>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QMainWindow>
@@ -9,9 +11,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 #include <QToolBar>
 #include <QWidgetAction>
+#include <cstring>
 #include <future>
+#include <optional>
 
 #include "shell/font_start.h"
 
@@ -49,9 +54,8 @@ QString menuCaption(const QString &stored)
     return shown;
 }
 
-} // namespace
-
-QFont toolPictureFont(const QString &letters)
+// The font of a tool button's picture of these letters.
+QFont toolPictureFont(const QString &letters = {})
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
@@ -59,12 +63,13 @@ QFont toolPictureFont(const QString &letters)
     return f;
 }
 
-namespace {
+constexpr int kPictureSide = 32;
+constexpr qsizetype kPictureBytes = kPictureSide * kPictureSide * 4;
 
 // The plate every button picture is drawn on.
 QImage toolPlate()
 {
-    QImage plate(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage plate(kPictureSide, kPictureSide, QImage::Format_ARGB32_Premultiplied);
     plate.fill(Qt::transparent);
     QPainter p(&plate);
     p.setRenderHint(QPainter::Antialiasing);
@@ -90,14 +95,67 @@ QImage toolPicture(const QImage &plate, const QString &letters)
     return picture;
 }
 
-QList<QImage> toolPictures(const QStringList &letters)
+// The pictures as last drawn are kept in a file beside the layouts: drawing them needs the
+// font system, whose first start is the longest step before the window shows, and reading
+// them does not. The key holds all a picture is drawn from, the drawing itself by its number
+// (a change to the plate or the letters' placing takes the next); any other file is drawn anew.
+QByteArray picturesKey(const QStringList &letters)
 {
+    QByteArray key = "PlexorToolPictures 1 Qt " + QByteArray(qVersion()) + " " + toolPictureFont().key().toUtf8();
+    for (const QString &l : letters)
+        key += '\n' + l.toUtf8();
+    return key;
+}
+
+std::optional<QList<QImage>> keptPictures(const QString &file, const QByteArray &key, qsizetype count)
+{
+    QFile f(file);
+    if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QDataStream in(&f);
+    QByteArray keptKey;
+    in >> keptKey;
+    if (keptKey != key)
+        return std::nullopt;
+    QList<QImage> pictures;
+    pictures.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        QByteArray bits;
+        in >> bits;
+        if (in.status() != QDataStream::Ok || bits.size() != kPictureBytes)
+            return std::nullopt;
+        QImage picture(kPictureSide, kPictureSide, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(picture.bits(), bits.constData(), kPictureBytes);
+        pictures << picture;
+    }
+    return pictures;
+}
+
+// A folder that cannot be written to only means the pictures are drawn at every start.
+void keepPictures(const QString &file, const QByteArray &key, const QList<QImage> &pictures)
+{
+    QSaveFile f(file);
+    if (file.isEmpty() || !f.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&f);
+    out << key;
+    for (const QImage &p : pictures)
+        out << QByteArray(reinterpret_cast<const char *>(p.constBits()), kPictureBytes);
+    f.commit();
+}
+
+QList<QImage> toolPictures(const QStringList &letters, const QString &keptIn)
+{
+    const QByteArray key = picturesKey(letters);
+    if (std::optional<QList<QImage>> kept = keptPictures(keptIn, key, letters.size()))
+        return *kept;
     waitForFontConfiguration();
     const QImage plate = toolPlate();
     QList<QImage> pictures;
     pictures.reserve(letters.size());
     for (const QString &l : letters)
         pictures << toolPicture(plate, l);
+    keepPictures(keptIn, key, pictures);
     return pictures;
 }
 
@@ -212,7 +270,7 @@ void SSActiveToolBars::apply(const ToolbarLayout &layout)
     for (const ToolDefinition &d : layout_.tools)
         if (pictured(d))
             letters << d.picture;
-    std::future<QList<QImage>> pictures = std::async(std::launch::async, toolPictures, letters);
+    std::future<QList<QImage>> pictures = std::async(std::launch::async, toolPictures, letters, picturesFile_);
     QList<QAction *> picturedActions;
     for (const ToolDefinition &d : layout_.tools) {
         if (d.kind == ToolKind::Menu)

@@ -2,7 +2,6 @@
 // SSActiveToolBars: the main window's toolbar-and-menu control. It builds the menu bar and
 // toolbars of a layout, one QAction per tool whose object name is the tool's ID, and reports
 // clicks by ID.
-#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -16,9 +15,6 @@ class QMainWindow;
 class QMenu;
 class QToolBar;
 
-// The font of a tool button's picture of these letters.
-QFont toolPictureFont(const QString &letters = {});
-
 class SSActiveToolBars : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +24,8 @@ public:
     void apply(const ToolbarLayout &layout);
     // Loads a layout file; a missing or unreadable file changes nothing and gives false.
     bool loadLayout(const QString &path);
+    // The file that keeps the buttons' pictures from one start to the next; none by default.
+    void keepPicturesIn(const QString &file) { picturesFile_ = file; }
 
     const ToolbarLayout &layout() const { return layout_; }
     QAction *tool(const QString &id) const;
@@ -49,4 +47,5 @@ private:
     QHash<QString, QPointer<QAction>> actions_;
     QHash<QString, QPointer<QMenu>> menus_;
     QList<QToolBar *> toolBars_;
+    QString picturesFile_;
 };

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -36,6 +38,39 @@ void writeFile(const QString &path, const QString &text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());
+}
+
+// The picture on the first button that has one.
+QImage firstPicture(Plexor16Gas &w)
+{
+    for (const ToolDefinition &d : w.toolBars()->layout().tools)
+        if (d.kind == ToolKind::Button && !d.picture.isEmpty())
+            return w.toolBars()->tool(d.id)->icon().pixmap(32, 32).toImage();
+    return {};
+}
+
+// Paints every kept picture one opaque colour, (16, 32, 48), keeping the file's key: the
+// file holds the key and then each picture's premultiplied pixels, blue byte first.
+void markKeptPictures(const QString &file)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QDataStream in(&f);
+    QByteArray key;
+    in >> key;
+    qsizetype count = 0;
+    for (QByteArray bits; in >> bits, in.status() == QDataStream::Ok;)
+        ++count;
+    f.close();
+    QVERIFY(count > 0);
+    QByteArray marked;
+    for (int i = 0; i < 32 * 32; ++i)
+        marked += QByteArray("\x30\x20\x10\xff", 4);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&f);
+    out << key;
+    for (qsizetype i = 0; i < count; ++i)
+        out << marked;
 }
 
 QStringList menuBarCaptions(Plexor16Gas *w)
@@ -306,6 +341,51 @@ private slots:
             testState().UnitsSystem = QStringLiteral("Metric");
             w.loadUnitsLayout();
         }
+    }
+
+    // The pictures drawn at one start are read at the next, without the font system; a kept
+    // file that is not of this layout's pictures is drawn anew and kept again.
+    void picturesKeptFromOneStartToTheNext()
+    {
+        TestProgram program(QStringLiteral("English"), false);
+        const QString kept = program.path(QStringLiteral("ToolPictures.cache"));
+        QImage drawn;
+        {
+            Plexor16Gas w(testState());
+            w.load();
+            drawn = firstPicture(w);
+        }
+        QVERIFY(!drawn.isNull());
+        QVERIFY(QFile::exists(kept));
+        const qint64 keptSize = QFileInfo(kept).size();
+
+        markKeptPictures(kept);
+        {
+            Plexor16Gas w(testState());
+            w.load();
+            QCOMPARE(firstPicture(w).pixelColor(16, 16), QColor(16, 32, 48));
+        }
+
+        writeFile(kept, QStringLiteral("not pictures"));
+        {
+            Plexor16Gas w(testState());
+            w.load();
+            QCOMPARE(firstPicture(w), drawn);
+        }
+        QCOMPARE(QFileInfo(kept).size(), keptSize);
+
+        // A layout of other letters does not take the kept pictures of the first.
+        markKeptPictures(kept);
+        writeFile(program.path("OmnivarGasEnglish.atb"),
+                  header + required
+                      + QStringLiteral("tool button ID_Exit \"E&xit\" picture \"EX\"\n"
+                                       "toolbar Main\nID_Exit\nID_Visio\nID_EditionSelector\nend\n"));
+        Plexor16Gas w(testState());
+        w.load();
+        const QImage other = firstPicture(w);
+        QVERIFY(other != drawn);
+        QCOMPARE(other.pixelColor(3, 16), drawn.pixelColor(3, 16)); // the same plate
+        QVERIFY(other.pixelColor(16, 16) != QColor(16, 32, 48));
     }
 
     void captionAndSettingsAfterLoad()
