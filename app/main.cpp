@@ -2,15 +2,15 @@
 
 #include "app/started_program.h"
 #include "framework/program_logo.h"
-#include "shell/font_start.h"
+#include "shell/start_workers.h"
 #include "shell/splash.h"
 
 int main(int argc, char **argv)
 {
-    startFontConfiguration();
+    beginStart();
     QApplication app(argc, argv);
-    app.setWindowIcon(programIcon()); // the desktop's task bar and every dialog
     StartedProgram program;
+    app.setWindowIcon(programIcon()); // the desktop's task bar and every dialog
     showSplashScreen(program.state());
     return app.exec();
 }

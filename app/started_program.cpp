@@ -3,14 +3,16 @@
 #include <QApplication>
 
 #include "calc/calculators.h"
+#include "framework/program_logo.h"
 #include "shell/dialogs/store_windows.h"
-#include "shell/font_start.h"
+#include "shell/start_workers.h"
 #include "shell/splash.h"
 
 StartedProgram::StartedProgram(const QString &folder)
-    : fonts_(startFonts({QApplication::font()})), state_(folder),
+    : fonts_(startReadersAndFonts({QApplication::font()})), state_(folder),
       settings_(startReadingSettings(state_.folder())), projects_(state_.folder())
 {
+    startDrawingProgramIcon();
     // Form ids only: a description is built when first asked for, a window when first opened.
     registerAllCalculators();
     registerStoreWindows();
@@ -19,6 +21,7 @@ StartedProgram::StartedProgram(const QString &folder)
     // The splash screen is a child of the main window: the main window is loaded first.
     window_ = std::make_unique<Plexor16Gas>(state_);
     window_->load(std::move(settings_));
+    waitForFontConfiguration(); // built without a font, the window measures its texts as it shows
     window_->showMaximized();
     fonts_.get(); // no worker outlives the start
 }

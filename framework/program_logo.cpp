@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <future>
 
 namespace {
 
@@ -28,9 +29,9 @@ void drawValve(QPainter &p, qreal x, qreal crown, qreal wheelY, qreal wheelRadiu
     p.drawEllipse(QPointF(x, wheelY), wheelRadius, wheelRadius);
 }
 
-QPixmap iconPicture(int side)
+QImage iconPicture(int side)
 {
-    QPixmap pm(side, side);
+    QImage pm(side, side, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -72,12 +73,44 @@ QImage programLogo()
     return image;
 }
 
+namespace {
+
+QList<QImage> iconPictures()
+{
+    QList<QImage> pictures;
+    for (int side : {16, 24, 32, 48, 64, 128})
+        pictures << iconPicture(side);
+    return pictures;
+}
+
+std::future<QList<QImage>> &iconDrawing()
+{
+    static std::future<QList<QImage>> drawing;
+    return drawing;
+}
+
+bool &iconBuilt()
+{
+    static bool built = false;
+    return built;
+}
+
+} // namespace
+
+void startDrawingProgramIcon()
+{
+    if (!iconBuilt() && !iconDrawing().valid())
+        iconDrawing() = std::async(std::launch::async, iconPictures);
+}
+
 QIcon programIcon()
 {
     static const QIcon icon = [] {
+        const QList<QImage> pictures = iconDrawing().valid() ? iconDrawing().get() : iconPictures();
         QIcon i;
-        for (int side : {16, 24, 32, 48, 64, 128})
-            i.addPixmap(iconPicture(side));
+        for (const QImage &p : pictures)
+            i.addPixmap(QPixmap::fromImage(p));
+        iconBuilt() = true;
         return i;
     }();
     return icon;

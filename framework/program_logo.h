@@ -9,3 +9,7 @@ QImage programLogo();
 
 // The window icon: one valve of the logo over its pipe, at the usual icon sizes.
 QIcon programIcon();
+
+// Starts drawing the icon on a worker thread, while the main window is built; the first
+// programIcon() takes it from there.
+void startDrawingProgramIcon();

@@ -18,7 +18,7 @@
 #include <future>
 #include <optional>
 
-#include "shell/font_start.h"
+#include "shell/start_workers.h"
 
 namespace {
 
@@ -284,7 +284,6 @@ void SSActiveToolBars::apply(const ToolbarLayout &layout)
     for (const ToolDefinition &d : layout_.tools)
         if (d.kind == ToolKind::Menu)
             buildMenu(d, window_); // menus placed nowhere still answer to their ID
-    waitForFontConfiguration(); // the buttons measure their texts
     for (const ToolbarDefinition &b : layout_.toolbars) {
         auto *bar = new QToolBar(b.name, window_);
         bar->setObjectName(b.name);

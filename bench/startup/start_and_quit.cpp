@@ -5,11 +5,11 @@
 #include <QWindow>
 
 #include "app/started_program.h"
-#include "shell/font_start.h"
+#include "shell/start_workers.h"
 
 int main(int argc, char **argv)
 {
-    startFontConfiguration();
+    beginStart();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     StartedProgram program(args.value(1));

@@ -58,6 +58,16 @@ private slots:
         {
             StartedProgram program(folder.path());
             QVERIFY(program.mainWindow().isVisible());
+            // The icon drawn beside the building: at every size, a valve over its pipe. The
+            // 32 px pipe spans y 19.8 to 26.2, shaded (40, 80, 130) at its middle to (20, 45,
+            // 80) at its invert; at y 23.5, 0.57 of the way down: about (37, 75, 123).
+            const QIcon icon = program.mainWindow().windowIcon();
+            QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+            const QImage picture = icon.pixmap(32, 32).toImage();
+            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+            const QColor pipe = picture.pixelColor(8, 23);
+            QVERIFY2(qAbs(pipe.red() - 37) <= 3 && qAbs(pipe.green() - 75) <= 3 && qAbs(pipe.blue() - 123) <= 3,
+                     qPrintable(pipe.name()));
             const CalculatorRegistry &registry = CalculatorRegistry::instance();
             QVERIFY(!registry.entries().isEmpty());
             for (const CalculatorEntry &e : registry.entries())

@@ -1,8 +1,11 @@
-#include "shell/font_start.h"
+#include "shell/start_workers.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 namespace {
 
@@ -14,8 +17,11 @@ std::shared_future<void> &configurationRead()
 
 } // namespace
 
-void startFontConfiguration()
+void beginStart()
 {
+    // Each thread's heap grows by a larger step, so the start's threads seldom wait on one
+    // another for the process's memory map while they grow.
+    mallopt(M_TOP_PAD, 16 << 20);
     // Qt reads the same configuration when it first lists the fonts: once read here, that
     // is found done.
     configurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
@@ -27,9 +33,14 @@ void waitForFontConfiguration()
         read.wait();
 }
 
-std::future<void> startFonts(const QList<QFont> &fonts)
+std::future<void> startReadersAndFonts(const QList<QFont> &fonts)
 {
     return std::async(std::launch::async, [fonts] {
+        // Telling a picture's kind from its first bytes loads every image reader Qt has.
+        QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+        QBuffer signature(&pngSignature);
+        signature.open(QIODevice::ReadOnly);
+        QImageReader::imageFormat(&signature);
         waitForFontConfiguration();
         QFontDatabase::families();
         for (const QFont &font : fonts)
