@@ -60,20 +60,20 @@ private:
     bool pending_ = false;
 };
 
-// The width a frame needs to show its whole title beside the icon and the close box.
-int titleWidth(const QMdiSubWindow *sub)
+// The width a frame needs to show this whole title beside the icon and the close box.
+int titleWidth(const QMdiSubWindow *sub, const QString &title)
 {
     const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
     const int bar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    return fm.horizontalAdvance(sub->windowTitle()) + 4 * bar;
+    return fm.horizontalAdvance(title) + 4 * bar;
 }
 
 // A window the user may size takes the size it asks for, large enough for its title, as
 // far as the area reaches right of and below `at`.
-void fitResizable(QMdiSubWindow *sub, QPoint at)
+void fitResizable(QMdiSubWindow *sub, QPoint at, const QString &title)
 {
     const QSize room = mdi->viewport()->size() - QSize(at.x(), at.y());
-    QSize size = sub->sizeHint().expandedTo(QSize(titleWidth(sub), 0));
+    QSize size = sub->sizeHint().expandedTo(QSize(titleWidth(sub, title), 0));
     size = size.boundedTo(room).expandedTo(sub->minimumSizeHint());
     sub->resize(size);
 }
@@ -106,7 +106,7 @@ void cascade()
     mdi->cascadeSubWindows(); // each at the size it asks for
     for (QMdiSubWindow *sub : arrangeable())
         if (!isFixedSize(sub->widget()))
-            fitResizable(sub, sub->pos());
+            fitResizable(sub, sub->pos(), sub->windowTitle());
 }
 
 void tile(Qt::Orientation orientation)
@@ -268,14 +268,17 @@ void addChild(QWidget *window, int topTwips, bool centred, bool frameless)
     const Qt::WindowFlags flags = frameless ? Qt::SubWindow | Qt::FramelessWindowHint
                                             : Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                                   | Qt::WindowCloseButtonHint;
+    // A frame elides its title anew at each of the many size questions it is asked while it
+    // is placed and shown: it takes the title once it stands.
+    const QString title = window->windowTitle();
+    window->setWindowTitle(QString());
     QMdiSubWindow *sub = mdi->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(programIcon());
-    sub->setWindowTitle(window->windowTitle());
     QObject::connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     sub->adjustSize();
     if (!isFixedSize(window))
-        fitResizable(sub, QPoint(0, top));
+        fitResizable(sub, QPoint(0, top), title);
     new FrameFitter(sub, window);
     // Centred on the screen and at its top, but whole within the area where it fits: a
     // window that would run past the area's foot at its top stands higher.
@@ -283,6 +286,7 @@ void addChild(QWidget *window, int topTwips, bool centred, bool frameless)
               qMax(0, qMin(top, mdi->viewport()->height() - sub->height())));
     sub->show();
     window->show();
+    window->setWindowTitle(title);
     mdi->setActiveSubWindow(sub);
 }
 
