@@ -166,6 +166,15 @@ SSActiveToolBars::SSActiveToolBars(QMainWindow *window) : QObject(window), windo
     setObjectName(QStringLiteral("SSActiveToolBars1"));
 }
 
+SSActiveToolBars::~SSActiveToolBars()
+{
+    // The bars and menus go before the tools they show: a tool that goes first is taken out
+    // of each of its bars and menus one by one.
+    qDeleteAll(toolBars_);
+    for (const QPointer<QMenu> &m : std::as_const(menus_))
+        delete m.data();
+}
+
 QAction *SSActiveToolBars::tool(const QString &id) const { return actions_.value(id); }
 
 QComboBox *SSActiveToolBars::combo(const QString &id) const

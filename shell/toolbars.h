@@ -19,6 +19,7 @@ class SSActiveToolBars : public QObject {
     Q_OBJECT
 public:
     explicit SSActiveToolBars(QMainWindow *window);
+    ~SSActiveToolBars() override;
 
     // Replaces the whole current layout.
     void apply(const ToolbarLayout &layout);
