@@ -12,6 +12,7 @@
 
 #include "framework/calculator_window.h"
 #include "framework/window_host.h"
+#include "shell/start_workers.h"
 #include "tests/support/test_program.h"
 
 namespace {
@@ -122,6 +123,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    beginStart(); // as the program starts: its heaps and its font configuration
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
