@@ -169,8 +169,10 @@ SSActiveToolBars::SSActiveToolBars(QMainWindow *window) : QObject(window), windo
 SSActiveToolBars::~SSActiveToolBars()
 {
     // The bars and menus go before the tools they show: a tool that goes first is taken out
-    // of each of its bars and menus one by one.
-    qDeleteAll(toolBars_);
+    // of each of its bars and menus one by one. Only bars the window still holds.
+    for (QToolBar *bar : window_->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        if (toolBars_.contains(bar))
+            delete bar;
     for (const QPointer<QMenu> &m : std::as_const(menus_))
         delete m.data();
 }
