@@ -286,6 +286,7 @@ void addChild(QWidget *window, int topTwips, bool centred, bool frameless)
               qMax(0, qMin(top, mdi->viewport()->height() - sub->height())));
     sub->show();
     window->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the layouts settle first
     window->setWindowTitle(title);
     mdi->setActiveSubWindow(sub);
 }
