@@ -14,6 +14,7 @@
 #include "description/calculator_description.h"
 #include "description/formula.h"
 #include "description/project_storage.h"
+#include "framework/window_layout.h"
 #include "math/checked.h"
 #include "math/unit_factors.h"
 #include "platform/messages.h"
@@ -242,8 +243,8 @@ protected:
     void clearResultBoxes();
 
     // Where a calculator places its own controls: beside an input box (between its caption
-    // and the box, or after the box), or above the results.
-    void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);
+    // and the box, after the box, or at its frame's right), or above the results.
+    void placeBesideBox(int index, QWidget *widget, BesideBox where = BesideBox::BeforeBox, bool inFrame = false);
     QVBoxLayout *sideLayout() const;
 
 private:

@@ -20,9 +20,9 @@ QLabel *CalculatorWindow::headerCaption(int index) const
 
 QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return layout_->button(name); }
 
-void CalculatorWindow::placeBesideBox(int index, QWidget *widget, bool after, bool inFrame)
+void CalculatorWindow::placeBesideBox(int index, QWidget *widget, BesideBox where, bool inFrame)
 {
-    layout_->placeBesideBox(index, widget, after, inFrame);
+    layout_->placeBesideBox(index, widget, where, inFrame);
 }
 
 QVBoxLayout *CalculatorWindow::sideLayout() const { return layout_->side(); }

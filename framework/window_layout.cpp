@@ -386,7 +386,7 @@ void WindowLayout::placeUnitLists()
     for (const BoxSpec &b : spec_.boxes)
         if (b.unitOf.row >= 0 && list(b.index)) {
             caption(b.index)->hide();
-            placeBesideBox(b.unitOf.row, list(b.index), false, b.beside.inFrame);
+            placeBesideBox(b.unitOf.row, list(b.index), BesideBox::BeforeBox, b.beside.inFrame);
         }
 }
 
@@ -533,7 +533,7 @@ void WindowLayout::placeRows()
             for (int index : {b.index, b.beside.row})
                 if (QLabel *l = caption(index); l && (index == b.index || !hostCaption))
                     l->hide();
-            placeBesideBox(b.beside.row, pick(b.index), false, b.beside.inFrame);
+            placeBesideBox(b.beside.row, pick(b.index), BesideBox::BeforeBox, b.beside.inFrame);
             if (QComboBox *l = list(b.index); l && !hostCaption) {
                 QWidget *named = textBox(b.beside.row);
                 nameByList(named, l);
@@ -625,11 +625,12 @@ void WindowLayout::placeBetweenCaptions(int index, int host)
     grid->addLayout(between, row, column - 1);
 }
 
-void WindowLayout::placeBesideBox(int index, QWidget *widget, bool after, bool inFrame)
+void WindowLayout::placeBesideBox(int index, QWidget *widget, BesideBox where, bool inFrame)
 {
     // Between caption and box: the box's line in the inputs frame, or on its page in a
     // window with pages (a list of a frame of its own stays on its own line above the box).
-    // After the box: wherever the box stands, in either column of rows.
+    // After the box or at the frame's right: wherever the box stands, in either column of rows.
+    const bool after = where != BesideBox::BeforeBox;
     QLineEdit *hostBox = box(index);
     // In a frame too: the box's frame of the description, the widget leaving its own line there.
     const QList<QGridLayout *> grids =
@@ -645,6 +646,12 @@ void WindowLayout::placeBesideBox(int index, QWidget *widget, bool after, bool i
             if (inFrame)
                 grid->removeWidget(widget);
             grid->addWidget(widget, row, column - 1);
+            return;
+        }
+        if (where == BesideBox::FrameRight) {
+            // The frame's spare width stands between the boxes and the column right of them.
+            grid->addWidget(widget, row, column + 1);
+            grid->setColumnStretch(column + 1, 1);
             return;
         }
         // Right of the box, in the box's own cell: the column of boxes keeps its width.

@@ -13,6 +13,7 @@
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,13 @@ class QTabWidget;
 class QTextEdit;
 class QVBoxLayout;
 class QWidget;
+
+// Where a widget placed beside an input box stands.
+enum class BesideBox {
+    BeforeBox,  // between the box's caption and the box
+    AfterBox,   // right of the box in its own cell, the column of boxes keeping its width
+    FrameRight, // in a column right of the box that takes the frame's spare width
+};
 
 // A row's caption and its control (box, list, option frame, check box or result label).
 struct RowControls {
@@ -59,8 +67,9 @@ public:
     // True where a placed row or stack of buttons holds that button.
     bool placesButton(const QString &name) const;
 
-    // A widget beside an input box: between its caption and the box, or after the box.
-    void placeBesideBox(int index, QWidget *widget, bool after = false, bool inFrame = false);
+    // A widget beside an input box: between its caption and the box, after the box, or in
+    // a column of the box's frame right of the boxes that takes the frame's spare width.
+    void placeBesideBox(int index, QWidget *widget, BesideBox where = BesideBox::BeforeBox, bool inFrame = false);
 
     // The lookups.
     QGroupBox *frame(const QString &name) const { return frames_.value(name); }

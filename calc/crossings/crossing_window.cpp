@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,10 +83,9 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
     // stands between the box and the button.
     for (int b = 0; b < method_.graphedRows.size(); ++b) {
         const int row = method_.graphedRows.at(b);
-        auto *grid = box(row) ? qobject_cast<QGridLayout *>(box(row)->parentWidget()->layout()) : nullptr;
-        if (!grid)
+        if (!box(row))
             continue;
-        auto *holder = new QWidget(box(row)->parentWidget());
+        auto *holder = new QWidget(this);
         auto *line = new QHBoxLayout(holder);
         line->setContentsMargins(0, 0, 0, 0);
         if (row == method_.notedRow) {
@@ -105,17 +103,13 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
         const QString chart = method_.chart(b);
         connect(graph, &QPushButton::clicked, this, [chart] { showFactorChart(chart); });
         graphs_ << graph;
-        int at = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(box(row)), &at, &column, &rows, &columns);
-        grid->addWidget(holder, at, column + 1);
-        // The frame's spare width stands between the boxes and the buttons.
-        grid->setColumnStretch(column + 1, 1);
+        placeBesideBox(row, holder, BesideBox::FrameRight);
     }
     // Every other result box keeps to the left of its column as those do, the spare width
     // of a frame standing right of it.
     for (int row : spec.resultBoxes)
         if (box(row) && !method_.graphedRows.contains(row))
-            placeBesideBox(row, new QWidget(this), true);
+            placeBesideBox(row, new QWidget(this), BesideBox::AfterBox);
 }
 
 CrossingWindow::~CrossingWindow() = default;
