@@ -20,6 +20,12 @@ QLabel *CalculatorWindow::headerCaption(int index) const
 
 QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return layout_->button(name); }
 
+void CalculatorWindow::spanCaptionColumn(const QString &id, bool spanned)
+{
+    if (const BoxSpec *row = spec_.row(id))
+        layout_->spanCaptionColumn(row->index, spanned);
+}
+
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget, BesideBox where, bool inFrame)
 {
     layout_->placeBesideBox(index, widget, where, inFrame);

@@ -666,6 +666,33 @@ void WindowLayout::placeBesideBox(int index, QWidget *widget, BesideBox where, b
     }
 }
 
+void WindowLayout::spanCaptionColumn(int index, bool spanned)
+{
+    QLineEdit *hostBox = box(index);
+    QLabel *label = caption(index);
+    auto *grid = hostBox && hostBox->parentWidget() ? qobject_cast<QGridLayout *>(hostBox->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(hostBox) : -1;
+    const int captionAt = grid && label ? grid->indexOf(label) : -1;
+    if (at < 0 || captionAt < 0 || spanned == spanned_.contains(index))
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0, captionRow = 0, captionColumn = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->getItemPosition(captionAt, &captionRow, &captionColumn, &rows, &rows);
+    if (captionRow != row)
+        return;
+    if (spanned)
+        spanned_.insert(index, {column, columns, grid->itemAt(at)->alignment(), grid->itemAt(captionAt)->alignment()});
+    grid->removeWidget(hostBox);
+    if (spanned) {
+        grid->setAlignment(label, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(hostBox, row, captionColumn, 1, column + columns - captionColumn, Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        const Unspanned was = spanned_.take(index);
+        grid->setAlignment(label, was.caption);
+        grid->addWidget(hostBox, row, was.column, 1, was.columns, was.box);
+    }
+}
+
 void WindowLayout::leaveRoomForSymbols()
 {
     // Room for a symbol the width of a letter with its subscript, in every caption beside it.

@@ -324,28 +324,7 @@ void SteelPipeSelector::widenGradeBox(bool widened)
     if (!grade)
         return;
     grade->setFixedWidth(widened ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
-    auto *grid = grade->parentWidget() ? qobject_cast<QGridLayout *>(grade->parentWidget()->layout()) : nullptr;
-    const int at = grid ? grid->indexOf(grade) : -1;
-    if (at < 0 || widened == (gradeCaption_ != nullptr))
-        return;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(at, &row, &column, &rows, &columns);
-    if (widened) {
-        QLayoutItem *caption = column >= 2 ? grid->itemAtPosition(row, column - 2) : nullptr;
-        if (!caption || !qobject_cast<QLabel *>(caption->widget()))
-            return;
-        gradeCaption_ = caption->widget();
-        gradeAlignment_ = grid->itemAt(at)->alignment();
-        gradeCaptionAlignment_ = caption->alignment();
-        grid->removeWidget(grade);
-        grid->setAlignment(gradeCaption_, Qt::AlignLeft | Qt::AlignVCenter);
-        grid->addWidget(grade, row, column - 2, 1, columns + 2, Qt::AlignRight | Qt::AlignVCenter);
-    } else {
-        grid->removeWidget(grade);
-        grid->setAlignment(gradeCaption_, gradeCaptionAlignment_);
-        grid->addWidget(grade, row, column + 2, 1, columns - 2, gradeAlignment_);
-        gradeCaption_ = nullptr;
-    }
+    rows_.host()->spanCaptionColumn(config_.gradeRow, widened);
 }
 
 // The switch empties the pipe values of the other standard. The user changed the pipe the

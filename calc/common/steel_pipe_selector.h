@@ -244,10 +244,6 @@ private:
     std::shared_ptr<PipeTables> tables_;
     DesignFactorPickers *pickers_ = nullptr;
     int gradeBoxWidth_ = 0;
-    // Where the grade box stood before it widened over its caption's column.
-    QWidget *gradeCaption_ = nullptr;
-    Qt::Alignment gradeAlignment_{};
-    Qt::Alignment gradeCaptionAlignment_{};
     double outsideDiameter_ = 0;
     QRadioButton *lineOption_ = nullptr;
     QRadioButton *standardOption_ = nullptr;

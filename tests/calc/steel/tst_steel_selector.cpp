@@ -355,6 +355,12 @@ private slots:
         if (pickersOf(w))
             QVERIFY(userPick(list(w, "cboEFactor"), "API 5L  Furnace Butt Welded"));
         const int gradeWidth = w->box(3)->maximumWidth();
+        // The widened grade box takes room towards the left, over its caption's column;
+        // switched back, it stands as before.
+        QWidget *gradeFrame = w->box(3)->parentWidget();
+        const auto settle = [gradeFrame] { gradeFrame->layout()->activate(); };
+        settle();
+        const QRect gradeAt = w->box(3)->geometry();
 
         for (const bool toStandard : {true, false}) {
             for (int i : all)
@@ -370,6 +376,10 @@ private slots:
             QCOMPARE(w->findChild<QGroupBox *>("frmASTM")->isVisibleTo(w), toStandard);
             QCOMPARE(w->findChild<QGroupBox *>("frmAPI5L")->isVisibleTo(w), !toStandard);
             QCOMPARE(w->box(3)->maximumWidth() > gradeWidth, widensGrade && toStandard);
+            settle();
+            QCOMPARE(w->box(3)->geometry().left() < gradeAt.left(), widensGrade && toStandard);
+            if (!toStandard)
+                QCOMPARE(w->box(3)->geometry(), gradeAt);
             if (focusesSize)
                 QTRY_COMPARE(QApplication::focusWidget(), w->box(0));
             if (pickersOf(w)) {
