@@ -2,10 +2,10 @@
 // The program as it starts: every calculator and window registered, the program state
 // with its stores, and the main window loaded and shown. The executable adds the splash.
 #include <QString>
-#include <future>
 #include <memory>
 
 #include "framework/program_state.h"
+#include "platform/worker.h"
 #include "shell/main_window.h"
 #include "store/project_store.h"
 
@@ -18,7 +18,7 @@ public:
     Plexor16Gas &mainWindow() { return *window_; }
 
 private:
-    std::future<void> fonts_;
+    Worker<void> fonts_;
     ProgramState state_;
     StartSettings settings_;
     SqliteProjectStorage projects_;

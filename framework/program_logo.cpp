@@ -4,7 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <future>
+
+#include "platform/worker.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ QList<QImage> iconPictures()
     return pictures;
 }
 
-std::future<QList<QImage>> &iconDrawing()
+Worker<QList<QImage>> &iconDrawing()
 {
-    static std::future<QList<QImage>> drawing;
+    static Worker<QList<QImage>> drawing;
     return drawing;
 }
 
@@ -100,13 +101,14 @@ bool &iconBuilt()
 void startDrawingProgramIcon()
 {
     if (!iconBuilt() && !iconDrawing().valid())
-        iconDrawing() = std::async(std::launch::async, iconPictures);
+        iconDrawing() = Worker<QList<QImage>>(iconPictures);
 }
 
 QIcon programIcon()
 {
     static const QIcon icon = [] {
         const QList<QImage> pictures = iconDrawing().valid() ? iconDrawing().get() : iconPictures();
+        iconDrawing() = {};
         QIcon i;
         for (const QImage &p : pictures)
             i.addPixmap(QPixmap::fromImage(p));

@@ -9,9 +9,9 @@
 
 namespace {
 
-std::shared_future<void> &configurationRead()
+Worker<void> &configurationRead()
 {
-    static std::shared_future<void> read;
+    static Worker<void> read;
     return read;
 }
 
@@ -24,18 +24,18 @@ void beginStart()
     mallopt(M_TOP_PAD, 16 << 20);
     // Qt reads the same configuration when it first lists the fonts: once read here, that
     // is found done.
-    configurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
+    configurationRead() = Worker<void>([] { FcInit(); });
 }
 
 void waitForFontConfiguration()
 {
-    if (const std::shared_future<void> &read = configurationRead(); read.valid())
+    if (const Worker<void> &read = configurationRead(); read.valid())
         read.wait();
 }
 
-std::future<void> startReadersAndFonts(const QList<QFont> &fonts)
+Worker<void> startReadersAndFonts(const QList<QFont> &fonts)
 {
-    return std::async(std::launch::async, [fonts] {
+    return Worker<void>([fonts] {
         // Telling a picture's kind from its first bytes loads every image reader Qt has.
         QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
         QBuffer signature(&pngSignature);

@@ -5,7 +5,8 @@
 // threads beside the building, as does the loading of Qt's image readers.
 #include <QFont>
 #include <QList>
-#include <future>
+
+#include "platform/worker.h"
 
 // Called first in main, before the application object exists, so that the font
 // configuration is read while Qt loads its platform.
@@ -18,4 +19,4 @@ void waitForFontConfiguration();
 // Loads Qt's image readers, which the menu bar's first icon asks for, then reads the font
 // list, once the configuration is read, and loads these fonts; ready when all is loaded.
 // Needs the application object.
-std::future<void> startReadersAndFonts(const QList<QFont> &fonts);
+Worker<void> startReadersAndFonts(const QList<QFont> &fonts);

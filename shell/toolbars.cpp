@@ -15,9 +15,9 @@
 #include <QToolBar>
 #include <QWidgetAction>
 #include <cstring>
-#include <future>
 #include <optional>
 
+#include "platform/worker.h"
 #include "shell/start_workers.h"
 
 namespace {
@@ -281,7 +281,7 @@ void SSActiveToolBars::apply(const ToolbarLayout &layout)
     for (const ToolDefinition &d : layout_.tools)
         if (pictured(d))
             letters << d.picture;
-    std::future<QList<QImage>> pictures = std::async(std::launch::async, toolPictures, letters, picturesFile_);
+    const Worker<QList<QImage>> pictures([letters, file = picturesFile_] { return toolPictures(letters, file); });
     QList<QAction *> picturedActions;
     for (const ToolDefinition &d : layout_.tools) {
         if (d.kind == ToolKind::Menu)

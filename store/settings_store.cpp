@@ -55,7 +55,7 @@ StartSettings startReadingSettings(const QString &folder)
     auto units = std::make_shared<std::promise<std::optional<QString>>>();
     StartSettings settings;
     settings.unitsSystem = units->get_future();
-    settings.userName = std::async(std::launch::async, [folder, units] {
+    settings.userName = Worker<std::optional<UserName>>([folder, units] {
         try {
             units->set_value(readUnitsSystem(folder));
         } catch (...) {

@@ -5,6 +5,8 @@
 #include <future>
 #include <optional>
 
+#include "platform/worker.h"
+
 struct UserName {
     QString first;
     QString last;
@@ -19,10 +21,10 @@ std::optional<QString> readUnitsSystem(const QString &folder);
 
 // The settings the program reads as it starts, read on a worker thread from the moment
 // they are asked for: the name's store holds a table for every calculator and takes as
-// long to open as the main window to build. Each future gives what its read gave, or
+// long to open as the main window to build. Each gives what its read gave, or
 // throws what it threw. No other store may be opened until both are taken.
 struct StartSettings {
-    std::future<std::optional<UserName>> userName; // from "Projects.mdb"
+    Worker<std::optional<UserName>> userName; // from "Projects.mdb"
     std::future<std::optional<QString>> unitsSystem;
 };
 StartSettings startReadingSettings(const QString &folder);
