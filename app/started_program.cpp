@@ -1,6 +1,7 @@
 #include "app/started_program.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "calc/calculators.h"
 #include "framework/program_logo.h"
@@ -22,6 +23,11 @@ StartedProgram::StartedProgram(const QString &folder)
     window_ = std::make_unique<Plexor16Gas>(state_);
     window_->load(std::move(settings_));
     waitForFontConfiguration(); // built without a font, the window measures its texts as it shows
+    // The size it comes back to when the user restores it, two thirds of the screen as Qt
+    // would bound it, given before it shows: left to itself, the window measures every menu
+    // and toolbar once more only to find that size.
+    if (const QScreen *screen = window_->screen())
+        window_->resize(screen->availableGeometry().size() * 2 / 3);
     window_->showMaximized();
     fonts_.get(); // no worker outlives the start
 }

@@ -7,6 +7,7 @@
 // described a calculator or loaded a toolkit.
 #include <QAction>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +59,11 @@ private slots:
         {
             StartedProgram program(folder.path());
             QVERIFY(program.mainWindow().isVisible());
+            // Maximized; restored, two thirds of the screen each way, as Qt bounds a window's
+            // first size (533 x 400 on the 800 x 600 offscreen screen).
+            QVERIFY(program.mainWindow().isMaximized());
+            const QSize screen = program.mainWindow().screen()->availableGeometry().size();
+            QCOMPARE(program.mainWindow().normalGeometry().size(), QSize(screen.width() * 2 / 3, screen.height() * 2 / 3));
             // The icon drawn beside the building: at every size, a valve over its pipe. The
             // 32 px pipe spans y 19.8 to 26.2, shaded (40, 80, 130) at its middle to (20, 45,
             // 80) at its invert; at y 23.5, 0.57 of the way down: about (37, 75, 123).
