@@ -144,8 +144,9 @@ public:
     // A component's write into a row; the user's pick is the user's edit of that input (its
     // calculation's results are emptied), the component's own writes are not.
     bool writeRow(const QString &id, const QString &text, bool usersPick);
-    // A component's widening of a row's box over its caption's column, or back.
-    void spanCaptionColumn(const QString &id, bool spanned);
+    // A component's widening of a row's box towards the left, its right edge kept; width 0
+    // puts it back.
+    void widenBoxLeftward(const QString &id, int width);
 
     // The boxes Calculate asks for under the picks made now, in its order.
     QList<int> rowsCalculateReads() const { return checkOrder(); }

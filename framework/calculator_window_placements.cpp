@@ -20,10 +20,10 @@ QLabel *CalculatorWindow::headerCaption(int index) const
 
 QPushButton *CalculatorWindow::buttonNamed(const QString &name) const { return layout_->button(name); }
 
-void CalculatorWindow::spanCaptionColumn(const QString &id, bool spanned)
+void CalculatorWindow::widenBoxLeftward(const QString &id, int width)
 {
     if (const BoxSpec *row = spec_.row(id))
-        layout_->spanCaptionColumn(row->index, spanned);
+        layout_->widenBoxLeftward(row->index, width);
 }
 
 void CalculatorWindow::placeBesideBox(int index, QWidget *widget, BesideBox where, bool inFrame)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -666,30 +667,50 @@ void WindowLayout::placeBesideBox(int index, QWidget *widget, BesideBox where, b
     }
 }
 
-void WindowLayout::spanCaptionColumn(int index, bool spanned)
+namespace {
+
+// A box wider than its cell, reaching left over its caption's: the grid still lays the cell
+// out for the box's own width, so no column moves.
+class LeftwardBox : public QWidgetItem {
+public:
+    LeftwardBox(QWidget *box, int ownWidth) : QWidgetItem(box), own_(ownWidth) {}
+    QSize sizeHint() const override { return {own_, QWidgetItem::sizeHint().height()}; }
+    QSize minimumSize() const override { return {own_, QWidgetItem::minimumSize().height()}; }
+    QSize maximumSize() const override { return {own_, QWidgetItem::maximumSize().height()}; }
+    void setGeometry(const QRect &cell) override
+    {
+        const QSize own(own_, qMin(cell.height(), wid->sizeHint().height()));
+        const QRect at = QStyle::alignedRect(wid->layoutDirection(), alignment(), own, cell);
+        wid->setGeometry(at.adjusted(own_ - wid->maximumWidth(), 0, 0, 0));
+    }
+
+private:
+    int own_;
+};
+
+} // namespace
+
+void WindowLayout::widenBoxLeftward(int index, int width)
 {
     QLineEdit *hostBox = box(index);
-    QLabel *label = caption(index);
     auto *grid = hostBox && hostBox->parentWidget() ? qobject_cast<QGridLayout *>(hostBox->parentWidget()->layout()) : nullptr;
     const int at = grid ? grid->indexOf(hostBox) : -1;
-    const int captionAt = grid && label ? grid->indexOf(label) : -1;
-    if (at < 0 || captionAt < 0 || spanned == spanned_.contains(index))
+    if (at < 0 || (width == 0) != ownWidths_.contains(index))
         return;
-    int row = 0, column = 0, rows = 0, columns = 0, captionRow = 0, captionColumn = 0;
+    int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(at, &row, &column, &rows, &columns);
-    grid->getItemPosition(captionAt, &captionRow, &captionColumn, &rows, &rows);
-    if (captionRow != row)
-        return;
-    if (spanned)
-        spanned_.insert(index, {column, columns, grid->itemAt(at)->alignment(), grid->itemAt(captionAt)->alignment()});
+    const Qt::Alignment alignment = grid->itemAt(at)->alignment();
+    const int own = width ? hostBox->maximumWidth() : ownWidths_.take(index);
     grid->removeWidget(hostBox);
-    if (spanned) {
-        grid->setAlignment(label, Qt::AlignLeft | Qt::AlignVCenter);
-        grid->addWidget(hostBox, row, captionColumn, 1, column + columns - captionColumn, Qt::AlignRight | Qt::AlignVCenter);
+    hostBox->setFixedWidth(width ? width : own);
+    if (width) {
+        ownWidths_.insert(index, own);
+        auto *item = new LeftwardBox(hostBox, own);
+        item->setAlignment(alignment);
+        grid->addItem(item, row, column, rows, columns);
+        hostBox->raise(); // over its caption's cell, where the user clicks into it
     } else {
-        const Unspanned was = spanned_.take(index);
-        grid->setAlignment(label, was.caption);
-        grid->addWidget(hostBox, row, was.column, 1, was.columns, was.box);
+        grid->addWidget(hostBox, row, column, rows, columns, alignment);
     }
 }
 

@@ -70,9 +70,9 @@ public:
     // A widget beside an input box: between its caption and the box, after the box, or in
     // a column of the box's frame right of the boxes that takes the frame's spare width.
     void placeBesideBox(int index, QWidget *widget, BesideBox where = BesideBox::BeforeBox, bool inFrame = false);
-    // A row's box over its caption's column too, the box at the right and the caption at
-    // the left as wide as it reads; or back where it stood.
-    void spanCaptionColumn(int index, bool spanned);
+    // A row's box widened to `width` towards the left, over its caption's cell, its right
+    // edge where it stood and every column where it was; 0: back at its own width.
+    void widenBoxLeftward(int index, int width);
 
     // The lookups.
     QGroupBox *frame(const QString &name) const { return frames_.value(name); }
@@ -151,13 +151,7 @@ private:
     QHash<QString, QPushButton *> buttons_;   // buttons, by object name
     QHash<int, QPushButton *> reactionButtons_;
     // Boxes spanning their captions' columns, by row: where and how each stood before.
-    struct Unspanned {
-        int column = 0;
-        int columns = 1;
-        Qt::Alignment box;
-        Qt::Alignment caption;
-    };
-    QHash<int, Unspanned> spanned_;
+    QHash<int, int> ownWidths_; // of the boxes widened leftward, while they are
     QHash<int, QPushButton *> calculationButtons_;
     QHash<QString, QWidget *> slots_; // holders placed for the window's own figures
 };

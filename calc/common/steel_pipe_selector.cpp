@@ -78,8 +78,17 @@ SteelPipeSelector::SteelPipeSelector(const SteelPipeSelectorConfig &config, Calc
     layout->addWidget(standardOption_);
     buildLineFrame();
     buildStandardFrame();
-    layout->addWidget(lineFrame_);
-    layout->addWidget(standardFrame_);
+    // The two frames share one place, as large as the larger of them: a switch leaves the
+    // window's size, and all that stands beside the selector, where they were.
+    auto *place = new QGridLayout;
+    place->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox *frame : {lineFrame_, standardFrame_}) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+        place->addWidget(frame, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    }
+    layout->addLayout(place);
     standardFrame_->hide();
     // A change of option, by the user or in code, is the switch; a click on the
     // option already selected changes nothing.
@@ -187,6 +196,9 @@ void SteelPipeSelector::buildStandardFrame()
     standardGrade_ = makePickList(standardFrame_, named("Combo3ASTM"),
                                   config_.gradeListsPickOnly ? ListKind::PickOnly : standardKind,
                                   reaction(&SteelPipeSelector::pickStandardGrade));
+    // Its entries never change: as wide as its longest grade from the start, so the hidden
+    // frame claims its place before it is first shown.
+    standardGrade_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     standardWallCaption_ = captionFor(standardFrame_, named("lblASTMWT"), QStringLiteral("Wall Thickness [in.]"),
                                       standardWall_);
     addRow(grid, captionFor(standardFrame_, named("lblASTMNPS"), QStringLiteral("Nominal Pipe Size"), standardSize_),
@@ -316,15 +328,10 @@ void SteelPipeSelector::showStandard(PipeStandard standard)
 }
 
 // The grade row the picks write makes room for the ASTM grade names towards the left, its
-// right edge in line with the other boxes: it spans its caption's column, the caption as
-// wide as it reads, so the frame keeps its width.
+// right edge in line with the other boxes, so the frame keeps its width.
 void SteelPipeSelector::widenGradeBox(bool widened)
 {
-    QLineEdit *grade = rows_.find(config_.gradeRow);
-    if (!grade)
-        return;
-    grade->setFixedWidth(widened ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : gradeBoxWidth_);
-    rows_.host()->spanCaptionColumn(config_.gradeRow, widened);
+    rows_.host()->widenBoxLeftward(config_.gradeRow, widened ? qRound(gradeBoxWidth_ * standardGradeWidth / designedGradeWidth) : 0);
 }
 
 // The switch empties the pipe values of the other standard. The user changed the pipe the

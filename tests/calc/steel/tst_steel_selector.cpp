@@ -355,12 +355,18 @@ private slots:
         if (pickersOf(w))
             QVERIFY(userPick(list(w, "cboEFactor"), "API 5L  Furnace Butt Welded"));
         const int gradeWidth = w->box(3)->maximumWidth();
-        // The widened grade box takes room towards the left, over its caption's column;
-        // switched back, it stands as before.
+        // The widened grade box takes room towards the left, over its caption's column, its
+        // right edge in line with the other boxes and its frame as wide as it was; switched
+        // back, it stands as before. The window keeps its size throughout.
         QWidget *gradeFrame = w->box(3)->parentWidget();
-        const auto settle = [gradeFrame] { gradeFrame->layout()->activate(); };
+        const auto settle = [gradeFrame] {
+            gradeFrame->layout()->activate();
+            QCoreApplication::processEvents();
+        };
         settle();
         const QRect gradeAt = w->box(3)->geometry();
+        const int frameWidth = gradeFrame->width();
+        const QSize windowSize = w->size();
 
         for (const bool toStandard : {true, false}) {
             for (int i : all)
@@ -378,6 +384,9 @@ private slots:
             QCOMPARE(w->box(3)->maximumWidth() > gradeWidth, widensGrade && toStandard);
             settle();
             QCOMPARE(w->box(3)->geometry().left() < gradeAt.left(), widensGrade && toStandard);
+            QCOMPARE(w->box(3)->geometry().right(), gradeAt.right());
+            QCOMPARE(gradeFrame->width(), frameWidth);
+            QCOMPARE(w->size(), windowSize); // the two pipe frames share one place
             if (!toStandard)
                 QCOMPARE(w->box(3)->geometry(), gradeAt);
             if (focusesSize)
