@@ -150,8 +150,8 @@ private:
     QHash<QString, QGroupBox *> frames_;      // frames of the description, by object name
     QHash<QString, QPushButton *> buttons_;   // buttons, by object name
     QHash<int, QPushButton *> reactionButtons_;
-    // Boxes spanning their captions' columns, by row: where and how each stood before.
-    QHash<int, int> ownWidths_; // of the boxes widened leftward, while they are
+    // The boxes widened leftward, by row: the width each has of its own.
+    QHash<int, int> ownWidths_;
     QHash<int, QPushButton *> calculationButtons_;
     QHash<QString, QWidget *> slots_; // holders placed for the window's own figures
 };
