@@ -29,5 +29,6 @@ StartedProgram::StartedProgram(const QString &folder)
     if (const QScreen *screen = window_->screen())
         window_->resize(screen->availableGeometry().size() * 2 / 3);
     window_->showMaximized();
-    fonts_.get(); // no worker outlives the start
+    fonts_.get();
+    fonts_ = {}; // no worker outlives the start
 }
