@@ -549,11 +549,8 @@ void WindowLayout::placeRows()
             note->setWordWrap(true);
             new WrappedRoom(note, textsWrittenInto(spec_, b)); // owned by the note
         }
-        if (auto *grid = qobject_cast<QGridLayout *>(group->parentWidget()->layout())) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(grid->indexOf(group), &row, &column, &rows, &columns);
-            grid->addWidget(group, row, 0, 1, 3);
-        }
+        if (const std::optional<GridCell> cell = gridCellOf(group))
+            cell->grid->addWidget(group, cell->row, 0, 1, 3);
     }
     spanCaptionsOverLists();
 }
@@ -599,16 +596,28 @@ void WindowLayout::spanCaptionsOverLists()
     }
 }
 
+std::optional<GridCell> gridCellOf(QWidget *widget)
+{
+    auto *grid = widget && widget->parentWidget() ? qobject_cast<QGridLayout *>(widget->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(widget) : -1;
+    if (at < 0)
+        return std::nullopt;
+    GridCell cell;
+    cell.grid = grid;
+    grid->getItemPosition(at, &cell.row, &cell.column, &cell.rows, &cell.columns);
+    cell.alignment = grid->itemAt(at)->alignment();
+    return cell;
+}
+
 void WindowLayout::placeBetweenCaptions(int index, int host)
 {
     QLabel *hostCaption = caption(host);
     QLineEdit *hostBox = box(host);
-    auto *grid = hostBox ? qobject_cast<QGridLayout *>(hostBox->parentWidget()->layout()) : nullptr;
-    const int at = grid ? grid->indexOf(hostBox) : -1;
-    if (at < 0 || !hostCaption)
+    const std::optional<GridCell> cell = gridCellOf(hostBox);
+    if (!cell || !hostCaption)
         return;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    QGridLayout *grid = cell->grid;
+    const int row = cell->row, column = cell->column;
     // Every control stays a child of the host's frame, so each keeps its caption as its name.
     QLabel *own = caption(index);
     QWidget *picked = pick(index);
@@ -693,24 +702,20 @@ private:
 void WindowLayout::widenBoxLeftward(int index, int width)
 {
     QLineEdit *hostBox = box(index);
-    auto *grid = hostBox && hostBox->parentWidget() ? qobject_cast<QGridLayout *>(hostBox->parentWidget()->layout()) : nullptr;
-    const int at = grid ? grid->indexOf(hostBox) : -1;
-    if (at < 0 || (width == 0) != ownWidths_.contains(index))
+    const std::optional<GridCell> cell = gridCellOf(hostBox);
+    if (!cell || (width == 0) != ownWidths_.contains(index))
         return;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(at, &row, &column, &rows, &columns);
-    const Qt::Alignment alignment = grid->itemAt(at)->alignment();
     const int own = width ? hostBox->maximumWidth() : ownWidths_.take(index);
-    grid->removeWidget(hostBox);
+    cell->grid->removeWidget(hostBox);
     hostBox->setFixedWidth(width ? width : own);
     if (width) {
         ownWidths_.insert(index, own);
         auto *item = new LeftwardBox(hostBox, own);
-        item->setAlignment(alignment);
-        grid->addItem(item, row, column, rows, columns);
+        item->setAlignment(cell->alignment);
+        cell->grid->addItem(item, cell->row, cell->column, cell->rows, cell->columns);
         hostBox->raise(); // over its caption's cell, where the user clicks into it
     } else {
-        grid->addWidget(hostBox, row, column, rows, columns, alignment);
+        cell->grid->addWidget(hostBox, cell->row, cell->column, cell->rows, cell->columns, cell->alignment);
     }
 }
 

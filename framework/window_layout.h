@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "description/calculator_description.h"
 
@@ -28,6 +29,18 @@ enum class BesideBox {
     AfterBox,   // right of the box in its own cell, the column of boxes keeping its width
     FrameRight, // in a column right of the box that takes the frame's spare width
 };
+
+// Where a widget stands in the grid that lays out its parent widget.
+struct GridCell {
+    QGridLayout *grid = nullptr;
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+    Qt::Alignment alignment;
+};
+// Its cell; none where its parent is laid out by no grid, or the grid does not hold it itself.
+std::optional<GridCell> gridCellOf(QWidget *widget);
 
 // A row's caption and its control (box, list, option frame, check box or result label).
 struct RowControls {

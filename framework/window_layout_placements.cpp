@@ -338,13 +338,12 @@ void WindowLayout::placeBesideBoxes(const QList<Placement> &beside)
     QList<QGridLayout *> grids;
     for (const Placement &p : beside) {
         QLineEdit *host = box(p.row);
-        auto *grid = host ? qobject_cast<QGridLayout *>(host->parentWidget()->layout()) : nullptr;
-        const int at = grid ? grid->indexOf(host) : -1;
+        const std::optional<GridCell> cell = gridCellOf(host);
         QWidget *control = besideControl(p.name);
-        if (at < 0 || !control)
+        if (!cell || !control)
             continue;
-        int line = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &line, &column, &rows, &columns);
+        QGridLayout *grid = cell->grid;
+        const int line = cell->row;
         if (QWidget *parent = control->parentWidget(); parent && parent->layout())
             parent->layout()->removeWidget(control);
         if (control->parentWidget() != host->parentWidget())
