@@ -129,9 +129,12 @@ struct BoxSpec {
     };
     UnitOf unitOf;
 
+    // An input's ceiling is its kind's where the row declares none; a result is judged by the
+    // floors alone (its size by the overflow rule).
     Domain effectiveDomain() const
     {
-        return domain.kind == Domain::Kind::FromQuantity ? Domain::of(quantity) : domain;
+        const Domain d = domain.kind == Domain::Kind::FromQuantity ? Domain::of(quantity) : domain;
+        return result ? d : d.cappedAs(quantity);
     }
     // A result that cannot be zero: a diameter, length, wall, time, count or absolute
     // pressure, or a row that declares it (a flow from a positive drop, where a flow as such

@@ -3,6 +3,9 @@
 #include "description/quantity.h"
 #include "math/unit_factors.h"
 
+#include <limits>
+#include <optional>
+
 // The physical domain of an input: a value outside it is a fault of the inputs (the
 // out-of-range message, no result written), not a number to compute with. It is checked
 // on the value as typed.
@@ -17,8 +20,10 @@ struct Domain {
     double metricFloor = 0;
     int englishFloorRow = -1;
     int metricFloorRow = -1;
-    double ceiling = 0;
-    double metricCeiling = 0;
+    // The ceiling of its units system: Between's own, or the one a magnitude's kind brings
+    // (none: infinite).
+    double ceiling = std::numeric_limits<double>::infinity();
+    double metricCeiling = std::numeric_limits<double>::infinity();
     // Between: the floor itself lies outside (a factor above zero and at most 1).
     bool floorExcluded = false;
     // Between: the ceiling itself lies outside (a ring deflection below its whole diameter).
@@ -62,20 +67,126 @@ struct Domain {
     {
         const bool metric = units == UnitSystem::Metric;
         const double v = typed > -1e-300 && typed < 1e-300 ? 0.0 : typed;
+        const double top = metric ? metricCeiling : ceiling;
+        const bool belowTop = ceilingExcluded ? v < top : v <= top;
         switch (kind) {
         case Kind::FromQuantity:
         case Kind::Any: return true;
-        case Kind::Positive: return v > 0;
-        case Kind::NonNegative: return v >= 0;
+        case Kind::Positive: return v > 0 && belowTop;
+        case Kind::NonNegative: return v >= 0 && belowTop;
         case Kind::Fraction: return v >= 0 && v <= 1;
         case Kind::Between: {
             const double floor = metric ? metricFloor : englishFloor;
-            const double top = metric ? metricCeiling : ceiling;
-            return (floorExcluded ? v > floor : v >= floor) && (ceilingExcluded ? v < top : v <= top);
+            return (floorExcluded ? v > floor : v >= floor) && belowTop;
         }
-        case Kind::Above: return v > (metric ? metricFloor : englishFloor) - floorRowValue;
+        case Kind::Above: return v > (metric ? metricFloor : englishFloor) - floorRowValue && belowTop;
         }
         return true;
+    }
+
+    // Whether the domain has a ceiling of its own or of its kind.
+    bool capped() const { return ceiling < std::numeric_limits<double>::infinity(); }
+    // The same domain under the ceiling a quantity's kind brings, in the units the row is typed
+    // in, where it has none of its own: a magnitude no real pipe, gas or site reaches.
+    Domain cappedAs(const Quantity &q) const
+    {
+        Domain d = *this;
+        if (capped() || (kind != Kind::Positive && kind != Kind::NonNegative && kind != Kind::Above))
+            return d;
+        if (q.kind == Quantity::Kind::Temperature) {
+            // Every temperature row is typed in °F, or in °C under Metric, as its floor is.
+            d.ceiling = HottestFahrenheit;
+            d.metricCeiling = UnitFactors::celsiusFromFahrenheit(HottestFahrenheit);
+        } else if (const std::optional<double> top = ceilingOf(q.kind)) {
+            d.ceiling = q.typed(*top / q.workingUnit, UnitSystem::English);
+            d.metricCeiling = q.typed(*top / q.workingUnit, UnitSystem::Metric);
+        }
+        return d;
+    }
+
+    // Hotter than the flame of natural gas burning in air (about 3,560 °F) and than molten steel
+    // (about 2,800 °F): no gas, pipe or soil of these methods is that hot.
+    static constexpr double HottestFahrenheit = 10000;
+
+    // The ceiling of each kind that measures a magnitude, in the kind's reference unit, far above
+    // every value of the methods' examples, tables and practice (a 60 in. pipe of 2 in. wall,
+    // 1,000 miles of line at 15,000 psi and 1,000 °F, a molecular weight of 200), so that it
+    // refuses only a number no real input is: none for a kind the methods leave unlimited (an
+    // elevation, a difference, an applied stress, a potential) or that has a ceiling of its own.
+    static std::optional<double> ceilingOf(Quantity::Kind kind)
+    {
+        using K = Quantity::Kind;
+        switch (kind) {
+        // psi. The strongest line pipe steel bursts below 200,000 psi whatever its wall, and a
+        // design pressure of 60,000 psig is still typed: the result rules judge it.
+        case K::GaugePressure:
+        case K::AbsolutePressure:
+        case K::LoadPressure: return 1e6;
+        // ft. Once round the earth at the equator (24,901 miles): longer than any line, span,
+        // bore path or cover.
+        case K::Length:
+        case K::Depth: return 25000 * UnitFactors::FtPerMi;
+        // in. Wider than any pipe, casing, borehole or crater of these methods (83 ft).
+        case K::Diameter: return 1000;
+        // in. Thicker than the wall of any pipe, fitting or reinforcing pad.
+        case K::Wall: return 100;
+        // standard ft3 a day, or geometric ft3 a day of water: a thousand billion a day is two
+        // hundred times the largest line's throughput, and more than the Amazon carries.
+        case K::FlowRate: return 1e12;
+        // ft/s. Ten times the speed of sound in natural gas at any temperature of these methods.
+        case K::Velocity: return 1e4;
+        // lb/ft3. Seven times the densest metal, osmium (1,410 lb/ft3).
+        case K::Density:
+        case K::UnitWeight: return 1e4;
+        // lbf. A billion tons.
+        case K::Force: return 2e12;
+        // psi. Above the strength of any steel or polymer (a few hundred thousand psi at most).
+        case K::Strength: return 1e6;
+        // psi. Above the modulus of diamond (about 170,000,000 psi).
+        case K::Modulus: return 1e9;
+        // in2. A cross section of ten thousand ft2 and more, a hundred times a flume's.
+        case K::Area: return 1e10;
+        // lb.
+        case K::Mass: return 2e12;
+        // ft3. A cubic mile is 1.5e11 ft3.
+        case K::Volume: return 1e12;
+        // A million anodes, stacks or tracks.
+        case K::Count: return 1e6;
+        // No drag, friction, discharge, blow-off or roughness coefficient of these methods comes
+        // near ten thousand (a blow-off coefficient reaches 72, Manning's n 0.2).
+        case K::Coefficient: return 1e4;
+        // ohm-cm. Dry granite reaches about 1e10.
+        case K::Resistivity: return 1e12;
+        // ohm.
+        case K::Resistance: return 1e12;
+        // A. Five times a lightning stroke's peak.
+        case K::Current: return 1e6;
+        // hours. A thousand years and more.
+        case K::Time: return 1e7;
+        // $ a kWh.
+        case K::Money: return 1e6;
+        // Sixty times water, thrice osmium (22.6).
+        case K::RelativeDensity: return 60;
+        // lb/lb-mol. Five times the heaviest gas or vapour these methods meet (a molecular
+        // weight of 200 is a heavy hydrocarbon vapour).
+        case K::MolarMass: return 1000;
+        // Natural gas at 60,000 psig is still below Z = 5.
+        case K::Compressibility: return 100;
+        // No gas's specific heat ratio passes 5/3 (a monatomic gas).
+        case K::HeatRatio: return 10;
+        case K::SafetyFactor: return 1000;
+        // rpm. Ten times the fastest turbine.
+        case K::Speed: return 1e6;
+        // ft-lbf/lbm. A thousand times a centrifugal stage's head.
+        case K::Head: return 1e8;
+        // hp. A thousand times the largest compressor station.
+        case K::Power: return 1e8;
+        // per °F. A hundred times polyethylene's (about 1e-4 per °F).
+        case K::ExpansionCoefficient: return 0.01;
+        // D/t. Thinner than any pipe is made (steel line pipe stops near 150, PE at 41).
+        case K::DimensionRatio: return 1000;
+        default: return std::nullopt;
+        }
     }
 
     // The domain a quantity brings, so that no row forgets one.

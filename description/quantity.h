@@ -84,6 +84,14 @@ struct Quantity {
     // entry is multiplied by it, a working result divided by it.
     double englishFactor = 1;
     Role role = Role::None;
+    // The working unit in its kind's reference unit, where the row works in another (a line's
+    // length in miles is 5,280 ft, a wall in mm...): the kind's ceiling is one figure in the
+    // reference unit, whatever unit a row is worked in.
+    double workingUnit = 1;
+    // A row whose method works a Metric entry as typed (mm and MPa, converted by the method
+    // itself or never): the Metric units it is typed in per working unit, so that its domain
+    // holds in them.
+    double metricAsTyped = 0;
 
     // The role a row plays against the others: its own, or a wall's for a wall.
     Role agreesAs() const { return role == Role::None && kind == Kind::Wall ? Role::Wall : role; }
@@ -96,6 +104,14 @@ struct Quantity {
         if (units != UnitSystem::Metric)
             return englishFactor == 1 ? typed : typed * englishFactor;
         return toWorking ? toWorking(typed) : (factor == 1 ? typed : typed / factor);
+    }
+    // A working value in the units the row is typed in, in the given units system: where its
+    // domain's limits stand.
+    double typed(double working, UnitSystem units) const
+    {
+        if (units == UnitSystem::Metric && !converts() && metricAsTyped != 0)
+            return working * metricAsTyped;
+        return shown(working, units);
     }
     // The value shown in the given units system for a working value.
     double shown(double working, UnitSystem units) const
@@ -117,6 +133,22 @@ constexpr Quantity shownInEnglishAs(Quantity q, double workingPerShown)
 constexpr Quantity inRole(Quantity q, Quantity::Role role)
 {
     q.role = role;
+    return q;
+}
+
+// The same quantity worked in another unit than its kind's reference unit, one of which is
+// `referencePerWorking` of the reference (miles of a length in feet: 5,280).
+constexpr Quantity workedIn(Quantity q, double referencePerWorking)
+{
+    q.workingUnit = referencePerWorking;
+    return q;
+}
+
+// The same quantity typed in a Metric unit the method works as typed, `metricPerWorking` of
+// which make one working unit (mm of a wall in inches: 25.4).
+constexpr Quantity typedInMetricAs(Quantity q, double metricPerWorking)
+{
+    q.metricAsTyped = metricPerWorking;
     return q;
 }
 
@@ -169,6 +201,25 @@ inline constexpr Quantity percent{K::Percent};
 // Quantities whose unit is the same in both units systems (volts, amperes, ohms).
 inline constexpr Quantity sameIn(Quantity::Kind kind) { return Quantity{kind}; }
 
+// A quantity of a method whose formulas hold in either units (in. and psi, or mm and MPa), so
+// that no row converts: typed in mm, m or MPa under Metric.
+inline constexpr Quantity typedInMmAndMpa(Quantity::Kind kind)
+{
+    switch (kind) {
+    case K::Diameter:
+    case K::Wall:
+    case K::Depth: return typedInMetricAs(sameIn(kind), U::MmPerIn);
+    case K::Length: return typedInMetricAs(sameIn(kind), U::MPerFt);
+    case K::GaugePressure:
+    case K::AbsolutePressure:
+    case K::Strength:
+    case K::Stress:
+    case K::Modulus: return typedInMetricAs(sameIn(kind), U::MpaPerPsi);
+    case K::ExpansionCoefficient: return typedInMetricAs(sameIn(kind), U::FahrenheitPerCelsius);
+    default: return sameIn(kind);
+    }
+}
+
 inline constexpr Quantity gaugePressureKpa{K::GaugePressure, U::KpaPerPsi};
 inline constexpr Quantity gaugePressureMpa{K::GaugePressure, U::MpaPerPsi};
 inline constexpr Quantity absolutePressureKpa{K::AbsolutePressure, U::KpaPerPsi};
@@ -177,21 +228,21 @@ inline constexpr Quantity pressureDifferenceKpa{K::PressureDifference, U::KpaPer
 inline constexpr Quantity pressureDifferenceMpa{K::PressureDifference, U::MpaPerPsi};
 
 inline constexpr Quantity lengthM{K::Length, U::MPerFt};
-inline constexpr Quantity lengthKm{K::Length, U::KmPerMi};
-inline constexpr Quantity lengthMm{K::Length, U::MmPerIn};
+inline constexpr Quantity lengthKm = workedIn({K::Length, U::KmPerMi}, U::FtPerMi);
+inline constexpr Quantity lengthMm = workedIn({K::Length, U::MmPerIn}, U::FtPerIn);
 inline constexpr Quantity depthM{K::Depth, U::MPerFt};
-inline constexpr Quantity depthMm{K::Depth, U::MmPerIn};
+inline constexpr Quantity depthMm = workedIn({K::Depth, U::MmPerIn}, U::FtPerIn);
 inline constexpr Quantity elevationM{K::Elevation, U::MPerFt};
 inline constexpr Quantity diameterMm{K::Diameter, U::MmPerIn};
-inline constexpr Quantity diameterM{K::Diameter, U::MPerFt};
+inline constexpr Quantity diameterM = workedIn({K::Diameter, U::MPerFt}, U::InPerFt);
 inline constexpr Quantity wallMm{K::Wall, U::MmPerIn};
 // A pipe's dimensions in inches (Metric: mm), by the role each plays against the others.
 inline constexpr Quantity outsideDiameterMm = inRole(diameterMm, R::OutsideDiameter);
 inline constexpr Quantity insideDiameterMm = inRole(diameterMm, R::InsideDiameter);
-inline constexpr Quantity roughnessMm = inRole({K::Length, U::MmPerIn}, R::Roughness);
+inline constexpr Quantity roughnessMm = inRole(lengthMm, R::Roughness);
 inline constexpr Quantity outsideDiameterIn = inRole({K::Diameter}, R::OutsideDiameter);
 inline constexpr Quantity insideDiameterIn = inRole({K::Diameter}, R::InsideDiameter);
-inline constexpr Quantity flawDepthIn = inRole({K::Depth}, R::FlawDepth);
+inline constexpr Quantity flawDepthIn = inRole(workedIn({K::Depth}, U::FtPerIn), R::FlawDepth);
 
 inline constexpr Quantity temperatureC{K::Temperature, 1, celsiusToFahrenheit, fahrenheitToCelsius,
                                        "degrees Celsius: F = 9/5 C + 32"};

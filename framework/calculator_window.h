@@ -230,8 +230,8 @@ protected:
     // The description's input checks, where given, run at their rows and throw.
     bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
                            const QList<InputCheck> &checks = {});
-    // False when a value as typed lies outside its row's domain (declared, or its quantity's).
-    bool insideDomains(const QHash<int, double> &typed, UnitSystem units) const;
+    // The first row whose value as typed lies outside its domain (declared, or its quantity's).
+    std::optional<int> rowOutsideDomain(const QHash<int, double> &typed, UnitSystem units) const;
 
     void setCaptions(UnitSystem units);
     void writeDefaults(UnitSystem units);

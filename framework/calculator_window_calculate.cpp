@@ -197,18 +197,24 @@ QList<InputCheck> checksOf(const CalculatorSpec &spec, const Calculation *other)
 }
 } // namespace
 
-bool CalculatorWindow::insideDomains(const QHash<int, double> &typed, UnitSystem units) const
+std::optional<int> CalculatorWindow::rowOutsideDomain(const QHash<int, double> &typed, UnitSystem units) const
 {
-    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
-        const BoxSpec *row = spec_.box(it.key());
+    // In the order the rows are read, so that the first box at fault takes the focus.
+    const QList<int> order = checkOrder();
+    QList<int> rows = typed.keys();
+    std::sort(rows.begin(), rows.end(), [&order](int a, int b) { return order.indexOf(a) < order.indexOf(b); });
+    for (int index : rows) {
+        const BoxSpec *row = spec_.box(index);
         if (!row)
             continue;
         const Domain d = row->effectiveDomain();
         const int floorRow = units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
-        if (!d.admits(it.value(), units, floorRow >= 0 ? typed.value(floorRow) : 0))
-            return false;
+        const double floorValue = floorRow >= 0 ? typed.value(floorRow) : 0;
+        const double v = typed.value(index);
+        if (!d.admits(v, units, floorValue))
+            return index;
     }
-    return true;
+    return std::nullopt;
 }
 
 QList<ResultValue> CalculatorWindow::compute(const InputValues &inputs)
@@ -282,7 +288,7 @@ void CalculatorWindow::runCalculation(int which)
     InputValues inputs;
     QHash<int, double> typed;
     QList<ResultValue> results;
-    int disagreeing = -1; // a row that disagrees with its pair takes the focus after the message
+    std::optional<int> atFault; // a row outside its domain or disagreeing with its pair takes the focus after the message
     try {
         // The input checks throw as the formula does.
         if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other)))
@@ -292,10 +298,10 @@ void CalculatorWindow::runCalculation(int which)
         const UnitSystem units = calculationUnits();
         // Each value inside its domain, then the values that must agree (a wall within its
         // diameter), after the method's own checks and messages.
-        if (!insideDomains(typed, units))
-            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-        disagreeing = disagreeingRow(spec_, typed, units);
-        if (disagreeing >= 0)
+        atFault = rowOutsideDomain(typed, units);
+        if (const int pair = disagreeingRow(spec_, typed, units); !atFault && pair >= 0)
+            atFault = pair;
+        if (atFault)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         if (other && !other->formula)
             throw UnreadInput(QStringLiteral("%1 has no formula for %2").arg(spec_.formId, other->button));
@@ -307,7 +313,8 @@ void CalculatorWindow::runCalculation(int which)
             emit computed();
             // An input read only where it holds a number lies in its domain too, where the
             // method took it; the method's own messages for it come first.
-            if (!insideDomains(optionalInputs(inputs), units))
+            atFault = rowOutsideDomain(optionalInputs(inputs), units);
+            if (atFault)
                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         }
         requirePossible(spec_, results, typed, units);
@@ -318,7 +325,7 @@ void CalculatorWindow::runCalculation(int which)
             emit calculationEnded();
         showOutOfRangeMessage();
         // The box at fault takes the focus where it stands in view; the page in front stays.
-        if (QLineEdit *e = disagreeing >= 0 ? textBox(disagreeing) : nullptr; e && e->isVisibleTo(this))
+        if (QLineEdit *e = atFault ? textBox(*atFault) : nullptr; e && e->isVisibleTo(this))
             e->setFocus();
         emit faultShown(fault.kind());
         return;
@@ -411,7 +418,7 @@ void CalculatorWindow::workOutAsTyped(int which)
         working.insert(index, w);
         inputs.set(index, row->id, w);
     }
-    if (!insideDomains(typed, units) || disagreeingRow(spec_, typed, units) >= 0)
+    if (rowOutsideDomain(typed, units) || disagreeingRow(spec_, typed, units) >= 0)
         return;
     QList<ResultValue> results;
     try {

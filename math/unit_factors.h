@@ -26,6 +26,18 @@ inline constexpr double KelvinOffset = 273.15;
 // value per °F.
 inline constexpr double FahrenheitPerCelsius = 1.8;
 
+// The US customary units against each other, exactly.
+inline constexpr double InPerFt = 12;
+inline constexpr double FtPerIn = 1.0 / 12;
+inline constexpr double FtPerMi = 5280;
+inline constexpr double In2PerFt2 = 144;
+inline constexpr double PsiPerPsfExact = 1.0 / 144;
+inline constexpr double In3PerFt3 = 1728;
+inline constexpr double LbfPerKip = 1000;
+inline constexpr double PsiPerKsi = 1000;
+inline constexpr double HoursPerDay = 24;
+inline constexpr double SecondsPerDay = 86400;
+
 // Further factors as the methods that use them state them, each at the digits it is worked
 // with (a rounding kept by its name where another rounding is in use too).
 inline constexpr double MPerIn = 0.0254;

@@ -428,9 +428,9 @@ CalculatorSpec makeFanLaws()
     };
     // The laws take no units: each value is worked and shown as typed. A flow is not
     // negative; an impeller that turns lifts a head and draws a power, all above zero.
-    const Quantity flowAsTyped = quantity::sameIn(Quantity::Kind::FlowRate);
-    const Quantity headAsTyped = quantity::sameIn(Quantity::Kind::Head);
-    const Quantity powerAsTyped = quantity::sameIn(Quantity::Kind::Power);
+    const Quantity flowAsTyped = workedIn(typedInMetricAs(quantity::sameIn(Quantity::Kind::FlowRate), ThousandSm3PerDayPerMmscfd), 1e6);
+    const Quantity headAsTyped = typedInMetricAs(quantity::sameIn(Quantity::Kind::Head), U::KjPerKgPerFtLbfPerLbm);
+    const Quantity powerAsTyped = typedInMetricAs(quantity::sameIn(Quantity::Kind::Power), U::KwPerHp);
     c.boxes = {inputRow(0, QStringLiteral("q1"), QStringLiteral("Q1 - Initial Flow Rate [MMSCFD]"), flow("Q1 - Initial"),
                         flowAsTyped, QStringLiteral("Q1"), mask),
                inputRow(1, QStringLiteral("h1"), QStringLiteral("H1 - Initial Compressor Head [ft lbf/lbm]"),

@@ -24,9 +24,9 @@ inline constexpr int GasListRow = 20;
 inline constexpr double ThousandSm3PerDayPerMmscfd = UnitFactors::StdM3PerMscf;
 
 // MMSCFD and 10³ Sm³/day.
-inline constexpr Quantity standardFlow{K::FlowRate, ThousandSm3PerDayPerMmscfd};
+inline constexpr Quantity standardFlow = workedIn({K::FlowRate, ThousandSm3PerDayPerMmscfd}, 1e6);
 // ft³/min and m³/min at suction.
-inline constexpr Quantity actualFlow{K::FlowRate, U::M3PerFt3};
+inline constexpr Quantity actualFlow = workedIn({K::FlowRate, U::M3PerFt3}, 1440);
 // ft lbf/lbm and kJ/kg.
 inline constexpr Quantity specificHead{K::Head, U::KjPerKgPerFtLbfPerLbm};
 // HP and kW.

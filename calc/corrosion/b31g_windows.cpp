@@ -20,7 +20,7 @@ const QString b31gReference =
 
 // The method is written in inches and psi, and both units systems type them so.
 using Kind = Quantity::Kind;
-constexpr Quantity inches = quantity::sameIn(Kind::Length);
+constexpr Quantity inches = workedIn(quantity::sameIn(Kind::Length), UnitFactors::FtPerIn);
 // The pipe's outside diameter, its wall and a pit in that wall, all in inches.
 constexpr Quantity diameterInches = quantity::outsideDiameterIn;
 constexpr Quantity wallInches = quantity::sameIn(Kind::Wall);

@@ -16,8 +16,8 @@ const QString resultMask = QStringLiteral("#,###,##0.00");
 const QString restoredResult = QStringLiteral("#,##0.0");
 const QString handbook = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook");
 // Centimetres and square centimetres in both units systems.
-constexpr Quantity centimetres = quantity::sameIn(Quantity::Kind::Length);
-constexpr Quantity squareCentimetres = quantity::sameIn(Quantity::Kind::Area);
+constexpr Quantity centimetres = workedIn(quantity::sameIn(Quantity::Kind::Length), 1 / (100 * UnitFactors::MPerFt));
+constexpr Quantity squareCentimetres = workedIn(quantity::sameIn(Quantity::Kind::Area), 1 / UnitFactors::Cm2PerIn2);
 
 // A geometry factor of Ohm's law for the corrosion current: the method takes the difference
 // of the two, so either may be zero; neither is negative.

@@ -17,7 +17,7 @@ constexpr Quantity lineLoadKnM{K::Force, UnitFactors::KnPerMPerLbfPerIn};
 // Stress limits in percent of SMYS.
 constexpr Quantity percent = quantity::percent;
 // A pressure the load puts on the pipe, in lb/ft² shown in kPa.
-constexpr Quantity pressureKpa{K::LoadPressure, UnitFactors::KpaPerPsfFivePlaces};
+constexpr Quantity pressureKpa = workedIn({K::LoadPressure, UnitFactors::KpaPerPsfFivePlaces}, UnitFactors::PsiPerPsfExact);
 
 const Domain above0 = Domain::positive(); // a cover or a trench of no width carries no prism of earth
 

@@ -19,7 +19,10 @@ constexpr Quantity basePressure = convertedBy(quantity::absolutePressureKpa, met
                                               "Metric base conditions fixed at 14.73 psia (30 inHg at 32 °F), "
                                               "the box not read");
 // The flow box is converted by its equation's reading (flowScfd): read here as typed.
-constexpr Quantity flowAsTyped = quantity::sameIn(Quantity::Kind::FlowRate);
+// Typed in MCFD (MCFH by some equations) or in Sm³ a day (an hour): thousands of scf a day
+// for its ceiling, which an hourly flow passes only further.
+constexpr Quantity flowAsTyped =
+    workedIn(typedInMetricAs(quantity::sameIn(Quantity::Kind::FlowRate), UnitFactors::StdM3PerMscf), 1000);
 
 TransmissionRow lineRow(LineQuantity q)
 {

@@ -209,8 +209,13 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
     // conditions as 60 °F and 14.73 psia: any number in the base boxes will do.
     const Domain gauge = Domain::above(0, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi, 1);
     const double unread = -std::numeric_limits<double>::infinity();
-    boxes[0].domain = Domain::above(Domain::absoluteTemperature().englishFloor, unread);
-    boxes[1].domain = Domain::above(0, unread);
+    const auto readInEnglishOnly = [unread](const BoxSpec &b, double englishFloor) {
+        Domain d = Domain::above(englishFloor, unread).cappedAs(b.quantity);
+        d.metricCeiling = -unread;
+        return d;
+    };
+    boxes[0].domain = readInEnglishOnly(boxes[0], Domain::absoluteTemperature().englishFloor);
+    boxes[1].domain = readInEnglishOnly(boxes[1], 0);
     // Boxes 10 and 11: the ends of the line stand above or below the datum they are measured from.
     for (int i : {10, 11})
         boxes[i] = unlimitedBecause(boxes[i], QStringLiteral("an end of the line may stand above or below the "

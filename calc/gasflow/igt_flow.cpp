@@ -61,7 +61,7 @@ ShortFlowRow shortLineRow(LineQuantity q, const ShortFlowForms &forms)
     case LineQuantity::UpstreamPressure: return {"upstreamPressure", forms.pressure};
     case LineQuantity::DownstreamPressure: return {"downstreamPressure", forms.pressure};
     // MCFH or standard m3/h, read in scf/h.
-    case LineQuantity::FlowRate: return {"flowRate", quantity::standardFlowThousandsM3};
+    case LineQuantity::FlowRate: return {"flowRate", workedIn(quantity::standardFlowThousandsM3, UnitFactors::HoursPerDay)};
     case LineQuantity::Diameter: return {"diameter", quantity::insideDiameterMm};
     }
     return {"", {}};

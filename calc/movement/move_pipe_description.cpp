@@ -112,7 +112,7 @@ CalculatorSpec makeSpec()
     s.frames = {pipeFrame};
     s.restoreRules.writesDefaults = true;
     s.boxes = {
-        input(0, "deflection", "Maximum Deflection at the Pipe End [in.]", Quantity{K::Length}, "maximum_deflection", "##0.0"),
+        input(0, "deflection", "Maximum Deflection at the Pipe End [in.]", workedIn({K::Length}, UnitFactors::FtPerIn), "maximum_deflection", "##0.0"),
         input(1, "outsideDiameter", "Nominal Outside Diameter [in.]", quantity::outsideDiameterIn, "pipe_outside_diameter",
               "##0.00"),
         input(2, "wallThickness", "Nominal Wall Thickness [in.]", Quantity{K::Wall}, "pipe_wall_thickness", "0.000"),

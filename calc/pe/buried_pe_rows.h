@@ -21,7 +21,7 @@ namespace pe {
 // kPa per lb/ft².
 inline constexpr double kKpaPerPsf = UnitFactors::KpaPerPsf;
 // The pressures on the pipe, in lb/ft² (kPa under Metric).
-inline constexpr Quantity pressureOnPipe{Quantity::Kind::LoadPressure, kKpaPerPsf};
+inline constexpr Quantity pressureOnPipe = workedIn({Quantity::Kind::LoadPressure, kKpaPerPsf}, UnitFactors::PsiPerPsfExact);
 // The allowable compressive stress of the pipe material, in psi (kPa under Metric).
 inline constexpr Quantity allowableStressKpa{Quantity::Kind::Strength, UnitFactors::KpaPerPsi};
 

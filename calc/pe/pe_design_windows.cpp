@@ -16,10 +16,10 @@ const QString kWallForm = QStringLiteral("frmWallThicknessPE");
 // The design formula is homogeneous in its units (D and t in one length unit, P in the unit
 // of the HDB): a Metric entry in mm and kPa is computed as typed, with no conversion.
 using Kind = Quantity::Kind;
-constexpr Quantity diameter = inRole(quantity::sameIn(Kind::Diameter), Quantity::Role::OutsideDiameter);
-constexpr Quantity wall = quantity::sameIn(Kind::Wall);
-constexpr Quantity hdb = quantity::sameIn(Kind::Strength);
-constexpr Quantity pressure = quantity::sameIn(Kind::GaugePressure);
+constexpr Quantity diameter = inRole(quantity::typedInMmAndMpa(Kind::Diameter), Quantity::Role::OutsideDiameter);
+constexpr Quantity wall = quantity::typedInMmAndMpa(Kind::Wall);
+constexpr Quantity hdb = typedInMetricAs(quantity::sameIn(Kind::Strength), UnitFactors::KpaPerPsi);
+constexpr Quantity pressure = typedInMetricAs(quantity::sameIn(Kind::GaugePressure), UnitFactors::KpaPerPsi);
 
 // Report lines that print a picker rather than a box.
 constexpr int kMaterialReportRow = -1;

@@ -42,8 +42,9 @@ const QList<QPair<const char *, double>> &holeCutters()
     return table;
 }
 
-// The method converts its Metric entries itself: no row converts.
-Quantity same(K kind) { return quantity::sameIn(kind); }
+// The method converts its Metric entries itself: no row converts. A row's Metric unit, where
+// its domain needs it: `metricPerWorking` of it make one working unit.
+Quantity same(K kind, double metricPerWorking = 0) { return typedInMetricAs(quantity::sameIn(kind), metricPerWorking); }
 
 BoxSpec text4(BoxSpec b, const char *opening = nullptr, const char *metricOpening = nullptr)
 {
@@ -179,12 +180,12 @@ BoxSpec cdListRow()
 void addSizingRows(CalculatorSpec &s)
 {
     BoxSpec pressure = text4(input(HotTapPressure, "pressure", QStringLiteral("Pressure [psig]"),
-                                   QStringLiteral("Pressure [MPa]"), same(K::GaugePressure), "pressure", "#,##0.0"));
+                                   QStringLiteral("Pressure [MPa]"), same(K::GaugePressure, UnitFactors::MpaPerPsi), "pressure", "#,##0.0"));
     // A gauge pressure above minus the atmosphere, in psig or MPa.
     pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     // A loss the gas takes through the orifice: the flow needs one, so it is no rise.
     BoxSpec pressureLoss = text4(input(HotTapPressureLoss, "pressureLoss", QStringLiteral("Pressure Loss through Orifice [psi]"),
-                                       QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference),
+                                       QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference, UnitFactors::KpaPerPsi),
                                        "pressure_loss_through_orifice", "#,##0.0"));
     pressureLoss.domain = Domain::positive();
     BoxSpec flow = text4(input(HotTapFlow, "flow", QStringLiteral("Flow Rate"),

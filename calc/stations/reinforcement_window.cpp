@@ -108,7 +108,7 @@ const Line Lines[] = {
 BoxSpec boxOf(const Line &l)
 {
     BoxSpec b = inputRow(l.index, QLatin1String(l.id), captioned(l.caption, l.unit, UnitSystem::English),
-                         captioned(l.caption, l.unit, UnitSystem::Metric), quantity::sameIn(l.kind),
+                         captioned(l.caption, l.unit, UnitSystem::Metric), quantity::typedInMmAndMpa(l.kind),
                          QLatin1String(l.column), QLatin1String(l.restoreMask));
     b.page = pageCaptions().at(l.page);
     b.frame = QLatin1String(l.frame);

@@ -14,8 +14,9 @@ const QChar Cubed(0xB3);
 using K = Quantity::Kind;
 
 // These methods convert their Metric entries themselves, at the points the method fixes:
-// no row converts, each brings its kind and domain only.
-Quantity same(K kind) { return quantity::sameIn(kind); }
+// no row converts, each brings its kind and domain only (typed in `metricPerWorking` Metric
+// units per working unit, where its domain needs it).
+Quantity same(K kind, double metricPerWorking = 0) { return typedInMetricAs(quantity::sameIn(kind), metricPerWorking); }
 
 // A gauge pressure above minus the atmosphere, in psig or kPa.
 Domain gaugeAboveVacuum()
@@ -110,14 +111,14 @@ CalculatorSpec makeReactionForce()
         opening(withDomain(text4(inputRow(ReactionPressure, QStringLiteral("pressure"),
                                             QStringLiteral("Static Pressure within the Outlet at the Point of Discharge [psig]"),
                                             QStringLiteral("Static Pressure within the Outlet at the Point of Discharge [kPa]"),
-                                            same(K::GaugePressure), QStringLiteral("static_pressure"),
+                                            same(K::GaugePressure, UnitFactors::KpaPerPsi), QStringLiteral("static_pressure"),
                                             QStringLiteral("#,##0.0"))),
                              gaugeAboveVacuum()),
                 "0.0", "0.0"),
         text4(inputRow(ReactionArea, QStringLiteral("area"),
                        QStringLiteral("Area of the Outlet at the Point of Discharge [in.") + Squared + QLatin1Char(']'),
                        QStringLiteral("Area of the Outlet at the Point of Discharge [mm") + Squared + QLatin1Char(']'),
-                       same(K::Area), QStringLiteral("outlet_area"), QStringLiteral("#,##0.00"))),
+                       same(K::Area, UnitFactors::Mm2PerIn2), QStringLiteral("outlet_area"), QStringLiteral("#,##0.00"))),
         // The molecular weight or the gravity, as the gas picker's option says: above zero either way.
         opening(text4(inputRow(ReactionWeight, QStringLiteral("weight"), weight, weight, quantity::molarMass,
                                QStringLiteral("weight_gravity"), QStringLiteral("#,##0.000"))),

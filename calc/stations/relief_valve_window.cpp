@@ -44,8 +44,9 @@ QString areaCaption(UnitSystem units)
                                        : QStringLiteral("Required Effective Discharge Area [in.") + Squared + QLatin1Char(']');
 }
 
-// The method converts its Metric entries itself: no row converts.
-Quantity same(K kind) { return quantity::sameIn(kind); }
+// The method converts its Metric entries itself: no row converts. A row's Metric unit, where
+// its domain needs it: `metricPerWorking` of it make one working unit.
+Quantity same(K kind, double metricPerWorking = 0) { return typedInMetricAs(quantity::sameIn(kind), metricPerWorking); }
 
 BoxSpec text4(BoxSpec b, const char *opening = nullptr, bool englishOnly = false)
 {
@@ -189,14 +190,14 @@ void addRows(CalculatorSpec &s)
     const Domain gauge = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::KpaPerPsi);
     BoxSpec setPressure = text4(input(ReliefSetPressure, "setPressure", QStringLiteral("Relief Valve Set Pressure [psig]"),
                                       QStringLiteral("Relief Valve Set Pressure [kPa]"),
-                                      inRole(same(K::GaugePressure), Quantity::Role::PressureFrom),
+                                      inRole(same(K::GaugePressure, UnitFactors::KpaPerPsi), Quantity::Role::PressureFrom),
                                       "set_pressure", "#,##0.0"));
     setPressure.domain = gauge;
     // The valve discharges from its set pressure into the back pressure: a subsonic flow
     // divides by their difference.
     BoxSpec backPressure = text4(input(ReliefBackPressure, "backPressure", QStringLiteral("Back Pressure [psig]"),
                                        QStringLiteral("Back Pressure [kPa]"),
-                                       inRole(same(K::GaugePressure), Quantity::Role::PressureTo), "back_pressure",
+                                       inRole(same(K::GaugePressure, UnitFactors::KpaPerPsi), Quantity::Role::PressureTo), "back_pressure",
                                        "#,##0.0"),
                                  "0.0");
     backPressure.domain = gauge;

@@ -22,9 +22,9 @@ namespace U = UnitFactors;
 using K = Quantity::Kind;
 
 // 10³ m³/day and MMCFD.
-constexpr Quantity stationFlow{K::FlowRate, stations::ThousandM3PerMmcf};
+constexpr Quantity stationFlow = workedIn({K::FlowRate, stations::ThousandM3PerMmcf}, 1e6);
 // m/min and ft/min.
-constexpr Quantity velocityMPerMin{K::Velocity, U::MPerFt};
+constexpr Quantity velocityMPerMin = workedIn({K::Velocity, U::MPerFt}, 1.0 / 60);
 
 QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
 {

@@ -17,7 +17,7 @@ const QString Degree = QString(QChar(0x00B0));
 // The rows these windows read. The pipe properties stand outside the Text1 boxes.
 enum : int { PoissonRow = 20, ModulusRow = 21, ExpansionRow = 22 };
 
-constexpr Quantity asTyped(K kind) { return quantity::sameIn(kind); }
+constexpr Quantity asTyped(K kind) { return quantity::typedInMmAndMpa(kind); }
 // A coefficient of expansion per °C is 1.8 times the same coefficient per °F.
 constexpr Quantity expansionPerCelsius{K::ExpansionCoefficient, UnitFactors::FahrenheitPerCelsius};
 // Soil resistance in kN/m from lbf/ft, the stored factor of the method.
@@ -159,13 +159,13 @@ QList<BoxSpec> stressProperties(const QString &expansionMetricCaption)
     const QString expansion = QStringLiteral("Thermal Expansion Cofficient ");
     const QString modulus = QStringLiteral("Young's Modulus of Elasticity [psi]");
     return {propertyRow(PoissonRow, QStringLiteral("poissonsRatio"), QStringLiteral("Text2"), QStringLiteral("Label4(0)"),
-                        QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"), asTyped(K::PoissonsRatio),
+                        QStringLiteral("Poisson's Ratio"), QStringLiteral("Poisson's Ratio"), quantity::sameIn(K::PoissonsRatio),
                         literal("0.30"), literal("0.30")),
             propertyRow(ModulusRow, QStringLiteral("youngsModulus"), QStringLiteral("Text3"), QStringLiteral("Label5(4)"),
-                        modulus, modulus, asTyped(K::Modulus), literal("29,000,000"), literal("29,000,000")),
+                        modulus, modulus, quantity::sameIn(K::Modulus), literal("29,000,000"), literal("29,000,000")),
             propertyRow(ExpansionRow, QStringLiteral("thermalExpansion"), QStringLiteral("Text4"), QStringLiteral("Label6"),
                         expansion + QStringLiteral(" [1/") + Degree + QStringLiteral("F]"), expansionMetricCaption,
-                        asTyped(K::ExpansionCoefficient), literal("0.0000065"), literal("0.0000065"))};
+                        quantity::sameIn(K::ExpansionCoefficient), literal("0.0000065"), literal("0.0000065"))};
 }
 
 // What the three stress windows name alike, from the steel family's start.

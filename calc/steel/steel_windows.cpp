@@ -15,7 +15,7 @@ using K = Quantity::Kind;
 
 // The design formulas are homogeneous in their units: a Metric entry is worked in mm and
 // MPa as typed and the result shown as worked, so no row converts.
-constexpr Quantity asTyped(K kind) { return quantity::sameIn(kind); }
+constexpr Quantity asTyped(K kind) { return quantity::typedInMmAndMpa(kind); }
 // A gauge pressure as typed, psig or MPa: above minus the atmosphere in either units.
 Domain gaugePressure() { return Domain::of(quantity::gaugePressureMpa); }
 

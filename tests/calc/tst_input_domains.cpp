@@ -240,11 +240,19 @@ UnitSystem systemOf(const QString &units)
     return units == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English;
 }
 
-// The text a row takes to stand at `share` of another row's value, in its own shown units.
+// A value typed in a row, in working units: a row its method works as typed stands in the
+// Metric unit it names.
+double workingOfTyped(const Quantity &q, double typed, UnitSystem units)
+{
+    const bool asTyped = units == UnitSystem::Metric && !q.converts() && q.metricAsTyped != 0;
+    return asTyped ? typed / q.metricAsTyped : q.working(typed, units);
+}
+
+// The text a row takes to stand at `share` of another row's value, in the units it is typed in.
 QString shareOf(const BoxSpec &row, const BoxSpec &of, const QString &ofText, double share, UnitSystem units)
 {
-    const double working = of.quantity.working(ParseNumber(ofText).value_or(0), units) * share;
-    return QString::number(row.quantity.shown(working, units), 'g', 15);
+    const double working = workingOfTyped(of.quantity, ParseNumber(ofText).value_or(0), units) * share;
+    return QString::number(row.quantity.typed(working, units), 'g', 15);
 }
 
 // Changes that push a pair of rows, or a bounded row, past its bound: row -> text, with a name.
@@ -267,13 +275,20 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
             pipes[b->checkedAs.pipe].insert(role, b);
         const auto bound = [&](double value) {
             cases.append({QStringLiteral("Text1(%1) = %2").arg(b->index).arg(value),
-                          {{b->index, QString::number(b->quantity.shown(value, units), 'g', 15)}}});
+                          {{b->index, QString::number(b->quantity.typed(value, units), 'g', 15)}}});
         };
         if (b->quantity.kind == Quantity::Kind::ReductionFactor) {
             bound(1.01);
             bound(1.5);
         } else if (b->quantity.kind == Quantity::Kind::Percent) {
             bound(100.5);
+        }
+        // A magnitude just past the ceiling of its kind, in the units the row is typed in.
+        const Domain d = b->effectiveDomain();
+        if (const double top = units == UnitSystem::Metric ? d.metricCeiling : d.ceiling;
+            std::isfinite(top) && d.kind != Domain::Kind::Between) {
+            cases.append({QStringLiteral("Text1(%1) just past its ceiling %2").arg(b->index).arg(top),
+                          {{b->index, QString::number(top * 1.01, 'g', 15)}}});
         }
     }
     const auto pair = [&](const BoxSpec *lesser, const BoxSpec *greater, double share, const char *what) {
@@ -543,7 +558,8 @@ private slots:
             for (int row : rowsRead(w, c))
                 if (sound.contains(row))
                     read.insert(row, sound.value(row));
-            for (const auto &[name, changes] : pastBounds(w, read, system)) {
+            // A window worked in one units system reads its boxes in those units.
+            for (const auto &[name, changes] : pastBounds(w, read, w->calculationUnits())) {
                 if (!pressSound(w, program, c, sound, &why)) {
                     faults << why;
                     break;
@@ -552,6 +568,7 @@ private slots:
                     typeByKeys(w->box(it.key()), it.value());
                 program.messages.clear();
                 c.button->click();
+                // The method's own checks and messages come first; else the out-of-range message.
                 const bool said = saidAnything(program.messages);
                 if (!said || anyShown(resultTexts(w, c)))
                     faults << QStringLiteral("%1, %2: %3, results %4")

@@ -135,6 +135,46 @@ private slots:
         QTest::newRow("Metric water 100.1 C") << "Metric" << 9 << "100.1" << true;
         QTest::newRow("Metric water 150 C") << "Metric" << 9 << "150" << true;
     }
+    // A magnitude has a ceiling no real input reaches, one figure in whatever unit the row is
+    // typed in: a length of once round the earth, 25,000 miles = 132,000,000 ft = 40,233,600 m
+    // (x 0.3048), and 10,000 °F = (10,000 - 32) x 5/9 = 5,537.78 °C. The ceiling itself is
+    // taken; past it, the message, no result, and the box at fault takes the focus.
+    void ceilings_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("English 25,000 miles") << "English" << 0 << "132000000" << false;
+        QTest::newRow("English just past") << "English" << 0 << "133320000" << true;
+        QTest::newRow("English 1e20 ft") << "English" << 0 << "1e20" << true;
+        QTest::newRow("Metric 25,000 miles") << "Metric" << 0 << "40233600" << false;
+        QTest::newRow("Metric just past") << "Metric" << 0 << "40640000" << true;
+        QTest::newRow("Metric 1e308 m") << "Metric" << 0 << "1e308" << true;
+        QTest::newRow("English 10,000 F") << "English" << 1 << "10000" << false;
+        QTest::newRow("English 10,100 F") << "English" << 1 << "10100" << true;
+        QTest::newRow("Metric 5,537 C") << "Metric" << 1 << "5537" << false;
+        QTest::newRow("Metric 5,538 C") << "Metric" << 1 << "5538" << true;
+    }
+    void ceilings()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(bool, fault);
+        Fixture f(units, &quantities());
+        const QStringList typed{"100", "68", "0.3", "45", "0"};
+        for (int i = 0; i < typed.size(); ++i)
+            f.window->box(i)->setText(typed[i]);
+        f.window->box(box)->setText(text);
+        f.window->box(2)->setFocus();
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.lastText(), fault ? QStringLiteral("Input value(s) out of range !") : QString());
+        QCOMPARE(f.window->box(5)->text().isEmpty(), fault);
+        if (fault)
+            QCOMPARE(f.window->focusWidget(), f.window->box(box));
+    }
+
     void quantityDomains()
     {
         QFETCH(QString, units);
@@ -272,9 +312,10 @@ private slots:
     void resultsNoMaskCanShow_data()
     {
         QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("offset");
         QTest::addColumn<bool>("fault");
-        QTest::newRow("English just below") << "English" << "999999999999999" << false;
+        // The shown length is the 100 ft (30.48 m) typed plus the unlimited offset.
+        QTest::newRow("English just below") << "English" << "999999999999899" << false;
         QTest::newRow("English 1e15") << "English" << "1e15" << true;
         QTest::newRow("English 1e308") << "English" << "1e308" << true;
         // 1e15 m is 3.28e15 ft inside the formula; it is the shown 1e15 m that counts.
@@ -284,10 +325,10 @@ private slots:
     void resultsNoMaskCanShow()
     {
         QFETCH(QString, units);
-        QFETCH(QString, length);
+        QFETCH(QString, offset);
         QFETCH(bool, fault);
         Fixture f(units, &quantities());
-        const QStringList typed{length, "68", "0.3", "45", "0"};
+        const QStringList typed{units == QLatin1String("Metric") ? "30.48" : "100", "68", "0.3", "45", offset};
         for (int i = 0; i < typed.size(); ++i)
             f.window->box(i)->setText(typed[i]);
         f.window->calculateButton()->click();

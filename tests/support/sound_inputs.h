@@ -212,7 +212,7 @@ inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
         if (t.isEmpty()) {
             // The kind's typical value, or its magnitude where the row asks for a positive one
             // (a driving voltage among potentials).
-            double v = q.shown(typical(q), units);
+            double v = q.typed(typical(q), units);
             if (!b->effectiveDomain().admits(v, units))
                 v = std::abs(v) > 0 ? std::abs(v) : 1;
             t = QString::number(v, 'g', 6);
@@ -223,7 +223,7 @@ inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
         const int row = pair.section(QLatin1Char('='), 0, 0).toInt();
         const Quantity &q = w->spec().box(row)->quantity;
         const double english = pair.section(QLatin1Char('='), 1).toDouble();
-        texts.insert(row, QString::number(q.shown(q.working(english, UnitSystem::English), units), 'g', 6));
+        texts.insert(row, QString::number(q.typed(q.working(english, UnitSystem::English), units), 'g', 6));
     }
     if (units == UnitSystem::Metric)
         for (const QString &pair : metricOverrides().value(w->spec().formId))

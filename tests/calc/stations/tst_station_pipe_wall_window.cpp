@@ -291,8 +291,10 @@ private slots:
         QFETCH(QString, units);
         TestProgram program(units);
         CalculatorWindow *w = openWall();
-        checkJunkInEveryBox(w, program.messages, [w] { typeWall(w, {"24", "1000", "52000", "0.5", "1.0", "1.0"}); },
-                            {1, 2, 4, 5, 6, 7}, {8});
+        // The same pipe in mm and MPa: 24 in. x 25.4, 1,000 psig and 52,000 psi x 0.006894757.
+        const QStringList sound = units == QLatin1String("Metric") ? QStringList{"609.6", "6.895", "358.5", "0.5", "1.0", "1.0"}
+                                                                   : QStringList{"24", "1000", "52000", "0.5", "1.0", "1.0"};
+        checkJunkInEveryBox(w, program.messages, [w, sound] { typeWall(w, sound); }, {1, 2, 4, 5, 6, 7}, {8});
     }
 
     // No reference database: one message naming it; Calculate still gives the wall, with an

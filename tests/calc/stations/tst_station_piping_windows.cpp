@@ -140,7 +140,9 @@ private slots:
         // It stands under the buttons.
         QVERIFY(note->mapTo(w, QPoint(0, 0)).y() > w->calculateButton()->mapTo(w, QPoint(0, 0)).y());
         // A velocity above the advice gives its result all the same.
-        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), "1000", "60", "5000", "100", "0.6"});
+        // 5,000 ft/min, or a 6 in. bore that 100 MMCFD at 1,000 psig crosses faster.
+        const QString size = formId == Diameter ? QStringLiteral("5000") : QStringLiteral("6");
+        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), "1000", "60", size, "100", "0.6"});
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), QString());
         QVERIFY(!w->textBox(8)->text().isEmpty());

@@ -443,7 +443,8 @@ private slots:
         if (standardPipe)
             QTest::mouseClick(selectorOf(w)->standardOption(), Qt::LeftButton);
         QVERIFY(userPick(list(w, standardPipe ? "Combo1ASTM" : "APICombo1"), size));
-        typePairs(w, {"2=1000", "4=35000"});
+        // 1,000 psig and 35,000 psi, or about 6.9 and 241 MPa (x 0.006894757).
+        typePairs(w, units == QLatin1String("Metric") ? QStringList{"2=6.9", "4=241"} : QStringList{"2=1000", "4=35000"});
         w->calculateButton()->click();
         QVERIFY(referenceOf(w)->isVisibleTo(w));
         QCOMPARE(entries(referenceOf(w)->list()), walls);
