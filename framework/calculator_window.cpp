@@ -338,8 +338,7 @@ void CalculatorWindow::writeDefault(const BoxSpec &b, UnitSystem units)
     const DefaultValue &d = units == UnitSystem::Metric ? b.defaults.metric : b.defaults.english;
     QLineEdit *text = textBox(b.index);
     if (b.rowKind != RowKind::Value && b.rowKind != RowKind::PickOrTypeList) {
-        // A pick's opening state: its default entry, or none picked.
-        setPick(b, d.kind == DefaultValue::Kind::Number ? int(d.value) : -1);
+        setPick(b, openingPick(b, units));
         return;
     }
     switch (d.kind) {

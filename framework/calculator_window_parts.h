@@ -61,6 +61,14 @@ inline void nameCaption(QLabel *label, const CalculatorSpec &spec, const BoxSpec
                                  + (b.unitOf.row >= 0 ? QStringLiteral(" unit") : QStringLiteral(" list")));
 }
 
+// The entry a list, option group or check box shows when the window opens: its default
+// entry, or none picked.
+inline int openingPick(const BoxSpec &b, UnitSystem units)
+{
+    const DefaultValue &d = units == UnitSystem::Metric ? b.defaults.metric : b.defaults.english;
+    return d.kind == DefaultValue::Kind::Number ? int(d.value) : -1;
+}
+
 // A label in bold: a note the engineer must not miss, a caption or a verdict that leads.
 inline void setBold(QLabel *label)
 {

@@ -161,11 +161,10 @@ void CalculatorWindow::resetForRestore()
     for (const BoxSpec &b : spec_.boxes) {
         if (b.rowKind == RowKind::Value)
             continue;
-        const DefaultValue &d = program_.units() == UnitSystem::Metric ? b.defaults.metric : b.defaults.english;
         if (b.rowKind == RowKind::PickOrTypeList)
             textBox(b.index)->clear();
         else
-            setPick(b, d.kind == DefaultValue::Kind::Number ? int(d.value) : -1);
+            setPick(b, openingPick(b, program_.units()));
     }
     for (const auto &c : components_)
         c->resetForRestore();
@@ -228,11 +227,21 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
         }
     }
     // A stored value that does not apply to the restored picks stays as a newly opened
-    // window has it.
+    // window has it: a box empty, a list or option at its opening pick (Save wrote none for
+    // it, or one of an earlier save). All are found first, as an opening pick may be a pick
+    // that decides what applies.
+    QList<const BoxSpec *> notKept;
     for (const BoxSpec &b : spec_.boxes)
         if (!rowKept(b.index))
-            if (QLineEdit *e = textBox(b.index))
+            notKept << &b;
+    for (const BoxSpec *b : std::as_const(notKept)) {
+        if (b->rowKind == RowKind::Value || b->rowKind == RowKind::PickOrTypeList) {
+            if (QLineEdit *e = textBox(b->index))
                 e->clear();
+        } else {
+            setPick(*b, openingPick(*b, program_.units()));
+        }
+    }
     showApplyingRows();
     for (const Reaction &r : spec_.reactions)
         focusEmptiedRow(r);

@@ -182,6 +182,7 @@ TypicalValuesComponent::TypicalValuesComponent(const CalculatorWindow &window)
     auto *column = new QVBoxLayout(panel);
     auto *hdpe = new QRadioButton(QStringLiteral("HDPE"), panel);
     hdpe->setObjectName(QStringLiteral("Option1"));
+    hdpe_ = hdpe;
     auto *mdpe = new QRadioButton(QStringLiteral("MDPE"), panel);
     mdpe->setObjectName(QStringLiteral("Option2"));
     hdpe->setChecked(true);
@@ -240,6 +241,12 @@ void TypicalValuesComponent::open()
         lists_[i]->setCurrentIndex(0);
         values_[i]->setText(metric ? r.openingMetric : r.openingEnglish);
     }
+}
+
+void TypicalValuesComponent::resetForRestore()
+{
+    hdpe_->setChecked(true);
+    open();
 }
 
 namespace {

@@ -59,6 +59,9 @@ public:
     ~TypicalValuesComponent() override;
     QWidget *widget() const override { return panel_.get(); }
     void open() override;
+    // Not kept with the project: a project reopened into the open window shows the
+    // opening's material and durations again.
+    void resetForRestore() override;
     QComboBox *list(int i) const { return lists_[i]; }
     QLabel *value(int i) const { return values_[i]; }
 
@@ -67,6 +70,7 @@ private:
 
     const CalculatorWindow &window_;
     std::unique_ptr<QWidget> panel_;
+    QRadioButton *hdpe_ = nullptr;
     QComboBox *lists_[4] = {};
     QLabel *values_[4] = {};
 };

@@ -128,6 +128,11 @@ void PePipePickers::open()
     opening_ = true;
     const bool metric = host_->program().units() == UnitSystem::Metric;
     temperatureCaption_->setText(QStringLiteral("Design Temperature [°") + (metric ? QStringLiteral("C]") : QStringLiteral("F]")));
+    // The SDRs an earlier wall pick listed go: a reopening lists what the opening lists.
+    {
+        const QSignalBlocker quiet(sdr_);
+        sdr_->clear();
+    }
     fillList(size_, kSizes);
     size_->setCurrentIndex(0); // a pick: the size reaction runs
     {

@@ -14,7 +14,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "description/agreement.h"
+#include "description/domain.h"
 #include "framework/number_format.h"
 #include "framework/window_host.h"
 #include "shell/dialogs/grid_extent.h"
@@ -79,6 +82,63 @@ std::optional<QVariant> storedForm(int field, const QVariant &value)
     if (const std::optional<double> v = ParseNumber(text))
         return QVariant(*v);
     return std::nullopt;
+}
+
+QString captionOf(int field) { return QString::fromUtf8(kFields[field].caption); }
+
+// The pipe's dimensions, in inches, with what each measures: a pipe of this table is held to
+// the domains and agreement the windows hold the pipes typed into them to.
+constexpr int OutsideField = 1;
+constexpr int InsideField = 2;
+constexpr int WallField = 3;
+struct Dimension {
+    int field;
+    Quantity quantity;
+};
+constexpr Dimension kDimensions[] = {
+    {OutsideField, quantity::outsideDiameterIn},
+    {InsideField, quantity::insideDiameterIn},
+    {WallField, Quantity{Quantity::Kind::Wall}},
+};
+
+// How far the inside diameter may lie from the outside less twice the wall: half a unit of
+// the last decimal these columns carry. The editor has no mask for them (it shows them as
+// stored) and the store keeps every digit, so the decimal is that of the pipe tables whose
+// pipes are copied here and of the railroad crossing that reads them: the API 5L and ASME
+// B36.10 tables give diameters and walls to 0.001 in., and the crossing lists walls with
+// "0.000" and takes the diameter rounded to 0.001 in. So a bore of 4.312 or 4.313 in. is the
+// 4.5 in. pipe of 0.09375 in. wall (4.3125 in.). The billionth of an inch over it lets the
+// binary fractions of exact decimals through.
+constexpr double BoreAgreement = 0.0005 + 1e-9;
+
+// Why the given dimensions (field -> inches) cannot be those of one pipe; empty when they
+// can. A dimension not given has nothing to agree with.
+QString dimensionsRefusal(const QMap<int, double> &given)
+{
+    QList<RoleValue> roles;
+    for (const Dimension &d : kDimensions) {
+        if (!given.contains(d.field))
+            continue;
+        const double v = given.value(d.field);
+        if (!Domain::of(d.quantity).admits(v, UnitSystem::English))
+            return QStringLiteral("The value in \"%1\" is not a possible pipe dimension.").arg(captionOf(d.field));
+        roles << RoleValue{d.field, d.quantity.agreesAs(), {}, v};
+    }
+    const int disagrees = disagreeing(roles);
+    if (disagrees == WallField)
+        return QStringLiteral("The value in \"%1\" must be below half the value in \"%2\".")
+            .arg(captionOf(WallField), captionOf(OutsideField));
+    if (disagrees == InsideField)
+        return QStringLiteral("The value in \"%1\" must be below the value in \"%2\".")
+            .arg(captionOf(InsideField), captionOf(OutsideField));
+    if (given.contains(OutsideField) && given.contains(InsideField) && given.contains(WallField)) {
+        const double bore = given.value(OutsideField) - 2 * given.value(WallField);
+        if (std::abs(given.value(InsideField) - bore) > BoreAgreement)
+            return QStringLiteral("The value in \"%1\" must agree with the outside diameter less twice the wall "
+                                  "thickness, %2.")
+                .arg(captionOf(InsideField), FormatKeepingDigits(bore, QStringLiteral("0.000")));
+    }
+    return {};
 }
 
 } // namespace
@@ -247,6 +307,15 @@ void CustomPipesEditor::writeFieldsToRow()
     }
 }
 
+std::optional<QVariant> CustomPipesEditor::pendingValue(int row, int field) const
+{
+    if (row == current_ && boxEdited(field))
+        return QVariant(fieldText(field));
+    if (pipes_[row].changed.contains(columnOf(field)))
+        return stored(row, field);
+    return std::nullopt;
+}
+
 // Checked before anything is written, so that a refusal leaves the boxes, the grid and the
 // store as they were. Only what is to be written counts: a text an older version left in
 // a column the user does not touch does not block other edits.
@@ -254,18 +323,38 @@ bool CustomPipesEditor::pendingAreNumbers() const
 {
     for (int r = 0; r < pipes_.size(); ++r)
         for (int i = 0; i < kFieldCount; ++i) {
-            QVariant value;
-            if (r == current_ && boxEdited(i))
-                value = fieldText(i);
-            else if (pipes_[r].changed.contains(columnOf(i)))
-                value = stored(r, i);
-            else
-                continue;
-            if (!storedForm(i, value)) {
-                dataError(QStringLiteral("The value in \"%1\" is not a number.").arg(QString::fromUtf8(kFields[i].caption)));
+            const std::optional<QVariant> value = pendingValue(r, i);
+            if (value && !storedForm(i, *value)) {
+                dataError(QStringLiteral("The value in \"%1\" is not a number.").arg(captionOf(i)));
                 return false;
             }
         }
+    return true;
+}
+
+// Checked once the numbers are, on each pipe one of whose dimensions is to be written, with
+// the dimensions it keeps: a pipe an older version stored as it cannot be does not block an
+// edit of its maker or its notes.
+bool CustomPipesEditor::pendingArePipes() const
+{
+    for (int r = 0; r < pipes_.size(); ++r) {
+        bool written = false;
+        QMap<int, double> given;
+        for (const Dimension &d : kDimensions) {
+            const std::optional<QVariant> pending = pendingValue(r, d.field);
+            written = written || pending;
+            // A text an older version left in the column is no dimension to agree with.
+            const std::optional<QVariant> v = storedForm(d.field, pending.value_or(stored(r, d.field)));
+            if (v && !v->isNull())
+                given.insert(d.field, v->toDouble());
+        }
+        if (!written)
+            continue;
+        if (const QString refusal = dimensionsRefusal(given); !refusal.isEmpty()) {
+            dataError(refusal);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -282,7 +371,7 @@ bool CustomPipesEditor::storePending()
     const int row = currentRow();
     if (!model_ || row < 0)
         return true;
-    if (!pendingAreNumbers())
+    if (!pendingAreNumbers() || !pendingArePipes())
         return false;
     writeFieldsToRow();
     if (!hasPending())

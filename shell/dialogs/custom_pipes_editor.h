@@ -1,8 +1,8 @@
 #pragma once
 // The user's own pipes (table Custom_Pipes of "Plexor.mdb"): boxes for the current pipe,
 // a grid of all pipes and a record navigator, all on one table model. Edits are stored when the row is left,
-// on "Update" and on closing; a write the store refuses, or a number column given a text that is
-// no number, is reported and stays on screen.
+// on "Update" and on closing; a write the store refuses, a number column given a text that is
+// no number, or dimensions that no pipe can have, is reported and stays on screen.
 #include <QList>
 #include <QSet>
 #include <QVariantList>
@@ -52,7 +52,11 @@ private:
     QString fieldText(int index) const;
     bool boxEdited(int field) const; // the current row's box differs from its cell
     void writeFieldsToRow(); // into the current row
+    // What the field of the row is to receive (the current row's box as edited, a cell edited
+    // in the grid); none where it keeps what the store holds.
+    std::optional<QVariant> pendingValue(int row, int field) const;
     bool pendingAreNumbers() const; // reports the first number column given a text that is none
+    bool pendingArePipes() const;   // reports the first pipe whose dimensions cannot be
     bool hasPending() const;
     bool storePending();
     bool submit();

@@ -36,14 +36,30 @@ QStringList headers(const QTableView *grid)
 
 QString cell(const QTableView *grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
 
+void addPipe(const TestProgram &p, const QVariantList &values)
+{
+    storeExec(p, kPlexor,
+              "INSERT INTO Custom_Pipes (ID, Nominal_Pipe_Size, Outside_Diameter, Inside_Diameter, Wall_Thickness, "
+              "SMYS, Weight, Manufacturer, Additional_Info) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              values);
+}
+
+// Pipes of 4.5 i in. outside diameter and 0.25 in. wall: a bore of 4.5 i - 0.5 in.
 void addPipes(const TestProgram &p, int count)
 {
     for (int i = 1; i <= count; ++i)
-        storeExec(p, kPlexor,
-                  "INSERT INTO Custom_Pipes (ID, Nominal_Pipe_Size, Outside_Diameter, Inside_Diameter, Wall_Thickness, "
-                  "SMYS, Weight, Manufacturer, Additional_Info) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  {i, QString("%1").arg(4 * i), 4.5 * i, 4.0 * i, 0.25, 35000, 10.79 * i, "Mill " + QString::number(i),
-                   "line one\nline two"});
+        addPipe(p, {i, QString("%1").arg(4 * i), 4.5 * i, 4.5 * i - 0.5, 0.25, 35000, 10.79 * i, "Mill " + QString::number(i),
+                    "line one\nline two"});
+}
+
+// Every row of Custom_Pipes as the store holds it, each value with its type.
+QString storedPipes(const TestProgram &p)
+{
+    return p.scalar(kPlexor, "SELECT group_concat(quote(ID) || ',' || quote(Nominal_Pipe_Size) || ',' || quote(Outside_Diameter) "
+                             "|| ',' || quote(Inside_Diameter) || ',' || quote(Wall_Thickness) || ',' || quote(SMYS) || ',' "
+                             "|| quote(Weight) || ',' || quote(Manufacturer) || ',' || quote(Additional_Info), ';') "
+                             "FROM (SELECT * FROM Custom_Pipes ORDER BY rowid)")
+        .toString();
 }
 
 struct Editor {
@@ -71,6 +87,8 @@ void typeInGrid(QTableView *grid, int row, int column, const QString &text)
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the view commits the editor's text after the key
+    // The closed editor goes now, so that the next cell's edit finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(grid->model()->data(index).toString(), text);
 }
 
@@ -493,8 +511,8 @@ private slots:
         QCOMPARE(g->currentIndex().row(), row);
     }
 
-    // Numbers are stored as numbers, read in the user's notation, and with no range of
-    // their own; an empty box leaves its column empty. Text columns take any text.
+    // Numbers are stored as numbers, read in the user's notation; an empty box leaves its
+    // column empty. Text columns take any text.
     void valuesStoredAsGiven_data()
     {
         QTest::addColumn<bool>("newPipe");
@@ -502,11 +520,10 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("expected"); // as the store should hold it
-        QTest::newRow("digit grouping") << false << 1 << "Outside_Diameter" << "1,234.5" << QVariant(1234.5);
+        QTest::newRow("digit grouping") << false << 5 << "Weight" << "1,234.5" << QVariant(1234.5);
         QTest::newRow("digit grouping, new pipe") << true << 1 << "Outside_Diameter" << "1,234.5" << QVariant(1234.5);
-        QTest::newRow("blanks around") << false << 2 << "Inside_Diameter" << " 6.065 " << QVariant(6.065);
-        QTest::newRow("negative wall") << false << 3 << "Wall_Thickness" << "-1" << QVariant(-1.0);
-        QTest::newRow("negative wall, new pipe") << true << 3 << "Wall_Thickness" << "-1" << QVariant(-1.0);
+        // A bore alone: no outside diameter to agree with yet.
+        QTest::newRow("blanks around, new pipe") << true << 2 << "Inside_Diameter" << " 6.065 " << QVariant(6.065);
         QTest::newRow("thousands") << false << 4 << "SMYS" << "42,000" << QVariant(42000.0);
         QTest::newRow("exponent") << false << 5 << "Weight" << "1.897e1" << QVariant(18.97);
         QTest::newRow("empty box") << false << 5 << "Weight" << "" << QVariant();
@@ -532,6 +549,177 @@ private slots:
         const QString type = expected.isNull() ? "null" : expected.typeId() == QMetaType::Double ? "real" : "text";
         QCOMPARE(storeCount(p, kPlexor, QString("SELECT count(*) FROM Custom_Pipes WHERE ID = ? AND typeof(%1) = ? AND %1 IS ?").arg(column),
                             {newPipe ? 3 : 2, type, expected}),
+                 1);
+    }
+
+    // A pipe whose dimensions cannot be is refused, as the windows refuse such a pipe: a
+    // diameter and a wall above zero, a wall below half the outside diameter, a bore below
+    // the outside and agreeing with the outside less twice the wall to within half a
+    // thousandth of an inch (the last decimal of the pipe tables). On every way the editor
+    // writes, the message names the box to correct, nothing is stored and the window stays
+    // as the user left it.
+    void impossiblePipeRefused_data()
+    {
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("way");
+        const QString od = "Outside Diameter [in.]";
+        const QString id = "Inside Diameter [in.]";
+        const QString wt = "Wall Thickness [in.]";
+        const QString impossible = "is not a possible pipe dimension";
+        const QString belowHalf = "must be below half the value in \"" + od + "\"";
+        const QString belowOutside = "must be below the value in \"" + od + "\"";
+        struct Case {
+            const char *name;
+            QString outside, inside, wall, caption, says;
+        };
+        const Case cases[] = {
+            // What the railroad crossing would read as an 8.625 in. pipe.
+            {"wall of -1, bore of 20", "8.625", "20", "-1", wt, impossible},
+            {"wall of zero", "8.625", "", "0", wt, impossible},
+            {"negative outside diameter", "-8.625", "", "0.322", od, impossible},
+            {"bore of zero", "8.625", "0", "", id, impossible},
+            {"wall of half the diameter", "8.625", "", "4.3125", wt, belowHalf},
+            {"wall above half the diameter", "8.625", "", "5", wt, belowHalf},
+            {"bore of the outside diameter", "8.625", "8.625", "", id, belowOutside},
+            {"bore of 20 in.", "8.625", "20", "0.322", id, belowOutside},
+            // 8.625 - 2 x 0.322 = 7.981.
+            {"bore too small for the wall", "8.625", "7.9", "0.322", id, "7.981"},
+            {"bore a thousandth over", "8.625", "7.982", "0.322", id, "7.981"},
+            // 4.5 - 2 x 0.09375 = 4.3125: 4.3131 lies 0.0006 above it.
+            {"bore 0.6 thousandth over", "4.5", "4.3131", "0.09375", id, "4.3125"},
+        };
+        for (const Case &c : cases)
+            for (const char *way : {"new pipe, Update", "stored pipe, moving away", "new pipe's cells, closing"})
+                QTest::addRow("%s, %s", c.name, way) << c.outside << c.inside << c.wall << c.caption << c.says << QString(way);
+    }
+    void impossiblePipeRefused()
+    {
+        QFETCH(QString, outside);
+        QFETCH(QString, inside);
+        QFETCH(QString, wall);
+        QFETCH(QString, caption);
+        QFETCH(QString, says);
+        QFETCH(QString, way);
+        TestProgram p;
+        addPipes(p, 2);
+        const QString before = storedPipes(p);
+        Editor e = openEditor();
+        QTableView *g = e.window->grid();
+        const bool newPipe = way.startsWith("new");
+        e.click(newPipe ? "cmdAdd" : "cmdLast");
+        const int row = newPipe ? 2 : 1;
+        const QStringList typed{outside, inside, wall};
+        for (int i = 0; i < 3; ++i) {
+            if (way.contains("cells"))
+                typeInGrid(g, row, i + 2, typed[i]);
+            else
+                e.box(i + 1)->setText(typed[i]);
+        }
+        e.box(6)->setText("Edited mill");
+        if (way.contains("Update"))
+            e.click("cmdUpdate");
+        else if (way.contains("moving"))
+            e.click("cmdFirst");
+        else
+            WindowHost::close(e.window);
+
+        QCOMPARE(p.messages.messages.size(), 1);
+        const platform::Message m = p.messages.messages.first();
+        QVERIFY2(m.text.startsWith("Data error event hit err:"), qPrintable(m.text));
+        QVERIFY2(m.text.contains("\"" + caption + "\" " ), qPrintable(m.text));
+        QVERIFY2(m.text.contains(says), qPrintable(m.text));
+        QCOMPARE(m.icon, platform::Icon::None);
+        QCOMPARE(m.buttons, platform::Buttons::Ok);
+        QCOMPARE(m.title, platform::applicationTitle());
+        QCOMPARE(storedPipes(p), before);
+        QVERIFY(WindowHost::find("frmCustom_Pipes"));
+        QCOMPARE(e.record(), QString("Record: %1").arg(row + 1));
+        QCOMPARE(QStringList({e.box(1)->text(), e.box(2)->text(), e.box(3)->text(), e.box(6)->text()}),
+                 typed + QStringList{"Edited mill"});
+        QCOMPARE(g->model()->rowCount(), newPipe ? 3 : 2);
+    }
+
+    // A sound pipe is stored, new or edited; a bore within half a thousandth of the outside
+    // less twice the wall is the same pipe, and a dimension left empty has nothing to agree with.
+    void soundPipeStored_data()
+    {
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<bool>("newPipe");
+        struct Case {
+            const char *name;
+            QString outside, inside, wall;
+        };
+        const Case cases[] = {
+            // 8 in. standard weight: 8.625 - 2 x 0.322 = 7.981.
+            {"8 in. standard weight", "8.625", "7.981", "0.322"},
+            // 8.625 - 2 x 0.3125 = 8.000.
+            {"5/16 in. wall", "8.625", "8.000", "0.3125"},
+            // 4.5 - 2 x 0.09375 = 4.3125: rounded to the thousandth down or up.
+            {"bore rounded down", "4.5", "4.312", "0.09375"},
+            {"bore rounded up", "4.5", "4.313", "0.09375"},
+            {"no bore", "8.625", "", "0.322"},
+            {"no wall", "8.625", "7.981", ""},
+            {"outside diameter alone", "8.625", "", ""},
+        };
+        for (const Case &c : cases)
+            for (const bool newPipe : {true, false})
+                QTest::addRow("%s, %s", c.name, newPipe ? "new pipe" : "stored pipe") << c.outside << c.inside << c.wall << newPipe;
+    }
+    void soundPipeStored()
+    {
+        QFETCH(QString, outside);
+        QFETCH(QString, inside);
+        QFETCH(QString, wall);
+        QFETCH(bool, newPipe);
+        TestProgram p;
+        addPipes(p, 2);
+        Editor e = openEditor();
+        e.click(newPipe ? "cmdAdd" : "cmdLast");
+        e.box(1)->setText(outside);
+        e.box(2)->setText(inside);
+        e.box(3)->setText(wall);
+        e.click("cmdUpdate");
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.lastText()));
+        const auto number = [](const QString &t) { return t.isEmpty() ? QVariant() : QVariant(t.toDouble()); };
+        QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes"), newPipe ? 3 : 2);
+        QCOMPARE(storeCount(p, kPlexor,
+                            "SELECT count(*) FROM Custom_Pipes WHERE ID = ? AND Outside_Diameter = ? AND Inside_Diameter IS ? "
+                            "AND Wall_Thickness IS ?",
+                            {newPipe ? 3 : 2, number(outside), number(inside), number(wall)}),
+                 1);
+    }
+
+    // A pipe an older version stored with dimensions that cannot be does not block an edit
+    // of its other columns; an edit of one of its dimensions is checked against the others.
+    void storedImpossiblePipe()
+    {
+        TestProgram p;
+        addPipes(p, 1);
+        addPipe(p, {2, "8", 8.625, 20.0, -1.0, 35000, 28.55, "Old mill", ""});
+        Editor e = openEditor();
+        e.click("cmdLast");
+        e.box(6)->setText("Edited mill");
+        e.click("cmdUpdate");
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.lastText()));
+        QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes WHERE ID = 2 AND Manufacturer = 'Edited mill'"), 1);
+        const QString before = storedPipes(p);
+        e.box(3)->setText("0.322");
+        e.click("cmdUpdate");
+        QCOMPARE(p.messages.messages.size(), 1);
+        QVERIFY2(p.messages.lastText().startsWith("Data error event hit err:"), qPrintable(p.messages.lastText()));
+        QVERIFY2(p.messages.lastText().contains("\"Inside Diameter [in.]\""), qPrintable(p.messages.lastText()));
+        QCOMPARE(storedPipes(p), before);
+        e.box(2)->setText("7.981");
+        e.click("cmdUpdate");
+        QCOMPARE(p.messages.messages.size(), 1);
+        QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes WHERE ID = 2 AND Inside_Diameter = 7.981 "
+                                        "AND Wall_Thickness = 0.322"),
                  1);
     }
 
