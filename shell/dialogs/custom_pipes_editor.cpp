@@ -120,7 +120,7 @@ QString dimensionsRefusal(const QMap<int, double> &given)
         if (!given.contains(d.field))
             continue;
         const double v = given.value(d.field);
-        if (!Domain::of(d.quantity).admits(v, UnitSystem::English))
+        if (!Domain::of(d.quantity).cappedAs(d.quantity).admits(v, UnitSystem::English))
             return QStringLiteral("The value in \"%1\" is not a possible pipe dimension.").arg(captionOf(d.field));
         roles << RoleValue{d.field, d.quantity.agreesAs(), {}, v};
     }

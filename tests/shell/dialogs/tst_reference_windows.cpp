@@ -521,7 +521,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("expected"); // as the store should hold it
         QTest::newRow("digit grouping") << false << 5 << "Weight" << "1,234.5" << QVariant(1234.5);
-        QTest::newRow("digit grouping, new pipe") << true << 1 << "Outside_Diameter" << "1,234.5" << QVariant(1234.5);
+        // A diameter alone, at the 1,000 in. no pipe passes.
+        QTest::newRow("digit grouping, new pipe") << true << 1 << "Outside_Diameter" << "1,000.0" << QVariant(1000.0);
         // A bore alone: no outside diameter to agree with yet.
         QTest::newRow("blanks around, new pipe") << true << 2 << "Inside_Diameter" << " 6.065 " << QVariant(6.065);
         QTest::newRow("thousands") << false << 4 << "SMYS" << "42,000" << QVariant(42000.0);
