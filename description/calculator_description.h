@@ -283,6 +283,14 @@ inline BoxSpec signedResult(BoxSpec b)
     return b;
 }
 
+// A row with a domain of its own, where its quantity's would not hold it (a gauge pressure above
+// minus a base pressure typed beside it, a volume the method divides by).
+inline BoxSpec withDomain(BoxSpec b, const Domain &domain)
+{
+    b.domain = domain;
+    return b;
+}
+
 // An input row that takes any value, with the reason the method leaves it unlimited.
 inline BoxSpec unlimitedBecause(BoxSpec b, const QString &reason)
 {

@@ -238,8 +238,12 @@ struct Domain {
         case K::Resistance:
         case K::Money:
         case K::LoadPressure:
-        case K::Current: return nonNegative();
-        case K::ReductionFactor: return positiveAtMost(1);
+        case K::Current:
+        case K::Requirement: return nonNegative();
+        case K::ReductionFactor:
+        case K::DischargeCoefficient:
+        case K::LoadFactor: return positiveAtMost(1);
+        case K::OperatingPercentOfSmys: return positiveAtMost(100);
         case K::DimensionRatio: return above(2, 2);
         case K::Percent: return between(0, 100);
         // A strength test holds the pipe past its operating stress but short of bursting it:

@@ -58,6 +58,13 @@ struct Quantity {
         Ratio,                 // a ratio of two positive magnitudes, a shape or load factor: above zero
         Potential,             // a potential against a reference electrode: any sign
         Current,               // an electric current: zero or more
+        DischargeCoefficient,  // a discharge or orifice coefficient, an effective coefficient of
+                               // discharge: above zero, at most 1 (no opening passes more than
+                               // its ideal flow)
+        LoadFactor,            // the load factor k a combined stress is held to: above zero, at most 1
+        OperatingPercentOfSmys, // an operating stress in percent of SMYS: above zero, at most 100
+        Requirement,           // a minimum or required value a method sets (a wall, an area, a
+                               // length, a time): zero or more, zero saying nothing more is needed
     };
 
     // What a row is to the rows it must agree with: a pipe's outside diameter, its bore, its
@@ -94,7 +101,7 @@ struct Quantity {
     double metricAsTyped = 0;
 
     // The role a row plays against the others: its own, or a wall's for a wall.
-    Role agreesAs() const { return role == Role::None && kind == Kind::Wall ? Role::Wall : role; }
+    constexpr Role agreesAs() const { return role == Role::None && kind == Kind::Wall ? Role::Wall : role; }
 
     bool converts() const { return factor != 1 || toWorking || englishFactor != 1; }
 
@@ -197,6 +204,17 @@ inline constexpr Quantity money{K::Money};
 inline constexpr Quantity reductionFactor{K::ReductionFactor};
 inline constexpr Quantity dimensionRatio{K::DimensionRatio};
 inline constexpr Quantity percent{K::Percent};
+inline constexpr Quantity dischargeCoefficient{K::DischargeCoefficient};
+inline constexpr Quantity loadFactor{K::LoadFactor};
+inline constexpr Quantity operatingPercentOfSmys{K::OperatingPercentOfSmys};
+// A requirement in the working unit of what it requires, converted as that is.
+// A required wall is still held to its pipe's diameter.
+inline constexpr Quantity requirement(Quantity measure)
+{
+    measure.role = measure.agreesAs();
+    measure.kind = K::Requirement;
+    return measure;
+}
 
 // Quantities whose unit is the same in both units systems (volts, amperes, ohms).
 inline constexpr Quantity sameIn(Quantity::Kind kind) { return Quantity{kind}; }

@@ -13,12 +13,6 @@ namespace U = UnitFactors;
 
 } // namespace
 
-BoxSpec within(BoxSpec b, Domain domain)
-{
-    b.domain = domain;
-    return b;
-}
-
 QString withDegrees(const QString &text, bool metric)
 {
     return text + QStringLiteral(" [") + Degree + (metric ? QStringLiteral("C]") : QStringLiteral("F]"));
@@ -41,7 +35,7 @@ BoxSpec basePressureRow()
 
 BoxSpec baseTemperatureRow()
 {
-    return withDefaults(within(inputRow(1, QStringLiteral("baseTemperature"), withDegrees(QStringLiteral("Base Temperature"), false),
+    return withDefaults(withDomain(inputRow(1, QStringLiteral("baseTemperature"), withDegrees(QStringLiteral("Base Temperature"), false),
                                         withDegrees(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
                                         QStringLiteral("base_temperature"), QStringLiteral("###.0")),
                                absoluteTemperatureDomain()),
@@ -75,7 +69,7 @@ BoxSpec gasBasisRow(int index, int gasBox)
 
 BoxSpec gasValueRow(int index, const QString &mask, int listRow)
 {
-    BoxSpec b = within(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
+    BoxSpec b = withDomain(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
                                 QStringLiteral("gas_specific_gravity"), mask),
                        Domain::positive());
     b.report.caption = QStringLiteral("%2");

@@ -19,9 +19,6 @@ inline const QString GasMolecularWeightItem = QStringLiteral("Gas Molecular Weig
 inline constexpr double MetricBasePressure = 14.73;
 inline constexpr double MetricBaseTemperature = 60;
 
-// The same row with a domain of its own in place of its quantity's: a floor the method
-// sets, or a zero that means "none".
-BoxSpec within(BoxSpec b, Domain domain);
 // "text [°F]", or "text [°C]" in Metric.
 QString withDegrees(const QString &text, bool metric);
 

@@ -327,7 +327,7 @@ CalculatorSpec makeCylinderCapacity()
     acting.report.pickRow = acting.index;
     acting = withDefaults(acting, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
     // A rod of 0 is a piston without one.
-    BoxSpec rod = within(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), cylinderDiameterMm,
+    BoxSpec rod = withDomain(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), cylinderDiameterMm,
                                 "rod_diameter", QStringLiteral("0.00")),
                          Domain::nonNegative());
     rod.hidden = true;

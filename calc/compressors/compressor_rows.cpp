@@ -46,14 +46,14 @@ BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool s
 
 BoxSpec suctionPressure(int index, const QString &mask)
 {
-    return within(inputRow(index, QStringLiteral("suctionPressure"), QStringLiteral("Suction Pressure [psig]"),
+    return withDomain(inputRow(index, QStringLiteral("suctionPressure"), QStringLiteral("Suction Pressure [psig]"),
                            QStringLiteral("Suction Pressure [MPa]"), quantity::gaugePressureMpa,
                            QStringLiteral("suction_pressure"), mask),
                   gaugePressureDomain());
 }
 BoxSpec suctionTemperature(int index, const QString &mask)
 {
-    return within(inputRow(index, QStringLiteral("suctionTemperature"),
+    return withDomain(inputRow(index, QStringLiteral("suctionTemperature"),
                            withDegrees(QStringLiteral("Suction Temperature"), false),
                            withDegrees(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
                            QStringLiteral("suction_temperature"), mask),
@@ -61,7 +61,7 @@ BoxSpec suctionTemperature(int index, const QString &mask)
 }
 BoxSpec dischargePressure(int index, const QString &mask)
 {
-    return within(inputRow(index, QStringLiteral("dischargePressure"), QStringLiteral("Discharge Pressure [psig]"),
+    return withDomain(inputRow(index, QStringLiteral("dischargePressure"), QStringLiteral("Discharge Pressure [psig]"),
                            QStringLiteral("Discharge Pressure [MPa]"), quantity::gaugePressureMpa,
                            QStringLiteral("discharge_pressure"), mask),
                   gaugePressureDomain());

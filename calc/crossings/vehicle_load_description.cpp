@@ -15,7 +15,7 @@ using namespace vehicle_load_rows;
 // A load per inch of pipe shown in kN/m: 0.0044482216 kN per lb over 0.0254 m per in.
 constexpr Quantity lineLoadKnM{K::Force, UnitFactors::KnPerMPerLbfPerIn};
 // Stress limits in percent of SMYS.
-constexpr Quantity percent = quantity::percent;
+constexpr Quantity percent = quantity::operatingPercentOfSmys;
 // A pressure the load puts on the pipe, in lb/ft² shown in kPa.
 constexpr Quantity pressureKpa = workedIn({K::LoadPressure, UnitFactors::KpaPerPsfFivePlaces}, UnitFactors::PsiPerPsfExact);
 

@@ -291,7 +291,7 @@ CalculatorSpec makeSpec()
         result(15, "existingStress", "Se - Existing Longitudinal Stress [psi]", "Se - Existing Longitudinal Stress [Mpa]",
                stressMpa),
         result(16, "trenchLength", "L - Minimum Required Trench Length [ft]", "L - Minimum Required Trench Length [m]",
-               lengthM),
+               quantity::requirement(lengthM)),
         result(17, "elongationStress", "Ss - Longitudinal Stress due to its Elongation [psi]",
                "Ss - Longitudinal Stress due to its Elongation [MPa]", stressMpa),
         result(18, "availableStress", "Sa - Longitudinal Stress Available for the Bending [psi]",

@@ -119,10 +119,10 @@ CalculatorSpec makeSpec()
         // Narrowed on the line pipe option by the window's own component.
         input(kSmysRow, "smys", "Specified Minimum Yield Strength [psi]", Quantity{K::Strength}, "pipe_smys", "#,###,##0"),
         // The share of SMYS the moved pipe may be stressed to: an operating percent.
-        input(4, "percentOfSmys", "Percentage of SMYS [%]", Quantity{K::Percent}, "percent_of_smys", "#,###,##0"),
+        input(4, "percentOfSmys", "Percentage of SMYS [%]", quantity::operatingPercentOfSmys, "percent_of_smys", "#,###,##0"),
         result(5, "allowedStress", "Maximum Stress Allowed [psi]", Quantity{K::Strength}, "###,###.0", "maximum_stress",
                "#,##0.0"),
-        result(6, "exposedLength", "Total Exposed Pipe Required [ft.]", Quantity{K::Length}, "###,###.##",
+        result(6, "exposedLength", "Total Exposed Pipe Required [ft.]", quantity::requirement({K::Length}), "###,###.##",
                "total_exposed_pipe", "0.00"),
         result(7, "endLoad", "Maximum Load at the Pipe End [lbs]", Quantity{K::Force}, "###,###.0", "maximum_load", "0.0"),
         // The section's properties (in. cubed, in. to the fourth) and the moment are positive

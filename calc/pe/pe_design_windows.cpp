@@ -171,7 +171,7 @@ CalculatorSpec wallThicknessWindow()
         box(inputRow(2, QStringLiteral("P"), QStringLiteral("Design Pressure [psi]"), QStringLiteral("Design Pressure [kPa]"),
                      pressure, QStringLiteral("design_pressure"), QStringLiteral("0.0"))));
     s.boxes << box(resultRow(5, QStringLiteral("t"), QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
-                             QStringLiteral("Minimum Pipe Wall Thickness [mm]"), wall, QStringLiteral("###,##0.####"), {},
+                             QStringLiteral("Minimum Pipe Wall Thickness [mm]"), quantity::requirement(wall), QStringLiteral("###,##0.####"), {},
                              QStringLiteral("wall_thickness"), QStringLiteral("0.000")));
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("t"), pe::minimumWallThickness(in["D"], in["P"], in["HDB"], in["DF"]));

@@ -46,7 +46,7 @@ QList<BoxSpec> methodRows(int first, char method, const QString &frame)
     const QString recommended = QStringLiteral("Recommended Purge time [minutes]");
     const QString sm3 = QStringLiteral("[Sm") + Cube + QLatin1Char(']');
     const QString lower = m.toLower();
-    return {result(first, QStringLiteral("minutes") + m, minimum, minimum, quantity::time,
+    return {result(first, QStringLiteral("minutes") + m, minimum, minimum, quantity::requirement(quantity::time),
                    QStringLiteral("min_purge_time_") + lower, QStringLiteral("0.0"), frame),
             result(first + 1, QStringLiteral("recommended") + m, recommended, recommended, quantity::time,
                    QStringLiteral("recommended_purge_time_") + lower, QStringLiteral("0.0"), frame),

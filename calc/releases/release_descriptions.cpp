@@ -191,10 +191,10 @@ CalculatorSpec makeSmallHole()
         Temperature,
         linePressure(QStringLiteral("Line Pressure at the Leak/Hole Location [psig]")),
         {.index = 3, .id = "area", .caption = QStringLiteral("Discharge Area [in.") + Squared + QLatin1Char(']'),
-         .quantity = same(K::Area), .domain = Domain::nonNegative() /* no hole: nothing escapes */,
+         .quantity = same(K::Area),
          .column = "discharge_area", .mask = "#,##0.000"},
         {.index = 4, .id = "dischargeCoefficient", .caption = QStringLiteral("Cd - Discharge Coefficient - Sharp Orifice"),
-         .quantity = quantity::coefficient, .domain = Domain::fraction() /* a discharge coefficient is at most 1 */,
+         .quantity = quantity::dischargeCoefficient,
          .column = "cd_discharge_coefficient", .mask = "#,##0.00", .opening = "0.62"},
         Gas,
         HeatRatio,
@@ -243,12 +243,12 @@ CalculatorSpec makeFullBore()
         {.index = 3, .id = "diameter", .caption = QStringLiteral("Nominal Pipe Diameter [in.]"), .quantity = same(K::Diameter),
          .column = "nominal_pipe_diameter", .mask = "#,##0.0"},
         {.index = 4, .id = "dischargeCoefficient", .caption = QStringLiteral("Cd - Discharge Coefficient - (0.8 per EPA)"),
-         .quantity = quantity::coefficient, .domain = Domain::fraction() /* a discharge coefficient is at most 1 */,
+         .quantity = quantity::dischargeCoefficient,
          .column = "cd_discharge_coefficient", .mask = "#,##0.00", .opening = "0.8"},
         Gas,
         HeatRatio,
         {.index = 7, .id = "decayFactor", .caption = QStringLiteral("Release Rate Decay Factor (0.25-0.33)"),
-         .quantity = quantity::reductionFactor, .domain = Domain::fraction() /* zero: no decay; the rate never grows */,
+         .quantity = quantity::reductionFactor,
          .column = "decay_factor", .mask = "0.00"},
         {.index = 8, .id = "flowFactor", .caption = QStringLiteral("Flow Factor"), .quantity = quantity::ratio,
          .mask = "#,##0.000", .result = true},
@@ -306,12 +306,6 @@ BoxSpec milesUnitList(int index, int lengthRow, const QString &column, int defau
     unit.width = 80;
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(defaultPick, {});
     return unit;
-}
-
-BoxSpec withDomain(BoxSpec b, const Domain &domain)
-{
-    b.domain = domain;
-    return b;
 }
 
 void numberReportLines(ReportSpec &r, const QList<ReportLine> &lines)

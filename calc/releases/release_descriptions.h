@@ -41,8 +41,6 @@ void numberReportLines(ReportSpec &report, const QList<ReportLine> &lines);
 // its caption "Label4(2)").
 BoxSpec arrayBox(const char *array, const char *captions, BoxSpec row);
 
-// The row with a domain of its own (a row widens its quantity's only with a reason).
-BoxSpec withDomain(BoxSpec row, const Domain &domain);
 
 // The length unit list beside a length box the formula reads in miles: feet or miles (m or
 // km in Metric), each pick standing for the divisor (or factor) that gives miles. The

@@ -205,7 +205,7 @@ void addSizingRows(CalculatorSpec &s)
               "60", "18"),
         pressureLoss,
         flow,
-        text4(input(HotTapCd, "cd", cd, cd, quantity::coefficient, "orifice_coefficient", "#,##0.00"), "0.75"),
+        text4(input(HotTapCd, "cd", cd, cd, quantity::dischargeCoefficient, "orifice_coefficient", "#,##0.00"), "0.75"),
         text4(input(HotTapGravity, "gravity", gravity, gravity, quantity::gasGravity, "gas_specific_gravity", "0.00"),
               "0.60"),
         // Written last by a restore, so a factor the engineer typed comes back over the

@@ -42,12 +42,6 @@ BoxSpec input(const Pages &pages, int index, const char *id, const QString &capt
                         DefaultValue::literal(QLatin1String(defaultText)));
 }
 
-BoxSpec withDomain(BoxSpec b, Domain d)
-{
-    b.domain = d;
-    return b;
-}
-
 struct ResultLine {
     const char *id;
     const char *caption;

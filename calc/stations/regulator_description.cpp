@@ -97,7 +97,7 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
     rows << asResult(box(RunInsideDiameter, "InsideDiameter", id + in, id + mm, quantity::insideDiameterMm,
                          QStringLiteral("id_") + suffix, QStringLiteral("0.00")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << asResult(box(RunWall, "Wall", wall + in, wall + mm, quantity::wallMm, QStringLiteral("wall_thickness_") + suffix,
+    rows << asResult(box(RunWall, "Wall", wall + in, wall + mm, quantity::requirement(quantity::wallMm), QStringLiteral("wall_thickness_") + suffix,
                          QStringLiteral("0.000")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
     rows << asResult(box(RunOutsideDiameter, "OutsideDiameter", od + in, od + mm, quantity::outsideDiameterMm,

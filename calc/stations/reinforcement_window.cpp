@@ -83,15 +83,15 @@ const Line Lines[] = {
      K::Diameter, "min_outside_diameter_reinforcement", "0.00", nullptr, nullptr, "Text4(0)", "Label6(0)"},
     {ReinPadSmys, "padSmys", ResultsPage, "Frame11", "Reinforcement SMYS", Unit::Stress, K::Strength, "smys_reinforcement",
      "#,###,##0", nullptr, nullptr, "Text4(1)", "Label6(1)"},
-    {12, "t", ResultsPage, "Frame12", "t - Required Wall Thickness of the Header", Unit::Length, K::Wall,
+    {12, "t", ResultsPage, "Frame12", "t - Required Wall Thickness of the Header", Unit::Length, K::Requirement,
      "req_wall_thickness_header", "0.000", "#0.000"},
     {13, "headerExcess", ResultsPage, "Frame12", "( H - t ) - Excess Thickness in the Header Wall", Unit::Length,
      K::Length, "excess_wall_thickness_header", "0.000", "#0.00#"},
-    {14, "tb", ResultsPage, "Frame12", "tb - Required Wall Thickness of the Branch ", Unit::Length, K::Wall,
+    {14, "tb", ResultsPage, "Frame12", "tb - Required Wall Thickness of the Branch ", Unit::Length, K::Requirement,
      "req_wall_thickness_branch", "0.000", "#0.000"},
     {15, "branchExcess", ResultsPage, "Frame12", "( B - tb ) - Excess Thickness in the Branch Wall", Unit::Length,
      K::Length, "excess_wall_thickness_branch", "0.000", "#0.000"},
-    {16, "removed", ResultsPage, "Frame12", "AR - Reinforcement Required", Unit::Area, K::Area,
+    {16, "removed", ResultsPage, "Frame12", "AR - Reinforcement Required", Unit::Area, K::Requirement,
      "reinforcement_required", "0.000", "#0.000"},
     {17, "headerArea", ResultsPage, "Frame12", "A1 - Reinforcement Provided", Unit::Area, K::Area,
      "reinforcement_provided", "0.000", "#0.000"},
@@ -101,14 +101,23 @@ const Line Lines[] = {
      "effective_area_in_branch", "0.000", "#0.000"},
     {19, "branchCounted", ResultsPage, "Frame12", "A\u00B42 - Corrected Effective Area", Unit::Area, K::Area,
      "corrected_effective_area", "0.000", "#0.000"},
-    {20, "required", ResultsPage, "Frame12", "A3 - REQUIRED AREA", Unit::Area, K::Area, "required_area", "0.000", "#0.000"},
+    {20, "required", ResultsPage, "Frame12", "A3 - REQUIRED AREA", Unit::Area, K::Requirement, "required_area", "0.000", "#0.000"},
     {21, "provided", ResultsPage, "Frame12", "AP - PROVIDED AREA", Unit::Area, K::Area, "provided_area", "0.000", "#0.000"},
 };
+
+// What a line measures, as typed in either units system. The only required lengths of the
+// method are the walls of the header and the branch.
+Quantity quantityOf(const Line &l)
+{
+    if (l.kind == K::Requirement)
+        return quantity::requirement(quantity::typedInMmAndMpa(l.unit == Unit::Length ? K::Wall : K::Area));
+    return quantity::typedInMmAndMpa(l.kind);
+}
 
 BoxSpec boxOf(const Line &l)
 {
     BoxSpec b = inputRow(l.index, QLatin1String(l.id), captioned(l.caption, l.unit, UnitSystem::English),
-                         captioned(l.caption, l.unit, UnitSystem::Metric), quantity::typedInMmAndMpa(l.kind),
+                         captioned(l.caption, l.unit, UnitSystem::Metric), quantityOf(l),
                          QLatin1String(l.column), QLatin1String(l.restoreMask));
     b.page = pageCaptions().at(l.page);
     b.frame = QLatin1String(l.frame);

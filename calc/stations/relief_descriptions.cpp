@@ -31,12 +31,6 @@ BoxSpec text4(BoxSpec b)
     return b;
 }
 
-BoxSpec withDomain(BoxSpec b, const Domain &domain)
-{
-    b.domain = domain;
-    return b;
-}
-
 BoxSpec opening(BoxSpec b, const char *english, const char *metric)
 {
     b.defaults.english = english ? DefaultValue::literal(QLatin1String(english)) : DefaultValue::none();

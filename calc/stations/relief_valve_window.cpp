@@ -227,7 +227,7 @@ void addRows(CalculatorSpec &s)
         backPressure,
         given,
         unitList(ReliefFlowUnitList, "flowUnit", "cboUnits", ReliefGiven, "cbo_units_1"),
-        text4(input(ReliefKd, "kd", kd, kd, quantity::coefficient, "k_d", "#,##0.00"), "0.975"),
+        text4(input(ReliefKd, "kd", kd, kd, quantity::dischargeCoefficient, "k_d", "#,##0.00"), "0.975"),
         text4(input(ReliefKb, "kb", kb, kb, quantity::reductionFactor, "k_b", "0.00"), "1.00"),
         kbListRow(),
         text4(input(ReliefZ, "z", z, z, quantity::compressibility, "compressibility_factor", "0.00")),

@@ -44,11 +44,11 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
     return {
         basePressureRow(),
         baseTemperatureRow(),
-        within(inputRow(2, QStringLiteral("flowingPressure"), QStringLiteral("Flowing Pressure [psig]"),
+        withDomain(inputRow(2, QStringLiteral("flowingPressure"), QStringLiteral("Flowing Pressure [psig]"),
                         QStringLiteral("Flowing Pressure [MPa]"), quantity::gaugePressureMpa,
                         QStringLiteral("flowing_pressure"), QStringLiteral("#,###.00")),
                gaugePressureDomain()),
-        within(inputRow(3, QStringLiteral("flowingTemperature"), withDegrees(QStringLiteral("Flowing Temperature"), false),
+        withDomain(inputRow(3, QStringLiteral("flowingTemperature"), withDegrees(QStringLiteral("Flowing Temperature"), false),
                         withDegrees(QStringLiteral("Flowing Temperature"), true), quantity::temperatureC,
                         QStringLiteral("flowing_temperature"), QStringLiteral("#,###.00")),
                absoluteTemperatureDomain()),
@@ -134,7 +134,7 @@ CalculatorSpec makeDiameter()
 {
     CalculatorSpec c = stationWindow("frmCompressorStationPipeDiameter", QStringLiteral("Compressor Station Piping - Pipe Diameter"),
                                      "compressor_station_pipe_diameter");
-    c.boxes = commonRows(within(inputRow(4, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
+    c.boxes = commonRows(withDomain(inputRow(4, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
                                          QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin,
                                          QStringLiteral("gas_velocity"), QStringLiteral("#,###.00")),
                                 Domain::positive()),
@@ -157,7 +157,7 @@ CalculatorSpec makeVelocity()
 {
     CalculatorSpec c = stationWindow("frmCompressorStationGasVelocity", QStringLiteral("Compressor Station Piping - Gas Velocity"),
                                      "compressor_station_gas_velocity");
-    c.boxes = commonRows(within(inputRow(4, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
+    c.boxes = commonRows(withDomain(inputRow(4, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
                                          QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
                                          QStringLiteral("pipe_diameter"), QStringLiteral("#,###.00")),
                                 Domain::positive()),

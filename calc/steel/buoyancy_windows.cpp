@@ -360,8 +360,10 @@ CalculatorSpec weightsWindow()
         rowInput(2, "corrosionCoating", QStringLiteral("Corrosion Coating Thickness [MIL.]"),
                  shownInEnglishAs(Quantity{K::Depth}, 0.001), "corrosion_coating_thickness", "#,##0"),
         product,
-        rowInput(4, "weightVolume", QStringLiteral("Volume of Concrete Weight [ft") + Cube + "]", Quantity{K::Volume},
-                 "volume_of_concrete_weight", "#,##0.00"),
+        // The spacing divides the weight one concrete block gives by the pipe's lift: no block, no spacing.
+        withDomain(rowInput(4, "weightVolume", QStringLiteral("Volume of Concrete Weight [ft") + Cube + "]", Quantity{K::Volume},
+                            "volume_of_concrete_weight", "#,##0.00"),
+                   Domain::positive()),
         withDefaults(rowInput(5, "safetyFactor", QStringLiteral("Safety Factor"), quantity::safetyFactor, "safety_factor", "#,##0.00"),
                      num(1.15, "0.00"), num(1.15, "0.00")),
         force(6, "buoyantForce", QStringLiteral("Buoyant Force [lbf/ft]")),

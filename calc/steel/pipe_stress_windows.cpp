@@ -238,7 +238,7 @@ CalculatorSpec restrainedWindow()
             << stressInput(9, QStringLiteral("axialStress"), QStringLiteral("Stress due to Axial Loading"), true,
                            QStringLiteral("axial_loading_stress"))
             << inputRow(10, QStringLiteral("loadFactor"), QStringLiteral("k - Load Factor"), QStringLiteral("k - Load Factor"),
-                        quantity::ratio, QStringLiteral("load_factor"), QStringLiteral("#,###,##0.0"))
+                        quantity::loadFactor, QStringLiteral("load_factor"), QStringLiteral("#,###,##0.0"))
             << stressResult(11, QStringLiteral("hoopStress"), QStringLiteral("Hoop Stress"), true)
             << stressResult(12, QStringLiteral("pressureStress"), QStringLiteral("Longitudinal Stress due to Internal Pressure"), true)
             << stressResult(13, QStringLiteral("thermalStress"), QStringLiteral("Longitudinal Stress due to Thermal Expansion"), true)

@@ -235,7 +235,7 @@ CalculatorSpec wallThicknessWindow()
     s.boxes = {sizeBox(true), outsideDiameterBox(true), pressure, gradeBox(true), smysBox(true)};
     s.boxes += factorBoxes();
     s.boxes << resultRow(8, QStringLiteral("minimumWallThickness"), QStringLiteral("Minimum Pipe Wall Thickness [in.]"),
-                         QStringLiteral("Minimum Pipe Wall Thickness [mm]"), asTyped(K::Wall), QStringLiteral("#0.####"),
+                         QStringLiteral("Minimum Pipe Wall Thickness [mm]"), quantity::requirement(asTyped(K::Wall)), QStringLiteral("#0.####"),
                          QStringLiteral("#0.0"), QStringLiteral("wall_thickness_steel"), QStringLiteral("0.000"));
     s.report.resultsCaption = QStringLiteral("RESULT OF CALCULATION:");
     s.report.projectNameItem = 4037;
@@ -356,7 +356,7 @@ CalculatorSpec percentSmysWindow()
                gradeBox(false), smysBox(false),
                // A fraction of the yield strength, in per cent: at most all of it.
                inputRow(5, QStringLiteral("percentSmys"), QStringLiteral("Percent of SMYS [%]"),
-                        QStringLiteral("Percent of SMYS [%]"), quantity::percent),
+                        QStringLiteral("Percent of SMYS [%]"), quantity::operatingPercentOfSmys),
                resultRow(8, QStringLiteral("internalPressure"), QStringLiteral("Internal Pressure [psi]"),
                          QStringLiteral("Internal Pressure [MPa]"), asTyped(K::GaugePressure), QStringLiteral("###,###.##"),
                          QStringLiteral("###,###.##"))};

@@ -99,7 +99,7 @@ CalculatorSpec testTime()
                unit,
                inputRow(2, QStringLiteral("diameter"), diameter, diameter, quantity::insideDiameterIn,
                         QStringLiteral("pipe_internal_diameter"), QStringLiteral("0.00")),
-               timeOrDropResult(3, time, time, "time", quantity::time, QStringLiteral("test_time"))};
+               timeOrDropResult(3, time, time, "time", quantity::requirement(quantity::time), QStringLiteral("test_time"))};
     s.report.revisionName = QStringLiteral("Label40");
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         // Feet are 1/5280 mile; the list's other entry is miles already.

@@ -80,6 +80,10 @@ inline double typical(const Quantity &q)
     case K::Ratio: return 0.5;
     case K::Potential: return -0.85;
     case K::Current: return 1;
+    case K::DischargeCoefficient: return 0.62;
+    case K::LoadFactor: return 0.9;
+    case K::OperatingPercentOfSmys: return 50;
+    case K::Requirement: return 1;
     case K::None:
     case K::PlainNumber: return 1;
     }

@@ -151,12 +151,34 @@ private slots:
         // The gravity 0.6 is M = 28.964 × 0.6 = 17.3784.
         QTest::newRow("full bore gravity 0.6") << FullBore << "English" << true << (fullBoreCase + QStringList{"5=0.6"})
                                                << QStringList{"0.746", "1,374", "8,403,164", "5,041,898"} << "";
-        // No decay: the effective rate is 0, which the mask prints as nothing.
-        QTest::newRow("full bore f = 0") << FullBore << "English" << false << (fullBoreCase + QStringList{"7=0"})
-                                         << QStringList{"0.746", "1,373", "8,397,947", ""} << "";
         QTest::newRow("full bore Metric") << FullBore << "Metric" << false << fullBoreCase
                                           << QStringList{"0.746", "1,373", "8,397,947", "5,038,768"} << "";
     }
+    // What no release has: a hole of no area, an opening that passes nothing (a discharge
+    // coefficient of 0, or above the ideal flow's 1), a rate that never decays. The message,
+    // and no result beside it.
+    void releasesThatCannotBe_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("small hole of no area") << SmallHole << (smallHoleCase + QStringList{"3=0"});
+        QTest::newRow("small hole Cd 0") << SmallHole << (smallHoleCase + QStringList{"4=0"});
+        QTest::newRow("small hole Cd 1.01") << SmallHole << (smallHoleCase + QStringList{"4=1.01"});
+        QTest::newRow("full bore Cd 0") << FullBore << (fullBoreCase + QStringList{"4=0"});
+        QTest::newRow("full bore decay factor 0") << FullBore << (fullBoreCase + QStringList{"7=0"});
+    }
+    void releasesThatCannotBe()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, inputs);
+        TestProgram program;
+        CalculatorWindow *w = open(formId);
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(texts(w, formId == SmallHole ? 9 : 8, 11).join(QString()), QString());
+    }
+
     void workedExamples()
     {
         QFETCH(QString, formId);

@@ -181,9 +181,9 @@ private slots:
         // under that wall has none.
         QTest::newRow("diameter just above twice the wall") << "frmDesignPressureSteel" << "English" << pressure << "1=0.5001" << true;
         QTest::newRow("diameter just above zero") << "frmDesignPressureSteel" << "English" << pressure << "1=0.001" << false;
-        // No pressure asks for no wall: a wall of nothing is no pipe.
+        // No pressure asks for no wall: the minimum wall of 0 says nothing more is required.
         QTest::newRow("wall thickness zero pressure") << "frmWallThicknessSteel" << "English"
-            << QStringList{"1=6.63", "4=35000"} << "2=0" << false;
+            << QStringList{"1=6.63", "4=35000"} << "2=0" << true;
         QTest::newRow("diameter zero") << "frmDesignPressureSteel" << "English" << pressure << "1=0" << false;
         QTest::newRow("diameter negative") << "frmDesignPressureSteel" << "English" << pressure << "1=-20" << false;
         QTest::newRow("SMYS negative") << "frmDesignPressureSteel" << "English" << pressure << "4=-35000" << false;
