@@ -276,19 +276,28 @@ void CalculatorWindow::runCalculation(int which)
         }
         header_[2]->clear();
         header_[2]->setFocus();
-        emit calculationEnded();
+        emit calculationEnded(false);
         return;
     }
+    // Every other way out of a press of Calculate says so too, with whether it wrote results.
+    const auto ended = [this, other](bool written) {
+        if (!other)
+            emit calculationEnded(written);
+    };
     InputValues inputs;
     QHash<int, double> typed;
     QList<ResultValue> results;
     int disagreeing = -1; // a row that disagrees with its pair takes the focus after the message
     try {
         // The input checks throw as the formula does.
-        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other)))
+        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other))) {
+            ended(false);
             return;
-        if (!other && !otherInputsCheck())
+        }
+        if (!other && !otherInputsCheck()) {
+            ended(false);
             return;
+        }
         const UnitSystem units = calculationUnits();
         // Each value inside its domain, then the values that must agree (a wall within its
         // diameter), after the method's own checks and messages.
@@ -314,8 +323,7 @@ void CalculatorWindow::runCalculation(int which)
     } catch (const checked::NumericFault &fault) {
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
-        if (!other)
-            emit calculationEnded();
+        ended(false);
         showOutOfRangeMessage();
         // The box at fault takes the focus where it stands in view; the page in front stays.
         if (QLineEdit *e = disagreeing >= 0 ? textBox(disagreeing) : nullptr; e && e->isVisibleTo(this))
@@ -323,11 +331,12 @@ void CalculatorWindow::runCalculation(int which)
         emit faultShown(fault.kind());
         return;
     } catch (const CalculatorMessage &m) {
-        showCalculatorMessage(m);
+        showCalculatorMessage(m, !other);
         return;
     } catch (const UnreadInput &e) {
         // A description that names a row its window lacks: said plainly, nothing written.
         emptyResultsOf(which);
+        ended(false);
         platform::showMessage(QStringLiteral("%1: %2").arg(windowTitle(), QString::fromStdString(e.what())),
                               platform::Icon::Critical, messagesTitle());
         return;
@@ -342,7 +351,7 @@ void CalculatorWindow::runCalculation(int which)
             pages_->setCurrentIndex(spec_.resultPages.shownAfterCalculation);
             pages_->setFocus();
         }
-        emit calculationEnded();
+        emit calculationEnded(true);
     }
 }
 
@@ -437,12 +446,13 @@ void CalculatorWindow::writeResults(const QList<ResultValue> &results)
     }
 }
 
-void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
+void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m, bool endsCalculate)
 {
     if (m.clearResults)
         clearResultBoxes();
     writeResults(m.results);
-    emit calculationEnded();
+    if (endsCalculate)
+        emit calculationEnded(!m.results.isEmpty());
     QLineEdit *focus = m.focusBox == -1 ? nullptr : box(m.focusBox);
     if (m.beep)
         platform::beep();
