@@ -291,6 +291,10 @@ void CalculatorWindow::runCalculation(int which)
     try {
         // The input checks throw as the formula does.
         if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other))) {
+            // What the method works out before the box that stopped it stands.
+            for (int c = 0; c < spec_.calculations.size(); ++c)
+                if (spec_.calculations.at(c).stepOf == which)
+                    workOutAsTyped(c);
             ended(false);
             return;
         }
@@ -425,6 +429,9 @@ void CalculatorWindow::workOutAsTyped(int which)
     QList<ResultValue> results;
     try {
         results = shownFormula(c.formula, inputs, units);
+        // An input read only where it holds a number lies in its domain too, as Calculate asks.
+        if (!insideDomains(optionalInputs(inputs), units))
+            return;
         requirePossible(spec_, results, typed, units);
     } catch (const checked::NumericFault &) {
         return;

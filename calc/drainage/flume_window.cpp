@@ -6,20 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 
-#include <array>
-#include <optional>
-#include <utility>
-
 #include "calc/drainage/flume_components.h"
 #include "calc/drainage/flume_description.h"
-#include "calc/drainage/flume_formulas.h"
 #include "framework/number_format.h"
 #include "framework/window_component.h"
-#include "math/checked.h"
 #include "platform/messages.h"
 
 using namespace flume;
@@ -82,55 +75,6 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         textBox(i)->setPalette(grey);
     }
 
-    // The method shows ns before it reads the distances.
-    connect(buttonNamed(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { keepSubtotal(); });
-    // The flow conditions are worked out before the lining's boxes are read.
-    connect(calculateButton(), &QPushButton::clicked, this, [this] { keepFlowConditions(); });
-}
-
-void FlumeWindow::keepSubtotal()
-{
-    // Runs after the calculation: a distance that held no number has been emptied by its
-    // check, and the new ns stands. A fault (both distances numbers) emptied every result.
-    if (!textBox(Straight)->text().isEmpty() && !textBox(Meandering)->text().isEmpty())
-        return;
-    std::array<double, 5> parts{};
-    int k = 0;
-    for (int i : {Basic, Irregularity, Variation, Obstruction, Vegetation}) {
-        const std::optional<double> v = ParseNumber(textBox(i)->text());
-        if (!v || !(*v >= 0))
-            return;
-        parts[size_t(k++)] = *v;
-    }
-    try {
-        const double ns =
-            checked::showable(drainage::straightSubtotal(parts[0], parts[1], parts[2], parts[3], parts[4]));
-        textBox(Subtotal)->setText(FormatMask(ns, QStringLiteral("0.000")));
-    } catch (const checked::NumericFault &) {
-    }
-}
-
-void FlumeWindow::keepFlowConditions()
-{
-    // Runs after the calculation: a lining box that held no number has been emptied by its
-    // check, and the full-bank flow, the storm flow and the design basis found before it
-    // stand. A fault (every box a number) emptied every result.
-    bool stopped = false;
-    for (int i : {AssumedVelocity, LiningBottom, LiningLeft, LiningRight, Depth, LiningRoughness})
-        stopped = stopped || textBox(i)->text().isEmpty();
-    const std::optional<double> area = ParseNumber(textBox(FullBankArea)->text());
-    const std::optional<double> perimeter = ParseNumber(textBox(FullBankPerimeter)->text());
-    const std::optional<double> slope = ParseNumber(textBox(Slope)->text());
-    const std::optional<double> n = ParseNumber(textBox(Roughness)->text());
-    const std::optional<double> storm = ParseNumber(textBox(StormFlow)->text());
-    if (!stopped || !area || !perimeter || !slope || !n || !storm || !(*area > 0) || !(*perimeter > 0) || !(*n > 0))
-        return;
-    try {
-        const double full = checked::showable(drainage::fullBankFlow(*area, *perimeter, *slope, *n));
-        textBox(FullBankFlow)->setText(FormatMask(full, QStringLiteral("#,##0.##")));
-        resultLabel(Basis)->setText(flume::designBasis(full, *storm, option(StormOption, 0)->isChecked()));
-    } catch (const checked::NumericFault &) {
-    }
 }
 
 void FlumeWindow::resetForRestore()

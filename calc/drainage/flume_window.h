@@ -25,10 +25,6 @@ private:
     void copyStormFlow();
     // The prompt of the third variation: its value is typed, in the range the tip keeps.
     void askVariation();
-    // ns as the method shows it before the distances are read.
-    void keepSubtotal();
-    // The flow conditions as the method shows them before the lining's boxes are read.
-    void keepFlowConditions();
     // The tractive force's own requests, on every change of the design depth.
     void askForTractiveInputs();
 

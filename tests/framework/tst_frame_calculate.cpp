@@ -176,6 +176,32 @@ protected:
     }
 };
 
+// The short main with a step Calculate takes before it reads the area: the length in yards
+// (length / 3) in box 3, which Calculate writes again beside the volume.
+CalculatorSpec steppedSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmSteppedFixture");
+    s.boxes[2] = asResult(s.boxes[2], QStringLiteral("#,##0.0"));
+    s.boxes << resultRow(3, QStringLiteral("yards"), QStringLiteral("Length [yd]"), {}, quantity::plainNumber,
+                         QStringLiteral("0.0"));
+    s.resultBoxes = {2, 3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults()
+            .set(QStringLiteral("volume"), in["length"] * in["area"])
+            .set(QStringLiteral("yards"), in["length"] / 3);
+    };
+    Calculation yards;
+    yards.stepOf = -1;
+    yards.inputs = {0};
+    yards.results = {3};
+    yards.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("yards"), in["length"] / 3);
+    };
+    s.calculations = {yards};
+    return s;
+}
+
 // A window of the fixtures by a short name, opened.
 std::unique_ptr<CalculatorWindow> fixtureWindow(const QString &kind, ProgramState &program)
 {
@@ -364,6 +390,31 @@ private slots:
         for (int r : w->spec().resultBoxes)
             shown = shown || !w->box(r)->text().isEmpty();
         QCOMPARE(shown, written);
+    }
+
+    // A step stands where the number check stops after its boxes, and only there: 30 ft are
+    // 10 yd; 30 x 2 = 60 ft3; 30 x 1e300 is a volume no mask can show, a fault that leaves
+    // nothing, the step neither. No button stands for the step.
+    void aStepStandsWhereTheCheckStops_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // length, area
+        QTest::addColumn<QStringList>("shown"); // volume, yards
+        QTest::newRow("the area no number") << QStringList{"30", "x"} << QStringList{"", "10.0"};
+        QTest::newRow("the step's own box no number") << QStringList{"x", "2"} << QStringList{"", ""};
+        QTest::newRow("every box read") << QStringList{"30", "2"} << QStringList{"60.0", "10.0"};
+        QTest::newRow("every box read, a fault") << QStringList{"30", "1e300"} << QStringList{"", ""};
+    }
+    void aStepStandsWhereTheCheckStops()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        Fixture f(QStringLiteral("English"), &kept<steppedSpec>());
+        CalculatorWindow *w = f.window.get();
+        QCOMPARE(w->findChildren<QPushButton *>().size(), 3);
+        w->box(0)->setText(typed[0]);
+        w->box(1)->setText(typed[1]);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 2, 3), shown);
     }
 
     // Each calculation writes its own results; a fault of one empties its results only.

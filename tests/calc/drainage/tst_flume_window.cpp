@@ -456,6 +456,97 @@ private slots:
         QCOMPARE(texts(w, {"Text7", "Text10"}), (QStringList{"", ""}));
     }
 
+    // Both sides of ns standing before the distances: it stands only where a distance stops
+    // the number check, and only as a subtotal the method can give from its five boxes. ns =
+    // 0.02 + 0.005 + 0 + 0 + 0 = 0.025; a negative modifier is none, and 1e15 + 0.005 is no
+    // subtotal a mask can show. Where every box is read, the press ends as it ends: Lm / Ls =
+    // 110 / 100 = 1.1 leaves n = ns, and no straight distance is a fault that leaves nothing.
+    void subtotalStandsOrNot_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("shown"); // ns, n
+        const QString range = QStringLiteral("Input value(s) out of range !");
+        QTest::newRow("meandering no number") << QStringList{"Text3=0.005", "Text8=100", "Text9=abc"} << 1 << ""
+                                              << QStringList{"0.025", ""};
+        QTest::newRow("straight no number") << QStringList{"Text3=0.005", "Text8=abc", "Text9=110"} << 1 << ""
+                                            << QStringList{"0.025", ""};
+        QTest::newRow("a modifier no number") << QStringList{"Text3=abc", "Text8=100", "Text9=abc"} << 1 << ""
+                                              << QStringList{"", ""};
+        QTest::newRow("a modifier below zero") << QStringList{"Text3=-0.005", "Text8=100", "Text9=abc"} << 1 << ""
+                                               << QStringList{"", ""};
+        QTest::newRow("ns no mask can show") << QStringList{"Text2=1e15", "Text3=0.005", "Text8=100", "Text9=abc"} << 1
+                                             << "" << QStringList{"", ""};
+        QTest::newRow("both distances read") << QStringList{"Text3=0.005", "Text8=100", "Text9=110"} << 0 << ""
+                                             << QStringList{"0.025", "0.025"};
+        QTest::newRow("both read, a fault") << QStringList{"Text3=0.005", "Text8=0", "Text9=110"} << 0 << range
+                                            << QStringList{"", ""};
+    }
+    void subtotalStandsOrNot()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, beeps);
+        QFETCH(QString, message);
+        QFETCH(QStringList, shown);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, typed);
+        button(w, "Command1")->click();
+        QCOMPARE(program.messages.beeps, beeps);
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(texts(w, {"Text7", "Text10"}), shown);
+    }
+
+    // Both sides of the flow conditions standing before the lining: the full-bank flow and
+    // its design basis stand only where a lining box stops the number check, and only from
+    // flow conditions inside their domains. Qf = (1.489 / 0.03) x 10 x (10 / 10)^0.667 x
+    // 0.01^0.5 = 49.633, shown "49.63": more than the 10-year storm's 20, which is then the
+    // design basis; not more than a storm of 60, where the full bank is. Where every box is
+    // read, the press ends as it ends: its results, or a fault (a level side) with none.
+    void flowConditionsStandOrNot_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("basis");
+        const QString range = QStringLiteral("Input value(s) out of range !");
+        const QString byStorm = QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.");
+        const QString byBank = QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.");
+        QTest::newRow("a lining box no number") << QStringList{"Text13(2)=wide"} << 1 << "" << "49.63" << byStorm;
+        QTest::newRow("the last lining box empty") << QStringList{"Text13(10)="} << 1 << "" << "49.63" << byStorm;
+        QTest::newRow("a storm above the bank") << QStringList{"Text11(7)=60", "Text13(0)=fast"} << 1 << "" << "49.63"
+                                                << byBank;
+        QTest::newRow("a channel box no number") << QStringList{"Text12(1)=wide"} << 1 << "" << "" << "";
+        QTest::newRow("no flow area") << QStringList{"Text12(0)=0", "Text13(2)=wide"} << 1 << "" << "" << "";
+        QTest::newRow("a storm below zero") << QStringList{"Text11(7)=-5", "Text13(2)=wide"} << 1 << "" << "" << "";
+        QTest::newRow("every box read") << QStringList{} << 0 << "" << "49.63" << byStorm;
+        QTest::newRow("every box read, a fault") << QStringList{"Text13(3)=0"} << 0 << range << "" << "";
+    }
+    void flowConditionsStandOrNot()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, beeps);
+        QFETCH(QString, message);
+        QFETCH(QString, full);
+        QFETCH(QString, basis);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, QStringList{"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
+                                 "Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1",
+                                 "Text13(10)=0.015"}
+                         + typed);
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.beeps, beeps);
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(named(w, "Text12(4)")->text(), full);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), basis);
+        // No lining result without every lining box read.
+        if (beeps > 0)
+            QCOMPARE(named(w, "Text13(11)")->text(), QString());
+    }
+
     // Junk, blanks, zero, negatives and absurd magnitudes in every box of the roughness, the
     // channel and the runoff steps: the beep with the box emptied, or the out-of-range
     // message with the step's results emptied, or finite numbers; never inf or nan.
