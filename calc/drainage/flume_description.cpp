@@ -264,8 +264,13 @@ void addLiningPage(CalculatorSpec &s)
                                                                  QStringLiteral("/sec]"),
                              quantity::sameIn(K::FlowRate), NonNegative),
                         QStringLiteral("#,##0.##"));
+    // The storm the lining is designed for: a peak runoff above zero (none leaves no flow to
+    // line the channel for) that the runoff page can show (one of 1e15 ft3/sec or more is an
+    // overflow there).
+    Domain runoff = Domain::between(0, checked::ShowableLimit);
+    runoff.floorExcluded = runoff.ceilingExcluded = true;
     BoxSpec storm = flow(StormFlow, "stormFlow", QStringLiteral("10 Year Storm Flow [ft") + Cube + QStringLiteral("/sec]"),
-                         quantity::sameIn(K::FlowRate), NonNegative);
+                         quantity::sameIn(K::FlowRate), runoff);
     // Filled from the runoff page by the storm picked; read when it holds a number.
     BoxSpec option = row(StormOption, QStringLiteral("storm"), QStringLiteral("Option%1"), QStringLiteral("Frame14Caption"),
                          QStringLiteral("Select the Storm Flow from Rational Method:"), LiningPage, {});

@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <optional>
+
 #include "calc/drainage/flume_components.h"
 #include "calc/drainage/flume_description.h"
 #include "framework/number_format.h"
@@ -21,6 +23,10 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     : CalculatorWindow(spec, program, parent)
 {
     connect(this, &CalculatorWindow::calculating, this, &FlumeWindow::takeStormRunoff);
+    connect(this, &CalculatorWindow::calculationEnded, this, [this](bool written) {
+        if (!written)
+            dropRefusedStorm();
+    });
     connect(this, &CalculatorWindow::rowPicked, this, &FlumeWindow::followPick);
     connect(this, &CalculatorWindow::restored, this, &FlumeWindow::followRestore);
     headerCaption(2)->hide();
@@ -36,11 +42,14 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { askForTractiveInputs(); });
     // The lining designs for the storm's peak runoff as the runoff page shows it: a runoff
     // typed there, or found again by its calculation, is a new storm flow, and the lining's
-    // results go.
+    // results go; the copy of the runoff typed goes with them.
     for (int i : {TwoYearRunoff, TenYearRunoff})
         connect(textBox(i), &QLineEdit::textChanged, this, [this, i] {
-            if (!writingItself() && textBox(i)->isEnabled())
-                clearResultBoxes();
+            if (writingItself() || !textBox(i)->isEnabled())
+                return;
+            clearResultBoxes();
+            if (i == stormRunoff())
+                textBox(StormFlow)->clear();
         });
     connect(this, &CalculatorWindow::calculationWritten, this, [this](int which) {
         const QList<int> &written = this->spec().calculations.at(which).results;
@@ -141,10 +150,14 @@ void FlumeWindow::askForTractiveInputs()
     }
 }
 
+int FlumeWindow::stormRunoff() const
+{
+    return option(StormOption, 0)->isChecked() ? TenYearRunoff : TwoYearRunoff;
+}
+
 void FlumeWindow::copyStormFlow()
 {
-    const bool tenYear = option(StormOption, 0)->isChecked();
-    textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+    textBox(StormFlow)->setText(textBox(stormRunoff())->text());
     // Another storm is another design flow: the lining's results go.
     clearResultBoxes();
 }
@@ -178,6 +191,17 @@ QString FlumeWindow::saveRefusal() const
 
 void FlumeWindow::takeStormRunoff()
 {
-    const bool tenYear = option(StormOption, 0)->isChecked();
-    textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+    // A runoff that is a number is copied as it stands, so that Calculate reads it and holds it
+    // to the storm flow's domain; one that is none leaves the box empty, for the method to ask
+    // for the storm flows.
+    const QString runoff = textBox(stormRunoff())->text();
+    textBox(StormFlow)->setText(ParseNumber(runoff) ? runoff : QString());
+}
+
+void FlumeWindow::dropRefusedStorm()
+{
+    // Refused as no storm to design for: the runoff page keeps it, the lining page shows none.
+    const std::optional<double> storm = ParseNumber(textBox(StormFlow)->text());
+    if (storm && !spec().box(StormFlow)->effectiveDomain().admits(*storm, calculationUnits()))
+        textBox(StormFlow)->clear();
 }

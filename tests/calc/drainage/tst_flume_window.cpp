@@ -547,6 +547,74 @@ private slots:
             QCOMPARE(named(w, "Text13(11)")->text(), QString());
     }
 
+    // The storm flow is the copy of the picked storm's peak runoff: typing that runoff on the
+    // runoff page empties it with the lining's results, typing the other runoff leaves it.
+    void stormFlowGoesWithItsRunoff_data()
+    {
+        QTest::addColumn<QString>("storm");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stormFlow");
+        QTest::newRow("10-year, its runoff") << "Option1" << "Text11(7)" << "";
+        QTest::newRow("10-year, the other") << "Option1" << "Text11(6)" << "34.1";
+        QTest::newRow("2-year, its runoff") << "Option2" << "Text11(6)" << "";
+        QTest::newRow("2-year, the other") << "Option2" << "Text11(7)" << "22.5";
+    }
+    void stormFlowGoesWithItsRunoff()
+    {
+        QFETCH(QString, storm);
+        QFETCH(QString, typed);
+        QFETCH(QString, stormFlow);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(6)=22.5", "Text11(7)=34.1"});
+        w->findChild<QAbstractButton *>(storm)->click();
+        QVERIFY(!named(w, "Text12(5)")->text().isEmpty());
+        w->pages()->setCurrentIndex(1);
+        QTest::keyClicks(named(w, qPrintable(typed)), QStringLiteral("5"));
+        QCOMPARE(named(w, "Text12(5)")->text(), stormFlow);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Calculate designs for the picked storm's runoff only where it is one: a number above zero
+    // that its page can show (a result of 1e15 or more is an overflow). Any other is refused
+    // with the out-of-range message and no result, and is not copied onto the lining page; a
+    // runoff that is no number asks for the storm flows, none copied either. The worked
+    // lining of 20 ft3/sec: V = 5.02 ft/sec.
+    void runoffCopiedOnlyInsideItsDomain_data()
+    {
+        QTest::addColumn<QString>("runoff");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stormFlow");
+        QTest::addColumn<QString>("velocity");
+        const QString range = QStringLiteral("Input value(s) out of range !");
+        QTest::newRow("a storm") << "20" << "" << "20" << "5.02";
+        QTest::newRow("below zero") << "-5" << range << "" << "";
+        QTest::newRow("no runoff") << "0" << range << "" << "";
+        QTest::newRow("a denormal") << "1e-320" << range << "" << "";
+        QTest::newRow("no mask can show it") << "1e15" << range << "" << "";
+        QTest::newRow("1e308") << "1e308" << range << "" << "";
+        QTest::newRow("no number") << "x" << "To proceed Storm Flows must be determined!\rSelect Tab 2. - Rational Method "
+                                             "to determine Storm Flows."
+                                   << "" << "";
+    }
+    void runoffCopiedOnlyInsideItsDomain()
+    {
+        QFETCH(QString, runoff);
+        QFETCH(QString, message);
+        QFETCH(QString, stormFlow);
+        QFETCH(QString, velocity);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5", "Text13(2)=2",
+                      "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        named(w, "Text11(7)")->setText(runoff);
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(named(w, "Text12(5)")->text(), stormFlow);
+        QCOMPARE(named(w, "Text13(11)")->text(), velocity);
+        QCOMPARE(named(w, "Text11(7)")->text(), runoff);
+    }
+
     // Junk, blanks, zero, negatives and absurd magnitudes in every box of the roughness, the
     // channel and the runoff steps: the beep with the box emptied, or the out-of-range
     // message with the step's results emptied, or finite numbers; never inf or nan.
