@@ -485,6 +485,9 @@ struct Calculation {
     // of an input works it again; while an input holds no number the method can take, its
     // results stand empty and nothing is said. Calculate gives the messages.
     bool asTyped = false;
+    // A step of calculation stepOf (-1: Calculate): no button; worked out as typed where that one's number check stops.
+    std::optional<int> stepOf;
+    bool hasButton() const { return !asTyped && !stepOf; }
 };
 
 // A check that compares inputs already read (a wall against its diameter): the number

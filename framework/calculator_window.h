@@ -173,9 +173,10 @@ signals:
     void inputsAccepted();
     // After the out-of-range message of a numeric fault, with the kind of fault.
     void faultShown(checked::FaultKind kind);
-    // After every press of Calculate, whatever came of it: what follows the results shown
-    // (a page brought forward, a value handed to other windows) listens here.
-    void calculationEnded();
+    // After every press of Calculate, whatever came of it, with whether it wrote results (all
+    // of them, or those a method's message carries): what follows the results shown (a page
+    // brought forward, a value handed to other windows) listens here and acts on written ones.
+    void calculationEnded(bool resultsWritten);
     // The result boxes were emptied (an edit, a failed press, a reset): a grid or chart of
     // results empties with them.
     void resultsEmptied();
@@ -275,7 +276,8 @@ private:
     QList<ResultValue> shownResults(const FormulaResults &computed, UnitSystem units) const;
     // A formula's results as shown; a message it throws takes the results it carries, shown.
     QList<ResultValue> shownFormula(const Formula &formula, const InputValues &inputs, UnitSystem units) const;
-    void showCalculatorMessage(const CalculatorMessage &message);
+    // endsCalculate: a press of Calculate, which ends once the message's results are written.
+    void showCalculatorMessage(const CalculatorMessage &message, bool endsCalculate);
     // The title of Save's and a restore's messages: a component's where it names one.
     QString messagesTitle() const;
     bool recordForSave(ProjectRecord *record);

@@ -282,19 +282,32 @@ void CalculatorWindow::runCalculation(int which)
         }
         header_[2]->clear();
         header_[2]->setFocus();
-        emit calculationEnded();
+        emit calculationEnded(false);
         return;
     }
+    // Every other way out of a press of Calculate says so too, with whether it wrote results.
+    const auto ended = [this, other](bool written) {
+        if (!other)
+            emit calculationEnded(written);
+    };
     InputValues inputs;
     QHash<int, double> typed;
     QList<ResultValue> results;
     std::optional<int> atFault; // a row outside its domain or disagreeing with its pair takes the focus after the message
     try {
         // The input checks throw as the formula does.
-        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other)))
+        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other))) {
+            // What the method works out before the box that stopped it stands.
+            for (int c = 0; c < spec_.calculations.size(); ++c)
+                if (spec_.calculations.at(c).stepOf == which)
+                    workOutAsTyped(c);
+            ended(false);
             return;
-        if (!other && !otherInputsCheck())
+        }
+        if (!other && !otherInputsCheck()) {
+            ended(false);
             return;
+        }
         const UnitSystem units = calculationUnits();
         // Each value inside its domain, then the values that must agree (a wall within its
         // diameter), after the method's own checks and messages.
@@ -321,8 +334,7 @@ void CalculatorWindow::runCalculation(int which)
     } catch (const checked::NumericFault &fault) {
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
-        if (!other)
-            emit calculationEnded();
+        ended(false);
         showOutOfRangeMessage();
         // The box at fault takes the focus where it stands in view; the page in front stays.
         if (QLineEdit *e = atFault ? textBox(*atFault) : nullptr; e && e->isVisibleTo(this))
@@ -330,11 +342,12 @@ void CalculatorWindow::runCalculation(int which)
         emit faultShown(fault.kind());
         return;
     } catch (const CalculatorMessage &m) {
-        showCalculatorMessage(m);
+        showCalculatorMessage(m, !other);
         return;
     } catch (const UnreadInput &e) {
         // A description that names a row its window lacks: said plainly, nothing written.
         emptyResultsOf(which);
+        ended(false);
         platform::showMessage(QStringLiteral("%1: %2").arg(windowTitle(), QString::fromStdString(e.what())),
                               platform::Icon::Critical, messagesTitle());
         return;
@@ -349,7 +362,7 @@ void CalculatorWindow::runCalculation(int which)
             pages_->setCurrentIndex(spec_.resultPages.shownAfterCalculation);
             pages_->setFocus();
         }
-        emit calculationEnded();
+        emit calculationEnded(true);
     }
 }
 
@@ -423,6 +436,9 @@ void CalculatorWindow::workOutAsTyped(int which)
     QList<ResultValue> results;
     try {
         results = shownFormula(c.formula, inputs, units);
+        // An input read only where it holds a number lies in its domain too, as Calculate asks.
+        if (!insideDomains(optionalInputs(inputs), units))
+            return;
         requirePossible(spec_, results, typed, units);
     } catch (const checked::NumericFault &) {
         return;
@@ -444,12 +460,13 @@ void CalculatorWindow::writeResults(const QList<ResultValue> &results)
     }
 }
 
-void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m)
+void CalculatorWindow::showCalculatorMessage(const CalculatorMessage &m, bool endsCalculate)
 {
     if (m.clearResults)
         clearResultBoxes();
     writeResults(m.results);
-    emit calculationEnded();
+    if (endsCalculate)
+        emit calculationEnded(!m.results.isEmpty());
     QLineEdit *focus = m.focusBox == -1 ? nullptr : box(m.focusBox);
     if (m.beep)
         platform::beep();

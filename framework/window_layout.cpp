@@ -483,7 +483,7 @@ void WindowLayout::buildButtons(QVBoxLayout *right)
         buttons_.insert(b->objectName(), b);
     for (int c = 0; c < spec_.calculations.size(); ++c) {
         const Calculation &calc = spec_.calculations.at(c);
-        if (calc.asTyped)
+        if (!calc.hasButton())
             continue;
         auto *b = new QPushButton(calc.caption, &window_);
         b->setObjectName(calc.button);

@@ -399,6 +399,7 @@ void setCrossingPages(CalculatorSpec &s)
     s.buttons.report = QStringLiteral("Command4");
     s.pages = {crossingPipePage(), crossingSitePage(), crossingResultsPage()};
     s.resultPages.locked = 2;
+    s.resultPages.shownAfterCalculation = 2;
     s.resultsFrame.name = QStringLiteral("FrameCommonResults");
     s.restoreRules.inputsOnly = true;
     // A missing project name, location or date brings the first page, where the header

@@ -66,8 +66,6 @@ CrossingWindow::CrossingWindow(const CalculatorSpec &spec, const CrossingMethod 
                                QWidget *parent)
     : CalculatorWindow(spec, program, parent), method_(method)
 {
-    connect(this, &CalculatorWindow::calculating, this, [this] { computed_ = false; });
-    connect(this, &CalculatorWindow::calculationEnded, this, &CrossingWindow::showResultsPage);
     connect(this, &CalculatorWindow::resultsEmptied, this, &CrossingWindow::emptyNote);
     connect(this, &CalculatorWindow::rowPicked, this, &CrossingWindow::followPick);
     connect(this, &CalculatorWindow::restored, this, &CrossingWindow::followRestore);
@@ -219,16 +217,7 @@ QList<ResultValue> CrossingWindow::compute(const InputValues &inputs)
     // The double-track charts mean something only over two tracks.
     for (int b : method_.doubleTrackGraphs)
         graphs_.at(b)->setVisible(a.tracks != 1);
-    computed_ = true;
     return shown;
-}
-
-void CrossingWindow::showResultsPage()
-{
-    if (!std::exchange(computed_, false))
-        return;
-    pages()->setCurrentIndex(spec().resultPages.locked);
-    pages()->setFocus();
 }
 
 void CrossingWindow::emptyNote()

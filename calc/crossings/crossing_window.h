@@ -55,8 +55,6 @@ private:
     // type for the charts and the stress check; the boxes the picks would write already hold
     // the stored values, which stay.
     void followRestore();
-    // A completed calculation shows the results page.
-    void showResultsPage();
     void emptyNote();
     bool picks(int row, int entry) const;
     void pickLocationClass(int index);
@@ -69,7 +67,6 @@ private:
     QLabel *note_ = nullptr;
     SteelPipeSelector *selector_ = nullptr;
     CrossingCheckGrid *grid_ = nullptr;
-    bool computed_ = false;
 };
 
 } // namespace crossings

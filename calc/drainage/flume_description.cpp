@@ -264,8 +264,13 @@ void addLiningPage(CalculatorSpec &s)
                                                                  QStringLiteral("/sec]"),
                              quantity::sameIn(K::FlowRate), NonNegative),
                         QStringLiteral("#,##0.##"));
+    // The storm the lining is designed for: a peak runoff above zero (none leaves no flow to
+    // line the channel for) that the runoff page can show (one of 1e15 ft3/sec or more is an
+    // overflow there).
+    Domain runoff = Domain::between(0, checked::ShowableLimit);
+    runoff.floorExcluded = runoff.ceilingExcluded = true;
     BoxSpec storm = flow(StormFlow, "stormFlow", QStringLiteral("10 Year Storm Flow [ft") + Cube + QStringLiteral("/sec]"),
-                         quantity::sameIn(K::FlowRate), NonNegative);
+                         quantity::sameIn(K::FlowRate), runoff);
     // Filled from the runoff page by the storm picked; read when it holds a number.
     BoxSpec option = row(StormOption, QStringLiteral("storm"), QStringLiteral("Option%1"), QStringLiteral("Frame14Caption"),
                          QStringLiteral("Select the Storm Flow from Rational Method:"), LiningPage, {});
@@ -402,6 +407,12 @@ void addRunoffPage(CalculatorSpec &s)
 
 }
 
+// The flow of the natural channel running full, from the flow conditions read.
+double fullBankFlowOf(const FormulaInputs &in)
+{
+    return drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"], in["roughness"]);
+}
+
 void addCalculations(CalculatorSpec &s)
 {
     // The lining design: "Calculate" of the lining page, the window's first calculation. A
@@ -418,8 +429,7 @@ void addCalculations(CalculatorSpec &s)
         for (const char *id : {"fullBankArea", "fullBankPerimeter", "roughness"})
             if (!(in[QLatin1String(id)] > 0))
                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-        const double full = checked::showable(drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"],
-                                                                     in["slope"], in["roughness"]));
+        const double full = checked::showable(fullBankFlowOf(in));
         CalculatorMessage m;
         m.text = QStringLiteral("To proceed Storm Flows must be determined!") + QChar(13) +
                  QStringLiteral("Select Tab 2. - Rational Method to determine Storm Flows.");
@@ -430,8 +440,7 @@ void addCalculations(CalculatorSpec &s)
     }, {}}};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const bool tenYear = in.picked(QStringLiteral("storm")) == 0;
-        const double full = drainage::fullBankFlow(in["fullBankArea"], in["fullBankPerimeter"], in["slope"],
-                                                   in["roughness"]);
+        const double full = fullBankFlowOf(in);
         const double storm = in["stormFlow"];
         drainage::LiningInputs l;
         // The smaller of the full channel's flow and the storm's is the design flow.
@@ -528,6 +537,32 @@ void addCalculations(CalculatorSpec &s)
         return FormulaResults().set(QStringLiteral("tractive"), drainage::tractiveStress(in["designDepth"], in["slope"]));
     };
     s.calculations = {n, full, rational, tractive};
+    // The steps the method takes before it reads the boxes after them: where one of those holds
+    // no number, ns stands before the distances, and the full-bank flow with its design basis
+    // before the lining.
+    Calculation subtotal;
+    subtotal.stepOf = 0; // Manning's n, the first above
+    subtotal.inputs = {Basic, Irregularity, Variation, Obstruction, Vegetation};
+    subtotal.results = {Subtotal};
+    subtotal.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("subtotal"),
+                                    drainage::straightSubtotal(in["basic"], in["irregularity"], in["variation"],
+                                                               in["obstruction"], in["vegetation"]));
+    };
+    Calculation flowConditions;
+    flowConditions.stepOf = -1; // the lining design
+    flowConditions.inputs = {FullBankArea, FullBankPerimeter, Slope, Roughness};
+    flowConditions.results = {FullBankFlow, Basis};
+    flowConditions.formula = [](const FormulaInputs &in, UnitSystem) {
+        const double full = fullBankFlowOf(in);
+        FormulaResults r;
+        r.set(QStringLiteral("fullBankFlow"), full);
+        if (in.has(QStringLiteral("stormFlow")))
+            r.setText(QStringLiteral("basis"),
+                      designBasis(full, in["stormFlow"], in.picked(QStringLiteral("storm")) == 0));
+        return r;
+    };
+    s.calculations << subtotal << flowConditions;
     // The design depth is the tractive force's alone and the runoff boxes are the runoff
     // page's results: typing them leaves the lining's results.
     s.resultsFollowReadRowsOnly = true;

@@ -6,20 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 
-#include <array>
 #include <optional>
-#include <utility>
 
 #include "calc/drainage/flume_components.h"
 #include "calc/drainage/flume_description.h"
-#include "calc/drainage/flume_formulas.h"
 #include "framework/number_format.h"
 #include "framework/window_component.h"
-#include "math/checked.h"
 #include "platform/messages.h"
 
 using namespace flume;
@@ -28,6 +23,10 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     : CalculatorWindow(spec, program, parent)
 {
     connect(this, &CalculatorWindow::calculating, this, &FlumeWindow::takeStormRunoff);
+    connect(this, &CalculatorWindow::calculationEnded, this, [this](bool written) {
+        if (!written)
+            dropRefusedStorm();
+    });
     connect(this, &CalculatorWindow::rowPicked, this, &FlumeWindow::followPick);
     connect(this, &CalculatorWindow::restored, this, &FlumeWindow::followRestore);
     headerCaption(2)->hide();
@@ -43,11 +42,14 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     connect(textBox(DesignDepth), &QLineEdit::textChanged, this, [this] { askForTractiveInputs(); });
     // The lining designs for the storm's peak runoff as the runoff page shows it: a runoff
     // typed there, or found again by its calculation, is a new storm flow, and the lining's
-    // results go.
+    // results go; the copy of the runoff typed goes with them.
     for (int i : {TwoYearRunoff, TenYearRunoff})
         connect(textBox(i), &QLineEdit::textChanged, this, [this, i] {
-            if (!writingItself() && textBox(i)->isEnabled())
-                clearResultBoxes();
+            if (writingItself() || !textBox(i)->isEnabled())
+                return;
+            clearResultBoxes();
+            if (i == stormRunoff())
+                textBox(StormFlow)->clear();
         });
     connect(this, &CalculatorWindow::calculationWritten, this, [this](int which) {
         const QList<int> &written = this->spec().calculations.at(which).results;
@@ -82,55 +84,6 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
         textBox(i)->setPalette(grey);
     }
 
-    // The method shows ns before it reads the distances.
-    connect(buttonNamed(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { keepSubtotal(); });
-    // The flow conditions are worked out before the lining's boxes are read.
-    connect(calculateButton(), &QPushButton::clicked, this, [this] { keepFlowConditions(); });
-}
-
-void FlumeWindow::keepSubtotal()
-{
-    // Runs after the calculation: a distance that held no number has been emptied by its
-    // check, and the new ns stands. A fault (both distances numbers) emptied every result.
-    if (!textBox(Straight)->text().isEmpty() && !textBox(Meandering)->text().isEmpty())
-        return;
-    std::array<double, 5> parts{};
-    int k = 0;
-    for (int i : {Basic, Irregularity, Variation, Obstruction, Vegetation}) {
-        const std::optional<double> v = ParseNumber(textBox(i)->text());
-        if (!v || !(*v >= 0))
-            return;
-        parts[size_t(k++)] = *v;
-    }
-    try {
-        const double ns =
-            checked::showable(drainage::straightSubtotal(parts[0], parts[1], parts[2], parts[3], parts[4]));
-        textBox(Subtotal)->setText(FormatMask(ns, QStringLiteral("0.000")));
-    } catch (const checked::NumericFault &) {
-    }
-}
-
-void FlumeWindow::keepFlowConditions()
-{
-    // Runs after the calculation: a lining box that held no number has been emptied by its
-    // check, and the full-bank flow, the storm flow and the design basis found before it
-    // stand. A fault (every box a number) emptied every result.
-    bool stopped = false;
-    for (int i : {AssumedVelocity, LiningBottom, LiningLeft, LiningRight, Depth, LiningRoughness})
-        stopped = stopped || textBox(i)->text().isEmpty();
-    const std::optional<double> area = ParseNumber(textBox(FullBankArea)->text());
-    const std::optional<double> perimeter = ParseNumber(textBox(FullBankPerimeter)->text());
-    const std::optional<double> slope = ParseNumber(textBox(Slope)->text());
-    const std::optional<double> n = ParseNumber(textBox(Roughness)->text());
-    const std::optional<double> storm = ParseNumber(textBox(StormFlow)->text());
-    if (!stopped || !area || !perimeter || !slope || !n || !storm || !(*area > 0) || !(*perimeter > 0) || !(*n > 0))
-        return;
-    try {
-        const double full = checked::showable(drainage::fullBankFlow(*area, *perimeter, *slope, *n));
-        textBox(FullBankFlow)->setText(FormatMask(full, QStringLiteral("#,##0.##")));
-        resultLabel(Basis)->setText(flume::designBasis(full, *storm, option(StormOption, 0)->isChecked()));
-    } catch (const checked::NumericFault &) {
-    }
 }
 
 void FlumeWindow::resetForRestore()
@@ -197,10 +150,14 @@ void FlumeWindow::askForTractiveInputs()
     }
 }
 
+int FlumeWindow::stormRunoff() const
+{
+    return option(StormOption, 0)->isChecked() ? TenYearRunoff : TwoYearRunoff;
+}
+
 void FlumeWindow::copyStormFlow()
 {
-    const bool tenYear = option(StormOption, 0)->isChecked();
-    textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+    textBox(StormFlow)->setText(textBox(stormRunoff())->text());
     // Another storm is another design flow: the lining's results go.
     clearResultBoxes();
 }
@@ -234,6 +191,17 @@ QString FlumeWindow::saveRefusal() const
 
 void FlumeWindow::takeStormRunoff()
 {
-    const bool tenYear = option(StormOption, 0)->isChecked();
-    textBox(StormFlow)->setText(textBox(tenYear ? TenYearRunoff : TwoYearRunoff)->text());
+    // A runoff that is a number is copied as it stands, so that Calculate reads it and holds it
+    // to the storm flow's domain; one that is none leaves the box empty, for the method to ask
+    // for the storm flows.
+    const QString runoff = textBox(stormRunoff())->text();
+    textBox(StormFlow)->setText(ParseNumber(runoff) ? runoff : QString());
+}
+
+void FlumeWindow::dropRefusedStorm()
+{
+    // Refused as no storm to design for: the runoff page keeps it, the lining page shows none.
+    const std::optional<double> storm = ParseNumber(textBox(StormFlow)->text());
+    if (storm && !spec().box(StormFlow)->effectiveDomain().admits(*storm, calculationUnits()))
+        textBox(StormFlow)->clear();
 }

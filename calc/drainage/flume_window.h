@@ -1,5 +1,5 @@
 #pragma once
-// Stays a class: the third variation's value is asked for, a storm picked copies its flow (a new runoff empties the lining's design), and a design depth asks for its slope or refuses what is no number.
+// Stays a class: the third variation's value is asked for, a storm picked copies its flow (a new runoff empties it with the lining's design), and a design depth asks for its slope or refuses what is no number.
 #include "framework/calculator_window.h"
 
 // The flume design window: what its rows and components cannot say, its prompts and copies,
@@ -20,15 +20,15 @@ private:
     void followPick(int index);
     // What the restored picks show.
     void followRestore();
+    // The runoff box of the storm picked, which the storm flow copies.
+    int stormRunoff() const;
     // The lining designs for the storm picked: its runoff as the runoff page shows it.
     void takeStormRunoff();
+    // A storm flow Calculate refused does not stay on the lining page.
+    void dropRefusedStorm();
     void copyStormFlow();
     // The prompt of the third variation: its value is typed, in the range the tip keeps.
     void askVariation();
-    // ns as the method shows it before the distances are read.
-    void keepSubtotal();
-    // The flow conditions as the method shows them before the lining's boxes are read.
-    void keepFlowConditions();
     // The tractive force's own requests, on every change of the design depth.
     void askForTractiveInputs();
 

@@ -128,9 +128,10 @@ QList<ResultValue> GasMixtureWindow::compute(const InputValues &inputs)
         outcome = gasprops::calculateGasMixture(entryOf(inputs));
     } catch (const gasprops::AnalysesBeforeFault &fault) {
         // No result of a failed calculation stays beside its inputs; an analysis that
-        // completed before the fault still hands its Z to the gas-flow windows.
+        // completed before the fault still hands its Z to the gas-flow windows, as the method
+        // keeps the factor of every analysis it completes in a click.
         if (!fault.completed.empty())
-            compressibilityToHandOver_ = fault.completed.back().compressibility;
+            program().LastCompressibilityFactor = fault.completed.back().compressibility;
         throw;
     }
     // What stays shown is the last analysis performed; an analysis completed before a
@@ -182,9 +183,9 @@ CalculatorMessage GasMixtureWindow::messageOf(const gasprops::CalculatorMessage 
     return message;
 }
 
-void GasMixtureWindow::handOverCompressibility()
+void GasMixtureWindow::handOverCompressibility(bool resultsWritten)
 {
-    if (compressibilityToHandOver_)
+    if (resultsWritten && compressibilityToHandOver_)
         program().LastCompressibilityFactor = *compressibilityToHandOver_;
     compressibilityToHandOver_.reset();
 }

@@ -38,8 +38,9 @@ private:
     static QList<ResultValue> analysisResults(const gasprops::AnalysisResult &result);
     // The message, naming its box to empty and focus, with the results that stand before it.
     static CalculatorMessage messageOf(const gasprops::CalculatorMessage &message, const QList<ResultValue> &standing);
-    // The compressibility of a completed analysis, for the windows that use one.
-    void handOverCompressibility();
+    // The compressibility of a completed analysis, for the windows that use one, once its
+    // results are written (a result the window refuses hands nothing over).
+    void handOverCompressibility(bool resultsWritten);
     void clearResults();
     void dryClicked();
     void wetClicked();

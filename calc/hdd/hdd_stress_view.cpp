@@ -73,7 +73,7 @@ void HddStressView::build()
     // The checks the formula made belong to the calculation under way: written once its
     // results are, dropped with them.
     connect(&window_, &CalculatorWindow::computed, this, [this] { pendingGrids_ = found_->grids; });
-    connect(&window_, &CalculatorWindow::calculationEnded, this, [this] { showPendingGrids(); });
+    connect(&window_, &CalculatorWindow::calculationEnded, this, &HddStressView::showPendingGrids);
     connect(&window_, &CalculatorWindow::resultsEmptied, this, [this] { emptyGrids(); });
 }
 
@@ -86,10 +86,12 @@ void HddStressView::emptyGrids()
                 g->setCell(r, c, QString());
 }
 
-void HddStressView::showPendingGrids()
+void HddStressView::showPendingGrids(bool resultsWritten)
 {
-    if (!pendingGrids_)
+    if (!resultsWritten || !pendingGrids_) {
+        pendingGrids_.reset();
         return;
+    }
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 3; ++c)

@@ -31,8 +31,9 @@ public:
 
 private:
     void build();
-    // The stress grids of a completed calculation written, the pull force page in front.
-    void showPendingGrids();
+    // The stress grids of a calculation that wrote its results written, the pull force page in
+    // front; those of any other dropped.
+    void showPendingGrids(bool resultsWritten);
     void emptyGrids();
 
     CalculatorWindow &window_;

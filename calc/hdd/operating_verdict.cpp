@@ -16,8 +16,8 @@ public:
     {
         // Every path that writes the verdict ends in one of these: a calculation (found, or a
         // fault or message that empties it), an edit that empties the results, a restore.
-        for (auto signal : {&CalculatorWindow::calculationEnded, &CalculatorWindow::resultsEmptied,
-                            &CalculatorWindow::restored})
+        QObject::connect(&window_, &CalculatorWindow::calculationEnded, &window_, [this] { follow(); });
+        for (auto signal : {&CalculatorWindow::resultsEmptied, &CalculatorWindow::restored})
             QObject::connect(&window_, signal, &window_, [this] { follow(); });
     }
 

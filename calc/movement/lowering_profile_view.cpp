@@ -90,7 +90,7 @@ void LoweringProfileView::build()
     // The profile the formula found belongs to the calculation under way: shown once its
     // results are, dropped with them.
     connect(&window_, &CalculatorWindow::computed, this, [this] { pending_ = *found_; });
-    connect(&window_, &CalculatorWindow::calculationEnded, this, [this] { showPendingProfile(); });
+    connect(&window_, &CalculatorWindow::calculationEnded, this, &LoweringProfileView::showPendingProfile);
     connect(&window_, &CalculatorWindow::resultsEmptied, this, [this] { emptyProfile(); });
 }
 
@@ -122,10 +122,9 @@ void LoweringProfileView::showPlaceholder()
     placeholderShown_ = true;
 }
 
-void LoweringProfileView::showPendingProfile()
+void LoweringProfileView::showPendingProfile(bool resultsWritten)
 {
-    const bool succeeded = pending_ && !window_.resultsPageLocked();
-    if (succeeded)
+    if (resultsWritten && pending_)
         showProfile(*pending_);
     pending_.reset();
 }

@@ -58,8 +58,8 @@ public:
 
 private:
     void build();
-    // The profile of a completed calculation shown.
-    void showPendingProfile();
+    // The profile of a calculation that wrote its results shown; any other dropped.
+    void showPendingProfile(bool resultsWritten);
     void emptyProfile();
     void showPlaceholder();
     void showProfile(const lowering::Found &profile);

@@ -11,10 +11,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "description/quantity.h"
@@ -148,6 +150,78 @@ CalculatorSpec stationSpec()
 
 const CalculatorSpec &station() { return kept<stationSpec>(); }
 
+// The short main whose formula names an area and a volume its rows no longer name.
+CalculatorSpec unknownRowSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmUnknownRowFixture");
+    s.boxes[1].id.clear();
+    s.boxes[2].id.clear();
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+    };
+    return s;
+}
+
+// The short main with inputs besides its boxes (a sheet's cells) that its check refuses.
+class RefusingOtherInputs : public FixtureWindow {
+public:
+    using FixtureWindow::FixtureWindow;
+
+protected:
+    bool otherInputsCheck() override
+    {
+        platform::beep();
+        return false;
+    }
+};
+
+// The short main with a step Calculate takes before it reads the area: the length in yards
+// (length / 3) in box 3, which Calculate writes again beside the volume.
+CalculatorSpec steppedSpec()
+{
+    CalculatorSpec s = lengthTimesAreaSpec();
+    s.formId = QStringLiteral("frmSteppedFixture");
+    s.boxes[2] = asResult(s.boxes[2], QStringLiteral("#,##0.0"));
+    s.boxes << resultRow(3, QStringLiteral("yards"), QStringLiteral("Length [yd]"), {}, quantity::plainNumber,
+                         QStringLiteral("0.0"));
+    s.resultBoxes = {2, 3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults()
+            .set(QStringLiteral("volume"), in["length"] * in["area"])
+            .set(QStringLiteral("yards"), in["length"] / 3);
+    };
+    Calculation yards;
+    yards.stepOf = -1;
+    yards.inputs = {0};
+    yards.results = {3};
+    yards.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("yards"), in["length"] / 3);
+    };
+    s.calculations = {yards};
+    return s;
+}
+
+// A window of the fixtures by a short name, opened.
+std::unique_ptr<CalculatorWindow> fixtureWindow(const QString &kind, ProgramState &program)
+{
+    std::unique_ptr<CalculatorWindow> w;
+    if (kind == QLatin1String("divides"))
+        w = std::make_unique<FaultWindow>(fixtureSpec(), program);
+    else if (kind == QLatin1String("other inputs"))
+        w = std::make_unique<RefusingOtherInputs>(fixtureSpec(), program);
+    else if (kind == QLatin1String("station"))
+        w = std::make_unique<CalculatorWindow>(station(), program);
+    else if (kind == QLatin1String("models"))
+        w = std::make_unique<CalculatorWindow>(kept<modelsSpec>(), program);
+    else if (kind == QLatin1String("unknown row"))
+        w = std::make_unique<CalculatorWindow>(kept<unknownRowSpec>(), program);
+    else
+        w = std::make_unique<FixtureWindow>(fixtureSpec(), program);
+    w->open();
+    return w;
+}
+
 } // namespace
 
 class TestFrameCalculate : public QObject {
@@ -253,22 +327,94 @@ private slots:
     // A formula naming a row its description lacks is told, naming the window and the row.
     void aFormulaNamingAnUnknownRow()
     {
-        static CalculatorSpec spec = [] {
-            CalculatorSpec s = lengthTimesAreaSpec();
-            s.boxes[1].id.clear(); // the description lacks the area and the volume
-            s.boxes[2].id.clear();
-            s.formula = [](const FormulaInputs &in, UnitSystem) {
-                return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
-            };
-            return s;
-        }();
-        Fixture f(QStringLiteral("English"), &spec);
+        Fixture f(QStringLiteral("English"), &kept<unknownRowSpec>());
         f.window->box(1)->setText(QStringLiteral("2"));
         f.window->calculateButton()->click();
         QCOMPARE(f.messages.messages.size(), 1);
         QVERIFY(f.messages.lastText().startsWith(QStringLiteral("Frame fixture")));
         QVERIFY(f.messages.lastText().contains(QStringLiteral("\"area\"")));
         QCOMPARE(f.window->box(2)->text(), QString());
+    }
+
+    // Every press of Calculate ends in one signal, whatever stopped it, saying whether it wrote
+    // results: what follows them (a page brought forward, a value handed to other windows)
+    // must not act on a press that wrote none. A further calculation's press is no press of
+    // Calculate. Volume = length x area: 10 x 2 = 20; 10 / 0 divides by zero; a cover of 9
+    // finds a depth of 18 and no radius, said in the method's message.
+    void calculationEndedOnEveryExit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("typed"); // box=text
+        QTest::addColumn<QString>("button");    // empty: Calculate
+        QTest::addColumn<int>("heard");
+        QTest::addColumn<bool>("written");
+        const QString calculate;
+        QTest::newRow("results written") << "plain" << QStringList{"0=10", "1=2"} << calculate << 1 << true;
+        QTest::newRow("a box holding no number") << "plain" << QStringList{"0=10", "1=two"} << calculate << 1 << false;
+        QTest::newRow("a range the method refuses")
+            << "station" << QStringList{"0=100", "1=120", "2=10"} << calculate << 1 << false;
+        QTest::newRow("other inputs refused") << "other inputs" << QStringList{"0=10", "1=2"} << calculate << 1 << false;
+        QTest::newRow("the method's own message")
+            << "station" << QStringList{"0=1500", "1=60", "2=10"} << calculate << 1 << false;
+        QTest::newRow("a message beside what it found") << "models" << QStringList{"0=9"} << calculate << 1 << true;
+        QTest::newRow("a numeric fault") << "divides" << QStringList{"0=10", "1=0"} << calculate << 1 << false;
+        QTest::newRow("a row the window lacks") << "unknown row" << QStringList{"1=2"} << calculate << 1 << false;
+        QTest::newRow("a further calculation's message")
+            << "station" << QStringList{"0=100", "6=200"} << "Command4" << 0 << false;
+    }
+    void calculationEndedOnEveryExit()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(int, heard);
+        QFETCH(bool, written);
+        ProgramState program(QDir::tempPath());
+        program.UnitsSystem = QStringLiteral("English");
+        MessageRecorder messages;
+        platform::MessageSink *previous = platform::setMessageSink(&messages);
+        std::unique_ptr<CalculatorWindow> w = fixtureWindow(window, program);
+        for (const QString &t : typed)
+            w->box(t.section(QLatin1Char('='), 0, 0).toInt())->setText(t.section(QLatin1Char('='), 1));
+        QSignalSpy ended(w.get(), &CalculatorWindow::calculationEnded);
+        if (button.isEmpty())
+            w->calculateButton()->click();
+        else
+            w->findChild<QPushButton *>(button)->click();
+        platform::setMessageSink(previous);
+        QCOMPARE(ended.count(), heard);
+        if (heard > 0)
+            QCOMPARE(ended.first().value(0).toBool(), written);
+        // The flag says what the boxes show: some result, or none at all.
+        bool shown = false;
+        for (int r : w->spec().resultBoxes)
+            shown = shown || !w->box(r)->text().isEmpty();
+        QCOMPARE(shown, written);
+    }
+
+    // A step stands where the number check stops after its boxes, and only there: 30 ft are
+    // 10 yd; 30 x 2 = 60 ft3; 30 x 1e300 is a volume no mask can show, a fault that leaves
+    // nothing, the step neither. No button stands for the step.
+    void aStepStandsWhereTheCheckStops_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // length, area
+        QTest::addColumn<QStringList>("shown"); // volume, yards
+        QTest::newRow("the area no number") << QStringList{"30", "x"} << QStringList{"", "10.0"};
+        QTest::newRow("the step's own box no number") << QStringList{"x", "2"} << QStringList{"", ""};
+        QTest::newRow("every box read") << QStringList{"30", "2"} << QStringList{"60.0", "10.0"};
+        QTest::newRow("every box read, a fault") << QStringList{"30", "1e300"} << QStringList{"", ""};
+    }
+    void aStepStandsWhereTheCheckStops()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        Fixture f(QStringLiteral("English"), &kept<steppedSpec>());
+        CalculatorWindow *w = f.window.get();
+        QCOMPARE(w->findChildren<QPushButton *>().size(), 3);
+        w->box(0)->setText(typed[0]);
+        w->box(1)->setText(typed[1]);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 2, 3), shown);
     }
 
     // Each calculation writes its own results; a fault of one empties its results only.

@@ -144,8 +144,11 @@ private slots:
         QVERIFY(userPick(listNamed(w, QStringLiteral("Combo4")),
                          QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050")));
         QHash<QString, QString> typed;
+        // The storm flow, the copy of a runoff that typing the runoff empties, after the runoffs.
         const auto pass = [w](const BoxSpec &b) {
-            return !b.result ? 0 : b.index == flume::TwoYearRunoff || b.index == flume::TenYearRunoff ? 1 : 2;
+            if (b.index == flume::TwoYearRunoff || b.index == flume::TenYearRunoff)
+                return 1;
+            return !b.result && b.index != flume::StormFlow ? 0 : 2;
         };
         for (const int step : {0, 1, 2}) {
             int k = 0;
@@ -519,13 +522,14 @@ private slots:
         type(w, {{"Text12(2)", "0.004"}, {"Text13(10)", "0.016"}, {"Text13(3)", "0.25"}, {"Text14", ""},
                  {"Text15", ""}});
         w->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-        type(w, {{"Text12(5)", "34.1"}});
         auto *grid = w->findChild<QTableWidget *>(QStringLiteral("F1Book1"));
         grid->setItem(9, 0, new QTableWidgetItem(QStringLiteral("Park, cemeteries")));
         grid->item(9, 1)->setText(QStringLiteral("0.2"));
         grid->item(9, 2)->setText(QStringLiteral("3"));
         QCOMPARE(grid->item(9, 3)->text(), QStringLiteral("0.60"));
         type(w, finished);
+        // The storm flow after the runoff it copies, which empties it as it is typed.
+        type(w, {{"Text12(5)", "34.1"}});
         CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Flume A"));
         QVERIFY(r);
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));

@@ -456,6 +456,165 @@ private slots:
         QCOMPARE(texts(w, {"Text7", "Text10"}), (QStringList{"", ""}));
     }
 
+    // Both sides of ns standing before the distances: it stands only where a distance stops
+    // the number check, and only as a subtotal the method can give from its five boxes. ns =
+    // 0.02 + 0.005 + 0 + 0 + 0 = 0.025; a negative modifier is none, and 1e15 + 0.005 is no
+    // subtotal a mask can show. Where every box is read, the press ends as it ends: Lm / Ls =
+    // 110 / 100 = 1.1 leaves n = ns, and no straight distance is a fault that leaves nothing.
+    void subtotalStandsOrNot_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("shown"); // ns, n
+        const QString range = QStringLiteral("Input value(s) out of range !");
+        QTest::newRow("meandering no number") << QStringList{"Text3=0.005", "Text8=100", "Text9=abc"} << 1 << ""
+                                              << QStringList{"0.025", ""};
+        QTest::newRow("straight no number") << QStringList{"Text3=0.005", "Text8=abc", "Text9=110"} << 1 << ""
+                                            << QStringList{"0.025", ""};
+        QTest::newRow("a modifier no number") << QStringList{"Text3=abc", "Text8=100", "Text9=abc"} << 1 << ""
+                                              << QStringList{"", ""};
+        QTest::newRow("a modifier below zero") << QStringList{"Text3=-0.005", "Text8=100", "Text9=abc"} << 1 << ""
+                                               << QStringList{"", ""};
+        QTest::newRow("ns no mask can show") << QStringList{"Text2=1e15", "Text3=0.005", "Text8=100", "Text9=abc"} << 1
+                                             << "" << QStringList{"", ""};
+        QTest::newRow("both distances read") << QStringList{"Text3=0.005", "Text8=100", "Text9=110"} << 0 << ""
+                                             << QStringList{"0.025", "0.025"};
+        QTest::newRow("both read, a fault") << QStringList{"Text3=0.005", "Text8=0", "Text9=110"} << 0 << range
+                                            << QStringList{"", ""};
+    }
+    void subtotalStandsOrNot()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, beeps);
+        QFETCH(QString, message);
+        QFETCH(QStringList, shown);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, typed);
+        button(w, "Command1")->click();
+        QCOMPARE(program.messages.beeps, beeps);
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(texts(w, {"Text7", "Text10"}), shown);
+    }
+
+    // Both sides of the flow conditions standing before the lining: the full-bank flow and
+    // its design basis stand only where a lining box stops the number check, and only from
+    // flow conditions inside their domains. Qf = (1.489 / 0.03) x 10 x (10 / 10)^0.667 x
+    // 0.01^0.5 = 49.633, shown "49.63": more than the 10-year storm's 20, which is then the
+    // design basis; not more than a storm of 60, where the full bank is. Where every box is
+    // read, the press ends as it ends: its results, or a fault (a level side) with none.
+    void flowConditionsStandOrNot_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("basis");
+        const QString range = QStringLiteral("Input value(s) out of range !");
+        const QString byStorm = QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.");
+        const QString byBank = QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.");
+        QTest::newRow("a lining box no number") << QStringList{"Text13(2)=wide"} << 1 << "" << "49.63" << byStorm;
+        QTest::newRow("the last lining box empty") << QStringList{"Text13(10)="} << 1 << "" << "49.63" << byStorm;
+        QTest::newRow("a storm above the bank") << QStringList{"Text11(7)=60", "Text13(0)=fast"} << 1 << "" << "49.63"
+                                                << byBank;
+        QTest::newRow("a channel box no number") << QStringList{"Text12(1)=wide"} << 1 << "" << "" << "";
+        QTest::newRow("no flow area") << QStringList{"Text12(0)=0", "Text13(2)=wide"} << 1 << "" << "" << "";
+        QTest::newRow("a storm below zero") << QStringList{"Text11(7)=-5", "Text13(2)=wide"} << 1 << "" << "" << "";
+        QTest::newRow("every box read") << QStringList{} << 0 << "" << "49.63" << byStorm;
+        QTest::newRow("every box read, a fault") << QStringList{"Text13(3)=0"} << 0 << range << "" << "";
+    }
+    void flowConditionsStandOrNot()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, beeps);
+        QFETCH(QString, message);
+        QFETCH(QString, full);
+        QFETCH(QString, basis);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, QStringList{"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
+                                 "Text13(0)=5", "Text13(2)=2", "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1",
+                                 "Text13(10)=0.015"}
+                         + typed);
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.beeps, beeps);
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(named(w, "Text12(4)")->text(), full);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), basis);
+        // No lining result without every lining box read.
+        if (beeps > 0)
+            QCOMPARE(named(w, "Text13(11)")->text(), QString());
+    }
+
+    // The storm flow is the copy of the picked storm's peak runoff: typing that runoff on the
+    // runoff page empties it with the lining's results, typing the other runoff leaves it.
+    void stormFlowGoesWithItsRunoff_data()
+    {
+        QTest::addColumn<QString>("storm");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stormFlow");
+        QTest::newRow("10-year, its runoff") << "Option1" << "Text11(7)" << "";
+        QTest::newRow("10-year, the other") << "Option1" << "Text11(6)" << "34.1";
+        QTest::newRow("2-year, its runoff") << "Option2" << "Text11(6)" << "";
+        QTest::newRow("2-year, the other") << "Option2" << "Text11(7)" << "22.5";
+    }
+    void stormFlowGoesWithItsRunoff()
+    {
+        QFETCH(QString, storm);
+        QFETCH(QString, typed);
+        QFETCH(QString, stormFlow);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text11(6)=22.5", "Text11(7)=34.1"});
+        w->findChild<QAbstractButton *>(storm)->click();
+        QVERIFY(!named(w, "Text12(5)")->text().isEmpty());
+        w->pages()->setCurrentIndex(1);
+        QTest::keyClicks(named(w, qPrintable(typed)), QStringLiteral("5"));
+        QCOMPARE(named(w, "Text12(5)")->text(), stormFlow);
+        QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Calculate designs for the picked storm's runoff only where it is one: a number above zero
+    // that its page can show (a result of 1e15 or more is an overflow). Any other is refused
+    // with the out-of-range message and no result, and is not copied onto the lining page; a
+    // runoff that is no number asks for the storm flows, none copied either. The worked
+    // lining of 20 ft3/sec: V = 5.02 ft/sec.
+    void runoffCopiedOnlyInsideItsDomain_data()
+    {
+        QTest::addColumn<QString>("runoff");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stormFlow");
+        QTest::addColumn<QString>("velocity");
+        const QString range = QStringLiteral("Input value(s) out of range !");
+        QTest::newRow("a storm") << "20" << "" << "20" << "5.02";
+        QTest::newRow("below zero") << "-5" << range << "" << "";
+        QTest::newRow("no runoff") << "0" << range << "" << "";
+        QTest::newRow("a denormal") << "1e-320" << range << "" << "";
+        QTest::newRow("no mask can show it") << "1e15" << range << "" << "";
+        QTest::newRow("1e308") << "1e308" << range << "" << "";
+        QTest::newRow("no number") << "x" << "To proceed Storm Flows must be determined!\rSelect Tab 2. - Rational Method "
+                                             "to determine Storm Flows."
+                                   << "" << "";
+    }
+    void runoffCopiedOnlyInsideItsDomain()
+    {
+        QFETCH(QString, runoff);
+        QFETCH(QString, message);
+        QFETCH(QString, stormFlow);
+        QFETCH(QString, velocity);
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typeNamed(w, {"Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03", "Text13(0)=5", "Text13(2)=2",
+                      "Text13(3)=0.5", "Text13(4)=0.5", "Text13(5)=0.1", "Text13(10)=0.015"});
+        named(w, "Text11(7)")->setText(runoff);
+        button(w, "Command4")->click();
+        QCOMPARE(program.messages.lastText(), message);
+        QCOMPARE(named(w, "Text12(5)")->text(), stormFlow);
+        QCOMPARE(named(w, "Text13(11)")->text(), velocity);
+        QCOMPARE(named(w, "Text11(7)")->text(), runoff);
+    }
+
     // Junk, blanks, zero, negatives and absurd magnitudes in every box of the roughness, the
     // channel and the runoff steps: the beep with the box emptied, or the out-of-range
     // message with the step's results emptied, or finite numbers; never inf or nan.
