@@ -437,7 +437,7 @@ void CalculatorWindow::workOutAsTyped(int which)
     try {
         results = shownFormula(c.formula, inputs, units);
         // An input read only where it holds a number lies in its domain too, as Calculate asks.
-        if (!insideDomains(optionalInputs(inputs), units))
+        if (rowOutsideDomain(optionalInputs(inputs), units))
             return;
         requirePossible(spec_, results, typed, units);
     } catch (const checked::NumericFault &) {
