@@ -29,6 +29,8 @@ const Domain Positive = Domain::positive();
 const Domain NonNegative = Domain::nonNegative();
 // Side slopes are rise over run, the channel's slope fall over run: ratios of lengths.
 const Quantity SlopeRatio = quantity::sameIn(K::Ratio);
+// ft3 of water a second, against the day's flow its kind's ceiling is stated in.
+const Quantity WaterFlow = workedIn(quantity::sameIn(K::FlowRate), UnitFactors::SecondsPerDay);
 
 // The caption-less frame of the runoff inputs, under the runoff grid.
 const QString RunoffFrame = QStringLiteral("FrameRunoff");
@@ -262,15 +264,12 @@ void addLiningPage(CalculatorSpec &s)
     // The lining page's own rows.
     s.boxes << asResult(flow(FullBankFlow, "fullBankFlow", QStringLiteral("Full Bank Flow [ft") + Cube +
                                                                  QStringLiteral("/sec]"),
-                             quantity::sameIn(K::FlowRate), NonNegative),
+                             WaterFlow, NonNegative),
                         QStringLiteral("#,##0.##"));
     // The storm the lining is designed for: a peak runoff above zero (none leaves no flow to
-    // line the channel for) that the runoff page can show (one of 1e15 ft3/sec or more is an
-    // overflow there).
-    Domain runoff = Domain::between(0, checked::ShowableLimit);
-    runoff.floorExcluded = runoff.ceilingExcluded = true;
+    // line the channel for), below the ceiling of any flow.
     BoxSpec storm = flow(StormFlow, "stormFlow", QStringLiteral("10 Year Storm Flow [ft") + Cube + QStringLiteral("/sec]"),
-                         quantity::sameIn(K::FlowRate), runoff);
+                         WaterFlow, Positive);
     // Filled from the runoff page by the storm picked; read when it holds a number.
     BoxSpec option = row(StormOption, QStringLiteral("storm"), QStringLiteral("Option%1"), QStringLiteral("Frame14Caption"),
                          QStringLiteral("Select the Storm Flow from Rational Method:"), LiningPage, {});
@@ -357,7 +356,7 @@ void addRunoffPage(CalculatorSpec &s)
     const auto runoff = [&](int i, const char *id, const QString &caption) {
         return asResult(row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - TwoYearRunoff + 6),
                             QStringLiteral("Label10(%1)").arg(i - TwoYearRunoff + 6), caption, RunoffPage,
-                            quantity::sameIn(K::FlowRate), Domain::any()),
+                            WaterFlow, Domain::any()),
                         QStringLiteral("#,##0.#"));
     };
     // The grid's totals, written by the grid alone; zero or none is no watershed yet. Acres

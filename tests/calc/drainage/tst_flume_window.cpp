@@ -576,7 +576,8 @@ private slots:
     }
 
     // Calculate designs for the picked storm's runoff only where it is one: a number above zero
-    // that its page can show (a result of 1e15 or more is an overflow). Any other is refused
+    // and below the ceiling of any flow, 1e12 ft3 a day = 11,574,074 ft3/sec (/ 86,400), more
+    // than the Amazon carries. Any other is refused
     // with the out-of-range message and no result, and is not copied onto the lining page; a
     // runoff that is no number asks for the storm flows, none copied either. The worked
     // lining of 20 ft3/sec: V = 5.02 ft/sec.
@@ -591,6 +592,7 @@ private slots:
         QTest::newRow("below zero") << "-5" << range << "" << "";
         QTest::newRow("no runoff") << "0" << range << "" << "";
         QTest::newRow("a denormal") << "1e-320" << range << "" << "";
+        QTest::newRow("past the ceiling of any flow") << "11600000" << range << "" << "";
         QTest::newRow("no mask can show it") << "1e15" << range << "" << "";
         QTest::newRow("1e308") << "1e308" << range << "" << "";
         QTest::newRow("no number") << "x" << "To proceed Storm Flows must be determined!\rSelect Tab 2. - Rational Method "
