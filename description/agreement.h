@@ -4,6 +4,7 @@
 // roughness against the bore, and the pressure a flow or a blowdown falls to against the one
 // it falls from. Nothing is listed per window: the rows' roles say it all.
 #include <QHash>
+#include <cmath>
 #include <optional>
 
 #include "description/calculator_description.h"
@@ -22,13 +23,28 @@ void eachRoleValue(const CalculatorSpec &spec, const QHash<int, double> &typed, 
 }
 
 // A value that plays a role, in working units (every pipe dimension in inches, both pressures
-// alike), by a key of its own (a row, a cell) and the pipe it belongs to.
+// alike), by a key of its own (a row, a cell) and the pipe it belongs to; `rounding`, half a
+// unit of the last decimal its box keeps (none: exact).
 struct RoleValue {
     int key = -1;
     Quantity::Role role = Quantity::Role::None;
     QString pipe;
     double working = 0;
+    double rounding = 0;
 };
+
+// Half a unit of the last decimal a mask keeps ("0.000": 0.0005), or 0 without a mask.
+inline double halfLastDecimal(const QString &mask)
+{
+    if (mask.isEmpty())
+        return 0;
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    int decimals = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < mask.size() && (mask[i] == QLatin1Char('0') || mask[i] == QLatin1Char('#')); ++i)
+            ++decimals;
+    return 0.5 * std::pow(10.0, -decimals);
+}
 
 // The key of the value that disagrees with its pair (the wall, the bore, the flaw, the
 // roughness, the pressure fallen to), or -1 when the values agree. A pair one of whose values
@@ -39,14 +55,15 @@ inline int disagreeing(const QList<RoleValue> &values)
     struct Value {
         int key = -1;
         double working = 0;
+        double rounding = 0;
     };
     struct Pipe {
-        std::optional<Value> outside, inside, wall, flaw, roughness;
+        std::optional<Value> outside, inside, wall, flaw, roughness, ratio;
     };
     QHash<QString, Pipe> pipes;
     std::optional<Value> from, to;
     for (const RoleValue &r : values) {
-        const Value v{r.key, r.working};
+        const Value v{r.key, r.working, r.rounding};
         Pipe &pipe = pipes[r.pipe];
         switch (r.role) {
         case R::OutsideDiameter: pipe.outside = v; break;
@@ -54,6 +71,7 @@ inline int disagreeing(const QList<RoleValue> &values)
         case R::Wall: pipe.wall = v; break;
         case R::FlawDepth: pipe.flaw = v; break;
         case R::Roughness: pipe.roughness = v; break;
+        case R::DimensionRatio: pipe.ratio = v; break;
         case R::PressureFrom: from = v; break;
         case R::PressureTo: to = v; break;
         case R::None:
@@ -77,6 +95,15 @@ inline int disagreeing(const QList<RoleValue> &values)
         // where one is given.
         if (!below(p.roughness, p.inside ? p.inside : p.outside, 1))
             return p.roughness->key;
+        // A wall and a D/t of one pipe give each other back, within the rounding of their
+        // boxes: the wall is D / DR to the decimals it is shown with, whatever D's and DR's
+        // last decimals leave open.
+        if (p.outside && p.wall && p.ratio && p.ratio->working > 0) {
+            const double d = p.outside->working, t = p.wall->working, dr = p.ratio->working;
+            const double slack = p.wall->rounding + p.outside->rounding / dr + d / (dr * dr) * p.ratio->rounding + 1e-9 * t;
+            if (std::abs(t - d / dr) > slack)
+                return p.ratio->key;
+        }
     }
     // Gas flows from the higher pressure to the lower; a blowdown ends below where it starts.
     if (!below(to, from, 1))
@@ -89,9 +116,26 @@ inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &
 {
     QList<RoleValue> values;
     eachRoleValue(spec, typed, units, [&values](const BoxSpec &row, Quantity::Role role, double working) {
-        values << RoleValue{row.index, role, row.checkedAs.pipe, working};
+        values << RoleValue{row.index, role, row.checkedAs.pipe, working, halfLastDecimal(row.restoreMask)};
     });
     return disagreeing(values);
+}
+
+// Whether a result that plays a role (a required or computed wall, a computed bore) cannot be
+// beside the inputs it was found from: a wall of half its pipe's diameter or more, a bore at
+// or below the roughness typed. `shown` is the result as its box shows it.
+inline bool resultDisagrees(const CalculatorSpec &spec, const BoxSpec &result, double shown,
+                            const QHash<int, double> &typed, UnitSystem units)
+{
+    const Quantity::Role role = result.quantity.agreesAs();
+    if (role == Quantity::Role::None)
+        return false;
+    QList<RoleValue> values{{result.index, role, result.checkedAs.pipe, result.quantity.working(shown, units)}};
+    eachRoleValue(spec, typed, units, [&](const BoxSpec &row, Quantity::Role r, double working) {
+        if (r != role || row.checkedAs.pipe != result.checkedAs.pipe)
+            values << RoleValue{row.index, r, row.checkedAs.pipe, working, halfLastDecimal(row.restoreMask)};
+    });
+    return disagreeing(values) >= 0;
 }
 
 // The drop from the Upstream row to the Downstream row in working units, where both were read.
@@ -109,8 +153,25 @@ inline std::optional<double> pressureDrop(const CalculatorSpec &spec, const QHas
     return *upstream - *downstream;
 }
 
+// Whether every elevation read stands at one height (or none is read): a level line, along
+// which only a pressure drop moves gas.
+inline bool levelLine(const CalculatorSpec &spec, const QHash<int, double> &typed)
+{
+    std::optional<double> height;
+    for (auto it = typed.constBegin(); it != typed.constEnd(); ++it) {
+        const BoxSpec *row = spec.box(it.key());
+        if (!row || row->result || row->quantity.kind != Quantity::Kind::Elevation)
+            continue;
+        if (height && *height != it.value())
+            return false;
+        height = it.value();
+    }
+    return true;
+}
+
 // Whether a result must show more than zero: by its own kind (a diameter, a count), or as a
-// flow its inputs drive by a drop.
+// flow its inputs drive by a drop. A flow window whose pressures stand level on a level line
+// has no flow to give: its zero is no result either.
 inline bool mustShowAboveZero(const CalculatorSpec &spec, const BoxSpec &row, const QHash<int, double> &typed,
                               UnitSystem units)
 {
@@ -119,5 +180,5 @@ inline bool mustShowAboveZero(const CalculatorSpec &spec, const BoxSpec &row, co
     if (!row.checkedAs.flowsOnDrop)
         return false;
     const std::optional<double> drop = pressureDrop(spec, typed, units);
-    return drop && *drop > 0;
+    return drop && (*drop > 0 || (*drop == 0 && levelLine(spec, typed)));
 }

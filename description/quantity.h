@@ -74,8 +74,9 @@ struct Quantity {
     // pressure that does not fall, by these roles alone.
     // Upstream and Downstream: the pressures a flow runs between, which may stand level (no
     // flow) or rise where the line falls; a flow they drive is above zero wherever they drop.
+    // DimensionRatio: a pipe's D/t, typed beside its wall, which must give that wall back.
     enum class Role { None, OutsideDiameter, InsideDiameter, Wall, FlawDepth, Roughness, PressureFrom, PressureTo,
-                      Upstream, Downstream };
+                      Upstream, Downstream, DimensionRatio };
 
     Kind kind = Kind::None;
     // Metric units per working unit: a Metric entry is divided by it, a working result
@@ -101,7 +102,12 @@ struct Quantity {
     double metricAsTyped = 0;
 
     // The role a row plays against the others: its own, or a wall's for a wall.
-    constexpr Role agreesAs() const { return role == Role::None && kind == Kind::Wall ? Role::Wall : role; }
+    constexpr Role agreesAs() const
+    {
+        if (role != Role::None)
+            return role;
+        return kind == Kind::Wall ? Role::Wall : kind == Kind::DimensionRatio ? Role::DimensionRatio : Role::None;
+    }
 
     bool converts() const { return factor != 1 || toWorking || englishFactor != 1; }
 

@@ -177,7 +177,8 @@ void requirePossible(const CalculatorSpec &spec, const QList<ResultValue> &resul
             continue;
         checked::showable(r.value);
         if (const BoxSpec *row = spec.box(r.box);
-            row && !possibleResult(*row, r.value, r.mask, units, mustShowAboveZero(spec, *row, typed, units)))
+            row && (!possibleResult(*row, r.value, r.mask, units, mustShowAboveZero(spec, *row, typed, units))
+                    || resultDisagrees(spec, *row, r.value, typed, units)))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
     }
 }

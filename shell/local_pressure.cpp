@@ -7,7 +7,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "math/unit_factors.h"
+#include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "platform/messages.h"
 #include "framework/program_state.h"
@@ -74,5 +77,13 @@ void frmLocalPressure::recompute()
     const bool metric = program_.UnitsSystem == QLatin1String("Metric");
     const double feet = metric ? *typed / UnitFactors::MPerFt : *typed;
     const double psia = localAtmosphericPressure(feet);
-    pressure_->setText(FormatMask(metric ? psia * UnitFactors::KpaPerPsi : psia, QStringLiteral("###.000")));
+    const QString shown = FormatMask(metric ? psia * UnitFactors::KpaPerPsi : psia, QStringLiteral("###.000"));
+    // Past about 55,000 ft above or below the datum the formula leaves no air: an absolute
+    // pressure of zero or less is no result. The elevation stays for the engineer to mend.
+    if (!std::isfinite(psia) || !(psia > 0) || !ShowsNonZero(shown)) {
+        pressure_->clear();
+        showOutOfRangeMessage();
+        return;
+    }
+    pressure_->setText(shown);
 }

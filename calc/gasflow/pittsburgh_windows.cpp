@@ -5,9 +5,9 @@
 
 namespace {
 
-// Every result box takes typing. A line of no length is no fault (no pressure drop); a
-// negative one is. Only the square of the flow enters, yet a gravity of zero or less or a
-// negative flow is no gas: refused, as everywhere.
+// Every result box takes typing. A line has a length, as in every flow window. Only the
+// square of the flow enters, yet a gravity of zero or less or a negative flow is no gas:
+// refused, as everywhere.
 CalculatorSpec pittsburghWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown,
                                 const char *englishMask, const char *metricMask,
                                 const QString &reference = QStringLiteral("Reference: DOT Office of Vuzarizo Safety, Handbook"))
@@ -15,7 +15,6 @@ CalculatorSpec pittsburghWindow(const char *formId, const char *table, const cha
     CalculatorSpec s = shortFlowWindow(pittsburghForms(), unknown, formId, table, title, reference);
     BoxSpec &result = rowOf(s, ShortSolvedRow);
     result = asResult(result, QLatin1String(englishMask), QLatin1String(metricMask));
-    rowOf(s, 4).domain = Domain::nonNegative();
     return s;
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 // The pressures show two decimals in both units systems. Every result box takes typing. As
-// for Pittsburgh, a line of no length has no pressure drop.
+// for Pittsburgh, a line has a length.
 CalculatorSpec spitzglassWindow(const char *formId, const char *table, const char *title, GasFlowUnknown unknown,
                                 const char *mask)
 {
@@ -15,7 +15,6 @@ CalculatorSpec spitzglassWindow(const char *formId, const char *table, const cha
         QStringLiteral("Reference: A.G.A. GEOP Vuzarizos Planning and Economics, Book T-1"));
     BoxSpec &result = rowOf(s, ShortSolvedRow);
     result = asResult(result, QLatin1String(mask));
-    rowOf(s, 4).domain = Domain::nonNegative();
     return s;
 }
 

@@ -264,13 +264,22 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
     QHash<QString, QHash<R, const BoxSpec *>> pipes;
     const BoxSpec *from = nullptr;
     const BoxSpec *to = nullptr;
+    const BoxSpec *upstream = nullptr;
+    const BoxSpec *downstream = nullptr;
+    QList<int> elevations;
     for (auto it = sound.constBegin(); it != sound.constEnd(); ++it) {
         const BoxSpec *b = w->spec().box(it.key());
         const R role = b->quantity.agreesAs();
+        if (b->quantity.kind == Quantity::Kind::Elevation)
+            elevations << b->index;
         if (role == R::PressureFrom)
             from = b;
         else if (role == R::PressureTo)
             to = b;
+        else if (role == R::Upstream)
+            upstream = b;
+        else if (role == R::Downstream)
+            downstream = b;
         else if (role != R::None)
             pipes[b->checkedAs.pipe].insert(role, b);
         const auto bound = [&](double value) {
@@ -306,6 +315,15 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
         pair(p.value(R::Roughness), bore, 1, "roughness of the whole bore");
     }
     pair(to, from, 1, "no pressure drop");
+    // Level pressures on a level line drive no gas through a window that finds the flow.
+    const bool findsFlow = std::any_of(w->spec().boxes.begin(), w->spec().boxes.end(),
+                                       [](const BoxSpec &b) { return b.result && b.checkedAs.flowsOnDrop; });
+    if (findsFlow && upstream && downstream) {
+        QHash<int, QString> level{{downstream->index, sound.value(upstream->index)}};
+        for (int e : elevations)
+            level.insert(e, QStringLiteral("0"));
+        cases.append({QStringLiteral("level pressures on a level line"), level});
+    }
     return cases;
 }
 
@@ -605,6 +623,14 @@ private slots:
         QTest::newRow("Panhandle A: downstream elevation 1e308 ft") << "frmPanhandleAP2" << QStringList{"11=1e308"};
         // An operating pressure of 1e308 psi is out of range, not a MAOP message of 300 digits.
         QTest::newRow("maximum span: operating pressure 1e308") << "frmMaxPipeSpan" << QStringList{"0=1e308"};
+        // t = P D / (2 S F E T) = 30,000 x 24 / (2 x 52,000 x 0.5) = 13.8462 in.: more than half
+        // the 24 in. pipe, which leaves it no bore.
+        QTest::newRow("station pipe wall: 13.85 in. on a 24 in. pipe")
+            << "frmCompressorStationPipeWall" << QStringList{"1=24", "2=30000", "4=52000", "5=0.5", "6=1", "7=1"};
+        // A roughness of 1,000,000 in. stands far above any bore the line could be found to need.
+        QTest::newRow("Colebrook-White diameter: roughness 1e6 in.") << "frmCWGasD" << QStringList{"5=1000000"};
+        // 6.625 / 17 = 0.390 in., not the 0.602 in. typed (6.625 / 0.602 = DR 11.0): two pipes.
+        QTest::newRow("PE pull force: wall of DR 11, DR 17") << "frmPE_PullForce" << QStringList{"2=17"};
     }
     void disagreeingInputsAndImpossibleResults()
     {

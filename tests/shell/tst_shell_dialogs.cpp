@@ -198,6 +198,31 @@ private slots:
         QCOMPARE(program.messages.beeps, 0);
     }
 
+    // 14.54 (55,096 - h) / (55,096 + h) with h = elevation - 361 ft leaves no air from
+    // h = 55,096 ft up (60,000 ft: -0.576 psia) and divides by less than nothing from
+    // h = -55,096 ft down (-60,000 ft: -318.85 psia); 20,000 m is 65,617 ft. The out-of-range
+    // message, and the pressure of the last elevation goes with it.
+    void localPressureWithNoAir_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("elevation");
+        QTest::newRow("60,000 ft") << "English" << "60000";
+        QTest::newRow("-60,000 ft") << "English" << "-60000";
+        QTest::newRow("20,000 m") << "Metric" << "20000";
+    }
+    void localPressureWithNoAir()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, elevation);
+        TestProgram program(units);
+        auto *w = qobject_cast<frmLocalPressure *>(showWindow("frmLocalPressure"));
+        QTest::keyClicks(w->elevationBox(), elevation);
+        QCOMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(w->pressureBox()->text(), QString());
+        QCOMPARE(w->elevationBox()->text(), elevation);
+    }
+
     void localPressureRejectsText()
     {
         TestProgram program;

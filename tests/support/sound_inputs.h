@@ -28,7 +28,8 @@ inline double typical(const Quantity &q)
     case R::InsideDiameter: return 12.25;
     case R::FlawDepth: return 0.1;
     case R::Roughness: return 0.0018;
-    case R::PressureTo: return 400;
+    case R::PressureTo:
+    case R::Downstream: return 400;
     default: break;
     }
     switch (q.kind) {

@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(efficiencyBox(w)->text(), QStringLiteral("0.98"));
     }
 
-    // A line that passes no gas: flow and velocity 0.0, the factor of the pipe.
+    // Level pressures on level ground drive no gas: the flow of nothing is no answer, and
+    // neither the pipe's factor nor a velocity stands beside the message.
     void noFlow_data()
     {
         QTest::addColumn<QString>("downstream");
@@ -133,8 +134,8 @@ private slots:
         typeInto(w, english("1000", downstream, "12"));
         efficiencyBox(w)->setText(efficiency);
         w->calculateButton()->click();
-        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
-        QCOMPARE(boxTexts(w, 12, 14), QStringList({"0.0", "17.58", "0.0"}));
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
     }
 
     // The efficiency is read sixth: after the compressibility, before the roughness.

@@ -992,9 +992,6 @@ private slots:
         QTest::newRow("AGA flow metric")
             << "Metric" << "frmAGAQ" << QStringList{"15", "101.325", "18", "0.6", "1.0", "0.045", "7", "5.5", "300", "160", "0", "0"}
             << QStringList{"1,168,590.32", "17.6", "3.0"} << "";
-        QTest::newRow("AGA flow, equal pressures")
-            << "English" << "frmAGAQ" << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "800", "800", "12", "100", "0", "0"}
-            << QStringList{".00", "17.57", "0.0"} << "";
         // Colebrook-White
         QTest::newRow("CW D")
             << "English" << "frmCWGasD" << cwCases::english("1000", "100000", "800")
@@ -1134,9 +1131,6 @@ private slots:
         QTest::newRow("Panhandle AQ, falling line")
             << "English" << "frmPanhandleAQ" << panhandleCases::english("800", "805", "12", "500", "0")
             << QStringList{"7,869.08", "18.22", "2.09"} << "";
-        QTest::newRow("Panhandle AQ, equal pressures")
-            << "English" << "frmPanhandleAQ" << panhandleCases::english("800", "800", "12")
-            << QStringList{"0.0", "0.0", "0.0"} << "";
         QTest::newRow("Panhandle AQ Metric")
             << "Metric" << "frmPanhandleAQ" << panhandleCases::baseCase("frmPanhandleAQ", "Metric")
             << QStringList{"1,934,994.2", "21.4", "5.1"} << "";
@@ -1152,9 +1146,6 @@ private slots:
         QTest::newRow("Panhandle BQ, H2 500")
             << "English" << "frmPanhandleBQ" << panhandleCases::english("1000", "800", "12", "0", "500")
             << QStringList{"71,001.03", "22.0", "16.84"} << "";
-        QTest::newRow("Panhandle BQ, equal pressures")
-            << "English" << "frmPanhandleBQ" << panhandleCases::english("1000", "1000", "12")
-            << QStringList{"0.0", "0.0", "0.0"} << "";
         QTest::newRow("Panhandle BD")
             << "English" << "frmPanhandleBD" << panhandleCases::english("1000", "50000", "500")
             << QStringList{"8.91", "22.0", "24.8"} << "";
@@ -1229,20 +1220,13 @@ private slots:
         // The diameter mask prints no digit before the point.
         QTest::newRow("Mueller LPD for a tiny flow") << "English" << "frmMuellerLPD"
                                              << QStringList{"7", "0.01", "6", "0.60", "500"} << QStringList{".42"} << "";
-        // Equal pressures move no gas.
-        QTest::newRow("Mueller HPQ at equal pressures") << "English" << "frmMuellerHPQ"
-                                                << QStringList{"100", "100", "4.026", "0.60", "5280"} << QStringList{"0.0"} << "";
         // Grouped input as the flow window prints it.
         QTest::newRow("Mueller grouped flow input") << "Metric" << "frmMuellerHPD"
                                             << QStringList{"700", "4,098.5", "550", "0.60", "1,600"} << QStringList{"102.3"} << "";
         // Pittsburgh and Spitzglass
-        // No flow or no length: no drop, the upstream pressure is the downstream one.
+        // No flow: no drop, the upstream pressure is the downstream one.
         QTest::newRow("Spitzglass upstream, no flow") << "English" << "frmSpitzglassP1"
                                                       << QStringList{"2", "0", "4", "0.6", "1000"} << QStringList{"2.00"} << "";
-        QTest::newRow("Spitzglass upstream, no length") << "English" << "frmSpitzglassP1"
-                                                        << QStringList{"2", "30", "4", "0.6", "0"} << QStringList{"2.00"} << "";
-        QTest::newRow("Spitzglass flow, equal pressures") << "English" << "frmSpitzglassQ"
-                                                          << QStringList{"5", "5", "4", "0.6", "1000"} << QStringList{"0.0"} << "";
         // Every Pittsburgh and Spitzglass window at gravities 0.7 and 1.5, the worked examples
         // otherwise, as the mask shows the results derived in tst_pittsburgh_formulas (from the
         // results at 0.6: a flow x sqrt(0.6 / G), a diameter x (G / 0.6)^(1 / 4.5), a pressure
@@ -1300,6 +1284,30 @@ private slots:
         QCOMPARE(boxTexts(w, 0, int(inputs.size()) - 1), inputs); // inputs stay as typed
     }
 
+    // Level pressures on a level line drive no gas: the flow of nothing, its transmission factor
+    // and its velocity are no answer (a line that falls may still carry gas against a higher
+    // downstream pressure, so the pressures alone are asked no drop).
+    void levelLineMovesNoGas_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("AGA") << "frmAGAQ" << QStringList{"60", "14.71", "60", "0.6", "1.0", "0.0018", "800", "800", "12", "100", "0", "0"};
+        QTest::newRow("Panhandle A") << "frmPanhandleAQ" << panhandleCases::english("800", "800", "12");
+        QTest::newRow("Panhandle B") << "frmPanhandleBQ" << panhandleCases::english("1000", "1000", "12");
+        QTest::newRow("Panhandle A, both ends 500 ft up") << "frmPanhandleAQ" << panhandleCases::english("800", "800", "12", "500", "500");
+    }
+    void levelLineMovesNoGas()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QStringList, inputs);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(formId);
+        typeInto(w, inputs);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(boxTexts(w, 12, 14), QStringList({"", "", ""}));
+    }
+
     // Every fault of a short window, the silent ones of the equations included, empties the
     // result and says so under one title (the earlier result would pass for the answer to
     // the new inputs).
@@ -1332,6 +1340,17 @@ private slots:
         // An absolute pressure below zero: -101.6 kPa gauge is under -14.73 psig.
         QTest::newRow("IGT pressure below vacuum") << "Metric" << "frmIGTQ" << QStringList{"400", "-101.6", "100", "0.6", "2000"};
         QTest::newRow("IGT huge flow") << "English" << "frmIGTD" << QStringList{"60", "1e308", "50", "0.6", "5000"};
+        // Level pressures on a level line drive no gas: a flow of nothing is no answer.
+        QTest::newRow("Mueller HPQ at equal pressures") << "English" << "frmMuellerHPQ"
+                                                        << QStringList{"100", "100", "4.026", "0.60", "5280"};
+        QTest::newRow("Spitzglass flow, equal pressures") << "English" << "frmSpitzglassQ"
+                                                          << QStringList{"5", "5", "4", "0.6", "1000"};
+        QTest::newRow("Pittsburgh flow, equal pressures") << "English" << "frmPittsburghQ"
+                                                          << QStringList{"50", "50", "4", "0.6", "1000"};
+        // A line has a length: one of none is no line.
+        QTest::newRow("Spitzglass upstream, no length") << "English" << "frmSpitzglassP1" << QStringList{"2", "30", "4", "0.6", "0"};
+        QTest::newRow("Pittsburgh downstream, no length") << "English" << "frmPittsburghP2"
+                                                          << QStringList{"50", "30", "4", "0.6", "1e-320"};
         // Mueller
         QTest::newRow("Mueller HPD equal pressures") << "English" << "frmMuellerHPD"
                                              << QStringList{"100", "136.8", "100", "0.60", "5280"};
