@@ -60,6 +60,32 @@ CalculatorSpec quantitiesSpec()
 
 const CalculatorSpec &quantities() { return kept<quantitiesSpec>(); }
 
+// A wall the method requires beside one it computes, each the value typed in inches: the
+// first may be zero, the second may not; each is shown in mm to one decimal, as the
+// regulator's runs show theirs, beside an outside diameter it is held to.
+CalculatorSpec requirementsSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmRequirementsFixture");
+    s.title = QStringLiteral("Requirements fixture");
+    s.table = QStringLiteral("requirements_fixture");
+    s.boxes = {inputRow(0, QStringLiteral("outside"), QStringLiteral("Outside diameter [in.]"), QStringLiteral("Outside diameter [mm]"),
+                        quantity::outsideDiameterMm),
+               unlimitedBecause(inputRow(1, QStringLiteral("value"), QStringLiteral("Value [in.]"), {}, quantity::plainNumber),
+                                QStringLiteral("the wall the fixture shows, of any sign")),
+               resultRow(2, QStringLiteral("required"), QStringLiteral("Required wall [in.]"), QStringLiteral("Required wall [mm]"),
+                         quantity::requirement(quantity::wallMm), QStringLiteral("0.000"), QStringLiteral("0.0")),
+               resultRow(3, QStringLiteral("computed"), QStringLiteral("Computed wall [in.]"), QStringLiteral("Computed wall [mm]"),
+                         quantity::wallMm, QStringLiteral("0.000"), QStringLiteral("0.0"))};
+    s.inputOrder = {0, 1};
+    s.resultBoxes = {2, 3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("required"), in["value"]).set(QStringLiteral("computed"), in["value"]);
+    };
+    return s;
+}
+const CalculatorSpec &requirements() { return kept<requirementsSpec>(); }
+
 } // namespace
 
 class TestFrameQuantities : public QObject {
@@ -173,6 +199,46 @@ private slots:
         QCOMPARE(f.window->box(5)->text().isEmpty(), fault);
         if (fault)
             QCOMPARE(f.window->focusWidget(), f.window->box(box));
+    }
+
+    // A wall the method requires is zero or more: shown as zero by its mask it says nothing
+    // more is needed and stands with the other results; a computed wall shown as zero is no
+    // pipe. Both are held below half the outside diameter (12 in.), the required one too.
+    void requirementsShownAsZero_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        // 0.0012 in. x 25.4 = 0.03 mm, shown as 0.0.
+        QTest::newRow("required, 0.03 mm") << "Metric" << 2 << "0.0012" << "0.0";
+        QTest::newRow("required, none") << "English" << 2 << "0" << "0.000";
+        QTest::newRow("required, below zero") << "English" << 2 << "-0.1" << "";
+        QTest::newRow("required, half the diameter") << "English" << 2 << "12" << "";
+        QTest::newRow("computed, 0.03 mm") << "Metric" << 3 << "0.0012" << "";
+        QTest::newRow("computed, 0.1 in.") << "English" << 3 << "0.1" << "0.100";
+    }
+    void requirementsShownAsZero()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        // The other result is a sound 0.25 in. wall of its own, so only the row judged varies.
+        CalculatorSpec spec = requirements();
+        const int other = row == 2 ? 3 : 2;
+        spec.formula = [row, other](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults()
+                .set(row == 2 ? QStringLiteral("required") : QStringLiteral("computed"), in["value"])
+                .set(other == 2 ? QStringLiteral("required") : QStringLiteral("computed"), 0.25);
+        };
+        Fixture g(units, &spec);
+        g.window->box(0)->setText(units == QLatin1String("Metric") ? QStringLiteral("609.6") : QStringLiteral("24"));
+        g.window->box(1)->setText(value);
+        g.window->calculateButton()->click();
+        QCOMPARE(g.window->box(row)->text(), shown);
+        QCOMPARE(g.messages.lastText(), shown.isEmpty() ? QStringLiteral("Input value(s) out of range !") : QString());
+        QCOMPARE(g.window->box(other)->text().isEmpty(), shown.isEmpty());
     }
 
     void quantityDomains()

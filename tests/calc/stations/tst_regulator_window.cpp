@@ -123,6 +123,13 @@ private slots:
                                 << QStringList{"91.0", "0.9", "92.9"};
         QTest::newRow("grouped digits") << "English" << QStringList{"500", "1,000", "100", "0.50", "1.000", "52,000", "1.0"}
                                         << QStringList{"3.812", "0.038", "3.889"};
+        // A run at 100 kPa needs next to no wall, which is an answer: P = 100 / 6.894757 =
+        // 14.5038 psig, Pa = 29.2338 psia; Q = 500 / 0.02832784 = 17,650.5 scfh, V = 30 / 0.3048 =
+        // 98.4252 ft/s; ID = sqrt(0.748 Q / (V Pa)) = 2.14207 in. = 54.41 mm; S = 359 / 0.006894757
+        // = 52,068.4 psi, t = ID / (2 S F E T / Pa - 2) = 2.14207 / 1,779.1 = 0.0306 mm, shown
+        // as 0.0; OD = ID + 2 t = 54.47 mm.
+        QTest::newRow("Metric at 100 kPa") << "Metric" << QStringList{"100", "500", "30", "0.50", "1.000", "359", "1.0"}
+                                           << QStringList{"54.4", "0.0", "54.5"};
     }
     // The same inputs give the same results on both runs; a run's Size leaves the other alone.
     void runSize()
