@@ -91,26 +91,14 @@ inline double typical(const Quantity &q)
     return 1;
 }
 
-// Windows whose typical values do not agree with each other (a downstream pressure below the
-// upstream one), as "row=text" pairs typed over them, in English.
+// Windows whose typical values do not agree with each other (a compressor's discharge above
+// its suction), as "row=text" pairs typed over them, in English.
 inline const QHash<QString, QStringList> &soundOverrides()
 {
-    // A line flows from the higher pressure to the lower.
-    const QStringList lineDown{"8=400"};
-    const QStringList shortLineDown{"2=400"};
     // A compressor lifts gas from its suction to a higher discharge, with a heat ratio above 1.
     const QStringList compressor{"2=300", "6=1.3"};
     const QStringList buriedPe{"1=4", "2=3"};
     static const QHash<QString, QStringList> o{
-        {"frmAGAD", lineDown},
-        {"frmCWGasD", lineDown},
-        {"frmWeymouthD", lineDown},
-        {"frmFMD", lineDown},
-        {"frmPanhandleAD", lineDown},
-        {"frmPanhandleBD", lineDown},
-        {"frmIGTD", shortLineDown},
-        {"frmMuellerHPD", shortLineDown},
-        {"frmPittsburghD", shortLineDown},
         {"frmMuellerLPD", {"0=7", "2=6"}},
         // A line heated from its installation temperature, so that it pushes on its anchors.
         {"frmAnchorForceAnalysis", {"4=120"}},
