@@ -160,17 +160,10 @@ private slots:
         QTest::newRow("Metric water 100 C") << "Metric" << 9 << "100" << false;
         QTest::newRow("Metric water 100.1 C") << "Metric" << 9 << "100.1" << true;
         QTest::newRow("Metric water 150 C") << "Metric" << 9 << "150" << true;
-    }
-    // A magnitude has a ceiling no real input reaches, one figure in whatever unit the row is
-    // typed in: a length of once round the earth, 25,000 miles = 132,000,000 ft = 40,233,600 m
-    // (x 0.3048), and 10,000 °F = (10,000 - 32) x 5/9 = 5,537.78 °C. The ceiling itself is
-    // taken; past it, the message, no result, and the box at fault takes the focus.
-    void ceilings_data()
-    {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("fault");
+        // A magnitude has a ceiling no real input reaches, one figure in whatever unit the row
+        // is typed in: a length of once round the earth, 25,000 miles = 132,000,000 ft =
+        // 40,233,600 m (x 0.3048), and 10,000 °F = (10,000 - 32) x 5/9 = 5,537.78 °C. The
+        // ceiling itself is taken.
         QTest::newRow("English 25,000 miles") << "English" << 0 << "132000000" << false;
         QTest::newRow("English just past") << "English" << 0 << "133320000" << true;
         QTest::newRow("English 1e20 ft") << "English" << 0 << "1e20" << true;
@@ -182,25 +175,6 @@ private slots:
         QTest::newRow("Metric 5,537 C") << "Metric" << 1 << "5537" << false;
         QTest::newRow("Metric 5,538 C") << "Metric" << 1 << "5538" << true;
     }
-    void ceilings()
-    {
-        QFETCH(QString, units);
-        QFETCH(int, box);
-        QFETCH(QString, text);
-        QFETCH(bool, fault);
-        Fixture f(units, &quantities());
-        const QStringList typed{"100", "68", "0.3", "45", "0"};
-        for (int i = 0; i < typed.size(); ++i)
-            f.window->box(i)->setText(typed[i]);
-        f.window->box(box)->setText(text);
-        f.window->box(2)->setFocus();
-        f.window->calculateButton()->click();
-        QCOMPARE(f.messages.lastText(), fault ? QStringLiteral("Input value(s) out of range !") : QString());
-        QCOMPARE(f.window->box(5)->text().isEmpty(), fault);
-        if (fault)
-            QCOMPARE(f.window->focusWidget(), f.window->box(box));
-    }
-
     // A wall the method requires is zero or more: shown as zero by its mask it says nothing
     // more is needed and stands with the other results; a computed wall shown as zero is no
     // pipe. Both are held below half the outside diameter (12 in.), the required one too.
@@ -254,11 +228,14 @@ private slots:
         f.window->calculateButton()->click();
         QVERIFY(!f.window->box(5)->text().isEmpty());
         f.window->box(box)->setText(text);
+        f.window->calculateButton()->setFocus();
         f.window->calculateButton()->click();
         if (fault) {
             QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
             for (int i = 5; i <= 8; ++i)
                 QCOMPARE(f.window->box(i)->text(), QString());
+            // The box at fault takes the focus after the message.
+            QCOMPARE(f.window->focusWidget(), f.window->box(box));
         } else {
             QCOMPARE(f.messages.messages.size(), 0);
             QVERIFY(!f.window->box(5)->text().isEmpty());
