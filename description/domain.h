@@ -133,7 +133,7 @@ struct Domain {
         // standard ft3 a day, or geometric ft3 a day of water: a thousand billion a day is two
         // hundred times the largest line's throughput, and more than the Amazon carries.
         case K::FlowRate: return 1e12;
-        // ft/s. Ten times the speed of sound in natural gas at any temperature of these methods.
+        // ft/s. Seven times the speed of sound in natural gas (about 1,400 ft/s), past which no gas flows.
         case K::Velocity: return 1e4;
         // lb/ft3. Seven times the densest metal, osmium (1,410 lb/ft3).
         case K::Density:
@@ -170,16 +170,16 @@ struct Domain {
         // lb/lb-mol. Five times the heaviest gas or vapour these methods meet (a molecular
         // weight of 200 is a heavy hydrocarbon vapour).
         case K::MolarMass: return 1000;
-        // Natural gas at 60,000 psig is still below Z = 5.
+        // The Z of natural gas stays within 0.3 to 3 at every pressure of practice.
         case K::Compressibility: return 100;
         // No gas's specific heat ratio passes 5/3 (a monatomic gas).
         case K::HeatRatio: return 10;
         case K::SafetyFactor: return 1000;
         // rpm. Ten times the fastest turbine.
         case K::Speed: return 1e6;
-        // ft-lbf/lbm. A thousand times a centrifugal stage's head.
+        // ft-lbf/lbm. Thousands of times a centrifugal stage's head (10,000 to 30,000).
         case K::Head: return 1e8;
-        // hp. A thousand times the largest compressor station.
+        // hp. A thousand times the largest compressor station (about 100,000 hp).
         case K::Power: return 1e8;
         // per °F. A hundred times polyethylene's (about 1e-4 per °F).
         case K::ExpansionCoefficient: return 0.01;
