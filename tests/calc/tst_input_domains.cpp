@@ -7,8 +7,9 @@
 // give (no negative length, pressure, load or deflection; no zero or blank length, diameter,
 // wall, time, count or absolute pressure). Each pair of rows whose roles must agree (a wall
 // and its pipe's diameter, a bore and the outside, a pit and its wall, a roughness and the
-// bore, the pressures a flow falls between) and each factor of at most 1 or percent of at most
-// 100 is pushed past its bound, and must give a message and no result. Every other entry of
+// bore, the pressures a flow falls between), each bounded input (a factor of at most 1, a
+// percent of at most 100, a magnitude under its kind's ceiling) and level pressures on a level
+// line are pushed past their bounds, and must give a message and no result. Every other entry of
 // every list and option group is picked in turn and the inputs pushed again; a value worked
 // out as the engineer types says nothing, whatever is typed.
 //
@@ -282,23 +283,13 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
             downstream = b;
         else if (role != R::None)
             pipes[b->checkedAs.pipe].insert(role, b);
-        const auto bound = [&](double value) {
-            cases.append({QStringLiteral("Text1(%1) = %2").arg(b->index).arg(value),
-                          {{b->index, QString::number(b->quantity.typed(value, units), 'g', 15)}}});
-        };
-        if (b->quantity.kind == Quantity::Kind::ReductionFactor) {
-            bound(1.01);
-            bound(1.5);
-        } else if (b->quantity.kind == Quantity::Kind::Percent) {
-            bound(100.5);
-        }
-        // A magnitude just past the ceiling of its kind, in the units the row is typed in.
+        // Just past its ceiling, in the units the row is typed in: a factor or coefficient of at
+        // most 1 at 1.01, a percent of at most 100 at 101, a magnitude past its kind's ceiling.
         const Domain d = b->effectiveDomain();
-        if (const double top = units == UnitSystem::Metric ? d.metricCeiling : d.ceiling;
-            std::isfinite(top) && d.kind != Domain::Kind::Between) {
+        const double top = d.kind == Domain::Kind::Fraction ? 1 : units == UnitSystem::Metric ? d.metricCeiling : d.ceiling;
+        if (std::isfinite(top))
             cases.append({QStringLiteral("Text1(%1) just past its ceiling %2").arg(b->index).arg(top),
                           {{b->index, QString::number(top * 1.01, 'g', 15)}}});
-        }
     }
     const auto pair = [&](const BoxSpec *lesser, const BoxSpec *greater, double share, const char *what) {
         if (!lesser || !greater)
@@ -558,8 +549,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 
-    // Every pair whose roles must agree, and every factor of at most 1 or percent of at most
-    // 100, pushed past its bound: a message and no result.
+    // Every pair whose roles must agree, every bounded input just past its ceiling, and level
+    // pressures on a level line where the window finds a flow: a message and no result.
     void inputsPastTheirBounds_data() { addCalculatorsOfGroupInBothUnits(WINDOW_GROUP, WINDOW_GROUPS); }
     void inputsPastTheirBounds()
     {
