@@ -108,6 +108,11 @@ struct BoxSpec {
         // Why an input takes any value, where its domain is unlimited (an elevation above or
         // below the datum): every such row says so.
         QString anyValueBecause;
+        // Why a row whose caption names a coefficient, a factor, a minimum or a required value
+        // keeps a broad kind (a ratio, a coefficient, a plain number, none), or a minimum or
+        // required result a kind held above zero: no narrower kind says what it measures (an
+        // impact factor, 1.5 and above, has no bound of its own).
+        QString broadKindBecause;
         // A flow driven by the drop from the Upstream row to the Downstream row: above zero
         // wherever the upstream pressure is the higher (equal pressures move no gas).
         bool flowsOnDrop = false;
@@ -296,6 +301,13 @@ inline BoxSpec unlimitedBecause(BoxSpec b, const QString &reason)
 {
     b.domain = Domain::any();
     b.checkedAs.anyValueBecause = reason;
+    return b;
+}
+
+// A row that keeps a broad kind, with the reason no narrower kind fits what it measures.
+inline BoxSpec broadKindBecause(BoxSpec b, const QString &reason)
+{
+    b.checkedAs.broadKindBecause = reason;
     return b;
 }
 

@@ -94,8 +94,10 @@ CalculatorSpec safePressureWindow()
                   pressurePsi, results, {}, QStringLiteral("maximum_safe_pressure"), restored, ColumnKind::Double),
         resultRow(10, QStringLiteral("designPressure"), QStringLiteral("Design Pressure - ANSI B.31.8 [psi]"), {}, pressurePsi,
                   results, {}, QStringLiteral("design_pressure"), restored, ColumnKind::Double),
-        resultRow(11, QStringLiteral("factorA"), QStringLiteral("Intermediate factor A "), {}, quantity::ratio, results, {},
-                  QStringLiteral("a_factor"), restored, ColumnKind::Double)};
+        broadKindBecause(resultRow(11, QStringLiteral("factorA"), QStringLiteral("Intermediate factor A "), {}, quantity::ratio,
+                                   results, {}, QStringLiteral("a_factor"), restored, ColumnKind::Double),
+                         QStringLiteral("A = 0.893 L / sqrt(D t) measures the corroded length against the pipe: "
+                                        "above zero, up to 4 for a short flaw and past it for a long one"))};
     s.inputOrder = indexes(0, 8);
     s.resultBoxes = {9, 10, 11};
     s.requiredBoxes = indexes(0, 11);

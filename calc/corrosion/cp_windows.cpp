@@ -119,8 +119,11 @@ CalculatorSpec impressedAnode()
                         quantity::resistance, QStringLiteral("resistance_to_earth"), restore),
                inputRow(1, QStringLiteral("resistivity"), QStringLiteral("Actual Soil Resistivity [ohm-cm]"), {},
                         quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
-               inputRow(2, QStringLiteral("factor"), QStringLiteral("Correction Factor for Anode Grouping"), {}, quantity::ratio,
-                        QStringLiteral("correction_factor"), QStringLiteral("0.0")),
+               broadKindBecause(inputRow(2, QStringLiteral("factor"), QStringLiteral("Correction Factor for Anode Grouping"), {},
+                                         quantity::ratio, QStringLiteral("correction_factor"), QStringLiteral("0.0")),
+                                QStringLiteral("the grouping factor raises the bed's resistance for the anodes' crowding "
+                                               "of each other's current: above zero, 1.2 and so on by the spacing, "
+                                               "with no bound of its own")),
                inputRow(3, QStringLiteral("count"), QStringLiteral("Number of Anodes"), {}, quantity::count,
                         QStringLiteral("number_of_anodes"), restore, ColumnKind::Text),
                readOnly(resultRow(4, QStringLiteral("resistance"), QStringLiteral("Total Ground Bed to Earth Resistance [ohm]"),
@@ -175,7 +178,9 @@ CalculatorSpec requiredAnodes()
                  QStringLiteral("anode_resistance"), QStringLiteral("#,##0.00")),
         inputRow(2, QStringLiteral("current"), QStringLiteral("Total Current Requirement [A]"), {}, amperes,
                  QStringLiteral("total_current"), QStringLiteral("0.00")),
-        readOnly(resultRow(3, QStringLiteral("count"), QStringLiteral("Required Number of Anodes"), {}, quantity::count,
+        // N = I R / V, unrounded: no current required asks for no anode.
+        readOnly(resultRow(3, QStringLiteral("count"), QStringLiteral("Required Number of Anodes"), {},
+                           quantity::requirement(quantity::count),
                            resultMask, {}, QStringLiteral("number_of_anodes"), QStringLiteral("#,##0.0"), ColumnKind::Text))};
     threeInputsOneResult(&s);
     numberReport(&s.report, {3960, 4320, 4680, 6300}, {ReportColumns{2160, 3960, 6120, 1080}});

@@ -214,6 +214,13 @@ QList<BoxSpec> crossingSharedRows(const SharedRowLook &look)
     return rows;
 }
 
+BoxSpec crossingFactorResult(BoxSpec b)
+{
+    return broadKindBecause(b, QStringLiteral("a factor of the crossing method read off its curves or worked from its "
+                                              "impact rule: above zero, from below 1 to the hundreds of a stiffness "
+                                              "factor, with no bound of its own"));
+}
+
 void setRange(CalculatorSpec &spec, int row, const RangeCheck &range)
 {
     for (BoxSpec &b : spec.boxes)

@@ -42,6 +42,9 @@ BoxSpec crossingInput(int index, const char *id, const QString &control, const Q
                       const QString &page, const QString &english, const QString &metric, const Quantity &quantity,
                       const DefaultValue &englishDefault, const DefaultValue &metricDefault, const QString &column = {},
                       const QString &restoreMask = {}, ColumnKind kind = ColumnKind::Double);
+// A factor of the highway and railroad crossings' results (a stiffness, burial, excavation,
+// geometry, double track or impact factor), with why it stays a ratio.
+BoxSpec crossingFactorResult(BoxSpec b);
 // A list of the window's own on its page, opening on its first entry, its pick stored by index.
 BoxSpec crossingList(int index, const char *id, const QString &control, const QString &captionControl,
                      const QString &caption, const QStringList &items, const QString &column, const QString &page);

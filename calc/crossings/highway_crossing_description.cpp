@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include "calc/common/broad_kind_reasons.h"
 #include "calc/common/window_components.h"
 #include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/crossing_rows.h"
@@ -71,6 +72,7 @@ CalculatorSpec build()
                                    sitePage, QStringLiteral("Impact Factor Value"),
                                    QStringLiteral("Impact Factor Value"), quantity::ratio, none, none,
                                    QStringLiteral("impact_factor"), QStringLiteral("0.00"));
+    impact = broadKindBecause(impact, broad_kind_reasons::ImpactFactor);
     impact.hidden = true;
     impact.frame = QStringLiteral("Frame7");
     s.boxes << impact;
@@ -102,7 +104,8 @@ CalculatorSpec build()
         const QString factorMask = i == 2 ? QStringLiteral("#,###") : i == 6 ? QStringLiteral("#,###.00") : QStringLiteral("#,##0.00");
         s.boxes << (stress ? result(i, resultIds[i], psi[i], metric, quantity::stressMpa, QStringLiteral("#,###"),
                                     QStringLiteral("#,###.0"))
-                           : result(i, resultIds[i], psi[i], metric, quantity::ratio, factorMask, factorMask));
+                           : crossingFactorResult(result(i, resultIds[i], psi[i], metric, quantity::ratio, factorMask,
+                                                         factorMask)));
         s.resultBoxes << resultRow(i);
     }
     // The method's own ranges, each checked as its row is read.

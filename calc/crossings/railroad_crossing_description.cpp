@@ -94,9 +94,10 @@ CalculatorSpec build()
     for (int i = 0; i < 20; ++i) {
         if (i == 7 || i == 10) {
             const int t = i == 7 ? 0 : 1;
-            BoxSpec track = result(RrTrackFactorRow + t, trackIds[t], arrayMember("Text4", t), arrayMember("Label4", t),
-                                   QLatin1String(trackCaptions[t]), QLatin1String(trackCaptions[t]), quantity::ratio,
-                                   QStringLiteral("##0.00"), QStringLiteral("##0.00"));
+            BoxSpec track = crossingFactorResult(result(RrTrackFactorRow + t, trackIds[t], arrayMember("Text4", t),
+                                                        arrayMember("Label4", t), QLatin1String(trackCaptions[t]),
+                                                        QLatin1String(trackCaptions[t]), quantity::ratio,
+                                                        QStringLiteral("##0.00"), QStringLiteral("##0.00")));
             track.frame = QStringLiteral("Frame14");
             s.boxes << track;
         }
@@ -110,8 +111,8 @@ CalculatorSpec build()
         const QString control = arrayMember("Text9", i), label = arrayMember("Label7", i);
         s.boxes << (stress ? result(railroadResultRow(i), resultIds[i], control, label, english, metric, quantity::stressMpa,
                                     QStringLiteral("#,###"), QStringLiteral("#,###.0"))
-                           : result(railroadResultRow(i), resultIds[i], control, label, english, metric, quantity::ratio,
-                                    factorMask, factorMask));
+                           : crossingFactorResult(result(railroadResultRow(i), resultIds[i], control, label, english,
+                                                         metric, quantity::ratio, factorMask, factorMask)));
         s.resultBoxes << railroadResultRow(i);
     }
     s.resultBoxes << RrTrackFactorRow << RrTrackFactorRow + 1;

@@ -1,5 +1,6 @@
 #include "calc/crossings/uncased_crossing_description.h"
 
+#include "calc/common/broad_kind_reasons.h"
 #include "calc/common/window_components.h"
 #include "calc/crossings/combined_stress_note.h"
 #include "calc/crossings/uncased_crossing.h"
@@ -97,6 +98,8 @@ struct DataRow {
     DefaultValue englishDefault{};
     DefaultValue metricDefault{};
     ColumnKind kind = ColumnKind::Double;
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
 
 // A result box Text1(index), shown through its mask in each units system (no Metric mask:
@@ -109,6 +112,7 @@ struct ResultLine {
     Quantity quantity{};
     const char *englishMask = "";
     const char *metricMask = "";
+    const char *broadKindBecause = nullptr;
 };
 
 void addWindow(CalculatorSpec &s)
@@ -173,7 +177,7 @@ void addBoxes(CalculatorSpec &s)
          .metricDefault = num(0.294, "0.000")},
         {.index = 12, .id = "impactFactor", .english = QStringLiteral("Impact Factor"), .quantity = quantity::ratio,
          .column = "impact_factor", .restoreMask = "0.0", .englishDefault = num(1.5, "0.0"),
-         .metricDefault = num(1.5, "0.0")},
+         .metricDefault = num(1.5, "0.0"), .broadKindBecause = broad_kind_reasons::ImpactFactor},
         {.index = 13, .id = "pressure", .english = QStringLiteral("Vuzarizo Internal Pressure [psig]"),
          .metric = QStringLiteral("Vuzarizo Internal Pressure [MPa]"), .quantity = quantity::gaugePressureMpa,
          .column = "vuzarizo_internal_pressure", .restoreMask = "#,###,##0"},
@@ -186,14 +190,16 @@ void addBoxes(CalculatorSpec &s)
         {.index = 16, .id = "depth", .english = QStringLiteral("Height of Soil over Pipe [ft.]"),
          .metric = QStringLiteral("Height of Soil over Pipe [m]"), .quantity = quantity::depthM,
          .column = "height_of_soil", .restoreMask = "#,###,##0.0"}};
-    for (const DataRow &row : inputs)
+    for (const DataRow &row : inputs) {
         s.boxes << withDefaults(value(row.index, row.id, row.english, row.metric, row.quantity, row.column,
                                       row.restoreMask, row.kind),
                                 row.englishDefault, row.metricDefault);
+        s.boxes.last().checkedAs.broadKindBecause = QString::fromUtf8(row.broadKindBecause);
+    }
 
     const ResultLine results[] = {
         {.index = 17, .id = "cd", .english = QStringLiteral("Load Coefficient"), .quantity = quantity::coefficient,
-         .englishMask = "0.000"},
+         .englishMask = "0.000", .broadKindBecause = broad_kind_reasons::MarstonLoadCoefficient},
         {.index = 18, .id = "load", .english = QStringLiteral("Total External Load [lbs/lineal inch of pipe]"),
          .metric = QStringLiteral("Total External Load [kN/lineal m of pipe]"), .quantity = loadKnPerM,
          .englishMask = "#,##0.0", .metricMask = "#,##0.00"},
@@ -206,9 +212,11 @@ void addBoxes(CalculatorSpec &s)
         {.index = 21, .id = "combined", .english = QStringLiteral("Total Calculated Combined Stress [psi]"),
          .metric = QStringLiteral("Total Calculated Combined Stress [MPa]"), .quantity = quantity::stressMpa,
          .englishMask = "#,###", .metricMask = "#,###.0"}};
-    for (const ResultLine &row : results)
+    for (const ResultLine &row : results) {
         s.boxes << resultRow(row.index, QLatin1String(row.id), row.english, row.metric, row.quantity,
                              QLatin1String(row.englishMask), QLatin1String(row.metricMask));
+        s.boxes.last().checkedAs.broadKindBecause = QString::fromUtf8(row.broadKindBecause);
+    }
     // The combined stress is the figure the engineer compares with the SMYS.
     s.boxes.last().look.boldCaption = true;
 }

@@ -1,5 +1,6 @@
 #include "calc/crossings/vehicle_load_description.h"
 
+#include "calc/common/broad_kind_reasons.h"
 #include "calc/crossings/vehicle_load.h"
 #include "calc/crossings/vehicle_load_rows.h"
 #include "description/formula.h"
@@ -21,6 +22,14 @@ constexpr Quantity pressureKpa = workedIn({K::LoadPressure, UnitFactors::KpaPerP
 
 const Domain above0 = Domain::positive(); // a cover or a trench of no width carries no prism of earth
 
+// Spangler's Kb and Kz of the pipe's bedding angle.
+constexpr char SpanglerBedding[] = "Spangler's bending and deflection coefficients of the bedding angle, 0.083 to "
+                                   "0.294, read from the bedding: above zero, with no bound of their own";
+// The track's rectangle of contact against the cover, and the table's pressure share of it.
+constexpr char TrackInfluence[] = "the track's shoe width and length over twice the cover (m and n) and the "
+                                  "influence value the method's table gives for them: above zero, m and n with no "
+                                  "bound of their own";
+
 // The pipe, its limits, the soil and impact: both windows' first boxes.
 const Row pipeRows[] = {
     {0, "outsideDiameter", "Pipe Outside Diameter [in.]", "Pipe Outside Diameter [mm]", quantity::outsideDiameterMm,
@@ -34,10 +43,11 @@ const Row pipeRows[] = {
     {4, "combinedLimit", "Maximum Allowable Combined Stress [%]", nullptr, percent, "max_combined_stress", "#,##0", 80,
      "#,###"},
     {5, "kuPrime", "Friction Force Coefficient", nullptr, quantity::coefficient, "friction_force_coefficient", "0.0000",
-     0.192, "0.000", none, nullptr, "Image1", "K<sub>&mu;</sub>"},
+     0.192, "0.000", none, nullptr, "Image1", "K<sub>&mu;</sub>", {}, nullptr, broad_kind_reasons::MarstonFriction},
     {6, "unitWeight", "Weight per Unit of Backfill [lbs/ft³]", "Weight per Unit of Backfill [kN/m³]",
      quantity::unitWeightKnM3, "unit_weight_of_backfill", "#,##0.0", 100, "#,###", 15.7087, "#,###.0"},
-    {7, "impactFactor", "Impact Factor", nullptr, quantity::ratio, "impact_factor", "0.00", 1.5, "0.0"},
+    {7, "impactFactor", "Impact Factor", nullptr, quantity::ratio, "impact_factor", "0.00", 1.5, "0.0", none, nullptr,
+     nullptr, nullptr, {}, nullptr, broad_kind_reasons::ImpactFactor},
 };
 
 // The wheel window's top layer and soil cover.
@@ -67,9 +77,9 @@ const Row trackMachineRows[] = {
 
 const Row coefficientRows[] = {
     {12, "kb", "Bending Coefficient", nullptr, quantity::coefficient, "bending_coefficient", "#,##0.000", 0.294, "0.000",
-     none, nullptr, "Image2", "K<sub>b</sub>"},
+     none, nullptr, "Image2", "K<sub>b</sub>", {}, nullptr, SpanglerBedding},
     {13, "kz", "Deflection Coefficient", nullptr, quantity::coefficient, "deflection_coefficient", "#,##0.000", 0.11,
-     "0.000", none, nullptr, "Image3", "K<sub>z</sub>"},
+     "0.000", none, nullptr, "Image3", "K<sub>z</sub>", {}, nullptr, SpanglerBedding},
     {14, "pressure", "Pipe Internal Pressure [psi]", "Pipe Internal Pressure [Mpa]", quantity::gaugePressureMpa,
      "pipe_internal_pressure", "#,##0.0"},
 };
@@ -95,7 +105,7 @@ const Row trackTrenchRows[] = {
 
 const Result wheelResults[] = {
     {18, "loadCoefficient", "Load Coefficient", nullptr, quantity::coefficient, "load_coefficient", "#,##0.000", "##0.000",
-     "##0.000", "Image4", "C<sub>d</sub>"},
+     "##0.000", "Image4", "C<sub>d</sub>", broad_kind_reasons::MarstonLoadCoefficient},
     {19, "earthLoad", "Load due to Overburden [lbs/in.]", "Load due to Overburden [kN/m]", lineLoadKnM,
      "load_due_to_overburden", "#,##0.00", "###,##0.00", "###,##0.00", "Image5", "W<sub>c</sub>"},
     {20, "liveLoad", "Average Vehicular Load [lbs/in.]", "Average Vehicular Load [kN/m]", lineLoadKnM,
@@ -116,13 +126,15 @@ const Result wheelResults[] = {
 
 const Result trackResults[] = {
     {19, "loadCoefficient", "Load Coefficient", nullptr, quantity::coefficient, "load_coefficient", "#,##0.000", "##0.000",
-     "##0.000", "Image4", "C<sub>d</sub>"},
+     "##0.000", "Image4", "C<sub>d</sub>", broad_kind_reasons::MarstonLoadCoefficient},
     {20, "earthLoad", "Load due to Overburden [lbs/in.]", "Load due to Overburden [kN/m]", lineLoadKnM,
      "load_due_to_overburden", "#,##0.00", "###,##0.00", "###,##0.00", "Image5", "W<sub>c</sub>"},
-    {21, "m", "m - Influence Factor", nullptr, quantity::ratio, "m_influence_factor", "#,##0.00", "0.0", "0.0"},
-    {22, "n", "n - Influence Factor", nullptr, quantity::ratio, "n_influence_factor", "#,##0.00", "0.0", "0.0"},
+    {21, "m", "m - Influence Factor", nullptr, quantity::ratio, "m_influence_factor", "#,##0.00", "0.0", "0.0", nullptr,
+     nullptr, TrackInfluence},
+    {22, "n", "n - Influence Factor", nullptr, quantity::ratio, "n_influence_factor", "#,##0.00", "0.0", "0.0", nullptr,
+     nullptr, TrackInfluence},
     {23, "influence", "Influence Coefficient f(m,n)", nullptr, quantity::ratio, "influence_coefficient", "#,##0.000",
-     "0.000", "0.000", "Image15", "I<sub>c</sub>"},
+     "0.000", "0.000", "Image15", "I<sub>c</sub>", TrackInfluence},
     {24, "staticPressure", "Max. Static Pressure [lbs/ft²]", "Max. Static Pressure [kPa]", pressureKpa,
      "max_static_pressure", "#,##0.00", "###,##0.00", "###,##0.00", "Image16", "Q<sub>d</sub>"},
     {25, "trackLoad", "Total Track Load [lbs/in.]", "Total Track Load [kN/m]", lineLoadKnM, "total_track_load",

@@ -127,6 +127,7 @@ BoxSpec box(const Row &r)
     b.domain = r.domain;
     if (r.anyValueBecause)
         b = unlimitedBecause(b, QString::fromUtf8(r.anyValueBecause));
+    b.checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
     const double metric = std::isnan(r.metricOpens) ? r.opens : r.metricOpens;
     if (!std::isnan(r.opens))
         b = withDefaults(b, num(r.opens, QLatin1String(r.openMask)),
@@ -136,10 +137,11 @@ BoxSpec box(const Row &r)
 
 BoxSpec box(const Result &r)
 {
-    return symbolled(resultRow(r.index, QLatin1String(r.id), QString::fromUtf8(r.english),
-                               QString::fromUtf8(r.metric ? r.metric : r.english), r.quantity, QLatin1String(r.mask),
-                               QLatin1String(r.metricMask), QLatin1String(r.column), QLatin1String(r.restoreMask)),
-                     r.symbolName, r.symbol);
+    BoxSpec b = resultRow(r.index, QLatin1String(r.id), QString::fromUtf8(r.english),
+                          QString::fromUtf8(r.metric ? r.metric : r.english), r.quantity, QLatin1String(r.mask),
+                          QLatin1String(r.metricMask), QLatin1String(r.column), QLatin1String(r.restoreMask));
+    b.checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
+    return symbolled(b, r.symbolName, r.symbol);
 }
 
 QList<BoxSpec> percentAndVerdict(int index)

@@ -34,6 +34,8 @@ struct Row {
     Domain domain = {};
     // Why the row takes any value, where its domain is unlimited.
     const char *anyValueBecause = nullptr;
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
 
 // A result box: its captions, what it measures, its column, restore mask and the masks it is
@@ -50,6 +52,8 @@ struct Result {
     const char *metricMask;
     const char *symbolName = nullptr;
     const char *symbol = nullptr;
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
 
 BoxSpec box(const Row &r);

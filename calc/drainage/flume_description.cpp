@@ -29,6 +29,9 @@ const Domain Positive = Domain::positive();
 const Domain NonNegative = Domain::nonNegative();
 // Side slopes are rise over run, the channel's slope fall over run: ratios of lengths.
 const Quantity SlopeRatio = quantity::sameIn(K::Ratio);
+// Manning's n and the parts Cowan's method builds it of.
+const QString ManningsN = QStringLiteral("Manning's roughness n of a channel or a lining, or a part of it by Cowan's "
+                                         "method: 0 to 0.2 in the method's tables, with no bound of its own");
 // ft3 of water a second, against the day's flow its kind's ceiling is stated in.
 const Quantity WaterFlow = workedIn(quantity::sameIn(K::FlowRate), UnitFactors::SecondsPerDay);
 
@@ -100,8 +103,9 @@ QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const Q
     list.beside.row = box;
     list.beside.keepsCaption = true;
     list.beside.inFrame = true;
-    BoxSpec modifier = row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"), caption,
-                           RoughnessPage, quantity::coefficient, Domain::nonNegative());
+    BoxSpec modifier = broadKindBecause(row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"),
+                                            caption, RoughnessPage, quantity::coefficient, Domain::nonNegative()),
+                                        ManningsN);
     modifier.defaults.english = modifier.defaults.metric = DefaultValue::literal(QLatin1String(opening));
     return {list, modifier};
 }
@@ -219,9 +223,11 @@ void addRoughnessPage(CalculatorSpec &s)
     vegetation[0].takesTyping = true;
     vegetation[0].storedPick.whenNone = -1;
     s.boxes << vegetation
-            << asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"), QStringLiteral("Label4(0)"),
-                            QStringLiteral("Straight Channel Subtotal - ns"), RoughnessPage, quantity::coefficient),
-                        QStringLiteral("0.000"))
+            << broadKindBecause(asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"),
+                                             QStringLiteral("Label4(0)"), QStringLiteral("Straight Channel Subtotal - ns"),
+                                             RoughnessPage, quantity::coefficient),
+                                         QStringLiteral("0.000")),
+                                ManningsN)
             << row(Straight, QStringLiteral("straight"), QStringLiteral("Text8"), QStringLiteral("Label5(0)"),
                    QStringLiteral("Straight Line Distance [ft.]"), RoughnessPage, quantity::sameIn(K::Length),
                    Positive)
@@ -237,9 +243,11 @@ void addRoughnessPage(CalculatorSpec &s)
     meander.column = QStringLiteral("meander_ratio"); // the sentence as shown
     meander.kind = ColumnKind::Text;
     s.boxes << meander
-            << asResult(row(Total, QStringLiteral("total"), QStringLiteral("Text10"), QStringLiteral("Label8"),
-                            QStringLiteral("Total Roughness Coefficient - n"), RoughnessPage, quantity::coefficient),
-                        QStringLiteral("0.000"));
+            << broadKindBecause(asResult(row(Total, QStringLiteral("total"), QStringLiteral("Text10"), QStringLiteral("Label8"),
+                                             QStringLiteral("Total Roughness Coefficient - n"), RoughnessPage,
+                                             quantity::coefficient),
+                                         QStringLiteral("0.000")),
+                                ManningsN);
 }
 
 // The lining page: the flow conditions the first page fills, the lining design and the
@@ -258,8 +266,9 @@ void addLiningPage(CalculatorSpec &s)
             << unlimitedBecause(flow(Slope, "slope", QStringLiteral("Channel Slope [ft/ft]"), SlopeRatio, Domain::any()),
                                 QStringLiteral("the method checks no sign of the slope: one with no real root in "
                                                "Manning's equation ends the calculation as a numeric fault"))
-            << flow(Roughness, "roughness", QStringLiteral("Manning's Roughness Coefficient"), quantity::coefficient,
-                    Positive);
+            << broadKindBecause(flow(Roughness, "roughness", QStringLiteral("Manning's Roughness Coefficient"),
+                                     quantity::coefficient, Positive),
+                                ManningsN);
 
     // The lining page's own rows.
     s.boxes << asResult(flow(FullBankFlow, "fullBankFlow", QStringLiteral("Full Bank Flow [ft") + Cube +
@@ -335,11 +344,16 @@ void addLiningPage(CalculatorSpec &s)
                                      quantity::coefficient, Positive);
     // The report names the lining's n without the window's prompt to select it.
     liningRoughness.report.caption = QStringLiteral("Manning's Coefficient for Proposed Lining");
+    liningRoughness = broadKindBecause(liningRoughness, ManningsN);
+    // The flow area the lining asks for, Qd / V: zero or more, as a requirement is; never negative.
+    const BoxSpec requiredArea = withDomain(liningResult(RequiredArea, "requiredArea",
+                                                         QStringLiteral("Required Area for Flume Pipe") + AreaUnit,
+                                                         quantity::requirement(quantity::sameIn(K::Area))),
+                                            Domain{});
     s.boxes << liningList << liningRoughness
             << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
                             quantity::sameIn(K::Velocity))
-            << liningResult(RequiredArea, "requiredArea", QStringLiteral("Required Area for Flume Pipe") + AreaUnit,
-                            quantity::sameIn(K::Area));
+            << requiredArea;
     // The HEC 15 tractive force of a design depth the engineer types.
     s.boxes << row(DesignDepth, QStringLiteral("designDepth"), QStringLiteral("Text14"), QStringLiteral("Label21"),
                    QStringLiteral("Design Depth of Flow [ft.]"), LiningPage, quantity::sameIn(K::Depth), NonNegative)
@@ -385,9 +399,12 @@ void addRunoffPage(CalculatorSpec &s)
     };
     // A rainfall intensity is a depth of rain per hour.
     const Quantity intensity = quantity::sameIn(K::Velocity);
-    s.boxes << asResult(runoffInput(Composite, "composite", QStringLiteral("Composite Runoff Coefficient for the Watershed"),
-                                    quantity::coefficient, Domain::any()),
-                        QStringLiteral("##0.###"))
+    s.boxes << broadKindBecause(asResult(runoffInput(Composite, "composite",
+                                                     QStringLiteral("Composite Runoff Coefficient for the Watershed"),
+                                                     quantity::coefficient, Domain::any()),
+                                         QStringLiteral("##0.###")),
+                                QStringLiteral("the watershed's total C*A over its acres: the area-weighted runoff "
+                                               "coefficient of the rational method, as the grid's coefficients give it"))
             << runoffInput(TravelLength, "travelLength", QStringLiteral("Maximum Length of Travel [ft.]"),
                            quantity::sameIn(K::Length), NonNegative)
             << unlimitedBecause(runoffInput(RemoteHeight, "remoteHeight",

@@ -200,8 +200,12 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
                                solvedEnglish, solvedMetric);
     solvedRow.checkedAs.flowsOnDrop = flow;
     boxes << solvedRow
-          << result(13, QStringLiteral("Transmission factor"), QStringLiteral("Transmission factor"),
-                    QStringLiteral("transmission_factor"), flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0")
+          << broadKindBecause(result(13, QStringLiteral("Transmission factor"), QStringLiteral("Transmission factor"),
+                                     QStringLiteral("transmission_factor"), flow ? "###,##0.0#" : "###,###.0",
+                                     flow ? "###,##0.0" : "###,###.0"),
+                              QStringLiteral("a transmission factor is the root of 4 over the line's friction factor "
+                                             "(or the equation's form of it): above zero, 10 to 25 in a gas line, "
+                                             "with no bound of its own"))
           << result(14, QStringLiteral("Velocity [ft/sec]"), QStringLiteral("Velocity [m/sec]"), QStringLiteral("velocity"),
                     flow ? "###,##0.0#" : "###,###.0", flow ? "###,##0.0" : "###,###.0");
     // Physical domains beyond the quantities' own: gauge pressures above minus the base

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/common/broad_kind_reasons.h"
 #include "calc/common/window_components.h"
 #include "calc/hdd/hdd_formulas.h"
 #include "calc/hdd/hdd_grids.h"
@@ -34,6 +35,8 @@ struct InputRow {
     const char *column;
     const char *restoreMask;
     Domain domain = {};
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
 
 DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
@@ -83,10 +86,13 @@ QList<InputRow> inputRows()
          .metricDefault = num(89.76 * kn, "0.0"), .column = "mud_weight", .restoreMask = "#,##0.00"},
         {.box = 6, .id = "soilFriction", .frame = "Frame1", .english = "Soil Friction Coefficient",
          .metric = "Soil Friction Coefficient", .quantity = coefficient, .englishDefault = num(0.3, "0.00"),
-         .metricDefault = num(0.3, "0.00"), .column = "soil_friction_coefficient", .restoreMask = "0.00"},
+         .metricDefault = num(0.3, "0.00"), .column = "soil_friction_coefficient", .restoreMask = "0.00",
+         .broadKindBecause = broad_kind_reasons::Friction},
         {.box = 7, .id = "fluidDrag", .frame = "Frame1", .english = "Fluid Drag Coefficient [psi]",
          .metric = "Fluid Drag Coefficient [kPa]", .quantity = dragCoefficientKpa, .englishDefault = num(0.05, "0.00"),
-         .metricDefault = num(0.05 * kpa, "0.00"), .column = "fluid_drag_coefficient", .restoreMask = "0.00"},
+         .metricDefault = num(0.05 * kpa, "0.00"), .column = "fluid_drag_coefficient", .restoreMask = "0.00",
+         .broadKindBecause = "the drilling fluid's drag is a shear on each square inch of the pipe's surface, "
+                             "0.025 to 0.05 psi: zero or more, as a drag coefficient is"},
         {.box = 8, .id = "waterDensity", .frame = "Frame1", .english = "Water Density [lbs/ft" + cubed + "]",
          .metric = "Water Weight [kN/m" + cubed + "]", .quantity = unitWeightKnM3, .englishDefault = num(62.4, "0.00"),
          .metricDefault = num(9.81, "0.00"), .column = "water_density", .restoreMask = "#,##0.00"},
@@ -406,6 +412,7 @@ CalculatorSpec makeSpec()
                                           QLatin1String(in.column), QLatin1String(in.restoreMask)),
                                  in.englishDefault, in.metricDefault);
         b.domain = in.domain;
+        b.checkedAs.broadKindBecause = QString::fromUtf8(in.broadKindBecause);
         b.page = pageCaptions[in.box < 9 ? 0 : 1];
         b.frame = QLatin1String(in.frame);
         s.boxes << b;

@@ -205,8 +205,12 @@ const TableRow collapseRows[] = {
     {9, "poissonsRatio", "Poisson's Ratio", noUnit, poissonsRatio, "#,##0.00", "poisson_ratio"},
     {10, "radius", "Radius of Curvature", foot, radiusInches, "#,##0.0", "radius_of_curvature"},
     {11, "liveLoad", "Live Load", {" [lb/ft\u00b2]", " [kPa]"}, liveLoadPsf, "#,##0.0", "p_live"},
-    {13, "earthPressureCoefficient", "Earth Pressure Coefficient", noUnit, coefficient, "##0.00"},
-    {14, "archingFactor", "Arching Factor", noUnit, ratio, "##0.00"},
+    {13, "earthPressureCoefficient", "Earth Pressure Coefficient", noUnit, coefficient, "##0.00", nullptr, nullptr, {},
+     "Rankine's earth pressure coefficient tan²(45° - phi/2) of the soil's friction angle: 1 with no friction, "
+     "less with more"},
+    {14, "archingFactor", "Arching Factor", noUnit, ratio, "##0.00", nullptr, nullptr, {},
+     "the silo arching factor of the soil over the borehole, from its friction angle and cover: above zero, 1 "
+     "where the soil arches none"},
     {15, "earthPressure", "External Earth Pressure", {" [psi] ", " [kPa] "}, stressKpa, "#,##0.00", nullptr, "#,##0.0"},
     {16, "netPressure", "Net External Pressure", {" [psi] ", " [kPa] "}, stressKpa, "##0.00", nullptr, "##0.0"},
     // A ring deflected by its whole diameter or more has collapsed: no deflection to show.

@@ -29,6 +29,8 @@ struct TableRow {
     const char *column = nullptr;
     const char *metricMask = nullptr;
     Domain domain{}; // a result's: where the physics holds it
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
 
 template <typename Rows> QList<BoxSpec> tableBoxes(const Rows &rows)
@@ -42,6 +44,7 @@ template <typename Rows> QList<BoxSpec> tableBoxes(const Rows &rows)
                            : resultRow(r.index, QLatin1String(r.id), english, metric, r.quantity, mask,
                                        r.metricMask ? QLatin1String(r.metricMask) : mask));
         boxes.last().domain = r.domain;
+        boxes.last().checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
     }
     return boxes;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "calc/common/broad_kind_reasons.h"
 #include "calc/hdd/pe_hdd_rows.h"
 #include "calc/hdd/pe_hdd_windows.h"
 #include "calc/hdd/pe_installation.h"
@@ -212,9 +213,9 @@ const TableRow pullInputs[] = {
     {13, "waterUnitWeight", "Unit Weight of Water", perFt3, unitWeightKnM3, "#,##0.00", "unit_weight_of_water"},
     {14, "mudGravity", "Specific Gravity of the Mud Slurry", noUnit, relativeDensity, "#,##0.00", "sg_of_mud_slurry"},
     {15, "surfaceFriction", "Coefficient of Friction at the Surface", noUnit, coefficient, "#,##0.00",
-     "coefficient_of_friction_on_surface"},
+     "coefficient_of_friction_on_surface", nullptr, {}, broad_kind_reasons::Friction},
     {16, "boreholeFriction", "Coefficient of Friction within Borehole", noUnit, coefficient, "#,##0.00",
-     "coefficient_of_friction_in_borehole"},
+     "coefficient_of_friction_in_borehole", nullptr, {}, broad_kind_reasons::Friction},
     // The drilling fluid's pressure on the pipe: zero or more.
     {hdd::kPullHydrokineticRow, "hydrokineticPressure", "Hydrokinetic Pressure", psiKpa, pressureOnPipeKpa, "#,##0.0",
      "hydrokinetic_pressure"},

@@ -41,6 +41,11 @@ ReportRow twoColumnReportRow(int box, int caption, int field, int top, bool righ
 // PE load window, whatever load it computes.
 FormulaResults &setLoadOnRing(FormulaResults &out, double loadPressure, const RingResults &ring);
 
+// Why the soil support factor Fs of every window keeps the broad kind of a ratio.
+inline constexpr char SoilSupportFactorBecause[] =
+    "the soil support factor Fs read from its table by E'n/E' and Bd/Do: 1 where the native soil is as stiff as "
+    "the embedment, below 1 in a softer one and above it in a stiffer one, with no bound of its own";
+
 // A row of the window in its frame, captioned by Label2.
 BoxSpec framed(BoxSpec b, const QString &frame);
 BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,

@@ -116,7 +116,14 @@ struct ResultRow {
     Quantity quantity;
     QString englishMask;
     QString metricMask;
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
+
+// The share of the surcharge's pressure a loaded rectangle brings to the pipe.
+constexpr char InfluenceBecause[] = "Boussinesq's influence value Ic of a loaded rectangle's sides over the cover: the "
+                                    "share of the surcharge's pressure reaching the depth below one corner, from "
+                                    "zero to 0.25, read from its table";
 
 // The results: the earth load, the ratios of the rectangle to the cover and their
 // influence factors, the surcharge's pressure and what it does to the ring.
@@ -138,10 +145,10 @@ void addResultRows(CalculatorSpec &s, bool beneath)
          .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
         {.index = 22, .english = QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m),
          .metric = QStringLiteral("Influence Factor for Ic = F(N/H, %1)").arg(m), .id = QStringLiteral("Ic1"),
-         .quantity = quantity::ratio, .englishMask = three, .metricMask = three},
+         .quantity = quantity::ratio, .englishMask = three, .metricMask = three, .broadKindBecause = InfluenceBecause},
         {.index = 23, .english = QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"),
          .metric = QStringLiteral("Influence Factor for Ic = F(N/H, M1/H)"), .id = QStringLiteral("Ic2"),
-         .quantity = quantity::ratio, .englishMask = three, .metricMask = three},
+         .quantity = quantity::ratio, .englishMask = three, .metricMask = three, .broadKindBecause = InfluenceBecause},
         {.index = 24, .english = QStringLiteral("Vertical Pressure by Surcharge Load ") + psf,
          .metric = QStringLiteral("Vertical Pressure by Surcharge Load [kPa]"), .id = QStringLiteral("PL"),
          .quantity = pe::pressureOnPipe, .englishMask = two, .metricMask = QStringLiteral("#,##0.0")},
@@ -150,7 +157,8 @@ void addResultRows(CalculatorSpec &s, bool beneath)
         {.index = 26, .english = QStringLiteral("E'n/E'"), .metric = QStringLiteral("E'n/E'"), .id = QStringLiteral("EnE"),
          .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
         {.index = 27, .english = QStringLiteral("Fs - Soil Support Factor"), .metric = QStringLiteral("Fs - Soil Support Factor"),
-         .id = QStringLiteral("Fs"), .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+         .id = QStringLiteral("Fs"), .quantity = quantity::ratio, .englishMask = two, .metricMask = two,
+         .broadKindBecause = pe::SoilSupportFactorBecause},
         {.index = 28, .english = QStringLiteral("Deflection as % of Pipe Diameter [%]"),
          .metric = QStringLiteral("Deflection as % of Pipe Diameter [%]"), .id = QStringLiteral("deflection"),
          .quantity = quantity::percent, .englishMask = QStringLiteral("0.00"), .metricMask = QStringLiteral("0.00")},
@@ -158,8 +166,10 @@ void addResultRows(CalculatorSpec &s, bool beneath)
          .id = QStringLiteral("S"), .quantity = quantity::stressKpa, .englishMask = QStringLiteral("#,###"),
          .metricMask = beneath ? QStringLiteral("#,###") : QStringLiteral("#,###.0")},
     };
-    for (const ResultRow &r : rows)
+    for (const ResultRow &r : rows) {
         s.boxes << pe::framedResult(r.index, r.english, r.metric, r.id, r.quantity, r.englishMask, r.metricMask);
+        s.boxes.last().checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
+    }
 }
 
 // The boxes checked, required and emptied, and the method row last.

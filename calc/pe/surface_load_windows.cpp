@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/common/broad_kind_reasons.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/load_kinds.h"
 #include "calc/pe/pe_windows.h"
@@ -176,8 +177,11 @@ void addSoilAndPipeRows(CalculatorSpec &s, SurfaceLoad kind)
             b.restoreMask = QStringLiteral("#,##0.0");
         // The unused row of the railroad and thick-pavement windows keeps the caption of
         // the impact factor, never shown: their curves include the impact.
-        if ((kind == SurfaceLoad::E80Railroad || kind == SurfaceLoad::H20ThickPavement) && b.index == 13)
+        if ((kind == SurfaceLoad::E80Railroad || kind == SurfaceLoad::H20ThickPavement) && b.index == 13) {
             b.caption.english = b.caption.metric = QStringLiteral("Impact Factor");
+            b = broadKindBecause(b, QStringLiteral("an unseen box that no calculation reads: the curves include the "
+                                                   "impact"));
+        }
         // Where the curve includes the impact, the report notes it in the factor's place.
         if (impactIncluded(kind) && b.index == 13)
             b.report.caption = QStringLiteral("Note: Impact Factor Included");
@@ -186,8 +190,10 @@ void addSoilAndPipeRows(CalculatorSpec &s, SurfaceLoad kind)
         // The layout's sixth pipe row holds the impact factor here.
         for (BoxSpec &b : s.boxes)
             if (b.index == 13) {
-                b = pe::framedInput(13, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), QStringLiteral("Frame5"),
-                                    QStringLiteral("If"), quantity::ratio, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
+                b = broadKindBecause(pe::framedInput(13, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"),
+                                                     QStringLiteral("Frame5"), QStringLiteral("If"), quantity::ratio,
+                                                     QStringLiteral("impact_factor"), QStringLiteral("#,##0.00")),
+                                     broad_kind_reasons::ImpactFactor);
             }
     }
 }
@@ -201,6 +207,8 @@ struct WheelRow {
     Quantity quantity;
     QString column;
     QString restoreMask;
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
 
 void addWheelRows(CalculatorSpec &s)
@@ -214,11 +222,14 @@ void addWheelRows(CalculatorSpec &s)
          .quantity = imprintAreaCm2, .column = QStringLiteral("wheel_imprint"), .restoreMask = QStringLiteral("#,##0.0")},
         {.index = 16, .english = QStringLiteral("Impact Factor (2.0 or Higher)"),
          .metric = QStringLiteral("Impact Factor (2.0 or Higher)"), .id = QStringLiteral("If"), .quantity = quantity::ratio,
-         .column = QStringLiteral("impact_factor"), .restoreMask = QStringLiteral("#,##0.00")},
+         .column = QStringLiteral("impact_factor"), .restoreMask = QStringLiteral("#,##0.00"),
+         .broadKindBecause = broad_kind_reasons::ImpactFactor},
     };
-    for (const WheelRow &r : rows)
+    for (const WheelRow &r : rows) {
         s.boxes << pe::framedInput(r.index, r.english, r.metric, QStringLiteral("Frame11"), r.id, r.quantity, r.column,
                                    r.restoreMask);
+        s.boxes.last().checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
+    }
 }
 
 // A result row, in Frame9; the rows take the boxes from firstResult on, in order.
@@ -229,6 +240,7 @@ struct ResultRow {
     Quantity quantity;
     QString englishMask;
     QString metricMask;
+    const char *broadKindBecause = nullptr;
 };
 
 // The pressure of the live load and what leads to it: the equivalent radius of the imprint
@@ -274,7 +286,8 @@ QList<ResultRow> resultRows(SurfaceLoad kind)
         {.english = QStringLiteral("E'n/E'"), .metric = QStringLiteral("E'n/E'"), .id = QStringLiteral("EnE"),
          .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
         {.english = QStringLiteral("Fs - Soil Support Factor"), .metric = QStringLiteral("Fs - Soil Support Factor"),
-         .id = QStringLiteral("Fs"), .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+         .id = QStringLiteral("Fs"), .quantity = quantity::ratio, .englishMask = two, .metricMask = two,
+         .broadKindBecause = pe::SoilSupportFactorBecause},
         {.english = QStringLiteral("Deflection as % of Pipe Diameter [%]"),
          .metric = QStringLiteral("Deflection as % of Pipe Diameter [%]"), .id = QStringLiteral("deflection"),
          .quantity = quantity::percent, .englishMask = QStringLiteral("0.00"), .metricMask = QStringLiteral("0.00")},
@@ -291,6 +304,7 @@ void addResultRows(CalculatorSpec &s, SurfaceLoad kind)
     int index = firstResult(kind);
     for (const ResultRow &r : resultRows(kind)) {
         s.boxes << pe::framedResult(index, r.english, r.metric, r.id, r.quantity, r.englishMask, r.metricMask);
+        s.boxes.last().checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
         s.resultBoxes << index++;
     }
     for (int i = 0; i < firstResult(kind); ++i)

@@ -3,6 +3,7 @@
 // mode.
 #include <algorithm>
 
+#include "calc/common/broad_kind_reasons.h"
 #include "calc/pe/buried_pe_components.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/pe_windows.h"
@@ -179,9 +180,10 @@ CalculatorSpec wheelWindow(WheelPlace place)
         x.domain = Domain::nonNegative();
         s.boxes << x;
     }
-    BoxSpec impact = pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load, QStringLiteral("If"),
-                                     quantity::ratio, QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
-    s.boxes << impact;
+    s.boxes << broadKindBecause(pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load,
+                                                QStringLiteral("If"), quantity::ratio, QStringLiteral("impact_factor"),
+                                                QStringLiteral("#,##0.00")),
+                                broad_kind_reasons::ImpactFactor);
 
     const QString two = QStringLiteral("#,##0.00");
     const QString psf = pe::withPower("[lb/ft", "²");
@@ -193,8 +195,12 @@ CalculatorSpec wheelWindow(WheelPlace place)
         results << pe::framedResult(0, QStringLiteral("L/2H"), QStringLiteral("L/2H"), QStringLiteral("L2H"), quantity::ratio, two, two)
                 << pe::framedResult(0, QStringLiteral("Do/2H"), QStringLiteral("Do/2H"), QStringLiteral("Do2H"), quantity::ratio, two,
                                     two)
-                << pe::framedResult(0, QStringLiteral("Ch - Load Coefficient"), QStringLiteral("Ch - Load Coefficient"),
-                                    QStringLiteral("Ch"), quantity::ratio, QStringLiteral("#,##0.000"), QStringLiteral("#,##0.000"));
+                << broadKindBecause(pe::framedResult(0, QStringLiteral("Ch - Load Coefficient"),
+                                                     QStringLiteral("Ch - Load Coefficient"), QStringLiteral("Ch"), quantity::ratio,
+                                                     QStringLiteral("#,##0.000"), QStringLiteral("#,##0.000")),
+                                    QStringLiteral("the load coefficient Ch read from its table by L/2H and Do/2H: the "
+                                                   "share of the wheel load that the pipe's length and width take at "
+                                                   "its crown, above zero and below 1"));
     } else {
         results << pe::framedResult(0, QStringLiteral("R - Distance: Point of Load - Pipe Crown [ft]"),
                                     QStringLiteral("R - Distance: Point of Load - Pipe Crown [m]"), QStringLiteral("R"),
@@ -205,8 +211,10 @@ CalculatorSpec wheelWindow(WheelPlace place)
                                 two, QStringLiteral("#,##0.0"))
             << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::ratio, two, two)
             << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::ratio, two, two)
-            << pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs - Soil Support Factor"),
-                                QStringLiteral("Fs"), quantity::ratio, two, two)
+            << broadKindBecause(pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"),
+                                                 QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs"), quantity::ratio,
+                                                 two, two),
+                                pe::SoilSupportFactorBecause)
             << pe::framedResult(0, QStringLiteral("Deflection as % of Pipe Diameter [%]"),
                                 QStringLiteral("Deflection as % of Pipe Diameter [%]"), QStringLiteral("deflection"), quantity::percent,
                                 QStringLiteral("0.00"), QStringLiteral("0.00"))

@@ -83,6 +83,8 @@ CalculatorSpec makeBlowdownTime()
                                              QStringLiteral("choke_factor"), QStringLiteral("0.00")),
                                     DefaultValue::number(1.0, QStringLiteral("0.00")),
                                     DefaultValue::number(1.0, QStringLiteral("0.00")));
+    chokeRow = broadKindBecause(chokeRow, QStringLiteral("a valve's choke factor lengthens the blowdown against an ideal "
+                                                         "nozzle's: 1 and above, 3.2 for a venturi plug valve"));
     // The report names the valve picked after the factor's caption.
     chokeRow.report.caption = QStringLiteral("%1: %2");
     chokeRow.report.pickRow = ValveRow;

@@ -101,6 +101,9 @@ CalculatorSpec makePurging()
                    Domain::positive()),
         DefaultValue::number(0.75, QStringLiteral("0.00")), DefaultValue::number(0.75, QStringLiteral("0.00")));
     coefficient.captionControl = QStringLiteral("Label3");
+    coefficient = broadKindBecause(coefficient, QStringLiteral("a blow-off's coefficient is its flow in MSCF an hour per "
+                                                               "psia of line pressure, by its size: 0.75 for 1 in. to "
+                                                               "72 for 10 in., no coefficient of discharge"));
 
     const BoxSpec unit = milesUnitList(LengthUnitRow, LengthRow, QStringLiteral("cbo_2_index"), 0);
 

@@ -44,6 +44,7 @@ struct ReleaseRow {
     const char *opening = nullptr; // the text an input opens with
     bool result = false;
     int captionIndex = -1;         // a result captioned by another Label4
+    const char *broadKindBecause = nullptr; // why it keeps a broad kind, where no narrower one fits
 };
 
 // The row through the shared row builders, with the array's control names.
@@ -62,6 +63,7 @@ BoxSpec box(const ReleaseRow &r)
         b.shownTexts = {sonicFlow, subsonicFlow};
     }
     b.domain = r.domain;
+    b.checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
     if (r.opening)
         b.defaults.english = b.defaults.metric = DefaultValue::literal(QLatin1String(r.opening));
     if (r.captionIndex >= 0)
@@ -251,7 +253,9 @@ CalculatorSpec makeFullBore()
          .quantity = quantity::reductionFactor,
          .column = "decay_factor", .mask = "0.00"},
         {.index = 8, .id = "flowFactor", .caption = QStringLiteral("Flow Factor"), .quantity = quantity::ratio,
-         .mask = "#,##0.000", .result = true},
+         .mask = "#,##0.000", .result = true,
+         .broadKindBecause = "the critical flow function k (2 / (k + 1))^((k + 1) / (2 (k - 1))) of the heat ratio: "
+                             "0.746 for natural gas (k = 1.27), a property of the gas, no coefficient of discharge"},
         {.index = 9, .id = "sonicVelocity", .caption = QStringLiteral("Gas Sonic Velocity [ft/sec]"),
          .quantity = same(K::Velocity), .mask = "#,###", .result = true},
         {.index = 10, .id = "peak", .caption = QStringLiteral("Peak Initial Release Rate - From Single Side [SCFM]"),

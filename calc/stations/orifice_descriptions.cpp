@@ -47,7 +47,15 @@ struct ResultLine {
     const char *caption;
     const char *mask;
     Quantity quantity;
+    // Why a factor of the flow equation keeps the broad kind of a ratio.
+    const char *broadKindBecause = nullptr;
 };
+
+// The factors the flow equation multiplies: the velocity of approach, the expansion, the
+// numeric conversion, base and flowing conditions and supercompressibility.
+constexpr char FlowEquationFactor[] =
+    "a factor of the orifice flow equation, a ratio of conditions near 1 or a constant of units: above zero, and "
+    "not held to 1 (the velocity of approach factor and a downstream tap's expansion factor pass it)";
 
 // The rows both windows share: the inputs, the reference temperature, the plate material
 // and the tap.
@@ -394,6 +402,7 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
         b.page = pages.results;
         b.frame = QStringLiteral("Frame2");
         b.selectsAll = false;
+        b.checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
         s.boxes << b;
         resultRows << FirstResult + i;
     }
@@ -487,10 +496,10 @@ const CalculatorSpec &orificeMethod1Spec()
         {{"d", "Orifice Diameter [in.]", "###.000000", Quantity{K::Diameter}},
          {"D", "Tube Diameter [in.]", "###.000000", quantity::insideDiameterIn},
          {"beta", "Diameter Ratio", "##0.000000", quantity::ratio},
-         {"ev", "Velocity Approach Factor", "##0.00000", quantity::ratio},
-         {"y", "Expansion Factor", "##0.00000", quantity::ratio},
+         {"ev", "Velocity Approach Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
+         {"y", "Expansion Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
          {"reynolds", "Reynolds Number", "###,###,###", quantity::ratio},
-         {"cd", "Coefficient of Discharge", "#0.######", quantity::coefficient},
+         {"cd", "Coefficient of Discharge", "#0.######", quantity::dischargeCoefficient},
          {"standardFlow", "Flow Rate at Standard Conditions [SCFD]", "###,###,##0.0", Quantity{K::FlowRate}},
          {"baseFlow", "Flow Rate at Base Conditions [SCFD]", "###,###,##0.0", Quantity{K::FlowRate}}},
         method1, method1Layout());
@@ -507,15 +516,15 @@ const CalculatorSpec &orificeMethod2Spec()
         {{"d", "Orifice Diameter [in.]", "##0.000000", Quantity{K::Diameter}},
          {"D", "Tube Diameter [in.]", "##0.000000", quantity::insideDiameterIn},
          {"beta", "Diameter Ratio", "##0.000000", quantity::ratio},
-         {"ev", "Velocity Approach Factor", "##0.000000", quantity::ratio},
-         {"fn", "Numeric Conversion Factor", "##0.00", quantity::ratio},
-         {"cd", "Coefficient of Discharge", "##0.000000", quantity::coefficient},
-         {"y", "Expansion Factor", "#0.######", quantity::ratio},
-         {"fpb", "Base Pressure Factor", "##0.00000", quantity::ratio},
-         {"ftb", "Base Temperature Factor", "##0.00000", quantity::ratio},
-         {"ftf", "Flowing Temperature Factor", "##0.00000", quantity::ratio},
-         {"fgr", "Real Gas Relative Density Factor", "##0.00000", quantity::ratio},
-         {"fpv", "Supercompressibility Factor", "##0.00000", quantity::ratio},
+         {"ev", "Velocity Approach Factor", "##0.000000", quantity::ratio, FlowEquationFactor},
+         {"fn", "Numeric Conversion Factor", "##0.00", quantity::ratio, FlowEquationFactor},
+         {"cd", "Coefficient of Discharge", "##0.000000", quantity::dischargeCoefficient},
+         {"y", "Expansion Factor", "#0.######", quantity::ratio, FlowEquationFactor},
+         {"fpb", "Base Pressure Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
+         {"ftb", "Base Temperature Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
+         {"ftf", "Flowing Temperature Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
+         {"fgr", "Real Gas Relative Density Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
+         {"fpv", "Supercompressibility Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
          {"reynolds", "Reynolds Number", "###,###.0", quantity::ratio},
          {"standardFlow", "Flow Rate at Standard Conditions [SCFH]", "###,###,###.0", Quantity{K::FlowRate}},
          {"baseFlow", "Flow Rate at Base Conditions [SCFH]", "###,###,###.0", Quantity{K::FlowRate}}},

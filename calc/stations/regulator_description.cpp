@@ -264,28 +264,34 @@ void addRegulatorRows(CalculatorSpec &s)
                                          QStringLiteral("Flowing Gas Temperature [") + degree + QStringLiteral("C]"),
                                          quantity::temperatureC, QStringLiteral("flowing_gas_temperature"), QStringLiteral("#,##0")),
                             number(60, "#,###"), number(18, "#,###"));
-    s.boxes << withDefaults(regulatorBox(RecoveryCoefficient, "recoveryCoefficient", 4,
-                                         QStringLiteral("C1 - Valve Recovery Coefficient"),
-                                         QStringLiteral("C1 - Valve Recovery Coefficient"), quantity::coefficient,
-                                         QStringLiteral("c_1"),
-                                         QStringLiteral("#,##0.0")),
-                            number(35, "#,###"), number(35, "#,###"));
+    s.boxes << broadKindBecause(withDefaults(regulatorBox(RecoveryCoefficient, "recoveryCoefficient", 4,
+                                                          QStringLiteral("C1 - Valve Recovery Coefficient"),
+                                                          QStringLiteral("C1 - Valve Recovery Coefficient"),
+                                                          quantity::coefficient, QStringLiteral("c_1"),
+                                                          QStringLiteral("#,##0.0")),
+                                             number(35, "#,###"), number(35, "#,###")),
+                                QStringLiteral("C1 is the valve's gas sizing coefficient over its liquid one, "
+                                               "Cg / Cv: about 35 for a regulator, with no bound of its own"));
     s.boxes << withDefaults(regulatorBox(CapacityFactor, "capacityFactor", 5,
                                          QStringLiteral("Capacity Factor ( 80% Recommended )"),
                                          QStringLiteral("Capacity Factor ( 80% Recommended )"), quantity::percent,
                                          QStringLiteral("capacity_factor"), QStringLiteral("#,##0.0")),
                             number(80, "#,###"), number(80, "#,###"));
     const QString cgMask = QStringLiteral("#,###,###.0");
-    s.boxes << asResult(regulatorBox(Cg, "cg", 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
-                                     QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"), quantity::coefficient,
-                                     QStringLiteral("c_g"),
-                                     QStringLiteral("#,##0.00")),
-                        cgMask, cgMask);
-    s.boxes << asResult(regulatorBox(Cgr, "cgr", 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
-                                     QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"), quantity::coefficient,
-                                     QStringLiteral("c_gr"),
-                                     QStringLiteral("#,##0.00")),
-                        cgMask, cgMask);
+    // Both are sizes to pick a regulator by, not shares of an ideal flow.
+    const QString cgBecause = QStringLiteral("a gas sizing coefficient Cg is the valve's critical flow in scfh at "
+                                             "1 psia of inlet pressure: it grows with the valve, into the "
+                                             "thousands, with no bound of its own");
+    s.boxes << broadKindBecause(asResult(regulatorBox(Cg, "cg", 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
+                                                      QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
+                                                      quantity::coefficient, QStringLiteral("c_g"), QStringLiteral("#,##0.00")),
+                                         cgMask, cgMask),
+                                cgBecause);
+    s.boxes << broadKindBecause(asResult(regulatorBox(Cgr, "cgr", 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
+                                                      QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
+                                                      quantity::coefficient, QStringLiteral("c_gr"), QStringLiteral("#,##0.00")),
+                                         cgMask, cgMask),
+                                cgBecause);
 }
 
 BoxSpec flowCondition()

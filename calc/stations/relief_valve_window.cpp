@@ -216,6 +216,9 @@ void addRows(CalculatorSpec &s)
     BoxSpec cRow = text4(resultRow(ReliefC, QStringLiteral("c"), c, c, quantity::coefficient, QStringLiteral("##0.000"), {},
                                    QStringLiteral("c_coefficient"), QStringLiteral("#,##0.00")));
     cRow.captionControl = QStringLiteral("Label4(12)");
+    cRow = broadKindBecause(cRow, QStringLiteral("the relief formula's gas constant C = 520 sqrt(k (2 / (k + 1))^((k + 1) "
+                                                 "/ (k - 1))) of the heat ratio: 315 and more (356 at k = 1.4), no "
+                                                 "coefficient of discharge"));
 
     s.boxes = {
         mode,

@@ -64,6 +64,9 @@ CalculatorSpec build()
     BoxSpec coefficient = input(Coefficient, "penetrationCoefficient", QStringLiteral("Empirical Coefficient of Penetration: "),
                                 {}, quantity::coefficient, num(0.0367, "0.0000"), num(0.0367, "0.0000"),
                                 "coefficient_of_penetration", "0.0000");
+    coefficient = broadKindBecause(coefficient, QStringLiteral("the soil's empirical constant of the penetration formula, "
+                                                               "0.0367 to 0.0732 by the soil listed: zero or more, with "
+                                                               "no bound of its own"));
     // The soil list and the coefficient stand in their own frame, whose caption is the
     // coefficient's: neither shows a caption of its own, yet each is named by its own.
     coefficient.captionControl = QStringLiteral("lblCoefficient");

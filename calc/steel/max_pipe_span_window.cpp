@@ -58,6 +58,8 @@ struct InputLine {
     DefaultValue metricDefault{};
     const char *column = nullptr;
     const char *restoreMask = nullptr;
+    // Why the row keeps a broad kind, where no narrower one says what it measures.
+    const char *broadKindBecause = nullptr;
 };
 
 BoxSpec inputBox(const InputLine &l)
@@ -68,6 +70,7 @@ BoxSpec inputBox(const InputLine &l)
     if (l.control)
         b.control = QLatin1String(l.control);
     b.captionControl = QLatin1String(l.captionControl);
+    b.checkedAs.broadKindBecause = QString::fromUtf8(l.broadKindBecause);
     return onPage(b, InputsPage);
 }
 
@@ -198,7 +201,9 @@ void addInputRows(CalculatorSpec &s)
         // The span over its allowed deflection (L/360): a ratio of two lengths.
         {.index = DivisorRow, .id = "deflectionDivisor", .captionControl = "Label1(16)",
          .english = QStringLiteral("Deflection Limited to  "), .quantity = quantity::ratio, .englishDefault = num(360, "#,##0"),
-         .metricDefault = num(360, "#,##0"), .column = "deflection_limited", .restoreMask = "#,##0.0"},
+         .metricDefault = num(360, "#,##0"), .column = "deflection_limited", .restoreMask = "#,##0.0",
+         .broadKindBecause = "a deflection limit is the span over the sag it allows: 360 or 240 as the code the "
+                             "engineer follows sets it, with no bound of its own"},
         {.index = TestPressureRow, .id = "testPressure", .captionControl = "Label1(7)",
          .english = QStringLiteral("Maximum Test Pressure [psi]"), .metric = QStringLiteral("Maximum Test Pressure [MPa]"),
          .quantity = pressure, .englishDefault = num(1139, "#,##0"), .metricDefault = num(1139 * mpa, "#,##0.0"),

@@ -128,9 +128,11 @@ CalculatorSpec hydrotest()
         volume(12, "requiredVolume", "Volume Required for Hydrotesting", "required_volume"),
         // Water warmer than the factor table's top gives a negative increment, as the method has it.
         signedResult(volume(13, "incrementalVolume", "Incremental Volume Required  for Hydrotesting", "incremental_volume")),
-        // Water's compressibility coefficient, per psi: not a gas's Z.
-        result(14, "compressibility", compressibility, compressibility, quantity::coefficient, "water_compressibility_factor",
-               QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00")),
+        broadKindBecause(result(14, "compressibility", compressibility, compressibility, quantity::coefficient,
+                                "water_compressibility_factor", QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00"),
+                                QStringLiteral("#,##0.00")),
+                         QStringLiteral("water's compressibility per psi in millionths (about 3): a coefficient of the "
+                                        "test water, not a gas's compressibility factor Z")),
         result(15, "pressureChange", QStringLiteral("Pressure Change [psi/") + deg + QStringLiteral("F]"),
                QStringLiteral("Pressure Change [kPa/") + deg + QStringLiteral("C]"), pressureChangePerDegree, "pressure_change",
                QStringLiteral("#,##0"),

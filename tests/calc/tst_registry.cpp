@@ -168,6 +168,68 @@ private slots:
         }
     }
 
+    // A row whose caption names a coefficient, a factor, a minimum or a required value says
+    // what it measures, so that its domain is the one its physics gives (a discharge
+    // coefficient or a load factor of at most 1, a compressibility or a safety factor above
+    // zero); a broad kind (a ratio, a coefficient, a plain number, none) stays only with the
+    // reason written beside the row. A minimum or required value the method sets is zero or
+    // more, zero saying that nothing more is needed: a result of such a caption that its kind
+    // holds above zero (a required wall as a wall) refuses the zero the method means, so it
+    // too needs a reason. The captions misspell the coefficient ("Coefficent", "Cofficient"):
+    // "coef" finds them all. A list, an option group, a check box or a label holds a pick or a
+    // word, no number a domain could judge: the box it fills says what it measures.
+    void captionedRowsSayWhatTheyMeasure()
+    {
+        using K = Quantity::Kind;
+        const auto matching = [](const char *words) {
+            return QRegularExpression(QLatin1String(words), QRegularExpression::CaseInsensitiveOption);
+        };
+        const QRegularExpression named = matching("coef|factor|minimum|required");
+        const QRegularExpression required = matching("minimum|required");
+        const auto kindName = [](K k) -> QString {
+            switch (k) {
+            case K::None: return QStringLiteral("None");
+            case K::PlainNumber: return QStringLiteral("PlainNumber");
+            case K::Ratio: return QStringLiteral("Ratio");
+            case K::Coefficient: return QStringLiteral("Coefficient");
+            case K::Diameter: return QStringLiteral("Diameter");
+            case K::Length: return QStringLiteral("Length");
+            case K::Wall: return QStringLiteral("Wall");
+            case K::Time: return QStringLiteral("Time");
+            case K::Count: return QStringLiteral("Count");
+            case K::AbsolutePressure: return QStringLiteral("AbsolutePressure");
+            default: return QStringLiteral("kind %1").arg(int(k));
+            }
+        };
+        QStringList offenders;
+        int rows = 0;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            for (const BoxSpec &b : s->boxes) {
+                const QString caption = b.caption.english == b.caption.metric
+                                            ? b.caption.english
+                                            : b.caption.english + QStringLiteral(" | ") + b.caption.metric;
+                const bool number = b.rowKind == RowKind::Value || b.rowKind == RowKind::PickOrTypeList;
+                if (!number || !caption.contains(named))
+                    continue;
+                ++rows;
+                if (!b.checkedAs.broadKindBecause.trimmed().isEmpty())
+                    continue;
+                const K k = b.quantity.kind;
+                QString fault;
+                if (k == K::Ratio || k == K::Coefficient || k == K::PlainNumber || k == K::None)
+                    fault = QStringLiteral("a broad kind");
+                else if (b.result && caption.contains(required) && b.mustBeAboveZero())
+                    fault = QStringLiteral("held above zero where zero means nothing more is required");
+                if (!fault.isEmpty())
+                    offenders << QStringLiteral("%1 row %2 \"%3\": %4, %5").arg(s->formId).arg(b.index).arg(caption, kindName(k), fault);
+            }
+        QVERIFY(rows > 0);
+        // Failed, not verified: a verification's message stops at a thousand characters.
+        if (!offenders.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 rows say too little of what they measure:\n").arg(offenders.size())
+                             + offenders.join(QLatin1Char('\n'))));
+    }
+
     // Each window opens, fixed in size, with its revision and its boxes named as the controls.
     void everyWindowOpens()
     {

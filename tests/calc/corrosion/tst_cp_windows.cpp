@@ -199,6 +199,10 @@ private slots:
         QTest::newRow("anode count") << "frmReqNrAnodes" << "English" << QStringList{"0=10", "1=2", "2=12"} << QStringList{"3=2.40"};
         QTest::newRow("anode count grouped") << "frmReqNrAnodes" << "Metric" << QStringList{"0=1", "1=1", "2=1234.5"}
                                              << QStringList{"3=1,234.50"};
+        // A required number of anodes is zero or more: N = I R / V = 0 x 2 / 10 = 0, no current
+        // required asks for no anode.
+        QTest::newRow("anode count for no current") << "frmReqNrAnodes" << "English" << QStringList{"0=10", "1=2", "2=0"}
+                                                    << QStringList{"3=0.00"};
         QTest::newRow("Rudenberg line anode") << "frmRudenberg" << "English" << QStringList{"0=10", "1=1000", "2=10", "3=50"}
                                               << QStringList{"4=1.05"};
         QTest::newRow("Rudenberg point source") << "frmRudenberg" << "English" << QStringList{"0=10", "1=1000", "2=2", "3=50"}
@@ -278,8 +282,6 @@ private slots:
         // N = I R / V = 12 x 2 / -10 = -2.4: no number of anodes is negative.
         QTest::newRow("count: negative voltage") << "frmReqNrAnodes" << QStringList{"0=-10"};
         QTest::newRow("count: resistance 0") << "frmReqNrAnodes" << QStringList{"1=0"};
-        // No current asks for no anode: a count of 0 anodes is no ground bed.
-        QTest::newRow("count: no current") << "frmReqNrAnodes" << QStringList{"0=10", "1=2", "2=0"};
         // A current is a magnitude: a rectifier or an anode delivers none below zero.
         QTest::newRow("rectifier: negative current") << "frmPowerConsumption" << QStringList{"0=10", "1=-5", "2=0"};
         QTest::newRow("weight: negative current") << "frmEstimatedLife" << QStringList{"0=12", "1=-750", "2=-1.55", "3=-0.85", "4=2000"};
