@@ -292,6 +292,8 @@ private:
     void readPicks(InputValues *values) const;
     bool isResultControl(const QWidget *control) const;
     int pickOf(const BoxSpec &row) const;
+    // Whether row `index` holds a number other than the one the pick of `pickRow` wrote into it.
+    bool typedOverPick(int index, int pickRow) const;
     void setPick(const BoxSpec &row, int pick);
     void restoreRow(const BoxSpec &row, const QVariant &value);
     // The row as the picks made keep it: its column and restore mask under those picks.

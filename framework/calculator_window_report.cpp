@@ -11,6 +11,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window_parts.h"
+#include "framework/number_format.h"
 #include "framework/window_component.h"
 
 using namespace calculator_window_parts;
@@ -52,7 +53,7 @@ QString CalculatorWindow::reportCaption(int index) const
             pattern = QStringLiteral("%1 [%2]");
             pickRow = b.index;
         }
-    if (pattern.isEmpty())
+    if (pattern.isEmpty() || typedOverPick(index, pickRow))
         return text;
     const QComboBox *pick = list(pickRow);
     if (pick && pick->currentIndex() < 0 && !row->report.captionUnpicked.isEmpty())
@@ -74,6 +75,30 @@ QString CalculatorWindow::reportCaption(int index) const
         }
     }
     return caption;
+}
+
+bool CalculatorWindow::typedOverPick(int index, int pickRow) const
+{
+    // The pick names the row's value only while the row holds what the pick wrote: a factor
+    // the engineer typed over it is his own, which the pick's name beside it would belie.
+    const QLineEdit *e = textBox(index);
+    const BoxSpec *trigger = spec_.box(pickRow);
+    if (!e || !trigger)
+        return false;
+    for (const Reaction &r : spec_.reactions) {
+        const qsizetype at = r.rows.indexOf(index);
+        if (r.kind != Reaction::Kind::FillRows || r.trigger != pickRow || at < 0)
+            continue;
+        const QList<QStringList> &texts = r.texts.of(calculationUnits());
+        const BoxSpec *by = r.texts.followsRow >= 0 ? spec_.box(r.texts.followsRow) : trigger;
+        const int pick = by ? pickOf(*by) : -1;
+        if (pick < 0 || pick >= texts.size() || at >= texts.at(pick).size())
+            continue;
+        const std::optional<double> written = ParseNumber(texts.at(pick).at(at));
+        const std::optional<double> held = ParseNumber(e->text());
+        return written && held && *written != *held;
+    }
+    return false;
 }
 
 QString CalculatorWindow::reportValue(int index) const

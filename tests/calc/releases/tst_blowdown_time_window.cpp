@@ -217,6 +217,13 @@ private slots:
         QCOMPARE(itemText(r, "Field5"), QStringLiteral("10"));
         QCOMPARE(itemText(r, "Label41"), QStringLiteral("Choke factor: Regular gate valve"));
         QCOMPARE(itemText(r, "Field7"), QStringLiteral("1.80"));
+        // A factor typed over the pick is the engineer's own: the valve's name goes; the pick's
+        // own factor typed again keeps it.
+        for (const auto &[typed, caption] : {std::pair{"1.6", "Choke factor"}, std::pair{"1.8", "Choke factor: Regular gate valve"}}) {
+            typePairs(w, {QStringLiteral("6=") + QLatin1String(typed)});
+            w->calculateButton()->click();
+            QCOMPARE(itemText(FillCalculatorReport(*w), "Label41"), QLatin1String(caption));
+        }
         QCOMPARE(itemText(r, "Label43"), QStringLiteral("Volume lost [MSCF]"));
         QCOMPARE(itemText(r, "Field9"), QStringLiteral("3,577.862"));
         // This layout's revision label and the line beside it stand 90 twips left of the
