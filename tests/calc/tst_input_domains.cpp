@@ -576,6 +576,7 @@ private slots:
                 for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
                     typeByKeys(w->box(it.key()), it.value());
                 program.messages.clear();
+                c.button->setFocus();
                 c.button->click();
                 // The method's own checks and messages come first; else the out-of-range message.
                 const bool said = saidAnything(program.messages);
@@ -583,6 +584,16 @@ private slots:
                     faults << QStringLiteral("%1, %2: %3, results %4")
                                   .arg(c.name, name, said ? program.messages.lastText() : QStringLiteral("no message"),
                                        resultTexts(w, c).join(QLatin1Char('|')));
+                // After the out-of-range message the box pushed past its bound takes the focus,
+                // where it stands in view. A flow no pressure drives has no one box at fault, and
+                // a box read only where it holds a number is judged after the method, whose own
+                // faults come first.
+                const int row = changes.size() == 1 ? *changes.keyBegin() : 0;
+                QLineEdit *pushed = changes.size() == 1 && c.inputs.contains(row) ? w->box(row) : nullptr;
+                if (outOfRange(program.messages) && pushed && pushed->isVisibleTo(w) && w->focusWidget() != pushed
+                    && !name.startsWith(QLatin1String("level pressures")))
+                    faults << QStringLiteral("%1, %2: the focus in %3")
+                                  .arg(c.name, name, w->focusWidget() ? w->focusWidget()->objectName() : QString());
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
