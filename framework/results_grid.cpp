@@ -6,6 +6,8 @@ ResultsGrid::ResultsGrid(int rows, int cols, QWidget *parent) : QTableWidget(par
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The last column takes the room the others leave, so no empty strip stands at the right.
+    horizontalHeader()->setStretchLastSection(true);
     setRows(rows);
     setCols(cols);
 }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include "calc/calculators.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
+#include "framework/results_grid.h"
 #include "tests/support/test_main.h"
 #include "tests/support/sound_inputs.h"
 #include "tests/support/test_program.h"
@@ -168,7 +170,11 @@ private slots:
             const QLineEdit *box = boxNamed(w, name);
             QVERIFY2(box && !box->text().isEmpty(), qPrintable(name + QStringLiteral(" stays empty")));
         }
-        const QStringList faults = moved(before, shapeOf(w));
+        QStringList faults = moved(before, shapeOf(w));
+        // A results grid is as wide as its columns: no empty strip stands at its right.
+        for (const ResultsGrid *grid : w->findChildren<ResultsGrid *>())
+            if (const int strip = grid->viewport()->width() - grid->horizontalHeader()->length(); grid->cols() > 0 && strip > 1)
+                faults << QStringLiteral("%1 leaves %2 px empty at its right").arg(grid->objectName()).arg(strip);
         // A picture of each page after the presses, to look at by eye: PLEXOR_WINDOW_PICTURES
         // names a folder.
         if (const QString folder = qEnvironmentVariable("PLEXOR_WINDOW_PICTURES"); !folder.isEmpty())

@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QtTest>
 
 #include <QLineEdit>
@@ -114,6 +115,8 @@ private slots:
         QFETCH(QList<QStringList>, rows);
         QFETCH(int, headingRows);
         ResultsGrid g(2, 3);
+        // The widths as set: a grid's last column otherwise takes the room the others leave.
+        g.horizontalHeader()->setStretchLastSection(false);
         g.setColumnWidth(0, 200);
         g.setColumnWidth(1, 100);
         g.setColumnWidth(2, 100);
