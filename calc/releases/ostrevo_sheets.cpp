@@ -6,12 +6,14 @@
 #include <QList>
 #include <QModelIndex>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -154,6 +156,13 @@ void OstrevoSections::open()
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Length [ft]"), QStringLiteral("Outside Diameter [in]"), QStringLiteral("Wall Thickness [in]")});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the sheet's width alike: each as wide as the widest heading, so none
+    // is cut, beside the row numbers and the scroll bar of the rows out of sight.
+    int widest = 0;
+    for (int c = 0; c < table_->columnCount(); ++c)
+        widest = std::max(widest, table_->horizontalHeader()->sectionSizeHint(c));
+    table_->setMinimumWidth(table_->columnCount() * widest + table_->verticalHeader()->sizeHint().width()
+                            + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth());
     // Rows a line of text high, six of them in sight, as the design's sheet shows them.
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height()

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -175,6 +176,14 @@ private slots:
         for (const ResultsGrid *grid : w->findChildren<ResultsGrid *>())
             if (const int strip = grid->viewport()->width() - grid->horizontalHeader()->length(); grid->cols() > 0 && strip > 1)
                 faults << QStringLiteral("%1 leaves %2 px empty at its right").arg(grid->objectName()).arg(strip);
+        // Every grid's and sheet's headings stand whole in their columns.
+        for (const QTableWidget *table : w->findChildren<QTableWidget *>())
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (!table->isColumnHidden(c) && table->columnWidth(c) < table->horizontalHeader()->sectionSizeHint(c))
+                    faults << QStringLiteral("%1 cuts the heading \"%2\" to %3 px of %4")
+                                  .arg(table->objectName(), table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString())
+                                  .arg(table->columnWidth(c))
+                                  .arg(table->horizontalHeader()->sectionSizeHint(c));
         // A picture of each page after the presses, to look at by eye: PLEXOR_WINDOW_PICTURES
         // names a folder.
         if (const QString folder = qEnvironmentVariable("PLEXOR_WINDOW_PICTURES"); !folder.isEmpty())
