@@ -47,9 +47,10 @@ inline double halfLastDecimal(const QString &mask)
 }
 
 // The key of the value that disagrees with its pair (the wall, the bore, the flaw, the
-// roughness, the pressure fallen to), or -1 when the values agree. A pair one of whose values
-// was not given (a step that leaves it out) has nothing to agree with.
-inline int disagreeing(const QList<RoleValue> &values)
+// roughness, the pressure fallen to), or none when the values agree (a key may be any number:
+// the gas mixture's rows count below zero). A pair one of whose values was not given (a step
+// that leaves it out) has nothing to agree with.
+inline std::optional<int> disagreeing(const QList<RoleValue> &values)
 {
     using R = Quantity::Role;
     struct Value {
@@ -108,11 +109,11 @@ inline int disagreeing(const QList<RoleValue> &values)
     // Gas flows from the higher pressure to the lower; a blowdown ends below where it starts.
     if (!below(to, from, 1))
         return to->key;
-    return -1;
+    return std::nullopt;
 }
 
-// The row of the values typed (by row index) that disagrees with its pair, or -1.
-inline int disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
+// The row of the values typed (by row index) that disagrees with its pair, if any.
+inline std::optional<int> disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
 {
     QList<RoleValue> values;
     eachRoleValue(spec, typed, units, [&values](const BoxSpec &row, Quantity::Role role, double working) {
@@ -135,7 +136,7 @@ inline bool resultDisagrees(const CalculatorSpec &spec, const BoxSpec &result, d
         if (r != role || row.checkedAs.pipe != result.checkedAs.pipe)
             values << RoleValue{row.index, r, row.checkedAs.pipe, working, halfLastDecimal(row.restoreMask)};
     });
-    return disagreeing(values) >= 0;
+    return disagreeing(values).has_value();
 }
 
 // The drop from the Upstream row to the Downstream row in working units, where both were read.

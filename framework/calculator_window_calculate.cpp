@@ -313,8 +313,8 @@ void CalculatorWindow::runCalculation(int which)
         // Each value inside its domain, then the values that must agree (a wall within its
         // diameter), after the method's own checks and messages.
         atFault = rowOutsideDomain(typed, units);
-        if (const int pair = disagreeingRow(spec_, typed, units); !atFault && pair >= 0)
-            atFault = pair;
+        if (!atFault)
+            atFault = disagreeingRow(spec_, typed, units);
         if (atFault)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         if (other && !other->formula)
@@ -432,7 +432,7 @@ void CalculatorWindow::workOutAsTyped(int which)
         working.insert(index, w);
         inputs.set(index, row->id, w);
     }
-    if (rowOutsideDomain(typed, units) || disagreeingRow(spec_, typed, units) >= 0)
+    if (rowOutsideDomain(typed, units) || disagreeingRow(spec_, typed, units))
         return;
     QList<ResultValue> results;
     try {

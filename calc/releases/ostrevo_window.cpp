@@ -240,7 +240,7 @@ QList<ResultValue> OstrevoWindow::compute(const InputValues &in)
                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
             pipe << RoleValue{int(c), SectionColumns[c].agreesAs(), {}, v[c]};
         }
-        if (disagreeing(pipe) >= 0)
+        if (disagreeing(pipe))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         o.sections.push_back({checked::finite(v[0] * sectionUnit), v[1], v[2]});
     }

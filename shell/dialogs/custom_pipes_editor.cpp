@@ -124,7 +124,7 @@ QString dimensionsRefusal(const QMap<int, double> &given)
             return QStringLiteral("The value in \"%1\" is not a possible pipe dimension.").arg(captionOf(d.field));
         roles << RoleValue{d.field, d.quantity.agreesAs(), {}, v};
     }
-    const int disagrees = disagreeing(roles);
+    const std::optional<int> disagrees = disagreeing(roles);
     if (disagrees == WallField)
         return QStringLiteral("The value in \"%1\" must be below half the value in \"%2\".")
             .arg(captionOf(WallField), captionOf(OutsideField));
