@@ -112,19 +112,26 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
     return std::nullopt;
 }
 
-// The row of the values typed (by row index) that disagrees with its pair, if any.
-inline std::optional<int> disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
+// The values typed (by row index) that play a role, each with the rounding of its box.
+inline QList<RoleValue> roleValues(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
 {
     QList<RoleValue> values;
     eachRoleValue(spec, typed, units, [&values](const BoxSpec &row, Quantity::Role role, double working) {
         values << RoleValue{row.index, role, row.checkedAs.pipe, working, halfLastDecimal(row.restoreMask)};
     });
-    return disagreeing(values);
+    return values;
+}
+
+// The row of the values typed (by row index) that disagrees with its pair, if any.
+inline std::optional<int> disagreeingRow(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
+{
+    return disagreeing(roleValues(spec, typed, units));
 }
 
 // Whether a result that plays a role (a required or computed wall, a computed bore) cannot be
 // beside the inputs it was found from: a wall of half its pipe's diameter or more, a bore at
-// or below the roughness typed. `shown` is the result as its box shows it.
+// or below the roughness typed. `shown` is the result as its box shows it; it stands in the
+// place of an input of its role and pipe.
 inline bool resultDisagrees(const CalculatorSpec &spec, const BoxSpec &result, double shown,
                             const QHash<int, double> &typed, UnitSystem units)
 {
@@ -132,10 +139,9 @@ inline bool resultDisagrees(const CalculatorSpec &spec, const BoxSpec &result, d
     if (role == Quantity::Role::None)
         return false;
     QList<RoleValue> values{{result.index, role, result.checkedAs.pipe, result.quantity.working(shown, units)}};
-    eachRoleValue(spec, typed, units, [&](const BoxSpec &row, Quantity::Role r, double working) {
-        if (r != role || row.checkedAs.pipe != result.checkedAs.pipe)
-            values << RoleValue{row.index, r, row.checkedAs.pipe, working, halfLastDecimal(row.restoreMask)};
-    });
+    for (const RoleValue &v : roleValues(spec, typed, units))
+        if (v.role != role || v.pipe != result.checkedAs.pipe)
+            values << v;
     return disagreeing(values).has_value();
 }
 
