@@ -46,7 +46,7 @@ void chooseTap(CalculatorWindow *w, bool upstream)
 }
 
 // True when the widget stands somewhere within the named ancestor.
-bool withDomain(const QWidget *w, const QWidget *ancestor)
+bool within(const QWidget *w, const QWidget *ancestor)
 {
     for (const QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
         if (p == ancestor)
@@ -291,16 +291,16 @@ private slots:
         QWidget *resultsPage = w->pages()->widget(1);
         const auto named = [w](const QString &name) { return w->findChild<QWidget *>(name); };
         for (const char *name : {"Frame8", "Frame4", "Frame5", "Frame1", "Frame3", "Text3", "Label3", "Command1", "Command3"})
-            QVERIFY2(withDomain(named(QLatin1String(name)), inputsPage), name);
+            QVERIFY2(within(named(QLatin1String(name)), inputsPage), name);
         for (const char *name : {"Frame2", "Command2", "Command4", "Text2(0)"})
-            QVERIFY2(withDomain(named(QLatin1String(name)), resultsPage), name);
+            QVERIFY2(within(named(QLatin1String(name)), resultsPage), name);
         const QWidget *coefficients = named(QStringLiteral("Frame5"));
         for (const char *name : {"Combo1", "Label9", "Text1(15)", "Label11", "Text1(16)"})
-            QVERIFY2(withDomain(named(QLatin1String(name)), coefficients), name);
-        QVERIFY(!withDomain(named(QStringLiteral("Text3")), coefficients));
-        QVERIFY(withDomain(named(QStringLiteral("Option1")), named(QStringLiteral("Frame4"))));
-        QVERIFY(withDomain(named(QStringLiteral("Text1(11)")), named(QStringLiteral("Frame1"))));
-        QVERIFY(withDomain(named(QStringLiteral("Text1(12)")), named(QStringLiteral("Frame3"))));
+            QVERIFY2(within(named(QLatin1String(name)), coefficients), name);
+        QVERIFY(!within(named(QStringLiteral("Text3")), coefficients));
+        QVERIFY(within(named(QStringLiteral("Option1")), named(QStringLiteral("Frame4"))));
+        QVERIFY(within(named(QStringLiteral("Text1(11)")), named(QStringLiteral("Frame1"))));
+        QVERIFY(within(named(QStringLiteral("Text1(12)")), named(QStringLiteral("Frame3"))));
         QCOMPARE(static_cast<QGroupBox *>(named(QStringLiteral("Frame4")))->title(),
                  QStringLiteral("Static Pressure Measurements  are Taken from the"));
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label9"))->text(), QStringLiteral("Orifice"));
