@@ -35,12 +35,13 @@ BoxSpec basePressureRow()
 
 BoxSpec baseTemperatureRow()
 {
-    return withDefaults(withDomain(inputRow(1, QStringLiteral("baseTemperature"), withDegrees(QStringLiteral("Base Temperature"), false),
-                                        withDegrees(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
-                                        QStringLiteral("base_temperature"), QStringLiteral("###.0")),
-                               absoluteTemperatureDomain()),
-                        DefaultValue::number(60, QStringLiteral("#,###")),
-                        DefaultValue::number(15, QStringLiteral("#,###")));
+    return withDefaults(
+        withDomain(inputRow(1, QStringLiteral("baseTemperature"),
+                            withDegrees(QStringLiteral("Base Temperature"), false),
+                            withDegrees(QStringLiteral("Base Temperature"), true), quantity::temperatureC,
+                            QStringLiteral("base_temperature"), QStringLiteral("###.0")),
+                   absoluteTemperatureDomain()),
+        DefaultValue::number(60, QStringLiteral("#,###")), DefaultValue::number(15, QStringLiteral("#,###")));
 }
 
 double basePressureOf(const FormulaInputs &in, UnitSystem units)
@@ -70,8 +71,8 @@ BoxSpec gasBasisRow(int index, int gasBox)
 BoxSpec gasValueRow(int index, const QString &mask, int listRow)
 {
     BoxSpec b = withDomain(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
-                                QStringLiteral("gas_specific_gravity"), mask),
-                       Domain::positive());
+                                    QStringLiteral("gas_specific_gravity"), mask),
+                           Domain::positive());
     b.report.caption = QStringLiteral("%2");
     b.report.pickRow = listRow;
     b.report.captionUnpicked = GasGravityItem;

@@ -328,8 +328,8 @@ CalculatorSpec makeCylinderCapacity()
     acting = withDefaults(acting, DefaultValue::number(0, {}), DefaultValue::number(0, {}));
     // A rod of 0 is a piston without one.
     BoxSpec rod = withDomain(length(6, "rodDiameter", QStringLiteral("Piston Rod Diameter"), cylinderDiameterMm,
-                                "rod_diameter", QStringLiteral("0.00")),
-                         Domain::nonNegative());
+                                    "rod_diameter", QStringLiteral("0.00")),
+                             Domain::nonNegative());
     rod.hidden = true;
     BoxSpec gas = named(gasValueRow(22, QStringLiteral("0.000"), GasListRow), "Text2", "lblGasValue");
     const QString pressureMask = QStringLiteral("#,##0.0");
@@ -428,7 +428,8 @@ CalculatorSpec makeFanLaws()
     };
     // The laws take no units: each value is worked and shown as typed. A flow is not
     // negative; an impeller that turns lifts a head and draws a power, all above zero.
-    const Quantity flowAsTyped = workedIn(typedInMetricAs(quantity::sameIn(Quantity::Kind::FlowRate), ThousandSm3PerDayPerMmscfd), 1e6);
+    const Quantity flowAsTyped =
+        workedIn(typedInMetricAs(quantity::sameIn(Quantity::Kind::FlowRate), ThousandSm3PerDayPerMmscfd), 1e6);
     const Quantity headAsTyped = typedInMetricAs(quantity::sameIn(Quantity::Kind::Head), U::KjPerKgPerFtLbfPerLbm);
     const Quantity powerAsTyped = typedInMetricAs(quantity::sameIn(Quantity::Kind::Power), U::KwPerHp);
     c.boxes = {inputRow(0, QStringLiteral("q1"), QStringLiteral("Q1 - Initial Flow Rate [MMSCFD]"), flow("Q1 - Initial"),

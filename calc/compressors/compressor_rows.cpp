@@ -47,24 +47,24 @@ BoxSpec named(BoxSpec b, const char *control, const char *captionControl, bool s
 BoxSpec suctionPressure(int index, const QString &mask)
 {
     return withDomain(inputRow(index, QStringLiteral("suctionPressure"), QStringLiteral("Suction Pressure [psig]"),
-                           QStringLiteral("Suction Pressure [MPa]"), quantity::gaugePressureMpa,
-                           QStringLiteral("suction_pressure"), mask),
-                  gaugePressureDomain());
+                               QStringLiteral("Suction Pressure [MPa]"), quantity::gaugePressureMpa,
+                               QStringLiteral("suction_pressure"), mask),
+                      gaugePressureDomain());
 }
 BoxSpec suctionTemperature(int index, const QString &mask)
 {
     return withDomain(inputRow(index, QStringLiteral("suctionTemperature"),
-                           withDegrees(QStringLiteral("Suction Temperature"), false),
-                           withDegrees(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
-                           QStringLiteral("suction_temperature"), mask),
-                  absoluteTemperatureDomain());
+                               withDegrees(QStringLiteral("Suction Temperature"), false),
+                               withDegrees(QStringLiteral("Suction Temperature"), true), quantity::temperatureC,
+                               QStringLiteral("suction_temperature"), mask),
+                      absoluteTemperatureDomain());
 }
 BoxSpec dischargePressure(int index, const QString &mask)
 {
     return withDomain(inputRow(index, QStringLiteral("dischargePressure"), QStringLiteral("Discharge Pressure [psig]"),
-                           QStringLiteral("Discharge Pressure [MPa]"), quantity::gaugePressureMpa,
-                           QStringLiteral("discharge_pressure"), mask),
-                  gaugePressureDomain());
+                               QStringLiteral("Discharge Pressure [MPa]"), quantity::gaugePressureMpa,
+                               QStringLiteral("discharge_pressure"), mask),
+                      gaugePressureDomain());
 }
 BoxSpec capacity()
 {

@@ -41,27 +41,27 @@ QList<BoxSpec> commonRows(const BoxSpec &sizeInput, const BoxSpec &sizeResult)
     BoxSpec computedZ = resultRow(ComputedZ, QStringLiteral("computedZ"), QStringLiteral("Z - Compressibility Factor"),
                                   SameCaption, quantity::compressibility, QStringLiteral("0.0000"));
     computedZ.captionControl = QStringLiteral("Label1(8)");
-    return {
-        basePressureRow(),
-        baseTemperatureRow(),
-        withDomain(inputRow(2, QStringLiteral("flowingPressure"), QStringLiteral("Flowing Pressure [psig]"),
-                        QStringLiteral("Flowing Pressure [MPa]"), quantity::gaugePressureMpa,
-                        QStringLiteral("flowing_pressure"), QStringLiteral("#,###.00")),
-               gaugePressureDomain()),
-        withDomain(inputRow(3, QStringLiteral("flowingTemperature"), withDegrees(QStringLiteral("Flowing Temperature"), false),
-                        withDegrees(QStringLiteral("Flowing Temperature"), true), quantity::temperatureC,
-                        QStringLiteral("flowing_temperature"), QStringLiteral("#,###.00")),
-               absoluteTemperatureDomain()),
-        sizeInput,
-        inputRow(5, QStringLiteral("flowRate"), QStringLiteral("Flow Rate [MMCFD]"),
-                 QStringLiteral("Flow Rate [10") + Cube + QStringLiteral(" m ") + Cube + QStringLiteral("/day]"), stationFlow,
-                 QStringLiteral("flow_rate"), QStringLiteral("#,##0.00")),
-        gasBasisRow(GasListRow, GasBox),
-        gas,
-        compressibilityOptionRow(OptionRow, QStringLiteral("Frame2")),
-        typedZ,
-        size,
-        computedZ};
+    return {basePressureRow(),
+            baseTemperatureRow(),
+            withDomain(inputRow(2, QStringLiteral("flowingPressure"), QStringLiteral("Flowing Pressure [psig]"),
+                                QStringLiteral("Flowing Pressure [MPa]"), quantity::gaugePressureMpa,
+                                QStringLiteral("flowing_pressure"), QStringLiteral("#,###.00")),
+                       gaugePressureDomain()),
+            withDomain(inputRow(3, QStringLiteral("flowingTemperature"),
+                                withDegrees(QStringLiteral("Flowing Temperature"), false),
+                                withDegrees(QStringLiteral("Flowing Temperature"), true), quantity::temperatureC,
+                                QStringLiteral("flowing_temperature"), QStringLiteral("#,###.00")),
+                       absoluteTemperatureDomain()),
+            sizeInput,
+            inputRow(5, QStringLiteral("flowRate"), QStringLiteral("Flow Rate [MMCFD]"),
+                     QStringLiteral("Flow Rate [10") + Cube + QStringLiteral(" m ") + Cube + QStringLiteral("/day]"),
+                     stationFlow, QStringLiteral("flow_rate"), QStringLiteral("#,##0.00")),
+            gasBasisRow(GasListRow, GasBox),
+            gas,
+            compressibilityOptionRow(OptionRow, QStringLiteral("Frame2")),
+            typedZ,
+            size,
+            computedZ};
 }
 
 // The flow as the rows give it in working units, and Z typed or estimated.
@@ -134,13 +134,14 @@ CalculatorSpec makeDiameter()
 {
     CalculatorSpec c = stationWindow("frmCompressorStationPipeDiameter", QStringLiteral("Compressor Station Piping - Pipe Diameter"),
                                      "compressor_station_pipe_diameter");
-    c.boxes = commonRows(withDomain(inputRow(4, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
-                                         QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin,
-                                         QStringLiteral("gas_velocity"), QStringLiteral("#,###.00")),
-                                Domain::positive()),
-                         resultRow(SizeResult, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
-                                   QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
-                                   QStringLiteral("#,##0.00"), QStringLiteral("#,##0.0")));
+    c.boxes =
+        commonRows(withDomain(inputRow(4, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
+                                       QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin,
+                                       QStringLiteral("gas_velocity"), QStringLiteral("#,###.00")),
+                              Domain::positive()),
+                   resultRow(SizeResult, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
+                             QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
+                             QStringLiteral("#,##0.00"), QStringLiteral("#,##0.0")));
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         const Read r = readFlow(in, units);
         FormulaResults out;
@@ -157,12 +158,13 @@ CalculatorSpec makeVelocity()
 {
     CalculatorSpec c = stationWindow("frmCompressorStationGasVelocity", QStringLiteral("Compressor Station Piping - Gas Velocity"),
                                      "compressor_station_gas_velocity");
-    c.boxes = commonRows(withDomain(inputRow(4, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
-                                         QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
-                                         QStringLiteral("pipe_diameter"), QStringLiteral("#,###.00")),
-                                Domain::positive()),
-                         resultRow(SizeResult, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
-                                   QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin, QStringLiteral("#,##0.00")));
+    c.boxes =
+        commonRows(withDomain(inputRow(4, QStringLiteral("diameter"), QStringLiteral("Pipe Internal Diameter [in]"),
+                                       QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm,
+                                       QStringLiteral("pipe_diameter"), QStringLiteral("#,###.00")),
+                              Domain::positive()),
+                   resultRow(SizeResult, QStringLiteral("velocity"), QStringLiteral("Gas Velocity [ft/min]"),
+                             QStringLiteral("Gas Velocity [m/min]"), velocityMPerMin, QStringLiteral("#,##0.00")));
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         const Read r = readFlow(in, units);
         FormulaResults out;
