@@ -640,6 +640,7 @@ void CalculatorWindow::open()
     notes_->clear();
     if (program_.SelectedProjectName.isEmpty() && spec_.keepsProjects())
         header_[2]->setText(ShortDate(today));
+    layout_->lineUpFlushBlocks();
     // Every box that takes no typing, the framework's and the window's own, shows so.
     platform::followReadOnlyLook(static_cast<QWidget *>(this));
     // Every frame, the framework's, the components' and the window's own, by its title.

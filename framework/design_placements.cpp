@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -190,4 +191,28 @@ QList<int> besideColumns(const QList<QRect> &rects)
         for (int i : columns[c].blocks)
             numbers[i] = int(c);
     return numbers;
+}
+
+QList<QList<qsizetype>> flushRuns(const QList<Placement> &layout)
+{
+    QList<QList<qsizetype>> runs;
+    QList<bool> taken(layout.size(), false);
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        const Placement &a = layout[i];
+        if (taken[i] || a.design.isNull())
+            continue;
+        QList<qsizetype> run{i};
+        for (qsizetype j = i + 1; j < layout.size(); ++j) {
+            const Placement &b = layout[j];
+            if (!taken[j] && !b.design.isNull() && b.page == a.page && b.within == a.within
+                && std::abs(b.design.x() - a.design.x()) <= Slack
+                && std::abs(rightOf(b.design) - rightOf(a.design)) <= Slack) {
+                taken[j] = true;
+                run << j;
+            }
+        }
+        if (run.size() > 1)
+            runs << run;
+    }
+    return runs;
 }

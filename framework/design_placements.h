@@ -36,3 +36,8 @@ bool standsBesideRows(const QList<Placement> &layout, qsizetype index);
 // The columns of controls drawn beside rows' boxes of one frame: runs of rectangles whose
 // widths overlap, numbered from the left (a control drawn without one: the first).
 QList<int> besideColumns(const QList<QRect> &rects);
+
+// The blocks of a layout drawn flush, one under another: runs of two or more blocks of one
+// page or frame whose left edges and whose right edges each lie within a design's slack of
+// the run's first. Listed by their indices into the layout.
+QList<QList<qsizetype>> flushRuns(const QList<Placement> &layout);

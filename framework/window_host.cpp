@@ -277,6 +277,15 @@ void addChild(QWidget *window, int topTwips, bool centred, bool frameless)
     sub->setWindowIcon(programIcon());
     QObject::connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     sub->adjustSize();
+    // A design drawn taller than the area gives up the room it leaves under its blocks'
+    // contents before the window would stand cut at the area's foot.
+    if (sub->height() > mdi->viewport()->height()) {
+        for (QWidget *block : window->findChildren<QWidget *>())
+            if (block->property(DesignedHeightProperty).isValid())
+                block->setMinimumHeight(0);
+        window->adjustSize();
+        sub->adjustSize();
+    }
     if (!isFixedSize(window))
         fitResizable(sub, QPoint(0, top), title);
     new FrameFitter(sub, window);

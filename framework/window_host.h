@@ -31,6 +31,9 @@ void addChild(QWidget *window, int topTwips, bool centred = true, bool frameless
 // A window whose size only its own content decides (the user cannot size it).
 bool isFixedSize(const QWidget *window);
 
+// The property of a block a window holds at its design's height: that height, in pixels.
+inline constexpr char DesignedHeightProperty[] = "designedHeight";
+
 void bringToFront(QWidget *window);
 
 // The "Window" menu's arrangements. Tiling puts the windows one above the other

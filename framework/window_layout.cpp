@@ -29,6 +29,9 @@ using namespace calculator_window_parts;
 
 namespace {
 
+// The project header as the designs draw it: 129 px at the program's font.
+constexpr int HeaderDesignHeightTwips = 1935;
+
 // The header's boxes are Text5(0) to Text5(2); where the window's own rows take those names
 // (a pipe run's Text5 array, a modifier), the header's number on past the rows' last.
 QStringList headerBoxNames(const CalculatorSpec &spec)
@@ -212,6 +215,9 @@ void WindowLayout::buildHeader(QVBoxLayout *outer)
         SelectAllText(notes_);
     headerFrame_->findChild<QLabel *>(spec_.header.captionNames.value(3))->setBuddy(notes_);
     hg->addWidget(notes_, 3, 0, 1, 4);
+    // The header stands at its design's height in every window, its rectangle given or not:
+    // the notes box ends where the design ends it, however tall the column beside it.
+    holdDesignedSize(headerFrame_, QRect(0, 0, 0, HeaderDesignHeightTwips));
     if (!placesBlock(Placement::Kind::Header))
         outer->addWidget(headerFrame_);
     headerFrame_->setVisible(spec_.keepsProjects());

@@ -74,6 +74,12 @@ public:
     void leaveRoomForSymbols();
     // Rows as close as the design draws them: a box's height apart, frames close around them.
     void tightenLayouts();
+    // A block as large as its rectangle draws it, or as its contents need where they need
+    // more, and no larger: the room its column has to spare stays below its last block.
+    static void holdDesignedSize(QWidget *block, const QRect &design);
+    // Blocks the design draws flush one under another stand flush: each as wide as the
+    // widest of them needs. Once their captions and lists are set.
+    void lineUpFlushBlocks();
 
     // True where a placement of the description puts that block (number: a component's or a row's).
     bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const;
@@ -140,6 +146,8 @@ private:
     void placeBetweenCaptions(int index, int host);
     void spanCaptionsOverLists();
     QComboBox *list(int index) const;
+    // The widget of a placed header, frame, component, holder or row's line; or nullptr.
+    QWidget *blockOf(const Placement &p) const;
     QLineEdit *textBox(int index) const;
 
     const CalculatorSpec &spec_;

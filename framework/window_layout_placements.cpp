@@ -23,6 +23,7 @@
 
 #include "framework/calculator_window_parts.h"
 #include "framework/design_placements.h"
+#include "framework/window_host.h"
 #include "platform/desktop.h"
 
 using namespace calculator_window_parts;
@@ -98,32 +99,22 @@ public:
             return;
         }
         column(p.column)->addItem(item);
-        designWidth(p);
     }
     void stretch(const PlacedBlock &p)
     {
         column(p.column)->addStretch(1);
         stretched_.insert(column(p.column));
-        designWidth(p);
     }
     // Every column's blocks stand at its top, unless a stretch of its own says otherwise; a
-    // column so placed leaves no gap under its last block. A band of columns narrower than
-    // its page or frame shares the spare width among them as the design's widths do, so
-    // every page fills the width the design gives it.
+    // column so placed leaves no gap under its last block. Every block stands at its own
+    // size, so the width a band leaves of its page or frame stays at its right.
     void finish()
     {
         for (QVBoxLayout *c : std::as_const(columns_))
             if (!stretched_.contains(c))
                 c->setAlignment(Qt::AlignTop);
-        for (auto it = designed_.constBegin(); it != designed_.constEnd(); ++it) {
-            QGridLayout *band = it.key();
-            for (auto w = it.value().constBegin(); w != it.value().constEnd(); ++w)
-                band->setColumnStretch(w.key(), w.value());
-            // Room the band may take, which its columns share by their stretch.
-            const int room = band->columnCount();
-            band->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, room);
-            band->setColumnStretch(room, 0);
-        }
+        for (QGridLayout *band : std::as_const(grids_))
+            band->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, band->columnCount());
     }
 
 private:
@@ -132,6 +123,7 @@ private:
         auto *band = new QGridLayout;
         band->setContentsMargins(0, 0, 0, 0);
         bands_->addLayout(band);
+        grids_ << band;
         return band;
     }
     QVBoxLayout *column(int c)
@@ -144,23 +136,15 @@ private:
             auto *v = new QVBoxLayout;
             v->setContentsMargins(0, 0, 0, 0);
             band_->addLayout(v, 0, c);
-            band_->setColumnStretch(c, 0);
             columnOf_.insert(c, v);
             columns_ << v;
         }
         return columnOf_.value(c);
     }
 
-    // The widest design of each column of a band, in twips.
-    void designWidth(const PlacedBlock &p)
-    {
-        if (band_)
-            designed_[band_][p.column] = qMax(designed_[band_].value(p.column), p.block.design.width());
-    }
-
     QVBoxLayout *bands_;
     QGridLayout *band_ = nullptr;
-    QHash<QGridLayout *, QHash<int, int>> designed_;
+    QList<QGridLayout *> grids_;
     QHash<int, QVBoxLayout *> columnOf_;
     QList<QVBoxLayout *> columns_;
     QSet<QVBoxLayout *> stretched_;
@@ -230,32 +214,21 @@ void WindowLayout::arrangePlacements()
             return frame;
         return pages_ && spec_.pages.contains(p.page) ? pageGrid(p.page)->parentWidget() : &window_;
     };
-    const auto block = [this](const Placement &p) -> QWidget * {
-        switch (p.kind) {
-        case Placement::Kind::Header: return headerFrame_;
-        case Placement::Kind::Frame: return frames_.value(p.name);
-        case Placement::Kind::Component: return callbacks_.componentWidget(p.component);
-        // The line buildLayout made for the row: its caption's holder.
-        case Placement::Kind::Row: {
-            QLabel *l = caption(p.row);
-            return l ? l->parentWidget() : nullptr;
-        }
-        default: return nullptr;
-        }
-    };
     // The blocks join their holders in the order the description lists them, whatever order
     // they stand in: a window's own list is then found by its name before a component's
     // hidden list of the same name listed after it.
     for (const Placement &p : spec_.layout)
-        if (QWidget *w = block(p)) {
+        if (QWidget *w = blockOf(p)) {
             const bool shown = !w->isHidden() || w == headerFrame_;
             w->setParent(holder(p));
             w->setVisible(shown && (w != headerFrame_ || spec_.keepsProjects()));
+            if (p.kind != Placement::Kind::Row)
+                holdDesignedSize(w, p.design);
         }
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const Placement &p = stacked.at(i);
         PlacedColumns &columns = columnsOf(i);
-        QWidget *w = block(p);
+        QWidget *w = blockOf(p);
         switch (p.kind) {
         case Placement::Kind::Header:
         case Placement::Kind::Frame:
@@ -268,6 +241,7 @@ void WindowLayout::arrangePlacements()
             auto *holder = new QVBoxLayout(w);
             holder->setContentsMargins(0, 0, 0, 0);
             slots_.insert(p.name, w);
+            holdDesignedSize(w, p.design);
             break;
         }
         case Placement::Kind::Buttons:
@@ -317,7 +291,12 @@ void WindowLayout::arrangePlacements()
         }
         if (!w)
             continue; // a frame or component this window does not build
-        columns.add(placed.at(i), new QWidgetItem(w));
+        auto *item = new QWidgetItem(w);
+        // A block held at its own width stands at its column's left; unaligned, the narrowest
+        // such block of a column would bound the column's width, and squeeze the others.
+        if (!p.design.isNull())
+            item->setAlignment(Qt::AlignLeft);
+        columns.add(placed.at(i), item);
     }
     for (auto &c : pages)
         c->finish();
@@ -325,6 +304,53 @@ void WindowLayout::arrangePlacements()
     QWidget::setTabOrder(&window_, header_[0]);
     QWidget::setTabOrder(header_[0], header_[1]);
     QWidget::setTabOrder(header_[1], notes_);
+}
+
+QWidget *WindowLayout::blockOf(const Placement &p) const
+{
+    switch (p.kind) {
+    case Placement::Kind::Header: return headerFrame_;
+    case Placement::Kind::Frame: return frames_.value(p.name);
+    case Placement::Kind::Component: return callbacks_.componentWidget(p.component);
+    case Placement::Kind::Slot: return slots_.value(p.name);
+    // The line buildLayout made for the row: its caption's holder.
+    case Placement::Kind::Row: {
+        QLabel *l = caption(p.row);
+        return l ? l->parentWidget() : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+void WindowLayout::lineUpFlushBlocks()
+{
+    for (const QList<qsizetype> &run : flushRuns(spec_.layout)) {
+        QList<QWidget *> blocks;
+        int width = 0;
+        for (qsizetype i : run) {
+            const Placement &p = spec_.layout.at(i);
+            QWidget *w = p.kind == Placement::Kind::Row ? nullptr : blockOf(p);
+            if (!w)
+                continue;
+            blocks << w;
+            width = std::max(width, w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize()).width());
+        }
+        for (QWidget *w : std::as_const(blocks))
+            w->setMinimumWidth(width);
+    }
+}
+
+void WindowLayout::holdDesignedSize(QWidget *block, const QRect &design)
+{
+    if (design.isNull())
+        return;
+    block->setMinimumSize(platform::twipsToPixels(design.width()), platform::twipsToPixels(design.height()));
+    block->setProperty(WindowHost::DesignedHeightProperty, block->minimumHeight());
+    // Whatever else the block's policy says (room kept while hidden) stays.
+    QSizePolicy policy = block->sizePolicy();
+    policy.setHorizontalPolicy(design.width() ? QSizePolicy::Fixed : policy.horizontalPolicy());
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    block->setSizePolicy(policy);
 }
 
 void WindowLayout::placeBesideBoxes(const QList<Placement> &beside)
@@ -401,6 +427,9 @@ void WindowLayout::tightenLayouts()
         if (qobject_cast<QGroupBox *>(l->parentWidget()) && l->parentWidget()->layout() == l)
             l->setContentsMargins(6, 4, 6, 4);
     }
+    // The header draws its boxes close to its edges: from the project box's top to the notes'
+    // foot all but 6 px of its height.
+    headerFrame_->layout()->setContentsMargins(6, 0, 6, 0);
     // What each holder took of a frame's size before its gaps were tightened is dropped and
     // taken again. A frame on a page behind the first lays itself out only once shown: until
     // then the window, as tall as its tallest page, kept the wider gaps of an option pair's

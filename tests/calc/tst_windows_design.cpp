@@ -124,6 +124,91 @@ QStringList designFaults(CalculatorWindow *w)
     return faults;
 }
 
+// The block's own widget: the header, a frame, a component or a holder.
+QWidget *blockWidget(CalculatorWindow *w, const Placement &p)
+{
+    switch (p.kind) {
+    case Placement::Kind::Header: return w->headerFrame();
+    case Placement::Kind::Frame: return w->frame(p.name);
+    case Placement::Kind::Component: return w->component(p.component) ? w->component(p.component)->widget() : nullptr;
+    case Placement::Kind::Slot: return w->slot(p.name);
+    default: return nullptr;
+    }
+}
+
+// How far a block may stand from the size it should have: a pixel's rounding of each edge
+// and of each of its two margins and borders.
+constexpr int SizeSlack = 6;
+
+// The header's design, given or not: 1935 twips tall.
+constexpr int HeaderDesignHeightTwips = 1935;
+
+// What a block should measure: its rectangle's size, or what its contents need where they
+// need more, within what its window holds it to (a grid of so many rows).
+QSize shouldMeasure(const QWidget *block, QSize design)
+{
+    const QSize need = block->sizeHint().expandedTo(block->minimumSizeHint());
+    return QSize(design.width() ? std::max(design.width(), need.width()) : block->width(),
+                 std::max(design.height(), need.height()))
+        .boundedTo(block->maximumSize());
+}
+
+QSize pixels(const QRect &design)
+{
+    return {platform::twipsToPixels(design.width()), platform::twipsToPixels(design.height())};
+}
+
+// Drawn one under the other with both edges flush, to the slack of the design's drawing.
+bool drawnFlush(const Placement &a, const Placement &b)
+{
+    return a.page == b.page && a.within == b.within && std::abs(a.design.x() - b.design.x()) <= Slack
+           && std::abs(right(a.design) - right(b.design)) <= Slack;
+}
+
+// Every header, frame, component and holder with a rectangle stands at its rectangle's size,
+// or at the size its contents need where they need more; none is stretched by the room its
+// column has to spare. Blocks drawn flush stand flush, as wide as the widest of them should
+// be. A header without a rectangle stands at the header's design height.
+QStringList sizeFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    const auto check = [&](const QString &name, const QWidget *block, QSize should) {
+        if (std::abs(block->width() - should.width()) > SizeSlack || std::abs(block->height() - should.height()) > SizeSlack)
+            faults << QStringLiteral("%1 stands %2 x %3 px against %4 x %5")
+                          .arg(name)
+                          .arg(block->width())
+                          .arg(block->height())
+                          .arg(should.width())
+                          .arg(should.height());
+    };
+    const QList<Placement> &layout = w->spec().layout;
+    bool headerDrawn = false;
+    for (const Placement &p : layout) {
+        const QWidget *block = blockWidget(w, p);
+        if (p.design.isNull() || !block || !block->isVisible())
+            continue;
+        headerDrawn |= p.kind == Placement::Kind::Header;
+        QSize should = shouldMeasure(block, pixels(p.design));
+        // Blocks drawn flush share the width the widest of them needed when they were lined
+        // up; a caption shortened since does not narrow them again.
+        for (const Placement &q : layout)
+            if (const QWidget *flush = blockWidget(w, q); flush && flush != block && !q.design.isNull() && drawnFlush(p, q)) {
+                should.setWidth(std::max(should.width(), shouldMeasure(flush, pixels(q.design)).width()));
+                should.setWidth(std::max(should.width(), flush->minimumWidth()));
+                if (flush->isVisible() && flush->width() != block->width())
+                    faults << QStringLiteral("%1 and %2, drawn flush, stand %3 and %4 px wide")
+                                  .arg(nameOf(p), nameOf(q))
+                                  .arg(block->width())
+                                  .arg(flush->width());
+            }
+        check(nameOf(p), block, should);
+    }
+    if (const QWidget *header = w->headerFrame(); !headerDrawn && header->isVisible())
+        check(QStringLiteral("the header"), header,
+              shouldMeasure(header, QSize(0, platform::twipsToPixels(HeaderDesignHeightTwips))));
+    return faults;
+}
+
 // The size the design draws: the blocks of the window's body, and those of its largest page
 // under a tab bar.
 QSize designSize(const CalculatorSpec &spec)
@@ -320,6 +405,7 @@ private slots:
         for (const Placement &p : w->spec().layout)
             if (p.design.isNull())
                 faults << nameOf(p) + QStringLiteral(" carries no rectangle");
+        faults << onEveryPage(w, sizeFaults);
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());

@@ -696,7 +696,8 @@ private slots:
         for (int turn = 0; turn < 4; ++turn)
             QApplication::processEvents();
         QGroupBox *inner = o.window->frame(QStringLiteral("FrameI"));
-        QCOMPARE(inner->height(), inner->sizeHint().height());
+        // Its rows' height, or its rectangle's where that is taller: no wider gaps.
+        QCOMPARE(inner->height(), inner->sizeHint().expandedTo(inner->minimumSize()).height());
         QCOMPARE(o.window->height(), opened);
         o.window->calculateButton()->click();
         for (int turn = 0; turn < 4; ++turn)
