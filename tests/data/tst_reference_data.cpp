@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -365,6 +366,188 @@ private slots:
                 return;
             }
         QFAIL("no Natural Gas row");
+    }
+
+    // ---- Fluid_Properties against its sources
+
+    // Published values, a few compounds per column, copied from the sources (not from the CSV),
+    // in the units the source tables carry them; `factor` is the unit conversion the file's
+    // comment lines state (a Vc is turned into 1 / Vc in mol/dm3 by the test itself).
+    //   Vc: CRC Handbook of Chemistry and Physics, 95th ed. (2014), "Critical Constants of Organic
+    //       Compounds", m3/mol; J. F. Mathews, Chem. Rev. 72 (1972) 71, Vc in m3/mol.
+    //   Vap1..4: J. McGarry, Ind. Eng. Chem. Process Des. Dev. 22 (1983) 313, Wagner A, B, C, D.
+    //   Den1..4: Perry's Chemical Engineers' Handbook, 8th ed. (2008), Table 2-32, eq. 105,
+    //       C1 as carried in mol/m3 (factor 1/1000 to kmol/m3), C2, C3 (K), C4.
+    //   LFL, UFL: NFPA 497 (2008 ed.), carried as volume fractions (factor 100 to percent).
+    //   DipM: Poling et al., The Properties of Gases and Liquids, 5th ed. (2001), Appendix A, debye;
+    //       H2S and water: NIST CCCBDB (SRD 101) experimental dipole moments, debye.
+    //   dHform, dGform: CRC 95th ed., "Standard Thermodynamic Properties of Chemical Substances",
+    //       gas, carried in J/mol (factor 1/1000 to kJ/mol).
+    void fluidPublishedValues_data()
+    {
+        QTest::addColumn<QString>("compound"); // Name 1
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("published");
+        QTest::addColumn<double>("factor");
+        struct Row { const char *compound, *column; double published, factor; };
+        const Row rows[] = {
+            {"C1", "Vap1", -6.00435, 1}, {"C1", "Vap2", 1.1885, 1}, {"C1", "Vap3", -0.834082, 1}, {"C1", "Vap4", -1.22833, 1},
+            {"nC7", "Vap1", -7.67468, 1}, {"nC7", "Vap2", 1.37068, 1}, {"nC7", "Vap3", -3.5362, 1}, {"nC7", "Vap4", -3.20243, 1},
+            {"H2O", "Vap1", -7.76451, 1}, {"H2O", "Vap2", 1.45838, 1}, {"H2O", "Vap3", -2.7758, 1}, {"H2O", "Vap4", -1.23303, 1},
+            {"Ar", "Vap1", -5.90501, 1}, {"Ar", "Vap2", 1.12627, 1}, {"Ar", "Vap3", -0.767869, 1}, {"Ar", "Vap4", -1.62721, 1},
+            {"C3", "Den1", 1375.7, 1e-3}, {"C3", "Den2", 0.27453, 1}, {"C3", "Den3", 369.83, 1}, {"C3", "Den4", 0.29359, 1},
+            {"nC10", "Den1", 410.84, 1e-3}, {"nC10", "Den2", 0.25175, 1}, {"nC10", "Den3", 617.7, 1}, {"nC10", "Den4", 0.28571, 1},
+            {"N2", "Den1", 3209.1, 1e-3}, {"N2", "Den2", 0.2861, 1}, {"N2", "Den3", 126.2, 1}, {"N2", "Den4", 0.2966, 1},
+            {"He", "Den1", 7247.5, 1e-3}, {"He", "Den2", 0.41865, 1}, {"He", "Den3", 5.2, 1}, {"He", "Den4", 0.24096, 1},
+            {"C1", "LFL", 0.05, 100}, {"C1", "UFL", 0.15, 100}, {"nC9", "LFL", 0.008, 100}, {"nC9", "UFL", 0.029, 100},
+            {"C2=", "LFL", 0.027, 100}, {"C2=", "UFL", 0.36, 100}, {"H2", "LFL", 0.04, 100}, {"H2", "UFL", 0.75, 100},
+            {"CO", "LFL", 0.125, 100}, {"CO", "UFL", 0.74, 100},
+            {"iC4", "DipM", 0.1, 1}, {"C3=", "DipM", 0.4, 1}, {"CO", "DipM", 0.1, 1}, {"nC10", "DipM", 0, 1},
+            {"H2S", "DipM", 0.97, 1}, {"H2O", "DipM", 1.85, 1},
+            {"C1", "dHform", -74600, 1e-3}, {"nC8", "dHform", -208500, 1e-3}, {"C3=", "dHform", 20000, 1e-3},
+            {"CO2", "dHform", -393500, 1e-3}, {"H2O", "dHform", -241800, 1e-3},
+            {"C2", "dGform", -32000, 1e-3}, {"BZ", "dGform", 129700, 1e-3}, {"CO", "dGform", -137200, 1e-3},
+            {"H2S", "dGform", -33400, 1e-3},
+        };
+        for (const Row &r : rows)
+            QTest::addRow("%s %s", r.column, r.compound) << r.compound << r.column << r.published << r.factor;
+    }
+    void fluidPublishedValues()
+    {
+        QFETCH(QString, compound);
+        QFETCH(QString, name);
+        QFETCH(double, published);
+        QFETCH(double, factor);
+        const ReferenceTable t = load("Fluid_Properties");
+        const int key = column(t, "Name 1"), c = column(t, name);
+        QVERIFY(key >= 0 && c >= 0);
+        int found = 0;
+        for (const QVariantList &row : t.rows) {
+            if (row.at(key).toString() != compound)
+                continue;
+            ++found;
+            QVERIFY2(!row.at(c).isNull(), "empty");
+            const double expected = published * factor;
+            QVERIFY2(std::abs(row.at(c).toDouble() - expected) <= 1e-9 * std::max(1.0, std::abs(expected)),
+                     qPrintable(QStringLiteral("%1, published %2").arg(row.at(c).toDouble()).arg(expected)));
+        }
+        QCOMPARE(found, 1);
+    }
+
+    // Dc = 1 / Vc in mol/dm3, rounded to 4 significant digits (Vc in m3/mol, sources as above).
+    void fluidCriticalDensity_data()
+    {
+        QTest::addColumn<QString>("compound");
+        QTest::addColumn<double>("vc");
+        QTest::newRow("C1 (CRC)") << "C1" << 0.000099;
+        QTest::newRow("nC6 (CRC)") << "nC6" << 0.000366;
+        QTest::newRow("BZ (CRC)") << "BZ" << 0.000257;
+        QTest::newRow("CO2 (Mathews)") << "CO2" << 0.000094;
+        QTest::newRow("Ar (Mathews)") << "Ar" << 0.0000749;
+    }
+    void fluidCriticalDensity()
+    {
+        QFETCH(QString, compound);
+        QFETCH(double, vc);
+        const ReferenceTable t = load("Fluid_Properties");
+        const int key = column(t, "Name 1"), dc = column(t, "Dc");
+        int found = 0;
+        for (const QVariantList &row : t.rows) {
+            if (row.at(key).toString() != compound)
+                continue;
+            ++found;
+            const double expected = 1.0 / (vc * 1000.0);
+            QVERIFY2(std::abs(row.at(dc).toDouble() - expected) <= 6e-4 * expected, qPrintable(row.at(dc).toString()));
+        }
+        QCOMPARE(found, 1);
+    }
+
+    // The equation forms the comment lines state: McGarry's 3-6 Wagner form reduced with his own
+    // Tc = 647.35 K and Pc = 221.223 bar gives water's normal boiling point, 373.12 K at 1.01325 bar
+    // (IAPWS), within 1 %; Perry's equation 105 gives methane's liquid at its Tc = C3 as C1 / C2.
+    void fluidEquationForms()
+    {
+        const ReferenceTable t = load("Fluid_Properties");
+        const int key = column(t, "Name 1");
+        auto value = [&](const QString &compound, const QString &name) {
+            for (const QVariantList &row : t.rows)
+                if (row.at(key).toString() == compound)
+                    return row.at(column(t, name)).toDouble();
+            return std::nan("");
+        };
+        const double tr = 373.12 / 647.35, x = 1.0 - tr;
+        const double lnPr = (value("H2O", "Vap1") * x + value("H2O", "Vap2") * std::pow(x, 1.5)
+                             + value("H2O", "Vap3") * std::pow(x, 3) + value("H2O", "Vap4") * std::pow(x, 6)) / tr;
+        QVERIFY2(std::abs(221.223 * std::exp(lnPr) / 1.01325 - 1.0) < 0.01, qPrintable(QString::number(221.223 * std::exp(lnPr))));
+        const double c1 = value("C1", "Den1"), c2 = value("C1", "Den2"), c3 = value("C1", "Den3"), c4 = value("C1", "Den4");
+        const double atTc = c1 / std::pow(c2, 1.0 + std::pow(1.0 - c3 / c3, c4));
+        QVERIFY(std::abs(atTc - c1 / c2) < 1e-9);
+        QVERIFY(atTc > 9.0 && atTc < 11.0); // near Dc = 10.10 mol/dm3
+    }
+
+    // What the README names as empty is empty in every row, and every filled column holds the rows
+    // its sources give (no more, no less).
+    void fluidColumnsFilled_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("filled");
+        for (const char *empty : {"Name 2", "X-LRS", "Y-LRS", "AN", "BB", "A0", "A1", "A2", "A3", "CV", "Bi", "Fi",
+                                  "ParaC", "Pola", "W-NBS"})
+            QTest::newRow(empty) << empty << 0;
+        const QList<QPair<const char *, int>> filled = {
+            {"MW", 24}, {"Tc", 24}, {"Pc", 24}, {"Dc", 24}, {"W-fact", 23}, {"Vap1", 23}, {"Vap2", 23}, {"Vap3", 23},
+            {"Vap4", 23}, {"Den1", 23}, {"Den2", 23}, {"Den3", 23}, {"Den4", 23}, {"LFL", 17}, {"UFL", 17},
+            {"DipM", 23}, {"dHform", 24}, {"dGform", 9}};
+        for (const auto &f : filled)
+            QTest::newRow(f.first) << f.first << f.second;
+    }
+    void fluidColumnsFilled()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, filled);
+        const ReferenceTable t = load("Fluid_Properties");
+        QCOMPARE(t.rows.size(), 24);
+        const int c = column(t, name);
+        QVERIFY(c >= 0);
+        int count = 0;
+        for (const QVariantList &row : t.rows)
+            if (!row.at(c).isNull())
+                ++count;
+        QCOMPARE(count, filled);
+    }
+
+    // The cells the comment lines name as having no published value are the empty ones.
+    void fluidGapsWhereSourcesHaveNone()
+    {
+        const ReferenceTable t = load("Fluid_Properties");
+        const int key = column(t, "Name 1");
+        auto isNull = [&](const QString &compound, const QString &name) {
+            for (const QVariantList &row : t.rows)
+                if (row.at(key).toString() == compound)
+                    return row.at(column(t, name)).isNull();
+            return false;
+        };
+        QVERIFY(isNull("Ar", "W-fact"));
+        QVERIFY(isNull("H2S", "Vap1") && isNull("H2S", "Vap4"));
+        QVERIFY(isNull("H2O", "Den1") && isNull("H2O", "Den4"));
+        QVERIFY(isNull("He", "DipM"));
+        for (const char *c : {"nC10", "N2", "CO2", "O2", "H2O", "He", "Ar"})
+            QVERIFY2(isNull(c, "LFL") && isNull(c, "UFL"), c);
+        for (const char *c : {"iC4", "nC4", "iC5", "nC5", "nC6", "nC7", "nC8", "nC9", "nC10", "C3=", "N2", "H2", "O2", "He", "Ar"})
+            QVERIFY2(isNull(c, "dGform"), c);
+    }
+
+    // The API 15LE outside-diameter tolerances are empty, as the README says.
+    void peOdTolerancesEmpty()
+    {
+        const ReferenceTable t = load("API5LE");
+        QVERIFY(!t.rows.isEmpty());
+        for (const QString &name : {QStringLiteral("Tol_in"), QStringLiteral("Tol_mm")}) {
+            const int c = column(t, name);
+            QVERIFY(c >= 0);
+            for (const QVariantList &row : t.rows)
+                QVERIFY(row.at(c).isNull());
+        }
     }
 
     // ---- the reader

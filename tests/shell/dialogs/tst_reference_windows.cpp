@@ -243,6 +243,28 @@ private slots:
         QCOMPARE(cell(g, 0, 5), QStringLiteral("28.55"));
     }
 
+    // The shipped reference database carries the published fluid properties, and the viewer shows
+    // them as stored (Fluid_Properties.csv names the sources): methane's row, and the empty columns.
+    void fluidViewerShowsPublishedValues()
+    {
+        TestProgram p;
+        auto *g = WindowHost::show("frmFluidDatabase")->findChild<QTableView *>("DBGrid1");
+        QVERIFY(g);
+        const QStringList h = headers(g);
+        int methane = -1;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            if (cell(g, r, int(h.indexOf("Name 1"))) == QLatin1String("C1"))
+                methane = r;
+        QVERIFY(methane >= 0);
+        const QList<QPair<QString, QString>> shown = {
+            {"Dc", "10.1"}, {"Vap1", "-6.00435"}, {"Den1", "2.9214"}, {"Den3", "190.56"}, {"LFL", "5"},
+            {"UFL", "15"}, {"DipM", "0"}, {"dHform", "-74.6"}, {"dGform", "-50.5"}};
+        for (const auto &s : shown)
+            QCOMPARE(cell(g, methane, int(h.indexOf(s.first))), s.second);
+        for (const QString &empty : {QStringLiteral("Name 2"), QStringLiteral("A0"), QStringLiteral("ParaC"), QStringLiteral("W-NBS")})
+            QVERIFY2(cell(g, methane, int(h.indexOf(empty))).isEmpty(), qPrintable(empty));
+    }
+
     void emptyAndMissingTables()
     {
         TestProgram p;
