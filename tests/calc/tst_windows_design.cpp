@@ -407,6 +407,19 @@ private slots:
              {"Text3(1)", "inside", "Frame6"}, {"Text3(5)", "inside", "Frame7"}, {"Text3(7)", "inside", "Frame5(0)"},
              {"Text3(6)", "left of", "Text3(7)"}, {"Text3(6)", "beside", "Text3(7)"}, {"Text3(8)", "left of", "Text3(9)"},
              {"Text3(8)", "beside", "Text3(9)"}, {"Text3(10)", "inside", "Frame5(2)"}, {"Frame4", "above", "Command3"}});
+        // The bending window: the header over the pipe properties over the inputs at the left;
+        // the results at the top right with Save, Report and Calculate in a row under them.
+        add("frmBendingStressAndDeflection", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"frmSelectPipe", "above", "Frame1"}, {"Frame8", "left of", "Frame2"},
+             {"frmSelectPipe", "left of", "Frame2"}, {"Frame1", "left of", "Command1"}, {"Frame2", "above", "Command1"},
+             {"Command1", "left of", "Command4"}, {"Command4", "left of", "cmdCalculate"}, {"Command1", "beside", "cmdCalculate"},
+             {"Text1(5)", "inside", "Frame1"}, {"Text1(11)", "inside", "Frame2"}});
+        // The fluid-flow bending window: the header over the pipe picker at the left; the
+        // inputs over the result at the right, Save, Report and Calculate in a row under it.
+        add("frmBendingStress2", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
+             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command2"}, {"frmSelectPipe", "left of", "Command3"},
+             {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
 
         // The HDD, PE pull force and pipe movement windows.
         add("frmHDDOperatingStresses", "",
