@@ -531,6 +531,13 @@ private slots:
              {"Frame8", "left of", "Frame2"}, {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"},
              {"Frame3", "above", "Command3"}, {"Command3", "beside", "Command1"}, {"Command3", "left of", "Command2"},
              {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame4"}, {"Option3", "inside", "Frame5"}});
+        // In words, the reaction force: the header, the known variable and the gas down the left;
+        // the inputs over the result at the right, Save, Report and Calculate at its foot.
+        add("frmReactionForceGas", "",
+            {{"Frame8", "above", "Frame5"}, {"Frame5", "above", "Frame1"}, {"Frame8", "left of", "Frame2"},
+             {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"}, {"Frame3", "above", "Command3"},
+             {"Frame1", "left of", "Command3"}, {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"},
+             {"Command3", "beside", "Command1"}, {"Option3", "inside", "Frame5"}, {"Text4(6)", "inside", "Frame2"}});
         // The hot tap: the header, the gas, the hole cutters and the red note at the left; the
         // inputs, the results and Save, Report and Size at the right.
         add("frmHotTap", "",
