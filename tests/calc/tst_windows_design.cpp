@@ -563,6 +563,18 @@ private slots:
              {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"},
              {"fraCompressionType", "inside", "Frame1"}, {"Text1(1)", "above", "fraCompressionType"},
              {"fraCompressionType", "above", "Text1(2)"}});
+        // In words, the centrifugal compressors: the header over the inputs at the left; the
+        // compressibility factors over the results at the top right, Clear, Save, Report and
+        // Calculate in a row under them. The fan laws have no factors: their results head the right.
+        for (const char *formId : {"frmCCAdiabaticHead", "frmCCAdiabaticHorsepower", "frmCCPolytropicHorsepower", "frmCCFanLaws"})
+            add(formId, "",
+                {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame3"}, {"Frame1", "left of", "Frame3"},
+                 {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
+                 {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
+        for (const char *formId : {"frmCCAdiabaticHead", "frmCCAdiabaticHorsepower", "frmCCPolytropicHorsepower"})
+            add(formId, "",
+                {{"Frame8", "left of", "Frame2"}, {"Frame1", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
+                 {"Option1", "inside", "Frame2"}, {"Option2", "inside", "Frame2"}});
 
         // The gas-flow windows.
         // The short windows: the header, the inputs and the result one under the other, then
