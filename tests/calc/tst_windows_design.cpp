@@ -686,9 +686,10 @@ private slots:
              {"Frame7", "inside", "frmSelectPipe"}, {"Frame4", "above", "Frame7"}});
 
         // The corrosion control and pressure test windows.
-        // The electrolyte and conductor resistance windows: the header at the top, the inputs
-        // below it, the result below them, and Save, Report and Calculate in a row under it.
-        for (const char *formId : {"frmElectrolyteResistance", "frmElectricalResistanceOfConductor"})
+        // The electrolyte and conductor resistance windows and the B31G allowable length: the
+        // header at the top, the inputs below it, the result below them, and Save, Report and
+        // Calculate in a row under it.
+        for (const char *formId : {"frmElectrolyteResistance", "frmElectricalResistanceOfConductor", "frmB31GC"})
             add(formId, "",
                 {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command3"},
                  {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
