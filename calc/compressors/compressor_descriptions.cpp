@@ -9,6 +9,35 @@ namespace {
 
 using namespace compressor_rows;
 
+// A frame of that many rows of boxes, 360 twips apart under its caption.
+constexpr int framedRows(int rows) { return 360 * rows + 405; }
+
+// The right column of the windows with compressibility factors: as wide as the Metric caption
+// of the horsepower per unit of flow rate, in kW per 10³ Sm³/day, and its box need.
+constexpr int FactorsColumnWidth = 6735;
+
+// The centrifugal windows' design, in words: the header over the inputs at the left; the
+// compressibility factors (where the method takes them) over the results at the top right,
+// Clear, Save, Report and Calculate in a row under them. The factors' frame holds its two
+// options over the rows of the factors the engineer may type.
+QList<Placement> centrifugalLayout(const CalculatorSpec &c, int inputs, int typedFactors, int results, int rightWidth)
+{
+    constexpr int Left = 120, LeftWidth = 5535, Gap = 120;
+    constexpr int Right = Left + LeftWidth + 105;
+    QList<Placement> layout{Placement::header().at(Left, 0, LeftWidth, 1935),
+                            Placement::frame(c.inputsFrame.name).at(Left, 2040, LeftWidth, framedRows(inputs))};
+    int top = 120;
+    if (typedFactors > 0) {
+        layout << Placement::frame(QStringLiteral("Frame2")).at(Right, top, rightWidth, framedRows(2 + typedFactors));
+        top += framedRows(2 + typedFactors) + Gap;
+    }
+    layout << Placement::frame(c.resultsFrame.name).at(Right, top, rightWidth, framedRows(results));
+    top += framedRows(results) + Gap;
+    layout << Placement::buttonRow({QStringLiteral("Command4"), c.buttons.save, c.buttons.report, c.buttons.calculate})
+                  .at(Right, top, rightWidth, 375);
+    return layout;
+}
+
 CalculatorSpec makeAdiabaticHead()
 {
     CalculatorSpec c = compressorWindow("frmCCAdiabaticHead", QStringLiteral("Centrifugal Compressor - Adiabatic Head"), true);
@@ -37,6 +66,7 @@ CalculatorSpec makeAdiabaticHead()
     c.inputOrder = {0, 1, 2, 3, 4, 6, 7, 8, 10};
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(12, 15);
+    c.layout = centrifugalLayout(c, 8, 1, 4, FactorsColumnWidth);
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         const compressors::AdiabaticHead h =
             compressors::adiabaticHead(compressionOf(in, units), in[QStringLiteral("adiabaticEfficiency")]);
@@ -138,6 +168,7 @@ CalculatorSpec makeAdiabaticHorsepower()
     c.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(12, 18);
+    c.layout = centrifugalLayout(c, 10, 2, 7, FactorsColumnWidth);
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         return horsepowerResultsOf(compressors::adiabaticHorsepower(
             compressionOf(in, units), baseTemperatureOf(in, units), in[QStringLiteral("capacity")],
@@ -191,6 +222,7 @@ CalculatorSpec makePolytropicHorsepower()
     c.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 10, 11};
     c.requiredBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22};
     c.resultBoxes = range(12, 19);
+    c.layout = centrifugalLayout(c, 11, 2, 8, FactorsColumnWidth);
     c.formula = [](const FormulaInputs &in, UnitSystem units) {
         const compressors::PolytropicHorsepower h = compressors::polytropicHorsepower(
             compressionOf(in, units), baseTemperatureOf(in, units), in[QStringLiteral("capacity")],
@@ -452,6 +484,8 @@ CalculatorSpec makeFanLaws()
     c.inputOrder = range(0, 4);
     c.requiredBoxes = c.inputOrder;
     c.resultBoxes = range(5, 7);
+    // No factors: the results head the right column, as wide as their captions need.
+    c.layout = centrifugalLayout(c, 5, 0, 3, 5055);
     // The laws take no units: each result is in the units of its input.
     c.formula = [](const FormulaInputs &in, UnitSystem) {
         const compressors::FanLaws f =

@@ -197,6 +197,7 @@ CalculatorSpec allowableLengthWindow()
                                   QStringLiteral("#######.00"), {}, QStringLiteral("maximum_length_of_corrosion"),
                                   QStringLiteral("#,##0.00"), ColumnKind::Double))};
     threeInputsOneResult(&s);
+    stackInOneColumn(&s);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const AllowableLengthResult a = allowableLength(in["depth"], in["outsideDiameter"], in["wallThickness"]);
         const QString title = platform::applicationTitle();

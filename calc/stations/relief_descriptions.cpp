@@ -72,6 +72,14 @@ CalculatorSpec makeReactionForce()
     s.inputsFrame.caption = QStringLiteral("Input and Selected Data: ");
     s.resultsFrame.caption = QStringLiteral("Result: ");
     s.components = {reliefGasPicker(QStringLiteral("Label4(4)"), OptionWeight, OptionGravity)};
+    // The design says in words: the header, the known variable and the gas down the left; the
+    // inputs over the result at the right, Save, Report and Calculate at its foot; 11340 twips
+    // wide and 6165 high.
+    s.layout = {Placement::header().at(120, 0, 5175, 1935), Placement::ofComponent(0).at(120, 2040, 5175, 3495),
+                Placement::frame(s.inputsFrame.name).at(5400, 120, 5820, 3015),
+                Placement::frame(s.resultsFrame.name).at(5400, 3240, 5820, 855),
+                Placement::stretch().at(5400, 4200, 5820, 1335),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate}).at(7485, 5640, 3735, 375)};
     // The option pair first, then the unit, then the boxes the option reaction writes.
     s.restoreRules.picksFirst = true;
 

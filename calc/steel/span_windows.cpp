@@ -146,6 +146,12 @@ CalculatorSpec bendingWindow()
                   QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"), QStringLiteral("Text1(5)"),
                   QStringLiteral("cmdCalculate")};
     s.resultsFollowReadRowsOnly = true;
+    // The header over the pipe properties over the inputs at the left; the results at the
+    // top right with Save, Report and Calculate in a row under them.
+    s.layout = {Placement::header().at(120, 0, 5175, 2175), Placement::ofComponent(0).at(120, 2280, 5175, 2295),
+                Placement::frame(s.inputsFrame.name).at(120, 4680, 5175, 1935),
+                Placement::frame(s.resultsFrame.name).at(5400, 120, 4335, 3495),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate}).at(5760, 3840, 3975, 375)};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::SpanBendingResult r =
             steel::spanBending({in["outsideDiameter"], in["wallThickness"], in["length"], in["modulus"]});
@@ -238,6 +244,12 @@ CalculatorSpec fluidFlowWindow()
     s.resultBoxes = {5};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};
     s.resultsFollowReadRowsOnly = true;
+    // The header over the pipe picker at the left; the inputs over the result at the right,
+    // Save, Report and Calculate in a row under it.
+    s.layout = {Placement::header().at(120, 120, 5175, 1935), Placement::ofComponent(0).at(240, 2160, 5055, 3015),
+                Placement::frame(s.inputsFrame.name).at(5400, 120, 4335, 2055),
+                Placement::frame(s.resultsFrame.name).at(5400, 2400, 4335, 855),
+                Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate}).at(6240, 3480, 3495, 375)};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         return FormulaResults().set(QStringLiteral("bendingStress"),
                                     steel::fluidFlowBendingStress({in["fluidUnitWeight"], in["outsideDiameter"],

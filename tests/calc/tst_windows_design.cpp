@@ -493,6 +493,19 @@ private slots:
              {"Text3(1)", "inside", "Frame6"}, {"Text3(5)", "inside", "Frame7"}, {"Text3(7)", "inside", "Frame5(0)"},
              {"Text3(6)", "left of", "Text3(7)"}, {"Text3(6)", "beside", "Text3(7)"}, {"Text3(8)", "left of", "Text3(9)"},
              {"Text3(8)", "beside", "Text3(9)"}, {"Text3(10)", "inside", "Frame5(2)"}, {"Frame4", "above", "Command3"}});
+        // The bending window: the header over the pipe properties over the inputs at the left;
+        // the results at the top right with Save, Report and Calculate in a row under them.
+        add("frmBendingStressAndDeflection", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"frmSelectPipe", "above", "Frame1"}, {"Frame8", "left of", "Frame2"},
+             {"frmSelectPipe", "left of", "Frame2"}, {"Frame1", "left of", "Command1"}, {"Frame2", "above", "Command1"},
+             {"Command1", "left of", "Command4"}, {"Command4", "left of", "cmdCalculate"}, {"Command1", "beside", "cmdCalculate"},
+             {"Text1(5)", "inside", "Frame1"}, {"Text1(11)", "inside", "Frame2"}});
+        // The fluid-flow bending window: the header over the pipe picker at the left; the
+        // inputs over the result at the right, Save, Report and Calculate in a row under it.
+        add("frmBendingStress2", "",
+            {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
+             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command2"}, {"frmSelectPipe", "left of", "Command3"},
+             {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
 
         // The HDD, PE pull force and pipe movement windows.
         add("frmHDDOperatingStresses", "",
@@ -604,6 +617,13 @@ private slots:
              {"Frame8", "left of", "Frame2"}, {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"},
              {"Frame3", "above", "Command3"}, {"Command3", "beside", "Command1"}, {"Command3", "left of", "Command2"},
              {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame4"}, {"Option3", "inside", "Frame5"}});
+        // In words, the reaction force: the header, the known variable and the gas down the left;
+        // the inputs over the result at the right, Save, Report and Calculate at its foot.
+        add("frmReactionForceGas", "",
+            {{"Frame8", "above", "Frame5"}, {"Frame5", "above", "Frame1"}, {"Frame8", "left of", "Frame2"},
+             {"Frame1", "left of", "Frame3"}, {"Frame2", "above", "Frame3"}, {"Frame3", "above", "Command3"},
+             {"Frame1", "left of", "Command3"}, {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"},
+             {"Command3", "beside", "Command1"}, {"Option3", "inside", "Frame5"}, {"Text4(6)", "inside", "Frame2"}});
         // The hot tap: the header, the gas, the hole cutters and the red note at the left; the
         // inputs, the results and Save, Report and Size at the right.
         add("frmHotTap", "",
@@ -629,6 +649,18 @@ private slots:
              {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Option1", "inside", "Frame2"},
              {"fraCompressionType", "inside", "Frame1"}, {"Text1(1)", "above", "fraCompressionType"},
              {"fraCompressionType", "above", "Text1(2)"}});
+        // In words, the centrifugal compressors: the header over the inputs at the left; the
+        // compressibility factors over the results at the top right, Clear, Save, Report and
+        // Calculate in a row under them. The fan laws have no factors: their results head the right.
+        for (const char *formId : {"frmCCAdiabaticHead", "frmCCAdiabaticHorsepower", "frmCCPolytropicHorsepower", "frmCCFanLaws"})
+            add(formId, "",
+                {{"Frame8", "above", "Frame1"}, {"Frame8", "left of", "Frame3"}, {"Frame1", "left of", "Frame3"},
+                 {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
+                 {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
+        for (const char *formId : {"frmCCAdiabaticHead", "frmCCAdiabaticHorsepower", "frmCCPolytropicHorsepower"})
+            add(formId, "",
+                {{"Frame8", "left of", "Frame2"}, {"Frame1", "left of", "Frame2"}, {"Frame2", "above", "Frame3"},
+                 {"Option1", "inside", "Frame2"}, {"Option2", "inside", "Frame2"}});
 
         // The gas-flow windows.
         // The short windows: the header, the inputs and the result one under the other, then
@@ -740,9 +772,10 @@ private slots:
              {"Frame7", "inside", "frmSelectPipe"}, {"Frame4", "above", "Frame7"}});
 
         // The corrosion control and pressure test windows.
-        // The electrolyte and conductor resistance windows: the header at the top, the inputs
-        // below it, the result below them, and Save, Report and Calculate in a row under it.
-        for (const char *formId : {"frmElectrolyteResistance", "frmElectricalResistanceOfConductor"})
+        // The electrolyte and conductor resistance windows and the B31G allowable length: the
+        // header at the top, the inputs below it, the result below them, and Save, Report and
+        // Calculate in a row under it.
+        for (const char *formId : {"frmElectrolyteResistance", "frmElectricalResistanceOfConductor", "frmB31GC"})
             add(formId, "",
                 {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command3"},
                  {"Command3", "left of", "Command1"}, {"Command1", "left of", "Command2"}, {"Command3", "beside", "Command2"}});
