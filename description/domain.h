@@ -202,9 +202,10 @@ struct Domain {
         case K::TemperatureDifference:
         case K::Stress: return any();
         case K::GaugePressure: {
-            // No base pressure row: the gauge reads from the atmosphere.
-            const double floor = -UnitFactors::AtmosphericPsia;
-            return above(floor, q.shown(floor, UnitSystem::Metric));
+            // No base pressure row: the gauge reads from the atmosphere, in the unit the row
+            // is typed in (MPa where its formulas work as typed).
+            const double floor = -UnitFactors::AtmosphericPsia / q.workingUnit;
+            return above(q.typed(floor, UnitSystem::English), q.typed(floor, UnitSystem::Metric));
         }
         case K::Temperature: return absoluteTemperature();
         case K::AbsolutePressure:

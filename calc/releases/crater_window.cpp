@@ -178,11 +178,9 @@ CalculatorSpec makeCrater()
     const QString a1 = QStringLiteral("Alpha 1 - Crater Wall Angle at Ground Level [") + Degree + QLatin1Char(']');
     const QString a2 = QStringLiteral("Alpha 2 - Crater Wall Angle at Half Depth [") + Degree + QLatin1Char(']');
     const QString r = QStringLiteral("R - Soil Parameter Function");
-    // A gauge pressure above minus the atmosphere, in psig or MPa.
     BoxSpec pressure = input(1, "pressure", QStringLiteral("Pipe Internal Pressure [psig]"),
                              QStringLiteral("Pipe Internal Pressure [MPa]"), pressureMpa, "pipe_internal_pressure",
                              "#,###,###.0");
-    pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     s.boxes = {
         input(0, "diameter", QStringLiteral("Pipe Outside Diameter [in.]"), QStringLiteral("Pipe Outside Diameter [mm]"),
               inRole(diameterMm, Quantity::Role::OutsideDiameter), "pipe_outside_diameter", "#,##0.0"),

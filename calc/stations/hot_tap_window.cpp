@@ -181,8 +181,6 @@ void addSizingRows(CalculatorSpec &s)
 {
     BoxSpec pressure = text4(input(HotTapPressure, "pressure", QStringLiteral("Pressure [psig]"),
                                    QStringLiteral("Pressure [MPa]"), same(K::GaugePressure, UnitFactors::MpaPerPsi), "pressure", "#,##0.0"));
-    // A gauge pressure above minus the atmosphere, in psig or MPa.
-    pressure.domain = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     // A loss the gas takes through the orifice: the flow needs one, so it is no rise.
     BoxSpec pressureLoss = text4(input(HotTapPressureLoss, "pressureLoss", QStringLiteral("Pressure Loss through Orifice [psi]"),
                                        QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference, UnitFactors::KpaPerPsi),

@@ -223,9 +223,6 @@ void addRows(CalculatorSpec &s)
     for (BoxSpec &b : s.boxes)
         if (b.index == 13 || b.index == 15 || b.index == 17)
             b = signedResult(b);
-    // The pressure above a full vacuum in the units typed: the row converts nothing.
-    s.boxes.first().domain =
-        Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::MpaPerPsi);
     const QString verdictCaption = QStringLiteral("Reinforcement of Welded Branch Connection is: ");
     BoxSpec verdict = resultRow(ReinVerdict, QStringLiteral("verdict"), verdictCaption, verdictCaption, {}, {});
     verdict.rowKind = RowKind::Label;

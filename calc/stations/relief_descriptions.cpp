@@ -18,12 +18,6 @@ using K = Quantity::Kind;
 // units per working unit, where its domain needs it).
 Quantity same(K kind, double metricPerWorking = 0) { return typedInMetricAs(quantity::sameIn(kind), metricPerWorking); }
 
-// A gauge pressure above minus the atmosphere, in psig or kPa.
-Domain gaugeAboveVacuum()
-{
-    return Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::KpaPerPsi);
-}
-
 BoxSpec text4(BoxSpec b)
 {
     b.control = QStringLiteral("Text4(%1)").arg(b.index);
@@ -110,12 +104,11 @@ CalculatorSpec makeReactionForce()
                                QStringLiteral("Temperature at the Outlet [") + Degree + QStringLiteral("C]"),
                                same(K::Temperature), QStringLiteral("Temperature"), QStringLiteral("##0.0"))),
                 "60", nullptr),
-        opening(withDomain(text4(inputRow(ReactionPressure, QStringLiteral("pressure"),
-                                            QStringLiteral("Static Pressure within the Outlet at the Point of Discharge [psig]"),
-                                            QStringLiteral("Static Pressure within the Outlet at the Point of Discharge [kPa]"),
-                                            same(K::GaugePressure, UnitFactors::KpaPerPsi), QStringLiteral("static_pressure"),
-                                            QStringLiteral("#,##0.0"))),
-                             gaugeAboveVacuum()),
+        opening(text4(inputRow(ReactionPressure, QStringLiteral("pressure"),
+                               QStringLiteral("Static Pressure within the Outlet at the Point of Discharge [psig]"),
+                               QStringLiteral("Static Pressure within the Outlet at the Point of Discharge [kPa]"),
+                               same(K::GaugePressure, UnitFactors::KpaPerPsi), QStringLiteral("static_pressure"),
+                               QStringLiteral("#,##0.0"))),
                 "0.0", "0.0"),
         text4(inputRow(ReactionArea, QStringLiteral("area"),
                        QStringLiteral("Area of the Outlet at the Point of Discharge [in.") + Squared + QLatin1Char(']'),

@@ -186,13 +186,10 @@ void addRows(CalculatorSpec &s)
     const QString k = QStringLiteral("Specific Heat Ratio");
     const QString r = QStringLiteral("Critical Flow Ratio");
     const QString c = QStringLiteral("C - Coefficient ");
-    // A gauge pressure above minus the atmosphere, in psig or kPa.
-    const Domain gauge = Domain::above(-UnitFactors::AtmosphericPsia, -UnitFactors::AtmosphericPsia * UnitFactors::KpaPerPsi);
     BoxSpec setPressure = text4(input(ReliefSetPressure, "setPressure", QStringLiteral("Relief Valve Set Pressure [psig]"),
                                       QStringLiteral("Relief Valve Set Pressure [kPa]"),
                                       inRole(same(K::GaugePressure, UnitFactors::KpaPerPsi), Quantity::Role::PressureFrom),
                                       "set_pressure", "#,##0.0"));
-    setPressure.domain = gauge;
     // The valve discharges from its set pressure into the back pressure: a subsonic flow
     // divides by their difference.
     BoxSpec backPressure = text4(input(ReliefBackPressure, "backPressure", QStringLiteral("Back Pressure [psig]"),
@@ -200,7 +197,6 @@ void addRows(CalculatorSpec &s)
                                        inRole(same(K::GaugePressure, UnitFactors::KpaPerPsi), Quantity::Role::PressureTo), "back_pressure",
                                        "#,##0.0"),
                                  "0.0");
-    backPressure.domain = gauge;
     // Rows 3 and 10 hold the flow or the area as the sizing option says: the window's
     // quantity columns keep each in the column of the quantity it holds.
     const BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, same(K::FlowRate), "", "#,##0.0"));

@@ -21,6 +21,49 @@ class TestRegistry : public QObject {
 private slots:
     void initTestCase() { registerAllCalculators(); }
 
+    // A gauge reads from the atmosphere: no gauge pressure typed lies below minus 14.73 psi
+    // (the atmosphere the methods take), which is -101.56 kPa, -0.10156 MPa or -1.0156 bar,
+    // in the unit the row's caption names, whichever unit its formulas work in.
+    void gaugePressuresStopAtTheAtmosphere()
+    {
+        const struct {
+            const char *unit;
+            double perPsi;
+        } units[] = {{"psig", 1}, {"psi", 1}, {"kPa", 6.894757}, {"kPag", 6.894757}, {"MPa", 0.006894757}, {"bar", 0.06894757}};
+        const QRegularExpression bracket(QStringLiteral("\\[\\s*([A-Za-z]+)\\s*\\]"));
+        QStringList faults;
+        int checked = 0;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            for (const BoxSpec &b : s->boxes) {
+                if (b.result || b.quantity.kind != Quantity::Kind::GaugePressure)
+                    continue;
+                const Domain d = b.effectiveDomain();
+                if (d.kind != Domain::Kind::Above || d.englishFloorRow >= 0 || d.metricFloorRow >= 0)
+                    continue; // a floor of its own, or one below a base pressure row
+                for (const UnitSystem system : {UnitSystem::English, UnitSystem::Metric}) {
+                    const QRegularExpressionMatch m = bracket.match(b.caption.of(system));
+                    double perPsi = 0;
+                    for (const auto &u : units)
+                        if (m.hasMatch() && m.captured(1) == QLatin1String(u.unit))
+                            perPsi = u.perPsi;
+                    if (perPsi == 0)
+                        continue;
+                    ++checked;
+                    const double expected = -14.73 * perPsi;
+                    const double floor = system == UnitSystem::Metric ? d.metricFloor : d.englishFloor;
+                    if (std::abs(floor - expected) > 1e-6 * std::abs(expected))
+                        faults << QStringLiteral("%1 row %2 \"%3\": floor %4, not %5")
+                                      .arg(s->formId)
+                                      .arg(b.index)
+                                      .arg(b.caption.of(system))
+                                      .arg(floor)
+                                      .arg(expected);
+                }
+            }
+        QVERIFY(checked > 100);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // A calculator is registered by form_id and described when first asked for: the
     // description made must carry that form_id, and be made once, shared by every copy of
     // the entry and by the window opened from it.
