@@ -383,6 +383,8 @@ private slots:
     //       H2S and water: NIST CCCBDB (SRD 101) experimental dipole moments, debye.
     //   dHform, dGform: CRC 95th ed., "Standard Thermodynamic Properties of Chemical Substances",
     //       gas, carried in J/mol (factor 1/1000 to kJ/mol).
+    //   A0..A3: Reid, Prausnitz, Poling, The Properties of Gases and Liquids, 4th ed. (1987), Appendix A,
+    //       ideal-gas heat capacity CPVAP A, B, C, D, J/(mol K) with T in K, as printed there.
     void fluidPublishedValues_data()
     {
         QTest::addColumn<QString>("compound"); // Name 1
@@ -408,6 +410,13 @@ private slots:
             {"CO2", "dHform", -393500, 1e-3}, {"H2O", "dHform", -241800, 1e-3},
             {"C2", "dGform", -32000, 1e-3}, {"BZ", "dGform", 129700, 1e-3}, {"CO", "dGform", -137200, 1e-3},
             {"H2S", "dGform", -33400, 1e-3},
+            {"C1", "A0", 19.25, 1}, {"C1", "A1", 5.213e-2, 1}, {"C1", "A2", 1.197e-5, 1}, {"C1", "A3", -1.132e-8, 1},
+            {"nC5", "A0", -3.626, 1}, {"nC5", "A1", 0.4873, 1}, {"nC5", "A2", -2.580e-4, 1}, {"nC5", "A3", 5.305e-8, 1},
+            {"C3", "A3", 3.215e-8, 1}, {"nC9", "A3", 1.031e-7, 1}, {"BZ", "A0", -33.92, 1}, {"C3=", "A2", -1.160e-4, 1},
+            {"N2", "A0", 31.15, 1}, {"N2", "A1", -1.357e-2, 1}, {"N2", "A2", 2.680e-5, 1}, {"N2", "A3", -1.168e-8, 1},
+            {"H2S", "A0", 31.94, 1}, {"H2S", "A1", 1.436e-3, 1}, {"H2S", "A2", 2.432e-5, 1},
+            {"H2S", "A3", -1.176e-8, 1},
+            {"O2", "A1", -3.680e-6, 1}, {"H2", "A2", -1.381e-5, 1}, {"H2O", "A3", -3.596e-9, 1}, {"Ar", "A0", 20.80, 1},
         };
         for (const Row &r : rows)
             QTest::addRow("%s %s", r.column, r.compound) << r.compound << r.column << r.published << r.factor;
@@ -464,7 +473,9 @@ private slots:
 
     // The equation forms the comment lines state: McGarry's 3-6 Wagner form reduced with his own
     // Tc = 647.35 K and Pc = 221.223 bar gives water's normal boiling point, 373.12 K at 1.01325 bar
-    // (IAPWS), within 1 %; Perry's equation 105 gives methane's liquid at its Tc = C3 as C1 / C2.
+    // (IAPWS), within 1 %; Perry's equation 105 gives methane's liquid at its Tc = C3 as C1 / C2; the
+    // cubic in T of A0..A3 gives methane's ideal-gas Cp at 298.15 K, 35.69 J/(mol K) in Poling et al.,
+    // 5th ed., Appendix A, within 1 % (in cal/(mol K), or with T in degrees Celsius, it would miss).
     void fluidEquationForms()
     {
         const ReferenceTable t = load("Fluid_Properties");
@@ -483,6 +494,9 @@ private slots:
         const double atTc = c1 / std::pow(c2, 1.0 + std::pow(1.0 - c3 / c3, c4));
         QVERIFY(std::abs(atTc - c1 / c2) < 1e-9);
         QVERIFY(atTc > 9.0 && atTc < 11.0); // near Dc = 10.10 mol/dm3
+        const double k = 298.15;
+        const double cp = value("C1", "A0") + k * (value("C1", "A1") + k * (value("C1", "A2") + k * value("C1", "A3")));
+        QVERIFY2(std::abs(cp / 35.69 - 1.0) < 0.01, qPrintable(QString::number(cp)));
     }
 
     // What the README names as empty is empty in every row, and every filled column holds the rows
@@ -491,13 +505,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("filled");
-        for (const char *empty : {"Name 2", "X-LRS", "Y-LRS", "AN", "BB", "A0", "A1", "A2", "A3", "CV", "Bi", "Fi",
-                                  "ParaC", "Pola", "W-NBS"})
+        for (const char *empty : {"Name 2", "X-LRS", "Y-LRS", "AN", "BB", "CV", "Bi", "Fi", "ParaC", "Pola", "W-NBS"})
             QTest::newRow(empty) << empty << 0;
         const QList<QPair<const char *, int>> filled = {
             {"MW", 24}, {"Tc", 24}, {"Pc", 24}, {"Dc", 24}, {"W-fact", 23}, {"Vap1", 23}, {"Vap2", 23}, {"Vap3", 23},
             {"Vap4", 23}, {"Den1", 23}, {"Den2", 23}, {"Den3", 23}, {"Den4", 23}, {"LFL", 17}, {"UFL", 17},
-            {"DipM", 23}, {"dHform", 24}, {"dGform", 9}};
+            {"DipM", 23}, {"dHform", 24}, {"dGform", 9}, {"A0", 24}, {"A1", 22}, {"A2", 22}, {"A3", 22}};
         for (const auto &f : filled)
             QTest::newRow(f.first) << f.first << f.second;
     }
@@ -531,6 +544,8 @@ private slots:
         QVERIFY(isNull("H2S", "Vap1") && isNull("H2S", "Vap4"));
         QVERIFY(isNull("H2O", "Den1") && isNull("H2O", "Den4"));
         QVERIFY(isNull("He", "DipM"));
+        for (const char *c : {"He", "Ar"}) // a constant Cp: the appendix prints A only
+            QVERIFY2(isNull(c, "A1") && isNull(c, "A2") && isNull(c, "A3"), c);
         for (const char *c : {"nC10", "N2", "CO2", "O2", "H2O", "He", "Ar"})
             QVERIFY2(isNull(c, "LFL") && isNull(c, "UFL"), c);
         for (const char *c : {"iC4", "nC4", "iC5", "nC5", "nC6", "nC7", "nC8", "nC9", "nC10", "C3=", "N2", "H2", "O2", "He", "Ar"})

@@ -258,10 +258,10 @@ private slots:
         QVERIFY(methane >= 0);
         const QList<QPair<QString, QString>> shown = {
             {"Dc", "10.1"}, {"Vap1", "-6.00435"}, {"Den1", "2.9214"}, {"Den3", "190.56"}, {"LFL", "5"},
-            {"UFL", "15"}, {"DipM", "0"}, {"dHform", "-74.6"}, {"dGform", "-50.5"}};
+            {"UFL", "15"}, {"DipM", "0"}, {"dHform", "-74.6"}, {"dGform", "-50.5"}, {"A0", "19.25"}, {"A1", "0.05213"}};
         for (const auto &s : shown)
             QCOMPARE(cell(g, methane, int(h.indexOf(s.first))), s.second);
-        for (const QString &empty : {QStringLiteral("Name 2"), QStringLiteral("A0"), QStringLiteral("ParaC"), QStringLiteral("W-NBS")})
+        for (const QString &empty : {QStringLiteral("Name 2"), QStringLiteral("CV"), QStringLiteral("ParaC"), QStringLiteral("W-NBS")})
             QVERIFY2(cell(g, methane, int(h.indexOf(empty))).isEmpty(), qPrintable(empty));
     }
 
