@@ -27,6 +27,7 @@
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "framework/shared_procedures.h"
+#include "framework/tab_chain.h"
 #include "framework/window_component.h"
 #include "framework/window_host.h"
 #include "framework/window_layout.h"
@@ -606,17 +607,6 @@ void CalculatorWindow::open()
     layout_->leaveRoomForSymbols();
     // Once every frame is built, the window's own too.
     layout_->tightenLayouts();
-    // The Tab order the description names, where it is not the order of building.
-    // Set here, once every control (a subclass's own too) exists.
-    QWidget *previous = nullptr;
-    for (const QString &name : spec_.tabOrder) {
-        auto *next = findChild<QWidget *>(name);
-        if (!next)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
     setWindowTitle(spec_.title + spec_.revisionSuffix);
     const QDate today = platform::today();
     static const char *headerCaptions[] = {"Project:", "Location:", "Date:", "Notes:"};
@@ -668,6 +658,16 @@ void CalculatorWindow::open()
                 return onlyCaptions.at(i);
         return QString();
     });
+    // The Tab chain, set once every control (a subclass's and a component's own too) exists.
+    TabChainParts chain;
+    chain.header = {header_[0], header_[1], notes_};
+    chain.date = header_[2];
+    chain.control = [this](const BoxSpec &row) -> QWidget * {
+        if (QLineEdit *e = boxes_.value(row.index))
+            return e;
+        return picks_.value(row.index);
+    };
+    orderTabChain(*this, spec_, chain);
     // The caret opens in the project name, else at the first stop of the Tab chain (of the
     // page in front, where the window opens on a page without the header), wherever the
     // opening's picks and captions left it.

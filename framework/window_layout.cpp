@@ -171,12 +171,7 @@ void WindowLayout::build()
     buildColumns(body);
     outer->addLayout(body);
 
-    // Tab runs through the header as the engineer fills it, project name, location, notes;
-    // the date, which only the opening and a restore write, waits until after "Calculate".
-    // A description's own Tab order, set at the opening, comes over this.
-    QPushButton *calculate = buttons_.value(spec_.buttons.calculate);
-    QWidget::setTabOrder(header_[1], notes_);
-    QWidget::setTabOrder(calculate, header_[2]);
+    // The Tab chain is set at the opening, once every control exists (framework/tab_chain.h).
 
     buttons_.value(spec_.buttons.save)->setVisible(spec_.keepsProjects());
     buttons_.value(spec_.buttons.report)->setVisible(spec_.keepsProjects());

@@ -300,10 +300,8 @@ void WindowLayout::arrangePlacements()
     }
     for (auto &c : pages)
         c->finish();
-    // A new parent sends the header's boxes to the end of the Tab chain: they lead it again.
-    QWidget::setTabOrder(&window_, header_[0]);
-    QWidget::setTabOrder(header_[0], header_[1]);
-    QWidget::setTabOrder(header_[1], notes_);
+    // A new parent sends controls to the end of the Tab chain: the opening sets the chain
+    // once every block stands where it belongs (framework/tab_chain.h).
 }
 
 QWidget *WindowLayout::blockOf(const Placement &p) const

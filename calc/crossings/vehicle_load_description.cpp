@@ -374,6 +374,13 @@ CalculatorSpec trackLoad()
         s.saveRules.focusOnEmpty.beforeMessage << i;
     s.boxes << boxes(trackResults) << percentAndVerdict(32);
     orders(s, 18, 32, false);
+    // Tab begins with the header, boxes 0 to 10 and 12 to 16, then "Calculate";
+    // the other controls follow.
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int i = 0; i <= 16; ++i)
+        if (i != 11)
+            s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << s.buttons.calculate;
 
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const double b = in["trenchWidth"], h = in["cover"], ku = in["kuPrime"];

@@ -330,12 +330,17 @@ CalculatorSpec makeTransmissionSpec(const TransmissionEquation &eq, const Transm
         r.resultsTop += 360;
     }
     // Where a window gives its results' order: the header, the inputs in their reading
-    // order, "Calculate", the date, "Report", the results, the option pair where shown, the
-    // material list where there is one, and "Save".
+    // order, "Calculate", the date, "Report" (after the results where the window says so),
+    // the results, the option pair where shown, the material list where there is one, and "Save".
     if (!w.resultsTabOrder.isEmpty()) {
-        QStringList tail{QStringLiteral("Text5(2)"), s.buttons.report};
+        QStringList results;
         for (int index : w.resultsTabOrder)
-            tail << QStringLiteral("Text1(%1)").arg(index);
+            results << QStringLiteral("Text1(%1)").arg(index);
+        QStringList tail{QStringLiteral("Text5(2)")};
+        if (w.resultsBeforeReport)
+            tail << results << s.buttons.report;
+        else
+            tail << s.buttons.report << results;
         if (eq.optionPairShown)
             tail << QStringLiteral("Option1") << QStringLiteral("Option2");
         if (eq.materialList)

@@ -49,6 +49,7 @@ struct TransmissionWindow {
     // Where Tab goes after "Report": the result boxes in this order, the material list and
     // "Save". Empty: the order the boxes are built in.
     QList<int> resultsTabOrder = {};
+    bool resultsBeforeReport = false; // Tab reaches the results before "Report"
     int buttonsTop = 3960; // the row of buttons under the results, in twips
 };
 

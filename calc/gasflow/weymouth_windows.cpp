@@ -56,4 +56,10 @@ const TransmissionWindow weymouthWindows[] = {
 
 } // namespace
 
-void registerWeymouthCalculators() { registerTransmissionEquation(weymouthEquation(), weymouthWindows); }
+// Tab runs from the header through the twelve inputs to "Calculate" and the date; the other
+// controls, the covered option pair among them, follow.
+void registerWeymouthCalculators()
+{
+    registerTransmissionEquation(weymouthEquation(), weymouthWindows,
+                                 [](CalculatorSpec &s) { setTransmissionTabOrder(s, {QStringLiteral("Text5(2)")}); });
+}

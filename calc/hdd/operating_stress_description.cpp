@@ -236,9 +236,8 @@ CalculatorSpec makeSpec()
     s.inputOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, hdd::kModulusRow, hdd::kPoissonRow, hdd::kExpansionRow};
     s.deriveOrdersFromRows();
     s.formula = operatingStresses;
-    // The design guide left of Save, reached by Tab after "Calculate".
+    // The design guide left of Save, among the buttons as they stand.
     s.reactions = {hdd::designGuide()};
-    s.tabOrder = {s.buttons.calculate, hdd::kDesignGuideButton};
 
     // The pipe picker writes the diameter, wall and SMYS; its switch empties the inputs and
     // the first four results.

@@ -256,14 +256,6 @@ CalculatorSpec makeCollapseSpec()
     s.formula = peCollapse;
     s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"),
                                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {9}, 0)};
-    // The date, which only the opening and a restore write, is no stop before the notes.
-    s.tabOrder = QStringList{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
-    for (int i = 0; i <= 11; ++i)
-        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
-    s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command2") << QStringLiteral("Command3");
-    for (int i = 13; i <= 22; ++i)
-        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
-    s.tabOrder << QStringLiteral("Command4");
     // The header above the inputs at the left; the results, the buttons in a row and the
     // safe deflection table (the design's figure, its blank half past the window's edge) at
     // the right.

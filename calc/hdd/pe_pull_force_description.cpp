@@ -346,9 +346,10 @@ CalculatorSpec makePullForceSpec()
     s.reactions = {Reaction::fillRows(hdd::kPullPoissonList, {4}, {{QStringLiteral("0.45")}, {QStringLiteral("0.35")}}),
                    Reaction::clear(QStringLiteral("Command2"), QStringLiteral("Clear"), valueRows,
                                    {4, 13, hdd::kPullHydrokineticRow}, 0)};
-    // The inputs page as it reads: the header, the pipe, the bore path, the water and mud,
-    // then "Calculate".
-    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    // Tab on the first page: the header with its typed date before the notes, the rows of the
+    // three frames top to bottom, "Calculate".
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("Text5(2)"),
+                  QStringLiteral("RichTextBox1")};
     for (int row : s.inputOrder) {
         if (row == 4)
             s.tabOrder << QStringLiteral("cboPoisson");

@@ -244,11 +244,15 @@ CalculatorSpec makeSpec()
                                       QStringLiteral("Command2")},
                                      results)
                     .at(5040, 6480, 5175, 375)};
-    // Keyboard order on the inputs page: the header, the boxes, "Calculate", then the picker.
+    // Keyboard order on the inputs page: the header, the boxes, "Calculate", then the picker's
+    // lists and options and the design factor list.
     s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
     for (int i = 0; i <= 12; ++i)
         s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
     s.tabOrder << QStringLiteral("Command1");
+    for (const char *picker : {"OptionAPI", "OptionASTM", "APICombo1", "APICombo2", "APICombo3", "APICombo4",
+                               "Combo1ASTM", "Combo2ASTM", "Combo3ASTM", "cboDF"})
+        s.tabOrder << QLatin1String(picker);
     s.boxes = {
         onPage(inputRow(0, QStringLiteral("size"), QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size"),
                         {}, QStringLiteral("nominal_pipe_size"), {}, ColumnKind::Text),

@@ -316,6 +316,9 @@ void addResultRows(CalculatorSpec &s, SurfaceLoad kind)
 
 void setTabOrder(CalculatorSpec &s, SurfaceLoad kind)
 {
+    // The aircraft and E-80 designs leave the order open: the common order holds.
+    if (kind == SurfaceLoad::Aircraft || kind == SurfaceLoad::E80Railroad)
+        return;
     const bool unpaved = kind == SurfaceLoad::H20Unpaved;
     const QStringList methods{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")};
     if (kind == SurfaceLoad::Timoshenko) {

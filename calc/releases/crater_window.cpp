@@ -223,6 +223,12 @@ CalculatorSpec makeCrater()
                                  FormatMask(entry.halfDepthAngle, QStringLiteral("#,###"))};
     s.reactions = {Reaction::fillRows(SoilRow, {5, 6, 7}, soilTexts),
                    Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"), {0, 1, 2, 3}, {}, 0)};
+    // Tab runs through the eight input boxes one after another, "Calculate" right after the
+    // last; the soil list and the other controls follow.
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int i = 0; i <= 7; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << s.buttons.calculate;
 
     ReportSpec &rep = s.report;
     rep.layoutName = QStringLiteral("rptVuzarizoRuptureAnalysis");

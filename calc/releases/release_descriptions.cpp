@@ -10,6 +10,29 @@
 
 namespace {
 
+// Tab as the release designs give it: the header, the inputs, "Calculate", the
+// date, the gas picker's list and its three boxes, then what each window says of its results,
+// its known-variable pair and its buttons.
+QStringList releaseTabOrder(const CalculatorSpec &s, int lastInput)
+{
+    QStringList order{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int i = 0; i <= lastInput; ++i)
+        order << QStringLiteral("Text4(%1)").arg(i);
+    order << s.buttons.calculate << QStringLiteral("Text5(2)") << QStringLiteral("cboGas") << QStringLiteral("Text1")
+          << QStringLiteral("Text2") << QStringLiteral("Text3");
+    return order;
+}
+
+QStringList resultBoxNames(int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QStringLiteral("Text4(%1)").arg(i);
+    return names;
+}
+
+const QStringList knownVariablePair{QStringLiteral("Option3"), QStringLiteral("Option4")};
+
 const QChar Degree(0xB0);
 const QChar Squared(0xB2);
 const QString OptionColumn = QStringLiteral("option_specific_gravity");
@@ -228,6 +251,9 @@ CalculatorSpec makeSmallHole()
             .set(QStringLiteral("flow"), r.flowScfm)
             .set(QStringLiteral("volume"), r.volumeMscf);
     };
+    // The results, the known-variable pair, "Report" and "Save" follow the gas.
+    s.tabOrder = releaseTabOrder(s, 8) << resultBoxNames(9, 11) << knownVariablePair << s.buttons.report
+                                       << s.buttons.save;
     s.report.resultsTop = 7380;
     numberReportLines(s.report, releaseLines({0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, FlowingConditionRow, 10, 11}, s.report.resultsTop));
     return s;
@@ -277,6 +303,9 @@ CalculatorSpec makeFullBore()
             .set(QStringLiteral("peak"), r.peakScfm)
             .set(QStringLiteral("effective"), r.effectiveScfm);
     };
+    // The known-variable pair, "Report" and "Save" follow the gas; the results come last.
+    s.tabOrder = releaseTabOrder(s, 7) << knownVariablePair << s.buttons.report << s.buttons.save
+                                       << resultBoxNames(8, 11);
     s.report.resultsTop = 7020;
     numberReportLines(s.report, releaseLines({0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11}, s.report.resultsTop));
     return s;

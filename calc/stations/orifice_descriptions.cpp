@@ -424,16 +424,6 @@ CalculatorSpec makeSpec(const char *formId, const char *title, const char *table
                    Reaction::clear(QStringLiteral("Command3"), QStringLiteral("Clear"), cleared, {}, Bore)};
 
     s.formula = std::move(formula);
-    // Tab runs down the input page as it reads: header, tap, coefficients, reference
-    // temperature, the inputs, then the buttons.
-    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1"),
-                  QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Combo1"),
-                  QStringLiteral("Text1(15)"), QStringLiteral("Text1(16)"), QStringLiteral("Text3")};
-    for (int i = Bore; i <= ZStandard; ++i)
-        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
-    s.tabOrder << QStringLiteral("Command1") << QStringLiteral("Command3") << QStringLiteral("Text5(2)")
-               << QStringLiteral("Command2") << QStringLiteral("Command4");
-
     s.report = report(layout, s.title);
     return s;
 }

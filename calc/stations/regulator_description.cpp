@@ -416,14 +416,6 @@ void addReactions(CalculatorSpec &s)
 // The order Tab runs in and what Save asks for.
 void addTabAndSave(CalculatorSpec &s)
 {
-    // Tab runs down the first page as it reads: the header, the design factors and the gas on
-    // the left, then the regulator's data, "Size" and its results on the right.
-    s.tabOrder = QStringList{QStringLiteral("Text5(10)"), QStringLiteral("Text5(11)"), QStringLiteral("RichTextBox1"),
-                             QStringLiteral("cboFFactor"), QStringLiteral("cboTFactor"), QStringLiteral("Text2"),
-                             QStringLiteral("Text3"), QStringLiteral("cboGas")};
-    for (int i = InletPressure; i <= CapacityFactor; ++i)
-        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
-    s.tabOrder << s.buttons.calculate << QStringLiteral("Text1(7)") << QStringLiteral("Text1(8)");
     // Save asks for the name and the location, not the date, with the first page in front
     // and the focus in the name.
     s.saveRules.requiredHeader = {0, 1};

@@ -115,22 +115,6 @@ QList<Placement> buoyancyLayout()
                 .at(6000, 6120, 3975, 375)};
 }
 
-// Tab runs through the header, the pipe frame as it stands (the pipe lists, the water and
-// concrete weights, the coating and its weight), the inputs, the results and the buttons as
-// they stand, left to right; the date, written only by the opening and a restore, comes last.
-QStringList tabOrder()
-{
-    QStringList order{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
-    for (const char *name : {"OptionAPI", "OptionASTM", "APICombo1", "APICombo2", "APICombo3", "APICombo4", "Combo1ASTM",
-                             "Combo2ASTM", "Combo3ASTM", "Text2", "Text3", "Combo1", "Text4"})
-        order << QLatin1String(name);
-    for (int i = 0; i <= LastValueBox; ++i)
-        order << QStringLiteral("Text1(%1)").arg(i);
-    order << QStringLiteral("Command2") << QStringLiteral("Command1") << QStringLiteral("cmdCalculate")
-          << QStringLiteral("Text5(2)");
-    return order;
-}
-
 ReportRow reportLine(int box, int top, int captionWidth = 3600, int valueLeft = 5760)
 {
     return steel::namedReportLine(box, QStringLiteral("Label%1").arg(35 + box), QStringLiteral("Field%1").arg(1 + box),
@@ -199,7 +183,6 @@ CalculatorSpec buoyancyWindowStart(const QString &formId, const QString &title)
     s.resultsFrame.name = QStringLiteral("Frame2");
     s.resultsFrame.caption = QStringLiteral("Results: ");
     s.layout = buoyancyLayout();
-    s.tabOrder = tabOrder();
     // A coating pick is an edit of the coating's unit weight only where it changes it.
     s.resultsFollowReadRowsOnly = true;
     return s;

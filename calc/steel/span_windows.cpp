@@ -145,6 +145,14 @@ CalculatorSpec bendingWindow()
     s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1"), QStringLiteral("Text5(2)"),
                   QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)"), QStringLiteral("Text1(5)"),
                   QStringLiteral("cmdCalculate")};
+    // Then the picker's controls, "Report", the results in index order and "Save" last.
+    for (const char *picker : {"OptionAPI", "OptionASTM", "APICombo1", "APICombo2", "APICombo3", "APICombo4",
+                               "Combo1ASTM", "Combo2ASTM", "Combo3ASTM"})
+        s.tabOrder << QLatin1String(picker);
+    s.tabOrder << s.buttons.report;
+    for (int i = 6; i <= 11; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << s.buttons.save;
     s.resultsFollowReadRowsOnly = true;
     // The header over the pipe properties over the inputs at the left; the results at the
     // top right with Save, Report and Calculate in a row under them.

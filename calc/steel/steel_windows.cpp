@@ -296,6 +296,12 @@ CalculatorSpec hoopLongitudinalWindow()
     s.inputOrder = {1, 2, 3};
     s.resultBoxes = {4, 5};
     s.requiredBoxes = range(0, 5);
+    // Tab: the header, boxes 0 to 3, "Calculate"; the date, the picker, the results, "Report"
+    // and "Save" come after.
+    s.tabOrder = {QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
+    for (int i = 0; i <= 3; ++i)
+        s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
+    s.tabOrder << s.buttons.calculate << QStringLiteral("Text5(2)");
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rptHoopLongitudinal");
     r.title = QStringLiteral("Hoop and Longitudinal Stress");

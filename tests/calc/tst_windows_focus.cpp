@@ -2,19 +2,29 @@
 // the caret stands in the project name (or, without a header, at the first stop of the
 // Tab chain), and Tab runs on through the location and the notes. A window whose design
 // opens it on a page other than the header's gives the caret to that page, where the
-// engineer starts to type: never to a box out of sight. The windows whose own
-// order of Tab stops is given run through it as given. The shell's own windows that take
-// typed text (tools, dialogs, editors) open with the caret in one of their boxes.
+// engineer starts to type: never to a box out of sight. Every window's Tab chain, from the
+// project name round to it again, runs as its description gives it: the order its design
+// states, else the order every window keeps (the inputs in the order of their rows, the
+// date, the results, the buttons); a row the header covers keeps its place unseen. The
+// shell's own windows that take typed text (tools, dialogs, editors) open with the caret in
+// one of their boxes.
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
 #include <algorithm>
+#include <utility>
 
 #include "calc/calculators.h"
 #include "framework/calculator_window.h"
@@ -78,6 +88,114 @@ bool takesTyping(const QWidget *w)
     return false;
 }
 
+
+// ---- The Tab chain as the descriptions give it ----
+
+// The options that exclude each other with this one, itself among them, in their order.
+QList<QAbstractButton *> exclusiveSet(QRadioButton *option)
+{
+    if (option->group() && option->group()->exclusive())
+        return option->group()->buttons();
+    QList<QAbstractButton *> set;
+    if (option->autoExclusive())
+        for (QRadioButton *sibling : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (sibling->autoExclusive() && !sibling->group())
+                set << sibling;
+    return set.isEmpty() ? QList<QAbstractButton *>{option} : set;
+}
+
+// The control a stop stands for: a list's or a number field's line is the list or field;
+// options that exclude each other are one stop (the toolkit lets Tab stop at one of them:
+// the chosen one where only it takes the Tab, else the one last in use), named by the first.
+QWidget *stopOf(QWidget *w, const QWidget *window)
+{
+    for (QWidget *p = w ? w->parentWidget() : nullptr; p && p != window; p = p->parentWidget())
+        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p))
+            return p;
+    if (auto *option = qobject_cast<QRadioButton *>(w))
+        return exclusiveSet(option).first();
+    return w;
+}
+
+// Every control of the window Tab can stop at now: it takes the focus by the key, is shown
+// (a covered row beneath the header counts as shown) and can be used; the pages' own frame
+// hands the focus to its tabs.
+QList<QWidget *> reachableStops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window) || qobject_cast<QTabWidget *>(w))
+            continue;
+        bool inText = false;
+        for (QWidget *p = w->parentWidget(); p && p != window && !inText; p = p->parentWidget())
+            inText = qobject_cast<QTextEdit *>(p) || qobject_cast<QPlainTextEdit *>(p);
+        const bool composite = stopOf(w, window) != w && !qobject_cast<QRadioButton *>(w);
+        QWidget *stop = stopOf(w, window);
+        if (!inText && !composite && (!w->focusProxy() || qobject_cast<QComboBox *>(w)) && !stops.contains(stop))
+            stops << stop;
+    }
+    return stops;
+}
+
+// Where a stop belongs in the order every window follows where its design says nothing; the
+// places of one kind whose order the description does not give share their key.
+enum class StopPlace { Header, InputRow, OtherInput, Date, ResultRow, OtherReadOnly, Button, Tabs };
+struct StopKey {
+    StopPlace place;
+    int order;
+    bool operator<=(const StopKey &o) const { return place < o.place || (place == o.place && order <= o.order); }
+};
+
+// The row a control belongs to, by the row's place among the description's rows (-1: none).
+int rowPlaceOf(const CalculatorWindow *w, const QWidget *stop)
+{
+    const QList<BoxSpec> &rows = w->spec().boxes;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const BoxSpec &b = rows[i];
+        QList<const QWidget *> controls{w->box(b.index), w->list(b.index), w->checkBox(b.index)};
+        for (int o = 0; o < b.items.size(); ++o)
+            controls << w->option(b.index, o);
+        for (const QWidget *c : std::as_const(controls))
+            if (c && (c == stop || c->isAncestorOf(stop)))
+                return int(i);
+    }
+    return -1;
+}
+
+StopKey keyOf(const CalculatorWindow *w, QWidget *stop)
+{
+    for (int i = 0; i < 2; ++i)
+        if (stop == w->headerBox(i))
+            return {StopPlace::Header, i};
+    if (stop == w->notesBox())
+        return {StopPlace::Header, 2};
+    if (stop == w->headerBox(2))
+        return {StopPlace::Date, 0};
+    if (const int row = rowPlaceOf(w, stop); row >= 0) {
+        const BoxSpec &b = w->spec().boxes[row];
+        return {b.result || b.readOnly ? StopPlace::ResultRow : StopPlace::InputRow, row};
+    }
+    if (qobject_cast<QTabBar *>(stop))
+        return {StopPlace::Tabs, 0};
+    if (qobject_cast<QAbstractButton *>(stop) && !qobject_cast<QRadioButton *>(stop) && !qobject_cast<QCheckBox *>(stop))
+        return {StopPlace::Button, 0};
+    const auto *box = qobject_cast<QLineEdit *>(stop);
+    const auto *sheet = qobject_cast<QAbstractItemView *>(stop);
+    if ((box && box->isReadOnly()) || (sheet && sheet->editTriggers() == QAbstractItemView::NoEditTriggers))
+        return {StopPlace::OtherReadOnly, 0};
+    return {StopPlace::OtherInput, 0};
+}
+
+QString stopName(QWidget *w) { return w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) : QStringLiteral("<none>"); }
+
+QString namesOf(const QList<QWidget *> &stops)
+{
+    QStringList names;
+    for (QWidget *w : stops)
+        names << stopName(w);
+    return names.join(QLatin1Char(' '));
+}
+
 const QStringList header{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
 
 } // namespace
@@ -109,10 +227,112 @@ private slots:
             QVERIFY2(w->pages()->currentWidget()->isAncestorOf(focus), qPrintable(focusName()));
             return;
         }
-        // The header boxes by what they hold: a window may name them its own way.
-        const QStringList expected{w->headerBox(0)->objectName(), w->headerBox(1)->objectName(),
-                                   w->notesBox()->objectName()};
-        QCOMPARE(tabStops(3), expected);
+        // The header boxes by what they hold: a window may name them its own way. A window
+        // whose design puts its (typed) date before the notes runs through it there.
+        QStringList expected{w->headerBox(0)->objectName(), w->headerBox(1)->objectName(),
+                             w->notesBox()->objectName()};
+        const QStringList &stated = w->spec().tabOrder;
+        const qsizetype date = stated.indexOf(w->headerBox(2)->objectName());
+        if (date >= 0 && date < stated.indexOf(w->notesBox()->objectName()))
+            expected.insert(2, w->headerBox(2)->objectName());
+        QCOMPARE(tabStops(int(expected.size())), expected);
+    }
+
+    // The Tab chain of every window, from the project name round to it again, in both units
+    // systems, as the descriptions give it. Where a window's design states its order (the
+    // description's tabOrder), the controls it names lead, in that order; every other stop
+    // follows in the order every window keeps where its design says nothing: the project name,
+    // the location and the notes; the inputs in the order of their rows, then the window's
+    // other controls that take typing or picks (a picker's lists, a sheet); the read-only
+    // date; the results and the read-only rows in the order of their rows, then the other
+    // read-only boxes; the buttons; the pages' tabs last. Every stop of the window is reached
+    // once. A sheet that moves Tab through its cells is one stop, walked with that off.
+    void tabChainFromTheProjectName_data() { addEveryCalculatorInBothUnits(); }
+    void tabChainFromTheProjectName()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        auto *w = qobject_cast<CalculatorWindow *>(showWindow(formId));
+        QVERIFY(w);
+        for (QAbstractItemView *sheet : w->findChildren<QAbstractItemView *>())
+            sheet->setTabKeyNavigation(false);
+        const QList<QWidget *> reachable = reachableStops(w);
+        QVERIFY(!reachable.isEmpty());
+        // The stops the design names, in its order, then the others by their place.
+        QList<QWidget *> named;
+        for (const QString &name : w->spec().tabOrder)
+            if (QWidget *c = w->findChild<QWidget *>(name); c && reachable.contains(c) && !named.contains(c))
+                named << c;
+        QWidget *first = reachable.contains(w->headerBox(0)) ? w->headerBox(0) : nullptr;
+        if (!first && !named.isEmpty())
+            first = named.first();
+        if (!first) {
+            first = reachable.first();
+            for (QWidget *c : reachable)
+                if (!keyOf(w, first).operator<=(keyOf(w, c)))
+                    first = c;
+        }
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget() ? stopOf(QApplication::focusWidget(), w) : nullptr, first);
+        QList<QWidget *> chain{first};
+        for (int i = 0; i < 2 * int(reachable.size()) + 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = stopOf(QApplication::focusWidget(), w);
+            if (now == first)
+                break;
+            QVERIFY2(now && w->isAncestorOf(now), qPrintable(namesOf(chain) + QStringLiteral(" | left the window")));
+            QVERIFY2(!chain.contains(now), qPrintable(namesOf(chain) + QStringLiteral(" | again: ") + stopName(now)));
+            chain << now;
+        }
+        QCOMPARE(stopOf(QApplication::focusWidget(), w), first);
+        // Every stop reached, once.
+        for (QWidget *c : reachable)
+            QVERIFY2(chain.contains(c), qPrintable(stopName(c) + QStringLiteral(" never reached: ") + namesOf(chain)));
+        QCOMPARE(chain.size(), reachable.size());
+        // The named lead in their order (from the project name where the design names it first).
+        const qsizetype from = chain.indexOf(named.value(0, first));
+        QVERIFY(from >= 0);
+        if (!named.isEmpty()) {
+            const QList<QWidget *> lead = (chain.mid(from) + chain.mid(0, from)).mid(0, named.size());
+            QVERIFY2(lead == named, qPrintable(QStringLiteral("stated: ") + namesOf(named) + QStringLiteral("\n  seen: ") + namesOf(lead)));
+        }
+        // The others in the common order.
+        QList<QWidget *> rest;
+        for (QWidget *c : (chain.mid(from) + chain.mid(0, from)))
+            if (!named.contains(c))
+                rest << c;
+        for (qsizetype i = 1; i < rest.size(); ++i)
+            QVERIFY2(keyOf(w, rest[i - 1]) <= keyOf(w, rest[i]),
+                     qPrintable(stopName(rest[i - 1]) + QStringLiteral(" before ") + stopName(rest[i]) + QStringLiteral(" in ")
+                                + namesOf(chain)));
+    }
+
+    // An option pair the window hides (the gas-flow windows' English/Metric pair) is out of
+    // reach: "Calculate" reads the units setting alone, and no key may switch an option the
+    // engineer cannot see.
+    void hiddenOptionPairsAreOutOfReach_data() { addEveryCalculatorInBothUnits(); }
+    void hiddenOptionPairsAreOutOfReach()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        auto *w = qobject_cast<CalculatorWindow *>(showWindow(formId));
+        QVERIFY(w);
+        const QList<QWidget *> reachable = reachableStops(w);
+        for (const BoxSpec &b : w->spec().boxes) {
+            if (!b.hidden || b.rowKind != RowKind::OptionGroup)
+                continue;
+            for (int o = 0; o < b.items.size(); ++o) {
+                QAbstractButton *option = w->option(b.index, o);
+                QVERIFY(option);
+                if (option->isVisibleTo(w))
+                    continue; // shown by a pick
+                QVERIFY2(!reachable.contains(stopOf(option, w)), qPrintable(option->objectName()));
+            }
+        }
     }
 
     // A window the shell opens by name that has boxes to type into gives the keys to one of
@@ -179,7 +399,7 @@ private slots:
         QTest::addColumn<QStringList>("stops");
         QTest::addColumn<QStringList>("thenReached");
         // Header, the twelve inputs, "Calculate", the date, "Report", the results, the
-        // material list, "Save"; the covered unit options are out of reach.
+        // material list, "Save": the hidden unit options take no stop.
         const QStringList colebrookWhite = QStringList(header) << names("Text1", 0, 11) << "Command2" << "Text5(2)"
                                                                << "Command1" << names("Text1", 12, 14) << "Combo1"
                                                                << "Command3";
@@ -197,15 +417,17 @@ private slots:
             << (QStringList(header) << names("Text1", 0, 1) << "cboCompressionType" << names("Text1", 2, 5)
                                     << names("Text1", 7, 9) << "Text2" << names("Text1", 10, 11) << "Command1")
             << QStringList{"Text5(2)", "Command3", "Command2"};
-        // The first page as it reads: the header (Text5(10) to Text5(12) in this window), the
-        // design factor lists and boxes, the gas, the regulator's data, "Size", its results;
-        // the flow condition is a caption, no stop.
+        // The regulator's design gives no order: the first page runs as every such window does,
+        // the header (Text5(10), Text5(11) and the notes in this window), the inputs in the
+        // order of their rows (the gas boxes, the gas, the regulator's data), the design factor
+        // lists, the date (Text5(12)), the results, "Size"; the flow condition is a caption,
+        // no stop.
         QTest::newRow("frmRegulatorSizing")
             << "frmRegulatorSizing"
-            << (QStringList{"Text5(10)", "Text5(11)", "RichTextBox1", "cboFFactor", "cboTFactor", "Text2", "Text3",
-                            "cboGas"}
-                << names("Text1", 0, 6) << "Command1" << names("Text1", 7, 8))
-            << QStringList{"Text5(12)"};
+            << (QStringList{"Text5(10)", "Text5(11)", "RichTextBox1", "Text2", "Text3", "cboGas"}
+                << names("Text1", 0, 6) << "cboFFactor" << "cboTFactor" << "Text5(12)" << names("Text1", 7, 8)
+                << "Command1")
+            << QStringList{};
         // Header, the pipe and mud inputs 0 to 8, "Next  ->"; the profile and "Calculate" lie
         // on the next page. Every other control of the first page follows, the date, the
         // water-fill option, the pipe picker and "Clear" among them.

@@ -240,7 +240,8 @@ private slots:
 
     // ---- Tab order ----
     // A described Tab order: the result box after "Save", the date after "Calculate"; a name
-    // the window lacks is passed over; a description without one keeps the built order.
+    // the window lacks is passed over; a description without one runs as every window whose
+    // design states none: after the last input the date, then the result.
     void tabOrderAsData()
     {
         static const CalculatorSpec spec = [] {
@@ -259,7 +260,7 @@ private slots:
         Fixture built;
         built.window->show();
         QVERIFY(QTest::qWaitForWindowActive(built.window.get()));
-        QCOMPARE(tabStops(built.window->box(1), 2), (QStringList{"Text1(2)", "Command3"}));
+        QCOMPARE(tabStops(built.window->box(1), 2), (QStringList{"Text5(2)", "Text1(2)"}));
     }
 
     // The inputs frame's caption is the description's; a description without one leaves the

@@ -301,8 +301,9 @@ private slots:
         QCOMPARE(shown, columns);
     }
 
-    // The collapse window's focus runs through the header, inputs 0 to 11, Calculate, Report,
-    // Save, the results and last Clear.
+    // The collapse window's design gives no order: its focus runs as every such
+    // window's does, through the header, inputs 0 to 11, the date, the results and the
+    // buttons as they stand, "Clear", "Save", "Report", "Calculate".
     void collapseTabOrder()
     {
         TestProgram program;
@@ -311,10 +312,10 @@ private slots:
         QStringList expected;
         for (int i = 0; i <= 11; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Command1" << "Command2" << "Command3";
+        expected << "Text5(2)";
         for (int i = 13; i <= 22; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Command4";
+        expected << "Command4" << "Command3" << "Command2" << "Command1";
         QCOMPARE(tabStops(w->notesBox(), int(expected.size())), expected);
     }
 

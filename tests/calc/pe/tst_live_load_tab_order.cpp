@@ -65,8 +65,15 @@ private slots:
                                                             << kPipeReferences << "Option3" << h20Results << kButtons
                                                             << "Text5(0)";
         QTest::newRow("H-20 thick pavement") << "frmLiveLoad_H20_ThickPavement" << false << 0 << thick;
-        QTest::newRow("aircraft") << "frmLiveLoad_AircraftLoading" << false << 0 << thick;
-        QTest::newRow("Cooper E-80") << "frmLiveLoad_E80_Railroad" << false << 0 << thick;
+        // The aircraft and E-80 designs leave the order open: the inputs in the
+        // order of their rows (the method among them), the pipe's own picks, the date, the
+        // results in the order of their rows, the buttons as they stand.
+        const QStringList open = QStringList(kHeadAndSoil) << boxes(3, 12) << "Option3" << "Option1"
+                                                           << "cboModulusOfElasticity" << "cboPipeMaterial" << "cboPipeSDR"
+                                                           << "Text5(2)" << boxes(14, 20) << "Command2" << "Command3"
+                                                           << "Command1" << "Text5(0)";
+        QTest::newRow("aircraft") << "frmLiveLoad_AircraftLoading" << false << 0 << open;
+        QTest::newRow("Cooper E-80") << "frmLiveLoad_E80_Railroad" << false << 0 << open;
         // Unpaved: the impact factor in the pipe frame; the method and the cover depth last.
         QTest::newRow("H-20 unpaved, combined")
             << "frmLiveLoad_H20_NoPavement" << false << 2

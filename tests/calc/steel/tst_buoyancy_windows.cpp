@@ -108,25 +108,31 @@ private slots:
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("Combo1"))->y() < w->box(16)->y());
     }
 
-    // Tab runs through the header, the pipe frame as it stands, the inputs, the results and
-    // the buttons left to right; the date, which only the opening writes, comes last.
+    // The buoyancy windows' design gives no order: Tab runs as every such window does, the
+    // header, the inputs in the order of their rows (the weights' frame's inputs, then the
+    // pipe frame's water and concrete weights, the coating and its weight), the pipe lists,
+    // the date, the results, the buttons left to right.
     void tabOrder_data()
     {
         QTest::addColumn<QString>("formId");
-        QTest::newRow("coating") << Coating;
-        QTest::newRow("weights") << Weights;
+        QTest::addColumn<int>("lastInput");
+        QTest::newRow("coating") << Coating << 4;
+        QTest::newRow("weights") << Weights << 5;
     }
     void tabOrder()
     {
         QFETCH(QString, formId);
+        QFETCH(int, lastInput);
         TestProgram program;
         CalculatorWindow *w = showCalculator(formId);
-        QStringList expected{"Text5(0)", "Text5(1)", "RichTextBox1", "OptionAPI", "OptionASTM", "APICombo1", "APICombo2",
-                             "APICombo3", "APICombo4", "Combo1ASTM", "Combo2ASTM", "Combo3ASTM", "Text2", "Text3",
-                             "Combo1", "Text4"};
-        for (int i = 0; i <= 13; ++i)
+        QStringList expected{"Text5(0)", "Text5(1)", "RichTextBox1"};
+        for (int i = 0; i <= lastInput; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Command2" << "Command1" << "cmdCalculate" << "Text5(2)";
+        expected << "Text2" << "Text3" << "Combo1" << "Text4" << "OptionAPI" << "OptionASTM" << "APICombo1" << "APICombo2"
+                 << "APICombo3" << "APICombo4" << "Combo1ASTM" << "Combo2ASTM" << "Combo3ASTM" << "Text5(2)";
+        for (int i = lastInput + 1; i <= 13; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "Command2" << "Command1" << "cmdCalculate";
         QStringList chain;
         QWidget *start = w->findChild<QWidget *>(QStringLiteral("Text5(0)"));
         QWidget *next = start;

@@ -1,0 +1,137 @@
+#include "framework/tab_chain.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The places of the chain, in the order Tab reaches them.
+enum class Place { Header, Inputs, Date, ReadOnly, Buttons };
+
+// A control inside another that takes the keys for it (a list's line, a number field's
+// line, a text's page): the outer control is the stop. A sheet's cell boxes are stops of
+// their own.
+bool insideCompound(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+            || qobject_cast<const QTextEdit *>(p) || qobject_cast<const QPlainTextEdit *>(p))
+            return true;
+    return false;
+}
+
+// The controls of the window that take the focus, each once, in the chain's present order.
+QList<QWidget *> focusableControls(QWidget &window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if (!window.isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus || insideCompound(w, &window))
+            continue;
+        // A control that hands the focus on (the pages to their tabs) is no stop of its own;
+        // the pages' tabs stay with the pages, which Tab reaches after every other stop
+        // (moving the tabs away from their pages would send Tab from the last stop back to
+        // them through the pages).
+        if (w->focusProxy() && !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w))
+            continue;
+        if (qobject_cast<QTabBar *>(w) && qobject_cast<QTabWidget *>(w->parentWidget()))
+            continue;
+        if (!controls.contains(w))
+            controls << w;
+    }
+    return controls;
+}
+
+bool isPushButton(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QRadioButton *>(w)
+           && !qobject_cast<const QCheckBox *>(w);
+}
+
+// A control of the window's own that shows what the engineer does not type.
+bool isReadOnly(const QWidget *w)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->isReadOnly();
+    if (const auto *v = qobject_cast<const QAbstractItemView *>(w))
+        return v->editTriggers() == QAbstractItemView::NoEditTriggers;
+    return false;
+}
+
+struct Stop {
+    QWidget *control;
+    Place place;
+    int order;    // within its place: the header's box or the row's place in the description
+    int chainAt;  // its place in the chain as built, for controls of the same order
+};
+
+} // namespace
+
+void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainParts &parts)
+{
+    // Each row's control, by its place among the rows.
+    QHash<const QWidget *, int> rowAt;
+    for (qsizetype i = 0; i < spec.boxes.size(); ++i)
+        if (QWidget *c = parts.control(spec.boxes[i]))
+            rowAt.insert(c, int(i));
+    const auto rowOf = [&](const QWidget *w) {
+        for (const QWidget *p = w; p && p != &window; p = p->parentWidget())
+            if (const auto it = rowAt.constFind(p); it != rowAt.constEnd())
+                return it.value();
+        return -1;
+    };
+    constexpr int afterRows = 1 << 20;
+    QList<Stop> stops;
+    const QList<QWidget *> controls = focusableControls(window);
+    for (qsizetype at = 0; at < controls.size(); ++at) {
+        QWidget *w = controls[at];
+        Stop s{w, Place::Inputs, afterRows, int(at)};
+        if (const qsizetype h = parts.header.indexOf(w); h >= 0) {
+            s.place = Place::Header;
+            s.order = int(h);
+        } else if (w == parts.date) {
+            s.place = Place::Date;
+        } else if (const int row = rowOf(w); row >= 0) {
+            const BoxSpec &b = spec.boxes[row];
+            s.place = b.result || b.readOnly ? Place::ReadOnly : Place::Inputs;
+            s.order = row;
+        } else if (isPushButton(w)) {
+            s.place = Place::Buttons;
+        } else if (isReadOnly(w)) {
+            s.place = Place::ReadOnly;
+        }
+        stops << s;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
+        if (a.place != b.place)
+            return a.place < b.place;
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.chainAt < b.chainAt;
+    });
+    // The controls the design names lead, in its order; a name the window lacks is passed over.
+    QList<QWidget *> order;
+    for (const QString &name : spec.tabOrder) {
+        QWidget *named = window.findChild<QWidget *>(name);
+        const auto it = std::find_if(stops.cbegin(), stops.cend(), [named](const Stop &s) { return s.control == named; });
+        if (named && it != stops.cend() && !order.contains(named))
+            order << named;
+    }
+    for (const Stop &s : std::as_const(stops))
+        if (!order.contains(s.control))
+            order << s.control;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
