@@ -5,12 +5,19 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemDelegate>
+#include <QChildEvent>
+#include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVariant>
+#include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -77,6 +84,79 @@ struct Stop {
     int chainAt;  // its place in the chain as built, for controls of the same order
 };
 
+// The last cell of a sheet Tab reaches (the first, where not `last`): a table's rows and
+// columns out of sight are passed over.
+QModelIndex endCell(const QAbstractItemView &sheet, bool last)
+{
+    const QAbstractItemModel *model = sheet.model();
+    const auto *table = qobject_cast<const QTableView *>(&sheet);
+    int row = last ? model->rowCount() - 1 : 0;
+    int column = last ? model->columnCount() - 1 : 0;
+    const int step = last ? -1 : 1;
+    while (table && row >= 0 && row < model->rowCount() && table->isRowHidden(row))
+        row += step;
+    while (table && column >= 0 && column < model->columnCount() && table->isColumnHidden(column))
+        column += step;
+    return model->index(row, column);
+}
+
+// A sheet moves Tab through its cells, and would take it round again from its last cell to
+// its first: past its last cell Tab goes on to the next stop, and before its first Shift+Tab
+// to the one before, so the keyboard is never held in the sheet. A cell being typed into
+// keeps what was typed.
+class SheetLetsTabGo : public QObject {
+public:
+    static constexpr const char *Marker = "letsTabGo";
+
+    explicit SheetLetsTabGo(QAbstractItemView *sheet) : QObject(sheet), sheet_(sheet)
+    {
+        sheet->installEventFilter(this);
+        sheet->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A cell's editor, once the view has set it up: its filter goes before the view's.
+        if (watched == sheet_->viewport() && event->type() == QEvent::ChildAdded) {
+            if (QObject *child = static_cast<QChildEvent *>(event)->child(); child && child->isWidgetType())
+                QMetaObject::invokeMethod(
+                    this, [this, editor = QPointer<QObject>(child)] { if (editor) editor->installEventFilter(this); },
+                    Qt::QueuedConnection);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || watched == sheet_->viewport())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool shift = key->modifiers() & Qt::ShiftModifier;
+        const bool forward = key->key() == Qt::Key_Tab && !shift;
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
+        const QAbstractItemModel *model = sheet_->model();
+        if ((!forward && !back) || !model || model->rowCount() == 0 || model->columnCount() == 0)
+            return false;
+        const QModelIndex at = sheet_->currentIndex();
+        const bool last = !at.isValid() || at == endCell(*sheet_, true);
+        const bool first = !at.isValid() || at == endCell(*sheet_, false);
+        if ((forward && !last) || (back && !first))
+            return false;
+        QWidget *to = forward ? sheet_->nextInFocusChain() : sheet_->previousInFocusChain();
+        while (to && to != sheet_
+               && (!(to->focusPolicy() & Qt::TabFocus) || !to->isVisible() || !to->isEnabled() || sheet_->isAncestorOf(to)))
+            to = forward ? to->nextInFocusChain() : to->previousInFocusChain();
+        if (!to || to == sheet_)
+            return false;
+        if (auto *editor = qobject_cast<QWidget *>(watched); editor && editor != sheet_) {
+            QMetaObject::invokeMethod(sheet_, "commitData", Q_ARG(QWidget *, editor));
+            QMetaObject::invokeMethod(sheet_, "closeEditor", Q_ARG(QWidget *, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        }
+        to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+private:
+    QAbstractItemView *sheet_;
+};
+
 } // namespace
 
 void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainParts &parts)
@@ -134,4 +214,9 @@ void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainPa
             order << s.control;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    for (QAbstractItemView *sheet : window.findChildren<QAbstractItemView *>())
+        if (sheet->tabKeyNavigation() && !sheet->property(SheetLetsTabGo::Marker).toBool()) {
+            sheet->setProperty(SheetLetsTabGo::Marker, true);
+            new SheetLetsTabGo(sheet);
+        }
 }

@@ -22,5 +22,6 @@ struct TabChainParts {
     std::function<QWidget *(const BoxSpec &row)> control;
 };
 
-// Sets the Tab chain of `window` (its controls, those of its components and its own).
+// Sets the Tab chain of `window` (its controls, those of its components and its own); a
+// sheet that moves Tab through its cells lets it go past its last cell and before its first.
 void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainParts &parts);

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QtTest>
 #include <algorithm>
@@ -307,6 +308,72 @@ private slots:
             QVERIFY2(keyOf(w, rest[i - 1]) <= keyOf(w, rest[i]),
                      qPrintable(stopName(rest[i - 1]) + QStringLiteral(" before ") + stopName(rest[i]) + QStringLiteral(" in ")
                                 + namesOf(chain)));
+    }
+
+    // A sheet that moves Tab through its cells lets it go at its ends: Tab from its last cell
+    // goes on to the next stop, Shift+Tab from its first to the one before; a number being
+    // typed into the last cell is kept.
+    void sheetsLetTabGo_data() { addEveryCalculatorInBothUnits(); }
+    void sheetsLetTabGo()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+        auto *w = qobject_cast<CalculatorWindow *>(showWindow(formId));
+        QVERIFY(w);
+        int sheets = 0;
+        for (QAbstractItemView *sheet : w->findChildren<QAbstractItemView *>()) {
+            if (!sheet->tabKeyNavigation() || !sheet->model() || sheet->model()->rowCount() == 0
+                || sheet->model()->columnCount() == 0 || qobject_cast<QComboBox *>(sheet->parentWidget()))
+                continue;
+            if (QTabWidget *pages = w->pages())
+                for (int page = 0; page < pages->count(); ++page)
+                    if (pages->widget(page)->isAncestorOf(sheet))
+                        pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            if (!sheet->isVisible() || !sheet->isEnabled() || !(sheet->focusPolicy() & Qt::TabFocus))
+                continue;
+            ++sheets;
+            const QAbstractItemModel *model = sheet->model();
+            // The corner cells in sight: rows and columns a table hides are none of Tab's.
+            const auto *table = qobject_cast<QTableView *>(sheet);
+            int lastRow = model->rowCount() - 1, lastColumn = model->columnCount() - 1, firstColumn = 0;
+            while (table && lastRow > 0 && table->isRowHidden(lastRow))
+                --lastRow;
+            while (table && lastColumn > 0 && table->isColumnHidden(lastColumn))
+                --lastColumn;
+            while (table && firstColumn < lastColumn && table->isColumnHidden(firstColumn))
+                ++firstColumn;
+            const QModelIndex last = model->index(lastRow, lastColumn);
+            const auto leaves = [&](const QModelIndex &from, Qt::KeyboardModifiers modifiers) {
+                sheet->setFocus(Qt::OtherFocusReason);
+                sheet->setCurrentIndex(from);
+                QTest::keyClick(sheet, Qt::Key_Tab, modifiers);
+                QWidget *focus = QApplication::focusWidget();
+                return focus && focus != sheet && !sheet->isAncestorOf(focus);
+            };
+            QVERIFY2(leaves(last, Qt::NoModifier), qPrintable(sheet->objectName() + QStringLiteral(" holds Tab at its last cell")));
+            QVERIFY2(leaves(model->index(0, firstColumn), Qt::ShiftModifier),
+                     qPrintable(sheet->objectName() + QStringLiteral(" holds Shift+Tab at its first cell")));
+            if (!(model->flags(last) & Qt::ItemIsEditable) || sheet->editTriggers() == QAbstractItemView::NoEditTriggers)
+                continue;
+            sheet->setFocus(Qt::OtherFocusReason);
+            sheet->setCurrentIndex(last);
+            sheet->edit(last);
+            QCoreApplication::processEvents();
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && sheet->isAncestorOf(editor));
+            QTest::keyClicks(editor, QStringLiteral("5"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && focus != sheet && !sheet->isAncestorOf(focus),
+                     qPrintable(sheet->objectName() + QStringLiteral(" holds Tab in its last cell's editor")));
+            QVERIFY(model->data(last).toString().contains(QLatin1Char('5')));
+        }
+        if (sheets == 0)
+            QSKIP("no sheet moves Tab through its cells");
     }
 
     // An option pair the window hides (the gas-flow windows' English/Metric pair) is out of
