@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "framework/calculator_window_parts.h"
@@ -169,6 +170,20 @@ private:
 // The designs leave 105 to 225 twips between buttons side by side.
 constexpr int ButtonGapTwips = 120;
 
+// A label placed with a rectangle stands at least as wide as the design draws it, wider only
+// as its text needs: a verdict or sentence written into it later wraps, if at all, in that
+// width and not in the width of its longest word. A row's rectangle is its line's: the line
+// takes the width, and its label what the caption leaves of it.
+void takeDesignWidth(QWidget *placed, QLabel *label, const QRect &design)
+{
+    const int drawn = platform::twipsToPixels(design.width());
+    if (!placed || !label || drawn == 0)
+        return;
+    placed->setMinimumWidth(qMax(placed->minimumWidth(), drawn));
+    if (const std::optional<GridCell> cell = placed == label ? std::nullopt : gridCellOf(label))
+        cell->grid->setColumnStretch(cell->column + cell->columns - 1, 1);
+}
+
 } // namespace
 
 void WindowLayout::arrangePlacements()
@@ -317,6 +332,8 @@ void WindowLayout::arrangePlacements()
         }
         if (!w)
             continue; // a frame or component this window does not build
+        if (p.kind == Placement::Kind::Row)
+            takeDesignWidth(w, qobject_cast<QLabel *>(pick(p.row)), p.design);
         columns.add(placed.at(i), new QWidgetItem(w));
     }
     for (auto &c : pages)
@@ -365,6 +382,7 @@ void WindowLayout::placeBesideBoxes(const QList<Placement> &beside)
             grid->addWidget(sets[i].control, sets[i].line, column, Qt::AlignLeft | Qt::AlignVCenter);
             const int drawn = sets[i].design.isNull() ? 0 : platform::twipsToPixels(sets[i].design.width());
             grid->setColumnMinimumWidth(column, qMax(grid->columnMinimumWidth(column), drawn));
+            takeDesignWidth(sets[i].control, qobject_cast<QLabel *>(sets[i].control), sets[i].design);
         }
     }
 }
