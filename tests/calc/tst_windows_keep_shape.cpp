@@ -1,7 +1,8 @@
 // Every window keeps its size and its places when Calculate fills it: a result, a sentence
 // or a reference list that appears takes room the window already holds, so no frame, box or
 // button the engineer is reading or about to click moves under the pointer. What it writes
-// stands whole: every label's text, and a verdict in the width its design gives it.
+// stands whole: every label's text, a verdict in the width its design gives it, and the
+// window's title in its frame.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
@@ -229,8 +230,10 @@ private slots:
                                   .arg(table->objectName(), table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString())
                                   .arg(table->columnWidth(c))
                                   .arg(table->horizontalHeader()->sectionSizeHint(c));
-        // What Calculate writes stands whole: every label's text (a verdict, a result, a
-        // sentence), in its width or, wrapped, in its height.
+        // What Calculate writes stands whole, and the window's title in its frame: every label's
+        // text (a verdict, a result, a sentence), in its width or, wrapped, in its height.
+        if (const QString cut = titleCut(w); !cut.isEmpty())
+            faults << cut;
         faults << onEveryPage(w, [](CalculatorWindow *shown) {
             QStringList cut;
             for (const QLabel *l : shown->findChildren<QLabel *>())

@@ -1,12 +1,16 @@
 #pragma once
 // Whether a control shows its text whole: a caption, a box's text, a list's entries and a
-// button's text within the room their control leaves them. Each gives what is cut, or nothing.
+// button's text within the room their control leaves them, and a window's title within its
+// frame's title bar. Each gives what is cut, or nothing.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -70,3 +74,27 @@ inline QString textCut(const QWidget *c)
     return {};
 }
 
+// The title of a window in an area, cut where its frame's title bar leaves it less room than
+// the title's width: the frame elides it there, as it works the room out itself.
+inline QString titleCut(const QWidget *window)
+{
+    const auto *sub = qobject_cast<const QMdiSubWindow *>(window->parentWidget());
+    if (!sub || sub->windowTitle().isEmpty())
+        return {};
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    bar.icon = sub->windowIcon();
+    bar.text = sub->windowTitle();
+    bar.fontMetrics = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int border = sub->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, sub) ? 0 : 4;
+    bar.rect = QRect(border, border, sub->width() - 2 * border,
+                     sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub) - border);
+    const int room = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, sub).width();
+    const int need = bar.fontMetrics.horizontalAdvance(bar.text);
+    if (need > room)
+        return QStringLiteral("title \"%1\" %2 px in %3").arg(bar.text).arg(need).arg(room);
+    return {};
+}
