@@ -101,7 +101,6 @@ void typeNamed(CalculatorWindow *w, const QStringList &pairs)
     }
 }
 
-
 // The labels that stand whole only where their design's width is given them: a label placed
 // with a rectangle is at least as wide as it (a row's line, caption and label, as the row's
 // rectangle), and a label across its frame as wide as the columns it spans, so a verdict
