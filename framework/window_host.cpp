@@ -1,6 +1,7 @@
 #include "framework/window_host.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,6 +77,20 @@ void fitResizable(QMdiSubWindow *sub, QPoint at, const QString &title)
     QSize size = sub->sizeHint().expandedTo(QSize(titleWidth(sub, title), 0));
     size = size.boundedTo(room).expandedTo(sub->minimumSizeHint());
     sub->resize(size);
+}
+
+// A window of a fixed size is as wide as its frame needs to show its whole title: its layout
+// is held that wide, and its blocks share the width as they share any other it has to spare.
+void widenForTitle(QMdiSubWindow *sub, QWidget *window, const QString &title)
+{
+    auto *column = qobject_cast<QBoxLayout *>(window->layout());
+    const int needed = titleWidth(sub, title) - (sub->width() - window->width());
+    if (!column || window->width() >= needed)
+        return;
+    const QMargins margins = column->contentsMargins();
+    column->addStrut(needed - margins.left() - margins.right());
+    column->activate();
+    sub->adjustSize();
 }
 
 QList<QMdiSubWindow *> arrangeable()
@@ -286,7 +301,9 @@ void addChild(QWidget *window, int topTwips, bool centred, bool frameless)
         window->adjustSize();
         sub->adjustSize();
     }
-    if (!isFixedSize(window))
+    if (isFixedSize(window))
+        widenForTitle(sub, window, title);
+    else
         fitResizable(sub, QPoint(0, top), title);
     new FrameFitter(sub, window);
     // Centred on the screen and at its top, but whole within the area where it fits: a

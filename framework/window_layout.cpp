@@ -567,9 +567,14 @@ void WindowLayout::spanCaptionsOverLists()
         captions.insert(r.caption);
     for (QGridLayout *grid : window_.findChildren<QGridLayout *>()) {
         for (int first = 0; first + 2 < grid->columnCount(); first += 3) {
-            const auto between = [grid, first](int row) {
+            // What stands in the column between a caption and its box, starting there: a
+            // caption spanning over it, or a label across the frame, stands in none.
+            const auto between = [grid, first](int row) -> QLayoutItem * {
                 QLayoutItem *item = grid->itemAtPosition(row, first + 1);
-                return item && item != grid->itemAtPosition(row, first) ? item : nullptr;
+                int line = 0, column = 0, lines = 0, columns = 0;
+                if (item)
+                    grid->getItemPosition(grid->indexOf(item), &line, &column, &lines, &columns);
+                return item && column == first + 1 ? item : nullptr;
             };
             // A grid of rows: the header's grid, say, is not one.
             bool any = false, ofRows = false;

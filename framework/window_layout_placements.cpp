@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "framework/calculator_window_parts.h"
@@ -152,6 +153,20 @@ private:
 
 // The designs leave 105 to 225 twips between buttons side by side.
 constexpr int ButtonGapTwips = 120;
+
+// A label placed with a rectangle stands at least as wide as the design draws it, wider only
+// as its text needs: a verdict or sentence written into it later wraps, if at all, in that
+// width and not in the width of its longest word. A row's rectangle is its line's: the line
+// takes the width, and its label what the caption leaves of it.
+void takeDesignWidth(QWidget *placed, QLabel *label, const QRect &design)
+{
+    const int drawn = platform::twipsToPixels(design.width());
+    if (!placed || !label || drawn == 0)
+        return;
+    placed->setMinimumWidth(qMax(placed->minimumWidth(), drawn));
+    if (const std::optional<GridCell> cell = placed == label ? std::nullopt : gridCellOf(label))
+        cell->grid->setColumnStretch(cell->column + cell->columns - 1, 1);
+}
 
 } // namespace
 
@@ -291,6 +306,8 @@ void WindowLayout::arrangePlacements()
         }
         if (!w)
             continue; // a frame or component this window does not build
+        if (p.kind == Placement::Kind::Row)
+            takeDesignWidth(w, qobject_cast<QLabel *>(pick(p.row)), p.design);
         auto *item = new QWidgetItem(w);
         // A block held at its own width stands at its column's left; unaligned, the narrowest
         // such block of a column would bound the column's width, and squeeze the others.
@@ -389,6 +406,7 @@ void WindowLayout::placeBesideBoxes(const QList<Placement> &beside)
             grid->addWidget(sets[i].control, sets[i].line, column, Qt::AlignLeft | Qt::AlignVCenter);
             const int drawn = sets[i].design.isNull() ? 0 : platform::twipsToPixels(sets[i].design.width());
             grid->setColumnMinimumWidth(column, qMax(grid->columnMinimumWidth(column), drawn));
+            takeDesignWidth(sets[i].control, qobject_cast<QLabel *>(sets[i].control), sets[i].design);
         }
     }
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr int kWidth = 684, kHeight = 274;
 constexpr double kGround = 40;  // y of the ground line
 constexpr double kBottom = 170; // y of the level section "C - D"
+constexpr double kDimension = 24; // y of the drilled length's dimension line
 
 void arrowUp(QPainter &p, QPointF tip, double length, const QString &name)
 {
@@ -24,8 +25,9 @@ void arrowUp(QPainter &p, QPointF tip, double length, const QString &name)
 }
 
 const QPointF a(610, kGround), b(520, 120), c(430, kBottom), d(250, kBottom), e(160, 120), f(70, kGround);
-// The centres of the two bends, above the ground.
-const QPointF descentCentre(470, 20), ascentCentre(210, 20);
+// The centres of the two bends, above the ground and below the dimension line, so the bends'
+// radial lines, which run down from them, stand clear of it.
+const QPointF descentCentre(470, kDimension + 8), ascentCentre(210, kDimension + 8);
 
 QFont pictureFont()
 {
@@ -40,6 +42,8 @@ QList<QLineF> HddSchematicConstructionLines()
 {
     return {{descentCentre, b}, {descentCentre, c}, {ascentCentre, e}, {ascentCentre, d}};
 }
+
+QLineF HddSchematicDimensionLine() { return {QPointF(f.x(), kDimension), QPointF(a.x(), kDimension)}; }
 
 // Above the ground, under the drilled length's dimension line, beside the point the angle is
 // at: clear of the bends' radial lines, which cross the ground further in.
@@ -93,8 +97,8 @@ QImage HddSchematicPicture()
     p.drawText(QRectF(4, 6, 80, 14), Qt::AlignLeft, QStringLiteral("RIG SIDE"));
 
     // The horizontal drilled length over the whole profile, F to A.
-    const double dim = 24;
-    p.drawLine(QPointF(f.x(), dim), QPointF(a.x(), dim));
+    const double dim = kDimension;
+    p.drawLine(HddSchematicDimensionLine());
     p.drawLine(QPointF(f.x(), dim - 5), QPointF(f.x(), dim + 5));
     p.drawLine(QPointF(a.x(), dim - 5), QPointF(a.x(), dim + 5));
     p.drawText(QRectF(f.x(), dim - 16, a.x() - f.x(), 14), Qt::AlignCenter, QStringLiteral("HORIZONTAL DRILLED LENGTH"));

@@ -19,6 +19,8 @@ struct HddSchematicLabel {
     QString text;
 };
 QList<QLineF> HddSchematicConstructionLines();
+// The horizontal drilled length's dimension line, F to A, over the profile and the radial lines.
+QLineF HddSchematicDimensionLine();
 QList<HddSchematicLabel> HddSchematicAngleLabels();
 
 class HddSchematicsWindow : public QWidget {

@@ -59,7 +59,9 @@ report::Layout HddStressLayout()
             << item(4019, QStringLiteral("Date"), ItemKind::Field, QStringLiteral("Date"), {6300, 1440, 1440, 270})
             << item(4020, QStringLiteral("Notes"), ItemKind::Field, QStringLiteral("Notes"), {1440, 10980, 7920, 1260})
             << item(4021, QStringLiteral("References"), ItemKind::Field, QStringLiteral("References"), {1440, 13320, 9090, 630})
-            << item(4022, QStringLiteral("UserName"), ItemKind::Field, QStringLiteral("UserName"), {2070, 14400, 4410, 270});
+            // The user's name starts clear of the "Prepared By" box (990 to 2250), which the
+            // designed name box at 2070 overlaps: the caption keeps its line at its size.
+            << item(4022, QStringLiteral("UserName"), ItemKind::Field, QStringLiteral("UserName"), {2340, 14400, 4140, 270});
     // Five tables down the page, one per point: a heading row of 270 twips, then five rows
     // of 180, the columns at fixed places.
     const int tops[] = {3690, 5040, 6390, 7740, 9090};

@@ -2,10 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPageSize>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace report {
@@ -287,20 +291,14 @@ bool frames(const Item &other, const Item &text)
            && other.box != text.box;
 }
 
-// The right and bottom edges of the innermost items framing the text, where any does.
-struct FrameEdges {
-    std::optional<double> right, bottom;
-};
-
-FrameEdges frameEdges(const QList<Placed> &onPage, const Item &text)
+// The right edge of the innermost item framing the text, where any does.
+std::optional<double> frameRight(const QList<Placed> &onPage, const Item &text)
 {
-    FrameEdges edges;
+    std::optional<double> right;
     for (const Placed &p : onPage)
-        if (p.item.number != text.number && frames(p.item, text)) {
-            edges.right = qMin(edges.right.value_or(p.item.box.right() + 1), double(p.item.box.right() + 1));
-            edges.bottom = qMin(edges.bottom.value_or(p.item.box.bottom() + 1), double(p.item.box.bottom() + 1));
-        }
-    return edges;
+        if (p.item.number != text.number && frames(p.item, text))
+            right = qMin(right.value_or(p.item.box.right() + 1), double(p.item.box.right() + 1));
+    return right;
 }
 
 // The room a label's or field's text has across its line: from its box's left to a gutter
@@ -321,7 +319,7 @@ QRectF roomOnLine(const QList<Placed> &onPage, const Item &text)
         if (place.left() > own.left())
             nearest = qMin(nearest.value_or(place.left()), double(place.left()));
     }
-    const std::optional<double> frame = frameEdges(onPage, text).right;
+    const std::optional<double> frame = frameRight(onPage, text);
     double right = own.right() + 1;
     if (nearest)
         right = *nearest - kGutter;
@@ -330,32 +328,15 @@ QRectF roomOnLine(const QList<Placed> &onPage, const Item &text)
     return QRectF(own.left(), own.top(), qMax(0.0, right - own.left()), own.height());
 }
 
-// The room a text's line leaves it with the height below it: down to the nearest item that
-// prints under that room (the next line's caption or value, a rule), else to the bottom of
-// the item that frames it; without a frame, the line alone.
-QRectF roomBelow(const QList<Placed> &onPage, const Item &text, const QRectF &line)
-{
-    std::optional<double> bottom = frameEdges(onPage, text).bottom;
-    if (!bottom)
-        return line;
-    for (const Placed &p : onPage) {
-        const Item &other = p.item;
-        if (other.number == text.number || !printsOnPage(other) || frames(other, text))
-            continue;
-        const QRect place = placeOf(other);
-        if (place.top() > text.box.top() && place.left() < line.right() && place.right() + 1 > line.left())
-            bottom = qMin(*bottom, double(place.top()));
-    }
-    return QRectF(line.left(), line.top(), line.width(), qMax(line.height(), *bottom - line.top()));
-}
-
-// The size, in twips, a text is drawn smaller down to before it goes on more lines.
+// The size, in twips, a text is drawn smaller down to before it takes lines of its own.
 int floorTwips(double pointSize) { return qRound(qMin(pointSize, kFloorPointSize) * 20); }
 
 // A label's or field's text as set on its page: in its box where it fits there at its own
 // size; else in the room its line leaves it, so a long caption shrinks only as far as it must
-// to end before its value, and never past an item that starts within its box. One that would
-// still be drawn under the floor goes on a second line where the height below it is free.
+// to end before its value, and never past an item that starts within its box. One that its
+// line holds only under the readable floor takes lines of its own, under its first, as many
+// as its words need at its own size in that room's width: the set box then reaches below the
+// item's own, and the page makes room for it (flowPage).
 TextPlacement placeOnLine(const QList<Placed> &onPage, const Item &i)
 {
     const QRectF box(i.box);
@@ -369,11 +350,128 @@ TextPlacement placeOnLine(const QList<Placed> &onPage, const Item &i)
     TextPlacement oneLine = placeText(i.text, room, i.pointSize, i.bold, top);
     if (oneLine.font.pixelSize() >= floorTwips(i.pointSize))
         return oneLine;
-    const QRectF below = roomBelow(onPage, i, room);
-    if (below.height() <= room.height())
+    // As much height as its lines need, one line taller than its box among them: a word, and
+    // so a number, too wide for the room at the floor is drawn smaller on its line rather
+    // than cut.
+    constexpr double kAnyHeight = 1e6;
+    TextPlacement lines = placeText(i.text, QRectF(room.topLeft(), QSizeF(room.width(), kAnyHeight)), i.pointSize, i.bold, top);
+    if (lines.font.pixelSize() <= oneLine.font.pixelSize())
         return oneLine;
-    TextPlacement lines = placeText(i.text, below, i.pointSize, i.bold, top);
-    return lines.font.pixelSize() > oneLine.font.pixelSize() ? lines : oneLine;
+    lines.box.setHeight(qMax(room.height(), lines.lineHeight * double(lines.lines.size())));
+    return lines;
+}
+
+// The top of an item's place on the page, and its foot (one past its last twip).
+double topOf(const Item &i) { return placeOf(i).top(); }
+double footOf(const Item &i) { return placeOf(i).bottom() + 1; }
+
+// Whether two places share some of their width.
+bool widthsMeet(const QRectF &a, const QRectF &b) { return a.left() < b.right() && b.left() < a.right(); }
+
+// The top of the page's foot, where it has one: the lowest of its widest rules across it,
+// under which the "Prepared By" line stands.
+std::optional<double> footTop(const QList<Placed> &onPage)
+{
+    std::optional<double> top;
+    int widest = 0;
+    for (const Placed &p : onPage) {
+        const QLine &l = p.item.line;
+        if (p.item.kind != ItemKind::Line || l.dy() != 0)
+            continue;
+        if (const int width = qAbs(l.dx()); width > widest || (top && width == widest && l.y1() > *top)) {
+            widest = width;
+            top = l.y1();
+        }
+    }
+    return top;
+}
+
+// The items of a page as printed, with their texts as set. A text that takes lines of its own
+// below its box moves what its lines reach down: every item printed under it, and the items
+// on that item's line with it, move down as far as it now reaches, keeping the gap they had
+// below it up to the gap between two rows; the larger gap before a heading or the notes takes
+// up the move. An item standing beside it, or framing it, stays, and so does the page's foot.
+// A line's texts are set as the layout places the line, and move with it.
+struct PageFlow {
+    QList<Placed> items;
+    QList<TextPlacement> texts; // in the order of the items
+};
+
+PageFlow flowPage(const QList<Placed> &designed)
+{
+    // The lines of the page, top down: the items whose tops lie less than a row's gap below
+    // the first item of a line stand on that line.
+    QList<qsizetype> byTop(designed.size());
+    std::iota(byTop.begin(), byTop.end(), 0);
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [&designed](qsizetype a, qsizetype b) { return topOf(designed[a].item) < topOf(designed[b].item); });
+    QList<QList<qsizetype>> lines;
+    for (qsizetype i : byTop) {
+        if (lines.isEmpty() || topOf(designed[i].item) - topOf(designed[lines.last().first()].item) >= kRowGap)
+            lines << QList<qsizetype>();
+        lines.last() << i;
+    }
+    const std::optional<double> foot = footTop(designed);
+    const auto atFoot = [&foot](const Item &i) { return foot && topOf(i) >= *foot; };
+    QList<Placed> moved = designed;
+    QHash<qsizetype, TextPlacement> set;
+    QHash<qsizetype, QRectF> reach; // what each item of the lines above takes of the page, as moved
+    for (const QList<qsizetype> &line : std::as_const(lines)) {
+        double move = 0;
+        for (qsizetype i : line) {
+            const Item &own = designed[i].item;
+            if (atFoot(own))
+                continue;
+            const QRectF place(placeOf(own));
+            for (auto above = reach.cbegin(); above != reach.cend(); ++above) {
+                const Item &other = designed[above.key()].item;
+                const double gap = place.top() - footOf(other);
+                if (gap < 0 || !widthsMeet(above.value(), place) || frames(other, own) || frames(own, other))
+                    continue;
+                move = qMax(move, above.value().bottom() + qMin(gap, double(kRowGap)) - place.top());
+            }
+        }
+        for (qsizetype i : line) {
+            const int down = atFoot(designed[i].item) ? 0 : int(std::ceil(move));
+            Item &it = moved[i].item;
+            it.box.translate(0, down);
+            it.line.translate(0, down);
+            QRectF taken = printsOnPage(it) ? QRectF(placeOf(it)) : QRectF();
+            if ((it.kind == ItemKind::Label || it.kind == ItemKind::Field) && !it.text.isEmpty()) {
+                // A ruled box holds its text clear of its rules, as a table's cell does.
+                TextPlacement t = it.border ? placeText(it.text, QRectF(it.box).adjusted(kCellPadding, 0, -kCellPadding, 0),
+                                                        it.pointSize, it.bold, Qt::AlignLeft | Qt::AlignVCenter)
+                                            : placeOnLine(designed, designed[i].item);
+                t.number = it.number;
+                if (!it.border) {
+                    t.box.translate(0, down);
+                    taken = QRectF(t.box.left(), it.box.top(), t.box.width(), qMax(t.box.bottom(), footOf(it)) - it.box.top());
+                }
+                set.insert(i, t);
+            }
+            if (!taken.isEmpty())
+                reach.insert(i, taken);
+        }
+    }
+    PageFlow flow;
+    flow.items = moved;
+    for (qsizetype i = 0; i < moved.size(); ++i) {
+        if (set.contains(i))
+            flow.texts << set.value(i);
+        else if (moved[i].item.kind == ItemKind::Table)
+            flow.texts << cellPlacements(moved[i].item, moved[i].tablePage);
+    }
+    return flow;
+}
+
+// The items of a page as its layout places them, before any text moves them.
+QList<Placed> itemsOnPage(const Layout &layout, int page)
+{
+    QList<Placed> onPage;
+    for (const Item &own : layout.items)
+        if (const std::optional<Placed> placed = placedOn(layout, own, page))
+            onPage << *placed;
+    return onPage;
 }
 
 } // namespace
@@ -479,13 +577,11 @@ void Report::paint(QPainter &p, double k, int page) const
     if (page < 0 || page >= pageCount())
         return;
     auto px = [k](const QRect &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    const PageFlow flow = flowPage(itemsOnPage(layout_, page));
     p.save();
     p.setPen(QPen(Qt::black, qMax(1.0, 15 * k)));
-    for (const Item &own : layout_.items) {
-        const std::optional<Placed> placed = placedOn(layout_, own, page);
-        if (!placed)
-            continue;
-        const Item &i = placed->item;
+    for (const Placed &placed : flow.items) {
+        const Item &i = placed.item;
         switch (i.kind) {
         case ItemKind::Section:
             break;
@@ -504,39 +600,20 @@ void Report::paint(QPainter &p, double k, int page) const
                 p.drawRect(px(i.box));
             break;
         case ItemKind::Table:
-            paintTableRules(p, k, i, placed->tablePage);
+            paintTableRules(p, k, i, placed.tablePage);
             break;
         }
     }
-    for (const TextPlacement &t : textPlacements(page))
+    for (const TextPlacement &t : flow.texts)
         drawPlaced(p, k, t);
     p.restore();
 }
 
 QList<TextPlacement> Report::textPlacements(int page) const
 {
-    QList<TextPlacement> texts;
     if (page < 0 || page >= pageCount())
-        return texts;
-    QList<Placed> onPage;
-    for (const Item &own : layout_.items)
-        if (const std::optional<Placed> placed = placedOn(layout_, own, page))
-            onPage << *placed;
-    for (const Placed &placed : std::as_const(onPage)) {
-        const Item &i = placed.item;
-        if ((i.kind == ItemKind::Label || i.kind == ItemKind::Field) && !i.text.isEmpty()) {
-            // A ruled box holds its text clear of its rules, as a table's cell does.
-            if (i.border)
-                texts << placeText(i.text, QRectF(i.box).adjusted(kCellPadding, 0, -kCellPadding, 0), i.pointSize, i.bold,
-                                    Qt::AlignLeft | Qt::AlignVCenter);
-            else
-                texts << placeOnLine(onPage, i);
-            texts.last().number = i.number;
-        } else if (i.kind == ItemKind::Table) {
-            texts << cellPlacements(i, placed.tablePage);
-        }
-    }
-    return texts;
+        return {};
+    return flowPage(itemsOnPage(layout_, page)).texts;
 }
 
 bool Report::savePdf(const QString &path) const

@@ -60,11 +60,15 @@ struct TextPlacement {
 };
 
 // No text is cut: one that does not fit its box on one line is drawn smaller down to this
-// size, then its words are set on two or more lines where the box is tall enough. A box tall
-// enough for two lines at the item's own size (notes, references) wraps its words first. A
-// word, and so a number, is never broken; a text that still does not fit is drawn smaller
-// still. Every text stops a blank's width short of its box's right edge.
-constexpr double kFloorPointSize = 7;
+// size, the smallest the report designs print (their header's and foot's captions), then its
+// words are set on two or more lines where the box is tall enough. A box tall enough for two
+// lines at the item's own size (notes, references) wraps its words first. A word, and so a
+// number, is never broken; a text that still does not fit is drawn smaller still. Every text
+// stops a blank's width short of its box's right edge.
+constexpr double kFloorPointSize = 8;
+// Twips the designs leave between one row's box, 270 high, and the next row's, 360 below: a
+// text that takes lines of its own keeps it above the rows it moves down.
+constexpr int kRowGap = 90;
 // Twips kept clear, beyond that blank, between a label's or field's text and the item beside
 // it on its line, so a caption never reads on into its value.
 constexpr int kGutter = 60;
@@ -115,8 +119,11 @@ public:
     // leaves it, up to a gutter short of the next item on the line (else to the edge of the
     // item framing it), before it is drawn smaller; it never runs into an item that starts
     // within its box. A label or field that prints nothing takes no room. A text the room
-    // of its line holds only under the floor goes on more lines in the height below it, down
-    // to the next item printed under it, else to the foot of the item framing it.
+    // of its line holds only under the floor takes lines of its own below its first, at its
+    // size, and the items under it move down to make room (the page's frame, its foot under
+    // the lowest of its widest rules and the items beside the text stay): each keeps the gap
+    // it had below it, up to a row's gap, so the wider gap before a heading or the notes
+    // takes up the move.
     QList<TextPlacement> textPlacements(int page = 0) const;
 
     // Draws a page with (0,0) at the paper's corner; scale is device pixels per twip.

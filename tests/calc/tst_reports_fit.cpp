@@ -2,7 +2,8 @@
 // item's text, measured with its font at the size it is drawn, lies inside the item's box,
 // and no two items' texts cover one another; texts side by side on a line keep a gutter
 // between them, and one drawn smaller than its size is drawn only as much smaller as it must;
-// none is drawn under 7 pt where the paper beside and below it would hold it at 7 pt.
+// none but a grid's cells is drawn under 8 pt, and a caption too long for its line takes
+// lines of its own, never the next row's.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -11,8 +12,6 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QtTest>
-
-#include <optional>
 
 #include "calc/calculators.h"
 #include "calc/hdd/hdd_stress_report.h"
@@ -131,85 +130,56 @@ QStringList runningOn(const report::Report &r)
     return faults;
 }
 
-// A caption drawn under 7 pt where the paper beside and below it would hold it at 7 pt: the
-// room runs right from its box to a gutter short of the first thing printed across its line
-// (a text's ink, a rule, a picture, a table), else to the frame around it, and down to the
-// first thing printed under that width, else to the frame's foot.
-QStringList unreadableWithRoom(const report::Report &r)
+// A caption or value drawn under the readable floor: the smallest size the report designs
+// print (8 pt, their header's and foot's captions; their body is 10), or its item's own size
+// where that is smaller. Only the cells of a table or a ruled grid are drawn smaller, a
+// grid's cells all alike with their rows.
+QStringList unreadable(const report::Report &r)
 {
-    constexpr int readable = 140; // 7 pt, in twips
+    QStringList faults;
+    for (const report::TextPlacement &t : r.textPlacements()) {
+        const report::Item *item = r.layout().find(t.number);
+        if (!item || item->border || (item->kind != report::ItemKind::Label && item->kind != report::ItemKind::Field))
+            continue;
+        constexpr double readable = 8;
+        const int floor = qRound(qMin(item->pointSize, readable) * 20);
+        if (t.font.pixelSize() < floor)
+            faults << QStringLiteral("%1: \"%2\" drawn at %3 pt").arg(itemName(r, t.number), t.text).arg(t.font.pixelSize() / 20.0);
+    }
+    return faults;
+}
+
+// A caption takes its line's room or lines of its own, never the next row's: a text whose
+// lines reach below its box has the rows under it moved down, so that its last line ends
+// the gap the design leaves between it and each of them (up to a row's gap) above them; a
+// text within its box ends above them.
+QStringList intoAnotherRow(const report::Report &r)
+{
     QStringList faults;
     const QList<report::TextPlacement> placed = r.textPlacements();
-    struct Printed {
-        int number;
-        QRectF rect;
-    };
-    QList<Printed> printed;
-    for (const report::TextPlacement &t : placed)
-        for (qsizetype l = 0; l < t.lines.size(); ++l)
-            if (!t.lines[l].trimmed().isEmpty())
-                printed << Printed{t.number, t.lineRect(l)};
-    for (const report::Item &i : r.layout().items) {
-        if (i.kind == report::ItemKind::Line)
-            printed << Printed{i.number, QRectF(QPointF(qMin(i.line.x1(), i.line.x2()), qMin(i.line.y1(), i.line.y2())),
-                                                QPointF(qMax(i.line.x1(), i.line.x2()), qMax(i.line.y1(), i.line.y2())))};
-        else if (i.kind == report::ItemKind::Image || i.kind == report::ItemKind::Table || i.border)
-            printed << Printed{i.number, QRectF(i.box)};
-    }
-    for (const report::TextPlacement &t : placed) {
-        const report::Item *item = r.layout().find(t.number);
-        if (!item || item->border || (item->kind != report::ItemKind::Label && item->kind != report::ItemKind::Field)
-            || t.font.pixelSize() >= qMin(readable, qRound(item->pointSize * 20)))
+    for (const report::TextPlacement &a : placed) {
+        const report::Item *own = r.layout().find(a.number);
+        if (!own || own->border || (own->kind != report::ItemKind::Label && own->kind != report::ItemKind::Field)
+            || a.lines.isEmpty())
             continue;
-        const QRectF own(item->box);
-        const auto frames = [item](const report::Item &o) {
-            return o.number != item->number && o.kind != report::ItemKind::Line && o.box.contains(item->box) && o.box != item->box;
-        };
-        std::optional<double> right, bottom; // the frame's edges
-        for (const report::Item &other : r.layout().items)
-            if (frames(other)) {
-                right = qMin(right.value_or(other.box.right() + 1), double(other.box.right() + 1));
-                bottom = qMin(bottom.value_or(other.box.bottom() + 1), double(other.box.bottom() + 1));
-            }
-        const auto framing = [&](const Printed &p) {
-            const report::Item *o = r.layout().find(p.number);
-            return o && frames(*o);
-        };
-        std::optional<double> nearest;
-        for (const Printed &p : std::as_const(printed))
-            if (p.number != item->number && !framing(p) && p.rect.left() > own.left() && p.rect.top() < own.bottom()
-                && p.rect.bottom() > own.top())
-                nearest = qMin(nearest.value_or(p.rect.left()), p.rect.left());
-        const double roomRight = nearest ? qMin(*nearest - report::kGutter, right.value_or(*nearest)) : right.value_or(own.right());
-        double roomBottom = bottom.value_or(own.bottom());
-        if (bottom)
-            for (const Printed &p : std::as_const(printed))
-                if (p.number != item->number && !framing(p) && p.rect.top() > own.top() && p.rect.left() < roomRight
-                    && p.rect.right() > own.left())
-                    roomBottom = qMin(roomBottom, p.rect.top());
-        // Its words set greedily at 7 pt, each line a blank short of the room's right.
-        QFont font = t.font;
-        font.setPixelSize(readable);
-        const QFontMetricsF fm(font);
-        const double width = roomRight - own.left() - fm.horizontalAdvance(QLatin1Char(' '));
-        QStringList lines;
-        for (const QString &word : t.text.split(QLatin1Char(' '))) {
-            const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
-            if (!lines.isEmpty() && (word.isEmpty() || fm.horizontalAdvance(longer.trimmed()) <= width))
-                lines.last() = longer;
-            else
-                lines << word;
+        const double last = a.lineRect(a.lines.size() - 1).bottom();
+        // The set box starts where the item's box stands on the page, moved or not.
+        const bool below = last > a.box.top() + own->box.height() + 0.5;
+        for (const report::TextPlacement &b : placed) {
+            const report::Item *other = r.layout().find(b.number);
+            if (!other || b.number == a.number || other->kind == report::ItemKind::Table)
+                continue;
+            const int gap = other->box.top() - (own->box.bottom() + 1); // as the design draws them
+            if (gap < 0 || b.box.left() >= a.box.right() || a.box.left() >= b.box.right())
+                continue;
+            const double keep = below ? qMin(gap, report::kRowGap) : 0;
+            if (last + keep > b.box.top() + 0.5)
+                faults << QStringLiteral("%1 \"%2\" ends %3 twips above %4 \"%5\", which the design sets %6 below it")
+                              .arg(itemName(r, a.number), a.text)
+                              .arg(b.box.top() - last)
+                              .arg(itemName(r, b.number), b.text)
+                              .arg(gap);
         }
-        bool fits = fm.lineSpacing() * double(lines.size()) <= roomBottom - own.top() + 0.5;
-        for (const QString &line : std::as_const(lines))
-            fits = fits && fm.horizontalAdvance(line.trimmed()) <= width;
-        if (fits)
-            faults << QStringLiteral("%1: \"%2\" drawn at %3 pt where %4 lines of 7 pt fit %5 x %6 twips")
-                          .arg(itemName(r, t.number), t.text)
-                          .arg(t.font.pixelSize() / 20.0)
-                          .arg(lines.size())
-                          .arg(roomRight - own.left())
-                          .arg(roomBottom - own.top());
     }
     return faults;
 }
@@ -331,7 +301,7 @@ private slots:
                     sheet.save(QStringLiteral("%1/%2-%3-%4.png").arg(folder, QString::fromLatin1(QTest::currentDataTag()),
                                                                     r.layout().name).arg(page));
                 }
-            const QStringList faults = fitFaults(r) + runningOn(r) + unreadableWithRoom(r);
+            const QStringList faults = fitFaults(r) + runningOn(r) + unreadable(r) + intoAnotherRow(r);
             QVERIFY2(faults.isEmpty(), qPrintable(r.layout().name + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
         }
     }

@@ -20,7 +20,9 @@
 #include "tests/support/registry_rows.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
+#include "tests/support/texts_whole.h"
 #include "tests/support/window_geometry.h"
+#include "tests/support/window_pages.h"
 
 namespace {
 
@@ -232,65 +234,6 @@ bool showsText(const QWidget *c)
            qobject_cast<const QAbstractButton *>(c);
 }
 
-QString plain(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
-// A text cut by its control: wider than the room the control leaves it.
-QString textCut(const QWidget *c)
-{
-    const QFontMetrics m(c->font());
-    if (const auto *l = qobject_cast<const QLabel *>(c)) {
-        if (l->text().isEmpty() || !l->pixmap().isNull())
-            return {};
-        // A wrapped text takes as many lines as its width gives it; lines it has no height for
-        // are cut at its foot.
-        if (l->wordWrap()) {
-            if (l->heightForWidth(l->width()) > l->height())
-                return QStringLiteral("wrapped text \"%1\" %2 px high in %3")
-                    .arg(plain(l->text()))
-                    .arg(l->heightForWidth(l->width()))
-                    .arg(l->height());
-            return {};
-        }
-        // A label draws its text in its contents; a line it cannot hold is cut at its edge.
-        if (l->sizeHint().width() > l->width())
-            return QStringLiteral("caption \"%1\" %2 px in %3").arg(plain(l->text())).arg(l->sizeHint().width()).arg(l->width());
-        return {};
-    }
-    if (const auto *e = qobject_cast<const QLineEdit *>(c)) {
-        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
-            return {};
-        const int room = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
-        const int need = m.horizontalAdvance(e->text());
-        if (need > room)
-            return QStringLiteral("box text \"%1\" %2 px in %3").arg(e->text()).arg(need).arg(room);
-        return {};
-    }
-    if (const auto *l = qobject_cast<const QComboBox *>(c)) {
-        // The entry shown in the closed list, any of them the engineer may pick.
-        QStyleOptionComboBox option;
-        option.initFrom(l);
-        option.editable = l->isEditable();
-        const QRect field = l->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, l);
-        for (int i = 0; i < l->count(); ++i) {
-            const int need = m.horizontalAdvance(l->itemText(i));
-            if (need > field.width())
-                return QStringLiteral("list entry \"%1\" %2 px in %3").arg(l->itemText(i)).arg(need).arg(field.width());
-        }
-        return {};
-    }
-    if (const auto *b = qobject_cast<const QAbstractButton *>(c)) {
-        if (b->text().isEmpty())
-            return {};
-        if (b->sizeHint().width() > b->width())
-            return QStringLiteral("button \"%1\" %2 px in %3").arg(plain(b->text())).arg(b->sizeHint().width()).arg(b->width());
-    }
-    return {};
-}
-
 QString describe(const QWidget *c)
 {
     return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
@@ -321,23 +264,6 @@ QStringList textFaults(CalculatorWindow *w)
         for (qsizetype j = i + 1; j < shown.size(); ++j)
             if (shown[i]->parentWidget() == shown[j]->parentWidget() && shown[i]->geometry().intersects(shown[j]->geometry()))
                 faults << describe(shown[i]) + QStringLiteral(" and ") + describe(shown[j]) + QStringLiteral(" overlap");
-    return faults;
-}
-
-// Each page of the window brought forward in turn, the faults found on each by its number.
-QStringList onEveryPage(CalculatorWindow *w, const std::function<QStringList(CalculatorWindow *)> &check)
-{
-    QStringList faults;
-    QTabWidget *pages = w->pages();
-    for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
-        if (pages) {
-            pages->setCurrentIndex(page);
-            QCoreApplication::processEvents();
-        }
-        for (const QString &f : check(w))
-            faults << (pages ? QStringLiteral("page %1: ").arg(page) : QString()) + f;
-    }
-    faults.removeDuplicates();
     return faults;
 }
 

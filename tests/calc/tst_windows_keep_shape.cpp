@@ -1,10 +1,14 @@
 // Every window keeps its size and its places when Calculate fills it: a result, a sentence
 // or a reference list that appears takes room the window already holds, so no frame, box or
-// button the engineer is reading or about to click moves under the pointer.
+// button the engineer is reading or about to click moves under the pointer. What it writes
+// stands whole: every label's text, a verdict in the width its design gives it, and the
+// window's title in its frame.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,14 +16,20 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <optional>
+
 #include "calc/calculators.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
 #include "framework/results_grid.h"
+#include "framework/window_layout.h"
+#include "platform/desktop.h"
 #include "tests/support/test_main.h"
 #include "tests/support/sound_inputs.h"
 #include "tests/support/test_program.h"
+#include "tests/support/texts_whole.h"
 #include "tests/support/window_geometry.h"
+#include "tests/support/window_pages.h"
 
 namespace {
 
@@ -89,6 +99,41 @@ void typeNamed(CalculatorWindow *w, const QStringList &pairs)
         QVERIFY2(box, qPrintable(p));
         box->setText(p.section(QLatin1Char('='), 1));
     }
+}
+
+// The labels that stand whole only where their design's width is given them: a label placed
+// with a rectangle is at least as wide as it (a row's line, caption and label, as the row's
+// rectangle), and a label across its frame as wide as the columns it spans, so a verdict
+// does not wrap in the width of its longest word.
+QStringList narrowLabels(CalculatorWindow *w)
+{
+    QStringList faults;
+    for (const Placement &p : w->spec().layout) {
+        const int drawn = platform::twipsToPixels(p.design.width());
+        QLabel *label = p.kind == Placement::Kind::Row      ? w->resultLabel(p.row)
+                        : p.kind == Placement::Kind::Beside ? w->findChild<QLabel *>(p.name)
+                                                            : nullptr;
+        if (!label || !label->isVisible() || drawn == 0)
+            continue;
+        // A row's rectangle is its line's: the caption and the label on it.
+        const QWidget *placed = p.kind == Placement::Kind::Row ? label->parentWidget() : label;
+        if (placed->width() < drawn)
+            faults << QStringLiteral("%1 %2 px wide where its design gives %3").arg(label->objectName()).arg(placed->width()).arg(drawn);
+    }
+    for (const BoxSpec &b : w->spec().boxes) {
+        QLabel *label = b.acrossFrame ? w->resultLabel(b.index) : nullptr;
+        const std::optional<GridCell> cell = label && label->isVisible() ? gridCellOf(label) : std::nullopt;
+        if (!cell)
+            continue;
+        // Across every column: the grid's width within its margins; else its columns'.
+        const QRect across = cell->column == 0 && cell->columns == cell->grid->columnCount()
+                                 ? cell->grid->contentsRect()
+                                 : cell->grid->cellRect(cell->row, cell->column)
+                                       .united(cell->grid->cellRect(cell->row, cell->column + cell->columns - 1));
+        if (label->width() < across.width())
+            faults << QStringLiteral("%1 %2 px wide across its frame's %3").arg(label->objectName()).arg(label->width()).arg(across.width());
+    }
+    return faults;
 }
 
 } // namespace
@@ -184,6 +229,18 @@ private slots:
                                   .arg(table->objectName(), table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString())
                                   .arg(table->columnWidth(c))
                                   .arg(table->horizontalHeader()->sectionSizeHint(c));
+        // What Calculate writes stands whole, and the window's title in its frame: every label's
+        // text (a verdict, a result, a sentence), in its width or, wrapped, in its height.
+        if (const QString cut = titleCut(w); !cut.isEmpty())
+            faults << cut;
+        faults << onEveryPage(w, [](CalculatorWindow *shown) {
+            QStringList cut;
+            for (const QLabel *l : shown->findChildren<QLabel *>())
+                if (l->isVisible())
+                    if (const QString c = textCut(l); !c.isEmpty())
+                        cut << l->objectName() + QStringLiteral(": ") + c;
+            return cut << narrowLabels(shown);
+        });
         // A picture of each page after the presses, to look at by eye: PLEXOR_WINDOW_PICTURES
         // names a folder.
         if (const QString folder = qEnvironmentVariable("PLEXOR_WINDOW_PICTURES"); !folder.isEmpty())

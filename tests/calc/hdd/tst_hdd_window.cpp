@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "calc/common/steel_pipe_selector.h"
 #include "calc/common/window_components.h"
 #include "calc/hdd/hdd_stress_report.h"
@@ -886,6 +888,27 @@ private slots:
             QVERIFY2(label.box.width() > 50, qPrintable(label.text)); // the text's own width, not an empty box
             QVERIFY2(!drawn.intersects(label.box), qPrintable(label.text));
         }
+    }
+
+    // The drilled length's dimension line runs level over the profile, clear of the bends'
+    // dashed radial lines: its y stands outside the span they take down the picture, with a
+    // gap wider than the pens; the radial lines once ran up through it.
+    void schematicDimensionClearOfLines()
+    {
+        const QLineF dimension = HddSchematicDimensionLine();
+        QCOMPARE(dimension.y1(), dimension.y2());
+        QVERIFY(dimension.length() > 500); // F to A, over the whole profile
+        const QList<QLineF> dashed = HddSchematicConstructionLines();
+        QCOMPARE(dashed.size(), 4);
+        double top = HddSchematicPicture().height(), bottom = 0;
+        for (const QLineF &line : dashed) {
+            top = std::min({top, line.y1(), line.y2()});
+            bottom = std::max({bottom, line.y1(), line.y2()});
+        }
+        const double y = dimension.y1();
+        QVERIFY2(y < top - 2 || y > bottom + 2,
+                 qPrintable(QStringLiteral("the dimension line at y %1 crosses the dashed lines from y %2 to %3")
+                                .arg(y).arg(top).arg(bottom)));
     }
 };
 

@@ -322,11 +322,11 @@ private slots:
         const QString number = QStringLiteral("0.00004510");
         // 1.1: room to spare, drawn as designed.
         QTest::newRow("fits as is") << caption << 1.1 << 270 << 1 << 9.0 << 9.0;
-        // 0.8: it needs 7.2 pt, above the 7-point floor.
-        QTest::newRow("shrinks") << caption << 0.8 << 270 << 1 << 7.0 << 8.75;
-        // 0.5: one line needs 4.5 pt, under the floor; 340 twips hold two lines of 7 pt
-        // (each about 1.16 times the size: 163 twips) but not two of 9 pt (210 each).
-        QTest::newRow("floor, then two lines") << caption << 0.5 << 340 << 2 << 7.0 << 9.0;
+        // 0.93: it needs some 8.25 pt with its blank, above the 8-point floor.
+        QTest::newRow("shrinks") << caption << 0.93 << 270 << 1 << 8.0 << 8.75;
+        // 0.6: one line needs 5.4 pt, under the floor; 400 twips hold two lines of 8 pt
+        // (each about 1.16 times the size: 186 twips) but not two of 9 pt (210 each).
+        QTest::newRow("floor, then two lines") << caption << 0.6 << 400 << 2 << 8.0 << 8.75;
         // 1260 twips hold six lines at 9 pt: notes wrap at their own size.
         QTest::newRow("running text wraps at its size") << caption << 0.75 << 1260 << 2 << 9.0 << 9.0;
         // A number is one word: in the same tall box it is only drawn smaller (under 4.5 pt
@@ -334,9 +334,6 @@ private slots:
         QTest::newRow("number shrinks, never wraps") << number << 0.5 << 1260 << 1 << 4.0 << 4.75;
         // 0.9: 8.1 pt, a little less for the blank a text keeps before the next box.
         QTest::newRow("number shrinks a little") << number << 0.9 << 270 << 1 << 7.5 << 8.25;
-        // Two lines of 7 pt (326 twips) do not fit 270: smaller than the floor rather than cut,
-        // on two lines of 5.75 pt (2 x 134 twips), larger than one line of 4.5 pt.
-        QTest::newRow("under the floor rather than cut") << caption << 0.5 << 270 << 2 << 5.5 << 5.75;
     }
     void textFitsItsBox()
     {
@@ -385,10 +382,10 @@ private slots:
         QTest::newRow("fits its box") << 1.1 << 1.5 << 0.0 << 9.0;
         QTest::newRow("fits the room up to its value") << 0.6 << 1.5 << 0.0 << 9.0;
         QTest::newRow("fits the room up to its frame") << 0.6 << 0.0 << 1.5 << 9.0;
-        // 0.9: the room up to the value holds it at some 7.75 pt, above the floor.
-        QTest::newRow("value nearer than the frame") << 0.6 << 0.9 << 1.5 << 0.0;
-        QTest::newRow("needs more than its line has") << 0.5 << 0.8 << 0.0 << 0.0;
-        QTest::newRow("value within its box") << 1.1 << 0.8 << 0.0 << 0.0;
+        // 0.96: the room up to the value holds it at some 8.5 pt, above the floor.
+        QTest::newRow("value nearer than the frame") << 0.6 << 0.96 << 1.5 << 0.0;
+        QTest::newRow("needs more than its line has") << 0.5 << 0.97 << 0.0 << 0.0;
+        QTest::newRow("value within its box") << 1.1 << 0.96 << 0.0 << 0.0;
         // 1.02: the box, ending where the value starts, holds the text and its blank (under a
         // fiftieth of this caption, 57 of some 4,300 twips) but not the 60-twip gutter too, so
         // the caption is drawn a little smaller.
@@ -439,64 +436,107 @@ private slots:
         }
     }
 
-    // A caption that its line holds only under 7 pt goes on a second line where the height
-    // below it is free: down to the next item printed under it (the next line's caption), or
-    // to the foot of the frame around it; a value without text takes no room from it. Rows
-    // 270 apart, or no frame, leave it its own box. The value starts at half the caption's
-    // width at 9 pt, so one line needs 4.5 pt less the gutter.
-    void captionTakesTheHeightBelowIt_data()
+    // A caption that its line holds only under the 8-point floor takes lines of its own, as
+    // many as its words need at its size in the room of its line, never the next row's: the
+    // rows under it move down until its last line ends a row's gap (90 twips, or the smaller
+    // gap the design leaves) above them, and its value stays on its first line. A wider gap
+    // under it (before a heading) takes up the move; an item beside it stays. The value
+    // starts at half the caption's width at 9 pt, so one line needs 4.5 pt less the gutter.
+    void captionTakesLinesOfItsOwn_data()
     {
-        QTest::addColumn<QString>("value");  // the value's text
-        QTest::addColumn<int>("nextLine");   // twips below the caption's top to the next line's caption; 0: none
-        QTest::addColumn<bool>("framed");    // a frame around it, its foot 2880 twips below
-        QTest::addColumn<int>("lines");
-        QTest::addColumn<double>("minPoints");
-        QTest::addColumn<double>("maxPoints");
-        // 360 twips hold two lines of 7 pt (163 each) and of up to some 7.7 pt.
-        QTest::newRow("next line 360 below") << QStringLiteral("1,440") << 360 << true << 2 << 7.0 << 7.75;
-        // Its own 270 twips only: two lines of 5.75 pt (2 x 134 twips), as small as its box
-        // alone leaves it.
-        QTest::newRow("next line 270 below") << QStringLiteral("1,440") << 270 << true << 2 << 5.5 << 5.75;
-        QTest::newRow("no frame") << QStringLiteral("1,440") << 0 << false << 2 << 5.5 << 5.75;
-        // Nothing under it down to the frame's foot: its words run on at its own size, on
-        // three lines of half its width at 9 pt.
-        QTest::newRow("free down to the frame") << QStringLiteral("1,440") << 0 << true << 3 << 9.0 << 9.0;
-        QTest::newRow("value printing nothing") << QString() << 360 << true << 1 << 9.0 << 9.0;
+        QTest::addColumn<int>("nextLine"); // twips below the caption's top to the next row's; 0: none
+        QTest::addColumn<bool>("beside");  // a picture right of the value, down past the next row
+        QTest::addColumn<bool>("moves");   // whether the next row moves down
+        QTest::newRow("next row 360 below") << 360 << false << true;
+        QTest::newRow("next row 270 below") << 270 << false << true; // rows that touch
+        // A heading 810 below the caption's box: the gap beyond a row's takes up the move.
+        QTest::newRow("heading 1080 below") << 1080 << false << false;
+        QTest::newRow("a picture beside") << 360 << true << true;
+        QTest::newRow("nothing below") << 0 << false << false;
     }
-    void captionTakesTheHeightBelowIt()
+    void captionTakesLinesOfItsOwn()
     {
-        QFETCH(QString, value);
         QFETCH(int, nextLine);
-        QFETCH(bool, framed);
-        QFETCH(int, lines);
-        QFETCH(double, minPoints);
-        QFETCH(double, maxPoints);
+        QFETCH(bool, beside);
+        QFETCH(bool, moves);
+        const QString caption = QStringLiteral("Maximum Allowable Operating Pressure [psig]");
+        const int left = 1440, top = 1440;
+        const int valueLeft = left + int(metricsAt(9).horizontalAdvance(caption) * 0.5);
+        const QRect picture(valueLeft + 1440, top, 1440, 1440);
+        report::Layout l;
+        l.items << item(1, ItemKind::Label, {720, 720, 9360, 5760}) // the page's frame, which stays
+                << textAt(2, ItemKind::Label, {left, top, 3600, 270}, caption)
+                << textAt(3, ItemKind::Field, {valueLeft, top, 1170, 270}, QStringLiteral("1,440"));
+        if (nextLine > 0)
+            l.items << textAt(4, ItemKind::Label, {left, top + nextLine, 3600, 270}, QStringLiteral("Design Factor"))
+                    << textAt(5, ItemKind::Field, {valueLeft, top + nextLine, 1170, 270}, QStringLiteral("0.72"));
+        if (beside)
+            l.items << item(6, ItemKind::Image, picture);
+        report::Report r(l);
+        QImage black(8, 8, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        r.setImage(6, black);
+        const QList<report::TextPlacement> placed = r.textPlacements();
+        const auto of = [&placed](int number) {
+            for (const report::TextPlacement &t : placed)
+                if (t.number == number)
+                    return t;
+            return report::TextPlacement{};
+        };
+        // At its own size, on more lines than one, in the room of its line.
+        const report::TextPlacement t = of(2);
+        QCOMPARE(t.font.pixelSize(), 180);
+        QVERIFY(t.lines.size() >= 2);
+        QCOMPARE(wordsOf(t.lines.join(QLatin1Char(' '))), wordsOf(caption));
+        for (qsizetype line = 0; line < t.lines.size(); ++line) {
+            QVERIFY(t.lineRect(line).right() + report::kGutter <= valueLeft + 0.01);
+            QVERIFY(t.box.contains(t.lineRect(line).adjusted(0.5, 0.5, -0.5, -0.5)));
+        }
+        const double last = t.lineRect(t.lines.size() - 1).bottom();
+        QVERIFY(last > top + 270); // below its own box
+        QCOMPARE(of(3).box.top(), double(top)); // its value on its first line
+        if (nextLine > 0) {
+            // The next row, its caption and value together, a row's gap (or the design's
+            // smaller one) under the caption's last line, or where it was.
+            const double next = of(4).box.top();
+            QCOMPARE(of(5).box.top(), next);
+            QCOMPARE(next > top + nextLine, moves);
+            QVERIFY(last + qMin(nextLine - 270, report::kRowGap) <= next + 0.5);
+            if (moves)
+                QVERIFY(last + qMin(nextLine - 270, report::kRowGap) > next - 1);
+            // Drawn there.
+            const QImage page = rendered(r);
+            QVERIFY(inkIn(page, QRectF(left, next, 3600, 270)) > 0);
+            if (beside)
+                QVERIFY(inkIn(page, QRectF(picture)) > 0);
+        }
+    }
+
+    // The page's foot keeps its place, under the lowest of the page's widest rules: a caption
+    // that takes lines of its own moves the rows under it down, not the foot's rule or the
+    // "Prepared By" line under it; a narrower rule among the rows moves with them.
+    void footKeepsItsPlace()
+    {
         const QString caption = QStringLiteral("Maximum Allowable Operating Pressure [psig]");
         const int left = 1440, top = 1440;
         const int valueLeft = left + int(metricsAt(9).horizontalAdvance(caption) * 0.5);
         report::Layout l;
-        if (framed)
-            l.items << item(1, ItemKind::Label, {720, 720, 9360, 2880 + top - 720});
-        l.items << textAt(2, ItemKind::Label, {left, top, 3600, 270}, caption)
-                << textAt(3, ItemKind::Field, {valueLeft, top, 1170, 270}, value);
-        if (nextLine > 0)
-            l.items << textAt(4, ItemKind::Label, {left, top + nextLine, 3600, 270}, QStringLiteral("Design Factor"));
+        l.items << textAt(1, ItemKind::Label, {left, top, 3600, 270}, caption)
+                << textAt(2, ItemKind::Field, {valueLeft, top, 1170, 270}, QStringLiteral("1,440"))
+                << textAt(3, ItemKind::Label, {left, top + 360, 3600, 270}, QStringLiteral("Design Factor"))
+                << report::lineItem(4, QStringLiteral("Rule"), {left, top + 675, left + 3600, top + 675})
+                << report::lineItem(5, QStringLiteral("Foot"), {720, top + 720, 11520, top + 720})
+                << textAt(6, ItemKind::Label, {left, top + 810, 1260, 270}, QStringLiteral("Prepared By"));
         report::Report r(l);
         const QList<report::TextPlacement> placed = r.textPlacements();
-        const report::TextPlacement &t = placed.first();
-        QCOMPARE(t.number, 2);
-        const double points = t.font.pixelSize() / 20.0;
-        QVERIFY2(points >= minPoints && points <= maxPoints, qPrintable(QString::number(points)));
-        QCOMPARE(t.lines.size(), lines);
-        QCOMPARE(wordsOf(t.lines.join(QLatin1Char(' '))), wordsOf(caption));
-        // Its ink ends the gutter short of a printed value and above the next line.
-        for (qsizetype line = 0; line < t.lines.size(); ++line) {
-            const QRectF ink = t.lineRect(line);
-            if (!value.isEmpty())
-                QVERIFY(ink.right() + report::kGutter <= valueLeft + 0.01);
-            if (nextLine > 0)
-                QVERIFY(ink.bottom() <= top + nextLine + 0.01);
-        }
+        QCOMPARE(placed.size(), 4);
+        QVERIFY(placed[0].lines.size() >= 2);
+        QVERIFY(placed[2].box.top() > top + 360); // the row under the caption moves down
+        QCOMPARE(placed[3].box.top(), double(top + 810)); // the foot stays
+        // Drawn: the foot's rule where the layout puts it, the rule among the rows moved.
+        const QImage page = rendered(r);
+        QVERIFY(inkIn(page, QRectF(6000, top + 700, 4000, 40)) > 0);
+        QCOMPARE(inkIn(page, QRectF(left + 1800, top + 660, 1700, 30)), 0);
     }
 
     // A cell's text too wide for its column is drawn smaller, inside the cell's rules.
