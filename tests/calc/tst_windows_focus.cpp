@@ -199,6 +199,15 @@ QString namesOf(const QList<QWidget *> &stops)
 
 const QStringList header{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
 
+// The calculator window opened by name in the active main window, as the engineer opens it;
+// none where the main window never became active.
+CalculatorWindow *openedActive(TestProgram &program, const QString &formId)
+{
+    if (!QTest::qWaitForWindowActive(program.mainWindow()))
+        return nullptr;
+    return qobject_cast<CalculatorWindow *>(showWindow(formId));
+}
+
 } // namespace
 
 class TestWindowsFocus : public QObject {
@@ -217,8 +226,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, units);
         TestProgram program(units);
-        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
-        auto *w = qobject_cast<CalculatorWindow *>(showWindow(formId));
+        auto *w = openedActive(program, formId);
         QVERIFY(w);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY2(focus && w->isAncestorOf(focus), qPrintable(focusName()));
@@ -254,8 +262,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, units);
         TestProgram program(units);
-        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
-        auto *w = qobject_cast<CalculatorWindow *>(showWindow(formId));
+        auto *w = openedActive(program, formId);
         QVERIFY(w);
         for (QAbstractItemView *sheet : w->findChildren<QAbstractItemView *>())
             sheet->setTabKeyNavigation(false);
@@ -319,8 +326,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, units);
         TestProgram program(units);
-        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
-        auto *w = qobject_cast<CalculatorWindow *>(showWindow(formId));
+        auto *w = openedActive(program, formId);
         QVERIFY(w);
         int sheets = 0;
         for (QAbstractItemView *sheet : w->findChildren<QAbstractItemView *>()) {
@@ -385,8 +391,7 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, units);
         TestProgram program(units);
-        QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
-        auto *w = qobject_cast<CalculatorWindow *>(showWindow(formId));
+        auto *w = openedActive(program, formId);
         QVERIFY(w);
         const QList<QWidget *> reachable = reachableStops(w);
         for (const BoxSpec &b : w->spec().boxes) {
