@@ -94,7 +94,7 @@ struct BoxSpec {
     QString page;               // caption of the page it sits on, in a window with pages
     QString frame;              // object name of the frame it sits in; empty: inputs or results
     bool selectsAll = true;     // a value box selects its whole text on taking the focus
-    int width = 110;            // a value box's width in pixels
+    int width = 110;            // a value box's width in pixels (a label row's room, told none of its texts)
     RowKind rowKind = RowKind::Value;
     QStringList items;          // a list's entries, an option group's option captions
     PerUnits<QString> mask;     // a result's display mask in each units system

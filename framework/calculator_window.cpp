@@ -607,6 +607,7 @@ void CalculatorWindow::open()
     layout_->leaveRoomForSymbols();
     // Once every frame is built, the window's own too.
     layout_->tightenLayouts();
+    layout_->holdWrittenLabels();
     setWindowTitle(spec_.title + spec_.revisionSuffix);
     const QDate today = platform::today();
     static const char *headerCaptions[] = {"Project:", "Location:", "Date:", "Notes:"};

@@ -250,7 +250,8 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
         break;
     }
     case RowKind::Label: {
-        auto *text = new QLabel(frame);
+        // Held in its room once the opening has laid the window out.
+        auto *text = new WrittenLabel(frame);
         text->setObjectName(named("Label2"));
         if (b.look.boldText)
             setBold(text);
@@ -259,16 +260,6 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
             text->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);"));
             text->setAccessibleName(b.caption.english);
         }
-        // Room for the widest text it shows, as the label itself measures it: a verdict shown
-        // after a calculation moves nothing beside it.
-        int widest = 0;
-        for (const QString &t : b.shownTexts) {
-            text->setText(t);
-            widest = std::max(widest, text->sizeHint().width());
-        }
-        text->clear();
-        if (widest > 0)
-            text->setMinimumWidth(widest);
         picks_.insert(b.index, text);
         control = text;
         break;

@@ -2,7 +2,6 @@
 #include "framework/window_layout.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,35 +78,6 @@ QStringList textsWrittenInto(const CalculatorSpec &spec, const BoxSpec &row)
     }
     return texts;
 }
-
-// A wrapped note across its frame is as wide as the frame's rows make it, known only once the
-// window is laid out: at each new width it keeps the height its longest text needs, so no
-// line is cut at its foot and a text a pick writes later moves nothing.
-class WrappedRoom : public QObject {
-public:
-    WrappedRoom(QLabel *label, QStringList texts) : QObject(label), label_(label), texts_(std::move(texts))
-    {
-        label->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::Resize || label_->width() == width_)
-            return false;
-        width_ = label_->width();
-        const QRect room = label_->contentsRect().adjusted(label_->margin(), 0, -label_->margin(), 0);
-        const QFontMetrics metrics(label_->font());
-        int height = 0;
-        for (const QString &text : texts_ + QStringList{label_->text()})
-            height = std::max(height, metrics.boundingRect(QRect(0, 0, room.width(), 0), Qt::TextWordWrap, text).height());
-        label_->setMinimumHeight(height + label_->height() - room.height());
-        return false;
-    }
-
-private:
-    QLabel *label_;
-    QStringList texts_;
-    int width_ = -1;
-};
 
 } // namespace
 
@@ -546,10 +516,9 @@ void WindowLayout::placeRows()
         if (!b.acrossFrame || !group)
             continue;
         caption(b.index)->hide();
-        if (auto *note = qobject_cast<QLabel *>(group)) {
-            note->setWordWrap(true);
-            new WrappedRoom(note, textsWrittenInto(spec_, b)); // owned by the note
-        }
+        // A note across its frame wraps within the frame's width, asking none of its own.
+        if (auto *note = qobject_cast<WrittenLabel *>(group))
+            note->hold(textsWrittenInto(spec_, b), 0);
         if (const std::optional<GridCell> cell = gridCellOf(group))
             cell->grid->addWidget(group, cell->row, 0, 1, 3);
     }
@@ -598,6 +567,104 @@ void WindowLayout::spanCaptionsOverLists()
                 grid->removeWidget(caption);
                 grid->addWidget(caption, row, first, 1, 2);
             }
+        }
+    }
+}
+
+void WrittenLabel::hold(QStringList texts, int width)
+{
+    held_ = true;
+    texts_ = std::move(texts);
+    if (!text().isEmpty())
+        texts_ << text(); // what it opens with
+    // A label placed with a rectangle already asks the width drawn: it keeps it.
+    width_ = std::max(width, minimumWidth());
+    setMinimumWidth(width_);
+    setWordWrap(true);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(false);
+    setSizePolicy(policy);
+    setMinimumHeight(heightAt(roomWidth()));
+    updateGeometry();
+}
+
+QSize WrittenLabel::sizeHint() const { return held_ ? QSize(width_, heightAt(roomWidth())) : QLabel::sizeHint(); }
+
+int WrittenLabel::roomWidth() const
+{
+    // Until the layout has given it its room (a page not yet brought forward), its texts
+    // stand on the lines they ask for, each within the width it asks.
+    if (laidOut_)
+        return width();
+    return width_ > 0 ? width_ : QWIDGETSIZE_MAX;
+}
+
+int WrittenLabel::heightAt(int width) const
+{
+    const QMargins frame = contentsMargins();
+    const int room = width - frame.left() - frame.right() - 2 * margin() - std::max(0, indent());
+    const QFontMetrics metrics(font());
+    int height = metrics.height();
+    const QRect lines(0, 0, std::max(room, 1), 0);
+    for (const QString &t : texts_)
+        height = std::max(height, metrics.boundingRect(lines, Qt::TextWordWrap, t).height());
+    return height + frame.top() + frame.bottom() + 2 * margin();
+}
+
+void WrittenLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    // At each new width it keeps the height its longest text needs there, so no line is cut
+    // at its foot and a text written later moves nothing.
+    laidOut_ = true;
+    if (held_)
+        setMinimumHeight(heightAt(width()));
+}
+
+void WindowLayout::holdWrittenLabels()
+{
+    for (const BoxSpec &b : spec_.boxes) {
+        auto *label = qobject_cast<WrittenLabel *>(pick(b.index));
+        if (!label)
+            continue;
+        // Room for the widest text it shows, as the label itself measures it on one line;
+        // one it is never told of in advance (a sentence a formula words) has a box's width.
+        // A note across its frame was held as it was placed.
+        if (!b.acrossFrame) {
+            const QStringList texts = textsWrittenInto(spec_, b);
+            const QString opening = label->text();
+            int widest = 0;
+            for (const QString &t : texts) {
+                label->setText(t);
+                widest = std::max(widest, label->sizeHint().width());
+            }
+            label->setText(opening);
+            label->hold(texts, widest > 0 ? widest : b.width);
+        }
+        const std::optional<GridCell> cell = gridCellOf(label);
+        if (!cell)
+            continue;
+        const bool shownByPick = std::any_of(spec_.reactions.begin(), spec_.reactions.end(), [&b](const Reaction &r) {
+            return r.kind == Reaction::Kind::ShowRows && r.rows.contains(b.index);
+        });
+        // It fills its cell, the line's room; where its caption stays out of sight for good,
+        // the caption's cells too, up to the start of its column of rows.
+        int first = cell->column;
+        QLabel *own = caption(b.index);
+        const auto free = [&](int column) {
+            QLayoutItem *item = cell->grid->itemAtPosition(cell->row, column);
+            return !item || (own && item->widget() == own);
+        };
+        if (own && own->isHidden() && !shownByPick && cell->columns == 1)
+            while (first > 3 * b.rowColumn && free(first - 1))
+                --first;
+        cell->grid->removeWidget(label);
+        cell->grid->addWidget(label, cell->row, first, cell->rows, cell->columns + cell->column - first);
+        // A verdict kept out of sight until one is found keeps its room meanwhile.
+        if (!b.hidden && !shownByPick) {
+            QSizePolicy policy = label->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            label->setSizePolicy(policy);
         }
     }
 }

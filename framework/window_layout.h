@@ -4,6 +4,7 @@
 // what it placed. The window builds and wires each row's controls and each component; this
 // puts them in place. Private to the window's sources.
 #include <QHash>
+#include <QLabel>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -15,13 +16,39 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class QVBoxLayout;
 class QWidget;
+
+// A label a calculation, a pick or the window writes into (a verdict, a sentence naming the
+// design basis): once held, its size follows the room its line gives it, never the text it
+// shows, so a result written into it moves nothing. It wraps within that room and keeps the
+// height the longest of the texts it may show needs there, a line at least.
+class WrittenLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrittenLabel(QWidget *parent) : QLabel(parent) {}
+    // Wrapped, asking `width` of its line: its line may give it more.
+    void hold(QStringList texts, int width);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Its layout asks no height of its text; the text's own measure stays the label's.
+    bool hasHeightForWidth() const override { return !held_ && QLabel::hasHeightForWidth(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int heightAt(int width) const;
+    int roomWidth() const;
+    bool held_ = false;
+    bool laidOut_ = false;
+    QStringList texts_;
+    int width_ = 0;
+};
 
 // Where a widget placed beside an input box stands.
 enum class BesideBox {
@@ -80,6 +107,9 @@ public:
     // Blocks the design draws flush one under another stand flush: each as wide as the
     // widest of them needs. Once their captions and lists are set.
     void lineUpFlushBlocks();
+    // Every label row held in the room it opens with (a row whose caption stays out of sight
+    // taking its caption's room too), once the window's own code has hidden the captions it hides.
+    void holdWrittenLabels();
 
     // True where a placement of the description puts that block (number: a component's or a row's).
     bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const;

@@ -113,8 +113,9 @@ private slots:
         QLabel *verdict = w->resultLabel(5);
         QVERIFY(!verdict->isHidden());
         QCOMPARE(verdict->font().bold(), marked);
-        // Room kept for the widest text a calculation writes, or none.
-        QCOMPARE(verdict->minimumWidth(), marked ? verdict->fontMetrics().horizontalAdvance(QStringLiteral("POLYETHYLENE")) : 0);
+        // Room kept for the widest text a calculation writes; told none, a box's width.
+        const int widest = verdict->fontMetrics().horizontalAdvance(QStringLiteral("POLYETHYLENE"));
+        QCOMPARE(verdict->minimumWidth(), marked ? widest : w->spec().box(5)->width);
         w->calculateButton()->click();
         QCOMPARE(verdict->text(), QStringLiteral("STEEL"));
         QVERIFY(!verdict->isHidden());

@@ -449,10 +449,18 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("Steel: purge with nitrogen first."));
         w->restoreRecord({{"project_name_form", "Main 4"}, {"length", 50.0}, {"material", 1}});
         QCOMPARE(note->text(), QStringLiteral("PE: ground the line before the purge, for static."));
-        // A label row across its frame without the note setting stays unwrapped elsewhere:
-        // a verdict beside its box is a label row that keeps one line.
+        // A label row not across its frame wraps within the room its line gives it: a verdict
+        // beside its box keeps its place and size as the calculation writes it.
         Fixture verdict(QStringLiteral("English"), &kept<pickKeepingSpec>());
-        QVERIFY(!verdict.window->resultLabel(5)->wordWrap());
+        verdict.window->show();
+        verdict.window->pages()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QLabel *besideBox = verdict.window->resultLabel(5);
+        const QRect opened = besideBox->geometry();
+        besideBox->setText(QStringLiteral("POLYETHYLENE PIPE OF ANOTHER SIZE"));
+        QCoreApplication::processEvents();
+        QCOMPARE(besideBox->geometry(), opened);
+        QVERIFY(besideBox->wordWrap());
     }
 
     // Rows a pick applies: shown whatever the pick, the span is neither read nor asked for
