@@ -28,6 +28,20 @@ using namespace calculator_window_parts;
 
 namespace {
 
+// A page under the tab bar. It answers its height for any width, at least its own: the
+// pages' stack asks only the pages whose height follows their width, so a results page whose
+// sentences wrap would otherwise set the window's height alone, and the window shrink as
+// Calculate brings that page forward.
+class TabPage : public QWidget {
+public:
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int own = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : -1;
+        return std::max(own, sizeHint().height());
+    }
+};
+
 // The project header as the designs draw it: 129 px at the program's font.
 constexpr int HeaderDesignHeightTwips = 1935;
 
@@ -201,7 +215,7 @@ void WindowLayout::buildPages(QVBoxLayout *outer)
     // foot, as the designs draw it (the window's height is what a laptop screen is short of).
     outer->setContentsMargins(8, 8, 8, 2);
     for (const QString &caption : spec_.pages) {
-        auto *page = new QWidget;
+        auto *page = new TabPage;
         auto *grid = new QGridLayout(page);
         grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         // A design draws the blocks of each page 120 twips in from its sides and top, the last

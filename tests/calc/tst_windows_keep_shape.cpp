@@ -307,10 +307,6 @@ private slots:
         });
         savePictures(w);
         faults.removeDuplicates();
-        // The crossing windows, whose Calculate stands on their results page, still come out
-        // of it 21 px (railroad) and 35 px (highway) shorter, no widget on any page moved.
-        if (typed.isEmpty() && (formId == QLatin1String("frmGas_Highway") || formId == QLatin1String("frmGas_Railroad")))
-            QEXPECT_FAIL("", "a crossing window shrinks to its results page", Abort);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
