@@ -31,7 +31,7 @@ void addChild(QWidget *window, int topTwips, bool centred = true, bool frameless
 // A window whose size only its own content decides (the user cannot size it).
 bool isFixedSize(const QWidget *window);
 
-// The property of a block a window holds at its design's height: that height, in pixels.
+// The property that marks a block a window holds at its design's height.
 inline constexpr char DesignedHeightProperty[] = "designedHeight";
 
 void bringToFront(QWidget *window);

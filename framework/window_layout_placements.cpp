@@ -360,7 +360,7 @@ void WindowLayout::holdDesignedSize(QWidget *block, const QRect &design)
     if (design.isNull())
         return;
     block->setMinimumSize(platform::twipsToPixels(design.width()), platform::twipsToPixels(design.height()));
-    block->setProperty(WindowHost::DesignedHeightProperty, block->minimumHeight());
+    block->setProperty(WindowHost::DesignedHeightProperty, true);
     // Whatever else the block's policy says (room kept while hidden) stays.
     QSizePolicy policy = block->sizePolicy();
     policy.setHorizontalPolicy(design.width() ? QSizePolicy::Fixed : policy.horizontalPolicy());

@@ -47,15 +47,27 @@ QString nameOf(const Placement &p)
     }
 }
 
+// The block's own widget: the header, a frame, a component or a holder.
+QWidget *blockWidget(CalculatorWindow *w, const Placement &p)
+{
+    switch (p.kind) {
+    case Placement::Kind::Header: return w->headerFrame();
+    case Placement::Kind::Frame: return w->frame(p.name);
+    case Placement::Kind::Component: return w->component(p.component) ? w->component(p.component)->widget() : nullptr;
+    case Placement::Kind::Slot: return w->slot(p.name);
+    default: return nullptr;
+    }
+}
+
 // Where the window shows the block, in the window's coordinates; empty where it shows none.
 QRect shownAt(CalculatorWindow *w, const Placement &p)
 {
     const auto at = [w](const QWidget *c) { return c && c->isVisible() ? placeIn(w, c) : QRect(); };
     switch (p.kind) {
-    case Placement::Kind::Header: return at(w->headerFrame());
-    case Placement::Kind::Frame: return at(w->frame(p.name));
-    case Placement::Kind::Component: return w->component(p.component) ? at(w->component(p.component)->widget()) : QRect();
-    case Placement::Kind::Slot: return at(w->slot(p.name));
+    case Placement::Kind::Header:
+    case Placement::Kind::Frame:
+    case Placement::Kind::Component:
+    case Placement::Kind::Slot: return at(blockWidget(w, p));
     case Placement::Kind::Buttons:
     case Placement::Kind::ButtonStack: {
         QRect all;
@@ -124,18 +136,6 @@ QStringList designFaults(CalculatorWindow *w)
         }
     }
     return faults;
-}
-
-// The block's own widget: the header, a frame, a component or a holder.
-QWidget *blockWidget(CalculatorWindow *w, const Placement &p)
-{
-    switch (p.kind) {
-    case Placement::Kind::Header: return w->headerFrame();
-    case Placement::Kind::Frame: return w->frame(p.name);
-    case Placement::Kind::Component: return w->component(p.component) ? w->component(p.component)->widget() : nullptr;
-    case Placement::Kind::Slot: return w->slot(p.name);
-    default: return nullptr;
-    }
 }
 
 // How far a block may stand from the size it should have: a pixel's rounding of each edge
