@@ -9,6 +9,19 @@
 
 #include "description/calculator_description.h"
 
+// A pipe's dimension in inches, whatever unit its row works in (a trench's width in feet, a
+// roughness in inches of a length); a pressure or a ratio as it is.
+inline double inPipeUnit(const Quantity &q, double working)
+{
+    switch (q.kind) {
+    case Quantity::Kind::Length:
+    case Quantity::Kind::Depth: return working * q.workingUnit * UnitFactors::InPerFt;
+    case Quantity::Kind::Diameter:
+    case Quantity::Kind::Wall: return working * q.workingUnit;
+    default: return working;
+    }
+}
+
 // Each row of the values typed (by row index, in the given units system) that plays a role,
 // with its value in working units: every pipe dimension in inches, both pressures alike.
 template <typename Take>
@@ -18,7 +31,7 @@ void eachRoleValue(const CalculatorSpec &spec, const QHash<int, double> &typed, 
         const BoxSpec *row = spec.box(it.key());
         if (!row || row->result || row->quantity.agreesAs() == Quantity::Role::None)
             continue;
-        take(*row, row->quantity.agreesAs(), row->quantity.working(it.value(), units));
+        take(*row, row->quantity.agreesAs(), inPipeUnit(row->quantity, row->quantity.working(it.value(), units)));
     }
 }
 
@@ -59,7 +72,7 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         double rounding = 0;
     };
     struct Pipe {
-        std::optional<Value> outside, inside, wall, flaw, roughness, ratio;
+        std::optional<Value> outside, inside, wall, flaw, roughness, ratio, trench;
     };
     QHash<QString, Pipe> pipes;
     std::optional<Value> from, to;
@@ -73,6 +86,7 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         case R::FlawDepth: pipe.flaw = v; break;
         case R::Roughness: pipe.roughness = v; break;
         case R::DimensionRatio: pipe.ratio = v; break;
+        case R::TrenchWidth: pipe.trench = v; break;
         case R::PressureFrom: from = v; break;
         case R::PressureTo: to = v; break;
         case R::None:
@@ -99,6 +113,16 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         // A wall and a D/t of one pipe give each other back, within the rounding of their
         // boxes: the wall is D / DR to the decimals it is shown with, whatever D's and DR's
         // last decimals leave open.
+        // The outside diameter, the wall and the bore of one pipe: the bore is the outside less
+        // twice the wall, within what the three boxes' last decimals leave open.
+        if (p.outside && p.wall && p.inside) {
+            const double slack = p.outside->rounding + 2 * p.wall->rounding + p.inside->rounding + 1e-9 * p.outside->working;
+            if (std::abs(p.inside->working - (p.outside->working - 2 * p.wall->working)) > slack)
+                return p.inside->key;
+        }
+        // A trench is at least as wide as the pipe laid in it.
+        if (p.trench && p.outside && p.trench->working < p.outside->working)
+            return p.trench->key;
         if (p.outside && p.wall && p.ratio && p.ratio->working > 0) {
             const double d = p.outside->working, t = p.wall->working, dr = p.ratio->working;
             const double slack = p.wall->rounding + p.outside->rounding / dr + d / (dr * dr) * p.ratio->rounding + 1e-9 * t;
@@ -116,8 +140,12 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
 inline QList<RoleValue> roleValues(const CalculatorSpec &spec, const QHash<int, double> &typed, UnitSystem units)
 {
     QList<RoleValue> values;
-    eachRoleValue(spec, typed, units, [&values](const BoxSpec &row, Quantity::Role role, double working) {
-        values << RoleValue{row.index, role, row.checkedAs.pipe, working, halfLastDecimal(row.restoreMask)};
+    eachRoleValue(spec, typed, units, [&values, units](const BoxSpec &row, Quantity::Role role, double working) {
+        // Half the last decimal of the box, in the working unit the value is compared in.
+        const Quantity &q = row.quantity;
+        const double half = halfLastDecimal(row.restoreMask);
+        const double rounding = std::abs(inPipeUnit(q, q.working(half, units)) - inPipeUnit(q, q.working(0, units)));
+        values << RoleValue{row.index, role, row.checkedAs.pipe, working, role == Quantity::Role::DimensionRatio ? half : rounding};
     });
     return values;
 }
@@ -138,7 +166,7 @@ inline bool resultDisagrees(const CalculatorSpec &spec, const BoxSpec &result, d
     const Quantity::Role role = result.quantity.agreesAs();
     if (role == Quantity::Role::None)
         return false;
-    QList<RoleValue> values{{result.index, role, result.checkedAs.pipe, result.quantity.working(shown, units)}};
+    QList<RoleValue> values{{result.index, role, result.checkedAs.pipe, inPipeUnit(result.quantity, result.quantity.working(shown, units))}};
     for (const RoleValue &v : roleValues(spec, typed, units))
         if (v.role != role || v.pipe != result.checkedAs.pipe)
             values << v;

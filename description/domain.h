@@ -3,6 +3,7 @@
 #include "description/quantity.h"
 #include "math/unit_factors.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -28,6 +29,8 @@ struct Domain {
     bool floorExcluded = false;
     // Between: the ceiling itself lies outside (a ring deflection below its whole diameter).
     bool ceilingExcluded = false;
+    // Only whole numbers lie inside (a typed count of anodes or stacks).
+    bool whole = false;
 
     static Domain any() { return {Kind::Any}; }
     static Domain positive() { return {Kind::Positive}; }
@@ -57,6 +60,13 @@ struct Domain {
         d.ceilingExcluded = true;
         return d;
     }
+    // A count of things typed in: a whole number above zero.
+    static Domain wholeCount()
+    {
+        Domain d = positive();
+        d.whole = true;
+        return d;
+    }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
 
@@ -69,6 +79,8 @@ struct Domain {
         const double v = typed > -1e-300 && typed < 1e-300 ? 0.0 : typed;
         const double top = metric ? metricCeiling : ceiling;
         const bool belowTop = ceilingExcluded ? v < top : v <= top;
+        if (whole && v != std::floor(v))
+            return false;
         switch (kind) {
         case Kind::FromQuantity:
         case Kind::Any: return true;
@@ -107,6 +119,11 @@ struct Domain {
     // Hotter than the flame of natural gas burning in air (about 3,560 °F) and than molten steel
     // (about 2,800 °F): no gas, pipe or soil of these methods is that hot.
     static constexpr double HottestFahrenheit = 10000;
+    // ft. Below the deepest trench and above the highest summit (29,032 ft), with a margin.
+    static constexpr double LowestElevationFt = -40000;
+    static constexpr double HighestElevationFt = 100000;
+    // The least compressibility factor a gas has (about 0.2).
+    static constexpr double LeastCompressibility = 0.2;
 
     // The ceiling of each kind that measures a magnitude, in the kind's reference unit, far above
     // every value of the methods' examples, tables and practice (a 60 in. pipe of 2 in. wall,
@@ -170,8 +187,6 @@ struct Domain {
         // lb/lb-mol. Five times the heaviest gas or vapour these methods meet (a molecular
         // weight of 200 is a heavy hydrocarbon vapour).
         case K::MolarMass: return 1000;
-        // The Z of natural gas stays within 0.3 to 3 at every pressure of practice.
-        case K::Compressibility: return 100;
         // No gas's specific heat ratio passes 5/3 (a monatomic gas).
         case K::HeatRatio: return 10;
         case K::SafetyFactor: return 1000;
@@ -198,7 +213,6 @@ struct Domain {
         case K::PlainNumber:
         case K::Potential:
         case K::PressureDifference:
-        case K::Elevation:
         case K::TemperatureDifference:
         case K::Stress: return any();
         case K::GaugePressure: {
@@ -208,6 +222,17 @@ struct Domain {
             return above(q.typed(floor, UnitSystem::English), q.typed(floor, UnitSystem::Metric));
         }
         case K::Temperature: return absoluteTemperature();
+        // The earth's surface spans about -36,000 ft (the Challenger Deep) to 29,032 ft: an
+        // elevation of 1e20 ft leaves no pressure at the far end or a flow faster than light.
+        case K::Elevation: {
+            const double low = LowestElevationFt / q.workingUnit, high = HighestElevationFt / q.workingUnit;
+            return between(q.typed(low, UnitSystem::English), q.typed(high, UnitSystem::English),
+                           q.typed(low, UnitSystem::Metric), q.typed(high, UnitSystem::Metric));
+        }
+        case K::Count: return wholeCount();
+        // Every gas's Z at its critical point lies between 0.23 and 0.31: a correlation that gives
+        // less is used outside its range, and no gas has it typed in either.
+        case K::Compressibility: return between(LeastCompressibility, 100);
         case K::AbsolutePressure:
         case K::Length:
         case K::Diameter:
@@ -218,11 +243,9 @@ struct Domain {
         case K::Modulus:
         case K::Area:
         case K::Mass:
-        case K::Count:
         case K::Time:
         case K::RelativeDensity:
         case K::MolarMass:
-        case K::Compressibility:
         case K::SafetyFactor:
         case K::Speed:
         case K::Head:
@@ -243,7 +266,13 @@ struct Domain {
         case K::Requirement: return nonNegative();
         case K::ReductionFactor:
         case K::DischargeCoefficient:
-        case K::LoadFactor: return positiveAtMost(1);
+        case K::LoadFactor:
+        case K::PressureRatio: return positiveAtMost(1);
+        // The methods' own impact formulas raise a factor below 1 to 1: a factor under 1 would
+        // lower the load, the resistance or the time it stands for.
+        case K::RaisingFactor: return between(1, std::numeric_limits<double>::infinity());
+        // Over the bedding angles from 0 to 180 degrees Spangler's constant runs 0.110 to 0.083.
+        case K::BeddingConstant: return between(0.05, 0.15);
         case K::OperatingPercentOfSmys: return positiveAtMost(100);
         case K::DimensionRatio: return above(2, 2);
         case K::Percent: return between(0, 100);

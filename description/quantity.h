@@ -14,7 +14,7 @@ struct Quantity {
         PressureDifference,    // a drop or a rise: any sign
         Length,                // lengths, radii, spans: above zero
         Depth,                 // depths of cover, heights, widths of a "none" kind: zero or more
-        Elevation,             // any sign
+        Elevation,             // within the earth's relief, with a margin: -40,000 to 100,000 ft
         Diameter,              // above zero
         Wall,                  // above zero
         Temperature,           // above absolute zero
@@ -65,6 +65,11 @@ struct Quantity {
         OperatingPercentOfSmys, // an operating stress in percent of SMYS: above zero, at most 100
         Requirement,           // a minimum or required value a method sets (a wall, an area, a
                                // length, a time): zero or more, zero saying nothing more is needed
+        RaisingFactor,         // a factor that raises a load, a resistance or a time (an impact,
+                               // deflection lag, choke or anode grouping factor): 1 or more
+        BeddingConstant,       // Spangler's bedding (deflection) constant: 0.05 to 0.15
+        PressureRatio,         // a ratio of two pressures, the lower over the higher (a critical
+                               // flow ratio): above zero, at most 1
     };
 
     // What a row is to the rows it must agree with: a pipe's outside diameter, its bore, its
@@ -75,8 +80,9 @@ struct Quantity {
     // Upstream and Downstream: the pressures a flow runs between, which may stand level (no
     // flow) or rise where the line falls; a flow they drive is above zero wherever they drop.
     // DimensionRatio: a pipe's D/t, typed beside its wall, which must give that wall back.
+    // TrenchWidth: the width of the trench a pipe lies in, at least the pipe's outside diameter.
     enum class Role { None, OutsideDiameter, InsideDiameter, Wall, FlawDepth, Roughness, PressureFrom, PressureTo,
-                      Upstream, Downstream, DimensionRatio };
+                      Upstream, Downstream, DimensionRatio, TrenchWidth };
 
     Kind kind = Kind::None;
     // Metric units per working unit: a Metric entry is divided by it, a working result
@@ -213,6 +219,9 @@ inline constexpr Quantity percent{K::Percent};
 inline constexpr Quantity dischargeCoefficient{K::DischargeCoefficient};
 inline constexpr Quantity loadFactor{K::LoadFactor};
 inline constexpr Quantity operatingPercentOfSmys{K::OperatingPercentOfSmys};
+inline constexpr Quantity raisingFactor{K::RaisingFactor};
+inline constexpr Quantity beddingConstant{K::BeddingConstant};
+inline constexpr Quantity pressureRatio{K::PressureRatio};
 // A requirement in the working unit of what it requires, converted as that is.
 // A required wall is still held to its pipe's diameter.
 inline constexpr Quantity requirement(Quantity measure)

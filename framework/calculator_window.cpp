@@ -461,9 +461,11 @@ void CalculatorWindow::picked(int index)
             const BoxSpec *trigger = spec_.box(index);
             if (!r.picks.isEmpty() && !(trigger && r.picks.contains(pickOf(*trigger))))
                 break;
-            for (int row : r.rows)
+            for (int row : r.rows) {
+                written_.remove(row);
                 if (QLineEdit *e = textBox(row))
                     e->clear();
+            }
             if (QLineEdit *e = r.focus >= 0 ? textBox(r.focus) : nullptr)
                 e->setFocus();
             break;
@@ -540,9 +542,11 @@ void CalculatorWindow::buttonReaction(const Reaction &r)
 void CalculatorWindow::clearRows(const Reaction &r)
 {
     const ProgramWrite own(this);
-    for (int row : r.rows)
+    for (int row : r.rows) {
+        written_.remove(row);
         if (QLineEdit *e = textBox(row))
             e->clear();
+    }
     for (int row : r.defaults)
         if (const BoxSpec *b = spec_.box(row))
             writeDefault(*b, program_.units());
@@ -586,12 +590,21 @@ QLineEdit *CalculatorWindow::textBox(int index) const
 
 void CalculatorWindow::clearValueBoxes()
 {
+    written_.clear();
     for (QLineEdit *e : std::as_const(boxes_))
         e->clear();
 }
 
+bool CalculatorWindow::holdsResult(int index) const
+{
+    const QLineEdit *e = textBox(index);
+    return (e && !e->text().isEmpty()) || written_.contains(index);
+}
+
 void CalculatorWindow::clearResultBoxes()
 {
+    for (int i : spec_.resultBoxes)
+        written_.remove(i);
     for (int i : spec_.resultBoxes)
         if (QLineEdit *e = box(i))
             e->clear();

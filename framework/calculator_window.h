@@ -94,6 +94,13 @@ public:
     QCheckBox *checkBox(int index) const;
     // The label a label row shows its result in.
     QLabel *resultLabel(int index) const;
+    // The number a calculation last wrote into a result row, in the units it is shown in,
+    // whatever its mask shows of it; none where the row holds no computed number.
+    std::optional<double> writtenResult(int index) const
+    {
+        const auto it = written_.constFind(index);
+        return it == written_.constEnd() ? std::nullopt : std::optional<double>(*it);
+    }
     // The text a value row or a pick-or-type list holds.
     QLineEdit *textBox(int index) const;
     // The pages of a window with pages, or nullptr.
@@ -245,6 +252,9 @@ protected:
     bool rowKept(int index) const;
     void clearValueBoxes();
     void clearResultBoxes();
+    // Whether the box holds a result a calculation wrote, though its mask may show it as
+    // nothing (a "#,###" mask under 0.5).
+    bool holdsResult(int index) const;
 
     // Where a calculator places its own controls: beside an input box (between its caption
     // and the box, after the box, or at its frame's right), or above the results.
@@ -314,6 +324,9 @@ private:
     QHash<int, QButtonGroup *> optionGroups_;
     QTabWidget *pages_ = nullptr;
     QStringList unreadable_; // rows a restore found no number for
+    // The numbers the calculations last wrote into their result boxes, as shown in the units
+    // of the window: a value its mask shows as nothing is still a result.
+    QHash<int, double> written_;
     QPushButton *calculateButton_ = nullptr;
     QLabel *buttonsNote_ = nullptr;
     QPushButton *reportButton_ = nullptr;

@@ -147,10 +147,11 @@ namespace {
 // A result inside the domain its row declares, or, where none is declared, of the sign and
 // floor its quantity brings: no negative wall, time or resistance, no pressure below absolute
 // zero. A zero of the method's rounding (-1e-12) counts as zero; where the result must be
-// above zero (aboveZero), one its mask shows as zero or blank cannot be either.
-bool possibleResult(const BoxSpec &row, double shown, const QString &mask, UnitSystem units, bool aboveZero)
+// above zero (aboveZero), it is judged by the value computed, never by what its mask shows:
+// the deflection of a stiff span, 0.004 ft, is an answer though "0.00" shows it.
+bool possibleResult(const BoxSpec &row, double shown, UnitSystem units, bool aboveZero)
 {
-    if (aboveZero && !ShowsNonZero(FormatMask(shown, mask)))
+    if (aboveZero && !(shown > 1e-12))
         return false;
     const Domain d = row.effectiveDomain();
     if (row.domain.kind != Domain::Kind::FromQuantity)
@@ -177,7 +178,7 @@ void requirePossible(const CalculatorSpec &spec, const QList<ResultValue> &resul
             continue;
         checked::showable(r.value);
         if (const BoxSpec *row = spec.box(r.box);
-            row && (!possibleResult(*row, r.value, r.mask, units, mustShowAboveZero(spec, *row, typed, units))
+            row && (!possibleResult(*row, r.value, units, mustShowAboveZero(spec, *row, typed, units))
                     || resultDisagrees(spec, *row, r.value, typed, units)))
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
     }
@@ -262,11 +263,13 @@ void CalculatorWindow::emptyResultsOf(int which)
         clearResultBoxes();
         return;
     }
-    for (int i : spec_.calculations.at(which).results)
+    for (int i : spec_.calculations.at(which).results) {
+        written_.remove(i);
         if (QLineEdit *e = textBox(i))
             e->clear();
         else if (QLabel *l = resultLabel(i))
             l->clear();
+    }
 }
 
 void CalculatorWindow::runCalculation(int which)
@@ -454,6 +457,10 @@ void CalculatorWindow::workOutAsTyped(int which)
 void CalculatorWindow::writeResults(const QList<ResultValue> &results)
 {
     for (const ResultValue &r : results) {
+        if (r.isText)
+            written_.remove(r.box);
+        else
+            written_.insert(r.box, r.value);
         if (QLineEdit *e = textBox(r.box))
             e->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
         else if (QLabel *l = resultLabel(r.box))

@@ -64,7 +64,11 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
             record->values << RecordMapping::pickColumns(b, pickOf(b));
             continue;
         }
-        const std::optional<QVariant> v = RecordMapping::boxValue(b, textBox(b.index)->text(), requiresBox(b.index));
+        // A result its mask shows as nothing is stored as the mask rounds it: zero.
+        const QString text = textBox(b.index)->text();
+        const bool blankResult = text.isEmpty() && b.result && written_.contains(b.index);
+        const std::optional<QVariant> v =
+            RecordMapping::boxValue(b, blankResult ? QStringLiteral("0") : text, requiresBox(b.index));
         if (!v) {
             // A number column must receive a number: the box is asked for like an empty one.
             platform::beep();
@@ -102,7 +106,7 @@ void CalculatorWindow::save()
         }
     }
     for (int index : spec_.requiredBoxes) {
-        if (requiresBox(index) && textBox(index)->text().isEmpty()) {
+        if (requiresBox(index) && !holdsResult(index)) {
             platform::beep();
             const auto focusEmptyBox = [this, index] {
                 revealBox(index);

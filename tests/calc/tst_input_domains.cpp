@@ -181,10 +181,14 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
     }
     for (int i = 0; i < c.results.size(); ++i) {
         const BoxSpec *b = w->spec().box(c.results[i]);
+        // A result that must be above zero is judged by the value computed, not by what its
+        // mask shows of it: "0.00" or a blank box may show a small deflection.
+        const std::optional<double> computed = w->writtenResult(b->index);
+        const bool aboveZero = computed && *computed > 0;
         if (shown[i].isEmpty()) {
             // A small stress its mask shows as nothing is the method's; a blank wall or
             // diameter is none.
-            if (!sound.value(i).isEmpty() && mustShowAboveZero(w->spec(), *b, typed, units))
+            if (!sound.value(i).isEmpty() && mustShowAboveZero(w->spec(), *b, typed, units) && !aboveZero)
                 return QStringLiteral("result %1 left blank with no message").arg(b->index);
             continue;
         }
@@ -196,7 +200,7 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
         const Domain d = b->effectiveDomain();
         if ((d.kind == Domain::Kind::Positive || d.kind == Domain::Kind::NonNegative) && *v < 0)
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
-        if (mustShowAboveZero(w->spec(), *b, typed, units) && !ShowsNonZero(shown[i]))
+        if (mustShowAboveZero(w->spec(), *b, typed, units) && !aboveZero)
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
     }
     return {};
