@@ -598,7 +598,11 @@ void CalculatorWindow::clearValueBoxes()
 bool CalculatorWindow::holdsResult(int index) const
 {
     const QLineEdit *e = textBox(index);
-    return (e && !e->text().isEmpty()) || written_.contains(index);
+    if (!e)
+        return false;
+    // A box a calculation left as its mask shows the value, though that shows nothing.
+    const auto it = written_.constFind(index);
+    return !e->text().isEmpty() || (it != written_.constEnd() && it->text.isEmpty());
 }
 
 void CalculatorWindow::clearResultBoxes()

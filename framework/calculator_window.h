@@ -99,7 +99,7 @@ public:
     std::optional<double> writtenResult(int index) const
     {
         const auto it = written_.constFind(index);
-        return it == written_.constEnd() ? std::nullopt : std::optional<double>(*it);
+        return it == written_.constEnd() ? std::nullopt : std::optional<double>(it->value);
     }
     // The text a value row or a pick-or-type list holds.
     QLineEdit *textBox(int index) const;
@@ -326,7 +326,11 @@ private:
     QStringList unreadable_; // rows a restore found no number for
     // The numbers the calculations last wrote into their result boxes, as shown in the units
     // of the window: a value its mask shows as nothing is still a result.
-    QHash<int, double> written_;
+    struct Written {
+        double value = 0;
+        QString text;
+    };
+    QHash<int, Written> written_;
     QPushButton *calculateButton_ = nullptr;
     QLabel *buttonsNote_ = nullptr;
     QPushButton *reportButton_ = nullptr;

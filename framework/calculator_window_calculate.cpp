@@ -460,7 +460,7 @@ void CalculatorWindow::writeResults(const QList<ResultValue> &results)
         if (r.isText)
             written_.remove(r.box);
         else
-            written_.insert(r.box, r.value);
+            written_.insert(r.box, {r.value, FormatMask(r.value, r.mask)});
         if (QLineEdit *e = textBox(r.box))
             e->setText(r.isText ? r.text : FormatMask(r.value, r.mask));
         else if (QLabel *l = resultLabel(r.box))

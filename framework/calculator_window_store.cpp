@@ -66,7 +66,7 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
         }
         // A result its mask shows as nothing is stored as the mask rounds it: zero.
         const QString text = textBox(b.index)->text();
-        const bool blankResult = text.isEmpty() && b.result && written_.contains(b.index);
+        const bool blankResult = text.isEmpty() && b.result && holdsResult(b.index);
         const std::optional<QVariant> v =
             RecordMapping::boxValue(b, blankResult ? QStringLiteral("0") : text, requiresBox(b.index));
         if (!v) {

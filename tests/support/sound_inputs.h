@@ -85,6 +85,9 @@ inline double typical(const Quantity &q)
     case K::LoadFactor: return 0.9;
     case K::OperatingPercentOfSmys: return 50;
     case K::Requirement: return 1;
+    case K::RaisingFactor: return 1.5;
+    case K::BeddingConstant: return 0.1;
+    case K::PressureRatio: return 0.55;
     case K::None:
     case K::PlainNumber: return 1;
     }
