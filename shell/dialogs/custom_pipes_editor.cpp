@@ -122,22 +122,21 @@ QString dimensionsRefusal(const QMap<int, double> &given)
         const double v = given.value(d.field);
         if (!Domain::of(d.quantity).cappedAs(d.quantity).admits(v, UnitSystem::English))
             return QStringLiteral("The value in \"%1\" is not a possible pipe dimension.").arg(captionOf(d.field));
-        roles << RoleValue{d.field, d.quantity.agreesAs(), {}, v};
+        // The whole agreement of the bore with the outside less twice the wall rests on the bore.
+        roles << RoleValue{d.field, d.quantity.agreesAs(), {}, v, d.field == InsideField ? BoreAgreement : 0};
     }
     const std::optional<int> disagrees = disagreeing(roles);
     if (disagrees == WallField)
         return QStringLiteral("The value in \"%1\" must be below half the value in \"%2\".")
             .arg(captionOf(WallField), captionOf(OutsideField));
-    if (disagrees == InsideField)
+    if (disagrees == InsideField && given.value(InsideField) >= given.value(OutsideField))
         return QStringLiteral("The value in \"%1\" must be below the value in \"%2\".")
             .arg(captionOf(InsideField), captionOf(OutsideField));
-    if (given.contains(OutsideField) && given.contains(InsideField) && given.contains(WallField)) {
-        const double bore = given.value(OutsideField) - 2 * given.value(WallField);
-        if (std::abs(given.value(InsideField) - bore) > BoreAgreement)
-            return QStringLiteral("The value in \"%1\" must agree with the outside diameter less twice the wall "
-                                  "thickness, %2.")
-                .arg(captionOf(InsideField), FormatKeepingDigits(bore, QStringLiteral("0.000")));
-    }
+    if (disagrees == InsideField)
+        return QStringLiteral("The value in \"%1\" must agree with the outside diameter less twice the wall "
+                              "thickness, %2.")
+            .arg(captionOf(InsideField),
+                 FormatKeepingDigits(given.value(OutsideField) - 2 * given.value(WallField), QStringLiteral("0.000")));
     return {};
 }
 

@@ -176,8 +176,9 @@ private slots:
         QTest::newRow("Metric 5,538 C") << "Metric" << 1 << "5538" << true;
     }
     // A wall the method requires is zero or more: shown as zero by its mask it says nothing
-    // more is needed and stands with the other results; a computed wall shown as zero is no
-    // pipe. Both are held below half the outside diameter (12 in.), the required one too.
+    // more is needed and stands with the other results; a computed wall is judged by its value:
+    // 0.03 mm shown "0.0" is still a wall, none is no pipe. Both are held below half the
+    // outside diameter (12 in.), the required one too.
     void requirementsShownAsZero_data()
     {
         QTest::addColumn<QString>("units");
@@ -189,7 +190,8 @@ private slots:
         QTest::newRow("required, none") << "English" << 2 << "0" << "0.000";
         QTest::newRow("required, below zero") << "English" << 2 << "-0.1" << "";
         QTest::newRow("required, half the diameter") << "English" << 2 << "12" << "";
-        QTest::newRow("computed, 0.03 mm") << "Metric" << 3 << "0.0012" << "";
+        QTest::newRow("computed, 0.03 mm") << "Metric" << 3 << "0.0012" << "0.0";
+        QTest::newRow("computed, none") << "English" << 3 << "0" << "";
         QTest::newRow("computed, 0.1 in.") << "English" << 3 << "0.1" << "0.100";
     }
     void requirementsShownAsZero()
@@ -301,26 +303,32 @@ private slots:
     }
 
     // A result whose quantity must be above zero (a length, or a flow its row declares
-    // positive) is a fault where its mask shows it as zero or blank; a flow as such may be
-    // zero. Volume = length x area, shown through the mask.
+    // positive or its drop drives) is judged by the value the method computes, never by the
+    // text its mask shows: a value above zero stands as the mask shows it, "0.0" or blank, and
+    // none or less is a fault; a flow as such may be zero. Volume = length x area, the area
+    // box unlimited here so that the product can be zero or negative.
     void resultsThatMustBeAboveZero_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("area");
-        QTest::addColumn<QString>("shown"); // empty: the out-of-range message, no result
-        // 10 x 0.004 = 0.04 shows "0.0": a length of nothing; 10 x 0.005 = 0.05 rounds half away to "0.1".
-        QTest::newRow("length shown as zero") << "length" << "#,##0.0" << "0.004" << "";
-        QTest::newRow("length rounding up") << "length" << "#,##0.0" << "0.005" << "0.1";
-        // 10 x 0.04 = 0.4 leaves "#,###" with no digit at all.
-        QTest::newRow("length shown blank") << "length" << "#,###" << "0.04" << "";
-        QTest::newRow("flow of zero") << "flow" << "#,##0.0" << "0.004" << "0.0";
-        QTest::newRow("flow declared positive") << "positive flow" << "#,##0.0" << "0.004" << "";
-        QTest::newRow("flow declared positive, shown") << "positive flow" << "#,##0.0" << "0.04" << "0.4";
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("fault"); // the out-of-range message, no result
+        // 10 x 0.004 = 0.04 shows "0.0", and is a length; 10 x 0.005 = 0.05 rounds half away to "0.1".
+        QTest::newRow("length shown as zero") << "length" << "#,##0.0" << "0.004" << "0.0" << false;
+        QTest::newRow("length rounding up") << "length" << "#,##0.0" << "0.005" << "0.1" << false;
+        // 10 x 0.04 = 0.4 leaves "#,###" with no digit at all, and is a length still.
+        QTest::newRow("length shown blank") << "length" << "#,###" << "0.04" << "" << false;
+        QTest::newRow("length of none") << "length" << "#,##0.0" << "0" << "" << true;
+        QTest::newRow("length below zero") << "length" << "#,##0.0" << "-0.004" << "" << true;
+        QTest::newRow("flow of zero") << "flow" << "#,##0.0" << "0" << "0.0" << false;
+        QTest::newRow("flow declared positive, shown as zero") << "positive flow" << "#,##0.0" << "0.004" << "0.0" << false;
+        QTest::newRow("flow declared positive, none") << "positive flow" << "#,##0.0" << "0" << "" << true;
         // Box 0 the upstream pressure (10), box 1 the downstream one: a drop of 9.996 drives
-        // some flow, which 10 x 0.004 = 0.04 shown as "0.0" is not.
-        QTest::newRow("flow from a drop shown as zero") << "driven flow" << "#,##0.0" << "0.004" << "";
-        QTest::newRow("flow from a drop") << "driven flow" << "#,##0.0" << "0.04" << "0.4";
+        // 10 x 0.004 = 0.04, shown as "0.0"; a drop of the whole 10 psi that drives none is no flow.
+        QTest::newRow("flow from a drop shown as zero") << "driven flow" << "#,##0.0" << "0.004" << "0.0" << false;
+        QTest::newRow("flow from a drop of none") << "driven flow" << "#,##0.0" << "0" << "" << true;
+        QTest::newRow("flow from a drop") << "driven flow" << "#,##0.0" << "0.04" << "0.4" << false;
     }
     void resultsThatMustBeAboveZero()
     {
@@ -328,8 +336,10 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(QString, area);
         QFETCH(QString, shown);
+        QFETCH(bool, fault);
         CalculatorSpec s = lengthTimesAreaSpec();
         s.formId = QStringLiteral("frmAboveZeroFixture");
+        s.boxes[1].quantity = quantity::plainNumber;
         s.boxes[2] = asResult(s.boxes[2], mask);
         s.boxes[2].quantity = kind == QLatin1String("length") ? quantity::lengthM : quantity::standardFlowM3;
         if (kind == QLatin1String("positive flow"))
@@ -347,7 +357,42 @@ private slots:
         f.window->box(1)->setText(area);
         f.window->calculateButton()->click();
         QCOMPARE(f.window->box(2)->text(), shown);
-        QCOMPARE(f.messages.lastText(), shown.isEmpty() ? QStringLiteral("Input value(s) out of range !") : QString());
+        QCOMPARE(f.messages.lastText(), fault ? QStringLiteral("Input value(s) out of range !") : QString());
+        QCOMPARE(f.window->writtenResult(2).has_value(), !fault);
+    }
+
+    // A result its mask leaves blank is a result all the same: Save stores it as the mask
+    // rounds it (10 x 0.04 = 0.4 under "#,###": 0), where an empty box never calculated, or
+    // emptied by an edit, is asked for.
+    void blankResultSaved_data()
+    {
+        QTest::addColumn<bool>("editedAfter");
+        QTest::newRow("as calculated") << false;
+        QTest::newRow("an input edited after") << true;
+    }
+    void blankResultSaved()
+    {
+        QFETCH(bool, editedAfter);
+        CalculatorSpec s = lengthTimesAreaSpec();
+        s.formId = QStringLiteral("frmBlankResultFixture");
+        s.boxes[2] = asResult(s.boxes[2], QStringLiteral("#,###"));
+        s.formula = [](const FormulaInputs &in, UnitSystem) {
+            return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
+        };
+        Fixture f(QStringLiteral("English"), &s);
+        f.calculateAndSave(QStringLiteral("10"), QStringLiteral("0.04"));
+        QCOMPARE(f.window->box(2)->text(), QString());
+        if (!editedAfter) {
+            QCOMPARE(f.messages.messages.size(), 0);
+            QCOMPARE(f.storage.saved.size(), 1);
+            QVERIFY(f.storage.saved.first().values.contains(qMakePair(QStringLiteral("volume"), QVariant(0.0))));
+            return;
+        }
+        f.storage.saved.clear();
+        QTest::keyClicks(f.window->box(1), QStringLiteral("5"));
+        f.window->saveButton()->click();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
+        QCOMPARE(f.storage.saved.size(), 0);
     }
 
     // A result whose magnitude reaches 1e15 in the units it is shown in is an overflow:
