@@ -131,6 +131,39 @@ private slots:
         QCOMPARE(boxPairs(w, results), results);
     }
 
+    // A short drop penetrates less than the mask's hundredth, and that is an answer, not a
+    // fault: depth = W / (3.14 (r / 12)²) K log10(V² / 215,000 + 1), r / 12 = 3 ft for the 6 ft
+    // area, 840,000 / 28.26 x 0.0367 = 1,090.87. A drop of 0.02 ft: V² = 1.288, log10(1 +
+    // 5.991e-6) = 2.602e-6, depth 0.0028 ft, shown "0.00"; 0.1 ft: V² = 6.44, log10(1 +
+    // 2.995e-5) = 1.301e-5, depth 0.0142 ft, "0.01". Metric, 0.03 m (0.0984 ft) on 1.8 m
+    // (r / 12 = 2.9528 ft, area 27.377 ft²): 840,000 / 27.377 x 0.0367 x log10(1 + 6.3386 /
+    // 215,000) = 0.0144 ft = 0.0044 m, "0.00". Saved as shown.
+    void shortDrops_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("drop");
+        QTest::addColumn<QString>("depth");
+        QTest::newRow("0.02 ft") << "English" << "0.02" << "0.00";
+        QTest::newRow("0.1 ft") << "English" << "0.1" << "0.01";
+        QTest::newRow("0.03 m") << "Metric" << "0.03" << "0.00";
+    }
+    void shortDrops()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, drop);
+        QFETCH(QString, depth);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Impact);
+        typePairs(w, {"1=" + drop});
+        w->calculateButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(w->box(12)->text(), depth);
+        w->headerBox(0)->setText(QStringLiteral("Drop test"));
+        w->headerBox(1)->setText(QStringLiteral("Yard"));
+        w->saveButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+    }
+
     // A coefficient typed after a pick is used as typed; a pick writes its own again.
     void typedCoefficient()
     {

@@ -82,6 +82,18 @@ private slots:
             << QStringList{"6=16,729.5", "7=0.50", "8=25,094.3", "9=2.49", "10=100,377.3", "11=23.92"};
         QTest::newRow("bending 218 ft") << Bending << "English" << QStringList{"0=8.625", "1=0.25", "2=218", "5=29,000,000"}
             << QStringList{"6=79,505.5"};
+        // A stiff span deflects less than its mask shows, and that is an answer: 16 x 0.154 in.
+        // on 40 ft, w = 10.68 x 15.846 x 0.154 = 26.062 lb/ft, D⁴ - d⁴ = 65,536 - 15.692⁴ =
+        // 4,902.42; σ = 1,600 x 10.2 x 26.062 x 16 / 4,902.42 = 1,388.2 psi; Δ = 2,560,000 x 7.6
+        // x 26.062 / (4,902.42 x 29e6) = 0.0036 ft, shown "0.00"; simple 2,082.2 psi and 0.018
+        // ft, cantilever 8,329.0 psi and 0.171 ft.
+        QTest::newRow("bending 16 in. on 40 ft") << Bending << "English" << QStringList{"0=16", "1=0.154", "2=40", "5=29,000,000"}
+            << QStringList{"6=1,388.2", "7=0.00", "8=2,082.2", "9=0.02", "10=8,329.0", "11=0.17"};
+        // 2.375 x 0.154 in. on 10 ft: w = 10.68 x 2.221 x 0.154 = 3.6529 lb/ft, D⁴ - d⁴ = 31.8167
+        // - 2.067⁴ = 13.5625; σ = 100 x 10.2 x 3.6529 x 2.375 / 13.5625 = 652.5 psi; Δ = 10,000
+        // x 7.6 x 3.6529 / (13.5625 x 29e6) = 0.0007 ft, and five times it 0.0035 ft: both "0.00".
+        QTest::newRow("bending 2 3/8 in. on 10 ft") << Bending << "English" << QStringList{"0=2.375", "1=0.154", "2=10", "5=29,000,000"}
+            << QStringList{"6=652.5", "7=0.00", "8=978.7", "9=0.00", "10=3,914.9", "11=0.03"};
         QTest::newRow("bending metric") << Bending << "Metric" << QStringList{"0=219.1", "1=6.35", "2=30", "5=200,000"}
             << QStringList{"6=111.7", "7=142.48", "8=167.6", "9=712.42", "10=670.4", "11=6,839.22"};
         QTest::newRow("fluid") << Fluid << "English" << soundInputs(Fluid) << QStringList{"5=30,524"};
