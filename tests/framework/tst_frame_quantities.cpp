@@ -376,6 +376,7 @@ private slots:
         CalculatorSpec s = lengthTimesAreaSpec();
         s.formId = QStringLiteral("frmBlankResultFixture");
         s.boxes[2] = asResult(s.boxes[2], QStringLiteral("#,###"));
+        s.boxes[2].restoreMask = QStringLiteral("#,###");
         s.formula = [](const FormulaInputs &in, UnitSystem) {
             return FormulaResults().set(QStringLiteral("volume"), in["length"] * in["area"]);
         };
@@ -386,6 +387,16 @@ private slots:
             QCOMPARE(f.messages.messages.size(), 0);
             QCOMPARE(f.storage.saved.size(), 1);
             QVERIFY(f.storage.saved.first().values.contains(qMakePair(QStringLiteral("volume"), QVariant(0.0))));
+            // Reopened, the stored zero is written as a number, and is saved again as it stands.
+            const ProjectRecord &saved = f.storage.saved.first();
+            StoredProject row{{"project_name_form", saved.name}, {"project_location", saved.location}, {"project_date", saved.date}};
+            for (const auto &[column, value] : saved.values)
+                row.insert(column, value);
+            f.window->restoreRecord(row);
+            QCOMPARE(f.window->box(2)->text(), QStringLiteral("0"));
+            f.window->saveButton()->click();
+            QVERIFY2(f.messages.messages.isEmpty(), qPrintable(f.messages.lastText()));
+            QCOMPARE(f.storage.saved.size(), 2);
             return;
         }
         f.storage.saved.clear();
