@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -238,10 +239,33 @@ void CalculatorWindow::lockResultsPage(bool locked)
     pages_->setTabEnabled(spec_.resultPages.locked, !locked);
 }
 
+// Every page or step that holds the widget comes forward, the outermost first, whatever set of
+// pages holds it (the description's pages, a component's or a window's own steps).
+static void bringForward(QWidget *widget, const QWidget *window)
+{
+    QList<QPair<QStackedWidget *, QWidget *>> holders;
+    for (QWidget *w = widget; w && w != window; w = w->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            holders.prepend({stack, w});
+    for (const auto &[stack, page] : holders) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);
+        else
+            stack->setCurrentWidget(page);
+    }
+}
+
 void CalculatorWindow::revealBox(int index)
 {
     const BoxSpec *row = spec_.box(index);
-    if (!pages_ || !row)
+    if (!row)
+        return;
+    if (QWidget *w = textBox(index) ? static_cast<QWidget *>(textBox(index)) : picks_.value(index)) {
+        bringForward(w, this);
+        if (!pages_ || pages_->isAncestorOf(w) || !spec_.pages.contains(row->page))
+            return;
+    }
+    if (!pages_)
         return;
     const qsizetype page = spec_.pages.indexOf(row->page);
     pages_->setCurrentIndex(page < 0 ? 0 : int(page));

@@ -336,13 +336,21 @@ void CalculatorWindow::runCalculation(int which)
         }
         requirePossible(spec_, results, typed, units);
     } catch (const checked::NumericFault &fault) {
+        // A method's check that faults on the way names no box: the first value read outside
+        // its domain is the one at fault.
+        if (!atFault)
+            atFault = rowOutsideDomain(typed, calculationUnits());
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
         ended(false);
         showOutOfRangeMessage();
-        // The box at fault takes the focus where it stands in view; the page in front stays.
-        if (QLineEdit *e = atFault ? textBox(*atFault) : nullptr; e && e->isVisibleTo(this))
-            e->setFocus();
+        // The box at fault takes the focus, its page or step brought forward first; a box a
+        // pick hides stays hidden and the page in front stays.
+        if (QLineEdit *e = atFault ? textBox(*atFault) : nullptr; e && e->isEnabled() && !e->isHidden() && rowApplies(*atFault)) {
+            revealBox(*atFault);
+            if (e->isVisibleTo(this))
+                e->setFocus();
+        }
         emit faultShown(fault.kind());
         return;
     } catch (const CalculatorMessage &m) {
