@@ -340,6 +340,8 @@ void CalculatorWindow::runCalculation(int which)
         // its domain is the one at fault.
         if (!atFault)
             atFault = rowOutsideDomain(typed, calculationUnits());
+        if (!atFault)
+            atFault = rowOutsideDomain(optionalInputs(inputs), calculationUnits());
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
         ended(false);

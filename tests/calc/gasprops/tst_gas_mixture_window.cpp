@@ -285,6 +285,36 @@ private slots:
             QCOMPARE(FormatMask(testState().LastCompressibilityFactor, QStringLiteral("0.00000")), zAfter);
     }
 
+    // A mole fraction or a base pressure outside its domain: the out-of-range message, and the
+    // caret in that box, in either units system (the method is worked in US customary units).
+    void faultTakesItsBox_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        for (const char *units : {"English", "Metric"}) {
+            QTest::addRow("%s fraction 1.5", units) << units << "Txt(3)" << "1.5";
+            QTest::addRow("%s fraction -0.1", units) << units << "Txt(5)" << "-0.1";
+            QTest::addRow("%s base pressure 0", units) << units << "Txt4(2)" << "0";
+        }
+    }
+    void faultTakesItsBox()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TestProgram program(units);
+        GasMixtureWindow *w = open();
+        workedExample(w);
+        QLineEdit *e = w->findChild<QLineEdit *>(box);
+        QVERIFY(e);
+        e->setText(text);
+        w->calculateButton()->setFocus();
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), outOfRange);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(e));
+    }
+
     // Junk, nothing, negative, zero and huge in every box of a wet analysis: the
     // method's messages or the out-of-range message, never a result that is not a
     // number and never such a factor for the gas-flow windows.
