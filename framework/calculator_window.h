@@ -255,6 +255,9 @@ protected:
     // Whether the box holds a result a calculation wrote, though its mask may show it as
     // nothing (a "#,###" mask under 0.5).
     bool holdsResult(int index) const;
+    // Whether a calculation reads the row or writes it: a box none does may stand empty beside
+    // every result.
+    bool readByACalculation(int index) const;
 
     // Where a calculator places its own controls: beside an input box (between its caption
     // and the box, after the box, or at its frame's right), or above the results.

@@ -86,6 +86,15 @@ bool CalculatorWindow::recordForSave(ProjectRecord *record)
     return true;
 }
 
+bool CalculatorWindow::readByACalculation(int index) const
+{
+    const BoxSpec *row = spec_.box(index);
+    if (!row || row->result || checkOrder().contains(index))
+        return true;
+    return std::any_of(spec_.calculations.begin(), spec_.calculations.end(),
+                       [index](const Calculation &c) { return c.inputs.contains(index) || c.results.contains(index); });
+}
+
 void CalculatorWindow::save()
 {
     const SaveRules &rules = spec_.saveRules;
@@ -115,7 +124,10 @@ void CalculatorWindow::save()
             if (rules.focusOnEmpty.beforeMessage.contains(index))
                 focusEmptyBox();
             platform::showMessage(requiredMessage, platform::Icon::Exclamation, messagesTitle());
-            if (rules.focusOnEmpty.afterMessage.contains(index))
+            // A box Calculate does not read may be empty beside every result: the message alone
+            // would not say which box the procedure still lacks.
+            if (rules.focusOnEmpty.afterMessage.contains(index)
+                || (!rules.focusOnEmpty.beforeMessage.contains(index) && !readByACalculation(index)))
                 focusEmptyBox();
             emit requiredBoxMissing(index);
             return;

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "calc/calculators.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
@@ -129,6 +131,61 @@ private slots:
                 faults << where + QStringLiteral("the focus in %1 after \"%2\"")
                                       .arg(w->focusWidget() ? w->focusWidget()->objectName() : QStringLiteral("nothing"),
                                            program.messages.lastText());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // A box Save requires that no calculation reads (a grade's name beside the SMYS typed) may
+    // stand empty beside every result: Save's message then puts the caret in it, its page
+    // brought forward, where the window states no focus of its own for it. The other side: the
+    // same window with that box filled again saves with no message.
+    void emptyBoxBesideResultsTakesTheFocus_data() { addEveryCalculatorInBothUnits(true); }
+    void emptyBoxBesideResultsTakesTheFocus()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        QVERIFY(w);
+        const SaveRules &rules = w->spec().saveRules;
+        QList<int> unread;
+        for (int row : w->spec().requiredBoxes) {
+            const BoxSpec *b = w->spec().box(row);
+            const bool read = !b || b->result || w->spec().inputOrder.contains(row)
+                              || std::any_of(w->spec().calculations.begin(), w->spec().calculations.end(),
+                                             [row](const ::Calculation &c) { return c.inputs.contains(row) || c.results.contains(row); });
+            if (!read && w->box(row) && w->box(row)->isEnabled() && !rules.focusOnEmpty.beforeMessage.contains(row)
+                && !rules.focusOnEmpty.afterMessage.contains(row))
+                unread << row;
+        }
+        if (unread.isEmpty() || methodOfOtherUnits(formId, w->calculationUnits()))
+            return;
+        const QHash<int, QString> sound = soundInputs(w, w->calculationUnits());
+        pickWhereNone(w);
+        typeSoundByKeys(w, sound);
+        w->headerBox(0)->setText(QStringLiteral("Line 7"));
+        w->headerBox(1)->setText(QStringLiteral("River crossing"));
+        w->calculateButton()->click();
+        if (!program.messages.messages.isEmpty())
+            return;
+        QStringList faults;
+        for (int row : unread) {
+            const QString kept = w->box(row)->text();
+            if (kept.isEmpty())
+                continue;
+            w->box(row)->clear();
+            if (QTabWidget *pages = w->pages())
+                pages->setCurrentIndex(pages->count() - 1);
+            w->saveButton()->setFocus();
+            program.messages.clear();
+            w->saveButton()->click();
+            if (program.messages.lastText() != QLatin1String("Please first complete calculation procedure. "))
+                continue; // a box before it in Save's order, or the window's own refusal
+            if (w->focusWidget() != w->box(row) || !w->box(row)->isVisibleTo(w))
+                faults << QStringLiteral("Text1(%1) empty: the focus in %2")
+                              .arg(row)
+                              .arg(w->focusWidget() ? w->focusWidget()->objectName() : QStringLiteral("nothing"));
+            w->box(row)->setText(kept);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }

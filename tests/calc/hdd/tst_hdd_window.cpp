@@ -290,8 +290,10 @@ private slots:
         QCOMPARE(stressGrid(w, grid)->cell(row, col), shows);
     }
 
-    // A fault writes nothing: the message, every result and grid cell empty, the inputs
-    // and the page in front as they were.
+    // A fault writes nothing: the message, every result and grid cell empty, the inputs as
+    // they were. A box at fault (outside its domain, or disagreeing with its pipe) comes
+    // forward on its page with the caret in it; a fault of the method alone (a bend model
+    // that never converges) leaves the page in front as it was.
     void numericFault_data()
     {
         QTest::addColumn<int>("box");
@@ -341,7 +343,12 @@ private slots:
         QVERIFY(gridValuesEmpty(w));
         for (int i = 0; i < 20; ++i)
             QCOMPARE(w->box(i)->text(), inputs[i]);
-        QCOMPARE(w->pages()->currentIndex(), 1);
+        if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("never converges")) {
+            QCOMPARE(w->pages()->currentIndex(), 1);
+        } else {
+            QVERIFY(w->pages()->currentWidget()->isAncestorOf(w->box(box)));
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(box)));
+        }
         QVERIFY(!w->pages()->isTabEnabled(3));
     }
 

@@ -178,8 +178,17 @@ private slots:
         click(w, "Command2");
         type(w, runInputs("Text5", good));
         click(w, "Command3");
-        type(w, regulatorInputs({"100", "50", "10", "0.60", "60", "35", "80"}));
+        // The regulator at the upstream run's pressure and flow, so that bringing a run page
+        // forward copies nothing new into it; the engineer then types on the downstream run's
+        // page and sizes it there, and the box at fault stands on the page in front.
+        type(w, regulatorInputs({"500", "400", "1000", "0.60", "60", "35", "80"}));
         click(w, "Command1");
+        const QStringList regulatorResults = texts(w, {"Text1(7)", "Text1(8)"});
+        QVERIFY(!regulatorResults.join(QString()).isEmpty());
+        program.messages.clear();
+        for (QWidget *p = w->findChild<QPushButton *>(QStringLiteral("Command3")); p; p = p->parentWidget())
+            if (w->pages()->indexOf(p) >= 0)
+                w->pages()->setCurrentWidget(p);
         type(w, runInputs("Text5", inputs));
         click(w, "Command3");
         QCOMPARE(program.messages.messages.size(), 1);
@@ -187,7 +196,7 @@ private slots:
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("Davezora Deduzavo'v Plexor"));
         QCOMPARE(runResults(w, "Text5"), (QStringList{"", "", ""}));
         QCOMPARE(runResults(w, "Text4"), (QStringList{"3.812", "0.038", "3.889"}));
-        QCOMPARE(texts(w, {"Text1(7)", "Text1(8)"}), (QStringList{"74.8", "93.5"}));
+        QCOMPARE(texts(w, {"Text1(7)", "Text1(8)"}), regulatorResults);
     }
 
     void regulatorFault_data()
