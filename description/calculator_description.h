@@ -108,10 +108,9 @@ struct BoxSpec {
         // Why an input takes any value, where its domain is unlimited (an elevation above or
         // below the datum): every such row says so.
         QString anyValueBecause;
-        // Why a row whose caption names a coefficient, a factor, a minimum or a required value
-        // keeps a broad kind (a ratio, a coefficient, a plain number, none), or a minimum or
-        // required result a kind held above zero: no narrower kind says what it measures (an
-        // impact factor, 1.5 and above, has no bound of its own).
+        // Why a typed number keeps a broad kind (a ratio, a coefficient, a plain number, none),
+        // or a minimum or required result a kind held above zero: no narrower kind says what
+        // it measures (Marston's Ku', 0.110 to 0.192 by the soil, has no bound of its own).
         QString broadKindBecause;
         // A flow driven by the drop from the Upstream row to the Downstream row: above zero
         // wherever the upstream pressure is the higher (equal pressures move no gas).
@@ -119,6 +118,7 @@ struct BoxSpec {
         // The pipe a dimension belongs to where the window has several (a branch's wall is
         // checked against the branch's diameter, not the header's); empty: the window's one pipe.
         QString pipe;
+        QString divisorBecause; // where a formula divides by the row (description/divided_by.h)
     };
     CheckedAs checkedAs;
     // A list's entries in the Metric system where they differ from `items`.

@@ -4,15 +4,19 @@
 // practice stand above the bound of the factors that are at most 1.
 namespace broad_kind_reasons {
 
-// A wheel's, a track's or a train's impact factor.
-inline constexpr char ImpactFactor[] =
-    "an impact factor multiplies the static wheel, track or train load for the load in motion: 1 and above, "
-    "1.5 to 2 and more in practice";
+// Spangler's bending coefficient Kb of a pipe's bedding angle.
+inline constexpr char SpanglerBending[] =
+    "Spangler's bending coefficient Kb of the bedding angle, 0.294 on a line bearing to 0.125 on a bedding of "
+    "180 degrees: no bedding constant, and no bound of its own";
 
 // Marston's Ku' of a trench's backfill.
 inline constexpr char MarstonFriction[] =
     "Marston's friction force coefficient Ku' of the backfill against the trench walls: 0.110 to 0.192 by "
     "the soil, with no bound of its own";
+
+// Where Marston's method divides by Ku'.
+inline constexpr char MarstonDivisor[] =
+    "Marston's load coefficient is (1 - e^(-2 Ku' H / B)) / (2 Ku'): no backfill is without friction";
 
 // Marston's Cd of a trench or a bore.
 inline constexpr char MarstonLoadCoefficient[] =

@@ -7,6 +7,7 @@
 #include "calc/corrosion/corrosion_rows.h"
 #include "framework/calculator_window.h"
 #include "platform/messages.h"
+#include "description/divided_by.h"
 
 namespace corrosion {
 
@@ -50,9 +51,10 @@ CalculatorSpec rateOfCurrent()
                electrodePotential(inputRow(
                    1, QStringLiteral("anode"), QStringLiteral("Potential of the Anode with Respect to the same Reference Electrode [V]"),
                    {}, volts, QStringLiteral("potential_difference_2"), QStringLiteral("#,##0.00"))),
-               inputRow(2, QStringLiteral("resistance"),
-                        QStringLiteral("Total Resistance to Electrical Current Flow through the Cell [ohm]"), {},
-                        quantity::resistance, QStringLiteral("total_resistance"), QStringLiteral("0.00")),
+               dividedBy(inputRow(2, QStringLiteral("resistance"),
+                                  QStringLiteral("Total Resistance to Electrical Current Flow through the Cell [ohm]"), {},
+                                  quantity::resistance, QStringLiteral("total_resistance"), QStringLiteral("0.00")),
+                         QStringLiteral("the cell's current is its potential difference over its resistance")),
                readOnly(signedCurrent(resultRow(
                    3, QStringLiteral("current"), QStringLiteral("Rate of Electrical Current Flow through the Corrosion Cell [A]"),
                    {}, amperes, resultMask, {}, QStringLiteral("rate_of_electrical_current"), restoredResult, ColumnKind::Text)))};
@@ -91,8 +93,10 @@ CalculatorSpec electrolyte()
                                   QStringLiteral("Electrolyte Resistance from the Surface of an Electrode to any Distance"), true,
                                   QStringLiteral("Result: "), QStringLiteral("electrolyte_resistance"),
                                   QStringLiteral("INPUT  DATA:"), handbook);
-    s.boxes = {inputRow(0, QStringLiteral("resistivity"), QStringLiteral("Electrolyte Resistivity [ohm-cm]"), {},
-                        quantity::resistivity, QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
+    s.boxes = {dividedBy(inputRow(0, QStringLiteral("resistivity"), QStringLiteral("Electrolyte Resistivity [ohm-cm]"), {},
+                                  quantity::resistivity, QStringLiteral("electrolyte_resistivity"), QStringLiteral("#,##0.00")),
+                         QStringLiteral("the logarithm's argument is the distance over the resistivity times the "
+                                        "electrode's geometry factor")),
                inputRow(1, QStringLiteral("distance"), QStringLiteral("Distance from the Central Electrode [cm]"), {},
                         centimetres, QStringLiteral("distance_from_electrode"), QStringLiteral("#,##0.00")),
                ofElectrodeShape(inputRow(2, QStringLiteral("geometry"), QStringLiteral("Geometry Factor for the Central Electrode"),

@@ -5,6 +5,7 @@
 #include "framework/calculator_window.h"
 #include "math/unit_factors.h"
 #include "platform/messages.h"
+#include "description/divided_by.h"
 
 namespace corrosion {
 
@@ -118,7 +119,9 @@ CalculatorSpec attenuationSpec()
         inputRow(Distance, QStringLiteral("distance"), QStringLiteral("X - Distance from the Drain Point (Anode) [ft.]"),
                  QStringLiteral("X - Distance from the Drain Point (Anode) [m]"), quantity::lengthM, QStringLiteral("x_distance"),
                  QStringLiteral("#,###,###.0"));
-    distance = unlimitedBecause(distance, QStringLiteral("a place along the line from the drain point: behind it, negative"));
+    // X runs from the drain point, where it is 0, to the half point between two drain points
+    // (the window's own check); the method's cosh (L - X) holds only between them.
+    distance.domain = Domain::nonNegative();
     BoxSpec potentialRow = resultRow(Potential, QStringLiteral("potential"), potential, {}, corrosion::volts, QStringLiteral("0.000"));
     potentialRow.look.boldCaption = true;
     // The engineer may type into a result; Calculate overwrites it.
@@ -131,9 +134,11 @@ CalculatorSpec attenuationSpec()
                  QStringLiteral("0.000")),
         halfDistance,
         steel,
-        inputRow(Coating, QStringLiteral("coating"), insulation + QStringLiteral("ft") + squared,
-                 insulation + QStringLiteral("m") + squared, coatingResistance, QStringLiteral("insulation_resistance"),
-                 QStringLiteral("#,###,###.0")),
+        dividedBy(inputRow(Coating, QStringLiteral("coating"), insulation + QStringLiteral("ft") + squared,
+                           insulation + QStringLiteral("m") + squared, coatingResistance, QStringLiteral("insulation_resistance"),
+                           QStringLiteral("#,###,###.0")),
+                  QStringLiteral("the attenuation constant is the root of the line's linear resistance over its "
+                                 "leakage resistance, which the coating gives")),
         unlimitedBecause(inputRow(DrainPotential, QStringLiteral("drainPotential"), drain, {}, corrosion::volts,
                                   QStringLiteral("potential_at_drain"), QStringLiteral("#,###.000")),
                          QStringLiteral("the pipe-to-electrolyte potential at the drain reads below zero on a protected "

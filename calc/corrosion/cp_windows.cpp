@@ -9,6 +9,7 @@
 #include "calc/corrosion/cp_formulas.h"
 #include "framework/calculator_window.h"
 #include "framework/registry.h"
+#include "description/divided_by.h"
 
 namespace corrosion {
 
@@ -70,8 +71,10 @@ CalculatorSpec estimatedLife()
                    3, QStringLiteral("anode"),
                    QStringLiteral("Polarized Potential Difference between the Anode and same Reference Electrode [V]"), {},
                    volts, QStringLiteral("potential_difference_electrode"), restore, ColumnKind::Text)),
-               inputRow(4, QStringLiteral("resistivity"), QStringLiteral("Average Soil Resistivity [ohm-cm]"), {},
-                        quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
+               dividedBy(inputRow(4, QStringLiteral("resistivity"), QStringLiteral("Average Soil Resistivity [ohm-cm]"), {},
+                                  quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
+                         QStringLiteral("the anode's current is the drive over the soil's resistance, which the "
+                                        "resistivity gives")),
                result};
     inputsAndResults(&s, 5, 1);
     s.formula = [](const FormulaInputs &in, UnitSystem) {
@@ -119,11 +122,10 @@ CalculatorSpec impressedAnode()
                         quantity::resistance, QStringLiteral("resistance_to_earth"), restore),
                inputRow(1, QStringLiteral("resistivity"), QStringLiteral("Actual Soil Resistivity [ohm-cm]"), {},
                         quantity::resistivity, QStringLiteral("soil_resistivity"), restore),
-               broadKindBecause(inputRow(2, QStringLiteral("factor"), QStringLiteral("Correction Factor for Anode Grouping"), {},
-                                         quantity::ratio, QStringLiteral("correction_factor"), QStringLiteral("0.0")),
-                                QStringLiteral("the grouping factor raises the bed's resistance for the anodes' crowding "
-                                               "of each other's current: above zero, 1.2 and so on by the spacing, "
-                                               "with no bound of its own")),
+               // The anodes crowd each other's current: grouping raises the bed's resistance,
+               // never lowers it.
+               inputRow(2, QStringLiteral("factor"), QStringLiteral("Correction Factor for Anode Grouping"), {},
+                        quantity::raisingFactor, QStringLiteral("correction_factor"), QStringLiteral("0.0")),
                inputRow(3, QStringLiteral("count"), QStringLiteral("Number of Anodes"), {}, quantity::count,
                         QStringLiteral("number_of_anodes"), restore, ColumnKind::Text),
                readOnly(resultRow(4, QStringLiteral("resistance"), QStringLiteral("Total Ground Bed to Earth Resistance [ohm]"),
@@ -174,8 +176,9 @@ CalculatorSpec requiredAnodes()
     s.boxes = {
         drivingVoltage(inputRow(0, QStringLiteral("voltage"), QStringLiteral("Driving Voltage [V]"), {}, volts,
                                 QStringLiteral("driving_voltage"), QStringLiteral("#,##0.00"))),
-        inputRow(1, QStringLiteral("resistance"), QStringLiteral("Anode Resistance to Earth [ohm]"), {}, quantity::resistance,
-                 QStringLiteral("anode_resistance"), QStringLiteral("#,##0.00")),
+        dividedBy(inputRow(1, QStringLiteral("resistance"), QStringLiteral("Anode Resistance to Earth [ohm]"), {},
+                           quantity::resistance, QStringLiteral("anode_resistance"), QStringLiteral("#,##0.00")),
+                  QStringLiteral("each anode delivers the driving voltage over its resistance: N = I / (V / R)")),
         inputRow(2, QStringLiteral("current"), QStringLiteral("Total Current Requirement [A]"), {}, amperes,
                  QStringLiteral("total_current"), QStringLiteral("0.00")),
         // N = I R / V, unrounded: no current required asks for no anode.

@@ -2,7 +2,6 @@
 
 #include <QRect>
 
-#include "calc/common/broad_kind_reasons.h"
 #include "calc/common/window_components.h"
 #include "calc/crossings/crossing_results_view.h"
 #include "calc/crossings/crossing_rows.h"
@@ -70,9 +69,8 @@ CalculatorSpec build()
     // Stored only under the method that uses them.
     BoxSpec impact = crossingInput(ImpactFactorRow, "impactFactor", QStringLiteral("Text4"), QStringLiteral("Label4"),
                                    sitePage, QStringLiteral("Impact Factor Value"),
-                                   QStringLiteral("Impact Factor Value"), quantity::ratio, none, none,
+                                   QStringLiteral("Impact Factor Value"), quantity::raisingFactor, none, none,
                                    QStringLiteral("impact_factor"), QStringLiteral("0.00"));
-    impact = broadKindBecause(impact, broad_kind_reasons::ImpactFactor);
     impact.hidden = true;
     impact.frame = QStringLiteral("Frame7");
     s.boxes << impact;

@@ -21,10 +21,10 @@ constexpr Quantity percent = quantity::operatingPercentOfSmys;
 constexpr Quantity pressureKpa = workedIn({K::LoadPressure, UnitFactors::KpaPerPsfFivePlaces}, UnitFactors::PsiPerPsfExact);
 
 const Domain above0 = Domain::positive(); // a cover or a trench of no width carries no prism of earth
+// The pavement's share of the pressure spreads by the layers' ratio nu1 E1 / (nu2 E2).
+constexpr char LayerRatio[] = "the load spreads through the layers by the ratio of their Poisson's ratios times "
+                              "their moduli, nu1 E1 / (nu2 E2)";
 
-// Spangler's Kb and Kz of the pipe's bedding angle.
-constexpr char SpanglerBedding[] = "Spangler's bending and deflection coefficients of the bedding angle, 0.083 to "
-                                   "0.294, read from the bedding: above zero, with no bound of their own";
 // The track's rectangle of contact against the cover, and the table's pressure share of it.
 constexpr char TrackInfluence[] = "the track's shoe width and length over twice the cover (m and n) and the "
                                   "influence value the method's table gives for them: above zero, m and n with no "
@@ -43,11 +43,11 @@ const Row pipeRows[] = {
     {4, "combinedLimit", "Maximum Allowable Combined Stress [%]", nullptr, percent, "max_combined_stress", "#,##0", 80,
      "#,###"},
     {5, "kuPrime", "Friction Force Coefficient", nullptr, quantity::coefficient, "friction_force_coefficient", "0.0000",
-     0.192, "0.000", none, nullptr, "Image1", "K<sub>&mu;</sub>", {}, nullptr, broad_kind_reasons::MarstonFriction},
+     0.192, "0.000", none, nullptr, "Image1", "K<sub>&mu;</sub>", {}, nullptr, broad_kind_reasons::MarstonFriction,
+     broad_kind_reasons::MarstonDivisor},
     {6, "unitWeight", "Weight per Unit of Backfill [lbs/ft³]", "Weight per Unit of Backfill [kN/m³]",
      quantity::unitWeightKnM3, "unit_weight_of_backfill", "#,##0.0", 100, "#,###", 15.7087, "#,###.0"},
-    {7, "impactFactor", "Impact Factor", nullptr, quantity::ratio, "impact_factor", "0.00", 1.5, "0.0", none, nullptr,
-     nullptr, nullptr, {}, nullptr, broad_kind_reasons::ImpactFactor},
+    {7, "impactFactor", "Impact Factor", nullptr, quantity::raisingFactor, "impact_factor", "0.00", 1.5, "0.0"},
 };
 
 // The wheel window's top layer and soil cover.
@@ -57,9 +57,9 @@ const Row wheelLayerRows[] = {
     {9, "soilModulus", "Modulus of Elasticity of the Soil Cover [psi]", "Modulus of Elasticity of the Soil Cover [Mpa]",
      quantity::modulusMpa, "modulus_soil_cover", "#,###,##0", 15000, "#,###,###", 103.421355, "#,###,###.0"},
     {10, "topLayerPoisson", "Poisson's Ratio of the Top Layer", nullptr, quantity::poissonsRatio,
-     "poissons_ratio_top_layer", "0.00", 0.35, "0.00"},
+     "poissons_ratio_top_layer", "0.00", 0.35, "0.00", none, nullptr, nullptr, nullptr, {}, nullptr, nullptr, LayerRatio},
     {11, "soilPoisson", "Poisson's Ratio of the Soil Cover", nullptr, quantity::poissonsRatio, "poissons_ratio_soil_cover",
-     "0.00", 0.35, "0.00"},
+     "0.00", 0.35, "0.00", none, nullptr, nullptr, nullptr, {}, nullptr, nullptr, LayerRatio},
 };
 
 // The track window's machine; box 11 lies unseen under box 12, without a caption:
@@ -77,9 +77,9 @@ const Row trackMachineRows[] = {
 
 const Row coefficientRows[] = {
     {12, "kb", "Bending Coefficient", nullptr, quantity::coefficient, "bending_coefficient", "#,##0.000", 0.294, "0.000",
-     none, nullptr, "Image2", "K<sub>b</sub>", {}, nullptr, SpanglerBedding},
-    {13, "kz", "Deflection Coefficient", nullptr, quantity::coefficient, "deflection_coefficient", "#,##0.000", 0.11,
-     "0.000", none, nullptr, "Image3", "K<sub>z</sub>", {}, nullptr, SpanglerBedding},
+     none, nullptr, "Image2", "K<sub>b</sub>", {}, nullptr, broad_kind_reasons::SpanglerBending},
+    {13, "kz", "Deflection Coefficient", nullptr, quantity::beddingConstant, "deflection_coefficient", "#,##0.000", 0.11,
+     "0.000", none, nullptr, "Image3", "K<sub>z</sub>"},
     {14, "pressure", "Pipe Internal Pressure [psi]", "Pipe Internal Pressure [Mpa]", quantity::gaugePressureMpa,
      "pipe_internal_pressure", "#,##0.0"},
 };

@@ -8,6 +8,7 @@
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "math/checked.h"
+#include "description/divided_by.h"
 
 namespace crossings::vehicle_load_rows {
 
@@ -127,6 +128,8 @@ BoxSpec box(const Row &r)
     b.domain = r.domain;
     if (r.anyValueBecause)
         b = unlimitedBecause(b, QString::fromUtf8(r.anyValueBecause));
+    if (r.divisorBecause)
+        b = dividedBy(b, QString::fromUtf8(r.divisorBecause));
     b.checkedAs.broadKindBecause = QString::fromUtf8(r.broadKindBecause);
     const double metric = std::isnan(r.metricOpens) ? r.opens : r.metricOpens;
     if (!std::isnan(r.opens))

@@ -36,6 +36,8 @@ struct Row {
     const char *anyValueBecause = nullptr;
     // Why the row keeps a broad kind, where no narrower one says what it measures.
     const char *broadKindBecause = nullptr;
+    // Where a formula divides by the row, which is then held above zero.
+    const char *divisorBecause = nullptr;
 };
 
 // A result box: its captions, what it measures, its column, restore mask and the masks it is

@@ -85,6 +85,8 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
     b.page = page;
     b.frame = frameOf(index);
     b.domain = domain;
+    if (q.kind == K::Ratio) // a slope: a rise over its run, in feet of each, with no bound of its own
+        b.checkedAs.broadKindBecause = QStringLiteral("a slope is a rise over its run in feet: no kind bounds it");
     return b;
 }
 

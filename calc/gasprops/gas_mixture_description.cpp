@@ -158,6 +158,9 @@ QList<BoxSpec> rows()
         // The base temperatures are in °F in both units systems.
         if (m.array == MixtureArray::BaseCondition && m.index < 2)
             b.domain = Domain::above(-UnitFactors::RankineOffset, -UnitFactors::RankineOffset);
+        if (m.array == MixtureArray::WetData && m.index == 2)
+            b.checkedAs.broadKindBecause = QStringLiteral("the excess air is a share of the air the combustion needs, "
+                                                          "0 or more: a burner may take twice what it needs");
         // Only the fractions select their text on taking the focus.
         b.selectsAll = m.array == MixtureArray::Fraction;
         b.width = m.array == MixtureArray::Fraction ? 80 : 110;

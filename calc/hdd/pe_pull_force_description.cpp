@@ -10,6 +10,7 @@
 #include "description/formula.h"
 #include "framework/calculator_window.h"
 #include "math/unit_factors.h"
+#include "description/divided_by.h"
 
 namespace {
 
@@ -305,6 +306,11 @@ CalculatorSpec makePullForceSpec()
             s.boxes << poissonList;
         b.page = page0;
         b.selectsAll = false;
+        // A level entry or exit never reaches the bore's depth: the bends' radii and lengths are
+        // the depth over the angle, and over its square.
+        if (b.id == QLatin1String("entryAngle") || b.id == QLatin1String("exitAngle"))
+            b = dividedBy(b, QStringLiteral("the bend's radius is twice the depth over the angle squared, its length "
+                                            "twice the depth over the angle"));
         // The ovality, borehole and hydrokinetic boxes are the second array, Text2(0) to Text2(2).
         if (const int second = b.index - hdd::kPullOvalityRow; second >= 0) {
             b.control = QStringLiteral("Text2(%1)").arg(second);

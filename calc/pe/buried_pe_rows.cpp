@@ -7,6 +7,7 @@
 #include "description/formula.h"
 #include "framework/number_format.h"
 #include "framework/program_state.h"
+#include "description/divided_by.h"
 
 namespace pe {
 
@@ -209,28 +210,28 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
         framedInput(2, QStringLiteral("Bd - Trench Width at Pipe Crown [ft]"), QStringLiteral("Bd - Trench Width at Pipe Crown [m]"),
                     soilFrame, QStringLiteral("Bd"), quantity::lengthM, QStringLiteral("trench_width"), QStringLiteral("#,###.0")),
         soil,
-        broadKindBecause(withDefaults(framedInput(3, QStringLiteral("Friction Force Coefficent Ku'"),
-                                                  QStringLiteral("Friction Force Coefficent Ku'"), soilFrame, QStringLiteral("Ku"),
-                                                  quantity::coefficient, QStringLiteral("friction_force_coefficient"),
-                                                  QStringLiteral("#,##0.000")),
-                                      ku, ku),
+        broadKindBecause(dividedBy(withDefaults(framedInput(3, QStringLiteral("Friction Force Coefficent Ku'"),
+                                                            QStringLiteral("Friction Force Coefficent Ku'"), soilFrame,
+                                                            QStringLiteral("Ku"), quantity::coefficient,
+                                                            QStringLiteral("friction_force_coefficient"),
+                                                            QStringLiteral("#,##0.000")),
+                                                ku, ku),
+                                   broad_kind_reasons::MarstonDivisor),
                          broad_kind_reasons::MarstonFriction),
         framedInput(4, QStringLiteral("E' - Modulus of Soil %1 [psi]").arg(reaction),
                     QStringLiteral("E' - Modulus of Soil %1 [kPa]").arg(reaction), soilFrame, QStringLiteral("Ep"),
                     quantity::modulusKpa, QStringLiteral("modulus_of_soil_reaction"), QStringLiteral("#,###.0")),
         framedInput(5, QStringLiteral("E'n- Native Soil Modulus of Soil %1 [psi]").arg(reaction), c.nativeMetric, soilFrame,
                     QStringLiteral("Epn"), quantity::modulusKpa, QStringLiteral("native_modulus_of_soil"), QStringLiteral("0.0")),
-        broadKindBecause(framedInput(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
-                                     QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), soilFrame, QStringLiteral("DL"),
-                                     quantity::ratio, QStringLiteral("deflection_lag_factor"), QStringLiteral("#,##0.0")),
-                         QStringLiteral("the deflection lag factor raises the ring's first deflection to what the soil's "
-                                        "settling leaves in time: 1.0 to 1.5, with no bound of its own")),
-        broadKindBecause(withDefaults(framedInput(7, QStringLiteral("Bedding Factor (Typically 0.1)"),
-                                                  QStringLiteral("Bedding Factor (Typically 0.1)"), soilFrame, QStringLiteral("K"),
-                                                  quantity::ratio, QStringLiteral("bedding_factor"), QStringLiteral("#,##0.000")),
-                                      bedding, bedding),
-                         QStringLiteral("the bedding constant of Spangler's deflection by the bedding angle, 0.083 to "
-                                        "0.110 (0.1 typically), with no bound of its own")),
+        // The lag raises the ring's first deflection to what the soil's settling leaves in time:
+        // 1.0 to 1.5 in practice, never below 1.
+        framedInput(6, QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"),
+                    QStringLiteral("Deflection Lag Factor (Typically 1.0 - 1.5)"), soilFrame, QStringLiteral("DL"),
+                    quantity::raisingFactor, QStringLiteral("deflection_lag_factor"), QStringLiteral("#,##0.0")),
+        withDefaults(framedInput(7, QStringLiteral("Bedding Factor (Typically 0.1)"),
+                                 QStringLiteral("Bedding Factor (Typically 0.1)"), soilFrame, QStringLiteral("K"),
+                                 quantity::beddingConstant, QStringLiteral("bedding_factor"), QStringLiteral("#,##0.000")),
+                     bedding, bedding),
         framedInput(8, QStringLiteral("Do - PE Pipe Outside Diameter [in]"), QStringLiteral("Do - PE Pipe Outside Diameter [mm]"),
                     pipeFrame, QStringLiteral("Do"), quantity::outsideDiameterMm, QStringLiteral("pipe_outside_diameter"),
                     QStringLiteral("#,##0.00")),

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "calc/common/broad_kind_reasons.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/load_kinds.h"
 #include "calc/pe/pe_windows.h"
@@ -190,10 +189,9 @@ void addSoilAndPipeRows(CalculatorSpec &s, SurfaceLoad kind)
         // The layout's sixth pipe row holds the impact factor here.
         for (BoxSpec &b : s.boxes)
             if (b.index == 13) {
-                b = broadKindBecause(pe::framedInput(13, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"),
-                                                     QStringLiteral("Frame5"), QStringLiteral("If"), quantity::ratio,
-                                                     QStringLiteral("impact_factor"), QStringLiteral("#,##0.00")),
-                                     broad_kind_reasons::ImpactFactor);
+                b = pe::framedInput(13, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"),
+                                    QStringLiteral("Frame5"), QStringLiteral("If"), quantity::raisingFactor,
+                                    QStringLiteral("impact_factor"), QStringLiteral("#,##0.00"));
             }
     }
 }
@@ -220,10 +218,12 @@ void addWheelRows(CalculatorSpec &s)
         {.index = 15, .english = QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[in", "²"),
          .metric = QStringLiteral("Wheel Imprint/Contact Area ") + pe::withPower("[cm", "²"), .id = QStringLiteral("A"),
          .quantity = imprintAreaCm2, .column = QStringLiteral("wheel_imprint"), .restoreMask = QStringLiteral("#,##0.0")},
+        // "2.0 or Higher" is the practice for a wheel on an unpaved surface, and the method takes
+        // less; below 1 the factor would lighten the wheel, so 1 is its floor.
         {.index = 16, .english = QStringLiteral("Impact Factor (2.0 or Higher)"),
-         .metric = QStringLiteral("Impact Factor (2.0 or Higher)"), .id = QStringLiteral("If"), .quantity = quantity::ratio,
-         .column = QStringLiteral("impact_factor"), .restoreMask = QStringLiteral("#,##0.00"),
-         .broadKindBecause = broad_kind_reasons::ImpactFactor},
+         .metric = QStringLiteral("Impact Factor (2.0 or Higher)"), .id = QStringLiteral("If"),
+         .quantity = quantity::raisingFactor, .column = QStringLiteral("impact_factor"),
+         .restoreMask = QStringLiteral("#,##0.00")},
     };
     for (const WheelRow &r : rows) {
         s.boxes << pe::framedInput(r.index, r.english, r.metric, QStringLiteral("Frame11"), r.id, r.quantity, r.column,

@@ -3,7 +3,6 @@
 // mode.
 #include <algorithm>
 
-#include "calc/common/broad_kind_reasons.h"
 #include "calc/pe/buried_pe_components.h"
 #include "calc/pe/buried_pe_rows.h"
 #include "calc/pe/pe_windows.h"
@@ -180,10 +179,9 @@ CalculatorSpec wheelWindow(WheelPlace place)
         x.domain = Domain::nonNegative();
         s.boxes << x;
     }
-    s.boxes << broadKindBecause(pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load,
-                                                QStringLiteral("If"), quantity::ratio, QStringLiteral("impact_factor"),
-                                                QStringLiteral("#,##0.00")),
-                                broad_kind_reasons::ImpactFactor);
+    s.boxes << pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load,
+                               QStringLiteral("If"), quantity::raisingFactor, QStringLiteral("impact_factor"),
+                               QStringLiteral("#,##0.00"));
 
     const QString two = QStringLiteral("#,##0.00");
     const QString psf = pe::withPower("[lb/ft", "²");

@@ -79,12 +79,12 @@ CalculatorSpec makeBlowdownTime()
     const QString stacks = QStringLiteral("Number of blowdown stacks");
     const QString choke = QStringLiteral("Choke factor");
     const QString time = QStringLiteral("Blowdown time [min]");
-    BoxSpec chokeRow = withDefaults(inputRow(ChokeRow, QStringLiteral("chokeFactor"), choke, choke, quantity::ratio,
+    // A valve's choke factor lengthens the blowdown against an ideal nozzle's (1.0): 3.2 for a
+    // venturi plug valve; no valve empties the line faster than the nozzle.
+    BoxSpec chokeRow = withDefaults(inputRow(ChokeRow, QStringLiteral("chokeFactor"), choke, choke, quantity::raisingFactor,
                                              QStringLiteral("choke_factor"), QStringLiteral("0.00")),
                                     DefaultValue::number(1.0, QStringLiteral("0.00")),
                                     DefaultValue::number(1.0, QStringLiteral("0.00")));
-    chokeRow = broadKindBecause(chokeRow, QStringLiteral("a valve's choke factor lengthens the blowdown against an ideal "
-                                                         "nozzle's: 1 and above, 3.2 for a venturi plug valve"));
     // The report names the valve picked after the factor's caption.
     chokeRow.report.caption = QStringLiteral("%1: %2");
     chokeRow.report.pickRow = ValveRow;

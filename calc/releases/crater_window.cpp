@@ -6,6 +6,7 @@
 #include "math/checked.h"
 #include "math/unit_factors.h"
 #include "framework/number_format.h"
+#include "description/divided_by.h"
 
 namespace {
 
@@ -178,6 +179,9 @@ CalculatorSpec makeCrater()
     const QString a1 = QStringLiteral("Alpha 1 - Crater Wall Angle at Ground Level [") + Degree + QLatin1Char(']');
     const QString a2 = QStringLiteral("Alpha 2 - Crater Wall Angle at Half Depth [") + Degree + QLatin1Char(']');
     const QString r = QStringLiteral("R - Soil Parameter Function");
+    // A flat wall would run out for ever: the crater's width divides by the angles' tangents.
+    const QString wallSlope = QStringLiteral("the crater's wall is found from the arc's rise over the tangent of "
+                                             "each wall angle");
     BoxSpec pressure = input(1, "pressure", QStringLiteral("Pipe Internal Pressure [psig]"),
                              QStringLiteral("Pipe Internal Pressure [MPa]"), pressureMpa, "pipe_internal_pressure",
                              "#,###,###.0");
@@ -193,9 +197,11 @@ CalculatorSpec makeCrater()
               "weight_of_soil", "#,###,###.0"),
         input(4, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "0.000", nullptr, "1.301"),
         soil,
-        input(5, "w", w, w, quantity::ratio, "w_soil_parameter", "#,##0.00", "Frame2", "0.75"),
-        input(6, "groundAngle", a1, a1, quantity::angle, "alpha_1", "#,##0.0", "Frame2", "60"),
-        input(7, "halfDepthAngle", a2, a2, quantity::angle, "alpha_2", "#,##0.0", "Frame2", "29"),
+        broadKindBecause(input(5, "w", w, w, quantity::ratio, "w_soil_parameter", "#,##0.00", "Frame2", "0.75"),
+                         QStringLiteral("the crater method's soil parameter w, read with its soil from the method's "
+                                        "table (0.75 and so on): above zero, with no bound of its own")),
+        dividedBy(input(6, "groundAngle", a1, a1, quantity::angle, "alpha_1", "#,##0.0", "Frame2", "60"), wallSlope),
+        dividedBy(input(7, "halfDepthAngle", a2, a2, quantity::angle, "alpha_2", "#,##0.0", "Frame2", "29"), wallSlope),
         result(8, "soilFunction", r, r, quantity::ratio, "0.000", "Frame4"),
         result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), depthM,
                "#,##0.00", "Frame4"),

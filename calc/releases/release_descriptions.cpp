@@ -227,8 +227,12 @@ CalculatorSpec makeSmallHole()
          .quantity = quantity::compressibility, .column = "compressibility_factor", .mask = "0.00"},
         {.index = 8, .id = "minutes", .caption = QStringLiteral("Release Time [minutes]"), .quantity = quantity::time,
          .domain = Domain::nonNegative() /* no time: no volume lost yet */, .column = "release_time", .mask = "#,##0.0"},
+        // The line's pressure over the critical one at the hole, ((k + 1) / 2)^(k / (k - 1)): the
+        // inverse of a critical flow ratio, above 1 for every heat ratio above 1.
         {.index = 9, .id = "criticalRatio", .caption = QStringLiteral("Critical Pressure Ratio"), .quantity = quantity::ratio,
-         .mask = "#,##0.00", .result = true},
+         .domain = Domain::above(1, 1), .mask = "#,##0.00", .result = true,
+         .broadKindBecause = "the line's pressure over the critical pressure at the hole, the inverse of a critical "
+                             "flow ratio: above 1, with no ceiling of its own"},
         {.index = FlowingConditionRow, .id = "flowingCondition", .caption = QStringLiteral("Flowing Conditions:"),
          .result = true},
         {.index = 10, .id = "flow", .caption = QStringLiteral("Gas Discharge Flowrate [SCFM]"), .quantity = same(K::FlowRate),

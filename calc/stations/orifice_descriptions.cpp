@@ -2,6 +2,7 @@
 
 #include "calc/stations/orifice_formulas.h"
 #include "description/formula.h"
+#include "description/divided_by.h"
 
 #include <QChar>
 
@@ -120,10 +121,15 @@ QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
               "aga_3_co2", "#,##0.00", "0.00"),
         input(p, Nitrogen, "nitrogen", QStringLiteral("Nitrogen [Mole %]"), quantity::percent, "aga_3_n2", "#,##0.00",
               "1.10"),
-        // The coefficient of viscosity: a gas without one would give no Reynolds number.
-        withDomain(input(p, Viscosity, "viscosity", QStringLiteral("Gas Dynamic Viscosity [lbm/ft-sec]"),
-                         quantity::coefficient, "viscosity", "#,##0.0000000", "0.0000069"),
-                   Domain::positive()),
+        // A gas without viscosity would give no Reynolds number; 1 lbm/ft-sec (1,488 cP) is a
+        // heavy oil's, thousands of times any gas's.
+        broadKindBecause(dividedBy(withDomain(input(p, Viscosity, "viscosity", QStringLiteral("Gas Dynamic Viscosity [lbm/ft-sec]"),
+                                                    quantity::plainNumber, "viscosity", "#,##0.0000000", "0.0000069"),
+                                              Domain::positiveAtMost(1)),
+                                   QStringLiteral("the Reynolds number is the flow's mass rate over the bore and the "
+                                                  "viscosity")),
+                         QStringLiteral("a gas's dynamic viscosity, about 0.0000069 lbm/ft-sec for natural gas, typed "
+                                        "in one unit in both units systems: no kind of the program measures it")),
         input(p, Exponent, "isentropicExponent", QStringLiteral("Isentropic Exponent"), quantity::heatRatio,
               "isentropic_exponent", "#,##0.00", "1.3"),
     };

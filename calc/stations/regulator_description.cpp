@@ -9,6 +9,7 @@
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
 #include "platform/messages.h"
+#include "description/divided_by.h"
 
 namespace stations {
 
@@ -264,19 +265,23 @@ void addRegulatorRows(CalculatorSpec &s)
                                          QStringLiteral("Flowing Gas Temperature [") + degree + QStringLiteral("C]"),
                                          quantity::temperatureC, QStringLiteral("flowing_gas_temperature"), QStringLiteral("#,##0")),
                             number(60, "#,###"), number(18, "#,###"));
-    s.boxes << broadKindBecause(withDefaults(regulatorBox(RecoveryCoefficient, "recoveryCoefficient", 4,
-                                                          QStringLiteral("C1 - Valve Recovery Coefficient"),
-                                                          QStringLiteral("C1 - Valve Recovery Coefficient"),
-                                                          quantity::coefficient, QStringLiteral("c_1"),
-                                                          QStringLiteral("#,##0.0")),
-                                             number(35, "#,###"), number(35, "#,###")),
+    s.boxes << broadKindBecause(dividedBy(withDefaults(regulatorBox(RecoveryCoefficient, "recoveryCoefficient", 4,
+                                                                    QStringLiteral("C1 - Valve Recovery Coefficient"),
+                                                                    QStringLiteral("C1 - Valve Recovery Coefficient"),
+                                                                    quantity::coefficient, QStringLiteral("c_1"),
+                                                                    QStringLiteral("#,##0.0")),
+                                                       number(35, "#,###"), number(35, "#,###")),
+                                          QStringLiteral("the subsonic sizing takes the sine of 3417 / C1 times the "
+                                                         "root of the drop's share")),
                                 QStringLiteral("C1 is the valve's gas sizing coefficient over its liquid one, "
                                                "Cg / Cv: about 35 for a regulator, with no bound of its own"));
-    s.boxes << withDefaults(regulatorBox(CapacityFactor, "capacityFactor", 5,
-                                         QStringLiteral("Capacity Factor ( 80% Recommended )"),
-                                         QStringLiteral("Capacity Factor ( 80% Recommended )"), quantity::percent,
-                                         QStringLiteral("capacity_factor"), QStringLiteral("#,##0.0")),
-                            number(80, "#,###"), number(80, "#,###"));
+    s.boxes << dividedBy(withDefaults(regulatorBox(CapacityFactor, "capacityFactor", 5,
+                                                   QStringLiteral("Capacity Factor ( 80% Recommended )"),
+                                                   QStringLiteral("Capacity Factor ( 80% Recommended )"), quantity::percent,
+                                                   QStringLiteral("capacity_factor"), QStringLiteral("#,##0.0")),
+                                      number(80, "#,###"), number(80, "#,###")),
+                         QStringLiteral("the regulator's rated Cg is the one required over the share of its capacity "
+                                        "it may run at"));
     const QString cgMask = QStringLiteral("#,###,###.0");
     // Both are sizes to pick a regulator by, not shares of an ideal flow.
     const QString cgBecause = QStringLiteral("a gas sizing coefficient Cg is the valve's critical flow in scfh at "

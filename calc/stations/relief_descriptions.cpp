@@ -121,9 +121,9 @@ CalculatorSpec makeReactionForce()
         opening(text4(inputRow(ReactionHeatRatio, QStringLiteral("heatRatio"), ratio, ratio, quantity::heatRatio,
                                QStringLiteral("specific_heat_ratio"), QStringLiteral("0.00"))),
                 "1.27", "1.27"),
-        // Shown, saved and reported; the calculation does not read it.
+        // Shown, saved and reported; the calculation asks for no number there.
         opening(text4(inputRow(ReactionCriticalRatio, QStringLiteral("criticalRatio"), critical, critical,
-                               quantity::ratio, QStringLiteral("critical_flow_ratio"), QStringLiteral("0.0"))),
+                               quantity::pressureRatio, QStringLiteral("critical_flow_ratio"), QStringLiteral("0.0"))),
                 "0.563", "0.563"),
         text4(resultRow(ReactionForce, QStringLiteral("force"), QStringLiteral("Reaction Force at the Point of Discharge [lbf]"),
                         QStringLiteral("Reaction Force at the Point of Discharge [kN]"), same(K::Force),
@@ -144,6 +144,10 @@ CalculatorSpec makeReactionForce()
         r.area = in[QStringLiteral("area")];
         r.weightOrGravity = in[QStringLiteral("weight")];
         r.k = in[QStringLiteral("heatRatio")];
+        // The force does not need the critical flow ratio, but it is saved and printed beside
+        // it: one typed is taken, so that a ratio no two pressures have is refused.
+        if (in.has(QStringLiteral("criticalRatio")))
+            static_cast<void>(in[QStringLiteral("criticalRatio")]);
         return FormulaResults().set(QStringLiteral("force"), reactionForce(r));
     };
 

@@ -233,7 +233,7 @@ void addRows(CalculatorSpec &s)
         weight,
         text4(input(ReliefHeatRatio, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "#,##0.00"), "1.27"),
         // The opening's gas pick writes the ratio here; the opening empties it again.
-        text4(resultRow(ReliefCriticalRatio, QStringLiteral("criticalRatio"), r, r, quantity::ratio,
+        text4(resultRow(ReliefCriticalRatio, QStringLiteral("criticalRatio"), r, r, quantity::pressureRatio,
                         QStringLiteral("##0.000"), {}, QStringLiteral("critical_flow_ratio"), QStringLiteral("#,##0.00")),
               ""),
         regimeRow(),

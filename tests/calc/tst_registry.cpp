@@ -211,17 +211,20 @@ private slots:
         }
     }
 
-    // A row whose caption names a coefficient, a factor, a minimum or a required value says
-    // what it measures, so that its domain is the one its physics gives (a discharge
-    // coefficient or a load factor of at most 1, a compressibility or a safety factor above
-    // zero); a broad kind (a ratio, a coefficient, a plain number, none) stays only with the
-    // reason written beside the row. A minimum or required value the method sets is zero or
-    // more, zero saying that nothing more is needed: a result of such a caption that its kind
-    // holds above zero (a required wall as a wall) refuses the zero the method means, so it
-    // too needs a reason. The captions misspell the coefficient ("Coefficent", "Cofficient"):
-    // "coef" finds them all. A list, an option group, a check box or a label holds a pick or a
-    // word, no number a domain could judge: the box it fills says what it measures.
-    void captionedRowsSayWhatTheyMeasure()
+    // Every number an engineer types says what it measures, so that its domain is the one its
+    // physics gives (a discharge coefficient or a load factor of at most 1, an impact factor of 1
+    // or more, a compressibility or a safety factor above zero): an input row of a broad kind (a
+    // ratio, a coefficient, a plain number, none) keeps it only with the reason written beside
+    // the row, whatever its caption says ("Ratio", "Parameter" or nothing). A result whose caption
+    // names a coefficient, a factor, a minimum or a required value does too; and a minimum or
+    // required value the method sets is zero or more, zero saying that nothing more is needed: a
+    // result of such a caption that its kind holds above zero (a required wall as a wall) refuses
+    // the zero the method means, so it too needs a reason. The captions misspell the coefficient
+    // ("Coefficent", "Cofficient"): "coef" finds them all. A list, an option group, a check box or
+    // a label holds a pick or a word, no number a domain could judge: the box it fills says what
+    // it measures. A hidden box is no input, and a name kept as text (a pipe size, a grade)
+    // measures nothing.
+    void numberRowsSayWhatTheyMeasure()
     {
         using K = Quantity::Kind;
         const auto matching = [](const char *words) {
@@ -252,7 +255,10 @@ private slots:
                                             ? b.caption.english
                                             : b.caption.english + QStringLiteral(" | ") + b.caption.metric;
                 const bool number = b.rowKind == RowKind::Value || b.rowKind == RowKind::PickOrTypeList;
-                if (!number || !caption.contains(named))
+                // Text that no mask restores as a number: a name, stored or not.
+                const bool name = b.kind == ColumnKind::Text && b.restoreMask.isEmpty();
+                const bool typed = !b.result && !b.hidden && !name;
+                if (!number || !(typed || (b.result && caption.contains(named))))
                     continue;
                 ++rows;
                 if (!b.checkedAs.broadKindBecause.trimmed().isEmpty())

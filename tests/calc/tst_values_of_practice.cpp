@@ -3,7 +3,10 @@
 // blow-off coefficient of a 10 in. blow-off (72), a deflection lag of 1.5, a bedding constant
 // of 0.1, the regulator's C1 of 35. Typed over a window's sound inputs (and a line that such
 // a value fits), each gives its results with no message, where a kind bounding it at 1 would
-// refuse it; and each row says why its kind stays broad, so that no one bounds it unaware.
+// refuse it. A factor that raises a load or a time (1 and above) and Spangler's bedding constant
+// (0.05 to 0.15) say what they measure by their kinds, whose bounds leave these values inside;
+// every other row keeps a broad kind only with the reason beside it, so that no one bounds it
+// unaware.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -61,7 +64,9 @@ private slots:
         QVERIFY(w);
         const BoxSpec *b = w->spec().box(row);
         QVERIFY(b);
-        QVERIFY2(!b->checkedAs.broadKindBecause.trimmed().isEmpty(),
+        const Quantity::Kind k = b->quantity.kind;
+        const bool saidByKind = k == Quantity::Kind::RaisingFactor || k == Quantity::Kind::BeddingConstant;
+        QVERIFY2(saidByKind || !b->checkedAs.broadKindBecause.trimmed().isEmpty(),
                  qPrintable(QStringLiteral("%1 row %2 keeps a broad kind without saying why").arg(formId).arg(row)));
         QHash<int, QString> typed = sound_inputs::soundInputs(w, UnitSystem::English);
         QVERIFY2(typed.contains(row), "the row is no input Calculate reads");

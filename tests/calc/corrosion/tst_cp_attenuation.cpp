@@ -162,8 +162,6 @@ private slots:
         QTest::addColumn<QString>("x");
         QTest::newRow("alpha L 869 only") << "English" << "5000" << "4000";
         QTest::newRow("both 869") << "English" << "5000" << "0";
-        // alpha L = 521; behind the drain point alpha (L - X) = 869.
-        QTest::newRow("alpha (L - X) 869 only") << "English" << "3000" << "-2000";
         // The same line in metres: 0.001 ohm-ft2 is 9.2903e-5 ohm-m2, 1524 m is 5000 ft.
         QTest::newRow("both 869, metric") << "Metric" << "1524" << "0";
     }
@@ -246,6 +244,9 @@ private slots:
         QTest::newRow("negative diameter") << QStringList{"0=-12.75"};
         QTest::newRow("negative wall") << QStringList{"1=-0.25"};
         QTest::newRow("half distance and X 0") << QStringList{"2=0", "6=0"};
+        // X runs from the drain point to the half point: behind the drain point the method's
+        // cosh (L - X) holds no more.
+        QTest::newRow("X behind the drain point") << QStringList{"6=-2000"};
         // A coating of 1e-300 ohm-ft2: r_T = 1e-300 / (3.14159265 x 1.0625) = 2.995858e-301
         // ohm-ft, alpha = sqrt(9.047019e-6 / 2.995858e-301) = 1.738e148 /ft, a constant of 158
         // characters with its mask, and both cosh overflow: one message, nothing shown.

@@ -179,9 +179,9 @@ private slots:
                                               << QStringList{"4=0.00"};
         QTest::newRow("ground bed") << "frmImpressedAnode" << "Metric" << QStringList{"0=2", "1=5000", "2=1.2", "3=10"}
                                     << QStringList{"4=1.20"};
-        // 10 ohm at 1000 ohm-cm in soil of 10,000 ohm-cm: 100 ohm, x 1.5 / 0.5 anode = 300.
-        QTest::newRow("ground bed, half an anode") << "frmImpressedAnode" << "English" << QStringList{"0=10", "1=10,000", "2=1.5", "3=0.5"}
-                                                   << QStringList{"4=300.00"};
+        // 10 ohm at 1000 ohm-cm in soil of 10,000 ohm-cm: 100 ohm, x 1.5 / 1 anode = 150.
+        QTest::newRow("ground bed, one anode") << "frmImpressedAnode" << "English" << QStringList{"0=10", "1=10,000", "2=1.5", "3=1"}
+                                               << QStringList{"4=150.00"};
         QTest::newRow("anodes in parallel") << "frmMultipleVerticalAnode" << "English"
                                             << QStringList{"0=1000", "1=7", "2=0.5", "3=5", "4=15"} << QStringList{"5=0.72"};
         QTest::newRow("anodes in parallel metric") << "frmMultipleVerticalAnode" << "Metric"
@@ -271,6 +271,10 @@ private slots:
         QTest::newRow("rectifier: 1e308 V") << "frmPowerConsumption" << QStringList{"0=1e308"};
         QTest::newRow("rectifier: rate -1e308") << "frmPowerConsumption" << QStringList{"2=-1e308"};
         QTest::newRow("ground bed: no anodes") << "frmImpressedAnode" << QStringList{"3=0"};
+        // A bed holds whole anodes, and grouping never lowers its resistance.
+        QTest::newRow("ground bed: half an anode") << "frmImpressedAnode" << QStringList{"3=0.5"};
+        QTest::newRow("ground bed: grouping factor 0.2") << "frmImpressedAnode" << QStringList{"2=0.2"};
+        QTest::newRow("parallel: 2.5 anodes") << "frmMultipleVerticalAnode" << QStringList{"3=2.5"};
         QTest::newRow("ground bed: 1e308 ohm in 1e308 ohm-cm") << "frmImpressedAnode" << QStringList{"0=1e308", "1=1e308"};
         QTest::newRow("parallel: no anodes") << "frmMultipleVerticalAnode" << QStringList{"3=0"};
         QTest::newRow("parallel: negative count") << "frmMultipleVerticalAnode" << QStringList{"3=-5"};
@@ -406,9 +410,10 @@ private slots:
             << QStringList{"resistance_to_earth=2", "soil_resistivity=5000", "correction_factor=1.25", "number_of_anodes=12",
                            "ground_bed_resistance=1.04"}
             << QStringList{"0=2.0", "1=5,000.0", "2=1.25", "3=12.0", "4=1.04"};
-        QTest::newRow("ground bed metric") << "frmImpressedAnode" << "Metric" << QStringList{"0=2", "1=5000", "2=0.84", "3=12"}
-            << QStringList{"correction_factor=0.84", "ground_bed_resistance=0.70"}
-            << QStringList{"2=0.84", "3=12.0", "4=0.7"};
+        // 2 ohm x 5 x 1.84 / 12 = 1.533333 ohm: a grouping factor raises the bed's resistance.
+        QTest::newRow("ground bed metric") << "frmImpressedAnode" << "Metric" << QStringList{"0=2", "1=5000", "2=1.84", "3=12"}
+            << QStringList{"correction_factor=1.84", "ground_bed_resistance=1.53"}
+            << QStringList{"2=1.84", "3=12.0", "4=1.53"};
         QTest::newRow("anodes in parallel") << "frmMultipleVerticalAnode" << "English"
             << QStringList{"0=1000", "1=7", "2=0.5", "3=5", "4=15"}
             << QStringList{"soil_resistivity=1000", "anode_length=7", "anode_diameter=0.5", "number_of_anodes=5",

@@ -166,7 +166,10 @@ private slots:
             << false << QStringList{"Text3(2)=500"} << int(OutOfRange) << "Text3(2)"
             << QStringLiteral("Numerical value for operating temperature should be between -20 and 450 [") + QChar(0xB0)
                    + QStringLiteral("F] . ");
-        QTest::newRow("tracks 1.5") << false << QStringList{"Text3(4)=1.5"} << int(Passes) << "" << "";
+        // A line crosses whole tracks: 1.5 passes the method's rounded check of 1 or 2, and the
+        // count's domain refuses it.
+        QTest::newRow("tracks 1.5") << false << QStringList{"Text3(4)=1.5"} << int(Fault) << "Text3(4)" << fault;
+        QTest::newRow("tracks 2") << false << QStringList{"Text3(4)=2"} << int(Passes) << "" << "";
         QTest::newRow("tracks 0.5") << false << QStringList{"Text3(4)=0.5"} << int(TrackCount) << "Text3(4)"
                                     << trackCount;
         QTest::newRow("tracks 3") << false << QStringList{"Text3(4)=3"} << int(TrackCount) << "Text3(4)" << trackCount;
@@ -227,6 +230,9 @@ private slots:
             break;
         case Fault:
             QCOMPARE(log.events, QStringList{"message"});
+            // An input outside its domain keeps its text.
+            if (!box.isEmpty())
+                QCOMPARE(text(w, box), typed);
             break;
         }
         QCOMPARE(program.messages.lastText(), message);

@@ -157,8 +157,10 @@ private slots:
         QTest::newRow("Bd = D + 6") << "English" << QStringList{"Text3(1)=18.75"} << "";
         QTest::newRow("Bd = D - 0.001") << "English" << QStringList{"Text3(1)=12.749"}
                                         << "Numerical value for bored diameter should be between D and D + 6 [in] .  ";
-        // A whole number of tracks by half to even: 1.5 is 2, 0.5 is 0.
-        QTest::newRow("tracks 1.5") << "English" << QStringList{"Text3(4)=1.5"} << "";
+        // The method's check takes a whole number by half to even (0.5 is 0, refused); a count
+        // of tracks is whole, so 1.5, which it would take as 2, is out of range.
+        QTest::newRow("tracks 1.5") << "English" << QStringList{"Text3(4)=1.5"} << "Input value(s) out of range !";
+        QTest::newRow("tracks 2") << "English" << QStringList{"Text3(4)=2"} << "";
         QTest::newRow("tracks 0.5") << "English" << QStringList{"Text3(4)=0.5"} << "Number of tracks can be 1 or 2!   ";
         QTest::newRow("tracks 3") << "English" << QStringList{"Text3(4)=3"} << "Number of tracks can be 1 or 2!   ";
         QTest::newRow("tracks 1e308") << "English" << QStringList{"Text3(4)=1e308"} << "Number of tracks can be 1 or 2!   ";
@@ -177,14 +179,20 @@ private slots:
         checkCalculation(program, w, message);
     }
 
-    // "1.5" tracks is taken as two; a count refused empties its box.
+    // Two tracks compute; "1.5" tracks is no count and keeps its text; a count the method
+    // refuses empties its box.
     void trackCountBox()
     {
         TestProgram program;
         CrossingWindow *w = openRailroad();
-        apply(w, {"Text3(4)=1.5"});
+        apply(w, {"Text3(4)=2"});
         click(w, "Command2");
         QCOMPARE(text(w, "Text4(0)"), QStringLiteral("1.11"));
+        apply(w, {"Text3(4)=1.5"});
+        click(w, "Command2");
+        QCOMPARE(program.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(text(w, "Text3(4)"), QStringLiteral("1.5"));
+        QCOMPARE(text(w, "Text4(0)"), QString());
         apply(w, {"Text3(4)=3"});
         click(w, "Command2");
         QCOMPARE(text(w, "Text3(4)"), QString());

@@ -475,7 +475,7 @@ private slots:
         fillHeader(w, QStringLiteral("Crossing 7"), QStringLiteral("Route 9"));
         QVERIFY(userPick(listNamed(w, "cboCrossingConditions"), QStringLiteral(" 90") + QChar(0x00B0) + " - Bored"));
         QVERIFY(userPick(listNamed(w, "cboSoilType"), "Ordinary maximum for clay."));
-        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52", "Text1(10)=0.2", "Text1(11)=0.3"});
+        apply(w, example(false) + QStringList{"Text1(0)= 24", "Text1(3)=X52", "Text1(10)=0.12", "Text1(11)=0.3"});
         click(w, "cmdCalculate");
         click(w, "Command1");
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
@@ -505,7 +505,7 @@ private slots:
         openProject(QStringLiteral("frmGPTC_Appendix_G_192_15"), QStringLiteral("Crossing 7"));
         QCOMPARE(listNamed(w, "cboCrossingConditions")->currentIndex(), 3);
         QCOMPARE(listNamed(w, "cboSoilType")->currentIndex(), 3);
-        QCOMPARE(texts(w, {"Text1(10)", "Text1(11)", "Text1(3)"}), (QStringList{"0.200", "0.300", "X52"}));
+        QCOMPARE(texts(w, {"Text1(10)", "Text1(11)", "Text1(3)"}), (QStringList{"0.120", "0.300", "X52"}));
         for (int i = 17; i <= 21; ++i)
             QVERIFY2(box(w, i).isEmpty(), qPrintable(QString::number(i)));
     }
