@@ -32,9 +32,8 @@ const Quantity SlopeRatio = quantity::sameIn(K::Ratio);
 // Manning's n and the parts Cowan's method builds it of.
 const QString ManningsN = QStringLiteral("Manning's roughness n of a channel or a lining, or a part of it by Cowan's "
                                          "method: 0 to 0.2 in the method's tables, with no bound of its own");
-// ft3 of water a second, against the day's flow its kind's ceiling is stated in.
+// ft3 of water a second and ft² of a cross section, against the day and the in² their ceilings are in.
 const Quantity WaterFlow = workedIn(quantity::sameIn(K::FlowRate), UnitFactors::SecondsPerDay);
-// A channel's cross section in ft², against the in² of an area's ceiling.
 const Quantity AreaFt2 = workedIn(quantity::sameIn(K::Area), UnitFactors::In2PerFt2);
 
 // The caption-less frame of the runoff inputs, under the runoff grid.
@@ -399,10 +398,8 @@ void addRunoffPage(CalculatorSpec &s)
         return row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - Composite),
                    QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, q, d);
     };
-    // A rainfall intensity is a depth of rain per hour: an in./hr is 1/43,200 of the ft/s a
-    // velocity's bound is written in.
-    const Quantity intensity =
-        workedIn(quantity::sameIn(K::Velocity), UnitFactors::FtPerIn / UnitFactors::SecondsPerHour);
+    // A rainfall intensity is a depth of rain per hour: an in./hr is 1/43,200 of a ft/s.
+    const Quantity intensity = workedIn(quantity::sameIn(K::Velocity), UnitFactors::FtPerIn / UnitFactors::SecondsPerHour);
     s.boxes << broadKindBecause(asResult(runoffInput(Composite, "composite",
                                                      QStringLiteral("Composite Runoff Coefficient for the Watershed"),
                                                      quantity::coefficient, Domain::any()),
