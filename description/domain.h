@@ -69,6 +69,13 @@ struct Domain {
     }
     // A temperature in °F or °C above absolute zero.
     static Domain absoluteTemperature() { return above(-459.67, -273.15); }
+    // A temperature in °F as a row types it under Metric: through its own conversion where it
+    // has one (a method that reads °F in either units system says so by one), else in the °C
+    // that a row without one is typed in and its method converts.
+    static double metricTemperature(const Quantity &q, double fahrenheit)
+    {
+        return q.toShown ? q.toShown(fahrenheit) : UnitFactors::celsiusFromFahrenheit(fahrenheit);
+    }
 
     // Whether a value as typed lies inside, in the given units system; floorRowValue is the
     // value of the floor row where one is named. A denormal such as 1e-320 is no measurable
@@ -106,9 +113,9 @@ struct Domain {
         if (capped() || (kind != Kind::Positive && kind != Kind::NonNegative && kind != Kind::Above))
             return d;
         if (q.kind == Quantity::Kind::Temperature) {
-            // Every temperature row is typed in °F, or in °C under Metric, as its floor is.
+            // In the unit the row is typed in, as its floor is.
             d.ceiling = HottestFahrenheit;
-            d.metricCeiling = UnitFactors::celsiusFromFahrenheit(HottestFahrenheit);
+            d.metricCeiling = metricTemperature(q, HottestFahrenheit);
         } else if (const std::optional<double> top = ceilingOf(q.kind)) {
             d.ceiling = q.typed(*top / q.workingUnit, UnitSystem::English);
             d.metricCeiling = q.typed(*top / q.workingUnit, UnitSystem::Metric);
@@ -134,71 +141,80 @@ struct Domain {
     {
         using K = Quantity::Kind;
         switch (kind) {
-        // psi. The strongest line pipe steel bursts below 200,000 psi whatever its wall, and a
-        // design pressure of 60,000 psig is still typed: the result rules judge it.
+        // psi. A million psi, five times the burst of the strongest line pipe steel (below
+        // 200,000 psi whatever its wall); a design pressure of 60,000 psig is still typed: the
+        // result rules judge it.
         case K::GaugePressure:
         case K::AbsolutePressure:
         case K::LoadPressure: return 1e6;
-        // ft. Once round the earth at the equator (24,901 miles): longer than any line, span,
-        // bore path or cover.
+        // ft. 25,000 miles (132 million ft), once round the earth at the equator (24,901 miles):
+        // longer than any line, span, bore path or cover.
         case K::Length:
         case K::Depth: return 25000 * UnitFactors::FtPerMi;
-        // in. Wider than any pipe, casing, borehole or crater of these methods (83 ft).
+        // in. A thousand inches (83 ft): wider than any pipe, casing, borehole or crater of
+        // these methods.
         case K::Diameter: return 1000;
-        // in. Thicker than the wall of any pipe, fitting or reinforcing pad.
+        // in. A hundred inches: thicker than the wall of any pipe, fitting or reinforcing pad.
         case K::Wall: return 100;
-        // standard ft3 a day, or geometric ft3 a day of water: a thousand billion a day is two
+        // Standard ft3 a day, or geometric ft3 a day of water: a million million a day is two
         // hundred times the largest line's throughput, and more than the Amazon carries.
         case K::FlowRate: return 1e12;
-        // ft/s. Seven times the speed of sound in natural gas (about 1,400 ft/s), past which no gas flows.
+        // ft/s. Ten thousand ft/s, seven times the speed of sound in natural gas (about
+        // 1,400 ft/s), past which no gas flows.
         case K::Velocity: return 1e4;
-        // lb/ft3. Seven times the densest metal, osmium (1,410 lb/ft3).
+        // lb/ft3. Ten thousand lb/ft3, seven times the densest metal, osmium (1,410 lb/ft3).
         case K::Density:
         case K::UnitWeight: return 1e4;
-        // lbf. A billion tons.
+        // lbf. Two million million pounds, a billion short tons.
         case K::Force: return 2e12;
-        // psi. Above the strength of any steel or polymer (a few hundred thousand psi at most).
+        // psi. A million psi, above the strength of any steel or polymer (a few hundred thousand
+        // psi at most).
         case K::Strength: return 1e6;
-        // psi. Above the modulus of diamond (about 170,000,000 psi).
+        // psi. A thousand million psi, above the modulus of diamond (about 170 million psi).
         case K::Modulus: return 1e9;
-        // in2. A cross section of ten thousand ft2 and more, a hundred times a flume's.
+        // in2. Ten thousand million in² (69 million ft², 2.5 square miles): no opening, cross
+        // section or contact area of these methods comes near.
         case K::Area: return 1e10;
-        // lb.
+        // lb. Two million million pounds, a billion short tons, as a force's ceiling: no pipe,
+        // anode or load of these methods weighs a millionth of it.
         case K::Mass: return 2e12;
-        // ft3. A cubic mile is 1.5e11 ft3.
+        // ft3. A million million ft3, nearly seven cubic miles (a cubic mile is 1.47e11 ft3).
         case K::Volume: return 1e12;
         // A million anodes, stacks or tracks.
         case K::Count: return 1e6;
         // No drag, friction, discharge, blow-off or roughness coefficient of these methods comes
         // near ten thousand (a blow-off coefficient reaches 72, Manning's n 0.2).
         case K::Coefficient: return 1e4;
-        // ohm-cm. Dry granite reaches about 1e10.
+        // ohm-cm. A million million ohm-cm, a hundred times dry granite (about 1e10).
         case K::Resistivity: return 1e12;
-        // ohm.
+        // ohm. A million million ohms: an open circuit to every method here.
         case K::Resistance: return 1e12;
-        // A. Five times a lightning stroke's peak.
+        // A. A million amperes, five times a lightning stroke's peak.
         case K::Current: return 1e6;
-        // hours. A thousand years and more.
+        // hours. Ten million hours, 1,141 years: longer than any test, blowdown or anode's life.
         case K::Time: return 1e7;
-        // $ a kWh.
+        // $ a kWh. A million dollars a kWh, where power costs cents.
         case K::Money: return 1e6;
-        // Sixty times water, thrice osmium (22.6).
+        // Sixty times water, more than twice osmium (22.6).
         case K::RelativeDensity: return 60;
-        // lb/lb-mol. Five times the heaviest gas or vapour these methods meet (a molecular
-        // weight of 200 is a heavy hydrocarbon vapour).
+        // lb/lb-mol. A thousand, five times the heaviest gas or vapour these methods meet (a
+        // molecular weight of 200 is a heavy hydrocarbon vapour).
         case K::MolarMass: return 1000;
-        // No gas's specific heat ratio passes 5/3 (a monatomic gas).
+        // Ten, six times the 5/3 no gas's specific heat ratio passes (a monatomic gas).
         case K::HeatRatio: return 10;
+        // A thousand, where designs hold their loads by a few times at most (1.5 to 4).
         case K::SafetyFactor: return 1000;
-        // rpm. Ten times the fastest turbine.
+        // rpm. A million rpm, ten times the fastest turbine (about 100,000 rpm).
         case K::Speed: return 1e6;
-        // ft-lbf/lbm. Thousands of times a centrifugal stage's head (10,000 to 30,000).
+        // ft-lbf/lbm. A hundred million ft-lbf/lbm, thousands of times a centrifugal stage's head
+        // (10,000 to 30,000).
         case K::Head: return 1e8;
-        // hp. A thousand times the largest compressor station (about 100,000 hp).
+        // hp. A hundred million hp, a thousand times the largest compressor station (about
+        // 100,000 hp).
         case K::Power: return 1e8;
-        // per °F. A hundred times polyethylene's (about 1e-4 per °F).
+        // per °F. A hundredth per °F, a hundred times polyethylene's (about 1e-4 per °F).
         case K::ExpansionCoefficient: return 0.01;
-        // D/t. Thinner than any pipe is made (steel line pipe stops near 150, PE at 41).
+        // D/t. A thousand: thinner than any pipe is made (steel line pipe stops near 150, PE at 41).
         case K::DimensionRatio: return 1000;
         default: return std::nullopt;
         }
@@ -221,7 +237,10 @@ struct Domain {
             const double floor = -UnitFactors::AtmosphericPsia / q.workingUnit;
             return above(q.typed(floor, UnitSystem::English), q.typed(floor, UnitSystem::Metric));
         }
-        case K::Temperature: return absoluteTemperature();
+        case K::Temperature: {
+            const double zero = -UnitFactors::RankineOffset;
+            return above(zero, metricTemperature(q, zero));
+        }
         // The earth's surface spans about -36,000 ft (the Challenger Deep) to 29,032 ft: an
         // elevation of 1e20 ft leaves no pressure at the far end or a flow faster than light.
         case K::Elevation: {

@@ -266,6 +266,9 @@ inline constexpr Quantity lengthMm = workedIn({K::Length, U::MmPerIn}, U::FtPerI
 inline constexpr Quantity depthM{K::Depth, U::MPerFt};
 inline constexpr Quantity depthMm = workedIn({K::Depth, U::MmPerIn}, U::FtPerIn);
 inline constexpr Quantity elevationM{K::Elevation, U::MPerFt};
+// A length typed in the unit a list beside it picks (feet or miles; Metric m or km), which the
+// method converts itself: its bounds hold in the list's smallest unit, feet or metres.
+inline constexpr Quantity lengthInUnitPicked = typedInMetricAs(sameIn(K::Length), U::MPerFt);
 inline constexpr Quantity diameterMm{K::Diameter, U::MmPerIn};
 inline constexpr Quantity diameterM = workedIn({K::Diameter, U::MPerFt}, U::InPerFt);
 inline constexpr Quantity wallMm{K::Wall, U::MmPerIn};

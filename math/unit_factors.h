@@ -37,6 +37,12 @@ inline constexpr double LbfPerKip = 1000;
 inline constexpr double PsiPerKsi = 1000;
 inline constexpr double HoursPerDay = 24;
 inline constexpr double SecondsPerDay = 86400;
+inline constexpr double SecondsPerHour = 3600;
+inline constexpr double HoursPerMinute = 1.0 / 60;
+// The Julian year of 365.25 days, as a life in years is counted.
+inline constexpr double HoursPerYear = 365.25 * HoursPerDay;
+// A microhm-cm, the unit of a metal's resistivity, is a millionth of an ohm-cm.
+inline constexpr double OhmCmPerMicrohmCm = 1e-6;
 
 // Further factors as the methods that use them state them, each at the digits it is worked
 // with (a rounding kept by its name where another rounding is in use too).

@@ -101,9 +101,11 @@ CalculatorSpec attenuationSpec()
     const QString squared = QStringLiteral("\u00b2]");
     const QString insulation = QStringLiteral("Pipe-to-Electrolyte Insulation Resistance [ohm-");
     const QString section = QStringLiteral(" of the Vuzarizo Section ");
+    // A metal's resistivity in microhm-cm, a millionth of the soil's ohm-cm.
     BoxSpec steel =
         inputRow(Steel, QStringLiteral("steel"), QStringLiteral("Specific Resistance of Vuzarizo Material [micro ohm-cm]"), {},
-                 quantity::resistivity, QStringLiteral("specific_resistance"), QStringLiteral("0.00"));
+                 workedIn(quantity::resistivity, UnitFactors::OhmCmPerMicrohmCm), QStringLiteral("specific_resistance"),
+                 QStringLiteral("0.00"));
     steel.defaults.english = steel.defaults.metric = DefaultValue::number(18.8, QStringLiteral("0.00"));
     const QString drain = QStringLiteral("Pipe-to-Electrolyte Potential at the Drain Point (Anode) [V]");
     const QString characteristic = QStringLiteral("Characteristic Resistance") + section + QStringLiteral("[ohms]");

@@ -52,8 +52,9 @@ CalculatorSpec estimatedLife()
                                        QStringLiteral("PIPE AND OPERATIONAL DATA:"), nace);
     s.report.resultsCaption = QStringLiteral("RESULTS OF CALCULATION:");
     const QString restore = QStringLiteral("#,##0.0");
+    // A life in years, each 8,766 of the hours a time's bound is written in.
     BoxSpec life = inputRow(0, QStringLiteral("life"), QStringLiteral("Assumed Life of a Magnesium Anode [Year]"), {},
-                            quantity::time, QStringLiteral("assumed_life"), restore);
+                            workedIn(quantity::time, UnitFactors::HoursPerYear), QStringLiteral("assumed_life"), restore);
     life.defaults.english = life.defaults.metric = DefaultValue::literal(QStringLiteral("12"));
     // The weight in pounds is shown in kilonewtons under Metric.
     const BoxSpec result =

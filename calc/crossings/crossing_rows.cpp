@@ -63,10 +63,12 @@ const Quantity pressureMpa = convertedBy(Quantity{K::GaugePressure}, psiTruncate
                                          "MPa by the stored 0.006894757 psi, truncated to a whole psi");
 const Quantity smysMpa = convertedBy(Quantity{K::Strength}, psiRoundedFromMpa, mpaFromPsi,
                                      "MPa by the stored 0.006894757 psi, rounded to a whole psi");
-// The steel modulus in ksi or MPa: 6.894757 MPa per ksi, the figure of kPa per psi.
-const Quantity steelModulusMpa{K::Modulus, U::KpaPerPsi};
-const Quantity soilModulusMpa = convertedBy(Quantity{K::Modulus}, ksiRoundedFromMpa, mpaFromKsi,
-                                            "MPa by 6.894757 per ksi, rounded to 0.1 ksi");
+// The moduli in ksi or MPa: 6.894757 MPa per ksi, the figure of kPa per psi. The method
+// works in ksi, each a thousand of the psi a modulus's bound is written in.
+const Quantity steelModulusMpa = workedIn({K::Modulus, U::KpaPerPsi}, U::PsiPerKsi);
+const Quantity soilModulusMpa = workedIn(convertedBy(Quantity{K::Modulus}, ksiRoundedFromMpa, mpaFromKsi,
+                                                     "MPa by 6.894757 per ksi, rounded to 0.1 ksi"),
+                                         U::PsiPerKsi);
 const Quantity soilWeightKnM3 = convertedBy(Quantity{K::UnitWeight}, lbFt3RoundedFromKnM3, knM3FromLbFt3,
                                             "kN/m³ by the stored 0.157087 per lb/ft³, rounded to a whole lb/ft³");
 const Quantity temperatureC = convertedBy(Quantity{K::Temperature}, fahrenheitFromCelsius, celsiusFromFahrenheit,

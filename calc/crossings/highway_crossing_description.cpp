@@ -17,7 +17,7 @@ const QString &resultsPage = crossingResultsPage();
 namespace Q = crossing_quantity;
 
 // Wheel loads in kips or kN: 4.4482216 kN per kip.
-constexpr Quantity wheelLoadKn{Quantity::Kind::Force, UnitFactors::KnPerLbf * 1000};
+constexpr Quantity wheelLoadKn = workedIn({Quantity::Kind::Force, UnitFactors::KnPerLbf * 1000}, UnitFactors::LbfPerKip);
 
 // A result box Text9(i) with its caption Label7(i) on the results page.
 BoxSpec result(int i, const char *id, const QString &english, const QString &metric, const Quantity &quantity,

@@ -32,8 +32,9 @@ const Quantity SlopeRatio = quantity::sameIn(K::Ratio);
 // Manning's n and the parts Cowan's method builds it of.
 const QString ManningsN = QStringLiteral("Manning's roughness n of a channel or a lining, or a part of it by Cowan's "
                                          "method: 0 to 0.2 in the method's tables, with no bound of its own");
-// ft3 of water a second, against the day's flow its kind's ceiling is stated in.
+// ft3 of water a second and ft² of a cross section, against the day and the in² their ceilings are in.
 const Quantity WaterFlow = workedIn(quantity::sameIn(K::FlowRate), UnitFactors::SecondsPerDay);
+const Quantity AreaFt2 = workedIn(quantity::sameIn(K::Area), UnitFactors::In2PerFt2);
 
 // The caption-less frame of the runoff inputs, under the runoff grid.
 const QString RunoffFrame = QStringLiteral("FrameRunoff");
@@ -179,7 +180,7 @@ void addRoughnessPage(CalculatorSpec &s)
             << channel(FullDepth, "fullDepth", QStringLiteral("Full Channel Depth of Flow [ft.]"),
                        quantity::sameIn(K::Depth), NonNegative)
             << asResult(channel(Area, "area", QStringLiteral("Area [ft") + Squared + QLatin1Char(']'),
-                                quantity::sameIn(K::Area), NonNegative),
+                                AreaFt2, NonNegative),
                         QStringLiteral("###,###.#"))
             << asResult(channel(Perimeter, "perimeter", QStringLiteral("Wetted Perimeter [ft.]"),
                                 quantity::sameIn(K::Length), NonNegative),
@@ -262,7 +263,7 @@ void addLiningPage(CalculatorSpec &s)
                    QStringLiteral("Label14(%1)").arg(i - FullBankArea), caption, LiningPage, q, d);
     };
     s.boxes << flow(FullBankArea, "fullBankArea", QStringLiteral("Flow Area [ft") + Squared + QLatin1Char(']'),
-                    quantity::sameIn(K::Area), Positive)
+                    AreaFt2, Positive)
             << flow(FullBankPerimeter, "fullBankPerimeter", QStringLiteral("Wetted Perimeter [ft.]"),
                     quantity::sameIn(K::Length), Positive)
             << unlimitedBecause(flow(Slope, "slope", QStringLiteral("Channel Slope [ft/ft]"), SlopeRatio, Domain::any()),
@@ -314,7 +315,7 @@ void addLiningPage(CalculatorSpec &s)
     s.boxes << lining(AssumedVelocity, "assumedVelocity", QStringLiteral("Assumed Velocity [ft./sec]"),
                       quantity::sameIn(K::Velocity), Positive)
             << liningResult(ContinuityArea, "continuityArea", QStringLiteral("Flow Area Based on Continuity Equation") + AreaUnit,
-                            quantity::sameIn(K::Area))
+                            AreaFt2)
             << lining(LiningBottom, "liningBottom", QStringLiteral("Bottom Width - Proposed [ft.]"),
                       quantity::sameIn(K::Length), NonNegative)
             << lining(LiningLeft, "liningLeft", QStringLiteral("South (Left) Side Slope - Proposed [ft.-rise/ft.-run]"),
@@ -323,7 +324,7 @@ void addLiningPage(CalculatorSpec &s)
                       SlopeRatio, Positive)
             << lining(Depth, "depth", QStringLiteral("Depth of Flow [ft.]"), quantity::sameIn(K::Depth), NonNegative)
             << liningResult(DepthArea, "depthArea", QStringLiteral("Area Based on Calculated Depth of Flow") + AreaUnit,
-                            quantity::sameIn(K::Area))
+                            AreaFt2)
             << liningResult(DepthPerimeter, "depthPerimeter", QStringLiteral("Wetted Perimeter [ft.]"),
                             quantity::sameIn(K::Length))
             << liningResult(Radius, "radius", QStringLiteral("Hydraulic Radius [ft.]"), quantity::sameIn(K::Length))
@@ -350,7 +351,7 @@ void addLiningPage(CalculatorSpec &s)
     // The flow area the lining asks for, Qd / V: zero or more, as a requirement is; never negative.
     const BoxSpec requiredArea = withDomain(liningResult(RequiredArea, "requiredArea",
                                                          QStringLiteral("Required Area for Flume Pipe") + AreaUnit,
-                                                         quantity::requirement(quantity::sameIn(K::Area))),
+                                                         quantity::requirement(AreaFt2)),
                                             Domain{});
     s.boxes << liningList << liningRoughness
             << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
@@ -399,8 +400,8 @@ void addRunoffPage(CalculatorSpec &s)
         return row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - Composite),
                    QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, q, d);
     };
-    // A rainfall intensity is a depth of rain per hour.
-    const Quantity intensity = quantity::sameIn(K::Velocity);
+    // A rainfall intensity is a depth of rain per hour: an in./hr is 1/43,200 of a ft/s.
+    const Quantity intensity = workedIn(quantity::sameIn(K::Velocity), UnitFactors::FtPerIn / UnitFactors::SecondsPerHour);
     s.boxes << broadKindBecause(asResult(runoffInput(Composite, "composite",
                                                      QStringLiteral("Composite Runoff Coefficient for the Watershed"),
                                                      quantity::coefficient, Domain::any()),
@@ -415,7 +416,7 @@ void addRunoffPage(CalculatorSpec &s)
                                 QStringLiteral("the remote point's height stands against the survey's datum, above or "
                                                "below it"))
             << runoffInput(Concentration, "concentration", QStringLiteral("Time of Concentration Tc [minutes]"),
-                           quantity::time, NonNegative)
+                           workedIn(quantity::time, UnitFactors::HoursPerMinute), NonNegative)
             << runoffInput(TwoYearIntensity, "twoYearIntensity", QStringLiteral("Rainfall Intensity - 2 Year [in./hr]"),
                            intensity, NonNegative)
             << runoffInput(TenYearIntensity, "tenYearIntensity", QStringLiteral("Rainfall Intensity - 10 Year [in./hr]"),

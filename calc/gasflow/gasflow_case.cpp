@@ -18,13 +18,14 @@ constexpr Quantity baseTemperature = convertedBy(quantity::temperatureC, metricB
 constexpr Quantity basePressure = convertedBy(quantity::absolutePressureKpa, metricBasePressure, kpaOfPsia,
                                               "Metric base conditions fixed at 14.73 psia (30 inHg at 32 °F), "
                                               "the box not read");
-// The flow box is converted by its equation's reading (flowScfd): read here as typed.
-// Typed in MCFD (MCFH by some equations) or in Sm³ a day (an hour): thousands of scf a day
-// for its ceiling, which an hourly flow passes only further.
-constexpr Quantity flowAsTyped =
+// The flow box is converted by its equation's reading (flowScfd): read here as typed, in MCFD
+// or Sm³ a day, or where the equation reads an hour's flow in MCFH or Sm³ an hour: thousands
+// of scf a day or an hour for its bounds, 28.32784 Sm³ each.
+constexpr Quantity dailyFlowAsTyped =
     workedIn(typedInMetricAs(quantity::sameIn(Quantity::Kind::FlowRate), UnitFactors::StdM3PerMscf), 1000);
+constexpr Quantity hourlyFlowAsTyped = workedIn(dailyFlowAsTyped, 1000 * UnitFactors::HoursPerDay);
 
-TransmissionRow lineRow(LineQuantity q)
+TransmissionRow lineRow(LineQuantity q, bool hourlyFlow = false)
 {
     switch (q) {
     // No drop is asked of the pressures: the elevation term lets a falling line carry gas
@@ -34,7 +35,7 @@ TransmissionRow lineRow(LineQuantity q)
         return {"upstreamPressure", inRole(quantity::gaugePressureMpa, Quantity::Role::Upstream)};
     case LineQuantity::DownstreamPressure:
         return {"downstreamPressure", inRole(quantity::gaugePressureMpa, Quantity::Role::Downstream)};
-    case LineQuantity::FlowRate: return {"flowRate", flowAsTyped};
+    case LineQuantity::FlowRate: return {"flowRate", hourlyFlow ? hourlyFlowAsTyped : dailyFlowAsTyped};
     case LineQuantity::Diameter: return {"diameter", quantity::insideDiameterMm};
     }
     return {"", {}};
@@ -88,7 +89,7 @@ TransmissionRow transmissionInputRow(int box, GasFlowUnknown unknown, const GasF
                                      : TransmissionRow{"efficiency", quantity::reductionFactor};
     case 6:
     case 7:
-    case 8: return lineRow(knownLineQuantities(unknown)[box - 6]);
+    case 8: return lineRow(knownLineQuantities(unknown)[box - 6], reading.hourlyFlow);
     case 9: return {"length", reading.length};
     case 10: return {"upstreamElevation", quantity::elevationM};
     case 11: return {"downstreamElevation", quantity::elevationM};

@@ -70,6 +70,8 @@ struct GasFlowReading {
     double lengthPerMile = 1;             // 5280 where the length box reads feet
     bool roughness = true;
     bool efficiency = false;
+    // The flow box holds an hour's flow (MCFH, standard m3/h), not a day's.
+    bool hourlyFlow = false;
 };
 
 // The reading of the rough-pipe equations: flow in MCFD or standard m3/d (a standard ft3

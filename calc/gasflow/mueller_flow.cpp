@@ -113,7 +113,9 @@ const ShortFlowForms &muellerLowForms()
         [](const ShortFlowCase &c) { return MuellerLowUpstreamPressure(muellerCase(c)); },
         [](const ShortFlowCase &c) { return MuellerLowDownstreamPressure(muellerCase(c)); },
         [](const ShortFlowCase &c) { return MuellerLowFlowRate(muellerCase(c)); },
-        convertedBy(quantity::gaugePressureKpa, inH2OOfKpa, kpaOfInH2O, "4.018 in.H2O per kPa (401.8 per bar)"),
+        // An inch of water is 1 / (4.018 x 6.894757) of the psi a pressure's bound is written in.
+        workedIn(convertedBy(quantity::gaugePressureKpa, inH2OOfKpa, kpaOfInH2O, "4.018 in.H2O per kPa (401.8 per bar)"),
+                 1 / (InH2OPerKpa * UnitFactors::KpaPerPsi)),
         0};
     return forms;
 }

@@ -99,7 +99,7 @@ double weymouthFlowShown(double scfd, UnitSystem units)
 const TransmissionFormulas &weymouthFormulas()
 {
     // Flow in MCFH or standard m3/h; length in feet or metres.
-    static const TransmissionFormulas f{{weymouthFlowScfd, weymouthFlowShown, quantity::lengthM, FtPerMi, false, true},
+    static const TransmissionFormulas f{{weymouthFlowScfd, weymouthFlowShown, quantity::lengthM, FtPerMi, false, true, true},
                                         WeymouthDiameter, WeymouthUpstreamPressure, WeymouthDownstreamPressure,
                                         WeymouthFlowRate};
     return f;

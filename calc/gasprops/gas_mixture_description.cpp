@@ -21,6 +21,11 @@ const ArrayNames &names(MixtureArray array) { return arrayNames[int(array)]; }
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// The base temperatures are typed in °F under Metric too, and their bounds stand in °F.
+double sameFahrenheit(double f) { return f; }
+constexpr Quantity fahrenheitInEither = convertedBy(quantity::sameIn(Quantity::Kind::Temperature), sameFahrenheit,
+                                                    sameFahrenheit, "degrees Fahrenheit in either units system");
+
 QList<MixtureBox> buildBoxes()
 {
     // The composition the window opens with (the worked example of the method).
@@ -108,7 +113,7 @@ Quantity quantityOf(MixtureArray array, int index)
     switch (array) {
     case MixtureArray::Fraction: return quantity::moleFraction;
     case MixtureArray::BaseCondition:
-        return index < 2 ? quantity::sameIn(K::Temperature) : quantity::sameIn(K::AbsolutePressure);
+        return index < 2 ? fahrenheitInEither : quantity::sameIn(K::AbsolutePressure);
     case MixtureArray::WetData:
         // Relative humidities are fractions from 0 to 1; the excess air a fraction of the
         // air the combustion needs, 0 or more.

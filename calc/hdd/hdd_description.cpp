@@ -47,8 +47,9 @@ namespace U = UnitFactors;
 // Metric entry going through psi by the stored MPa factor as the method always did.
 double ksiFromMpa(double mpa) { return mpa / U::MpaPerPsi / 1000; }
 double mpaFromKsi(double ksi) { return ksi * 1000 * U::MpaPerPsi; }
-constexpr Quantity youngsModulusKsi = convertedBy(Quantity{Quantity::Kind::Modulus}, ksiFromMpa, mpaFromKsi,
-                                                  "MPa to psi by the stored 0.006894757, then thousands of psi");
+constexpr Quantity youngsModulusKsi = workedIn(convertedBy(Quantity{Quantity::Kind::Modulus}, ksiFromMpa, mpaFromKsi,
+                                                           "MPa to psi by the stored 0.006894757, then thousands of psi"),
+                                               U::PsiPerKsi);
 // The fluid drag coefficient is a shear stress on the pipe wall: psi or kPa.
 constexpr Quantity dragCoefficientKpa{Quantity::Kind::Coefficient, U::KpaPerPsi};
 // A straight section of no length is a profile without that section.

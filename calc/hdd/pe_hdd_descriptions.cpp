@@ -118,14 +118,16 @@ CalculatorSpec makeAtlSpec()
 double lbPerIn3FromKnM3(double knM3) { return knM3 / U::KnM3PerLbFt3 / 1728; }
 double knM3FromLbPerIn3(double lbIn3) { return lbIn3 * 1728 * U::KnM3PerLbFt3; }
 // The fluid is typed per cubic foot (or kN/m³) and computed per cubic inch.
-constexpr Quantity fluidUnitWeight = shownInEnglishAs(
-    convertedBy(Quantity{Quantity::Kind::UnitWeight}, lbPerIn3FromKnM3, knM3FromLbPerIn3,
-                "kN/m3 to lb/ft3 by the stored 0.157087, then 1,728 in3 per ft3"),
-    1.0 / 1728);
+constexpr Quantity fluidUnitWeight = workedIn(
+    shownInEnglishAs(convertedBy(Quantity{Quantity::Kind::UnitWeight}, lbPerIn3FromKnM3, knM3FromLbPerIn3,
+                                 "kN/m3 to lb/ft3 by the stored 0.157087, then 1,728 in3 per ft3"),
+                     1.0 / 1728),
+    U::In3PerFt3);
 // The bend radius is typed in ft (or m) and computed in inches.
-constexpr Quantity radiusInches = shownInEnglishAs(Quantity{Quantity::Kind::Length, U::MPerFt / 12}, 12);
+constexpr Quantity radiusInches =
+    workedIn(shownInEnglishAs(Quantity{Quantity::Kind::Length, U::MPerFt / 12}, 12), U::FtPerIn);
 // The live load is typed in lb/ft² (or kPa) and computed in lb/ft²: a pressure on the pipe.
-constexpr Quantity liveLoadPsf{Quantity::Kind::LoadPressure, U::KpaPerPsi / 144};
+constexpr Quantity liveLoadPsf = workedIn({Quantity::Kind::LoadPressure, U::KpaPerPsi / 144}, U::PsiPerPsfExact);
 
 FormulaResults peCollapse(const FormulaInputs &in, UnitSystem)
 {

@@ -105,7 +105,7 @@ CalculatorSpec makeBlowdownTime()
                QStringLiteral("stack")),
         milesUnitList(LengthUnitRow, LengthRow, QStringLiteral("cbo_length_index"), 1),
         // In the unit picked beside it: the formula turns it into miles.
-        inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
+        inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::lengthInUnitPicked,
                  QStringLiteral("length_of_vuzarizo"), QStringLiteral("#,##0.0")),
         inputRow(5, QStringLiteral("stacks"), stacks, stacks, quantity::count, QStringLiteral("number_of_blowdown_stacks"),
                  QStringLiteral("#,##0")),

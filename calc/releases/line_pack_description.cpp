@@ -115,7 +115,7 @@ CalculatorSpec makeLinePack()
                  QStringLiteral("#,##0.00")),
         unit,
         // In the unit picked beside it: the formula turns it into feet by the unit's factor.
-        inputRow(5, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
+        inputRow(5, QStringLiteral("length"), length, length, quantity::lengthInUnitPicked,
                  QStringLiteral("vuzarizo_length"), QStringLiteral("#,##0.0")),
         withDefaults(inputRow(6, QStringLiteral("gravity"), gravity, gravity, quantity::gasGravity,
                               QStringLiteral("gas_specific_gravity"), QStringLiteral("0.00")),

@@ -120,7 +120,7 @@ CalculatorSpec makePurging()
                  QStringLiteral("Internal diameter of the pipe section [mm]"), quantity::insideDiameterMm,
                  QStringLiteral("internal_pipe_diameter"), QStringLiteral("#,##0.00")),
         unit,
-        inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
+        inputRow(LengthRow, QStringLiteral("length"), length, length, quantity::lengthInUnitPicked,
                  QStringLiteral("length_of_section"), QStringLiteral("#,##0.0")),
         result(4, QStringLiteral("flow"), QStringLiteral("Flow rate at critical velocity [MSCFH]"),
                QStringLiteral("Flow rate at critical velocity [Sm") + Cube + QStringLiteral("/h]"), flowSm3h, QStringLiteral("flow_rate"),

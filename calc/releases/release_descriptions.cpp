@@ -225,7 +225,8 @@ CalculatorSpec makeSmallHole()
         HeatRatio,
         {.index = 7, .id = "compressibility", .caption = QStringLiteral("Compressibility Factor of Gas"),
          .quantity = quantity::compressibility, .column = "compressibility_factor", .mask = "0.00"},
-        {.index = 8, .id = "minutes", .caption = QStringLiteral("Release Time [minutes]"), .quantity = quantity::time,
+        {.index = 8, .id = "minutes", .caption = QStringLiteral("Release Time [minutes]"),
+         .quantity = workedIn(quantity::time, UnitFactors::HoursPerMinute),
          .domain = Domain::nonNegative() /* no time: no volume lost yet */, .column = "release_time", .mask = "#,##0.0"},
         // The line's pressure over the critical one at the hole, ((k + 1) / 2)^(k / (k - 1)): the
         // inverse of a critical flow ratio, above 1 for every heat ratio above 1.

@@ -186,8 +186,13 @@ void addSizingRows(CalculatorSpec &s)
                                        QStringLiteral("Pressure Loss through Orifice [kPa]"), same(K::PressureDifference, UnitFactors::KpaPerPsi),
                                        "pressure_loss_through_orifice", "#,##0.0"));
     pressureLoss.domain = Domain::positive();
+    // Typed in the unit picked beside it (MCFH, MMCFD, MCFD or SCF/min), in Sm³/h under Metric:
+    // its bound holds in the list's smallest unit, the MCFD of a thousand scf a day, which is
+    // 1,000 / 24 x 0.02832784 Sm³/h.
+    namespace U = UnitFactors;
+    const Quantity flowAsTyped = workedIn(same(K::FlowRate, U::StdM3PerMscf / U::HoursPerDay), 1000);
     BoxSpec flow = text4(input(HotTapFlow, "flow", QStringLiteral("Flow Rate"),
-                               QStringLiteral("Flow Rate [Sm") + Cubed + QStringLiteral("/h]"), same(K::FlowRate),
+                               QStringLiteral("Flow Rate [Sm") + Cubed + QStringLiteral("/h]"), flowAsTyped,
                                "flow_rate", "#,##0.0"));
 
     const QString gravity = QStringLiteral("Gas Specific Gravity");

@@ -24,6 +24,9 @@ const QString applicationTitle = QStringLiteral("Vuzarizo Plexor - Ravovod for G
 
 const QString degree = QString(QChar(0x00B0));
 const QString cubed = QString(QChar(0x00B3));
+// The flows work in scfh: typed in MCFH (a thousand of them) or in standard m³/h, each scfh
+// 24 of the scf a day a flow's bound is written in.
+constexpr Quantity flowScfh = workedIn(quantity::standardFlowThousandsM3, UnitFactors::HoursPerDay);
 
 // A row of this window: the shared row builder with the control and caption names of the
 // window's arrays and its page; no box here selects its text on taking the focus.
@@ -76,7 +79,7 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
     rows << box(RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
                 quantity::gaugePressureKpa);
     rows << box(RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
-                QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3);
+                QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), flowScfh);
     rows << box(RunVelocity, "Velocity", QStringLiteral("V - Assumed Gas Velocity [ft./sec.]"),
                 QStringLiteral("V - Assumed Gas Velocity [m/sec]"), quantity::velocityMs, QStringLiteral("v_") + suffix,
                 QStringLiteral("#,##0.0"));
@@ -114,7 +117,7 @@ BoxSpec velocityList(int index, int run, const char *id, const QString &control,
     // names the list for screen readers.
     BoxSpec b = row(index, QLatin1String(id), control, QStringLiteral("lbl") + control, page,
                     QStringLiteral("Velocity [ft./sec.]"), QStringLiteral("Velocity [m/sec]"),
-                    quantity::sameIn(Quantity::Kind::Velocity)); // ft/s, shown in English only
+                    quantity::velocityMs); // ft/s; under Metric no list stands, as the caption's m/s say
     b.frame = runFrame("Frame8", run);
     b.beside.row = run + RunVelocity;
     b.beside.keepsCaption = true;
@@ -253,7 +256,7 @@ void addRegulatorRows(CalculatorSpec &s)
     outlet.range.emptiesBox = true;
     s.boxes << outlet;
     s.boxes << regulatorBox(FlowRate, "flowRate", 2, QStringLiteral("Q - Flow Rate [MCFH]"),
-                            QStringLiteral("Q - Flow Rate [Sm ") + cubed + QStringLiteral("/h]"), quantity::standardFlowM3,
+                            QStringLiteral("Q - Flow Rate [Sm ") + cubed + QStringLiteral("/h]"), flowScfh,
                             QStringLiteral("flow_rate"), QStringLiteral("#,##0.0"));
     s.boxes << withDefaults(regulatorBox(SpecificGravity, "specificGravity", 3, QStringLiteral("Gas Specific Gravity"),
                                          QStringLiteral("Gas Specific Gravity"), quantity::gasGravity,
@@ -336,8 +339,8 @@ void addCalculations(CalculatorSpec &s)
     for (int i = InletPressure; i <= CapacityFactor; ++i)
         s.inputOrder << i;
     s.resultBoxes = {Cg, Cgr, FlowConditionRow};
-    s.formula = [](const FormulaInputs &in, UnitSystem units) {
-        const RegulatorResult r = sizeRegulator(regulatorInput(in, units));
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        const RegulatorResult r = sizeRegulator(regulatorInput(in));
         return FormulaResults()
             .set(QStringLiteral("cg"), r.cg)
             .set(QStringLiteral("cgr"), r.cgr)
@@ -351,8 +354,8 @@ void addCalculations(CalculatorSpec &s)
         for (int i = RunPressure; i <= RunJointFactor; ++i)
             c.inputs << run + i;
         c.results = {run + RunInsideDiameter, run + RunWall, run + RunOutsideDiameter};
-        c.formula = [run](const FormulaInputs &in, UnitSystem units) {
-            const RunResult r = sizeRun(runInput(in, run, units));
+        c.formula = [run](const FormulaInputs &in, UnitSystem) {
+            const RunResult r = sizeRun(runInput(in, run));
             const QString p = runIdPrefix(run);
             return FormulaResults()
                 .set(p + QStringLiteral("InsideDiameter"), r.insideDiameter)
@@ -513,20 +516,15 @@ QString runIdPrefix(int firstRow)
     return firstRow == DownstreamRun ? QStringLiteral("downstream") : QStringLiteral("upstream");
 }
 
-// The flow box holds MCFH under English, so the working scfh is a thousand times it; a
-// Metric entry in standard m³/h reaches here in scfh through its row. The factor of a
-// thousand applies in English only, which no row's quantity can say.
-static double scfh(double flow, UnitSystem units)
-{
-    return checked::finite(units == UnitSystem::Metric ? flow : flow * 1000);
-}
+// The flow reaches here in scfh through its row (flowScfh), from MCFH or standard m³/h.
+static double scfh(double flow) { return checked::finite(flow); }
 
-RegulatorInput regulatorInput(const FormulaInputs &in, UnitSystem units)
+RegulatorInput regulatorInput(const FormulaInputs &in)
 {
     RegulatorInput r;
     r.inletPressure = in[QStringLiteral("inletPressure")];
     r.outletPressure = in[QStringLiteral("outletPressure")];
-    r.flowRate = scfh(in[QStringLiteral("flowRate")], units);
+    r.flowRate = scfh(in[QStringLiteral("flowRate")]);
     r.specificGravity = in[QStringLiteral("specificGravity")];
     r.temperature = checked::finite(in[QStringLiteral("temperature")]);
     r.recoveryCoefficient = in[QStringLiteral("recoveryCoefficient")];
@@ -534,12 +532,12 @@ RegulatorInput regulatorInput(const FormulaInputs &in, UnitSystem units)
     return r;
 }
 
-RunInput runInput(const FormulaInputs &in, int firstRow, UnitSystem units)
+RunInput runInput(const FormulaInputs &in, int firstRow)
 {
     const QString p = runIdPrefix(firstRow);
     RunInput r;
     r.pressure = in[p + QStringLiteral("Pressure")];
-    r.flowRate = scfh(in[p + QStringLiteral("Flow")], units);
+    r.flowRate = scfh(in[p + QStringLiteral("Flow")]);
     r.velocity = in[p + QStringLiteral("Velocity")];
     r.designFactor = in[p + QStringLiteral("DesignFactor")];
     r.temperatureFactor = in[p + QStringLiteral("TemperatureFactor")];

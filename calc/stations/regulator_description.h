@@ -45,9 +45,9 @@ QString runIdPrefix(int firstRow);
 QString runFrame(const char *name, int firstRow);
 
 // The sizing inputs by id, as the rows read them in working units (psig, scfh, °F).
-RegulatorInput regulatorInput(const FormulaInputs &in, UnitSystem units);
+RegulatorInput regulatorInput(const FormulaInputs &in);
 // A run's inputs by id (psig, scfh, ft/s, psi), the run named by its first row.
-RunInput runInput(const FormulaInputs &in, int firstRow, UnitSystem units);
+RunInput runInput(const FormulaInputs &in, int firstRow);
 
 // The twelve gases of the gas list with the specific gravity each gives.
 struct GasEntry {

@@ -96,7 +96,7 @@ CalculatorSpec makeReactionForce()
     const QString ratio = QStringLiteral("Specific Heat Ratio");
     const QString critical = QStringLiteral("Critical Flow Ratio");
     s.boxes = {
-        text4(inputRow(ReactionFlow, QStringLiteral("flow"), flow, flow, same(K::FlowRate), QStringLiteral("flow_rate"),
+        text4(inputRow(ReactionFlow, QStringLiteral("flow"), flow, flow, flowInUnitPicked, QStringLiteral("flow_rate"),
                        QStringLiteral("#,##0.0"))),
         unit,
         opening(text4(inputRow(ReactionTemperature, QStringLiteral("temperature"),
@@ -195,7 +195,9 @@ CalculatorSpec makeThrust()
     thrust.readOnly = true;
     thrust.selectsAll = false;
     s.boxes = {
-        row(0, "flow", "Flowrate [MCFH]", same(K::FlowRate), Domain::nonNegative(), "flowrate", "#,##0.0"),
+        // MCFH, each 24,000 of the scf a day a flow's bound is written in.
+        row(0, "flow", "Flowrate [MCFH]", workedIn(same(K::FlowRate), 1000 * UnitFactors::HoursPerDay), Domain::nonNegative(),
+            "flowrate", "#,##0.0"),
         // The method divides by the pressure: a blow-off discharges above the atmosphere.
         row(1, "pressure", "Discharge Pressure [psig]", same(K::GaugePressure), Domain::positive(),
             "discharge_pressure", "#,##0.0"),

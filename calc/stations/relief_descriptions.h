@@ -23,6 +23,15 @@ enum ReactionRow {
 
 const CalculatorSpec &reactionForceSpec();
 
+// A gas flow typed in the unit picked beside it (MSCFH, SCF/min or lbs/hr.; Sm³/h, Sm³/min or
+// kg/h), which the formula converts: its bound holds in the list's smallest unit of volume, the
+// SCF/min of 1,440 scf a day, and under Metric the Sm³/h, 60 x 0.02832784 of a SCF/min. A flow
+// of mass stands for the volume its gas's weight gives, well inside that bound.
+inline constexpr Quantity flowInUnitPicked =
+    workedIn(typedInMetricAs(quantity::sameIn(Quantity::Kind::FlowRate),
+                             UnitFactors::StdM3PerStdFt3 / UnitFactors::HoursPerMinute),
+             UnitFactors::HoursPerDay / UnitFactors::HoursPerMinute);
+
 // The gas list both gas windows configure: the caption of the weight box and the columns
 // that keep the two options.
 ComponentSpec reliefGasPicker(const QString &weightCaption, const QString &weightColumn,

@@ -199,7 +199,7 @@ void addRows(CalculatorSpec &s)
                                  "0.0");
     // Rows 3 and 10 hold the flow or the area as the sizing option says: the window's
     // quantity columns keep each in the column of the quantity it holds.
-    const BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, same(K::FlowRate), "", "#,##0.0"));
+    const BoxSpec given = text4(input(ReliefGiven, "given", FlowCaption, FlowCaption, flowInUnitPicked, "", "#,##0.0"));
     BoxSpec found = text4(resultRow(ReliefFound, QStringLiteral("found"), areaCaption(UnitSystem::English),
                                     areaCaption(UnitSystem::Metric), same(K::FlowRate), QStringLiteral("##,###,##0.00"), {},
                                     {}, QStringLiteral("#,##0.00")));

@@ -32,7 +32,8 @@ constexpr Quantity weightPerLengthKnM{K::Force, UnitFactors::KnPerMPerLbfPerFt};
 constexpr Quantity volumeCm3{K::Volume, UnitFactors::Cm3PerFt3};
 constexpr Quantity concreteThicknessMm{K::Depth, UnitFactors::MmPerIn};
 // The corrosion coating worked in inches, typed in mils (English) or millimetres (Metric).
-constexpr Quantity coatingThickness = shownInEnglishAs(Quantity{K::Depth, UnitFactors::MmPerIn}, 0.001);
+constexpr Quantity coatingThickness =
+    workedIn(shownInEnglishAs(Quantity{K::Depth, UnitFactors::MmPerIn}, 0.001), UnitFactors::FtPerIn);
 
 DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 
@@ -341,7 +342,8 @@ CalculatorSpec weightsWindow()
         rowInput(1, "wallThickness", QStringLiteral("Nominal Pipe Wall Thickness [in.]"), Quantity{K::Wall},
                  "nominal_wall_thickness", "#,##0.000"),
         rowInput(2, "corrosionCoating", QStringLiteral("Corrosion Coating Thickness [MIL.]"),
-                 shownInEnglishAs(Quantity{K::Depth}, 0.001), "corrosion_coating_thickness", "#,##0"),
+                 workedIn(shownInEnglishAs(Quantity{K::Depth}, 0.001), UnitFactors::FtPerIn), "corrosion_coating_thickness",
+                 "#,##0"),
         product,
         // The spacing divides the weight one concrete block gives by the pipe's lift: no block, no spacing.
         withDomain(rowInput(4, "weightVolume", QStringLiteral("Volume of Concrete Weight [ft") + Cube + "]", Quantity{K::Volume},

@@ -59,8 +59,9 @@ CalculatorSpec build()
     // A soil pick is an edit of the coefficient only where it changes it.
     s.resultsFollowReadRowsOnly = true;
 
-    // Shear wave velocity: in/s typed in English, mm/s in Metric.
-    const Quantity waveVelocity{K::Velocity, UnitFactors::MmPerIn};
+    // Shear wave velocity: in/s typed in English, mm/s in Metric; an inch a second is a
+    // twelfth of the ft/s a velocity's bound is written in.
+    const Quantity waveVelocity = workedIn({K::Velocity, UnitFactors::MmPerIn}, UnitFactors::FtPerIn);
     BoxSpec coefficient = input(Coefficient, "penetrationCoefficient", QStringLiteral("Empirical Coefficient of Penetration: "),
                                 {}, quantity::coefficient, num(0.0367, "0.0000"), num(0.0367, "0.0000"),
                                 "coefficient_of_penetration", "0.0000");

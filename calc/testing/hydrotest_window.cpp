@@ -117,7 +117,7 @@ CalculatorSpec hydrotest()
         temperature,
         unit,
         // In the unit picked beside it: the window turns it into feet.
-        inputRow(5, QStringLiteral("length"), length, length, quantity::sameIn(Quantity::Kind::Length),
+        inputRow(5, QStringLiteral("length"), length, length, quantity::lengthInUnitPicked,
                  QStringLiteral("vuzarizo_length"), QStringLiteral("#,##0.0")),
         same(6, "fwp", "Water Compressibility due to Increase of Pressure", "Fwp"),
         same(7, "fpp", "Volume Change due to Increase of Pressure", "Fpp"),

@@ -37,7 +37,7 @@ RegulatorInput regulatorInputs(const Seven &boxes, UnitSystem units)
 {
     const QStringList ids{"inletPressure",   "outletPressure",      "flowRate",      "specificGravity",
                           "temperature",     "recoveryCoefficient", "capacityFactor"};
-    return regulatorInput(typedInto(boxes, ids, units), units);
+    return regulatorInput(typedInto(boxes, ids, units));
 }
 
 RunInput runInputs(const Seven &boxes, UnitSystem units)
@@ -45,7 +45,7 @@ RunInput runInputs(const Seven &boxes, UnitSystem units)
     QStringList ids;
     for (const char *name : {"Pressure", "Flow", "Velocity", "DesignFactor", "TemperatureFactor", "Smys", "JointFactor"})
         ids << QStringLiteral("upstream") + QLatin1String(name);
-    return runInput(typedInto(boxes, ids, units), UpstreamRun, units);
+    return runInput(typedInto(boxes, ids, units), UpstreamRun);
 }
 
 } // namespace
