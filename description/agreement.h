@@ -110,9 +110,6 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         // where one is given.
         if (!below(p.roughness, p.inside ? p.inside : p.outside, 1))
             return p.roughness->key;
-        // A wall and a D/t of one pipe give each other back, within the rounding of their
-        // boxes: the wall is D / DR to the decimals it is shown with, whatever D's and DR's
-        // last decimals leave open.
         // The outside diameter, the wall and the bore of one pipe: the bore is the outside less
         // twice the wall, within what the three boxes' last decimals leave open.
         if (p.outside && p.wall && p.inside) {
@@ -120,9 +117,13 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
             if (std::abs(p.inside->working - (p.outside->working - 2 * p.wall->working)) > slack)
                 return p.inside->key;
         }
-        // A trench is at least as wide as the pipe laid in it.
-        if (p.trench && p.outside && p.trench->working < p.outside->working)
+        // A trench is at least as wide as the pipe laid in it; one typed in metres exactly as
+        // wide as a pipe typed in millimetres may come out a binary digit short.
+        if (p.trench && p.outside && p.trench->working < p.outside->working * (1 - 1e-9))
             return p.trench->key;
+        // A wall and a D/t of one pipe give each other back, within the rounding of their
+        // boxes: the wall is D / DR to the decimals it is shown with, whatever D's and DR's
+        // last decimals leave open.
         if (p.outside && p.wall && p.ratio && p.ratio->working > 0) {
             const double d = p.outside->working, t = p.wall->working, dr = p.ratio->working;
             const double slack = p.wall->rounding + p.outside->rounding / dr + d / (dr * dr) * p.ratio->rounding + 1e-9 * t;
@@ -141,9 +142,11 @@ inline QList<RoleValue> roleValues(const CalculatorSpec &spec, const QHash<int, 
 {
     QList<RoleValue> values;
     eachRoleValue(spec, typed, units, [&values, units](const BoxSpec &row, Quantity::Role role, double working) {
-        // Half the last decimal of the box, in the working unit the value is compared in.
+        // Half the last decimal of the box as it shows a pick in this units system (where its
+        // row says, else as a restore writes it), in the working unit the value is compared in.
         const Quantity &q = row.quantity;
-        const double half = halfLastDecimal(row.restoreMask);
+        const QString &shown = row.mask.of(units).isEmpty() ? row.restoreMask : row.mask.of(units);
+        const double half = halfLastDecimal(shown);
         const double rounding = std::abs(inPipeUnit(q, q.working(half, units)) - inPipeUnit(q, q.working(0, units)));
         values << RoleValue{row.index, role, row.checkedAs.pipe, working, role == Quantity::Role::DimensionRatio ? half : rounding};
     });

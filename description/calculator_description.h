@@ -97,7 +97,7 @@ struct BoxSpec {
     int width = 110;            // a value box's width in pixels (a label row's room, told none of its texts)
     RowKind rowKind = RowKind::Value;
     QStringList items;          // a list's entries, an option group's option captions
-    PerUnits<QString> mask;     // a result's display mask in each units system
+    PerUnits<QString> mask;     // a result's display mask in each units system; an input's, that of its picks
     Quantity quantity;          // what the value measures: its Metric conversion and domain
     Domain domain;              // where an input's value makes physical sense; by default
                                 // its quantity's (a row widens it only with a reason); a

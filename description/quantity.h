@@ -279,6 +279,8 @@ inline constexpr Quantity roughnessMm = inRole(lengthMm, R::Roughness);
 inline constexpr Quantity outsideDiameterIn = inRole({K::Diameter}, R::OutsideDiameter);
 inline constexpr Quantity insideDiameterIn = inRole({K::Diameter}, R::InsideDiameter);
 inline constexpr Quantity flawDepthIn = inRole(workedIn({K::Depth}, U::FtPerIn), R::FlawDepth);
+// The width of the trench (or bore) a pipe lies in, in feet (Metric: m).
+inline constexpr Quantity trenchWidthM = inRole(lengthM, R::TrenchWidth);
 
 inline constexpr Quantity temperatureC{K::Temperature, 1, celsiusToFahrenheit, fahrenheitToCelsius,
                                        "degrees Celsius: F = 9/5 C + 32"};

@@ -78,9 +78,10 @@ void frmLocalPressure::recompute()
     const double feet = metric ? *typed / UnitFactors::MPerFt : *typed;
     const double psia = localAtmosphericPressure(feet);
     const QString shown = FormatMask(metric ? psia * UnitFactors::KpaPerPsi : psia, QStringLiteral("###.000"));
-    // Past about 55,000 ft above or below the datum the formula leaves no air: an absolute
-    // pressure of zero or less is no result. The elevation stays for the engineer to mend.
-    if (!std::isfinite(psia) || !(psia > 0) || !ShowsNonZero(shown)) {
+    // Outside the earth's relief the relation gives pressures no air has, and none at all past
+    // its zero and its pole: no result. The elevation stays for the engineer to mend.
+    const bool onEarth = feet >= LowestLocalElevationFt && feet <= HighestLocalElevationFt;
+    if (!onEarth || !std::isfinite(psia) || !(psia > 0) || !ShowsNonZero(shown)) {
         pressure_->clear();
         showOutOfRangeMessage();
         return;

@@ -12,6 +12,12 @@ class QLineEdit;
 // P = 14.54 (55096 - (h - 361)) / (55096 + (h - 361)). Example: 5000 ft gives 12.282 psia.
 double localAtmosphericPressure(double elevationFt);
 
+// ft. The elevations the relation serves: the earth's surface, from the deepest trench
+// (about -36,000 ft) up, and short of the heights where it runs out of air (55,457 ft); far
+// below, it nears its pole at -54,735 ft (-54,000 ft would give 2,165 psia).
+inline constexpr double LowestLocalElevationFt = -36000;
+inline constexpr double HighestLocalElevationFt = 55000;
+
 class frmLocalPressure : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "description/agreement.h"
 #include "framework/calculator_window.h"
 #include "framework/program_state.h"
 #include "framework/window_component.h"
@@ -178,6 +179,30 @@ void registerCommonComponents()
     makers.add(DesignFactorListsKind, [](CalculatorWindow &w, const ComponentSpec &s) {
         return std::make_unique<DesignFactorListsComponent>(w, s);
     });
+}
+
+void showPipeRowsAsPicked(CalculatorSpec &spec)
+{
+    // Of two masks, the one that keeps fewer decimals: the rounding a box may show.
+    const auto coarser = [](const QString &a, const QString &b) { return halfLastDecimal(a) >= halfLastDecimal(b) ? a : b; };
+    for (const ComponentSpec &component : spec.components) {
+        if (component.kind != SteelPipeSelectorKind)
+            continue;
+        const SteelPipeSelectorConfig &c = std::any_cast<const SteelPipeComponent &>(component.config).selector;
+        // Catalogue texts keep the table's digits: no mask says what the boxes round to.
+        if (c.catalogueTexts)
+            continue;
+        const auto masks = [&](const PipeBoxMasks &m, const QString &role) {
+            return role == QLatin1String("outsideDiameter") ? coarser(m.lineOutsideDiameter, m.standardOutsideDiameter)
+                                                            : m.wallThickness;
+        };
+        for (const char *role : {"outsideDiameter", "wallThickness", "insideDiameter"}) {
+            const QString id = component.rowOf(QLatin1String(role));
+            for (BoxSpec &b : spec.boxes)
+                if (!id.isEmpty() && b.id == id && !b.result)
+                    b.mask = {masks(c.english, QLatin1String(role)), masks(c.metric, QLatin1String(role))};
+        }
+    }
 }
 
 SteelPipeSelector *steelPipeSelectorOf(const CalculatorWindow &window)

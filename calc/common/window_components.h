@@ -45,6 +45,12 @@ struct SteelPipeComponent {
 // Registers the makers of the shared components; once, before any window opens.
 void registerCommonComponents();
 
+// The outside diameter, wall and bore rows that a steel pipe selector of the description
+// writes, shown as its picks write them in each units system (the line pipe diameter to
+// 0.01 in., a bore to the wall's decimals), so that the pipe's three boxes agree within the
+// decimals the engineer sees; a window calls it once its components are listed.
+void showPipeRowsAsPicked(CalculatorSpec &spec);
+
 // The component of a window of that kind, or nullptr.
 SteelPipeSelector *steelPipeSelectorOf(const CalculatorWindow &window);
 GasPicker *gasPickerOf(const CalculatorWindow &window);

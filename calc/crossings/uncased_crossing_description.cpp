@@ -185,7 +185,7 @@ void addBoxes(CalculatorSpec &s)
          .metric = QStringLiteral("Wheel Load [kN]"), .quantity = quantity::forceKn, .column = "wheel_load",
          .restoreMask = "#,###,##0"},
         {.index = 15, .id = "trenchWidth", .english = QStringLiteral("Width of Pipe Trench or Diameter of Bore [ft.]"),
-         .metric = QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"), .quantity = quantity::lengthM,
+         .metric = QStringLiteral("Width of Pipe Trench or Diameter of Bore [m]"), .quantity = quantity::trenchWidthM,
          .column = "width_of_pipe_trench", .restoreMask = "#,###,##0.0"},
         {.index = 16, .id = "depth", .english = QStringLiteral("Height of Soil over Pipe [ft.]"),
          .metric = QStringLiteral("Height of Soil over Pipe [m]"), .quantity = quantity::depthM,

@@ -92,14 +92,14 @@ const Row wheelLoadRows[] = {
      quantity::depthM, "depth_of_soil_cover", "#,##0.0", none, "", none, nullptr, nullptr, nullptr, above0},
     {29, "topLayerThickness", "Thickness of the Pavement Layer [in.]", "Thickness of the Pavement Layer [mm]",
      quantity::depthMm, "thickness_of_pavement_layer", "#,##0.0", none, "", none, nullptr, "Image13", "H<sub>1</sub>"},
-    {30, "trenchWidth", "B - Trench Width [ft.]", "B - Trench Width [m]", quantity::lengthM, "trench_width", "#,##0.0",
+    {30, "trenchWidth", "B - Trench Width [ft.]", "B - Trench Width [m]", quantity::trenchWidthM, "trench_width", "#,##0.0",
      none, "", none, nullptr, nullptr, nullptr, above0},
 };
 
 const Row trackTrenchRows[] = {
     {15, "cover", "H - Vertical Depth of the Soil Cover [ft.]", "H - Vertical Depth of the Soil Cover [m]",
      quantity::depthM, "depth_of_soil_cover", "#,##0.0", none, "", none, nullptr, nullptr, nullptr, above0},
-    {16, "trenchWidth", "B - Trench Width [ft.]", "B - Trench Width [m]", quantity::lengthM, "trench_width", "#,##0.00",
+    {16, "trenchWidth", "B - Trench Width [ft.]", "B - Trench Width [m]", quantity::trenchWidthM, "trench_width", "#,##0.00",
      none, "", none, nullptr, nullptr, nullptr, above0},
 };
 

@@ -16,8 +16,8 @@ namespace {
 
 // Both windows compute with the steel modulus of the method, not a box.
 constexpr double SteelModulusPsi = 29000000;
-// A deflection of the span may be either way.
-constexpr Quantity deflectionMm{K::Elevation, UnitFactors::MmPerIn};
+// A deflection of the span may be either way: a signed displacement, no height above a datum.
+constexpr Quantity deflectionMm{K::PlainNumber, UnitFactors::MmPerIn};
 
 BoxSpec symbolled(BoxSpec b, const char *name, const char *symbol)
 {

@@ -220,10 +220,7 @@ QList<BoxSpec> transmissionBoxes(const TransmissionEquation &eq, const Transmiss
     };
     boxes[0].domain = readInEnglishOnly(boxes[0], Domain::absoluteTemperature().englishFloor);
     boxes[1].domain = readInEnglishOnly(boxes[1], 0);
-    // Boxes 10 and 11: the ends of the line stand above or below the datum they are measured from.
-    for (int i : {10, 11})
-        boxes[i] = unlimitedBecause(boxes[i], QStringLiteral("an end of the line may stand above or below the "
-                                                             "elevation datum"));
+    // Boxes 10 and 11, the ends' elevations, lie within the earth's relief as their kind holds them.
     for (int i = 0; i < 3; ++i)
         if (known[i] == LineQuantity::UpstreamPressure || known[i] == LineQuantity::DownstreamPressure)
             boxes[6 + i].domain = gauge;

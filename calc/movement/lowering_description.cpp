@@ -207,6 +207,7 @@ void addCalculation(CalculatorSpec &s)
     profile.kind = lowering::kProfileKind;
     profile.config = std::shared_ptr<const lowering::Found>(found);
     s.components = {pipePicker(s), profile};
+    showPipeRowsAsPicked(s);
 }
 
 CalculatorSpec makeSpec()

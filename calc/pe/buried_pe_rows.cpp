@@ -208,7 +208,7 @@ QList<BoxSpec> soilAndPipeRows(const SoilAndPipeCaptions &c)
         framedInput(1, c.heightEnglish, c.heightMetric, soilFrame, QStringLiteral("H"), quantity::lengthM,
                     QStringLiteral("soil_height"), QStringLiteral("###.0")),
         framedInput(2, QStringLiteral("Bd - Trench Width at Pipe Crown [ft]"), QStringLiteral("Bd - Trench Width at Pipe Crown [m]"),
-                    soilFrame, QStringLiteral("Bd"), quantity::lengthM, QStringLiteral("trench_width"), QStringLiteral("#,###.0")),
+                    soilFrame, QStringLiteral("Bd"), quantity::trenchWidthM, QStringLiteral("trench_width"), QStringLiteral("#,###.0")),
         soil,
         broadKindBecause(dividedBy(withDefaults(framedInput(3, QStringLiteral("Friction Force Coefficent Ku'"),
                                                             QStringLiteral("Friction Force Coefficent Ku'"), soilFrame,

@@ -227,8 +227,12 @@ void addInputRows(CalculatorSpec &s)
          .englishDefault = num(490, "#,##0"), .metricDefault = num(77, "#,##0"), .column = "unit_weight_of_steel",
          .restoreMask = "0.00"},
     };
-    for (const InputLine &row : rows)
+    for (const InputLine &row : rows) {
         s.boxes << inputBox(row);
+        // A hydrotest holds the line above the atmosphere: at or below zero gauge it tests nothing.
+        if (row.index == TestPressureRow)
+            s.boxes.last().domain = Domain::positive();
+    }
 }
 
 void addResultRows(CalculatorSpec &s)

@@ -112,8 +112,11 @@ CalculatorSpec hydrotest()
         inputRow(2, QStringLiteral("insideDiameter"), QStringLiteral("Pipe Internal Diameter [in.]"),
                  QStringLiteral("Pipe Internal Diameter [mm]"), quantity::insideDiameterMm, QStringLiteral("pipe_internal_diameter"),
                  QStringLiteral("#,##0.000")),
-        inputRow(3, QStringLiteral("pressure"), QStringLiteral("Test Pressure [psig]"), QStringLiteral("Test Pressure [MPa]"),
-                 quantity::gaugePressureMpa, QStringLiteral("test_pressure"), QStringLiteral("#,##0.0")),
+        // A test holds the line above the atmosphere: at or below zero gauge it pumps no water in.
+        withDomain(inputRow(3, QStringLiteral("pressure"), QStringLiteral("Test Pressure [psig]"),
+                            QStringLiteral("Test Pressure [MPa]"), quantity::gaugePressureMpa, QStringLiteral("test_pressure"),
+                            QStringLiteral("#,##0.0")),
+                   Domain::positive()),
         temperature,
         unit,
         // In the unit picked beside it: the window turns it into feet.
@@ -174,6 +177,7 @@ CalculatorSpec hydrotest()
     const int item = r.numberRows();
     r.captions = {{item, QStringLiteral("Label51"), QStringLiteral("Correction Factors for:"), {2160, 7020, 3600, 270}}};
     s.components = {pipeSelector()};
+    showPipeRowsAsPicked(s);
     // The header, the pipe picker and the pipe data down the left; the results and, under
     // them, Save, Report and Calculate in a row at the right (the buttons 1215 twips wide).
     s.layout = {Placement::header().at(120, 0, 5175, 1935),

@@ -69,6 +69,10 @@ CalculatorSpec threeInputsOneResult(const char *formId, const QString &title, co
 
 constexpr int lengthUnitRow = 4;
 
+// A pressure test holds the gas above the atmosphere: at or below zero gauge there is no
+// pressure to hold, and the time or the loss it gives would be none or negative.
+BoxSpec asTestPressure(const BoxSpec &b) { return withDomain(b, Domain::positive()); }
+
 CalculatorSpec testTime()
 {
     CalculatorSpec s = threeInputsOneResult("frmTestTime", QStringLiteral("Gas Vuzarizo Pressure Testing - Required Time"),
@@ -93,8 +97,8 @@ CalculatorSpec testTime()
     // The report names the unit picked beside the length.
     lengthRow.report.caption = QStringLiteral("%1 [%2]");
     lengthRow.report.pickRow = lengthUnitRow;
-    s.boxes = {inputRow(0, QStringLiteral("pressure"), pressure, pressure, quantity::sameIn(K::GaugePressure),
-                        QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
+    s.boxes = {asTestPressure(inputRow(0, QStringLiteral("pressure"), pressure, pressure, quantity::sameIn(K::GaugePressure),
+                                       QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0"))),
                lengthRow,
                unit,
                inputRow(2, QStringLiteral("diameter"), diameter, diameter, quantity::insideDiameterIn,
@@ -125,9 +129,9 @@ CalculatorSpec testPressureDrop()
                                             QStringLiteral("test_pressure_drop"));
     const QString shutIn = QStringLiteral("Shut-in time [hr.]");
     // The relation is in psi and inches: MPa and mm are converted in, kPa out, by the rows.
-    s.boxes = {inputRow(0, QStringLiteral("pressure"), QStringLiteral("Initial test pressure [psig]"),
-                        QStringLiteral("Initial test pressure [MPa]"), quantity::gaugePressureMpa,
-                        QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0")),
+    s.boxes = {asTestPressure(inputRow(0, QStringLiteral("pressure"), QStringLiteral("Initial test pressure [psig]"),
+                                       QStringLiteral("Initial test pressure [MPa]"), quantity::gaugePressureMpa,
+                                       QStringLiteral("initial_test_pressure"), QStringLiteral("#,##0.0"))),
                inputRow(1, QStringLiteral("hours"), shutIn, shutIn, quantity::time, QStringLiteral("shut_in_time"),
                         QStringLiteral("#,##0.0")),
                inputRow(2, QStringLiteral("diameter"), QStringLiteral("Internal pipe diameter [in.]"),

@@ -6,10 +6,12 @@
 // gives a message and no result, or results that a mask can show and that the physics can
 // give (no negative length, pressure, load or deflection; no zero or blank length, diameter,
 // wall, time, count or absolute pressure). Each pair of rows whose roles must agree (a wall
-// and its pipe's diameter, a bore and the outside, a pit and its wall, a roughness and the
-// bore, the pressures a flow falls between), each bounded input (a factor of at most 1, a
-// percent of at most 100, a magnitude under its kind's ceiling) and level pressures on a level
-// line are pushed past their bounds, and must give a message and no result. Every other entry of
+// and its pipe's diameter, a bore and the outside less twice the wall, a trench and its pipe,
+// a pit and its wall, a roughness and the bore, the pressures a flow falls between), each
+// bounded input (a factor of at most 1, a percent of at most 100, a magnitude under its kind's
+// ceiling, an elevation within the earth's relief) and level pressures on a level line are
+// pushed past their bounds, and must give a message and no result; values of practice at or
+// just inside those bounds must compute. Every other entry of
 // every list and option group is picked in turn and the inputs pushed again; a value worked
 // out as the engineer types says nothing, whatever is typed.
 //
@@ -260,13 +262,47 @@ QString shareOf(const BoxSpec &row, const BoxSpec &of, const QString &ofText, do
     return QString::number(row.quantity.typed(working, units), 'g', 15);
 }
 
+// A pipe dimension as a row holds it, in inches (a trench in feet or metres, a bore in mm), as
+// the agreement compares it.
+double pipeInchesOf(const BoxSpec &row, const QString &text, UnitSystem units)
+{
+    return inPipeUnit(row.quantity, row.quantity.working(ParseNumber(text).value_or(0), units));
+}
+
+// The text a row takes to stand at `inches` of a pipe dimension, in the units it is typed in.
+QString pipeTextOf(const BoxSpec &row, double inches, UnitSystem units)
+{
+    return QString::number(row.quantity.shown(inches / inPipeUnit(row.quantity, 1), units), 'g', 15);
+}
+
+// The rows of each pipe that play a role among the values given (a window's one pipe under
+// the empty name), by role.
+QHash<QString, QHash<Quantity::Role, const BoxSpec *>> pipesOf(CalculatorWindow *w, const QHash<int, QString> &values)
+{
+    using R = Quantity::Role;
+    QHash<QString, QHash<R, const BoxSpec *>> pipes;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const BoxSpec *b = w->spec().box(it.key());
+        const R role = b->quantity.agreesAs();
+        if (role != R::None && role != R::PressureFrom && role != R::PressureTo && role != R::Upstream && role != R::Downstream)
+            pipes[b->checkedAs.pipe].insert(role, b);
+    }
+    return pipes;
+}
+
+// An elevation in feet as the row is typed, in its own unit (metres under Metric).
+QString elevationText(const BoxSpec &row, double feet, UnitSystem units)
+{
+    return QString::number(row.quantity.typed(feet / row.quantity.workingUnit, units), 'g', 15);
+}
+
 // Changes that push a pair of rows, or a bounded row, past its bound: row -> text, with a name.
 QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const QHash<int, QString> &sound,
                                                         UnitSystem units)
 {
     using R = Quantity::Role;
     QList<QPair<QString, QHash<int, QString>>> cases;
-    QHash<QString, QHash<R, const BoxSpec *>> pipes;
+    const QHash<QString, QHash<R, const BoxSpec *>> pipes = pipesOf(w, sound);
     const BoxSpec *from = nullptr;
     const BoxSpec *to = nullptr;
     const BoxSpec *upstream = nullptr;
@@ -285,8 +321,6 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
             upstream = b;
         else if (role == R::Downstream)
             downstream = b;
-        else if (role != R::None)
-            pipes[b->checkedAs.pipe].insert(role, b);
         // Just past its ceiling, in the units the row is typed in: a factor or coefficient of at
         // most 1 at 1.01, a percent of at most 100 at 101, a magnitude past its kind's ceiling.
         const Domain d = b->effectiveDomain();
@@ -294,6 +328,9 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
         if (std::isfinite(top))
             cases.append({QStringLiteral("Text1(%1) just past its ceiling %2").arg(b->index).arg(top),
                           {{b->index, QString::number(top * 1.01, 'g', 15)}}});
+        // An elevation just below the earth's relief with its margin (-40,400 ft), in its own unit.
+        if (b->quantity.kind == Quantity::Kind::Elevation && d.kind == Domain::Kind::Between)
+            cases.append({QStringLiteral("Text1(%1) at -40,400 ft").arg(b->index), {{b->index, elevationText(*b, -40400, units)}}});
     }
     const auto pair = [&](const BoxSpec *lesser, const BoxSpec *greater, double share, const char *what) {
         if (!lesser || !greater)
@@ -308,6 +345,19 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
         pair(p.value(R::FlawDepth), p.value(R::Wall), 1, "depth through the wall");
         const BoxSpec *bore = p.value(R::InsideDiameter) ? p.value(R::InsideDiameter) : p.value(R::OutsideDiameter);
         pair(p.value(R::Roughness), bore, 1, "roughness of the whole bore");
+        // The bore of a pipe whose wall is half the one typed: off the outside less twice the
+        // wall by a whole wall, far more than any box's last decimal leaves open.
+        const BoxSpec *od = p.value(R::OutsideDiameter);
+        const BoxSpec *wall = p.value(R::Wall);
+        if (od && wall && p.value(R::InsideDiameter)) {
+            const double inches = pipeInchesOf(*od, sound.value(od->index), units) - pipeInchesOf(*wall, sound.value(wall->index), units);
+            cases.append({QStringLiteral("bore of the outside less one wall: Text1(%1)").arg(p.value(R::InsideDiameter)->index),
+                          {{p.value(R::InsideDiameter)->index, pipeTextOf(*p.value(R::InsideDiameter), inches, units)}}});
+        }
+        // A trench half as wide as the pipe laid in it.
+        if (const BoxSpec *trench = p.value(R::TrenchWidth); trench && od)
+            cases.append({QStringLiteral("trench of half the pipe: Text1(%1)").arg(trench->index),
+                          {{trench->index, pipeTextOf(*trench, pipeInchesOf(*od, sound.value(od->index), units) / 2, units)}}});
     }
     pair(to, from, 1, "no pressure drop");
     // Level pressures on a level line drive no gas through a window that finds the flow.
@@ -318,6 +368,45 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
         for (int e : elevations)
             level.insert(e, QStringLiteral("0"));
         cases.append({QStringLiteral("level pressures on a level line"), level});
+    }
+    return cases;
+}
+
+// The sound side of the bounds: changes that bring a pair of rows, or a bounded row, to a value
+// of practice at or just inside its bound, each of which must compute: the pipe of 2 3/8 in.
+// (0.154 in. wall, 2.067 in. bore) as its boxes show it, a trench exactly as wide as its pipe,
+// the line's ends at 10,000 ft or -1,000 ft, each elevation in its row's own unit (one end
+// alone 10,000 ft above the other would ask more lift of the gas than the typical drop gives).
+QList<QPair<QString, QHash<int, QString>>> insideBounds(CalculatorWindow *w, const QHash<int, QString> &sound, UnitSystem units)
+{
+    using R = Quantity::Role;
+    QList<QPair<QString, QHash<int, QString>>> cases;
+    // A pipe dimension rounded to the mask its box shows it with in this units system.
+    const auto shown = [units](const BoxSpec *b, double inches) {
+        const QString &mask = b->mask.of(units).isEmpty() ? b->restoreMask : b->mask.of(units);
+        const QString exact = pipeTextOf(*b, inches, units);
+        return mask.isEmpty() ? exact : FormatMask(exact.toDouble(), mask);
+    };
+    for (const auto &p : pipesOf(w, sound)) {
+        const BoxSpec *od = p.value(R::OutsideDiameter);
+        const BoxSpec *wall = p.value(R::Wall);
+        const BoxSpec *bore = p.value(R::InsideDiameter);
+        if (od && wall && bore)
+            cases.append({QStringLiteral("2 3/8 in. pipe as its boxes show it"),
+                          {{od->index, shown(od, 2.375)}, {wall->index, shown(wall, 0.154)}, {bore->index, shown(bore, 2.067)}}});
+        if (const BoxSpec *trench = p.value(R::TrenchWidth); trench && od)
+            cases.append({QStringLiteral("trench as wide as the pipe: Text1(%1)").arg(trench->index),
+                          {{trench->index, pipeTextOf(*trench, pipeInchesOf(*od, sound.value(od->index), units), units)}}});
+    }
+    for (double feet : {10000.0, -1000.0}) {
+        QHash<int, QString> heights;
+        for (auto it = sound.constBegin(); it != sound.constEnd(); ++it) {
+            const BoxSpec *b = w->spec().box(it.key());
+            if (b->quantity.kind == Quantity::Kind::Elevation && b->effectiveDomain().kind == Domain::Kind::Between)
+                heights.insert(b->index, elevationText(*b, feet, units));
+        }
+        if (!heights.isEmpty())
+            cases.append({QStringLiteral("elevations at %1 ft").arg(feet), heights});
     }
     return cases;
 }
@@ -603,6 +692,49 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 
+    // The other side of every agreement and bound that refuses: values of practice at or just
+    // inside it compute (results shown, never the out-of-range message). A method's own check
+    // that asks for a trench wider than its pipe keeps its place, its message putting the focus
+    // in the trench's box.
+    void inputsInsideTheirBounds_data() { addCalculatorsOfGroupInBothUnits(WINDOW_GROUP, WINDOW_GROUPS); }
+    void inputsInsideTheirBounds()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        const UnitSystem system = systemOf(units);
+        QStringList faults;
+        for (const WindowCalculation &c : calculationsOf(w)) {
+            const QHash<int, QString> sound = soundInputs(w, system);
+            QHash<int, QString> read;
+            for (int row : rowsRead(w, c))
+                if (sound.contains(row))
+                    read.insert(row, sound.value(row));
+            for (const auto &[name, changes] : insideBounds(w, read, w->calculationUnits())) {
+                QString why;
+                if (!pressSound(w, program, c, sound, &why)) {
+                    faults << why;
+                    break;
+                }
+                for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+                    typeByKeys(w->box(it.key()), it.value());
+                program.messages.clear();
+                c.button->setFocus();
+                c.button->click();
+                const bool computed = anyShown(resultTexts(w, c)) && !outOfRange(program.messages);
+                const bool widerTrenchAsked = name.startsWith(QLatin1String("trench")) && saidAnything(program.messages)
+                                              && !outOfRange(program.messages) && w->focusWidget() == w->box(*changes.keyBegin());
+                if (!computed && !widerTrenchAsked)
+                    faults << QStringLiteral("%1, %2 (%3): %4, results %5")
+                                  .arg(c.name, name, QStringList(changes.values()).join(QLatin1Char(' ')),
+                                       saidAnything(program.messages) ? program.messages.lastText() : QStringLiteral("no message"),
+                                       resultTexts(w, c).join(QLatin1Char('|')));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
     // Inputs that contradict each other or pass a bound, and inputs each inside its domain
     // whose results the physics cannot give: the out-of-range message and no result, never
     // the number nor a verdict beside it. Over the typical 12.75 in. pipe of 0.25 in. wall.
@@ -637,6 +769,14 @@ private slots:
         QTest::newRow("Colebrook-White diameter: roughness 1e6 in.") << "frmCWGasD" << QStringList{"5=1000000"};
         // 6.625 / 17 = 0.390 in., not the 0.602 in. typed (6.625 / 0.602 = DR 11.0): two pipes.
         QTest::newRow("PE pull force: wall of DR 11, DR 17") << "frmPE_PullForce" << QStringList{"2=17"};
+        // 12.75 - 2 x 5.74 = 1.27 in. of bore, not the 12.0 in. typed: the three boxes are no one pipe.
+        QTest::newRow("lowering: 5.74 in. wall, 12 in. bore") << "frmAPI1117" << QStringList{"1=12.75", "2=5.74", "3=12.0"};
+        // A 0.01 ft (0.12 in.) trench under a 36 in. pipe.
+        QTest::newRow("single wheel over PE: Bd 0.01 ft, 36 in. pipe") << "frmLiveLoad_SingleWheel" << QStringList{"8=36", "2=0.01"};
+        // A test at -5 psig, below the atmosphere, would pump -1 gallon in.
+        QTest::newRow("hydrostatic test at -5 psig") << "frmVuzarizoHydrotesting" << QStringList{"3=-5"};
+        // An upstream end 1e20 ft up leaves the far end of the line at 0 psia (-14.73 psig).
+        QTest::newRow("AGA upstream pressure: upstream elevation 1e20 ft") << "frmAGAP1" << QStringList{"10=1e20"};
     }
     void disagreeingInputsAndImpossibleResults()
     {

@@ -64,6 +64,30 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // A test holds the line above the atmosphere: every row whose caption names a test pressure
+    // refuses zero gauge and a vacuum, and takes 1 psi (0.006894757 MPa), in the unit it is typed in.
+    void testPressuresLieAboveZero()
+    {
+        const QRegularExpression testPressure(QStringLiteral("test pressure"), QRegularExpression::CaseInsensitiveOption);
+        QStringList faults;
+        int checked = 0;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            for (const BoxSpec &b : s->boxes) {
+                if (b.result || !b.caption.english.contains(testPressure))
+                    continue;
+                ++checked;
+                const Domain d = b.effectiveDomain();
+                for (const UnitSystem system : {UnitSystem::English, UnitSystem::Metric}) {
+                    const double onePsi = b.quantity.typed(1, system);
+                    if (d.admits(0, system) || d.admits(-onePsi, system) || !d.admits(onePsi, system))
+                        faults << QStringLiteral("%1 row %2 \"%3\"").arg(s->formId).arg(b.index).arg(b.caption.of(system));
+                }
+            }
+        // The hydrostatic test, the gas test time and pressure drop, the span's hydrotest.
+        QVERIFY(checked >= 4);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // A calculator is registered by form_id and described when first asked for: the
     // description made must carry that form_id, and be made once, shared by every copy of
     // the entry and by the window opened from it.

@@ -178,6 +178,16 @@ private slots:
         QTest::newRow("-100 ft") << "English" << "-100" << "14.785";
         QTest::newRow("0 m") << "Metric" << "0" << "101.572";
         QTest::newRow("1000 m") << "Metric" << "1000" << "90.159";
+        // The ends of the earth's relief the tool serves, h = elevation - 361 ft:
+        // -36,000 ft: 14.54 x (55,096 + 36,361) / (55,096 - 36,361) = 14.54 x 91,457 / 18,735 = 70.979 psia;
+        // 55,000 ft: 14.54 x (55,096 - 54,639) / (55,096 + 54,639) = 14.54 x 457 / 109,735 = 0.061 psia
+        // (the mask "###.000" shows it ".061").
+        // In metres the same ends, -10,972.8 m and 16,764 m: 70.97864 x 6.894757 = 489.380 kPa and
+        // 0.0605530 x 6.894757 = 0.417 kPa.
+        QTest::newRow("-36,000 ft") << "English" << "-36000" << "70.979";
+        QTest::newRow("55,000 ft") << "English" << "55000" << ".061";
+        QTest::newRow("-10,972.8 m") << "Metric" << "-10972.8" << "489.380";
+        QTest::newRow("16,764 m") << "Metric" << "16764" << ".417";
     }
     void localPressure()
     {
@@ -196,12 +206,15 @@ private slots:
         QTest::keyClicks(w->elevationBox(), elevation);
         QCOMPARE(w->pressureBox()->text(), pressure);
         QCOMPARE(program.messages.beeps, 0);
+        QVERIFY(program.messages.messages.isEmpty());
     }
 
     // 14.54 (55,096 - h) / (55,096 + h) with h = elevation - 361 ft leaves no air from
     // h = 55,096 ft up (60,000 ft: -0.576 psia) and divides by less than nothing from
-    // h = -55,096 ft down (-60,000 ft: -318.85 psia); 20,000 m is 65,617 ft. The out-of-range
-    // message, and the pressure of the last elevation goes with it.
+    // h = -55,096 ft down (-60,000 ft: -318.85 psia); 20,000 m is 65,617 ft. Short of its pole
+    // it gives pressures no air has: -54,000 ft, h = -54,361 ft, 14.54 x 109,457 / 735 =
+    // 2,165 psia. Past the earth's relief, -36,000 to 55,000 ft (-10,972.8 to 16,764 m), the
+    // out-of-range message, and the pressure of the last elevation goes with it.
     void localPressureWithNoAir_data()
     {
         QTest::addColumn<QString>("units");
@@ -209,6 +222,12 @@ private slots:
         QTest::newRow("60,000 ft") << "English" << "60000";
         QTest::newRow("-60,000 ft") << "English" << "-60000";
         QTest::newRow("20,000 m") << "Metric" << "20000";
+        QTest::newRow("-54,000 ft") << "English" << "-54000";
+        QTest::newRow("-36,001 ft") << "English" << "-36001";
+        QTest::newRow("55,001 ft") << "English" << "55001";
+        // -10,973 m is -36,000.66 ft; 16,765 m is 55,003.3 ft.
+        QTest::newRow("-10,973 m") << "Metric" << "-10973";
+        QTest::newRow("16,765 m") << "Metric" << "16765";
     }
     void localPressureWithNoAir()
     {

@@ -118,14 +118,15 @@ private slots:
         // × 10.7316 × 459.67 × Zb (1 / 1.002946 = 0.997063) × 0.001 / 14.73 = 150.07 MSCF.
         QTest::newRow("low pressure") << "English" << (englishCase + QStringList{"2=50", "3=40"}) << 0
                                       << QStringList{"59.73", "0.9882", "150"};
-        // Level sections: the gauge pressure to the psi, a half to the even neighbour, also far
-        // beyond the 32,767 psig a 16-bit integer holds.
+        // Level sections: the gauge pressure to the psi, a half to the even neighbour, also in
+        // the thousands (a 16-bit integer's 32,767 psig lies beyond any pressure whose gas the
+        // correlation knows: see compressibilityNoGasHas).
         QTest::newRow("level 500.5") << "English" << (englishCase + QStringList{"2=500.5", "3=500.5"}) << 0
                                      << QStringList{"514.73"};
         QTest::newRow("level 501.5") << "English" << (englishCase + QStringList{"2=501.5", "3=501.5"}) << 0
                                      << QStringList{"516.73"};
-        QTest::newRow("level 40000") << "English" << (englishCase + QStringList{"2=40000", "3=40000"}) << 0
-                                     << QStringList{"40,014.73"};
+        QTest::newRow("level 5000.5") << "English" << (englishCase + QStringList{"2=5000.5", "3=5000.5"}) << 0
+                                      << QStringList{"5,014.73"};
         QTest::newRow("Metric") << "Metric" << metricCase << 0 << QStringList{"6.38", "0.7238", "54,238.0"};
         // Metric works at 14.73 psia whatever the base box holds.
         QTest::newRow("Metric base unused") << "Metric" << (metricCase + QStringList{"1=50"}) << 0
@@ -146,6 +147,20 @@ private slots:
         w->calculateButton()->click();
         QCOMPARE(texts(w, 7, 6 + int(results.size())), results);
         QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Z = 1 / (1 + x)² with x = 10^(1.875 G) x 344,400 P / T^3.825: at G 0.6 and 519.67 °R,
+    // x = 13.335 x 344,400 x P / 2.4415e10 = 1.8811e-4 P. A level 40,000 psig (40,014.73 psia)
+    // gives x = 7.527 and Z = 0.0138, below every gas's (about 0.2, reached at 6,568 psia): the
+    // correlation is used past its range, and the window says so with no result.
+    void compressibilityNoGasHas()
+    {
+        TestProgram program;
+        CalculatorWindow *w = open();
+        typePairs(w, englishCase + QStringList{"2=40000", "3=40000"});
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
+        QCOMPARE(texts(w, 7, 9), QStringList({"", "", ""}));
     }
 
     // The unit a user picks with the mouse in the drop-down list is the unit the length is read in.

@@ -118,12 +118,11 @@ private slots:
         QTest::newRow("Metric") << "Metric"
             << QStringList{"0=323.85", "1=9.525", "2=304.8", "3=6.894757", "4=15.5555556", "5=1.609344"} << 0
             << QStringList{"6=1.0030644", "7=1.0010313", "11=117.43", "14=3.21", "15=218.8"};
-        // Box 2 is read but plays no part: the bore is D - 2t.
-        QTest::newRow("inside diameter unused") << "English" << QStringList{"0=12.75", "1=0.375", "2=3", "3=1000", "4=60", "5=1"}
+        // Box 2 is read but plays no part: the bore is D - 2t = 12.000 in., and a bore typed
+        // 0.006 in. off it, within what the boxes' last decimals leave open (0.005 + 2 x 0.0005
+        // + 0.0005 = 0.0065 in.), gives the same volumes.
+        QTest::newRow("inside diameter unused") << "English" << QStringList{"0=12.75", "1=0.375", "2=12.006", "3=1000", "4=60", "5=1"}
                                                 << 0 << QStringList{"11=31,021", "12=31,148"};
-        // No pressure: Fwp is 1 and the pipe does not swell.
-        QTest::newRow("zero pressure") << "English" << QStringList{"0=12.75", "1=0.375", "2=12", "3=0", "4=60", "5=1"} << 0
-                                       << QStringList{"6=1.0000000", "7=1.0000000", "13=0"};
     }
     void calculate()
     {
@@ -327,6 +326,14 @@ private slots:
         QTest::newRow("negative inside diameter") << 2 << "-12" << true;
         QTest::newRow("below absolute zero") << 4 << "-50000" << true;
         QTest::newRow("test pressure below the vacuum") << 3 << "-20" << true;
+        // A test holds the line above the atmosphere: at -5 psig the method would pump -1
+        // gallon in, at 0 psig none.
+        QTest::newRow("test pressure below the atmosphere") << 3 << "-5" << true;
+        QTest::newRow("no test pressure") << 3 << "0" << true;
+        // The bore of another pipe than 12.75 in. less twice 0.375 in. (12.000 in.), and one
+        // 0.007 in. off it, past the 0.0065 in. that the boxes' last decimals leave open.
+        QTest::newRow("bore of another pipe") << 2 << "3" << true;
+        QTest::newRow("bore just past the boxes' rounding") << 2 << "12.007" << true;
     }
     void extremes()
     {
@@ -351,6 +358,38 @@ private slots:
             for (int i = 6; i <= 15; ++i)
                 QVERIFY(!w->box(i)->text().isEmpty());
         }
+    }
+
+    // The bore is the outside less twice the wall, to what the boxes show: English to 0.01 in.
+    // for the diameter and 0.001 in. for the wall and bore (0.005 + 2 x 0.0005 + 0.0005 =
+    // 0.0065 in. left open), Metric to 0.1 mm each (0.05 + 2 x 0.05 + 0.05 = 0.2 mm).
+    void pipeAgreesWithinItsBoxes_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("pipe");
+        QTest::addColumn<bool>("agrees");
+        // 2 3/8 in. line pipe shown 2.38 in., 0.154 in. wall, the table's 2.067 in. bore:
+        // 2.38 - 0.308 = 2.072, 0.005 in. off.
+        QTest::newRow("2 3/8 in. as shown") << "English" << QStringList{"0=2.38", "1=0.154", "2=2.067"} << true;
+        QTest::newRow("2 3/8 in., bore of 2.06") << "English" << QStringList{"0=2.38", "1=0.154", "2=2.06"} << false;
+        // 12 3/4 in. x 0.375 in. in mm as the boxes show it: 323.9 - 2 x 9.5 = 304.9 mm against
+        // the 12 in. bore's 304.8 mm, 0.1 mm off; 305.2 mm is 0.3 mm off.
+        QTest::newRow("Metric as shown") << "Metric" << QStringList{"0=323.9", "1=9.5", "2=304.8"} << true;
+        QTest::newRow("Metric, bore of 305.2") << "Metric" << QStringList{"0=323.9", "1=9.5", "2=305.2"} << false;
+    }
+    void pipeAgreesWithinItsBoxes()
+    {
+        QFETCH(QString, units);
+        QFETCH(QStringList, pipe);
+        QFETCH(bool, agrees);
+        TestProgram program(units);
+        CalculatorWindow *w = openWindow();
+        typePairs(w, pipe + QStringList{"3=1", units == "Metric" ? "4=15" : "4=60", "5=1"});
+        w->calculateButton()->click();
+        QCOMPARE(said(program.messages), agrees ? QStringList() : QStringList{"Input value(s) out of range !"});
+        QCOMPARE(w->box(11)->text().isEmpty(), !agrees);
+        if (!agrees)
+            QCOMPARE(w->focusWidget(), w->box(2));
     }
 
     // The test water is liquid, from freezing to boiling (32 to 212 F, 0 to 100 C, both
