@@ -285,9 +285,12 @@ private slots:
                 if (!number || !(typed || (b.result && caption.contains(named))))
                     continue;
                 ++rows;
-                if (!b.checkedAs.broadKindBecause.trimmed().isEmpty())
-                    continue;
                 const K k = b.quantity.kind;
+                // A plain number that says why it takes any value (a deflection of either sign)
+                // says what it measures too.
+                if (!b.checkedAs.broadKindBecause.trimmed().isEmpty()
+                    || (k == K::PlainNumber && !b.checkedAs.anyValueBecause.trimmed().isEmpty()))
+                    continue;
                 QString fault;
                 if (k == K::Ratio || k == K::Coefficient || k == K::PlainNumber || k == K::None)
                     fault = QStringLiteral("a broad kind");

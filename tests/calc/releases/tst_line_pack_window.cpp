@@ -396,20 +396,27 @@ private slots:
         QVERIFY(program.messages.messages.isEmpty());
     }
 
-    // A pack below half an MSCF shows nothing, so the project cannot be saved.
+    // A pack below half an MSCF shows nothing, and is a pack all the same: the project is
+    // saved, the pack stored as its mask rounds it, zero. Before any Calculate the empty pack
+    // box is asked for.
     void saveNeedsThePack()
     {
         TestProgram program;
         CalculatorWindow *w = open();
-        typePairs(w, englishCase + QStringList{"4=0.01", "5=1"});
-        lengthUnit(w)->setCurrentIndex(1);
-        w->calculateButton()->click();
-        QCOMPARE(w->box(9)->text(), QString());
         w->headerBox(0)->setText(QStringLiteral("Section 4"));
         w->headerBox(1)->setText(QStringLiteral("Valve 1"));
+        typePairs(w, englishCase + QStringList{"4=0.01", "5=1"});
+        lengthUnit(w)->setCurrentIndex(1);
         w->saveButton()->click();
         QCOMPARE(program.messages.lastText(), QStringLiteral("Please first complete calculation procedure. "));
         QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM pack_in_vuzarizo").toInt(), 0);
+        program.messages.clear();
+        w->calculateButton()->click();
+        QCOMPARE(w->box(9)->text(), QString());
+        QVERIFY(w->writtenResult(9).value_or(0) > 0);
+        w->saveButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT count(*) FROM pack_in_vuzarizo").toInt(), 1);
     }
 
     void report()
