@@ -139,8 +139,8 @@ QList<QWidget *> reachableStops(QWidget *window)
     return stops;
 }
 
-// Where a stop belongs in the order every window follows where its design says nothing; the
-// places of one kind whose order the description does not give share their key.
+// The place a stop belongs to in the chain where its design says nothing, with its number
+// where the description gives one (a header box's, a row's place among the rows).
 enum class StopPlace { Header, InputRow, OtherInput, Date, ResultRow, OtherReadOnly, Button, Tabs };
 struct StopKey {
     StopPlace place;
@@ -189,8 +189,9 @@ StopKey keyOf(const CalculatorWindow *w, QWidget *stop)
 
 // ---- The reading order of the shown window ----
 
-// A stop's own place in the chain's order where its design says nothing, and the place of
-// its kind: the inputs (rows or not), the date, the read-only boxes, the buttons, the tabs.
+// The places of the chain where its design says nothing, one after the other, each read as
+// the window reads: the header, the inputs (rows or not), the date, the read-only boxes (rows
+// or not), the buttons, the tabs.
 enum class ReadPlace { Header, Inputs, Date, ReadOnly, Buttons, Tabs };
 ReadPlace readPlaceOf(StopPlace place)
 {
@@ -297,7 +298,7 @@ void readUnits(const QList<Unit> &units, const QWidget *window, QList<QWidget *>
 }
 
 // The stops of one place in the order a reader meets them on the shown window.
-QList<QWidget *> readingOrder(const QList<QWidget *> &stops, QWidget *window)
+QList<QWidget *> readingOrder(const QList<QWidget *> &stops, const QWidget *window)
 {
     QList<Unit> blocks;
     inColumns(unitsOf(stops, window, window), blocks);
@@ -320,7 +321,7 @@ QList<QWidget *> expectedChain(const CalculatorWindow *w, const QList<QWidget *>
         if (place == ReadPlace::Header)
             std::stable_sort(ofPlace.begin(), ofPlace.end(), [w](QWidget *a, QWidget *b) { return keyOf(w, a).order < keyOf(w, b).order; });
         else
-            ofPlace = readingOrder(ofPlace, const_cast<CalculatorWindow *>(w));
+            ofPlace = readingOrder(ofPlace, w);
         expected << ofPlace;
     }
     return expected;
