@@ -8,7 +8,9 @@
 #include <QAbstractItemDelegate>
 #include <QChildEvent>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHash>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,8 +82,72 @@ bool isReadOnly(const QWidget *w)
 struct Stop {
     QWidget *control;
     Place place;
-    int order;    // within its place: the header's box or the row's place in the description
+    int order;    // within its place: the header's box, or where the reader meets the control
     int chainAt;  // its place in the chain as built, for controls of the same order
+};
+
+// Where a reader meets each widget of the window, as the layouts stand them: a column's
+// blocks from the top down, columns side by side from the left (one column whole before the
+// next), a grid's lines from the top down and each line from the left, the pages in their
+// order. A widget hidden now keeps its place in its layout, so it keeps its place here too.
+class ReadingOrder {
+public:
+    explicit ReadingOrder(QWidget &window) { read(&window); }
+    // -1: a widget no layout or parent of the window holds.
+    int of(const QWidget *w) const { return at_.value(w, -1); }
+
+private:
+    void read(QWidget *w)
+    {
+        if (at_.contains(w))
+            return;
+        at_.insert(w, next_++);
+        if (auto *pages = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < pages->count(); ++i)
+                read(pages->widget(i));
+        } else if (w->layout()) {
+            read(w->layout());
+        }
+        // What no layout holds (a control set in place by hand) follows, as it stands.
+        QList<QWidget *> loose;
+        for (QObject *o : w->children())
+            if (auto *c = qobject_cast<QWidget *>(o); c && !c->isWindow() && !at_.contains(c))
+                loose << c;
+        std::stable_sort(loose.begin(), loose.end(), [](const QWidget *a, const QWidget *b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+        for (QWidget *c : std::as_const(loose))
+            read(c);
+    }
+    void read(QLayout *layout)
+    {
+        struct Cell {
+            QLayoutItem *item;
+            int line, column;
+        };
+        QList<Cell> cells;
+        auto *grid = qobject_cast<QGridLayout *>(layout);
+        for (int i = 0; i < layout->count(); ++i) {
+            Cell c{layout->itemAt(i), 0, i};
+            if (grid) {
+                int lines = 0, columns = 0;
+                grid->getItemPosition(i, &c.line, &c.column, &lines, &columns);
+            }
+            cells << c;
+        }
+        std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
+        for (const Cell &c : std::as_const(cells)) {
+            if (QWidget *w = c.item->widget())
+                read(w);
+            else if (QLayout *inner = c.item->layout())
+                read(inner);
+        }
+    }
+
+    QHash<const QWidget *, int> at_;
+    int next_ = 0;
 };
 
 // The last cell of a sheet Tab reaches (the first, where not `last`): a table's rows and
@@ -108,7 +174,7 @@ class SheetLetsTabGo : public QObject {
 public:
     static constexpr const char *Marker = "letsTabGo";
 
-    explicit SheetLetsTabGo(QAbstractItemView *sheet) : QObject(sheet), sheet_(sheet)
+    SheetLetsTabGo(QAbstractItemView *sheet, QWidget &window) : QObject(sheet), sheet_(sheet), window_(&window)
     {
         sheet->installEventFilter(this);
         sheet->viewport()->installEventFilter(this);
@@ -138,9 +204,18 @@ public:
         const bool first = !at.isValid() || at == endCell(*sheet_, false);
         if ((forward && !last) || (back && !first))
             return false;
+        // The next stop of the sheet's own window, round from its last to its first (the sheet
+        // may be either); a box that hands its focus to the sheet (a total the sheet keeps)
+        // is the sheet again.
+        const auto handsTo = [](QWidget *w) {
+            while (w->focusProxy())
+                w = w->focusProxy();
+            return w;
+        };
         QWidget *to = forward ? sheet_->nextInFocusChain() : sheet_->previousInFocusChain();
         while (to && to != sheet_
-               && (!(to->focusPolicy() & Qt::TabFocus) || !to->isVisible() || !to->isEnabled() || sheet_->isAncestorOf(to)))
+               && (!(to->focusPolicy() & Qt::TabFocus) || !to->isVisible() || !to->isEnabled() || sheet_->isAncestorOf(to)
+                   || !window_ || !window_->isAncestorOf(to) || handsTo(to) == sheet_ || sheet_->isAncestorOf(handsTo(to))))
             to = forward ? to->nextInFocusChain() : to->previousInFocusChain();
         if (!to || to == sheet_)
             return false;
@@ -155,6 +230,7 @@ public:
 
 private:
     QAbstractItemView *sheet_;
+    QPointer<QWidget> window_;
 };
 
 } // namespace
@@ -172,12 +248,16 @@ void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainPa
                 return it.value();
         return -1;
     };
-    constexpr int afterRows = 1 << 20;
+    // Within its place a control stands where the reader meets it; one that no layout holds
+    // follows the others.
+    constexpr int unplaced = 1 << 20;
+    const ReadingOrder reading(window);
     QList<Stop> stops;
     const QList<QWidget *> controls = focusableControls(window);
     for (qsizetype at = 0; at < controls.size(); ++at) {
         QWidget *w = controls[at];
-        Stop s{w, Place::Inputs, afterRows, int(at)};
+        const int read = reading.of(w);
+        Stop s{w, Place::Inputs, read >= 0 ? read : unplaced, int(at)};
         if (const qsizetype h = parts.header.indexOf(w); h >= 0) {
             s.place = Place::Header;
             s.order = int(h);
@@ -186,7 +266,6 @@ void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainPa
         } else if (const int row = rowOf(w); row >= 0) {
             const BoxSpec &b = spec.boxes[row];
             s.place = b.result || b.readOnly ? Place::ReadOnly : Place::Inputs;
-            s.order = row;
         } else if (isPushButton(w)) {
             s.place = Place::Buttons;
         } else if (isReadOnly(w)) {
@@ -217,6 +296,6 @@ void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainPa
     for (QAbstractItemView *sheet : window.findChildren<QAbstractItemView *>())
         if (sheet->tabKeyNavigation() && !sheet->property(SheetLetsTabGo::Marker).toBool()) {
             sheet->setProperty(SheetLetsTabGo::Marker, true);
-            new SheetLetsTabGo(sheet);
+            new SheetLetsTabGo(sheet, window);
         }
 }

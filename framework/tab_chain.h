@@ -1,13 +1,15 @@
 #pragma once
-// The order Tab runs through a calculator window, built once for every window from its
-// description: the project name, the location and the notes; the inputs in the order of
-// their rows, then the window's other controls that take typing or picks (a picker's
-// lists, a grid to fill); the read-only date; the results and read-only rows in the order
-// of their rows, then the window's other read-only boxes; the buttons as they stand. A
-// window whose design states its order (the description's tabOrder) runs through the
-// controls it names first, in that order; the others follow in the order above. Controls
-// that are hidden now keep their place, for when a pick shows them. The tabs of a window
-// with pages stay with the pages, after every other stop.
+// The order Tab runs through a calculator window, built once for every window: as the
+// engineer reads it. The project name, the location and the notes; the controls that take
+// typing or picks (rows, a picker's lists, a grid to fill) as they stand, block by block,
+// the blocks column by column from the left and each from the top down, a block's lines
+// from the top down and each line from the left; the read-only date; the results and other
+// read-only boxes in the same order; the buttons likewise. Where they stand is where the
+// layout the description draws puts them (its frames, columns and rows). A window whose
+// design states its order (the description's tabOrder) runs through the controls it names
+// first, in that order; the others follow in the order above. Controls that are hidden now
+// keep their place, for when a pick shows them. The tabs of a window with pages stay with
+// the pages, after every other stop.
 #include <QList>
 #include <functional>
 

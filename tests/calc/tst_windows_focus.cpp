@@ -3,11 +3,11 @@
 // Tab chain), and Tab runs on through the location and the notes. A window whose design
 // opens it on a page other than the header's gives the caret to that page, where the
 // engineer starts to type: never to a box out of sight. Every window's Tab chain, from the
-// project name round to it again, runs as its description gives it: the order its design
-// states, else the order every window keeps (the inputs in the order of their rows, the
-// date, the results, the buttons); a row the header covers keeps its place unseen. The
-// shell's own windows that take typed text (tools, dialogs, editors) open with the caret in
-// one of their boxes.
+// project name round to it again, runs the order its design states, else as the window
+// reads where it stands on the screen (the inputs block by block, column by column from
+// the left, then the date, the results, the buttons); a row the header covers keeps its
+// place unseen. The shell's own windows that take typed text (tools, dialogs, editors)
+// open with the caret in one of their boxes.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -138,13 +139,12 @@ QList<QWidget *> reachableStops(QWidget *window)
     return stops;
 }
 
-// Where a stop belongs in the order every window follows where its design says nothing; the
-// places of one kind whose order the description does not give share their key.
+// The place a stop belongs to in the chain where its design says nothing, with its number
+// where the description gives one (a header box's, a row's place among the rows).
 enum class StopPlace { Header, InputRow, OtherInput, Date, ResultRow, OtherReadOnly, Button, Tabs };
 struct StopKey {
     StopPlace place;
     int order;
-    bool operator<=(const StopKey &o) const { return place < o.place || (place == o.place && order <= o.order); }
 };
 
 // The row a control belongs to, by the row's place among the description's rows (-1: none).
@@ -187,6 +187,146 @@ StopKey keyOf(const CalculatorWindow *w, QWidget *stop)
     return {StopPlace::OtherInput, 0};
 }
 
+// ---- The reading order of the shown window ----
+
+// The places of the chain where its design says nothing, one after the other, each read as
+// the window reads: the header, the inputs (rows or not), the date, the read-only boxes (rows
+// or not), the buttons, the tabs.
+enum class ReadPlace { Header, Inputs, Date, ReadOnly, Buttons, Tabs };
+ReadPlace readPlaceOf(StopPlace place)
+{
+    switch (place) {
+    case StopPlace::Header: return ReadPlace::Header;
+    case StopPlace::InputRow:
+    case StopPlace::OtherInput: return ReadPlace::Inputs;
+    case StopPlace::Date: return ReadPlace::Date;
+    case StopPlace::ResultRow:
+    case StopPlace::OtherReadOnly: return ReadPlace::ReadOnly;
+    case StopPlace::Button: return ReadPlace::Buttons;
+    case StopPlace::Tabs: return ReadPlace::Tabs;
+    }
+    return ReadPlace::Tabs;
+}
+
+QRect standsAt(const QWidget *w, const QWidget *window) { return {w->mapTo(window, QPoint(0, 0)), w->size()}; }
+
+// What a reader takes as one within a block (or the window): a frame with the stops it
+// holds, or a stop that stands in no frame of its own there.
+struct Unit {
+    QWidget *widget;
+    QRect rect;
+    QList<QWidget *> stops;
+};
+
+// The stops grouped by the outermost frame around each within `holder`.
+QList<Unit> unitsOf(const QList<QWidget *> &stops, const QWidget *holder, const QWidget *window)
+{
+    QList<Unit> units;
+    for (QWidget *stop : stops) {
+        QWidget *unit = stop;
+        for (QWidget *p = stop->parentWidget(); p && p != holder; p = p->parentWidget())
+            if (qobject_cast<QGroupBox *>(p))
+                unit = p;
+        const auto it = std::find_if(units.begin(), units.end(), [unit](const Unit &u) { return u.widget == unit; });
+        if (it != units.end())
+            it->stops << stop;
+        else
+            units << Unit{unit, standsAt(unit, window), {stop}};
+    }
+    return units;
+}
+
+// The units of a block as they stand: lines from the top down (a unit whose middle lies within
+// the height of a line's first is on that line), each line from the left.
+QList<Unit> inLines(QList<Unit> units)
+{
+    std::stable_sort(units.begin(), units.end(), [](const Unit &a, const Unit &b) { return a.rect.top() < b.rect.top(); });
+    QList<Unit> read;
+    for (qsizetype first = 0; first < units.size();) {
+        qsizetype end = first + 1;
+        while (end < units.size() && units[end].rect.center().y() <= units[first].rect.bottom())
+            ++end;
+        QList<Unit> line = units.mid(first, end - first);
+        std::stable_sort(line.begin(), line.end(), [](const Unit &a, const Unit &b) { return a.rect.left() < b.rect.left(); });
+        read << line;
+        first = end;
+    }
+    return read;
+}
+
+// The window's blocks as a reader takes them: where a gap from their top to their foot parts
+// them, the left ones first, a column whole before the next; else where a gap across parts
+// them, the upper ones first; each part alike. Blocks no gap parts go by their tops, then left.
+void inColumns(QList<Unit> blocks, QList<Unit> &read)
+{
+    if (blocks.size() < 2) {
+        read << blocks;
+        return;
+    }
+    const auto cut = [&](auto start, auto end) {
+        std::stable_sort(blocks.begin(), blocks.end(), [&](const Unit &a, const Unit &b) { return start(a) < start(b); });
+        int reach = end(blocks.first());
+        for (qsizetype i = 1; i < blocks.size(); ++i) {
+            if (start(blocks[i]) >= reach) {
+                inColumns(blocks.mid(0, i), read);
+                inColumns(blocks.mid(i), read);
+                return true;
+            }
+            reach = std::max(reach, end(blocks[i]));
+        }
+        return false;
+    };
+    if (cut([](const Unit &b) { return b.rect.left(); }, [](const Unit &b) { return b.rect.left() + b.rect.width(); }))
+        return;
+    if (cut([](const Unit &b) { return b.rect.top(); }, [](const Unit &b) { return b.rect.top() + b.rect.height(); }))
+        return;
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Unit &a, const Unit &b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    });
+    read << blocks;
+}
+
+// Each unit's stops in turn: a frame's as its lines stand, the frames within it as units of those lines.
+void readUnits(const QList<Unit> &units, const QWidget *window, QList<QWidget *> &read)
+{
+    for (const Unit &u : units) {
+        if (u.stops == QList<QWidget *>{u.widget})
+            read << u.widget;
+        else
+            readUnits(inLines(unitsOf(u.stops, u.widget, window)), window, read);
+    }
+}
+
+// The stops of one place in the order a reader meets them on the shown window.
+QList<QWidget *> readingOrder(const QList<QWidget *> &stops, const QWidget *window)
+{
+    QList<Unit> blocks;
+    inColumns(unitsOf(stops, window, window), blocks);
+    QList<QWidget *> read;
+    readUnits(blocks, window, read);
+    return read;
+}
+
+// Every stop given, by its place, and within its place as the reader meets it; the header's
+// boxes in their own order.
+QList<QWidget *> expectedChain(const CalculatorWindow *w, const QList<QWidget *> &stops)
+{
+    QList<QWidget *> expected;
+    for (const ReadPlace place : {ReadPlace::Header, ReadPlace::Inputs, ReadPlace::Date, ReadPlace::ReadOnly,
+                                  ReadPlace::Buttons, ReadPlace::Tabs}) {
+        QList<QWidget *> ofPlace;
+        for (QWidget *c : stops)
+            if (readPlaceOf(keyOf(w, c).place) == place)
+                ofPlace << c;
+        if (place == ReadPlace::Header)
+            std::stable_sort(ofPlace.begin(), ofPlace.end(), [w](QWidget *a, QWidget *b) { return keyOf(w, a).order < keyOf(w, b).order; });
+        else
+            ofPlace = readingOrder(ofPlace, w);
+        expected << ofPlace;
+    }
+    return expected;
+}
+
 QString stopName(QWidget *w) { return w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) : QStringLiteral("<none>"); }
 
 QString namesOf(const QList<QWidget *> &stops)
@@ -195,6 +335,58 @@ QString namesOf(const QList<QWidget *> &stops)
     for (QWidget *w : stops)
         names << stopName(w);
     return names.join(QLatin1Char(' '));
+}
+
+// The Tab chain of the window as shown (the page in front), walked from the project name,
+// else from the first stop its design names, else from the first the reader meets: every
+// stop reached once, the named ones leading in their order, the others as the reader meets
+// them (tabChainFromTheProjectName).
+void walkTabChain(CalculatorWindow *w)
+{
+    const QList<QWidget *> reachable = reachableStops(w);
+    QVERIFY(!reachable.isEmpty());
+    // The stops the design names, in its order, then the others by their place.
+    QList<QWidget *> named;
+    for (const QString &name : w->spec().tabOrder)
+        if (QWidget *c = w->findChild<QWidget *>(name); c && reachable.contains(c) && !named.contains(c))
+            named << c;
+    QWidget *first = reachable.contains(w->headerBox(0)) ? w->headerBox(0) : nullptr;
+    if (!first && !named.isEmpty())
+        first = named.first();
+    if (!first)
+        first = expectedChain(w, reachable).first();
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget() ? stopOf(QApplication::focusWidget(), w) : nullptr, first);
+    QList<QWidget *> chain{first};
+    for (int i = 0; i < 2 * int(reachable.size()) + 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = stopOf(QApplication::focusWidget(), w);
+        if (now == first)
+            break;
+        QVERIFY2(now && w->isAncestorOf(now), qPrintable(namesOf(chain) + QStringLiteral(" | left the window")));
+        QVERIFY2(!chain.contains(now), qPrintable(namesOf(chain) + QStringLiteral(" | again: ") + stopName(now)));
+        chain << now;
+    }
+    QCOMPARE(stopOf(QApplication::focusWidget(), w), first);
+    // Every stop reached, once.
+    for (QWidget *c : reachable)
+        QVERIFY2(chain.contains(c), qPrintable(stopName(c) + QStringLiteral(" never reached: ") + namesOf(chain)));
+    QCOMPARE(chain.size(), reachable.size());
+    // The named lead in their order (from the project name where the design names it first).
+    const qsizetype from = chain.indexOf(named.value(0, first));
+    QVERIFY(from >= 0);
+    if (!named.isEmpty()) {
+        const QList<QWidget *> lead = (chain.mid(from) + chain.mid(0, from)).mid(0, named.size());
+        QVERIFY2(lead == named, qPrintable(QStringLiteral("stated: ") + namesOf(named) + QStringLiteral("\n  seen: ") + namesOf(lead)));
+    }
+    // The others by their places, and within its place each as the reader meets it on
+    // the window as shown; the header's boxes in their own order.
+    QList<QWidget *> rest;
+    for (QWidget *c : (chain.mid(from) + chain.mid(0, from)))
+        if (!named.contains(c))
+            rest << c;
+    const QList<QWidget *> expected = expectedChain(w, rest);
+    QVERIFY2(rest == expected, qPrintable(QStringLiteral("reading order: ") + namesOf(expected) + QStringLiteral("\n  seen: ") + namesOf(rest)));
 }
 
 const QStringList header{QStringLiteral("Text5(0)"), QStringLiteral("Text5(1)"), QStringLiteral("RichTextBox1")};
@@ -248,14 +440,17 @@ private slots:
     }
 
     // The Tab chain of every window, from the project name round to it again, in both units
-    // systems, as the descriptions give it. Where a window's design states its order (the
-    // description's tabOrder), the controls it names lead, in that order; every other stop
-    // follows in the order every window keeps where its design says nothing: the project name,
-    // the location and the notes; the inputs in the order of their rows, then the window's
-    // other controls that take typing or picks (a picker's lists, a sheet); the read-only
-    // date; the results and the read-only rows in the order of their rows, then the other
-    // read-only boxes; the buttons; the pages' tabs last. Every stop of the window is reached
-    // once. A sheet that moves Tab through its cells is one stop, walked with that off.
+    // systems. Where a window's design states its order (the description's tabOrder), the
+    // controls it names lead, in that order; every other stop follows as the engineer reads
+    // the window shown: the project name, the location and the notes; the controls that take
+    // typing or picks (rows, a picker's lists, a sheet) block by block, the blocks column by
+    // column from the left and each from the top down, a block's lines from the top down and
+    // each line from the left, a frame within a block read whole where it stands; the
+    // read-only date; the results and other read-only boxes in the same order; the buttons
+    // likewise; the pages' tabs last. The order expected is taken from where the controls
+    // stand on the screen, not from the layouts that put them there. Every stop of the window
+    // is reached once; a window with pages is walked on each page the engineer can bring
+    // forward. A sheet that moves Tab through its cells is one stop, walked with that off.
     void tabChainFromTheProjectName_data() { addEveryCalculatorInBothUnits(); }
     void tabChainFromTheProjectName()
     {
@@ -266,55 +461,23 @@ private slots:
         QVERIFY(w);
         for (QAbstractItemView *sheet : w->findChildren<QAbstractItemView *>())
             sheet->setTabKeyNavigation(false);
-        const QList<QWidget *> reachable = reachableStops(w);
-        QVERIFY(!reachable.isEmpty());
-        // The stops the design names, in its order, then the others by their place.
-        QList<QWidget *> named;
-        for (const QString &name : w->spec().tabOrder)
-            if (QWidget *c = w->findChild<QWidget *>(name); c && reachable.contains(c) && !named.contains(c))
-                named << c;
-        QWidget *first = reachable.contains(w->headerBox(0)) ? w->headerBox(0) : nullptr;
-        if (!first && !named.isEmpty())
-            first = named.first();
-        if (!first) {
-            first = reachable.first();
-            for (QWidget *c : reachable)
-                if (!keyOf(w, first).operator<=(keyOf(w, c)))
-                    first = c;
+        // Each page the engineer can bring forward, the one it opens on first.
+        QTabWidget *pages = w->pages();
+        QList<int> shown{pages ? pages->currentIndex() : 0};
+        for (int page = 0; pages && page < pages->count(); ++page)
+            if (pages->isTabEnabled(page) && !shown.contains(page))
+                shown << page;
+        for (int page : std::as_const(shown)) {
+            if (pages) {
+                pages->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+            }
+            walkTabChain(w);
+            if (QTest::currentTestFailed()) {
+                qWarning("on the page %s", pages ? qPrintable(pages->tabText(page)) : "");
+                return;
+            }
         }
-        first->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget() ? stopOf(QApplication::focusWidget(), w) : nullptr, first);
-        QList<QWidget *> chain{first};
-        for (int i = 0; i < 2 * int(reachable.size()) + 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget *now = stopOf(QApplication::focusWidget(), w);
-            if (now == first)
-                break;
-            QVERIFY2(now && w->isAncestorOf(now), qPrintable(namesOf(chain) + QStringLiteral(" | left the window")));
-            QVERIFY2(!chain.contains(now), qPrintable(namesOf(chain) + QStringLiteral(" | again: ") + stopName(now)));
-            chain << now;
-        }
-        QCOMPARE(stopOf(QApplication::focusWidget(), w), first);
-        // Every stop reached, once.
-        for (QWidget *c : reachable)
-            QVERIFY2(chain.contains(c), qPrintable(stopName(c) + QStringLiteral(" never reached: ") + namesOf(chain)));
-        QCOMPARE(chain.size(), reachable.size());
-        // The named lead in their order (from the project name where the design names it first).
-        const qsizetype from = chain.indexOf(named.value(0, first));
-        QVERIFY(from >= 0);
-        if (!named.isEmpty()) {
-            const QList<QWidget *> lead = (chain.mid(from) + chain.mid(0, from)).mid(0, named.size());
-            QVERIFY2(lead == named, qPrintable(QStringLiteral("stated: ") + namesOf(named) + QStringLiteral("\n  seen: ") + namesOf(lead)));
-        }
-        // The others in the common order.
-        QList<QWidget *> rest;
-        for (QWidget *c : (chain.mid(from) + chain.mid(0, from)))
-            if (!named.contains(c))
-                rest << c;
-        for (qsizetype i = 1; i < rest.size(); ++i)
-            QVERIFY2(keyOf(w, rest[i - 1]) <= keyOf(w, rest[i]),
-                     qPrintable(stopName(rest[i - 1]) + QStringLiteral(" before ") + stopName(rest[i]) + QStringLiteral(" in ")
-                                + namesOf(chain)));
     }
 
     // A sheet that moves Tab through its cells lets it go at its ends: Tab from its last cell
@@ -489,16 +652,16 @@ private slots:
             << (QStringList(header) << names("Text1", 0, 1) << "cboCompressionType" << names("Text1", 2, 5)
                                     << names("Text1", 7, 9) << "Text2" << names("Text1", 10, 11) << "Command1")
             << QStringList{"Text5(2)", "Command3", "Command2"};
-        // The regulator's design gives no order: the first page runs as every such window does,
-        // the header (Text5(10), Text5(11) and the notes in this window), the inputs in the
-        // order of their rows (the gas boxes, the gas, the regulator's data), the design factor
-        // lists, the date (Text5(12)), the results, "Size"; the flow condition is a caption,
-        // no stop.
+        // The regulator's design gives no order: the first page runs as it reads, the header
+        // (Text5(10), Text5(11) and the notes in this window), then the left column under it,
+        // the design factors' frame (the location class list on its top line, the temperature
+        // list, the F and T boxes they write) and the gas list, then the regulator's data at
+        // the right, the date (Text5(12)), the results, "Size"; the flow condition is a
+        // caption, no stop.
         QTest::newRow("frmRegulatorSizing")
             << "frmRegulatorSizing"
-            << (QStringList{"Text5(10)", "Text5(11)", "RichTextBox1", "Text2", "Text3", "cboGas"}
-                << names("Text1", 0, 6) << "cboFFactor" << "cboTFactor" << "Text5(12)" << names("Text1", 7, 8)
-                << "Command1")
+            << (QStringList{"Text5(10)", "Text5(11)", "RichTextBox1", "cboFFactor", "cboTFactor", "Text2", "Text3", "cboGas"}
+                << names("Text1", 0, 6) << "Text5(12)" << names("Text1", 7, 8) << "Command1")
             << QStringList{};
         // Header, the pipe and mud inputs 0 to 8, "Next  ->"; the profile and "Calculate" lie
         // on the next page. Every other control of the first page follows, the date, the

@@ -264,6 +264,36 @@ private slots:
         QCOMPARE(tabStops(built.window->box(1), 2), (QStringList{"Text5(2)", "Text1(2)"}));
     }
 
+    // Where the design states no order, Tab runs as the window reads, not by the rows'
+    // numbers: the frame of the left column before the frame at the right whatever rows they
+    // hold, a frame's rows from its top down. A row hidden at the opening keeps its line:
+    // once shown, Tab reaches it there, after the area above it and before the length at
+    // the right (by the rows' numbers it would follow the length).
+    void tabOrderReadsTheColumns()
+    {
+        static const CalculatorSpec spec = [] {
+            CalculatorSpec s = lengthTimesAreaSpec();
+            s.formId = QStringLiteral("frmReadingFixture");
+            s.frames = {FrameSpec{.name = QStringLiteral("FrameLeft"), .place = FrameSpec::Place::Inputs},
+                        FrameSpec{.name = QStringLiteral("FrameRight"), .place = FrameSpec::Place::Side}};
+            s.boxes[0].frame = QStringLiteral("FrameRight");
+            s.boxes[1].frame = QStringLiteral("FrameLeft");
+            BoxSpec width = described({.index = 3, .id = QStringLiteral("width"), .english = QStringLiteral("Width [ft]"),
+                                       .metric = QStringLiteral("Width [m]"), .frame = QStringLiteral("FrameLeft")});
+            width.hidden = true;
+            s.boxes << width;
+            return s;
+        }();
+        Fixture f(QStringLiteral("English"), &spec);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(f.window->box(1)->mapTo(f.window.get(), QPoint()).x() < f.window->box(0)->mapTo(f.window.get(), QPoint()).x());
+        QCOMPARE(tabStops(f.window->headerBox(0), 5),
+                 (QStringList{"Text5(1)", "RichTextBox1", "Text1(1)", "Text1(0)", "Text5(2)"}));
+        f.window->box(3)->show();
+        QCOMPARE(tabStops(f.window->box(1), 2), (QStringList{"Text1(3)", "Text1(0)"}));
+    }
+
     // The inputs frame's caption is the description's; a description without one leaves the
     // frame uncaptioned.
     void inputsFrameCaptionFromTheDescription()

@@ -65,13 +65,15 @@ private slots:
                                                             << kPipeReferences << "Option3" << h20Results << kButtons
                                                             << "Text5(0)";
         QTest::newRow("H-20 thick pavement") << "frmLiveLoad_H20_ThickPavement" << false << 0 << thick;
-        // The aircraft and E-80 designs leave the order open: the inputs in the
-        // order of their rows (the method among them), the pipe's own picks, the date, the
-        // results in the order of their rows, the buttons as they stand.
-        const QStringList open = QStringList(kHeadAndSoil) << boxes(3, 12) << "Option3" << "Option1"
-                                                           << "cboModulusOfElasticity" << "cboPipeMaterial" << "cboPipeSDR"
-                                                           << "Text5(2)" << boxes(14, 20) << "Command2" << "Command3"
-                                                           << "Command1" << "Text5(0)";
+        // The aircraft and E-80 designs leave the order open: Tab runs as the window reads,
+        // the header, the left column under it from the top (the material option and its
+        // modulus list, the pipe material, the SDR, the method), then the soil and load
+        // inputs of the middle column, the date, the results at the right, the buttons from
+        // the left ("Report", "Save", "Calculate").
+        const QStringList open = QStringList{"Text5(1)", "RichTextBox1", "Option1", "cboModulusOfElasticity",
+                                             "cboPipeMaterial", "cboPipeSDR", "Option3"}
+                                 << boxes(0, 2) << "cboSoil" << boxes(3, 12) << "Text5(2)" << boxes(14, 20) << "Command3"
+                                 << "Command2" << "Command1" << "Text5(0)";
         QTest::newRow("aircraft") << "frmLiveLoad_AircraftLoading" << false << 0 << open;
         QTest::newRow("Cooper E-80") << "frmLiveLoad_E80_Railroad" << false << 0 << open;
         // Unpaved: the impact factor in the pipe frame; the method and the cover depth last.

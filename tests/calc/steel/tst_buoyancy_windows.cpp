@@ -108,10 +108,12 @@ private slots:
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("Combo1"))->y() < w->box(16)->y());
     }
 
-    // The buoyancy windows' design gives no order: Tab runs as every such window does, the
-    // header, the inputs in the order of their rows (the weights' frame's inputs, then the
-    // pipe frame's water and concrete weights, the coating and its weight), the pipe lists,
-    // the date, the results, the buttons left to right.
+    // The buoyancy windows' design gives no order: Tab runs as the window reads, the header,
+    // then the left column under it, the pipe frame (the API / ASTM pair, the lists of the
+    // API frame as they stand, the size, the wall, the grade, the bore, those of the ASTM
+    // frame hidden behind it, then the water and concrete weights, the coating and its
+    // weight), then the weights' frame at the right, the date, the results, the buttons left
+    // to right.
     void tabOrder_data()
     {
         QTest::addColumn<QString>("formId");
@@ -126,10 +128,11 @@ private slots:
         TestProgram program;
         CalculatorWindow *w = showCalculator(formId);
         QStringList expected{"Text5(0)", "Text5(1)", "RichTextBox1"};
+        expected << "OptionAPI" << "OptionASTM" << "APICombo1" << "APICombo2" << "APICombo4" << "APICombo3" << "Combo1ASTM"
+                 << "Combo2ASTM" << "Combo3ASTM" << "Text2" << "Text3" << "Combo1" << "Text4";
         for (int i = 0; i <= lastInput; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Text2" << "Text3" << "Combo1" << "Text4" << "OptionAPI" << "OptionASTM" << "APICombo1" << "APICombo2"
-                 << "APICombo3" << "APICombo4" << "Combo1ASTM" << "Combo2ASTM" << "Combo3ASTM" << "Text5(2)";
+        expected << "Text5(2)";
         for (int i = lastInput + 1; i <= 13; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
         expected << "Command2" << "Command1" << "cmdCalculate";
