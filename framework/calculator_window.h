@@ -155,6 +155,11 @@ public:
     // puts it back.
     void widenBoxLeftward(const QString &id, int width);
 
+    // What row `index` measures and the domain it holds under the picks made now (a gas box
+    // holds a relative density or a molecular weight as its list says).
+    const Quantity &measures(int index) const;
+    Domain domainOf(int index) const;
+
     // The boxes Calculate asks for under the picks made now, in its order.
     QList<int> rowsCalculateReads() const { return checkOrder(); }
     // The boxes it reads only where they hold a number (a storm flow copied in).
@@ -236,8 +241,10 @@ protected:
     // the first box that holds no number.
     bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
     // The description's input checks, where given, run at their rows and throw.
+    // With `unformed`: a box that a value worked out as typed left empty, though every box it
+    // reads holds a number, gives false with *unformed the box at fault, beeping nothing.
     bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
-                           const QList<InputCheck> &checks = {});
+                           const QList<InputCheck> &checks = {}, std::optional<int> *unformed = nullptr);
     // The first row whose value as typed lies outside its domain (declared, or its quantity's).
     std::optional<int> rowOutsideDomain(const QHash<int, double> &typed, UnitSystem units) const;
 
@@ -269,6 +276,13 @@ private:
     // A calculation worked out as the engineer types: its results where every input it reads
     // is a number inside its domain and the method gives a result it can show, else none.
     void workOutAsTyped(int which);
+    // Its results from the boxes as they stand, or none; where every box it reads holds a
+    // number but no value can be worked out from them (one outside its domain, a fault, a
+    // result that cannot be), *atFault is the box to blame: that one, else the first it reads.
+    std::optional<QList<ResultValue>> asTypedResults(int which, std::optional<int> *atFault) const;
+    // The box to blame where row `index`, which a calculation worked out as typed fills,
+    // stands empty because its inputs cannot give it; none where they can or hold no number.
+    std::optional<int> unformedWorkedOut(int index) const;
     // What one calculation wrote into the inputs of another is an edit of that other one.
     void emptyCalculationsReading(const QList<ResultValue> &written, int writer);
     QHash<int, double> optionalInputs(const InputValues &taken) const;
@@ -302,6 +316,8 @@ private:
     void readPicks(InputValues *values) const;
     bool isResultControl(const QWidget *control) const;
     int pickOf(const BoxSpec &row) const;
+    // The entry shown by the list that says what the row measures, or -1.
+    int measuredPick(const BoxSpec &row) const;
     // Whether row `index` holds a number other than the one the pick of `pickRow` wrote into it.
     bool typedOverPick(int index, int pickRow) const;
     void setPick(const BoxSpec &row, int pick);
