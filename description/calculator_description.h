@@ -143,6 +143,10 @@ struct BoxSpec {
         QList<Quantity> quantities;
     };
     MeasuredAsPicked measuredAsPicked;
+    // The rows a component of the window works this row's value out from (a pad's least
+    // diameter from the branch's diameter and wall): it leaves the row empty where one of them
+    // lies outside its domain, and Calculate then blames that one, not this empty box.
+    QList<int> workedOutFrom;
     // What the row measures while its list, where it has one, shows entry `pick`.
     const Quantity &measures(int pick) const
     {

@@ -159,6 +159,8 @@ public:
     // holds a relative density or a molecular weight as its list says).
     const Quantity &measures(int index) const;
     Domain domainOf(int index) const;
+    // The first of these rows whose box holds a number outside its domain, in this order.
+    std::optional<int> firstOutsideDomain(const QList<int> &rows) const;
 
     // The boxes Calculate asks for under the picks made now, in its order.
     QList<int> rowsCalculateReads() const { return checkOrder(); }
@@ -280,8 +282,9 @@ private:
     // number but no value can be worked out from them (one outside its domain, a fault, a
     // result that cannot be), *atFault is the box to blame: that one, else the first it reads.
     std::optional<QList<ResultValue>> asTypedResults(int which, std::optional<int> *atFault) const;
-    // The box to blame where row `index`, which a calculation worked out as typed fills,
-    // stands empty because its inputs cannot give it; none where they can or hold no number.
+    // The box to blame where row `index`, which a calculation worked out as typed or a
+    // component fills (workedOutFrom), stands empty because its inputs cannot give it; none
+    // where they can or hold no number.
     std::optional<int> unformedWorkedOut(int index) const;
     // What one calculation wrote into the inputs of another is an edit of that other one.
     void emptyCalculationsReading(const QList<ResultValue> &written, int writer);

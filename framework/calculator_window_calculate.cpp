@@ -349,12 +349,13 @@ void CalculatorWindow::runCalculation(int which)
     } catch (const checked::NumericFault &fault) {
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
-        ended(false);
         showOutOfRangeMessage();
         // The box at fault takes the focus where it stands in view; the page in front stays.
         if (QLineEdit *e = atFault ? textBox(*atFault) : nullptr; e && e->isVisibleTo(this))
             e->setFocus();
         emit faultShown(fault.kind());
+        // The press ends after all it said: what follows it knows of the fault by then.
+        ended(false);
         return;
     } catch (const CalculatorMessage &m) {
         showCalculatorMessage(m, !other);
@@ -486,8 +487,28 @@ void CalculatorWindow::workOutAsTyped(int which)
     emptyCalculationsReading(*results, which);
 }
 
+std::optional<int> CalculatorWindow::firstOutsideDomain(const QList<int> &rows) const
+{
+    const UnitSystem units = calculationUnits();
+    const auto number = [this](int row) -> std::optional<double> {
+        const QLineEdit *e = row >= 0 ? textBox(row) : nullptr;
+        return e ? ParseNumber(e->text()) : std::nullopt;
+    };
+    for (int row : rows) {
+        const Domain d = domainOf(row);
+        const std::optional<double> v = number(row);
+        const int floorRow = units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
+        if (v && !d.admits(*v, units, number(floorRow).value_or(0)))
+            return row;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> CalculatorWindow::unformedWorkedOut(int index) const
 {
+    if (const BoxSpec *row = spec_.box(index); row && !row->workedOutFrom.isEmpty())
+        if (const std::optional<int> at = firstOutsideDomain(row->workedOutFrom))
+            return at;
     for (int c = 0; c < spec_.calculations.size(); ++c) {
         if (!spec_.calculations.at(c).asTyped || !spec_.calculations.at(c).results.contains(index))
             continue;
