@@ -162,6 +162,10 @@ public:
     // The first of these rows whose box holds a number outside its domain, in this order.
     std::optional<int> firstOutsideDomain(const QList<int> &rows) const;
 
+    // The lists a restored project shows as they stood at Save: the list rows the record
+    // holds under the picks made, and those its components bring back with the boxes.
+    QList<QComboBox *> listsRestored() const;
+
     // The boxes Calculate asks for under the picks made now, in its order.
     QList<int> rowsCalculateReads() const { return checkOrder(); }
     // The boxes it reads only where they hold a number (a storm flow copied in).
@@ -308,6 +312,12 @@ private:
     // The title of Save's and a restore's messages: a component's where it names one.
     QString messagesTitle() const;
     bool recordForSave(ProjectRecord *record);
+    // A list row the record holds no pick of, whose entries fill rows it holds, each entry
+    // with texts of its own (an orifice coefficient list): its reaction; else none.
+    const Reaction *fillOfHeldRows(const BoxSpec &row) const;
+    // After a restore such a list shows the entry whose texts the restored rows hold, nothing
+    // written; where none does, it stays at its opening pick.
+    void followFillsOfHeldRows();
     // The layout built from the description, the header's, pages' and buttons' controls taken
     // from it, and the buttons wired to what they do.
     void buildLayout();

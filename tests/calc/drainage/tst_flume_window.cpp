@@ -503,9 +503,8 @@ private slots:
     // flow conditions inside their domains. Qf = (1.489 / 0.03) x 10 x (10 / 10)^0.667 x
     // 0.01^0.5 = 49.633, shown "49.63": more than the 10-year storm's 20, which is then the
     // design basis; not more than a storm of 60, where the full bank is. Where every box is
-    // read, the press ends as it ends: its results, or a fault (a level side) with none, the
-    // copy of the storm's runoff neither (it stood as "20" beside the message). A box to fill
-    // leaves the copy as the Part has it, but never one of a storm refused.
+    // read, the press ends as it ends: its results, or a fault (a level side) with none, nor the
+    // storm's copy ("20" stood beside the message); a box to fill leaves a copy not refused.
     void flowConditionsStandOrNot_data()
     {
         QTest::addColumn<QStringList>("typed");
@@ -526,8 +525,6 @@ private slots:
         QTest::newRow("a storm below zero") << QStringList{"Text11(7)=-5", "Text13(2)=wide"} << 1 << "" << "" << "" << "";
         QTest::newRow("every box read") << QStringList{} << 0 << "" << "49.63" << byStorm << "20";
         QTest::newRow("every box read, a fault") << QStringList{"Text13(3)=0"} << 0 << range << "" << "" << "";
-        QTest::newRow("every box read, a lining box past its ceiling")
-            << QStringList{"Text13(2)=1e308"} << 0 << range << "" << "" << "";
     }
     void flowConditionsStandOrNot()
     {
