@@ -248,7 +248,8 @@ private slots:
     //   M 200, G 6.897: 10^12.31, Z = 3e-11; a gravity of 6.9 the same:
     // below 0.2 the fit is used outside its range, in both windows alike. A gravity above 4
     // (the heaviest gas of the program's table weighs 2.98 times air) or a molecular weight
-    // above 1,000 is refused whatever Z is typed; 4 and 1,000 themselves compute with a typed Z.
+    // above 1,000 is refused whatever Z is typed; 4 and 1,000 themselves compute with a typed Z,
+    // as does a typed Z of 0.2, where 0.19 is refused.
     void gasesOutsideTheFit_data()
     {
         QTest::addColumn<QString>("formId");
@@ -274,6 +275,9 @@ private slots:
                 row("gravity 4, typed Z") << 0 << "0.9" << "4" << true;
                 row("gravity 4.01, typed Z") << 0 << "0.9" << "4.01" << false;
                 row("gravity 6.9, typed Z") << 0 << "0.9" << "6.9" << false;
+                // A factor typed by hand holds the same floor.
+                row("typed Z 0.2") << 1 << "0.2" << "16" << true;
+                row("typed Z 0.19") << 1 << "0.19" << "16" << false;
             }
     }
     void gasesOutsideTheFit()
