@@ -454,10 +454,6 @@ std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, st
         *atFault = row;
         return std::nullopt;
     }
-    const auto firstRead = [&c, atFault] {
-        if (!c.inputs.isEmpty())
-            *atFault = c.inputs.first();
-    };
     try {
         const QList<ResultValue> results = shownFormula(c.formula, inputs, units);
         // An input read only where it holds a number lies in its domain too, as Calculate asks.
@@ -468,7 +464,9 @@ std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, st
         requirePossible(spec_, results, typed, units);
         return results;
     } catch (const checked::NumericFault &) {
-        firstRead();
+        // No one box is outside its domain: the first the value is worked out from is blamed.
+        if (!c.inputs.isEmpty())
+            *atFault = c.inputs.first();
     } catch (const CalculatorMessage &) {
     }
     return std::nullopt;

@@ -200,6 +200,12 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
         const Domain d = b->effectiveDomain();
         if ((d.kind == Domain::Kind::Positive || d.kind == Domain::Kind::NonNegative) && *v < 0)
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
+        // A result of a kind with a floor of its own lies above it, as computed: no gas has a
+        // compressibility below 0.2.
+        const double floor = units == UnitSystem::Metric ? d.metricFloor : d.englishFloor;
+        if (d.kind == Domain::Kind::Between && b->domain.kind == Domain::Kind::FromQuantity && computed
+            && *computed < floor - 1e-9)
+            return QStringLiteral("result %1 cannot be %2, below %3").arg(b->index).arg(shown[i]).arg(floor);
         if (mustShowAboveZero(w->spec(), *b, typed, units) && !aboveZero)
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
     }
