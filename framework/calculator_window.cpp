@@ -125,6 +125,25 @@ int CalculatorWindow::pickOf(const BoxSpec &row) const
     return -1;
 }
 
+int CalculatorWindow::measuredPick(const BoxSpec &row) const
+{
+    const BoxSpec *list = spec_.box(row.measuredAsPicked.list);
+    return list && row.measuredAsPicked.list >= 0 ? pickOf(*list) : -1;
+}
+
+const Quantity &CalculatorWindow::measures(int index) const
+{
+    static const Quantity none;
+    const BoxSpec *row = spec_.box(index);
+    return row ? row->measures(measuredPick(*row)) : none;
+}
+
+Domain CalculatorWindow::domainOf(int index) const
+{
+    const BoxSpec *row = spec_.box(index);
+    return row ? row->effectiveDomain(measuredPick(*row)) : Domain::any();
+}
+
 // A pick written by the opening, a reset or a restore: no reaction runs.
 void CalculatorWindow::setPick(const BoxSpec &row, int pick)
 {

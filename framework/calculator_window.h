@@ -155,6 +155,17 @@ public:
     // puts it back.
     void widenBoxLeftward(const QString &id, int width);
 
+    // What row `index` measures and the domain it holds under the picks made now (a gas box
+    // holds a relative density or a molecular weight as its list says).
+    const Quantity &measures(int index) const;
+    Domain domainOf(int index) const;
+    // The first of these rows whose box holds a number outside its domain, in this order.
+    std::optional<int> firstOutsideDomain(const QList<int> &rows) const;
+
+    // The lists a restored project shows as they stood at Save: the list rows the record
+    // holds under the picks made, and those its components bring back with the boxes.
+    QList<QComboBox *> listsRestored() const;
+
     // The boxes Calculate asks for under the picks made now, in its order.
     QList<int> rowsCalculateReads() const { return checkOrder(); }
     // The boxes it reads only where they hold a number (a storm flow copied in).
@@ -236,8 +247,10 @@ protected:
     // the first box that holds no number.
     bool numericInputCheck(InputValues *values, QHash<int, double> *typed);
     // The description's input checks, where given, run at their rows and throw.
+    // With `unformed`: a box that a value worked out as typed left empty, though every box it
+    // reads holds a number, gives false with *unformed the box at fault, beeping nothing.
     bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
-                           const QList<InputCheck> &checks = {});
+                           const QList<InputCheck> &checks = {}, std::optional<int> *unformed = nullptr);
     // The first row whose value as typed lies outside its domain (declared, or its quantity's).
     std::optional<int> rowOutsideDomain(const QHash<int, double> &typed, UnitSystem units) const;
 
@@ -272,6 +285,14 @@ private:
     // A calculation worked out as the engineer types: its results where every input it reads
     // is a number inside its domain and the method gives a result it can show, else none.
     void workOutAsTyped(int which);
+    // Its results from the boxes as they stand, or none; where every box it reads holds a
+    // number but no value can be worked out from them (one outside its domain, a fault, a
+    // result that cannot be), *atFault is the box to blame: that one, else the first it reads.
+    std::optional<QList<ResultValue>> asTypedResults(int which, std::optional<int> *atFault) const;
+    // The box to blame where row `index`, which a calculation worked out as typed or a
+    // component fills (workedOutFrom), stands empty because its inputs cannot give it; none
+    // where they can or hold no number.
+    std::optional<int> unformedWorkedOut(int index) const;
     // What one calculation wrote into the inputs of another is an edit of that other one.
     void emptyCalculationsReading(const QList<ResultValue> &written, int writer);
     QHash<int, double> optionalInputs(const InputValues &taken) const;
@@ -294,6 +315,12 @@ private:
     // The title of Save's and a restore's messages: a component's where it names one.
     QString messagesTitle() const;
     bool recordForSave(ProjectRecord *record);
+    // A list row the record holds no pick of, whose entries fill rows it holds, each entry
+    // with texts of its own (an orifice coefficient list): its reaction; else none.
+    const Reaction *fillOfHeldRows(const BoxSpec &row) const;
+    // After a restore such a list shows the entry whose texts the restored rows hold, nothing
+    // written; where none does, it stays at its opening pick.
+    void followFillsOfHeldRows();
     // The layout built from the description, the header's, pages' and buttons' controls taken
     // from it, and the buttons wired to what they do.
     void buildLayout();
@@ -305,6 +332,8 @@ private:
     void readPicks(InputValues *values) const;
     bool isResultControl(const QWidget *control) const;
     int pickOf(const BoxSpec &row) const;
+    // The entry shown by the list that says what the row measures, or -1.
+    int measuredPick(const BoxSpec &row) const;
     // Whether row `index` holds a number other than the one the pick of `pickRow` wrote into it.
     bool typedOverPick(int index, int pickRow) const;
     void setPick(const BoxSpec &row, int pick);

@@ -30,7 +30,7 @@ bool CalculatorWindow::checkRows(const QList<int> &rows, InputValues *values)
 }
 
 bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
-                                         const QList<InputCheck> &checks)
+                                         const QList<InputCheck> &checks, std::optional<int> *unformed)
 {
     const ProgramWrite own(this); // a bad box emptied by the check is no edit
     const UnitSystem units = calculationUnits();
@@ -68,6 +68,13 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
         if (!v && row && row->range.active() && row->range.refusesNonNumber) {
             refuseRange(*row, e);
             return false;
+        }
+        // A box a value worked out as typed left empty, though every box it reads holds a
+        // number: no beep for a box to fill, but the fault of the box it was worked out from.
+        if (!v && unformed) {
+            *unformed = unformedWorkedOut(index);
+            if (*unformed)
+                return false;
         }
         if (!v) {
             platform::beep();
@@ -206,10 +213,9 @@ std::optional<int> CalculatorWindow::rowOutsideDomain(const QHash<int, double> &
     QList<int> rows = typed.keys();
     std::sort(rows.begin(), rows.end(), [&order](int a, int b) { return order.indexOf(a) < order.indexOf(b); });
     for (int index : rows) {
-        const BoxSpec *row = spec_.box(index);
-        if (!row)
+        if (!spec_.box(index))
             continue;
-        const Domain d = row->effectiveDomain();
+        const Domain d = domainOf(index);
         const int floorRow = units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
         const double floorValue = floorRow >= 0 ? typed.value(floorRow) : 0;
         const double v = typed.value(index);
@@ -300,7 +306,12 @@ void CalculatorWindow::runCalculation(int which)
     std::optional<int> atFault; // a row outside its domain or disagreeing with its pair takes the focus after the message
     try {
         // The input checks throw as the formula does.
-        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other))) {
+        std::optional<int> unformed;
+        if (!numericInputCheck(other ? other->inputs : checkOrder(), &inputs, &typed, checksOf(spec_, other), &unformed)) {
+            if (unformed) {
+                atFault = unformed;
+                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+            }
             // What the method works out before the box that stopped it stands.
             for (int c = 0; c < spec_.calculations.size(); ++c)
                 if (spec_.calculations.at(c).stepOf == which)
@@ -344,7 +355,6 @@ void CalculatorWindow::runCalculation(int which)
             atFault = rowOutsideDomain(optionalInputs(inputs), calculationUnits());
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
-        ended(false);
         showOutOfRangeMessage();
         // The box at fault takes the focus, its page or step brought forward first; a box a
         // pick hides stays hidden and the page in front stays.
@@ -354,6 +364,8 @@ void CalculatorWindow::runCalculation(int which)
                 e->setFocus();
         }
         emit faultShown(fault.kind());
+        // The press ends after all it said: what follows it knows of the fault by then.
+        ended(false);
         return;
     } catch (const CalculatorMessage &m) {
         showCalculatorMessage(m, !other);
@@ -422,11 +434,9 @@ void CalculatorWindow::emptyCalculationsReading(const QList<ResultValue> &writte
     }
 }
 
-void CalculatorWindow::workOutAsTyped(int which)
+std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, std::optional<int> *atFault) const
 {
-    const ProgramWrite own(this);
     const Calculation &c = spec_.calculations.at(which);
-    emptyResultsOf(which);
     const UnitSystem units = calculationUnits();
     InputValues inputs;
     QHash<int, double> typed;
@@ -437,31 +447,84 @@ void CalculatorWindow::workOutAsTyped(int which)
         QLineEdit *e = textBox(index);
         const std::optional<double> v = e ? ParseNumber(e->text()) : std::nullopt;
         if (!row || !v)
-            return;
+            return std::nullopt;
         const double w = row->quantity.working(*v, units);
         if (row->range.active() && !row->range.admits(w, working))
-            return;
+            return std::nullopt;
         typed.insert(index, *v);
         working.insert(index, w);
         inputs.set(index, row->id, w);
     }
-    if (rowOutsideDomain(typed, units) || disagreeingRow(spec_, typed, units))
-        return;
-    QList<ResultValue> results;
-    try {
-        results = shownFormula(c.formula, inputs, units);
-        // An input read only where it holds a number lies in its domain too, as Calculate asks.
-        if (rowOutsideDomain(optionalInputs(inputs), units))
-            return;
-        requirePossible(spec_, results, typed, units);
-    } catch (const checked::NumericFault &) {
-        return;
-    } catch (const CalculatorMessage &) {
-        return;
+    // From here every input holds a number: what cannot be worked out from them is their fault.
+    if (const std::optional<int> row = rowOutsideDomain(typed, units)) {
+        *atFault = row;
+        return std::nullopt;
     }
-    writeResults(results);
+    if (const std::optional<int> row = disagreeingRow(spec_, typed, units)) {
+        *atFault = row;
+        return std::nullopt;
+    }
+    try {
+        const QList<ResultValue> results = shownFormula(c.formula, inputs, units);
+        // An input read only where it holds a number lies in its domain too, as Calculate asks.
+        if (const std::optional<int> row = rowOutsideDomain(optionalInputs(inputs), units)) {
+            *atFault = row;
+            return std::nullopt;
+        }
+        requirePossible(spec_, results, typed, units);
+        return results;
+    } catch (const checked::NumericFault &) {
+        // No one box is outside its domain: the first the value is worked out from is blamed.
+        if (!c.inputs.isEmpty())
+            *atFault = c.inputs.first();
+    } catch (const CalculatorMessage &) {
+    }
+    return std::nullopt;
+}
+
+void CalculatorWindow::workOutAsTyped(int which)
+{
+    const ProgramWrite own(this);
+    emptyResultsOf(which);
+    std::optional<int> atFault;
+    const std::optional<QList<ResultValue>> results = asTypedResults(which, &atFault);
+    if (!results)
+        return;
+    writeResults(*results);
     emit calculationWritten(which);
-    emptyCalculationsReading(results, which);
+    emptyCalculationsReading(*results, which);
+}
+
+std::optional<int> CalculatorWindow::firstOutsideDomain(const QList<int> &rows) const
+{
+    const UnitSystem units = calculationUnits();
+    const auto number = [this](int row) -> std::optional<double> {
+        const QLineEdit *e = row >= 0 ? textBox(row) : nullptr;
+        return e ? ParseNumber(e->text()) : std::nullopt;
+    };
+    for (int row : rows) {
+        const Domain d = domainOf(row);
+        const std::optional<double> v = number(row);
+        const int floorRow = units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
+        if (v && !d.admits(*v, units, number(floorRow).value_or(0)))
+            return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CalculatorWindow::unformedWorkedOut(int index) const
+{
+    if (const BoxSpec *row = spec_.box(index); row && !row->workedOutFrom.isEmpty())
+        if (const std::optional<int> at = firstOutsideDomain(row->workedOutFrom))
+            return at;
+    for (int c = 0; c < spec_.calculations.size(); ++c) {
+        if (!spec_.calculations.at(c).asTyped || !spec_.calculations.at(c).results.contains(index))
+            continue;
+        std::optional<int> atFault;
+        if (!asTypedResults(c, &atFault) && atFault)
+            return atFault;
+    }
+    return std::nullopt;
 }
 
 void CalculatorWindow::writeResults(const QList<ResultValue> &results)

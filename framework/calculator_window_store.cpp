@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "framework/calculator_window_parts.h"
+#include "framework/number_format.h"
 #include "framework/program_state.h"
 #include "framework/record_mapping.h"
 #include "framework/shared_procedures.h"
@@ -212,6 +213,80 @@ void CalculatorWindow::restoreRow(const BoxSpec &b, const QVariant &v)
         unreadable_ << (captions_.value(b.index) ? captions_.value(b.index)->text() : e->objectName());
 }
 
+namespace {
+// Two texts of one box: the same number, or where either is none, the same text.
+bool sameText(const QString &a, const QString &b)
+{
+    const std::optional<double> x = ParseNumber(a);
+    const std::optional<double> y = ParseNumber(b);
+    return x && y ? *x == *y : a == b;
+}
+
+bool sameTexts(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameText(a.at(i), b.at(i)))
+            return false;
+    return true;
+}
+} // namespace
+
+const Reaction *CalculatorWindow::fillOfHeldRows(const BoxSpec &b) const
+{
+    if (b.rowKind != RowKind::List || !b.column.isEmpty() || !b.storedPick.flagColumns.isEmpty())
+        return nullptr;
+    for (const Reaction &r : spec_.reactions) {
+        if (r.kind != Reaction::Kind::FillRows || r.trigger != b.index || r.texts.followsRow >= 0 || r.rows.isEmpty())
+            continue;
+        const bool held = std::all_of(r.rows.begin(), r.rows.end(), [this](int row) {
+            const BoxSpec *filled = spec_.box(row);
+            return filled && filled->rowKind == RowKind::Value && !filled->column.isEmpty() && textBox(row);
+        });
+        const QList<QStringList> &entries = r.texts.of(program_.units());
+        bool distinct = true;
+        for (qsizetype i = 0; distinct && i < entries.size(); ++i)
+            for (qsizetype j = i + 1; distinct && j < entries.size(); ++j)
+                distinct = !sameTexts(entries.at(i), entries.at(j));
+        if (held && distinct)
+            return &r;
+    }
+    return nullptr;
+}
+
+void CalculatorWindow::followFillsOfHeldRows()
+{
+    for (const BoxSpec &b : spec_.boxes) {
+        const Reaction *r = rowKept(b.index) ? fillOfHeldRows(b) : nullptr;
+        if (!r)
+            continue;
+        QStringList held;
+        for (int row : r->rows)
+            held << textBox(row)->text();
+        const QList<QStringList> &entries = r->texts.of(program_.units());
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (sameTexts(entries.at(i).mid(0, held.size()), held)) {
+                setPick(b, int(i));
+                break;
+            }
+    }
+}
+
+QList<QComboBox *> CalculatorWindow::listsRestored() const
+{
+    QList<QComboBox *> lists;
+    for (const BoxSpec &b : spec_.boxes) {
+        const bool held = !b.column.isEmpty() || !b.storedPick.flagColumns.isEmpty() || fillOfHeldRows(b);
+        if ((b.rowKind == RowKind::List || b.rowKind == RowKind::PickOrTypeList) && held && rowKept(b.index))
+            if (QComboBox *l = list(b.index))
+                lists << l;
+    }
+    for (const auto &c : components_)
+        lists << c->listsRestored();
+    return lists;
+}
+
 void CalculatorWindow::restoreRecord(const StoredProject &record)
 {
     const ProgramWrite own(this);
@@ -258,6 +333,7 @@ void CalculatorWindow::restoreRecord(const StoredProject &record)
             setPick(*b, openingPick(*b, program_.units()));
         }
     }
+    followFillsOfHeldRows();
     showApplyingRows();
     for (const Reaction &r : spec_.reactions)
         focusEmptiedRow(r);

@@ -70,9 +70,11 @@ BoxSpec gasBasisRow(int index, int gasBox)
 
 BoxSpec gasValueRow(int index, const QString &mask, int listRow)
 {
-    BoxSpec b = withDomain(inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
-                                    QStringLiteral("gas_specific_gravity"), mask),
-                           Domain::positive());
+    BoxSpec b = inputRow(index, QStringLiteral("gas"), GasGravityItem, SameCaption, quantity::gasGravity,
+                         QStringLiteral("gas_specific_gravity"), mask);
+    // A gravity up to the heaviest gas's, or a molecular weight up to the heaviest vapour's,
+    // as the list says: a molecular weight stands far above any gravity's ceiling.
+    b.measuredAsPicked = {listRow, {quantity::gasGravity, quantity::molarMass}};
     b.report.caption = QStringLiteral("%2");
     b.report.pickRow = listRow;
     b.report.captionUnpicked = GasGravityItem;

@@ -37,8 +37,8 @@ double baseTemperatureOf(const FormulaInputs &in, UnitSystem units);
 
 // The gas list (column cbo_gas_specific_gravity) beside the gas box.
 BoxSpec gasBasisRow(int index, int gasBox);
-// A gravity or a molecular weight, as the gas list at listRow says: above zero either way (a
-// molecular weight stands far above any gravity's ceiling). The report captions it by the pick.
+// A gravity or a molecular weight, as the gas list at listRow says, each held to its own
+// kind's domain. The report captions it by the pick.
 BoxSpec gasValueRow(int index, const QString &mask, int listRow);
 // A pick of the gas list empties the gas box: a gravity typed is no molecular weight.
 Reaction gasBasisEmpties(int list, int gasBox);

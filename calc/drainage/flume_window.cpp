@@ -23,9 +23,16 @@ FlumeWindow::FlumeWindow(const CalculatorSpec &spec, ProgramState &program, QWid
     : CalculatorWindow(spec, program, parent)
 {
     connect(this, &CalculatorWindow::calculating, this, &FlumeWindow::takeStormRunoff);
+    // A press that faults writes nothing: not the copy of the storm either, whichever box was
+    // at fault (the storm itself, or a lining box of the same page).
+    connect(this, &CalculatorWindow::faultShown, this, [this] {
+        if (stormCopied_)
+            textBox(StormFlow)->clear();
+    });
     connect(this, &CalculatorWindow::calculationEnded, this, [this](bool written) {
         if (!written)
             dropRefusedStorm();
+        stormCopied_ = false;
     });
     connect(this, &CalculatorWindow::rowPicked, this, &FlumeWindow::followPick);
     connect(this, &CalculatorWindow::restored, this, &FlumeWindow::followRestore);
@@ -196,12 +203,13 @@ void FlumeWindow::takeStormRunoff()
     // for the storm flows.
     const QString runoff = textBox(stormRunoff())->text();
     textBox(StormFlow)->setText(ParseNumber(runoff) ? runoff : QString());
+    stormCopied_ = true;
 }
 
 void FlumeWindow::dropRefusedStorm()
 {
     // Refused as no storm to design for: the runoff page keeps it, the lining page shows none.
     const std::optional<double> storm = ParseNumber(textBox(StormFlow)->text());
-    if (storm && !spec().box(StormFlow)->effectiveDomain().admits(*storm, calculationUnits()))
+    if (storm && !domainOf(StormFlow).admits(*storm, calculationUnits()))
         textBox(StormFlow)->clear();
 }

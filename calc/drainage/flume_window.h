@@ -24,7 +24,8 @@ private:
     int stormRunoff() const;
     // The lining designs for the storm picked: its runoff as the runoff page shows it.
     void takeStormRunoff();
-    // A storm flow Calculate refused does not stay on the lining page.
+    // A storm flow Calculate refused, even where a box to fill ended the press first, does
+    // not stay on the lining page.
     void dropRefusedStorm();
     void copyStormFlow();
     // The prompt of the third variation: its value is typed, in the range the tip keeps.
@@ -33,4 +34,6 @@ private:
     void askForTractiveInputs();
 
     bool inTractiveForce_ = false;
+    // This press of Calculate copied the storm's runoff onto the lining page.
+    bool stormCopied_ = false;
 };

@@ -1,6 +1,7 @@
 #include "calc/gasprops/cnga_compressibility.h"
 // Equations, units, sources and worked examples: cnga_compressibility.h.
 
+#include "description/domain.h"
 #include "math/checked.h"
 
 namespace gasprops {
@@ -12,6 +13,14 @@ constexpr double GravityCoefficient = 1.785;
 constexpr double TemperatureExponent = 3.825;
 constexpr double LowPressureSlope = 0.0002; // per psia
 constexpr double AirMolecularWeight = 29;
+
+// A factor below any gas's: the fit is used outside its range, and nothing is computed with it.
+double withinAnyGas(double z)
+{
+    if (!(z >= Domain::LeastCompressibility))
+        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+    return z;
+}
 } // namespace
 
 double cngaHighPressureForm(double p, double t, double g)
@@ -19,7 +28,7 @@ double cngaHighPressureForm(double p, double t, double g)
     // Each product checked: an overflowed x would give Z = 0 with no sign of a fault.
     const double numerator = checked::finite(checked::pow(10, GravityCoefficient * g) * checked::finite(p * PressureFactor));
     const double x = checked::finite(checked::div(numerator, checked::pow(t, TemperatureExponent)));
-    return checked::div(1, 1 + x);
+    return withinAnyGas(checked::div(1, 1 + x));
 }
 
 double cngaLowPressureForm(double p) { return checked::div(1, checked::finite(1 + LowPressureSlope * p)); }
@@ -34,7 +43,7 @@ double CngaSquaredCompressibility(double p, double t, double g)
     constexpr double SquaredGravityCoefficient = 1.875;
     const double numerator = checked::finite(checked::pow(10, SquaredGravityCoefficient * g) * checked::finite(p * PressureFactor));
     const double x = checked::finite(checked::div(numerator, checked::pow(t, TemperatureExponent)));
-    return checked::div(1, checked::finite((1 + x) * (1 + x)));
+    return withinAnyGas(checked::div(1, checked::finite((1 + x) * (1 + x))));
 }
 
 double relativeDensityFromMolecularWeight(double mw) { return mw / AirMolecularWeight; }

@@ -7,6 +7,10 @@
 // from the GPSA Engineering Data Book, 10th ed. (1987). No published worked example with
 // its inputs could be read; the examples below are worked by hand.
 //
+// Both fits give less than any gas's Z (about 0.2: every gas's Z at its critical point lies
+// between 0.23 and 0.31) only far outside their range, at thousands of psi or for a vapour
+// many times heavier than air: there they raise checked::NumericFault rather than give it.
+//
 // P in psia, T in °R, G the relative density to air. Callers form T as °F + 460 (460,
 // not 459.67) and, where the engineer gives a molecular weight, G as MW / 29 (29, not
 // 28.96): the results the calculators publish are worked with those figures.

@@ -155,12 +155,11 @@ void PePipePickers::open()
     opening_ = false;
 }
 
-void PePipePickers::sizePicked(int index)
+std::optional<QList<PeWallRow>> PePipePickers::listWalls(const QString &size)
 {
-    const QString size = size_->itemText(index);
     QList<PeWallRow> rows;
     if (!lookUp([&] { rows = readPeWallRows(host_->program().folder(), size); }))
-        return;
+        return std::nullopt;
     const UnitSystem units = host_->program().units();
     const bool metric = units == UnitSystem::Metric;
     QStringList walls;
@@ -170,8 +169,86 @@ void PePipePickers::sizePicked(int index)
         inches << r.wallThicknessIn;
     }
     fillList(wall_, walls, inches);
+    return rows;
+}
+
+bool PePipePickers::listSdrs(double inches)
+{
+    QList<double> sdrs;
+    if (!lookUp([&] { sdrs = readPeSdrs(host_->program().folder(), size_->currentText(), inches); }))
+        return false;
+    const bool metric = host_->program().units() == UnitSystem::Metric;
+    const QString &mask = metric ? config_.sdrMaskMetric : config_.sdrMaskEnglish;
+    QStringList texts;
+    for (double s : sdrs)
+        texts << (mask.isEmpty() ? inFull(s) : FormatMask(s, mask));
+    fillList(sdr_, texts);
+    if (!texts.isEmpty()) {
+        const QSignalBlocker quiet(sdr_);
+        sdr_->setCurrentIndex(0);
+    }
+    return true;
+}
+
+QString PePipePickers::wallBoxText(double shown) const
+{
+    const bool metric = host_->program().units() == UnitSystem::Metric;
+    return FormatMask(shown, metric ? QStringLiteral("0.0") : QStringLiteral("0.000"));
+}
+
+void PePipePickers::followRestored()
+{
+    const QLineEdit *sizeBox = host_->rowBox(rows_.value(QStringLiteral("size")));
+    const int size = sizeBox ? size_->findText(sizeBox->text(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (size < 0)
+        return;
+    {
+        const QSignalBlocker quiet(size_);
+        size_->setCurrentIndex(size);
+    }
+    if (!listWalls(size_->itemText(size)))
+        return;
+    // The wall the project keeps, as its box shows it, where the window keeps one; else the
+    // first wall of the size, as a pick of the size shows it.
+    const QLineEdit *wallBox = host_->rowBox(rows_.value(QStringLiteral("wallThickness")));
+    const std::optional<double> kept = wallBox ? ParseNumber(wallBox->text()) : std::nullopt;
+    int wall = -1;
+    for (int i = 0; kept && wall < 0 && i < wall_->count(); ++i)
+        if (ParseNumber(wallBoxText(ParseNumber(wall_->itemText(i)).value_or(0))) == ParseNumber(wallBoxText(*kept)))
+            wall = i;
+    if (wall < 0) {
+        if (wall_->count() > 0 && listKind(wall_) == ListKind::PickOnly) {
+            const QSignalBlocker quiet(wall_);
+            wall_->setCurrentIndex(0);
+        }
+        return;
+    }
+    {
+        const QSignalBlocker quiet(wall_);
+        wall_->setCurrentIndex(wall);
+    }
+    listSdrs(wall_->itemData(wall).toDouble());
+}
+
+QList<QComboBox *> PePipePickers::listsRestored() const
+{
+    QList<QComboBox *> lists{size_};
+    if (rows_.contains(QStringLiteral("wallThickness")))
+        lists << wall_ << sdr_;
+    return lists;
+}
+
+void PePipePickers::sizePicked(int index)
+{
+    const QString size = size_->itemText(index);
+    const std::optional<QList<PeWallRow>> found = listWalls(size);
+    if (!found)
+        return;
+    const QList<PeWallRow> &rows = *found;
+    const UnitSystem units = host_->program().units();
+    const bool metric = units == UnitSystem::Metric;
     // Showing the first wall of a pick-only list is a pick of it; of an editable one it is not.
-    if (!walls.isEmpty() && listKind(wall_) == ListKind::PickOnly)
+    if (!rows.isEmpty() && listKind(wall_) == ListKind::PickOnly)
         wall_->setCurrentIndex(0);
     write(QStringLiteral("size"), size);
     QString od;
@@ -183,24 +260,11 @@ void PePipePickers::sizePicked(int index)
 
 void PePipePickers::wallPicked(int index)
 {
-    const double inches = wall_->itemData(index).toDouble();
-    QList<double> sdrs;
-    if (!lookUp([&] { sdrs = readPeSdrs(host_->program().folder(), size_->currentText(), inches); }))
+    if (!listSdrs(wall_->itemData(index).toDouble()))
         return;
-    const bool metric = host_->program().units() == UnitSystem::Metric;
-    const QString &mask = metric ? config_.sdrMaskMetric : config_.sdrMaskEnglish;
-    QStringList texts;
-    for (double s : sdrs)
-        texts << (mask.isEmpty() ? inFull(s) : FormatMask(s, mask));
-    fillList(sdr_, texts);
-    if (!texts.isEmpty()) {
-        const QSignalBlocker quiet(sdr_);
-        sdr_->setCurrentIndex(0);
-    }
     // The wall as the list shows it (in the units system's unit), to the box's digits.
     const std::optional<double> shown = ParseNumber(wall_->itemText(index));
-    write(QStringLiteral("wallThickness"),
-          shown ? FormatMask(*shown, metric ? QStringLiteral("0.0") : QStringLiteral("0.000")) : QString());
+    write(QStringLiteral("wallThickness"), shown ? wallBoxText(*shown) : QString());
 }
 
 void PePipePickers::temperaturePicked(int index)
@@ -256,11 +320,14 @@ public:
     PePipePickersComponent(CalculatorWindow &window, const ComponentSpec &spec)
         : pickers_(new PePipePickers(std::any_cast<const PePipePickersConfig &>(spec.config), rowsByRole(spec), &window))
     {
+        QObject::connect(&window, &CalculatorWindow::restored, pickers_, [p = pickers_] { p->followRestored(); });
     }
     QWidget *widget() const override { return pickers_; }
     void open() override { pickers_->open(); }
-    // The picks are not stored: back to the opening's picks.
+    // The picks are not stored: back to the opening's picks, then the pipe's lists follow the
+    // pipe the restored boxes hold.
     void resetForRestore() override { pickers_->open(); }
+    QList<QComboBox *> listsRestored() const override { return pickers_->listsRestored(); }
     PePipePickers *pickers() const { return pickers_; }
 
 private:

@@ -7,7 +7,9 @@
 // such row keeps its own meaning of that box), "hdb", "designFactor". The engineer may
 // overwrite what they write. A reference database that cannot be read is told once per
 // window; the lists then stay as they are. The picks are not kept with the project: a
-// restored project finds them as the opening leaves them.
+// restored project finds them as the opening leaves them, but for the pipe's lists, which
+// follow the restored boxes: the size list the size, its walls listed, and where the window
+// keeps a wall, the wall list that wall with its SDR.
 //
 // Kind "peStandardWalls": after each calculation, the standard walls of the nominal size
 // the row of role "size" names, for reference (the standard reference frame of
@@ -16,6 +18,9 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QStringList>
+#include <optional>
+
+#include "store/pe_pipe_rows.h"
 
 class CalculatorWindow;
 class QComboBox;
@@ -56,11 +61,24 @@ public:
     QLabel *materialCaption() const { return materialCaption_; }
     QLabel *temperatureCaption() const { return temperatureCaption_; }
 
+    // After a restore: the size, wall and SDR lists at the pipe the restored boxes hold,
+    // nothing written.
+    void followRestored();
+    // The lists a restored project shows as they stood at Save: the size, and where the
+    // window keeps the wall, the wall and its SDR.
+    QList<QComboBox *> listsRestored() const;
+
 private:
     void sizePicked(int index);
     void wallPicked(int index);
     void temperaturePicked(int index);
     void factorPicked(int index);
+    // The walls of a size listed, nothing picked; none where the tables cannot be read.
+    std::optional<QList<PeWallRow>> listWalls(const QString &size);
+    // The SDRs of the size shown and a wall (inches) listed, the first shown.
+    bool listSdrs(double inches);
+    // A wall as the wall box shows it (in the units system's unit).
+    QString wallBoxText(double shown) const;
     // Writes a row by role; outside the opening a pick is the engineer's edit of that input.
     void write(const QString &role, const QString &text);
     // Runs one lookup; a store fault is told once and gives false.

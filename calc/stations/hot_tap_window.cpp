@@ -176,6 +176,14 @@ BoxSpec cdListRow()
     return cdList;
 }
 
+// The factor the estimate writes as the line is typed, shown "0.0000"; one the engineer
+// types stands as typed.
+BoxSpec compressibilityRow(BoxSpec z)
+{
+    z.mask.english = z.mask.metric = QStringLiteral("0.0000");
+    return z;
+}
+
 // The sizing's inputs, its results and the unit and coefficient lists, in the order they stand.
 void addSizingRows(CalculatorSpec &s)
 {
@@ -213,7 +221,7 @@ void addSizingRows(CalculatorSpec &s)
               "0.60"),
         // Written last by a restore, so a factor the engineer typed comes back over the
         // estimate the restored pressure, temperature and gravity give.
-        text4(input(HotTapZ, "z", z, z, quantity::compressibility, "gas_compressibility_factor", "0.0000")),
+        compressibilityRow(text4(input(HotTapZ, "z", z, z, quantity::compressibility, "gas_compressibility_factor", "0.0000"))),
         text4(input(HotTapWeight, "weight", m, m, quantity::molarMass, "molecular_weight_of_gas", "0.000"), "17.40"),
         text4(input(HotTapHeatRatio, "heatRatio", k, k, quantity::heatRatio, "specific_heat_ratio", "#,##0.00"), "1.27"),
         result(HotTapVelocity, 9, "velocity", QStringLiteral("Branch Gas Velocity [ft/sec]"),
@@ -236,8 +244,9 @@ void addSizingRows(CalculatorSpec &s)
 void addCompressibility(CalculatorSpec &s)
 {
     // The compressibility follows the pressure, temperature and gravity as they are typed; an
-    // estimate that cannot be formed leaves the factor empty, and "Size" then asks for it. The
-    // factor is an input of "Size": a new estimate empties its results.
+    // estimate that cannot be formed from them (a factor below any gas's) leaves the factor
+    // empty, silently, and "Size" then refuses the line it was worked out from. The factor is
+    // an input of "Size": a new estimate empties its results.
     Calculation compressibility;
     compressibility.inputs = {HotTapPressure, HotTapTemperature, HotTapGravity};
     compressibility.results = {HotTapZ};
@@ -245,7 +254,7 @@ void addCompressibility(CalculatorSpec &s)
     compressibility.formula = [](const FormulaInputs &in, UnitSystem units) {
         const double z = hotTapCompressibility(units, in[QStringLiteral("pressure")], in[QStringLiteral("temperature")],
                                                in[QStringLiteral("gravity")]);
-        return FormulaResults().setText(QStringLiteral("z"), FormatMask(z, QStringLiteral("0.0000")));
+        return FormulaResults().set(QStringLiteral("z"), z);
     };
     s.calculations = {compressibility};
 }

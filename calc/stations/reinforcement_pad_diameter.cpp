@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QTabWidget>
+#include <cmath>
 #include <memory>
 
 #include "calc/stations/reinforcement_window.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
+#include "math/checked.h"
 #include "framework/window_component.h"
 
 namespace stations {
@@ -32,11 +34,19 @@ private:
         InputValues in;
         if (!window_.checkRows({ReinBranchDiameter, ReinBranchWall}, &in))
             return;
-        const double bore = in[QStringLiteral("branchDiameter")] - 2 * in[QStringLiteral("branchWall")];
+        QLineEdit *pad = window_.textBox(ReinPadDiameter);
+        if (!pad)
+            return;
+        const double diameter = 2 * (in[QStringLiteral("branchDiameter")] - 2 * in[QStringLiteral("branchWall")]);
+        // A branch no pipe has (a diameter of 1e20 in.) gives a pad no mask can show: the box
+        // stands empty, silently, and Calculate refuses the branch.
+        if (!std::isfinite(diameter) || std::abs(diameter) >= checked::ShowableLimit) {
+            pad->clear();
+            return;
+        }
         const bool metric = window_.calculationUnits() == UnitSystem::Metric;
         // Written as the engineer would type it: a changed diameter is an edit of the pad's box.
-        if (QLineEdit *pad = window_.textBox(ReinPadDiameter))
-            pad->setText(FormatMask(2 * bore, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000")));
+        pad->setText(FormatMask(diameter, metric ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0.000")));
     }
 
     CalculatorWindow &window_;

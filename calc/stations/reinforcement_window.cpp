@@ -200,6 +200,10 @@ void addRows(CalculatorSpec &s)
 {
     for (const Line &l : Lines)
         s.boxes << boxOf(l);
+    // The pad's least diameter, twice the branch's bore, follows the branch at every change of tab.
+    for (BoxSpec &b : s.boxes)
+        if (b.index == ReinPadDiameter)
+            b.workedOutFrom = {ReinBranchDiameter, ReinBranchWall};
     // Each pipe's dimensions agree among themselves: the header's wall with the header's
     // diameter, the branch's with the branch's, the pad's thickness with the pad's diameter.
     struct PipeDimension {

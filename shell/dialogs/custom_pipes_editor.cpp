@@ -365,17 +365,33 @@ bool CustomPipesEditor::hasPending() const
     return false;
 }
 
+QStringList CustomPipesEditor::pendingEdits() const
+{
+    QStringList edits;
+    for (int r = 0; r < pipes_.size(); ++r) {
+        if (!pipes_[r].rowId)
+            edits << QStringLiteral("%1 new").arg(r);
+        for (int i = 0; i < kFieldCount; ++i)
+            if (const std::optional<QVariant> v = pendingValue(r, i))
+                edits << QStringLiteral("%1 %2 %3").arg(r).arg(i).arg(v->toString());
+    }
+    return edits;
+}
+
 bool CustomPipesEditor::storePending()
 {
     const int row = currentRow();
     if (!model_ || row < 0)
         return true;
+    // What is refused is kept, so that closing can let it go without saying it twice.
+    refused_ = pendingEdits();
     if (!pendingAreNumbers() || !pendingArePipes())
         return false;
     writeFieldsToRow();
-    if (!hasPending())
-        return true;
-    return submit();
+    if (hasPending() && !submit())
+        return false;
+    refused_.reset();
+    return true;
 }
 
 bool CustomPipesEditor::submit()
@@ -549,8 +565,11 @@ void CustomPipesEditor::deleteCurrent()
 
 void CustomPipesEditor::refresh()
 {
-    if (!model_ || !storePending())
+    if (!model_)
         return;
+    // The table read again: what is not stored goes, a refused edit with it.
+    revertAll();
+    refused_.reset();
     if (select())
         show(model_->rowCount() > 0 ? 0 : -1);
 }
@@ -559,8 +578,12 @@ void CustomPipesEditor::update() { storePending(); }
 
 void CustomPipesEditor::closeEvent(QCloseEvent *event)
 {
-    if (!storePending()) {
-        event->ignore(); // the refused edits stay on screen
+    // Edits are stored on closing. One the store or the checks refuse now stays on screen
+    // with its message; one already refused and not changed since goes with the window, so
+    // that a mistyped figure never keeps the editor open.
+    const bool alreadyRefused = model_ && refused_ && *refused_ == pendingEdits();
+    if (!alreadyRefused && !storePending()) {
+        event->ignore();
         return;
     }
     QWidget::closeEvent(event);

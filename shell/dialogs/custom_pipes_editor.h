@@ -2,8 +2,10 @@
 // The user's own pipes (table Custom_Pipes of "Plexor.mdb"): boxes for the current pipe,
 // a grid of all pipes and a record navigator, all on one table model. Edits are stored when the row is left,
 // on "Update" and on closing; a write the store refuses, a number column given a text that is
-// no number, or dimensions that no pipe can have, is reported and stays on screen.
+// no number, or dimensions that no pipe can have, is reported and stays on screen. "Refresh"
+// reads the table again and drops what is not stored; closing drops an edit already refused.
 #include <QList>
+#include <QStringList>
 #include <QSet>
 #include <QVariantList>
 #include <QWidget>
@@ -58,6 +60,8 @@ private:
     bool pendingAreNumbers() const; // reports the first number column given a text that is none
     bool pendingArePipes() const;   // reports the first pipe whose dimensions cannot be
     bool hasPending() const;
+    // The edits not yet stored (the current row's boxes as edited, cells, new pipes), as text.
+    QStringList pendingEdits() const;
     bool storePending();
     bool submit();
     bool select();
@@ -76,4 +80,6 @@ private:
     QLabel *caption_ = nullptr;
     bool moving_ = false;
     bool filling_ = false;
+    // The edits the last attempt to store refused; none after one that stored them.
+    std::optional<QStringList> refused_;
 };

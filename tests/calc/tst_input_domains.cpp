@@ -202,6 +202,12 @@ QString judged(CalculatorWindow *w, const WindowCalculation &c, MessageRecorder 
         const Domain d = b->effectiveDomain();
         if ((d.kind == Domain::Kind::Positive || d.kind == Domain::Kind::NonNegative) && *v < 0)
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
+        // A result of a kind with a floor of its own lies above it, as computed: no gas has a
+        // compressibility below 0.2.
+        const double floor = units == UnitSystem::Metric ? d.metricFloor : d.englishFloor;
+        if (d.kind == Domain::Kind::Between && b->domain.kind == Domain::Kind::FromQuantity && computed
+            && *computed < floor - 1e-9)
+            return QStringLiteral("result %1 cannot be %2, below %3").arg(b->index).arg(shown[i]).arg(floor);
         if (mustShowAboveZero(w->spec(), *b, typed, units) && !aboveZero)
             return QStringLiteral("result %1 cannot be %2").arg(b->index).arg(shown[i]);
     }
@@ -323,7 +329,7 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
             downstream = b;
         // Just past its ceiling, in the units the row is typed in: a factor or coefficient of at
         // most 1 at 1.01, a percent of at most 100 at 101, a magnitude past its kind's ceiling.
-        const Domain d = b->effectiveDomain();
+        const Domain d = w->domainOf(b->index);
         const double top = d.kind == Domain::Kind::Fraction ? 1 : units == UnitSystem::Metric ? d.metricCeiling : d.ceiling;
         if (std::isfinite(top))
             cases.append({QStringLiteral("Text1(%1) just past its ceiling %2").arg(b->index).arg(top),
@@ -411,11 +417,22 @@ QList<QPair<QString, QHash<int, QString>>> insideBounds(CalculatorWindow *w, con
     return cases;
 }
 
-// Each input the calculation reads at each of `values`, over the sound inputs: the edit
-// empties its results, and Calculate gives a message and no result where the domain refuses
-// the value, or results that are possible (see judged).
+// Just past the ceiling the row holds under the picks made now, in the units it is typed in;
+// none where it has no ceiling.
+QString pastCeiling(CalculatorWindow *w, int row, UnitSystem units)
+{
+    const Domain d = w->domainOf(row);
+    const double top = d.kind == Domain::Kind::Fraction ? 1 : units == UnitSystem::Metric ? d.metricCeiling : d.ceiling;
+    return std::isfinite(top) ? QString::number(top * 1.01, 'g', 15) : QString();
+}
+
+// Each input the calculation reads at each of `values` (and, with `ceilings`, just past the
+// ceiling it holds under the picks made), over the sound inputs: the edit empties its
+// results, and Calculate gives a message and no result where the domain refuses the value,
+// or results that are possible (see judged).
 void pushEveryInput(CalculatorWindow *w, TestProgram &program, const WindowCalculation &c, const QHash<int, QString> &sound,
-                    UnitSystem system, const QStringList &values, const QString &picked, QStringList *faults)
+                    UnitSystem system, const QStringList &values, const QString &picked, QStringList *faults,
+                    bool ceilings = false)
 {
     QString why;
     // Under a pick other than the opening ones the method may refuse the typical values
@@ -426,8 +443,11 @@ void pushEveryInput(CalculatorWindow *w, TestProgram &program, const WindowCalcu
     for (int row : rowsRead(w, c)) {
         if (!sound.contains(row))
             continue;
-        const Domain d = w->spec().box(row)->effectiveDomain();
-        for (const QString &typed : values) {
+        const Domain d = w->domainOf(row);
+        QStringList pushed = values;
+        if (const QString top = pastCeiling(w, row, system); ceilings && !top.isEmpty())
+            pushed << top;
+        for (const QString &typed : std::as_const(pushed)) {
             if (!pressSound(w, program, c, sound, &why)) {
                 *faults << picked + why;
                 return;
@@ -552,7 +572,8 @@ private slots:
 
     // Each other entry of each list and option group, picked one after another as an engineer
     // tries them: the sound inputs typed again give results or the method's message, and each
-    // input the calculation then reads, at -5 and at 1e308, is judged as under the opening picks.
+    // input the calculation then reads, at -5, at 1e308 and just past the ceiling the pick gives
+    // it (a molecular weight's, where the gas list names one), is judged as under the opening picks.
     void everyPick_data() { addCalculatorsOfGroupInBothUnits(WINDOW_GROUP, WINDOW_GROUPS); }
     void everyPick()
     {
@@ -573,7 +594,8 @@ private slots:
                 const QHash<int, QString> sound = soundInputs(w, now);
                 if (!typedSilently(w, program, sound))
                     faults << picked + c.name + QStringLiteral(": a message while typing: ") + program.messages.lastText();
-                pushEveryInput(w, program, c, sound, now, {QStringLiteral("-5"), QStringLiteral("1e308")}, picked, &faults);
+                pushEveryInput(w, program, c, sound, now, {QStringLiteral("-5"), QStringLiteral("1e308")}, picked, &faults,
+                               true);
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
@@ -625,7 +647,7 @@ private slots:
                     const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(typed);
                     if (saidAnything(program.messages))
                         faults << where + QStringLiteral("a message while typing: ") + program.messages.lastText();
-                    const bool admitted = ParseNumber(typed) && b->effectiveDomain().admits(typed.toDouble(), system);
+                    const bool admitted = ParseNumber(typed) && w->domainOf(b->index).admits(typed.toDouble(), system);
                     for (int result : c.results) {
                         const QString text = w->box(result) ? w->box(result)->text() : resultText(w, result);
                         if (text.isEmpty())

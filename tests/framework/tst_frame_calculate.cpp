@@ -74,6 +74,17 @@ CalculatorSpec sizedAsTypedSpec()
 
 const CalculatorSpec &sizedAsTyped() { return kept<sizedAsTypedSpec>(); }
 
+// The same line with the area worked out as the width is typed: a value Calculate reads.
+CalculatorSpec areaAsTypedSpec()
+{
+    CalculatorSpec s = calculationsSpec();
+    s.formId = QStringLiteral("frmAreaAsTypedFixture");
+    s.calculations[1].asTyped = true;
+    return s;
+}
+
+const CalculatorSpec &areaAsTyped() { return kept<areaAsTypedSpec>(); }
+
 // A reducing station as a stand-in for a window whose results follow only the rows they
 // read: the drop = inlet - outlet (boxes 0, 1, 2 -> 3), the outlet never above the inlet;
 // a factor (4) no calculation reads; on the run page "Size" gives pressure x velocity / 100
@@ -517,6 +528,52 @@ private slots:
         QCOMPARE(heard.size(), 2);
         QCOMPARE(heard.last(), (std::pair<int, QString>{1, QStringLiteral("200.0")}));
         QCOMPARE(w->box(2)->text(), QString());
+    }
+
+    // A value worked out as typed that Calculate reads: where the boxes it is worked out from
+    // hold numbers it cannot come from (a width below zero), its box stands empty, silently,
+    // and Calculate gives the out-of-range message with the caret in the box at fault; one the
+    // engineer erased, or one whose boxes hold no number yet, is asked for with a beep.
+    void workedOutValueLeftEmpty_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<bool>("erased");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("width below zero") << "-2" << false << "Input value(s) out of range !" << 5;
+        QTest::newRow("no width yet") << "" << false << "" << 1;
+        QTest::newRow("area erased") << "1.5" << true << "" << 1;
+    }
+    void workedOutValueLeftEmpty()
+    {
+        QFETCH(QString, width);
+        QFETCH(bool, erased);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        Fixture f(QStringLiteral("English"), &areaAsTyped());
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->box(0)->setText(QStringLiteral("100"));
+        // 2 x 1.5 = 3 ft2, then 100 x 3 = 300 ft3.
+        QTest::keyClicks(w->box(5), QStringLiteral("1.5"));
+        QCOMPARE(w->box(1)->text(), QStringLiteral("3"));
+        w->calculateButton()->click();
+        QCOMPARE(w->box(2)->text(), QStringLiteral("300.0"));
+        w->box(5)->selectAll();
+        QTest::keyClicks(w->box(5), width);
+        if (width.isEmpty())
+            QTest::keyClick(w->box(5), Qt::Key_Delete);
+        if (erased)
+            w->box(1)->clear();
+        QCOMPARE(w->box(1)->text(), QString());
+        QCOMPARE(f.messages.messages.size(), 0);
+        QCOMPARE(f.messages.beeps, 0);
+        w->calculateButton()->click();
+        QCOMPARE(f.messages.lastText(), message);
+        QCOMPARE(f.messages.beeps, message.isEmpty() ? 1 : 0);
+        QCOMPARE(w->box(2)->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), w->box(focus));
     }
 
     // A formula's message with the results it found: shown through their rows beside the

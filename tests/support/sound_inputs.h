@@ -202,14 +202,13 @@ inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
     for (int row : read) {
         if (!editable(w, row))
             continue;
-        const BoxSpec *b = w->spec().box(row);
-        const Quantity &q = b->quantity;
+        const Quantity &q = w->measures(row);
         QString t = w->box(row)->text();
         if (t.isEmpty()) {
             // The kind's typical value, or its magnitude where the row asks for a positive one
             // (a driving voltage among potentials).
             double v = q.typed(typical(q), units);
-            if (!b->effectiveDomain().admits(v, units))
+            if (!w->domainOf(row).admits(v, units))
                 v = std::abs(v) > 0 ? std::abs(v) : 1;
             t = QString::number(v, 'g', 6);
         }

@@ -80,6 +80,16 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(checked::NumericFault, gasprops::cngaLowPressureForm(-1e308 * 10));
     }
 
+    // Below any gas's Z (0.2) the fit is outside its range. At 520 °R, G 0.6: 10^1.071 = 11.77606,
+    // 520^3.825 = 2.447444e10; 24,000 psia gives x = 11.77606 × 344,400 × 24,000 / 2.447444e10
+    // = 3.97705, Z = 0.20092; 24,300 psia gives x = 4.02677, Z = 0.19893.
+    void cngaBelowAnyGas()
+    {
+        QVERIFY(std::fabs(gasprops::CngaCompressibility(24000, 520, 0.6) - 0.20092) < 5e-6);
+        QVERIFY_THROWS_EXCEPTION(checked::NumericFault, gasprops::CngaCompressibility(24300, 520, 0.6));
+        QVERIFY_THROWS_EXCEPTION(checked::NumericFault, gasprops::cngaHighPressureForm(24300, 520, 0.6));
+    }
+
     // The head example as its window shows it (221.6, 0.9802, 64,026.85, 66.94), by hand:
     // r = (314.73/114.73)^(0.3/1.3) = 2.743223^0.230769 = 1.262226; T2 = 540 r − 460 = 221.60;
     // k/(k−1)(r − 1) = 4.33333 × 0.262226 = 1.136313;

@@ -503,7 +503,8 @@ private slots:
     // flow conditions inside their domains. Qf = (1.489 / 0.03) x 10 x (10 / 10)^0.667 x
     // 0.01^0.5 = 49.633, shown "49.63": more than the 10-year storm's 20, which is then the
     // design basis; not more than a storm of 60, where the full bank is. Where every box is
-    // read, the press ends as it ends: its results, or a fault (a level side) with none.
+    // read, the press ends as it ends: its results, or a fault (a level side) with none, nor the
+    // storm's copy ("20" stood beside the message); a box to fill leaves a copy not refused.
     void flowConditionsStandOrNot_data()
     {
         QTest::addColumn<QStringList>("typed");
@@ -511,18 +512,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("full");
         QTest::addColumn<QString>("basis");
+        QTest::addColumn<QString>("storm");
         const QString range = QStringLiteral("Input value(s) out of range !");
         const QString byStorm = QStringLiteral("Channel Lining Design Will Be Based on 10 Year Flow.");
         const QString byBank = QStringLiteral("Channel Lining Design Will Be Based Full Bank Flow.");
-        QTest::newRow("a lining box no number") << QStringList{"Text13(2)=wide"} << 1 << "" << "49.63" << byStorm;
-        QTest::newRow("the last lining box empty") << QStringList{"Text13(10)="} << 1 << "" << "49.63" << byStorm;
+        QTest::newRow("a lining box no number") << QStringList{"Text13(2)=wide"} << 1 << "" << "49.63" << byStorm << "20";
+        QTest::newRow("the last lining box empty") << QStringList{"Text13(10)="} << 1 << "" << "49.63" << byStorm << "20";
         QTest::newRow("a storm above the bank") << QStringList{"Text11(7)=60", "Text13(0)=fast"} << 1 << "" << "49.63"
-                                                << byBank;
-        QTest::newRow("a channel box no number") << QStringList{"Text12(1)=wide"} << 1 << "" << "" << "";
-        QTest::newRow("no flow area") << QStringList{"Text12(0)=0", "Text13(2)=wide"} << 1 << "" << "" << "";
-        QTest::newRow("a storm below zero") << QStringList{"Text11(7)=-5", "Text13(2)=wide"} << 1 << "" << "" << "";
-        QTest::newRow("every box read") << QStringList{} << 0 << "" << "49.63" << byStorm;
-        QTest::newRow("every box read, a fault") << QStringList{"Text13(3)=0"} << 0 << range << "" << "";
+                                                << byBank << "60";
+        QTest::newRow("a channel box no number") << QStringList{"Text12(1)=wide"} << 1 << "" << "" << "" << "20";
+        QTest::newRow("no flow area") << QStringList{"Text12(0)=0", "Text13(2)=wide"} << 1 << "" << "" << "" << "20";
+        QTest::newRow("a storm below zero") << QStringList{"Text11(7)=-5", "Text13(2)=wide"} << 1 << "" << "" << "" << "";
+        QTest::newRow("every box read") << QStringList{} << 0 << "" << "49.63" << byStorm << "20";
+        QTest::newRow("every box read, a fault") << QStringList{"Text13(3)=0"} << 0 << range << "" << "" << "";
     }
     void flowConditionsStandOrNot()
     {
@@ -531,6 +533,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, full);
         QFETCH(QString, basis);
+        QFETCH(QString, storm);
         TestProgram program;
         CalculatorWindow *w = open();
         typeNamed(w, QStringList{"Text11(7)=20", "Text12(0)=10", "Text12(1)=10", "Text12(2)=0.01", "Text12(3)=0.03",
@@ -542,6 +545,7 @@ private slots:
         QCOMPARE(program.messages.lastText(), message);
         QCOMPARE(named(w, "Text12(4)")->text(), full);
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label14(6)"))->text(), basis);
+        QCOMPARE(named(w, "Text12(5)")->text(), storm);
         // No lining result without every lining box read.
         if (beeps > 0)
             QCOMPARE(named(w, "Text13(11)")->text(), QString());

@@ -41,7 +41,10 @@ private slots:
         QTest::newRow("base pressure") << "frmAGAD" << "English" << 1 << "0.01" << "0";
         QTest::newRow("flowing temperature") << "frmAGAD" << "English" << 2 << "-400" << "-459.67";
         QTest::newRow("gravity") << "frmAGAD" << "English" << 3 << "0.01" << "0";
-        QTest::newRow("compressibility") << "frmAGAD" << "English" << 4 << "0.01" << "-0.9";
+        // No gas has a Z below about 0.2 (every gas's Z at its critical point lies between 0.23
+        // and 0.31): a factor typed below it is refused like a negative one.
+        QTest::newRow("compressibility") << "frmAGAD" << "English" << 4 << "0.2" << "0.19";
+        QTest::newRow("compressibility, negative") << "frmAGAD" << "English" << 4 << "0.9" << "-0.9";
         QTest::newRow("roughness") << "frmAGAD" << "English" << 5 << "0.00001" << "0";
         // 14.73 psia base: a gauge pressure above -14.73 psig is above absolute zero.
         QTest::newRow("downstream pressure, gauge") << "frmAGAD" << "English" << 8 << "-14.72" << "-14.73";

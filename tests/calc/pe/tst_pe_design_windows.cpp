@@ -427,10 +427,79 @@ private slots:
         QVERIFY(back);
         QCOMPARE(boxTexts(back, 0, 5), restored);
         QCOMPARE(back->headerBox(1)->text(), QStringLiteral("Station 4"));
-        // The picks are not stored: the opening's picks stand.
-        QCOMPARE(pickersOf(back)->sizeList()->currentText(), QStringLiteral("1/2"));
+        // The picks are not stored, but the pipe's size list follows the size restored (it
+        // stood at the opening's "1/2").
+        QCOMPARE(pickersOf(back)->sizeList()->currentText(), QStringLiteral("4"));
         if (referenceOf(back))
             QVERIFY(referenceOf(back)->isHidden());
+    }
+
+    // A reopened 3/4 in. pipe shows in the pipe's lists as in the boxes, into a new window and
+    // into the open one: the size, and in the design pressure window, which keeps the wall,
+    // that wall with its SDR; the wall window, which keeps none, lists the walls of the size
+    // and shows the first, as a pick of the size does, and its SDRs as it opens. They stood at
+    // "1/2" and its first wall. API 15LE, 3/4 in.: OD 1.050 in., walls 0.144 (SDR 7.3), 0.117
+    // (SDR 9), 0.095 (SDR 11) and 0.078 in. (SDR 13.5); 0.117 x 25.4 = 2.97 mm, its box 3.0.
+    void pipeListsFollowTheRestoredPipe_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<bool>("openWindow");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QStringList>("walls");
+        QTest::addColumn<QStringList>("sdrs");
+        const QStringList english{"0.144", "0.117", "0.095", "0.078"};
+        const QStringList metric{"3.66", "2.97", "2.41", "1.98"};
+        const QStringList opening{"21", "17", "13.5", "11", "9", "7.3"};
+        for (const bool openWindow : {false, true}) {
+            const char *into = openWindow ? "open window" : "new window";
+            QTest::addRow("pressure, %s", into) << kPressure << "English" << openWindow << "0.117" << english
+                                                << QStringList{"9.000"};
+            QTest::addRow("pressure, Metric, %s", into) << kPressure << "Metric" << openWindow << "2.97" << metric
+                                                        << QStringList{"9.0"};
+            QTest::addRow("wall, %s", into) << kWall << "English" << openWindow << "0.144" << english << opening;
+            QTest::addRow("wall, Metric, %s", into) << kWall << "Metric" << openWindow << "3.66" << metric << opening;
+        }
+    }
+    void pipeListsFollowTheRestoredPipe()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(bool, openWindow);
+        QFETCH(QString, wall);
+        QFETCH(QStringList, walls);
+        QFETCH(QStringList, sdrs);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        PePipePickers *p = pickersOf(w);
+        pick(p->sizeList(), QStringLiteral("3/4"));
+        pick(p->wallList(), units == "Metric" ? QStringLiteral("2.97") : QStringLiteral("0.117"));
+        pick(p->factorList(), QStringLiteral("DOT, Title 49 CFR 192"));
+        if (formId == kWall)
+            w->box(2)->setText(QStringLiteral("100"));
+        w->calculateButton()->click();
+        fillHeader(w, QStringLiteral("Service 3"));
+        w->saveButton()->click();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        if (openWindow) {
+            pick(p->sizeList(), QStringLiteral("4"));
+        } else {
+            w->close();
+            delete w;
+        }
+        CalculatorWindow *back = openProject(formId, QStringLiteral("Service 3"));
+        QVERIFY(back);
+        QCOMPARE(back->box(0)->text(), QStringLiteral("3/4"));
+        p = pickersOf(back);
+        QCOMPARE(p->sizeList()->currentText(), QStringLiteral("3/4"));
+        QCOMPARE(entries(p->wallList()), walls);
+        QCOMPARE(p->wallList()->currentText(), wall);
+        QCOMPARE(entries(p->sdrList()), sdrs);
+        QCOMPARE(p->sdrList()->currentIndex(), 0);
+        // Nothing the lists follow is written: the restored boxes stand, the results too.
+        QCOMPARE(back->box(0)->text(), QStringLiteral("3/4"));
+        QVERIFY(!back->box(5)->text().isEmpty());
+        QVERIFY(program.messages.messages.isEmpty());
     }
 
     void saveNeedsEveryBox()

@@ -162,6 +162,10 @@ private slots:
         QTest::newRow("no length") << QStringList{"4=0"} << OutOfRangeMessage;
         QTest::newRow("no gravity") << QStringList{"1=0"} << OutOfRangeMessage;
         QTest::newRow("huge pressure") << QStringList{"0=1e308"} << OutOfRangeMessage;
+        // 15,014.71 psia at 519.67 °R, G 0.6: x = 13.33521 × 344,400 × 15,014.71 / 2.441509e10
+        // = 2.82437 and Z = 1 / 3.82437² = 0.068, below any gas's (0.2): the line's volume
+        // would be counted from a gas that cannot be.
+        QTest::newRow("15,000 psig: no gas's Z") << QStringList{"0=15000"} << OutOfRangeMessage;
         QTest::newRow("huge gravity") << QStringList{"1=1e308"} << OutOfRangeMessage;
         QTest::newRow("hugely negative length") << QStringList{"4=-1e308"} << OutOfRangeMessage;
     }

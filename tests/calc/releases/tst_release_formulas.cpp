@@ -130,36 +130,52 @@ private slots:
         QVERIFY(std::fabs(gasprops::CngaSquaredCompressibility(50, 519.67, 0.6) - gasprops::cngaLowPressureForm(50)) > 1e-4);
         QVERIFY_THROWS_EXCEPTION(checked::NumericFault, gasprops::CngaSquaredCompressibility(914.73, 0, 0.6));
         QVERIFY_THROWS_EXCEPTION(checked::NumericFault, gasprops::CngaSquaredCompressibility(1e308, 519.67, 0.6));
+        // Below any gas's Z (0.2) the fit is outside its range: with 519.67^3.825 = 2.441509e10,
+        // 6,500 psia gives x = 13.33521 × 344,400 × 6,500 / 2.441509e10 = 1.22270 and
+        // Z = 1 / 2.22270² = 0.20241; 6,600 psia gives x = 1.24151, Z = 0.19903.
+        QVERIFY(std::fabs(gasprops::CngaSquaredCompressibility(6500, 519.67, 0.6) - 0.20241) < 5e-6);
+        QVERIFY_THROWS_EXCEPTION(checked::NumericFault, gasprops::CngaSquaredCompressibility(6600, 519.67, 0.6));
     }
 
     // T 60 °F, Pb 14.73, D 12 in, L 10 mi = 52,800 ft, G 0.6.
     void linePack_data()
     {
+        QTest::addColumn<double>("temperature");
         QTest::addColumn<double>("upstream");
         QTest::addColumn<double>("downstream");
         QTest::addColumn<QString>("average");
         QTest::addColumn<QString>("z");
         QTest::addColumn<QString>("pack");
         // P2 814.73 > 0.8 P1 811.78: the mean, (1014.73 + 814.73)/2 = 914.73.
-        QTest::newRow("close pressures") << 1000.0 << 800.0 << "914.73" << "0.7279" << "3,120";
+        QTest::newRow("close pressures") << 60.0 << 1000.0 << 800.0 << "914.73" << "0.7279" << "3,120";
         // P2 514.73 ≤ 0.8 P1: (P1 + P2 − P1 P2/(P1 + P2)) 2/3 = (1529.46 − 341.51) 2/3 = 791.97.
-        QTest::newRow("two thirds") << 1000.0 << 500.0 << "791.97" << "0.7575" << "2,596";
+        QTest::newRow("two thirds") << 60.0 << 1000.0 << 500.0 << "791.97" << "0.7575" << "2,596";
         // 54.73 and 64.73 psia: mean 59.73 below 100 psia, Z = 1/(1 + 0.011946) = 0.9882.
-        QTest::newRow("low pressure") << 50.0 << 40.0 << "59.73" << "0.9882" << "";
+        QTest::newRow("low pressure") << 60.0 << 50.0 << 40.0 << "59.73" << "0.9882" << "";
         // Level section: 500.5 rounds to the even 500, 501.5 to 502, in double precision.
-        QTest::newRow("level 500.5") << 500.5 << 500.5 << "514.73" << "" << "";
-        QTest::newRow("level 501.5") << 501.5 << 501.5 << "516.73" << "" << "";
-        // Beyond a 16-bit integer: 40,000 psig stays 40,000.
-        QTest::newRow("level 40000") << 40000.0 << 40000.0 << "40,014.73" << "" << "";
+        QTest::newRow("level 500.5") << 60.0 << 500.5 << 500.5 << "514.73" << "" << "";
+        QTest::newRow("level 501.5") << 60.0 << 501.5 << 501.5 << "516.73" << "" << "";
+        // Beyond a 16-bit integer: 40,000 psig stays 40,000. At 1,000 °F (1,459.67 °R,
+        // 1,459.67^3.825 = 1.268452e12) x = 13.33521 × 344,400 × 40,014.73 / 1.268452e12
+        // = 0.14488 and Z = 1 / 1.14488² = 0.7629. (At 60 °F the same line had x = 7.52705 and
+        // Z = 0.0138, below any gas's: the row below. It was this row's case.)
+        QTest::newRow("level 40000") << 1000.0 << 40000.0 << 40000.0 << "40,014.73" << "0.7629" << "";
+        QTest::newRow("level 40000 at 60 F: no gas's Z") << 60.0 << 40000.0 << 40000.0 << "" << "" << "";
     }
     void linePack()
     {
+        QFETCH(double, temperature);
         QFETCH(double, upstream);
         QFETCH(double, downstream);
         QFETCH(QString, average);
         QFETCH(QString, z);
         QFETCH(QString, pack);
-        const LinePack r = releases::linePack(60, 14.73, upstream, downstream, 12, 10 * 5280.0, 0.6);
+        if (average.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(checked::NumericFault,
+                                     releases::linePack(temperature, 14.73, upstream, downstream, 12, 10 * 5280.0, 0.6));
+            return;
+        }
+        const LinePack r = releases::linePack(temperature, 14.73, upstream, downstream, 12, 10 * 5280.0, 0.6);
         QCOMPARE(shown(r.averagePsia, "#,###.00"), average);
         if (!z.isEmpty())
             QCOMPARE(shown(r.compressibility, "0.0000"), z);

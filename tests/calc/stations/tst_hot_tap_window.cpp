@@ -182,8 +182,11 @@ private slots:
         QCOMPARE(w->textBox(7)->text(), QStringLiteral("17.40"));
     }
 
-    // A factor the estimate could not form is asked for by "Size"; an edit of the line
-    // empties the results it gave.
+    // A factor the engineer erased is asked for by "Size" with a beep, as an empty box is. One
+    // the estimate could not form from the line typed is no box to fill: the line is at fault.
+    // At or below -520 °F (below absolute zero, -459.67 °F) the estimate has no value: the
+    // out-of-range message, the caret in the temperature. (It was a bare beep at the factor.)
+    // An edit of the line empties the results it gave.
     void sizeAsksForMissingFactor()
     {
         TestProgram program;
@@ -193,14 +196,98 @@ private slots:
         typePairs(w, {"0=500", "2=100", "3=1000", "6=0.884"});
         w->calculateButton()->click();
         QCOMPARE(regime(w), QStringLiteral("SUBSONIC FLOW"));
+        w->textBox(6)->clear();
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.beeps, 1);
+        QTRY_VERIFY(w->textBox(6)->hasFocus());
+        QVERIFY(program.messages.messages.isEmpty());
         w->textBox(1)->setText(QStringLiteral("-600"));
         QCOMPARE(w->textBox(6)->text(), QString());
         QCOMPARE(boxes(w, 9, 11), QStringList({"", "", ""}));
         QCOMPARE(regime(w), QString());
         w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), OutOfRange);
         QCOMPARE(program.messages.beeps, 1);
-        QTRY_VERIFY(w->textBox(6)->hasFocus());
+        QTRY_VERIFY(w->textBox(1)->hasFocus());
+        QCOMPARE(boxes(w, 9, 11), QStringList({"", "", ""}));
+    }
+
+    // Z = 1 / (1 + P 344,400 10^(1.875 G) / T^3.825)² with P = p + 14.73 and T = t + 520, G 0.6
+    // (10^1.125 = 13.33521): at 60 °F, 580^3.825 = 3.7163e10.
+    //   1,000 psig: x = 13.33521 x 344,400 x 1,014.73 / 3.7163e10 = 0.12540, Z = 1 / 1.12540² = 0.7896;
+    //   15,000 psig: x = 1.85553, Z = 1 / 2.85553² = 0.1226, below any gas's (0.2).
+    // Metric, 18 °C = 64.4 °F, T = 584.4 °R: 6.895 MPa (1,000.04 psig) gives x = 0.12183,
+    // Z = 0.7946; 103.4 MPa (14,996.9 psig) gives x = 1.80229, Z = 0.1273.
+    // The factor follows the line as it is typed, saying nothing; one below any gas's leaves the
+    // box empty, and "Size" then refuses the line with the caret in the pressure.
+    void compressibilityBelowAnyGas_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("z"); // empty: none a gas has
+        QTest::newRow("English, 1,000 psig") << "English" << "1000" << "0.7896";
+        QTest::newRow("English, 15,000 psig") << "English" << "15000" << "";
+        QTest::newRow("Metric, 6.895 MPa") << "Metric" << "6.895" << "0.7946";
+        QTest::newRow("Metric, 103.4 MPa") << "Metric" << "103.4" << "";
+    }
+    void compressibilityBelowAnyGas()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, pressure);
+        QFETCH(QString, z);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const bool metric = units == QLatin1String("Metric");
+        typePairs(w, {metric ? "2=700" : "2=100", metric ? "3=28000" : "3=1000"});
+        QLineEdit *line = w->textBox(0);
+        line->setFocus();
+        QTest::keyClicks(line, pressure);
+        QCOMPARE(w->textBox(6)->text(), z);
+        QCOMPARE(program.messages.beeps, 0);
         QVERIFY(program.messages.messages.isEmpty());
+        w->calculateButton()->click();
+        if (!z.isEmpty()) {
+            QVERIFY(program.messages.messages.isEmpty());
+            QVERIFY(!regime(w).isEmpty());
+            QVERIFY(!w->textBox(11)->text().isEmpty());
+            return;
+        }
+        QCOMPARE(program.messages.lastText(), OutOfRange);
+        QCOMPARE(program.messages.beeps, 0);
+        QTRY_VERIFY(line->hasFocus());
+        QCOMPARE(boxes(w, 9, 11), QStringList({"", "", ""}));
+        QCOMPARE(regime(w), QString());
+    }
+
+    // A factor typed by hand holds the same floor: 0.19 is refused with the caret in the
+    // factor's box, 0.2 sizes (the subsonic example of "Size" with it).
+    void typedCompressibilityFloor_data()
+    {
+        QTest::addColumn<QString>("z");
+        QTest::addColumn<bool>("sizes");
+        QTest::newRow("0.19") << "0.19" << false;
+        QTest::newRow("0.2") << "0.2" << true;
+    }
+    void typedCompressibilityFloor()
+    {
+        QFETCH(QString, z);
+        QFETCH(bool, sizes);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(HotTapForm);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        typePairs(w, {"0=500", "2=100", "3=1000", "6=" + z});
+        w->calculateButton()->click();
+        if (sizes) {
+            QVERIFY(program.messages.messages.isEmpty());
+            QCOMPARE(regime(w), QStringLiteral("SUBSONIC FLOW"));
+            return;
+        }
+        QCOMPARE(program.messages.lastText(), OutOfRange);
+        QTRY_VERIFY(w->textBox(6)->hasFocus());
+        QCOMPARE(boxes(w, 9, 11), QStringList({"", "", ""}));
     }
 
     void compressibilityMetric()

@@ -257,6 +257,53 @@ private slots:
         QCOMPARE(program.messages.beeps, 0);
     }
 
+    // A branch no pipe has, a diameter or wall past its ceiling (1,000 in. and 100 in., or
+    // 25,400 mm and 2,540 mm) or below zero: the change of tab leaves the pad's diameter
+    // empty, saying nothing, and Calculate refuses the branch with the out-of-range message,
+    // before the method compares it with the header (a diameter of 1e20 in. was told it was
+    // not narrower than the header; one of 1e308 overflowed the pad and got a bare beep).
+    void branchNoPipeHas_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("value");
+        for (const char *units : {"English", "Metric"})
+            for (const int box : {int(ReinBranchDiameter), int(ReinBranchWall)})
+                for (const char *value : {"1e308", "-1e308", "1e20", "-1e20"})
+                    QTest::addRow("%s, Text1(%d) %s", units, box, value) << QString::fromLatin1(units) << box << QString::fromLatin1(value);
+    }
+    void branchNoPipeHas()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, box);
+        QFETCH(QString, value);
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(Form);
+        // The worked example, in millimetres and MPa under Metric: 1,000 psig = 6.895 MPa,
+        // 12.75 in. = 323.85 mm, 0.25 in. = 6.35 mm, 8.625 in. = 219.08 mm, 0.188 in. = 4.78 mm,
+        // 10 in. = 254 mm, 42,000 psi = 289.6 MPa, 35,000 psi = 241.3 MPa; a pad of 6.4 mm.
+        const QStringList metric{"1=6.895", "2=0.72", "3=1.000", "4=323.85", "5=6.35",  "6=289.6", "7=1.0",
+                                 "22=6.4", "8=219.08", "9=4.78", "10=241.3", "11=1.0", "24=254", "25=241.3"};
+        typePairs(w, units == QLatin1String("Metric") ? metric : WorkedExample);
+        w->pages()->setCurrentIndex(BranchPage);
+        w->pages()->setCurrentIndex(ResultsPage);
+        QVERIFY(!w->textBox(ReinPadDiameter)->text().isEmpty());
+        w->calculateButton()->click();
+        QVERIFY(!results(w).first().isEmpty());
+        program.messages.clear();
+        w->pages()->setCurrentIndex(BranchPage);
+        w->textBox(box)->setText(value);
+        w->pages()->setCurrentIndex(ResultsPage);
+        QCOMPARE(w->textBox(ReinPadDiameter)->text(), QString());
+        QVERIFY(program.messages.messages.isEmpty());
+        QCOMPARE(program.messages.beeps, 0);
+        w->calculateButton()->click();
+        QCOMPARE(program.messages.lastText(), OutOfRange);
+        QCOMPARE(program.messages.beeps, 0);
+        QCOMPARE(results(w), QStringList(11, QString()));
+        QCOMPARE(verdict(w), QString());
+    }
+
     // Letters in Db: the change of tab beeps, brings the branch's tab forward (a change of
     // tab that beeps again) and empties the box. The window opens on the last step: a click
     // on the first is a change of tab.

@@ -10,6 +10,7 @@
 
 #include "framework/calculator_report.h"
 #include "framework/calculator_window.h"
+#include "framework/number_format.h"
 #include "tests/calc/report_lines_pinned.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
@@ -140,9 +141,11 @@ private slots:
         // It stands under the buttons.
         QVERIFY(note->mapTo(w, QPoint(0, 0)).y() > w->calculateButton()->mapTo(w, QPoint(0, 0)).y());
         // A velocity above the advice gives its result all the same.
-        // 5,000 ft/min, or a 6 in. bore that 100 MMCFD at 1,000 psig crosses faster.
+        // 5,000 ft/min, or a 6 in. bore that 100 MMCFD at 1,000 psig crosses faster; in Metric
+        // 5,000 m/min, or a 6 mm bore, at 6.895 MPa (1,000 psig).
         const QString size = formId == Diameter ? QStringLiteral("5000") : QStringLiteral("6");
-        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), "1000", "60", size, "100", "0.6"});
+        const QString pressure = units == QLatin1String("Metric") ? QStringLiteral("6.895") : QStringLiteral("1000");
+        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), pressure, "60", size, "100", "0.6"});
         w->calculateButton()->click();
         QCOMPARE(program.messages.lastText(), QString());
         QVERIFY(!w->textBox(8)->text().isEmpty());
@@ -233,6 +236,82 @@ private slots:
         QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
         QCOMPARE(w->textBox(8)->text(), QString());
         QCOMPARE(w->textBox(9)->text(), QString());
+    }
+
+    // A compressibility no gas has, and a gas box past what its list says it holds. The CNGA
+    // form takes the gauge pressure, Z = 1 / (1 + 344,400 x 1,000 x 10^(1.785 G) / 520^3.825),
+    // with 520^3.825 = 2.446e10 (1,000 psig, or 6.895 MPa, at 60 °F, 15.6 °C in Metric):
+    //   M 16, G 0.5517: 10^0.9848 = 9.66, x = 0.136, Z = 0.880 (a lean gas computes);
+    //   M 30, G 1.0345: 10^1.8466 = 70.2, x = 0.988, Z = 0.503 (a rich one too);
+    //   M 100, G 3.448: 10^6.155 = 1.43e6, x = 20.1, Z = 0.047;
+    //   M 120, G 4.138: 10^7.386 = 2.43e7, x = 342, Z = 0.0029;
+    //   M 200, G 6.897: 10^12.31, Z = 3e-11; a gravity of 6.9 the same:
+    // below 0.2 the fit is used outside its range, in both windows alike. A gravity above 4
+    // (the heaviest gas of the program's table weighs 2.98 times air) or a molecular weight
+    // above 1,000 is refused whatever Z is typed; 4 and 1,000 themselves compute with a typed Z,
+    // as does a typed Z of 0.2, where 0.19 is refused.
+    void gasesOutsideTheFit_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("gasBasis");
+        QTest::addColumn<QString>("typedZ"); // empty: the estimate
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<bool>("computes");
+        for (const QString &formId : {Diameter, Velocity})
+            for (const char *units : {"English", "Metric"}) {
+                const auto row = [&](const char *name) -> QTestData & {
+                    return QTest::addRow("%s %s, %s", qPrintable(formId), units, name) << formId << QString::fromLatin1(units);
+                };
+                row("molecular weight 16") << 1 << "" << "16" << true;
+                row("molecular weight 30") << 1 << "" << "30" << true;
+                row("molecular weight 100") << 1 << "" << "100" << false;
+                row("molecular weight 120") << 1 << "" << "120" << false;
+                row("molecular weight 200") << 1 << "" << "200" << false;
+                row("molecular weight 1,000") << 1 << "" << "1000" << false;
+                row("gravity 6.9") << 0 << "" << "6.9" << false;
+                row("molecular weight 1,000, typed Z") << 1 << "0.9" << "1000" << true;
+                row("molecular weight 1,000.1, typed Z") << 1 << "0.9" << "1000.1" << false;
+                row("gravity 4, typed Z") << 0 << "0.9" << "4" << true;
+                row("gravity 4.01, typed Z") << 0 << "0.9" << "4.01" << false;
+                row("gravity 6.9, typed Z") << 0 << "0.9" << "6.9" << false;
+                // A factor typed by hand holds the same floor.
+                row("typed Z 0.2") << 1 << "0.2" << "16" << true;
+                row("typed Z 0.19") << 1 << "0.19" << "16" << false;
+            }
+    }
+    void gasesOutsideTheFit()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(int, gasBasis);
+        QFETCH(QString, typedZ);
+        QFETCH(QString, gas);
+        QFETCH(bool, computes);
+        TestProgram program(units);
+        CalculatorWindow *w = open(formId);
+        gasList(w)->setCurrentIndex(gasBasis);
+        if (!typedZ.isEmpty()) {
+            option(w, 1)->click();
+            w->textBox(7)->setText(typedZ);
+        }
+        const bool metric = units == QLatin1String("Metric");
+        // 100 MMCFD (2,831.68 thousand m³ a day) at 2,000 ft/min (609.6 m/min), or through a
+        // 12 in. (304.8 mm) bore.
+        const QString size = formId == Diameter ? (metric ? "609.6" : "2000") : (metric ? "304.8" : "12");
+        typeInto(w, {w->textBox(0)->text(), w->textBox(1)->text(), metric ? "6.895" : "1000", metric ? "15.6" : "60", size,
+                     metric ? "2831.6846" : "100", gas});
+        w->calculateButton()->click();
+        if (!computes) {
+            QCOMPARE(program.messages.lastText(), OutOfRangeMessage);
+            QCOMPARE(w->textBox(8)->text(), QString());
+            QCOMPARE(w->textBox(9)->text(), QString());
+            return;
+        }
+        QCOMPARE(program.messages.lastText(), QString());
+        QVERIFY(!w->textBox(8)->text().isEmpty());
+        if (typedZ.isEmpty())
+            QVERIFY2(ParseNumber(w->textBox(9)->text()).value_or(0) >= 0.2, qPrintable(w->textBox(9)->text()));
     }
 
     // The reports: the gas row captioned by the pick, the typed Z only under "User

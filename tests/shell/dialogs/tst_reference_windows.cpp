@@ -428,7 +428,6 @@ private slots:
         QTest::newRow("edit, Update") << "UPDATE" << "cmdUpdate";
         QTest::newRow("edit, moving away") << "UPDATE" << "cmdNext";
         QTest::newRow("edit, Add") << "UPDATE" << "cmdAdd";
-        QTest::newRow("edit, Refresh") << "UPDATE" << "cmdRefresh";
         QTest::newRow("new row, Update") << "INSERT" << "cmdUpdate";
     }
     void refusedWrites()
@@ -453,13 +452,64 @@ private slots:
         QCOMPARE(e.box(0)->text(), QStringLiteral("10"));
         QCOMPARE(e.box(6)->text(), QStringLiteral("Edited mill"));
         QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes WHERE Manufacturer = 'Edited mill'"), 0);
-        // Closing would lose the edit: the window stays.
-        WindowHost::close(e.window);
-        QVERIFY(WindowHost::find("frmCustom_Pipes"));
         storeExec(p, kPlexor, "DROP TRIGGER refuse");
         e.click("cmdUpdate");
         QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes WHERE Manufacturer = 'Edited mill' AND Nominal_Pipe_Size = '10'"), 1);
         QCOMPARE(storeCount(p, kPlexor, "SELECT count(*) FROM Custom_Pipes"), statement == "INSERT" ? 3 : 2);
+    }
+
+    // A refused edit can be left: "Refresh" reads the table again and drops it, and closing
+    // lets it go with the window, each without telling the refusal again; the store keeps what
+    // it held. An edit first refused on closing stays on screen with its message, and a second
+    // close lets it go. (Refresh stored the edits first, and both repeated the refusal and kept
+    // the editor on the bad value.)
+    void refusedEditCanBeLeft_data()
+    {
+        QTest::addColumn<QString>("refusal"); // the store's trigger, a text in a number column, a wall of zero
+        QTest::addColumn<QString>("refusedBy");
+        QTest::addColumn<QString>("leftBy");
+        for (const char *refusal : {"store", "text", "wall"})
+            for (const auto &[refusedBy, leftBy] : {std::pair{"cmdUpdate", "cmdRefresh"}, std::pair{"cmdUpdate", "cmdClose"},
+                                                    std::pair{"cmdClose", "cmdClose"}})
+                QTest::addRow("%s, refused by %s, left by %s", refusal, refusedBy, leftBy)
+                    << QString(refusal) << QString(refusedBy) << QString(leftBy);
+    }
+    void refusedEditCanBeLeft()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, refusedBy);
+        QFETCH(QString, leftBy);
+        TestProgram p;
+        addPipes(p, 2);
+        if (refusal == "store")
+            storeExec(p, kPlexor, "CREATE TRIGGER refuse BEFORE UPDATE ON Custom_Pipes BEGIN SELECT RAISE(ABORT, 'locked'); END");
+        const QString before = storedPipes(p);
+        Editor e = openEditor();
+        e.click("cmdLast");
+        e.box(6)->setText("Edited mill");
+        if (refusal == "text")
+            e.box(4)->setText("abc");
+        else if (refusal == "wall")
+            e.box(3)->setText("0");
+        e.click(qPrintable(refusedBy));
+        QCOMPARE(p.messages.messages.size(), 1);
+        QVERIFY2(p.messages.lastText().startsWith("Data error event hit err:"), qPrintable(p.messages.lastText()));
+        QVERIFY(WindowHost::find("frmCustom_Pipes"));
+        QCOMPARE(e.box(6)->text(), QStringLiteral("Edited mill"));
+        e.click(qPrintable(leftBy));
+        QCOMPARE(p.messages.messages.size(), 1);
+        QCOMPARE(storedPipes(p), before);
+        if (leftBy == "cmdClose") {
+            QVERIFY(!WindowHost::find("frmCustom_Pipes"));
+            return;
+        }
+        // The first pipe as the store holds it, then the pipe that was edited.
+        QCOMPARE(e.record(), QStringLiteral("Record: 1"));
+        QCOMPARE(e.box(6)->text(), QStringLiteral("Mill 1"));
+        e.click("cmdLast");
+        QCOMPARE(QStringList({e.box(3)->text(), e.box(4)->text(), e.box(6)->text()}),
+                 QStringList({"0.25", "35000", "Mill 2"}));
+        QCOMPARE(p.messages.messages.size(), 1);
     }
 
     // A number column refuses a text that is no number, as a typed column would, on every
@@ -477,7 +527,7 @@ private slots:
         // grouped digits, a unit after the value, two decimal points, an inch mark.
         const QStringList typed{"abc", "1,2,3x", "12 in", "0.28.5", "4.5\""};
         // "grid" is a click on the first row of the grid; the pipe edited is never the first.
-        const QStringList ways{"cmdUpdate", "cmdFirst", "grid", "cmdAdd", "cmdRefresh", "cmdClose"};
+        const QStringList ways{"cmdUpdate", "cmdFirst", "grid", "cmdAdd", "cmdClose"};
         for (const NumberColumn &c : kNumberColumns)
             for (const QString &way : ways)
                 for (const auto &[edited, newPipe, inGrid] :
