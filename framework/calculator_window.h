@@ -249,8 +249,16 @@ protected:
     // The description's input checks, where given, run at their rows and throw.
     // With `unformed`: a box that a value worked out as typed left empty, though every box it
     // reads holds a number, gives false with *unformed the box at fault, beeping nothing.
+    // Quiet (a value worked out as the engineer types): the same reading, conversion and
+    // ranges, but a box that holds no number or leaves its range gives false and nothing else:
+    // no message, beep, focus or check.
+    enum class Voice { Aloud, Quiet };
     bool numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
-                           const QList<InputCheck> &checks = {}, std::optional<int> *unformed = nullptr);
+                           const QList<InputCheck> &checks = {}, std::optional<int> *unformed = nullptr,
+                           Voice voice = Voice::Aloud);
+    // The first row read that lies outside its domain, else the first that disagrees with its
+    // pair (a wall within its diameter): the box at fault before any formula runs.
+    std::optional<int> rowAtFault(const QHash<int, double> &typed, UnitSystem units) const;
     // The first row whose value as typed lies outside its domain (declared, or its quantity's).
     std::optional<int> rowOutsideDomain(const QHash<int, double> &typed, UnitSystem units) const;
 
@@ -288,11 +296,11 @@ private:
     // Its results from the boxes as they stand, or none; where every box it reads holds a
     // number but no value can be worked out from them (one outside its domain, a fault, a
     // result that cannot be), *atFault is the box to blame: that one, else the first it reads.
-    std::optional<QList<ResultValue>> asTypedResults(int which, std::optional<int> *atFault) const;
+    std::optional<QList<ResultValue>> asTypedResults(int which, std::optional<int> *atFault);
     // The box to blame where row `index`, which a calculation worked out as typed or a
     // component fills (workedOutFrom), stands empty because its inputs cannot give it; none
     // where they can or hold no number.
-    std::optional<int> unformedWorkedOut(int index) const;
+    std::optional<int> unformedWorkedOut(int index);
     // What one calculation wrote into the inputs of another is an edit of that other one.
     void emptyCalculationsReading(const QList<ResultValue> &written, int writer);
     QHash<int, double> optionalInputs(const InputValues &taken) const;

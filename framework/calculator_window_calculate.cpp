@@ -30,13 +30,16 @@ bool CalculatorWindow::checkRows(const QList<int> &rows, InputValues *values)
 }
 
 bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *values, QHash<int, double> *typed,
-                                         const QList<InputCheck> &checks, std::optional<int> *unformed)
+                                         const QList<InputCheck> &checks, std::optional<int> *unformed, Voice voice)
 {
+    const bool quiet = voice == Voice::Quiet;
     const ProgramWrite own(this); // a bad box emptied by the check is no edit
     const UnitSystem units = calculationUnits();
     QHash<int, double> working;
     // A method's own range refused: its message, then the box asked for again.
-    const auto refuseRange = [this, units](const BoxSpec &row, QLineEdit *e) {
+    const auto refuseRange = [this, units, quiet](const BoxSpec &row, QLineEdit *e) {
+        if (quiet)
+            return;
         const RangeCheck &r = row.range;
         platform::showMessage(r.message(units), platform::Icon::Exclamation,
                               r.title.isEmpty() ? QStringLiteral("Vuzarizo Plexor") : r.title);
@@ -60,10 +63,14 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
     readPicks(values);
     for (int index : order) {
         for (const InputCheck &c : checks)
-            if (c.before == index)
+            if (c.before == index && !quiet)
                 runCheck(c);
         QLineEdit *e = textBox(index);
+        if (quiet && !e)
+            return false;
         const std::optional<double> v = ParseNumber(e->text());
+        if (!v && quiet)
+            return false;
         const BoxSpec *row = spec_.box(index);
         if (!v && row && row->range.active() && row->range.refusesNonNumber) {
             refuseRange(*row, e);
@@ -98,7 +105,7 @@ bool CalculatorWindow::numericInputCheck(const QList<int> &order, InputValues *v
     // against a bore typed).
     readPicks(values);
     for (const InputCheck &c : checks)
-        if (!order.contains(c.before))
+        if (!order.contains(c.before) && !quiet)
             runCheck(c);
     // The rows this check asked for (a further calculation's too) keep their working values.
     for (int index : order)
@@ -326,9 +333,7 @@ void CalculatorWindow::runCalculation(int which)
         const UnitSystem units = calculationUnits();
         // Each value inside its domain, then the values that must agree (a wall within its
         // diameter), after the method's own checks and messages.
-        atFault = rowOutsideDomain(typed, units);
-        if (!atFault)
-            atFault = disagreeingRow(spec_, typed, units);
+        atFault = rowAtFault(typed, units);
         if (atFault)
             throw checked::NumericFault(checked::FaultKind::InvalidArgument);
         if (other && !other->formula)
@@ -434,36 +439,25 @@ void CalculatorWindow::emptyCalculationsReading(const QList<ResultValue> &writte
     }
 }
 
-std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, std::optional<int> *atFault) const
+std::optional<int> CalculatorWindow::rowAtFault(const QHash<int, double> &typed, UnitSystem units) const
+{
+    if (const std::optional<int> row = rowOutsideDomain(typed, units))
+        return row;
+    return disagreeingRow(spec_, typed, units);
+}
+
+std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, std::optional<int> *atFault)
 {
     const Calculation &c = spec_.calculations.at(which);
     const UnitSystem units = calculationUnits();
     InputValues inputs;
     QHash<int, double> typed;
-    QHash<int, double> working;
-    readPicks(&inputs);
-    for (int index : c.inputs) {
-        const BoxSpec *row = spec_.box(index);
-        QLineEdit *e = textBox(index);
-        const std::optional<double> v = e ? ParseNumber(e->text()) : std::nullopt;
-        if (!row || !v)
-            return std::nullopt;
-        const double w = row->quantity.working(*v, units);
-        if (row->range.active() && !row->range.admits(w, working))
-            return std::nullopt;
-        typed.insert(index, *v);
-        working.insert(index, w);
-        inputs.set(index, row->id, w);
-    }
+    // Read as Calculate reads, saying nothing: a box to fill, or one outside the method's range.
+    if (!numericInputCheck(c.inputs, &inputs, &typed, {}, nullptr, Voice::Quiet))
+        return std::nullopt;
     // From here every input holds a number: what cannot be worked out from them is their fault.
-    if (const std::optional<int> row = rowOutsideDomain(typed, units)) {
-        *atFault = row;
+    if ((*atFault = rowAtFault(typed, units)))
         return std::nullopt;
-    }
-    if (const std::optional<int> row = disagreeingRow(spec_, typed, units)) {
-        *atFault = row;
-        return std::nullopt;
-    }
     try {
         const QList<ResultValue> results = shownFormula(c.formula, inputs, units);
         // An input read only where it holds a number lies in its domain too, as Calculate asks.
@@ -512,7 +506,7 @@ std::optional<int> CalculatorWindow::firstOutsideDomain(const QList<int> &rows) 
     return std::nullopt;
 }
 
-std::optional<int> CalculatorWindow::unformedWorkedOut(int index) const
+std::optional<int> CalculatorWindow::unformedWorkedOut(int index)
 {
     if (const BoxSpec *row = spec_.box(index); row && !row->workedOutFrom.isEmpty())
         if (const std::optional<int> at = firstOutsideDomain(row->workedOutFrom))
