@@ -145,44 +145,10 @@ pe::DesignedPlaces designedPlaces(WheelPlace place)
     return places;
 }
 
-CalculatorSpec wheelWindow(WheelPlace place)
+// The results, from the earth's pressure to the ring's stress; a single wheel's load
+// coefficient by its pipe's length and width, several wheels' by their distance.
+QList<BoxSpec> wheelResults(bool single)
 {
-    const bool single = place == WheelPlace::Single;
-    QString table;
-    switch (place) {
-    case WheelPlace::Single: table = QStringLiteral("pe_single_wheel"); break;
-    case WheelPlace::OverPipe: table = QStringLiteral("pe_multiple_wheel_over_pipe"); break;
-    case WheelPlace::BesidePipe: table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
-    }
-    CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "),
-                                            {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = wheelSketch(place),
-                                             .impactFactors = true, .places = designedPlaces(place)});
-    s.opening.topTwips = 0;
-    s.opening.centred = false;
-    pe::SoilAndPipeCaptions captions;
-    if (single) {
-        captions.heightEnglish = QStringLiteral("H - Soil Height above Pipe Crown [ft]");
-        captions.heightMetric = QStringLiteral("H - Soil Height above Pipe Crown [m]");
-    }
-    s.boxes = pe::soilAndPipeRows(captions);
-    const QString load = QStringLiteral("Frame11");
-    s.boxes << pe::framedInput(14, QStringLiteral("Wheel Load [lb]"), QStringLiteral("Wheel Load [kN]"), load, QStringLiteral("W"),
-                               quantity::forceKn, QStringLiteral("wheel_load"), QStringLiteral("#,##0.0"));
-    if (single) {
-        s.boxes << pe::framedInput(15, QStringLiteral("L - Pipe Length [ft]"), QStringLiteral("L - Pipe Length [m]"), load,
-                                   QStringLiteral("L"), quantity::lengthM, QStringLiteral("pipe_length"), QStringLiteral("#,##0.0"));
-    } else {
-        BoxSpec x = pe::framedInput(15, QStringLiteral(" X - Distance to the Point of Load [ft]"),
-                                    QStringLiteral(" X - Distance to the Point of Load [m]"), load, QStringLiteral("X"),
-                                    quantity::lengthM, QStringLiteral("x_distance"), QStringLiteral("#,##0.0"));
-        // A load straight above the point considered stands at no distance.
-        x.domain = Domain::nonNegative();
-        s.boxes << x;
-    }
-    s.boxes << pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load,
-                               QStringLiteral("If"), quantity::raisingFactor, QStringLiteral("impact_factor"),
-                               QStringLiteral("#,##0.00"));
-
     const QString two = QStringLiteral("#,##0.00");
     const QString psf = pe::withPower("[lb/ft", "²");
     QList<BoxSpec> results;
@@ -218,42 +184,13 @@ CalculatorSpec wheelWindow(WheelPlace place)
                                 QStringLiteral("0.00"), QStringLiteral("0.00"))
             << pe::framedResult(0, QStringLiteral("Compressive Stress [psi]"), QStringLiteral("Compressive Stress [kPa]"),
                                 QStringLiteral("S"), quantity::stressKpa, QStringLiteral("#,###"), QStringLiteral("#,###.0"));
-    // Results from box 17 on, captioned as the window numbers its labels.
-    for (int i = 0; i < results.size(); ++i) {
-        results[i].index = 17 + i;
-        s.boxes << pe::framed(results[i], QStringLiteral("Frame9"));
-    }
-    for (int i = 0; i <= 16; ++i)
-        if (i != 13)
-            s.inputOrder << i;
-    s.requiredBoxes = s.inputOrder;
-    for (int i = 0; i < results.size(); ++i)
-        s.resultBoxes << 17 + i;
-    s.boxes << pe::methodRow();
-    s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder()
-                 << QStringList{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")}
-                 << pe::boxNames(17, 16 + int(results.size())) << pe::buttonsTabOrder();
+    return results;
+}
 
-    s.formula = [place](const FormulaInputs &in, UnitSystem) {
-        pe::WheelInputs x;
-        x.soilAndPipe = pe::soilAndPipeInputs(in);
-        x.wheelLoad = in["W"];
-        // The method takes no more than 3 ft of pipe under one wheel.
-        x.lengthOrX = place == WheelPlace::Single ? std::min(in["L"], pe::kLongestWheelPipeFt) : in["X"];
-        x.impactFactor = in["If"];
-        const pe::WheelResults r = pe::wheelLoad(x, place);
-        FormulaResults out;
-        out.set(QStringLiteral("Pe"), r.chain.earthPressure);
-        if (place == WheelPlace::Single)
-            out.set(QStringLiteral("L2H"), r.lengthRatio)
-                .set(QStringLiteral("Do2H"), r.diameterRatio)
-                .set(QStringLiteral("Ch"), r.loadCoefficient);
-        else
-            out.set(QStringLiteral("R"), r.distance);
-        return pe::setLoadOnRing(out, r.chain.liveLoadPressure, r.chain.ring);
-    };
-
-    ReportSpec &rep = s.report;
+// The report's layout, items and captions for a wheel in its place.
+void describeReport(ReportSpec &rep, WheelPlace place)
+{
+    const bool single = place == WheelPlace::Single;
     switch (place) {
     case WheelPlace::Single: rep.layoutName = QStringLiteral("rptLiveLoad_SingleWheel"); break;
     case WheelPlace::OverPipe: rep.layoutName = QStringLiteral("rptLiveLoad_MultipleWheelOverPipe"); break;
@@ -294,6 +231,83 @@ CalculatorSpec wheelWindow(WheelPlace place)
     if (!single)
         rep.drawings << pe::sketchDrawing(kSketchItem, place == WheelPlace::OverPipe ? QRect{6930, 7830, 4320, 3690}
                                                                                        : QRect{7020, 7560, 4230, 4140});
+}
+
+CalculatorSpec wheelWindow(WheelPlace place)
+{
+    const bool single = place == WheelPlace::Single;
+    QString table;
+    switch (place) {
+    case WheelPlace::Single: table = QStringLiteral("pe_single_wheel"); break;
+    case WheelPlace::OverPipe: table = QStringLiteral("pe_multiple_wheel_over_pipe"); break;
+    case WheelPlace::BesidePipe: table = QStringLiteral("pe_multiple_wheel_not_over_pipe"); break;
+    }
+    CalculatorSpec s = pe::buriedPeLoadSpec(formId(place), caption(place), table, QStringLiteral("Soil Pipe Envelope Data: "),
+                                            {.loadFrameCaption = QStringLiteral("Live Load Data: "), .sketch = wheelSketch(place),
+                                             .impactFactors = true, .places = designedPlaces(place)});
+    s.opening.topTwips = 0;
+    s.opening.centred = false;
+    pe::SoilAndPipeCaptions captions;
+    if (single) {
+        captions.heightEnglish = QStringLiteral("H - Soil Height above Pipe Crown [ft]");
+        captions.heightMetric = QStringLiteral("H - Soil Height above Pipe Crown [m]");
+    }
+    s.boxes = pe::soilAndPipeRows(captions);
+    const QString load = QStringLiteral("Frame11");
+    s.boxes << pe::framedInput(14, QStringLiteral("Wheel Load [lb]"), QStringLiteral("Wheel Load [kN]"), load, QStringLiteral("W"),
+                               quantity::forceKn, QStringLiteral("wheel_load"), QStringLiteral("#,##0.0"));
+    if (single) {
+        s.boxes << pe::framedInput(15, QStringLiteral("L - Pipe Length [ft]"), QStringLiteral("L - Pipe Length [m]"), load,
+                                   QStringLiteral("L"), quantity::lengthM, QStringLiteral("pipe_length"), QStringLiteral("#,##0.0"));
+    } else {
+        BoxSpec x = pe::framedInput(15, QStringLiteral(" X - Distance to the Point of Load [ft]"),
+                                    QStringLiteral(" X - Distance to the Point of Load [m]"), load, QStringLiteral("X"),
+                                    quantity::lengthM, QStringLiteral("x_distance"), QStringLiteral("#,##0.0"));
+        // A load straight above the point considered stands at no distance.
+        x.domain = Domain::nonNegative();
+        s.boxes << x;
+    }
+    s.boxes << pe::framedInput(16, QStringLiteral("Impact Factor"), QStringLiteral("Impact Factor"), load,
+                               QStringLiteral("If"), quantity::raisingFactor, QStringLiteral("impact_factor"),
+                               QStringLiteral("#,##0.00"));
+
+    QList<BoxSpec> results = wheelResults(single);
+    // Results from box 17 on, captioned as the window numbers its labels.
+    for (int i = 0; i < results.size(); ++i) {
+        results[i].index = 17 + i;
+        s.boxes << pe::framed(results[i], QStringLiteral("Frame9"));
+    }
+    for (int i = 0; i <= 16; ++i)
+        if (i != 13)
+            s.inputOrder << i;
+    s.requiredBoxes = s.inputOrder;
+    for (int i = 0; i < results.size(); ++i)
+        s.resultBoxes << 17 + i;
+    s.boxes << pe::methodRow();
+    s.tabOrder = pe::inputsTabOrder(16) << QStringLiteral("cboDepth") << pe::referencesTabOrder()
+                 << QStringList{QStringLiteral("Option3"), QStringLiteral("Option4"), QStringLiteral("Option5")}
+                 << pe::boxNames(17, 16 + int(results.size())) << pe::buttonsTabOrder();
+
+    s.formula = [place](const FormulaInputs &in, UnitSystem) {
+        pe::WheelInputs x;
+        x.soilAndPipe = pe::soilAndPipeInputs(in);
+        x.wheelLoad = in["W"];
+        // The method takes no more than 3 ft of pipe under one wheel.
+        x.lengthOrX = place == WheelPlace::Single ? std::min(in["L"], pe::kLongestWheelPipeFt) : in["X"];
+        x.impactFactor = in["If"];
+        const pe::WheelResults r = pe::wheelLoad(x, place);
+        FormulaResults out;
+        out.set(QStringLiteral("Pe"), r.chain.earthPressure);
+        if (place == WheelPlace::Single)
+            out.set(QStringLiteral("L2H"), r.lengthRatio)
+                .set(QStringLiteral("Do2H"), r.diameterRatio)
+                .set(QStringLiteral("Ch"), r.loadCoefficient);
+        else
+            out.set(QStringLiteral("R"), r.distance);
+        return pe::setLoadOnRing(out, r.chain.liveLoadPressure, r.chain.ring);
+    };
+
+    describeReport(s.report, place);
     if (single)
         s.inputChecks << lengthCap();
     return s;
