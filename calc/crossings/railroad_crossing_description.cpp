@@ -29,43 +29,10 @@ BoxSpec result(int index, const char *id, const QString &control, const QString 
     return b;
 }
 
-CalculatorSpec build()
+// The twenty results of the method's pages and, before the cyclic stresses they scale, the
+// two double-track factors.
+void addResultRows(CalculatorSpec &s)
 {
-    CalculatorSpec s;
-    s.formId = QStringLiteral("frmGas_Railroad");
-    s.title = QStringLiteral("API 1102 - Gas Vuzarizo Crossing Railroad");
-    s.revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
-    s.table = QStringLiteral("api_1102_gas_railroad");
-    setCrossingPages(s);
-
-    // In the order the record stores them.
-    s.boxes << crossingSharedRows({QStringLiteral("Location Class"), QStringLiteral("Specified Minimum Yield Stress [Mpa]"),
-                                   QStringLiteral("#,###.00"), QStringLiteral("0.0"), QStringLiteral("#,###0.0")});
-    s.boxes
-            // The girth weld may stand right under the track centerline: a distance of zero.
-            << crossingInput(RrGirthWeldDistanceRow, "girthWeldDistance", arrayMember("Text3", 3),
-                             arrayMember("Label3", 3), sitePage,
-                             QStringLiteral("Distance of Girth Weld from Track Centerline [ft]"),
-                             QStringLiteral("Distance of Girth Weld from Track Centerline [m]"), Q::depthM,
-                             num(0, "#,##0.0"), num(0, "#,##0.0"), QStringLiteral("distance_of_girth_weld"))
-            << crossingInput(RrTracksRow, "tracks", arrayMember("Text3", 4), arrayMember("Label3", 4), sitePage,
-                             QStringLiteral("Number of Tracks (1 or 2)"), QStringLiteral("Number of Tracks (1 or 2)"),
-                             quantity::count, num(1, "#,###"), num(1, "#,###"), QStringLiteral("number_of_tracks"))
-            << crossingInput(RrSurfacePressureRow, "surfacePressure", arrayMember("Text3", 5), arrayMember("Label3", 5),
-                             sitePage, QStringLiteral("Applied Design Surface Pressure [psi]"),
-                             QStringLiteral("Applied Design Surface Pressure [MPa]"), Q::surfaceLoadMpa,
-                             num(13.9, "#,##0.0000"), num(0.0958371223, "#,##0.0000"),
-                             QStringLiteral("applied_design_pressure"));
-    // A code none stands for restores Cooper E-80 loading, and GRI/Cornell: a record
-    // without the stress check was made under it.
-    BoxSpec loading = crossingOptions(RrRailLoadingRow, "railLoading", 1, QStringLiteral("Rail Loading:"),
-                                      {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")},
-                                      QStringLiteral("Rail_Loading"), 0);
-    loading.frame = QStringLiteral("Frame6");
-    s.boxes << loading
-            << stressCheckRow(RrStressCheckRow, QStringLiteral("GRI/Cornell Guideliness (PC-PISCES)"), 0);
-    s.boxes << safetyFactorRows(RrSafetyFactorRow, {});
-
     static const char *resultCaptions[] = {"Hoop Stress [psi]", "Allowable Hoop Stress [psi]",
                                            "Stiffness Factor for Earth Load Circumferential Stress",
                                            "Burial Factor for Earth Load Circumferential Stress",
@@ -116,6 +83,46 @@ CalculatorSpec build()
         s.resultBoxes << railroadResultRow(i);
     }
     s.resultBoxes << RrTrackFactorRow << RrTrackFactorRow + 1;
+}
+
+CalculatorSpec build()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmGas_Railroad");
+    s.title = QStringLiteral("API 1102 - Gas Vuzarizo Crossing Railroad");
+    s.revisionSuffix = QStringLiteral(" (Revision: 10.0.0)");
+    s.table = QStringLiteral("api_1102_gas_railroad");
+    setCrossingPages(s);
+
+    // In the order the record stores them.
+    s.boxes << crossingSharedRows({QStringLiteral("Location Class"), QStringLiteral("Specified Minimum Yield Stress [Mpa]"),
+                                   QStringLiteral("#,###.00"), QStringLiteral("0.0"), QStringLiteral("#,###0.0")});
+    s.boxes
+            // The girth weld may stand right under the track centerline: a distance of zero.
+            << crossingInput(RrGirthWeldDistanceRow, "girthWeldDistance", arrayMember("Text3", 3),
+                             arrayMember("Label3", 3), sitePage,
+                             QStringLiteral("Distance of Girth Weld from Track Centerline [ft]"),
+                             QStringLiteral("Distance of Girth Weld from Track Centerline [m]"), Q::depthM,
+                             num(0, "#,##0.0"), num(0, "#,##0.0"), QStringLiteral("distance_of_girth_weld"))
+            << crossingInput(RrTracksRow, "tracks", arrayMember("Text3", 4), arrayMember("Label3", 4), sitePage,
+                             QStringLiteral("Number of Tracks (1 or 2)"), QStringLiteral("Number of Tracks (1 or 2)"),
+                             quantity::count, num(1, "#,###"), num(1, "#,###"), QStringLiteral("number_of_tracks"))
+            << crossingInput(RrSurfacePressureRow, "surfacePressure", arrayMember("Text3", 5), arrayMember("Label3", 5),
+                             sitePage, QStringLiteral("Applied Design Surface Pressure [psi]"),
+                             QStringLiteral("Applied Design Surface Pressure [MPa]"), Q::surfaceLoadMpa,
+                             num(13.9, "#,##0.0000"), num(0.0958371223, "#,##0.0000"),
+                             QStringLiteral("applied_design_pressure"));
+    // A code none stands for restores Cooper E-80 loading, and GRI/Cornell: a record
+    // without the stress check was made under it.
+    BoxSpec loading = crossingOptions(RrRailLoadingRow, "railLoading", 1, QStringLiteral("Rail Loading:"),
+                                      {QStringLiteral("Cooper E- 80"), QStringLiteral("Other")},
+                                      QStringLiteral("Rail_Loading"), 0);
+    loading.frame = QStringLiteral("Frame6");
+    s.boxes << loading
+            << stressCheckRow(RrStressCheckRow, QStringLiteral("GRI/Cornell Guideliness (PC-PISCES)"), 0);
+    s.boxes << safetyFactorRows(RrSafetyFactorRow, {});
+
+    addResultRows(s);
     // The masks a reopened railroad project's values are written with, several its own.
     const QHash<QString, QString> restoreMasks{
         {"modulus_of_elasticity", "#,###,##0"}, {"poissons_ratio", "0.0"}, {"coefficient_of_thermal_expansion", "0.0000000"},
