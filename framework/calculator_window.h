@@ -287,6 +287,7 @@ protected:
 
 private:
     bool rowApplies(int index, bool kept) const;
+    QWidget *makeOptionGroup(const BoxSpec &row, QWidget *frame);
     void writeResults(const QList<ResultValue> &results);
     // Runs the first calculation (-1) or a further one of the description.
     void runCalculation(int which);

@@ -107,6 +107,61 @@ QString rowCaptionName(const BoxSpec &b)
     return b.captionControl.isEmpty() ? indexed("Label1", b.index) : b.captionControl;
 }
 
+// An option group's frame and options, each click or toggle by the engineer a pick of the row.
+QWidget *CalculatorWindow::makeOptionGroup(const BoxSpec &b, QWidget *frame)
+{
+    auto *group = new QGroupBox(frame);
+    // A second pair numbered on from 3 gets a frame of its own name ("Option3Frame").
+    const QString numbered = b.optionGroup.firstNumber == 1 ? QString() : QString::number(b.optionGroup.firstNumber);
+    group->setObjectName(QString(controlBase(b)).remove(QLatin1String("%1")) + numbered + QStringLiteral("Frame"));
+    QBoxLayout *column = b.optionGroup.sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(group))
+                                             : new QVBoxLayout(group);
+    auto *buttons = new QButtonGroup(group);
+    for (int i = 0; i < b.items.size(); ++i) {
+        auto *option = new QRadioButton(b.items[i], group);
+        option->setObjectName(optionName(b, i));
+        buttons->addButton(option, i);
+        column->addWidget(option);
+        if (b.optionGroup.chosenTabs)
+            chosenOptionTakesTab({option});
+    }
+    const int index = b.index;
+    bool whenSet = false;
+    for (const Reaction &r : spec_.reactions)
+        whenSet = whenSet || (r.trigger == index && r.whenSetInCode);
+    // An option set by any path but the program's is the user's pick; a click on the
+    // option already set changes nothing and is an edit only where it reacts to changes.
+    auto toggledNow = std::make_shared<bool>(false);
+    connect(buttons, &QButtonGroup::idClicked, this, [this, index, whenSet, toggledNow](int) {
+        if (!whenSet && std::exchange(*toggledNow, false))
+            return;
+        userEdited(picks_.value(index));
+        if (!whenSet)
+            picked(index);
+    });
+    if (!whenSet)
+        connect(buttons, &QButtonGroup::idToggled, this, [this, index, buttons, toggledNow](int, bool on) {
+            if (!on || ProgramWrite::active(this))
+                return;
+            *toggledNow = true;
+            QTimer::singleShot(0, buttons, [toggledNow] { *toggledNow = false; });
+            userEdited(picks_.value(index));
+            picked(index);
+        });
+    // toggled, not clicked: an option set in code reacts as a click does, and the
+    // option already set, clicked again, changes nothing.
+    if (whenSet)
+        connect(buttons, &QButtonGroup::idToggled, this, [this, index](int, bool on) {
+            if (!on)
+                return;
+            userEdited(picks_.value(index));
+            picked(index);
+        });
+    optionGroups_.insert(b.index, buttons);
+    picks_.insert(b.index, group);
+    return group;
+}
+
 RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
 {
     const auto named = [&b](const char *) { return controlBase(b); };
@@ -181,59 +236,9 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
         control = list;
         break;
     }
-    case RowKind::OptionGroup: {
-        auto *group = new QGroupBox(frame);
-        // A second pair numbered on from 3 gets a frame of its own name ("Option3Frame").
-        const QString numbered = b.optionGroup.firstNumber == 1 ? QString() : QString::number(b.optionGroup.firstNumber);
-        group->setObjectName(QString(named("Option1")).remove(QLatin1String("%1")) + numbered + QStringLiteral("Frame"));
-        QBoxLayout *column = b.optionGroup.sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(group))
-                                                 : new QVBoxLayout(group);
-        auto *buttons = new QButtonGroup(group);
-        for (int i = 0; i < b.items.size(); ++i) {
-            auto *option = new QRadioButton(b.items[i], group);
-            option->setObjectName(optionName(b, i));
-            buttons->addButton(option, i);
-            column->addWidget(option);
-            if (b.optionGroup.chosenTabs)
-                chosenOptionTakesTab({option});
-        }
-        const int index = b.index;
-        bool whenSet = false;
-        for (const Reaction &r : spec_.reactions)
-            whenSet = whenSet || (r.trigger == index && r.whenSetInCode);
-        // An option set by any path but the program's is the user's pick; a click on the
-        // option already set changes nothing and is an edit only where it reacts to changes.
-        auto toggledNow = std::make_shared<bool>(false);
-        connect(buttons, &QButtonGroup::idClicked, this, [this, index, whenSet, toggledNow](int) {
-            if (!whenSet && std::exchange(*toggledNow, false))
-                return;
-            userEdited(picks_.value(index));
-            if (!whenSet)
-                picked(index);
-        });
-        if (!whenSet)
-            connect(buttons, &QButtonGroup::idToggled, this, [this, index, buttons, toggledNow](int, bool on) {
-                if (!on || ProgramWrite::active(this))
-                    return;
-                *toggledNow = true;
-                QTimer::singleShot(0, buttons, [toggledNow] { *toggledNow = false; });
-                userEdited(picks_.value(index));
-                picked(index);
-            });
-        // toggled, not clicked: an option set in code reacts as a click does, and the
-        // option already set, clicked again, changes nothing.
-        if (whenSet)
-            connect(buttons, &QButtonGroup::idToggled, this, [this, index](int, bool on) {
-                if (!on)
-                    return;
-                userEdited(picks_.value(index));
-                picked(index);
-            });
-        optionGroups_.insert(b.index, buttons);
-        picks_.insert(b.index, group);
-        control = group;
+    case RowKind::OptionGroup:
+        control = makeOptionGroup(b, frame);
         break;
-    }
     case RowKind::CheckBox: {
         auto *check = new QCheckBox(b.caption.english, frame);
         check->setObjectName(named("Check1"));
