@@ -59,7 +59,8 @@ bool notCalculated(const Point &p) { return p.CrossingTwOverD == kInitialCrossin
 // Ku' of the burial factor by soil type: "A" 0.165, anything else 0.192.
 double kuPrime(const Point &p) { return p.CrossingSoilType == QLatin1String("A") ? 0.165 : 0.192; }
 
-QList<FactorChartSpec> buildCatalogue()
+// The charts of the earth load and impact factors.
+QList<FactorChartSpec> earthLoadCharts()
 {
     return {
         {
@@ -129,6 +130,13 @@ QList<FactorChartSpec> buildCatalogue()
             .blackHorizontalLine = [](const Point &p) { return p.CrossingDepth == 0; },
             .client = QSize(7170, 7740), .graph = QRect(120, 120, 5775, 7455), .printButton = QRect(6000, 120, 1095, 375),
         },
+    };
+}
+
+// The charts of the highway and railroad cyclic stress factors.
+QList<FactorChartSpec> cyclicCharts()
+{
+    return {
         {
             .className = QStringLiteral("frmKHh_Factor"),
             .caption = QStringLiteral("Highway Stiffness Factor for Cyclic Circumferential Stress"),
@@ -265,6 +273,8 @@ QList<FactorChartSpec> buildCatalogue()
         },
     };
 }
+
+QList<FactorChartSpec> buildCatalogue() { return earthLoadCharts() + cyclicCharts(); }
 
 } // namespace
 
