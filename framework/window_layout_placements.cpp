@@ -172,6 +172,12 @@ private:
 // The designs leave 105 to 225 twips between buttons side by side.
 constexpr int ButtonGapTwips = 120;
 
+// A button as the designs draw it: 375 twips tall.
+constexpr int ButtonHeightTwips = 375;
+
+// A layout whose gaps the design gives (a stack of buttons): tightening leaves them.
+constexpr char KeepsGapsProperty[] = "keepsDesignGaps";
+
 // A label placed with a rectangle stands at least as wide as the design draws it, wider only
 // as its text needs: a verdict or sentence written into it later wraps, if at all, in that
 // width and not in the width of its longest word. A row's rectangle is its line's: the line
@@ -325,6 +331,15 @@ void WindowLayout::arrangePlacements()
                     buttonRows_.insert(at, ButtonRow{row, atEdge ? rooms : QList<QSpacerItem *>()});
 
             if (stack) {
+                // The buttons as far apart, top to top, as the design draws them within the
+                // stack's rectangle (375 twips each, evenly spread), however tall a button stands.
+                const int count = int(p.buttons.size());
+                if (count > 1 && !p.design.isNull()) {
+                    const int pitch = platform::twipsToPixels((p.design.height() - ButtonHeightTwips) / (count - 1));
+                    const int button = buttons_.value(p.buttons.first()) ? buttons_.value(p.buttons.first())->sizeHint().height() : 0;
+                    row->setSpacing(qMax(platform::twipsToPixels(ButtonGapTwips) / 2, pitch - button));
+                    row->setProperty(KeepsGapsProperty, true);
+                }
                 // At the column's right too, every button as wide as the widest caption needs.
                 auto *right = new QHBoxLayout;
                 right->addStretch(1);
@@ -579,7 +594,7 @@ void WindowLayout::tightenLayouts()
         // Buttons in a row keep their gaps.
         if (auto *grid = qobject_cast<QGridLayout *>(l))
             grid->setVerticalSpacing(2);
-        else if (qobject_cast<QVBoxLayout *>(l))
+        else if (qobject_cast<QVBoxLayout *>(l) && !l->property(KeepsGapsProperty).toBool())
             l->setSpacing(qMin(l->spacing(), 4));
         if (qobject_cast<QGroupBox *>(l->parentWidget()) && l->parentWidget()->layout() == l)
             l->setContentsMargins(6, 4, 6, 4);

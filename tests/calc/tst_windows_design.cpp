@@ -255,6 +255,30 @@ QStringList flushFaults(CalculatorWindow *w)
     return faults;
 }
 
+// A stack of buttons spreads them as its rectangle does: 375 twips each, evenly spread from
+// its top to its foot, so each stands that far below the one above it, top to top (no closer
+// than a design's slack), and none touches the next.
+QStringList stackFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    for (const Placement &p : w->spec().layout) {
+        if (p.kind != Placement::Kind::ButtonStack || p.design.isNull() || p.buttons.size() < 2)
+            continue;
+        const int pitch = platform::twipsToPixels((p.design.height() - 375) / int(p.buttons.size() - 1));
+        for (qsizetype k = 0; k + 1 < p.buttons.size(); ++k) {
+            const QWidget *upper = w->buttonNamed(p.buttons[k]);
+            const QWidget *lower = w->buttonNamed(p.buttons[k + 1]);
+            if (!upper || !lower || !upper->isVisible() || !lower->isVisible())
+                continue;
+            const QRect a = placeIn(w, upper), b = placeIn(w, lower);
+            if (b.top() - a.top() < pitch - SizeSlack || a.bottom() >= b.top())
+                faults << QStringLiteral("%1 stands %3 px under %2, top to top; the design %4 px")
+                              .arg(p.buttons[k + 1], p.buttons[k]).arg(b.top() - a.top()).arg(pitch);
+        }
+    }
+    return faults;
+}
+
 // Every header, frame, component and holder with a rectangle stands at its rectangle's size,
 // or at the size its contents need where they need more; none is stretched by the room its
 // column has to spare. Blocks drawn flush stand flush, as wide as the widest of them should
@@ -429,6 +453,7 @@ private slots:
                 faults << nameOf(p) + QStringLiteral(" carries no rectangle");
         faults << onEveryPage(w, sizeFaults);
         faults << onEveryPage(w, flushFaults);
+        faults << onEveryPage(w, stackFaults);
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());
