@@ -26,7 +26,7 @@ void ResultsGrid::setCols(int cols)
 {
     setColumnCount(qMax(0, cols));
     alignments_.resize(columnCount(), Qt::AlignLeft);
-    room_.resize(columnCount());
+    needs_.resize(columnCount(), 0);
 }
 
 bool ResultsGrid::inside(int row, int col) const { return row >= 1 && row <= rows() && col >= 1 && col <= cols(); }
@@ -43,25 +43,27 @@ bool ResultsGrid::setCell(int row, int col, const QString &text)
         setItem(row - 1, col - 1, i);
     }
     i->setText(text);
+    // A column widens with the widest text written into it, and never narrows: a result
+    // emptied or shorter moves nothing.
+    measure(row, col);
     fitColumn(col);
     return true;
 }
 
 int ResultsGrid::columnNeed(int col) const
 {
-    int need = horizontalHeader()->isHidden() && !horizontalHeaderItem(col - 1) ? 0 : horizontalHeader()->sectionSizeHint(col - 1);
-    for (int r = 0; r < rowCount(); ++r)
-        if (!isRowHidden(r) && item(r, col - 1) && !item(r, col - 1)->text().isEmpty())
-            need = qMax(need, sizeHintForIndex(model()->index(r, col - 1)).width() + (showGrid() ? 1 : 0));
-    if (const std::optional<QString> widest = room_.value(col - 1)) {
-        // Measured as the view measures a cell of that text.
-        QStyleOptionViewItem cell;
-        initViewItemOption(&cell);
-        cell.features |= QStyleOptionViewItem::HasDisplay;
-        cell.text = *widest;
-        need = qMax(need, style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), this).width() + (showGrid() ? 1 : 0));
-    }
+    int need = needs_.value(col - 1);
+    if (!horizontalHeader()->isHidden() || horizontalHeaderItem(col - 1))
+        need = qMax(need, horizontalHeader()->sectionSizeHint(col - 1));
     return need;
+}
+
+void ResultsGrid::measure(int row, int col)
+{
+    const QTableWidgetItem *i = item(row - 1, col - 1);
+    if (!i || i->text().isEmpty())
+        return;
+    needs_[col - 1] = qMax(needs_[col - 1], sizeHintForIndex(model()->index(row - 1, col - 1)).width() + (showGrid() ? 1 : 0));
 }
 
 void ResultsGrid::fitColumn(int col)
@@ -108,7 +110,13 @@ void ResultsGrid::holdRoomFor(int col, const QString &widest)
 {
     if (col < 1 || col > cols())
         return;
-    room_[col - 1] = widest;
+    // Measured as the view measures a cell of that text.
+    QStyleOptionViewItem cell;
+    initViewItemOption(&cell);
+    cell.features |= QStyleOptionViewItem::HasDisplay;
+    cell.text = widest;
+    needs_[col - 1] = qMax(needs_[col - 1], style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), this).width()
+                                                + (showGrid() ? 1 : 0));
     fitColumn(col);
 }
 

@@ -59,6 +59,7 @@ private:
     // Widens a column that is narrower than its texts need.
     void fitColumn(int col);
     int columnNeed(int col) const;
+    void measure(int row, int col);
     int lastShownColumn() const;
     // The rows it stands tall for: those it holds when its window first lays it out shown;
     // rows a calculation lists later scroll in that room, so nothing moves under the pointer.
@@ -66,7 +67,8 @@ private:
     bool stretching_ = false;
     bool inside(int row, int col) const;
     QList<Qt::Alignment> alignments_;
-    QList<std::optional<QString>> room_;
+    // What each column's texts have needed, the widest written so far.
+    QList<int> needs_;
 };
 
 // The grid as a report table `widthTwips` wide: the headings as its first row when the grid
