@@ -216,3 +216,53 @@ QList<QList<qsizetype>> flushRuns(const QList<Placement> &layout)
     }
     return runs;
 }
+
+bool drawnAcross(const QList<Placement> &layout, qsizetype index)
+{
+    const Placement &block = layout.at(index);
+    if (block.design.isNull())
+        return false;
+    int left = 0, right = 0;
+    QList<QRect> others;
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        const Placement &p = layout.at(i);
+        if (i == index || p.design.isNull() || p.page != block.page || p.within != block.within
+            || p.kind == Placement::Kind::Beside || !overlap(p.design, block.design))
+            continue;
+        left = others.isEmpty() ? p.design.x() : std::min(left, p.design.x());
+        right = others.isEmpty() ? rightOf(p.design) : std::max(right, rightOf(p.design));
+        others << p.design;
+    }
+    // Across columns: over two of them side by side.
+    bool sideBySide = false;
+    for (qsizetype i = 0; i < others.size(); ++i)
+        for (qsizetype j = i + 1; j < others.size(); ++j)
+            sideBySide |= !overlap(others[i], others[j]);
+    return sideBySide && std::abs(block.design.x() - left) <= Slack && std::abs(rightOf(block.design) - right) <= Slack;
+}
+
+FlushEdges buttonsFlush(const QList<Placement> &layout, qsizetype index)
+{
+    const Placement &row = layout.at(index);
+    FlushEdges edges;
+    if (row.design.isNull())
+        return edges;
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        const Placement &p = layout.at(i);
+        if (i == index || p.design.isNull() || p.page != row.page || p.within != row.within
+            || p.kind == Placement::Kind::Buttons || p.kind == Placement::Kind::ButtonStack
+            || p.kind == Placement::Kind::Beside || !overlap(p.design, row.design))
+            continue;
+        const FlushEdges shared = flushEdges(row.design, p.design);
+        edges.left |= shared.left;
+        edges.right |= shared.right;
+    }
+    return edges;
+}
+
+FlushEdges flushEdges(const QRect &row, const QRect &block)
+{
+    if (row.isNull() || block.isNull() || !overlap(row, block))
+        return {};
+    return {std::abs(block.x() - row.x()) <= Slack, std::abs(rightOf(block) - rightOf(row)) <= Slack};
+}

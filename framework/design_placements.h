@@ -41,3 +41,20 @@ QList<int> besideColumns(const QList<QRect> &rects);
 // page or frame whose left edges and whose right edges each lie within a design's slack of
 // the run's first. Listed by their indices into the layout.
 QList<QList<qsizetype>> flushRuns(const QList<Placement> &layout);
+
+// Whether the block `index` of the layout is drawn across the other blocks of its page or
+// frame whose widths it overlaps, edge to edge: its left edge and its right edge each within a
+// design's slack of theirs (a header across the two columns under it).
+bool drawnAcross(const QList<Placement> &layout, qsizetype index);
+
+// Where a row of buttons is drawn flush with the block over or under it in its column: at its
+// left edge, at its right edge. Its first button then stands at that left edge, its last at
+// that right edge.
+struct FlushEdges {
+    bool left = false;
+    bool right = false;
+};
+FlushEdges buttonsFlush(const QList<Placement> &layout, qsizetype index);
+// The edges a row of buttons drawn at `row` shares with a block drawn at `block` over or
+// under it (their widths overlapping), to a design's slack.
+FlushEdges flushEdges(const QRect &row, const QRect &block);

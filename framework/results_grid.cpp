@@ -1,23 +1,32 @@
 #include "framework/results_grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 
 ResultsGrid::ResultsGrid(int rows, int cols, QWidget *parent) : QTableWidget(parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    // The last column takes the room the others leave, so no empty strip stands at the right.
-    horizontalHeader()->setStretchLastSection(true);
+    // Whole, a grid needs no scroll bar across; one too tall shows the bar beside its rows.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRows(rows);
     setCols(cols);
 }
 
-void ResultsGrid::setRows(int rows) { setRowCount(qMax(0, rows)); }
+void ResultsGrid::setRows(int rows)
+{
+    setRowCount(qMax(0, rows));
+    updateGeometry();
+}
 
 void ResultsGrid::setCols(int cols)
 {
     setColumnCount(qMax(0, cols));
     alignments_.resize(columnCount(), Qt::AlignLeft);
+    needs_.resize(columnCount(), 0);
 }
 
 bool ResultsGrid::inside(int row, int col) const { return row >= 1 && row <= rows() && col >= 1 && col <= cols(); }
@@ -34,7 +43,107 @@ bool ResultsGrid::setCell(int row, int col, const QString &text)
         setItem(row - 1, col - 1, i);
     }
     i->setText(text);
+    // A column widens with the widest text written into it, and never narrows: a result
+    // emptied or shorter moves nothing.
+    measure(row, col);
+    fitColumn(col);
     return true;
+}
+
+int ResultsGrid::columnNeed(int col) const
+{
+    int need = needs_.value(col - 1);
+    if (!horizontalHeader()->isHidden() || horizontalHeaderItem(col - 1))
+        need = qMax(need, horizontalHeader()->sectionSizeHint(col - 1));
+    return need;
+}
+
+void ResultsGrid::measure(int row, int col)
+{
+    const QTableWidgetItem *i = item(row - 1, col - 1);
+    if (!i || i->text().isEmpty())
+        return;
+    needs_[col - 1] = qMax(needs_[col - 1], sizeHintForIndex(model()->index(row - 1, col - 1)).width() + (showGrid() ? 1 : 0));
+}
+
+void ResultsGrid::fitColumn(int col)
+{
+    if (col < 1 || col > cols())
+        return;
+    // A column given a width of its own keeps it where its texts need less.
+    const int need = columnNeed(col);
+    if (col != lastShownColumn() && columnWidth(col - 1) < need)
+        setColumnWidth(col - 1, need);
+    updateGeometry();
+}
+
+QSize ResultsGrid::sizeHint() const
+{
+    ensurePolished();
+    if (!heldRows_ && window()->isVisible())
+        heldRows_ = rowCount();
+    int width = 2 * frameWidth();
+    if (!verticalHeader()->isHidden()) {
+        // Room for row numbers of four digits, the heading's own margins beside them (a digit's
+        // width more): the rows a calculation lists widen nothing.
+        QStyleOptionHeader number;
+        number.initFrom(verticalHeader());
+        number.orientation = Qt::Vertical;
+        number.text = QStringLiteral("99999");
+        const QSize numbers = style()->sizeFromContents(QStyle::CT_HeaderSection, &number, QSize(), verticalHeader());
+        width += qMax(verticalHeader()->sizeHint().width(), numbers.width());
+    }
+    const int last = lastShownColumn();
+    for (int c = 1; c <= cols(); ++c)
+        if (!isColumnHidden(c - 1))
+            width += c != last ? qMax(columnWidth(c - 1), columnNeed(c)) : columnNeed(c);
+    int height = 2 * frameWidth() + (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height());
+    for (int r = 0; r < qMin(rowCount(), heldRows_.value_or(rowCount())); ++r)
+        if (!isRowHidden(r))
+            height += rowHeight(r);
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += verticalScrollBar()->sizeHint().width();
+    return {width, qMin(height, MostHeight)};
+}
+
+void ResultsGrid::holdRoomFor(int col, const QString &widest)
+{
+    if (col < 1 || col > cols())
+        return;
+    // Measured as the view measures a cell of that text.
+    QStyleOptionViewItem cell;
+    initViewItemOption(&cell);
+    cell.features |= QStyleOptionViewItem::HasDisplay;
+    cell.text = widest;
+    needs_[col - 1] = qMax(needs_[col - 1], style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), this).width()
+                                                + (showGrid() ? 1 : 0));
+    fitColumn(col);
+}
+
+int ResultsGrid::lastShownColumn() const
+{
+    for (int c = cols(); c >= 1; --c)
+        if (!isColumnHidden(c - 1))
+            return c;
+    return 0;
+}
+
+void ResultsGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    const int last = lastShownColumn();
+    if (stretching_ || last == 0)
+        return;
+    int others = 0;
+    for (int c = 1; c < last; ++c)
+        if (!isColumnHidden(c - 1))
+            others += columnWidth(c - 1);
+    const int width = qMax(columnNeed(last), viewport()->width() - others);
+    if (columnWidth(last - 1) != width) {
+        stretching_ = true;
+        setColumnWidth(last - 1, width);
+        stretching_ = false;
+    }
 }
 
 QString ResultsGrid::cell(int row, int col) const
@@ -53,9 +162,7 @@ void ResultsGrid::setHeading(int col, const QString &text)
         return;
     setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
     // A column at least as wide as its heading, so the heading is never cut.
-    const int heading = horizontalHeader()->sectionSizeHint(col - 1);
-    if (columnWidth(col - 1) < heading)
-        setColumnWidth(col - 1, heading);
+    fitColumn(col);
 }
 
 QString ResultsGrid::heading(int col) const

@@ -1,8 +1,12 @@
 #pragma once
 // A read-only grid of results in a calculator window, addressed as the calculators address
-// their grids: rows and columns counted from 1.
+// their grids: rows and columns counted from 1. It stands as wide and tall as its columns and
+// rows need, each column as wide as its widest text, so no verdict or heading reads cut; a
+// rectangle or room its window gives beyond that goes to its last column. Only a grid too tall
+// for a laptop's screen scrolls its rows.
 #include <QList>
 #include <QTableWidget>
+#include <optional>
 
 #include "platform/report/report.h"
 
@@ -34,9 +38,37 @@ public:
     void setColumnAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int col) const;
 
+    // A column as wide as `widest` needs before a calculation writes it: the widest text the
+    // calculation may write there, so that its results move nothing.
+    void holdRoomFor(int col, const QString &widest);
+
+    // The whole grid: its frame, headings, every shown column as its texts need and every
+    // shown row, up to MostHeight; beside the columns, the width of the scroll bar that rows
+    // beyond its height bring, unless the grid shows none.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The most a grid stands tall before its rows scroll: half the work area a 1366 x 768
+    // screen leaves, so that its window with the header and buttons still fits that screen.
+    static constexpr int MostHeight = 318;
+
+protected:
+    // The last shown column takes the width the others leave of the view, at least its own need.
+    void updateGeometries() override;
+
 private:
+    // Widens a column that is narrower than its texts need.
+    void fitColumn(int col);
+    int columnNeed(int col) const;
+    void measure(int row, int col);
+    int lastShownColumn() const;
+    // The rows it stands tall for: those it holds when its window first lays it out shown;
+    // rows a calculation lists later scroll in that room, so nothing moves under the pointer.
+    mutable std::optional<int> heldRows_;
+    bool stretching_ = false;
     bool inside(int row, int col) const;
     QList<Qt::Alignment> alignments_;
+    // What each column's texts have needed, the widest written so far.
+    QList<int> needs_;
 };
 
 // The grid as a report table `widthTwips` wide: the headings as its first row when the grid

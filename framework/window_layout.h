@@ -6,13 +6,16 @@
 #include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QSizePolicy>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "description/calculator_description.h"
 
+class QBoxLayout;
 class QComboBox;
+class QSpacerItem;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -205,4 +208,23 @@ private:
     QHash<int, int> ownWidths_;
     QHash<int, QPushButton *> calculationButtons_;
     QHash<QString, QWidget *> slots_; // holders placed for the window's own figures
+    // Blocks drawn across the columns of a band, edge to edge: the band and the columns.
+    // A row of buttons placed by the layout and the room beside its buttons.
+    struct ButtonRow {
+        QBoxLayout *row = nullptr;
+        QList<QSpacerItem *> rooms;
+        // What its buttons and their gaps take.
+        int buttonsWidth() const;
+        // As wide as `width`, the spare shared by its rooms.
+        void widen(int width, QSizePolicy::Policy policy) const;
+    };
+    QHash<qsizetype, ButtonRow> buttonRows_; // by the placement's place in the layout
+    struct AcrossColumns {
+        QWidget *block;
+        ButtonRow row;
+        QGridLayout *band;
+        int first;
+        int span;
+    };
+    QList<AcrossColumns> across_;
 };

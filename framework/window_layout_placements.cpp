@@ -90,17 +90,30 @@ class PlacedColumns {
 public:
     explicit PlacedColumns(QVBoxLayout *bands) : bands_(bands) {}
 
-    void add(const PlacedBlock &p, QLayoutItem *item)
+    // A block drawn across the columns it spans, edge to edge, is as wide as they stand: of
+    // the band it closes, else of the one it opens.
+    struct Across {
+        QLayoutItem *item;
+        QGridLayout *band;
+        int first;
+        int span;
+    };
+
+    void add(const PlacedBlock &p, QLayoutItem *item, bool across = false)
     {
         if (p.span > 1) {
+            QGridLayout *closed = band_;
             band_ = nullptr;
             auto *band = newBand();
             band->addItem(item, 0, p.column, 1, p.span);
             band_ = nullptr;
+            if (across)
+                across_ << Across{item, closed, p.column, p.span};
             return;
         }
         column(p.column)->addItem(item);
     }
+    const QList<Across> &across() const { return across_; }
     void stretch(const PlacedBlock &p)
     {
         column(p.column)->addStretch(1);
@@ -132,6 +145,10 @@ private:
         if (!band_) {
             band_ = newBand();
             columnOf_.clear();
+            // A block across the columns that closed no band takes those this one opens.
+            for (Across &a : across_)
+                if (!a.band)
+                    a.band = band_;
         }
         if (!columnOf_.contains(c)) {
             auto *v = new QVBoxLayout;
@@ -149,10 +166,17 @@ private:
     QHash<int, QVBoxLayout *> columnOf_;
     QList<QVBoxLayout *> columns_;
     QSet<QVBoxLayout *> stretched_;
+    QList<Across> across_;
 };
 
 // The designs leave 105 to 225 twips between buttons side by side.
 constexpr int ButtonGapTwips = 120;
+
+// A button as the designs draw it: 375 twips tall.
+constexpr int ButtonHeightTwips = 375;
+
+// A layout whose gaps the design gives (a stack of buttons): tightening leaves them.
+constexpr char KeepsGapsProperty[] = "keepsDesignGaps";
 
 // A label placed with a rectangle stands at least as wide as the design draws it, wider only
 // as its text needs: a verdict or sentence written into it later wraps, if at all, in that
@@ -263,13 +287,27 @@ void WindowLayout::arrangePlacements()
         case Placement::Kind::ButtonStack: {
             const bool stack = p.kind == Placement::Kind::ButtonStack;
             QBoxLayout *row = stack ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
+            // A row drawn flush with a frame of its column keeps its first button at the
+            // frame's left edge, its last at its right edge, as wide as the frame grows.
+            const FlushEdges flush = stack ? FlushEdges{} : buttonsFlush(stacked, i);
+            // The room the row leaves beside its buttons: at their left unless they stand at
+            // the left edge, between them where they stand at both. A row at a frame's edge is
+            // widened through it to the frame's width, a row across columns to theirs.
+            QList<QSpacerItem *> rooms;
+            const auto addRoom = [&] {
+                rooms << new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+                row->addItem(rooms.last());
+            };
             if (!stack) {
                 // The gap the designs leave between buttons side by side, of its own: a
                 // column's spacing inherited through a band's grid is none, and they would touch.
                 row->setSpacing(platform::twipsToPixels(ButtonGapTwips));
-                row->addStretch(1);
+                if (!flush.left)
+                    addRoom();
             }
             for (const QString &name : p.buttons) {
+                if (flush.left && flush.right && row->count() > 0)
+                    addRoom();
                 // A button no reaction or calculation makes is the window's own: it stands
                 // here, and the window gives it its caption and its click.
                 if (!buttons_.contains(name)) {
@@ -284,7 +322,24 @@ void WindowLayout::arrangePlacements()
                     row->addWidget(b);
                 }
             }
+            if (flush.left && !flush.right)
+                addRoom();
+            const bool atEdge = flush.left || flush.right;
+            for (qsizetype at = 0; !stack && at < spec_.layout.size(); ++at)
+                if (const Placement &q = spec_.layout.at(at); q.kind == p.kind && q.page == p.page && q.within == p.within
+                                                               && q.buttons == p.buttons && q.design == p.design)
+                    buttonRows_.insert(at, ButtonRow{row, atEdge ? rooms : QList<QSpacerItem *>()});
+
             if (stack) {
+                // The buttons as far apart, top to top, as the design draws them within the
+                // stack's rectangle (375 twips each, evenly spread), however tall a button stands.
+                const int count = int(p.buttons.size());
+                if (count > 1 && !p.design.isNull()) {
+                    const int pitch = platform::twipsToPixels((p.design.height() - ButtonHeightTwips) / (count - 1));
+                    const int button = buttons_.value(p.buttons.first()) ? buttons_.value(p.buttons.first())->sizeHint().height() : 0;
+                    row->setSpacing(qMax(platform::twipsToPixels(ButtonGapTwips) / 2, pitch - button));
+                    row->setProperty(KeepsGapsProperty, true);
+                }
                 // At the column's right too, every button as wide as the widest caption needs.
                 auto *right = new QHBoxLayout;
                 right->addStretch(1);
@@ -292,7 +347,17 @@ void WindowLayout::arrangePlacements()
                 columns.add(placed.at(i), right);
                 continue;
             }
-            columns.add(placed.at(i), row);
+            if (atEdge && placed.at(i).span == 1) {
+                // Flush with a frame of its column, the row is as wide as that frame and
+                // stands at its left: a wider block of the column spreads it no further.
+                auto *line = new QHBoxLayout;
+                line->setSpacing(0);
+                line->addLayout(row);
+                line->addStretch(1);
+                columns.add(placed.at(i), line);
+            } else {
+                columns.add(placed.at(i), row, atEdge);
+            }
             // The note under the buttons follows the row of Calculate, wrapped within the
             // row's width: a width of its own keeps its height from changing as it shows.
             if (buttonsNote_ && p.buttons.contains(spec_.buttons.calculate)) {
@@ -313,10 +378,21 @@ void WindowLayout::arrangePlacements()
         // such block of a column would bound the column's width, and squeeze the others.
         if (!p.design.isNull())
             item->setAlignment(Qt::AlignLeft);
-        columns.add(placed.at(i), item);
+        columns.add(placed.at(i), item, drawnAcross(stacked, i));
     }
-    for (auto &c : pages)
+    for (auto &c : pages) {
         c->finish();
+        for (const PlacedColumns::Across &a : c->across()) {
+            if (!a.band)
+                continue;
+            AcrossColumns across{a.item->widget(), {}, a.band, a.first, a.span};
+            for (const ButtonRow &r : std::as_const(buttonRows_))
+                if (r.row == a.item->layout())
+                    across.row = r;
+            if (across.block || across.row.row)
+                across_ << across;
+        }
+    }
     // A new parent sends controls to the end of the Tab chain: the opening sets the chain
     // once every block stands where it belongs (framework/tab_chain.h).
 }
@@ -344,6 +420,11 @@ void WindowLayout::lineUpFlushBlocks()
         int width = 0;
         for (qsizetype i : run) {
             const Placement &p = spec_.layout.at(i);
+            // A row of buttons flush with frames widens them to what its buttons need.
+            if (const ButtonRow row = buttonRows_.value(i); row.row) {
+                width = std::max(width, row.buttonsWidth());
+                continue;
+            }
             QWidget *w = p.kind == Placement::Kind::Row ? nullptr : blockOf(p);
             if (!w)
                 continue;
@@ -353,6 +434,81 @@ void WindowLayout::lineUpFlushBlocks()
         for (QWidget *w : std::as_const(blocks))
             w->setMinimumWidth(width);
     }
+    // A row of buttons drawn at a frame's edge, in its column, as wide as the frame, so its
+    // buttons stand at that edge; a frame whose right edge its last button marks as wide as
+    // the buttons need.
+    const auto rowsAtEdges = [this] {
+    for (auto it = buttonRows_.cbegin(); it != buttonRows_.cend(); ++it) {
+        const ButtonRow &row = it.value();
+        if (row.rooms.isEmpty() || std::any_of(across_.cbegin(), across_.cend(), [&](const AcrossColumns &a) { return a.row.row == row.row; }))
+            continue;
+        const Placement &p = spec_.layout.at(it.key());
+        // The frame it is drawn flush with nearest over or under it.
+        QWidget *frame = nullptr;
+        FlushEdges edges;
+        int nearest = 0;
+        for (const Placement &q : spec_.layout) {
+            QWidget *block = q.kind == Placement::Kind::Frame || q.kind == Placement::Kind::Component || q.kind == Placement::Kind::Slot
+                                     || q.kind == Placement::Kind::Header
+                                 ? blockOf(q)
+                                 : nullptr;
+            const FlushEdges shared = block && q.page == p.page && q.within == p.within ? flushEdges(p.design, q.design) : FlushEdges{};
+            const int distance = std::max(p.design.y() - q.design.bottom(), q.design.y() - p.design.bottom());
+            if ((shared.left || shared.right) && (!frame || distance < nearest)) {
+                frame = block;
+                edges = shared;
+                nearest = distance;
+            }
+        }
+        if (frame) {
+            row.row->invalidate();
+            const int buttons = row.buttonsWidth();
+            const int width = frame->sizeHint().expandedTo(frame->minimumSize()).width();
+            if (edges.right && buttons > width)
+                frame->setMinimumWidth(buttons);
+            row.widen(qMax(width, buttons), QSizePolicy::Fixed);
+        }
+    }
+    };
+    rowsAtEdges();
+    // A block drawn across columns, edge to edge, as wide as the columns stand once lined up
+    // (the header across the inputs and the results): no notch at its end.
+    for (const AcrossColumns &a : std::as_const(across_)) {
+        int width = 0;
+        int spanned = 0;
+        for (int c = a.first; c < a.first + a.span; ++c)
+            if (QLayoutItem *column = a.band->itemAtPosition(0, c)) {
+                column->invalidate();
+                width += column->sizeHint().width();
+                ++spanned;
+            }
+        width += qMax(0, a.band->horizontalSpacing()) * qMax(0, spanned - 1);
+        if (a.block && width > a.block->minimumWidth())
+            a.block->setMinimumWidth(width);
+        if (a.row.row && !a.row.rooms.isEmpty())
+            a.row.widen(width, QSizePolicy::MinimumExpanding);
+    }
+    // A frame widened across columns widens the rows drawn at its edges.
+    if (!across_.isEmpty())
+        rowsAtEdges();
+}
+
+int WindowLayout::ButtonRow::buttonsWidth() const
+{
+    row->invalidate();
+    int width = row->sizeHint().width();
+    for (QSpacerItem *room : rooms)
+        width -= room->sizeHint().width();
+    return width;
+}
+
+void WindowLayout::ButtonRow::widen(int width, QSizePolicy::Policy policy) const
+{
+    const int spare = qMax(0, width - buttonsWidth());
+    for (qsizetype i = 0; i < rooms.size(); ++i)
+        rooms[i]->changeSize(spare / int(rooms.size()) + (i == rooms.size() - 1 ? spare % int(rooms.size()) : 0), 0, policy,
+                             QSizePolicy::Minimum);
+    row->invalidate();
 }
 
 void WindowLayout::holdDesignedSize(QWidget *block, const QRect &design)
@@ -438,7 +594,7 @@ void WindowLayout::tightenLayouts()
         // Buttons in a row keep their gaps.
         if (auto *grid = qobject_cast<QGridLayout *>(l))
             grid->setVerticalSpacing(2);
-        else if (qobject_cast<QVBoxLayout *>(l))
+        else if (qobject_cast<QVBoxLayout *>(l) && !l->property(KeepsGapsProperty).toBool())
             l->setSpacing(qMin(l->spacing(), 4));
         if (qobject_cast<QGroupBox *>(l->parentWidget()) && l->parentWidget()->layout() == l)
             l->setContentsMargins(6, 4, 6, 4);

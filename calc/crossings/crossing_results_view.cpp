@@ -20,6 +20,8 @@ CrossingCheckGrid::CrossingCheckGrid(CalculatorWindow &window) : ResultsGrid(5, 
     setObjectName(QStringLiteral("F1Book1"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Its five rows stand whole: no scroll bar's room beside them.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setColumnAlignment(2, Qt::AlignRight);
     setColumnAlignment(3, Qt::AlignRight);
     const QStringList headings{"Stress [psi]", "Calculated", "Allowable", "PASS/FAIL"};
@@ -32,7 +34,6 @@ CrossingCheckGrid::CrossingCheckGrid(CalculatorWindow &window) : ResultsGrid(5, 
         for (int c = 2; c <= 4; ++c)
             setCell(r, c, QString());
     resizeColumnsToContents();
-    setFixedHeight(verticalHeader()->defaultSectionSize() * 5 + 4);
     connect(&window, &CalculatorWindow::resultsEmptied, this, &CrossingCheckGrid::clearChecks);
 }
 

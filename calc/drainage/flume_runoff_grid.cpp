@@ -25,9 +25,9 @@ using namespace flume;
 
 namespace {
 
-// The grid's numbers, C, A and C × A alike, as the project store gives them back: two
-// decimals, more where the value has them.
-QString gridNumber(double value) { return FormatKeepingDigits(value, QStringLiteral("#,##0.00")); }
+// The grid's numbers, C, A and C × A alike, in the spreadsheet's general form its design
+// gives them once recalculated ("5", "0", "56.18505"): one form in each column, every digit kept.
+QString gridNumber(double value) { return QString::fromStdString(generalNumberText(value)); }
 
 } // namespace
 
@@ -295,7 +295,9 @@ void FlumeRunoffGrid::restoreColumn(const QString &column, const QVariant &value
     } else {
         bool ok = false;
         const double v = value.toDouble(&ok);
-        item->setText(!value.isNull() && ok && std::isfinite(v) ? gridNumber(v) : QString());
+        // The loader's own mask, every stored digit kept; the next recalculation writes the
+        // whole grid in the general form again.
+        item->setText(!value.isNull() && ok && std::isfinite(v) ? FormatKeepingDigits(v, QStringLiteral("#,##0.00")) : QString());
     }
     writing_ = was;
 }

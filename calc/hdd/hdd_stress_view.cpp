@@ -52,10 +52,11 @@ void HddStressView::build()
         const int widths[] = {300, 80, 70, 70};
         for (int c = 0; c < 4; ++c)
             g->setColumnWidth(c, widths[c]);
-        // Six rows in the design's 1,455 twips (97 pixels): 16 pixels each.
+        // Six rows in the design's 1,455 twips (97 pixels): 16 pixels each, or the least a
+        // line of text takes; the grid as tall as its six rows stand.
         for (int r = 0; r < 6; ++r)
             g->setRowHeight(r, 16);
-        g->setFixedSize(300 + 80 + 70 + 70 + 2 * g->frameWidth(), 6 * 16 + 2 * g->frameWidth() + 4);
+        g->setFixedSize(300 + 80 + 70 + 70 + 2 * g->frameWidth(), g->verticalHeader()->length() + 2 * g->frameWidth());
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         holder_->layout()->addWidget(g);

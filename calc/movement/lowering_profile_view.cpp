@@ -65,6 +65,9 @@ void LoweringProfileView::open()
     table_->setHeading(1, QStringLiteral("Station-x ") + unit);
     table_->setHeading(2, QStringLiteral("Deflection ") + unit);
     table_->setRows(0);
+    // The trench's length, in the general number text of up to 15 digits, ends the stations.
+    table_->holdRoomFor(1, QStringLiteral("-12,345.6789012345"));
+    table_->holdRoomFor(2, QStringLiteral("-12,345.00"));
     showPlaceholder();
 }
 
@@ -165,6 +168,9 @@ void LoweringProfileView::emptyProfile()
 {
     pending_.reset();
     table_->setRows(0);
+    // The trench's length, in the general number text of up to 15 digits, ends the stations.
+    table_->holdRoomFor(1, QStringLiteral("-12,345.6789012345"));
+    table_->holdRoomFor(2, QStringLiteral("-12,345.00"));
     showPlaceholder();
 }
 

@@ -339,8 +339,14 @@ CalculatorSpec hoopLongitudinalWindow()
                                                        QStringLiteral("wallThickness"), QStringLiteral("internalPressure"),
                                                        QStringLiteral("hoopStress"), QStringLiteral("longitudinalStress")}))};
     // The design says in words: header over the pipe frame at the left, the inputs over the
-    // results and the buttons in a row under them at the right.
-    s.layout = steel::steelPipeLayout(0, s.resultsFrame.name);
+    // results and the buttons in a row under them at the right. Its picker shows the size and
+    // wall lists only and its inputs are four rows: each frame as tall as those need, not as
+    // the wall thickness window's frames of grades and six rows.
+    s.layout = {Placement::header().at(120, 0, 5175, 1935), Placement::ofComponent(0).at(120, 2040, 5175, 1695),
+                Placement::frame(QStringLiteral("Frame1")).at(5400, 120, 4575, 1815),
+                Placement::frame(s.resultsFrame.name).at(5400, 2040, 4575, 975),
+                Placement::buttonRow({QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("cmdCalculate")})
+                    .at(6000, 3120, 3975, 375)};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const steel::PipeStressResult r =
             steel::hoopAndLongitudinalStress({in["outsideDiameter"], in["wallThickness"], in["internalPressure"]});

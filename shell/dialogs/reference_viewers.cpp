@@ -177,6 +177,8 @@ ReferenceViewer::ReferenceViewer(const ReferenceViewerSpec &spec, const ProgramS
         }
         fitColumnsToContents(grid);
         grids = grids.expandedTo(wholeGridSize(grid, 1000));
+        // The viewer is as wide as its widest table: a narrower one's last column takes the rest.
+        grid->horizontalHeader()->setStretchLastSection(true);
     }
     if (tabs) {
         const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);

@@ -204,6 +204,8 @@ void RegisteredLinksWindow::read()
             }
             model_->appendRow(items);
         }
+        // Every heading and name whole ("Document_Name", "Application Name").
+        grid_->resizeColumnsToContents();
     } catch (const StoreError &e) {
         reportStoreFailure(QStringLiteral("The registered links could not be read."), e);
     }

@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <climits>
+
 #include "calc/calculators.h"
 #include "framework/calculator_window.h"
 #include "framework/window_component.h"
@@ -167,6 +169,116 @@ bool drawnFlush(const Placement &a, const Placement &b)
            && std::abs(right(a.design) - right(b.design)) <= Slack;
 }
 
+// The other blocks of the block's page or frame whose widths overlap its width in the design.
+QList<qsizetype> overlapping(const QList<Placement> &layout, qsizetype index)
+{
+    QList<qsizetype> others;
+    const Placement &a = layout[index];
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        const Placement &b = layout[i];
+        if (i != index && !b.design.isNull() && b.page == a.page && b.within == a.within && b.kind != Placement::Kind::Beside
+            && widthsOverlap(a.design, b.design))
+            others << i;
+    }
+    return others;
+}
+
+// Drawn across the blocks it overlaps, its left edge theirs and its right edge theirs, to the
+// design's slack: a header across the columns under it.
+bool drawnAcross(const QList<Placement> &layout, qsizetype index)
+{
+    const QList<qsizetype> others = overlapping(layout, index);
+    if (others.size() < 2 || layout[index].design.isNull())
+        return false;
+    int left = INT_MAX, rightmost = INT_MIN;
+    bool sideBySide = false;
+    for (qsizetype i : others) {
+        left = std::min(left, layout[i].design.x());
+        rightmost = std::max(rightmost, right(layout[i].design));
+        for (qsizetype j : others)
+            sideBySide |= !widthsOverlap(layout[i].design, layout[j].design);
+    }
+    // Across columns: over two blocks that stand side by side.
+    return sideBySide && std::abs(layout[index].design.x() - left) <= Slack && std::abs(right(layout[index].design) - rightmost) <= Slack;
+}
+
+// Blocks the design draws flush that the window does not: a block across the blocks under it
+// stands from the leftmost of them to the rightmost as they stand; a row of buttons drawn at a
+// frame's edge keeps its first button at that frame's left edge, its last at its right edge.
+QStringList flushFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    const QList<Placement> &layout = w->spec().layout;
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        const Placement &a = layout[i];
+        const QRect shownA = shownAt(w, a);
+        if (shownA.isNull() || a.kind == Placement::Kind::Row || a.kind == Placement::Kind::Beside)
+            continue;
+        const bool buttons = a.kind == Placement::Kind::Buttons;
+        if (!buttons && drawnAcross(layout, i)) {
+            QRect spanned;
+            for (qsizetype j : overlapping(layout, i))
+                spanned |= shownAt(w, layout[j]);
+            if (!spanned.isNull() && (std::abs(shownA.left() - spanned.left()) > SizeSlack || std::abs(shownA.right() - spanned.right()) > SizeSlack))
+                faults << QStringLiteral("%1, drawn across the blocks it overlaps, stands from %2 to %3 px; they from %4 to %5")
+                              .arg(nameOf(a)).arg(shownA.left()).arg(shownA.right()).arg(spanned.left()).arg(spanned.right());
+        }
+        if (!buttons)
+            continue;
+        // Its frame: a frame, component, holder or header drawn flush with it, the nearest over
+        // or under it (a row's line has no edge drawn).
+        qsizetype frame = -1;
+        int nearest = INT_MAX;
+        for (qsizetype j : overlapping(layout, i)) {
+            const Placement &b = layout[j];
+            const bool flush = std::abs(a.design.x() - b.design.x()) <= Slack || std::abs(right(a.design) - right(b.design)) <= Slack;
+            const int distance = std::max(a.design.y() - bottom(b.design), b.design.y() - bottom(a.design));
+            if (flush && distance < nearest && shownAt(w, b).isValid()
+                && (b.kind == Placement::Kind::Frame || b.kind == Placement::Kind::Component || b.kind == Placement::Kind::Slot
+                    || b.kind == Placement::Kind::Header)) {
+                frame = j;
+                nearest = distance;
+            }
+        }
+        if (frame >= 0) {
+            const qsizetype j = frame;
+            const Placement &b = layout[j];
+            const QRect shownB = shownAt(w, b);
+            if (std::abs(a.design.x() - b.design.x()) <= Slack && std::abs(shownA.left() - shownB.left()) > SizeSlack)
+                faults << QStringLiteral("%1 drawn at the left edge of %2 stands at %3 px, the edge at %4")
+                              .arg(nameOf(a), nameOf(b)).arg(shownA.left()).arg(shownB.left());
+            if (std::abs(right(a.design) - right(b.design)) <= Slack && std::abs(shownA.right() - shownB.right()) > SizeSlack)
+                faults << QStringLiteral("%1 drawn at the right edge of %2 ends at %3 px, the edge at %4")
+                              .arg(nameOf(a), nameOf(b)).arg(shownA.right()).arg(shownB.right());
+        }
+    }
+    return faults;
+}
+
+// A stack of buttons spreads them as its rectangle does: 375 twips each, evenly spread from
+// its top to its foot, so each stands that far below the one above it, top to top (no closer
+// than a design's slack), and none touches the next.
+QStringList stackFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    for (const Placement &p : w->spec().layout) {
+        if (p.kind != Placement::Kind::ButtonStack || p.design.isNull() || p.buttons.size() < 2)
+            continue;
+        const int pitch = platform::twipsToPixels((p.design.height() - 375) / int(p.buttons.size() - 1));
+        for (qsizetype k = 0; k + 1 < p.buttons.size(); ++k) {
+            const QWidget *upper = w->buttonNamed(p.buttons[k]);
+            const QWidget *lower = w->buttonNamed(p.buttons[k + 1]);
+            if (!upper || !lower || !upper->isVisible() || !lower->isVisible())
+                continue;
+            const QRect a = placeIn(w, upper), b = placeIn(w, lower);
+            if (b.top() - a.top() < pitch - SizeSlack || a.bottom() >= b.top())
+                faults << QStringLiteral("%1 stands %3 px under %2, top to top; the design %4 px")
+                              .arg(p.buttons[k + 1], p.buttons[k]).arg(b.top() - a.top()).arg(pitch);
+        }
+    }
+    return faults;
+}
+
 // Every header, frame, component and holder with a rectangle stands at its rectangle's size,
 // or at the size its contents need where they need more; none is stretched by the room its
 // column has to spare. Blocks drawn flush stand flush, as wide as the widest of them should
@@ -185,15 +297,22 @@ QStringList sizeFaults(CalculatorWindow *w)
     };
     const QList<Placement> &layout = w->spec().layout;
     bool headerDrawn = false;
-    for (const Placement &p : layout) {
+    for (qsizetype index = 0; index < layout.size(); ++index) {
+        const Placement &p = layout[index];
         const QWidget *block = blockWidget(w, p);
         if (p.design.isNull() || !block || !block->isVisible())
             continue;
         headerDrawn |= p.kind == Placement::Kind::Header;
         QSize should = shouldMeasure(block, pixels(p.design));
+        // A block drawn across others is as wide as they stand (flushFaults).
+        if (drawnAcross(layout, index))
+            should.setWidth(block->width());
         // Blocks drawn flush share the width the widest of them needed when they were lined
         // up; a caption shortened since does not narrow them again.
-        for (const Placement &q : layout)
+        for (const Placement &q : layout) {
+            // A row of buttons drawn flush widens the blocks flush with it to what it needs.
+            if (q.kind == Placement::Kind::Buttons && !q.design.isNull() && drawnFlush(p, q))
+                should.setWidth(std::max(should.width(), shownAt(w, q).width()));
             if (const QWidget *flush = blockWidget(w, q); flush && flush != block && !q.design.isNull() && drawnFlush(p, q)) {
                 should.setWidth(std::max(should.width(), shouldMeasure(flush, pixels(q.design)).width()));
                 should.setWidth(std::max(should.width(), flush->minimumWidth()));
@@ -203,6 +322,7 @@ QStringList sizeFaults(CalculatorWindow *w)
                                   .arg(block->width())
                                   .arg(flush->width());
             }
+        }
         check(nameOf(p), block, should);
     }
     if (const QWidget *header = w->headerFrame(); !headerDrawn && header->isVisible())
@@ -332,6 +452,8 @@ private slots:
             if (p.design.isNull())
                 faults << nameOf(p) + QStringLiteral(" carries no rectangle");
         faults << onEveryPage(w, sizeFaults);
+        faults << onEveryPage(w, flushFaults);
+        faults << onEveryPage(w, stackFaults);
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -172,6 +174,63 @@ void savePictures(CalculatorWindow *w)
     }
 }
 
+// The most a window stands tall on the smaller laptop screen: its 636 px work area less the
+// 36 px of the window's title bar and frame.
+constexpr int RoomHeight = 600;
+
+// Cells of the grids and sheets on the page in front that the engineer cannot read whole: a
+// cell standing beyond its grid's view (behind a scroll bar, under the grid's edge) or a text
+// wider than its column (shown cut, or with an ellipsis: a "FAIL" read as "PASS..."). Every
+// shown row and column, headings or not, as the grid's design and contents give them.
+QStringList gridCellsCut(CalculatorWindow *w)
+{
+    QStringList faults;
+    for (const QTableWidget *table : w->findChildren<QTableWidget *>()) {
+        if (!table->isVisible())
+            continue;
+        const QRect view = table->viewport()->rect();
+        // Rows beyond the view scroll into it only where the grid had no room to stand whole:
+        // its window as tall as the rows out of sight make it would not fit the smaller
+        // laptop screen's work area (636 px of a 1366 x 768 screen, less the window's title).
+        int outOfSight = 0;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (!table->isRowHidden(r))
+                outOfSight += std::max(0, std::min(table->rowHeight(r), table->rowViewportPosition(r) + table->rowHeight(r) - view.height()));
+        const bool scrolls = table->verticalScrollBar()->isVisible() && w->height() + outOfSight > RoomHeight;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            const QRect column(table->columnViewportPosition(c), 0, table->columnWidth(c), view.height());
+            if (column.left() < view.left() || column.right() > view.right())
+                faults << QStringLiteral("%1: column %2 stands at %3 to %4 px in a view %5 px wide")
+                              .arg(table->objectName()).arg(c + 1).arg(column.left()).arg(column.right()).arg(view.width());
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (table->isRowHidden(r))
+                    continue;
+                const QRect cell(column.left(), table->rowViewportPosition(r), column.width(), table->rowHeight(r));
+                if (cell.top() < view.top() || (cell.bottom() > view.bottom() && !scrolls))
+                    faults << QStringLiteral("%1: row %2 stands at %3 to %4 px in a view %5 px tall")
+                                  .arg(table->objectName()).arg(r + 1).arg(cell.top()).arg(cell.bottom()).arg(view.height());
+                const QTableWidgetItem *item = table->item(r, c);
+                if (!item || item->text().isEmpty())
+                    continue;
+                // The text, the cell's margins and its grid line, as the view itself sizes a
+                // column to its contents.
+                const QVariant font = item->data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+                const int needs = metrics.horizontalAdvance(item->text())
+                                  + 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+                                  + (table->showGrid() ? 1 : 0);
+                if (table->columnWidth(c) < needs)
+                    faults << QStringLiteral("%1: \"%2\" (row %3, column %4) needs %5 px, its column %6")
+                                  .arg(table->objectName(), item->text()).arg(r + 1).arg(c + 1).arg(needs)
+                                  .arg(table->columnWidth(c));
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestWindowsKeepShape : public QObject {
@@ -285,6 +344,8 @@ private slots:
         for (const ResultsGrid *grid : w->findChildren<ResultsGrid *>())
             if (const int strip = grid->viewport()->width() - grid->horizontalHeader()->length(); grid->cols() > 0 && strip > 1)
                 faults << QStringLiteral("%1 leaves %2 px empty at its right").arg(grid->objectName()).arg(strip);
+        // Every cell of every grid and sheet stands whole in the grid's view, on every page.
+        faults << onEveryPage(w, gridCellsCut);
         // Every grid's and sheet's headings stand whole in their columns.
         for (const QTableWidget *table : w->findChildren<QTableWidget *>())
             for (int c = 0; c < table->columnCount(); ++c)

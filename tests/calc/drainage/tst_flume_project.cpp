@@ -526,7 +526,8 @@ private slots:
         grid->setItem(9, 0, new QTableWidgetItem(QStringLiteral("Park, cemeteries")));
         grid->item(9, 1)->setText(QStringLiteral("0.2"));
         grid->item(9, 2)->setText(QStringLiteral("3"));
-        QCOMPARE(grid->item(9, 3)->text(), QStringLiteral("0.60"));
+        // 0.2 x 3 = 0.6, in the grid's general form.
+        QCOMPARE(grid->item(9, 3)->text(), QStringLiteral("0.6"));
         type(w, finished);
         // The storm flow after the runoff it copies, which empties it as it is typed.
         type(w, {{"Text12(5)", "34.1"}});
@@ -605,7 +606,7 @@ private slots:
         typed->item(0, 0)->setText(QStringLiteral("Drives"));
         typed->item(1, 1)->setText(QStringLiteral("0.5"));
         typed->item(1, 2)->setText(QStringLiteral("10"));
-        QCOMPARE(typed->item(1, 3)->text(), QStringLiteral("5.00"));
+        QCOMPARE(typed->item(1, 3)->text(), QStringLiteral("5"));
         program.messages.clear();
         QCOMPARE(openProject(FlumeFormId, QStringLiteral("Ditch 12")), fresh);
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));

@@ -751,7 +751,7 @@ private slots:
         QCOMPARE(grid->currentColumn(), column);
         const bool kept = message.startsWith(QLatin1String("Invalid"));
         QCOMPARE(texts(w, {"Txt2", "Txt3"}), (kept ? QStringList{"10", "5"} : QStringList{"", ""}));
-        QCOMPARE(grid->item(0, 3)->text(), kept ? QStringLiteral("5.00") : QString());
+        QCOMPARE(grid->item(0, 3)->text(), kept ? QStringLiteral("5") : QString());
         // The runoff step then finds no area.
         typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
         if (!kept) {
@@ -1122,7 +1122,7 @@ private slots:
         grid->item(1, 1)->setText(QStringLiteral("0.9"));
         grid->item(1, 2)->setText(QStringLiteral("2.5"));
         QCOMPARE((QStringList{grid->item(0, 3)->text(), grid->item(1, 3)->text(), grid->item(2, 3)->text()}),
-                 (QStringList{"5.00", "2.25", "0.00"}));
+                 (QStringList{"5", "2.25", "0"}));
         QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
         typeNamed(w, {"Text11(1)=1000", "Text11(2)=20", "Text11(3)=10", "Text11(4)=3.1", "Text11(5)=4.7"});
         button(w, "Command3")->click();
@@ -1137,18 +1137,18 @@ private slots:
         QCOMPARE(texts(w, {"Txt2", "Txt3"}), (QStringList{"12.5", "7.25"}));
     }
 
-    // The runoff grid's columns each in one format, the "#,##0.00" the project store gives
-    // them back with: numbers typed and products alike, more decimals only where a value
-    // has them (C 0.125); the headings once, in the window's labels over the columns.
+    // The runoff grid's columns each in one form once recalculated, the spreadsheet's general
+    // form of its design: numbers typed and products alike, every decimal a value has and no
+    // more (C 0.125, A 10); the headings once, in the window's labels over the columns.
     void runoffGridFormat_data()
     {
         QTest::addColumn<QStringList>("typed");   // C and A of one area
         QTest::addColumn<QStringList>("shown");   // C, A and C × A as the grid shows them
         // C × A by hand: 0.5 × 10 = 5, 0.9 × 2.5 = 2.25, 0.125 × 4 = 0.5, 0.3 × 1500 = 450.
-        QTest::newRow("whole area") << QStringList{"0.5", "10"} << QStringList{"0.50", "10.00", "5.00"};
-        QTest::newRow("two decimals") << QStringList{"0.9", "2.5"} << QStringList{"0.90", "2.50", "2.25"};
-        QTest::newRow("three decimals") << QStringList{"0.125", "4"} << QStringList{"0.125", "4.00", "0.50"};
-        QTest::newRow("thousands") << QStringList{"0.3", "1500"} << QStringList{"0.30", "1,500.00", "450.00"};
+        QTest::newRow("whole area") << QStringList{"0.5", "10"} << QStringList{"0.5", "10", "5"};
+        QTest::newRow("two decimals") << QStringList{"0.9", "2.5"} << QStringList{"0.9", "2.5", "2.25"};
+        QTest::newRow("three decimals") << QStringList{"0.125", "4"} << QStringList{"0.125", "4", "0.5"};
+        QTest::newRow("thousands") << QStringList{"0.3", "1500"} << QStringList{"0.3", "1500", "450"};
     }
     void runoffGridFormat()
     {
@@ -1165,9 +1165,9 @@ private slots:
         grid->item(0, 1)->setText(typed[0]);
         grid->item(0, 2)->setText(typed[1]);
         QCOMPARE((QStringList{grid->item(0, 1)->text(), grid->item(0, 2)->text(), grid->item(0, 3)->text()}), shown);
-        // The areas left alone, in the same format.
+        // The areas left alone, in the same form.
         QCOMPARE((QStringList{grid->item(1, 1)->text(), grid->item(1, 2)->text(), grid->item(1, 3)->text()}),
-                 (QStringList{"0.00", "0.00", "0.00"}));
+                 (QStringList{"0", "0", "0"}));
     }
 
     // No land area yet: the area message with a beep, the focus in the grid, nothing

@@ -337,7 +337,8 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const char *box : {"Text2", "Text3", "Text1(1)", "Text1(2)", "Text1(4)", "Text1(5)", "Text1(6)"})
             for (const char *text : {"abc", "", "  "})
-                QTest::addRow("%s \"%s\"", box, text) << QString::fromLatin1(box) << QString::fromLatin1(text);
+                QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(box), QLatin1String(text))))
+                    << QString::fromLatin1(box) << QString::fromLatin1(text);
     }
     void notANumber()
     {

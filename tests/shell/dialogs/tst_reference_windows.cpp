@@ -227,6 +227,10 @@ private slots:
         verifyTitleWhole(sub);
         verifyColumnsFit(g);
         verifyWholeWidth(g, sub);
+        // A table narrower than the viewer's widest leaves no empty strip: its last column
+        // takes the rest of the view.
+        QVERIFY2(g->horizontalHeader()->length() >= g->viewport()->width(),
+                 qPrintable(QString("columns end at %1 px of %2").arg(g->horizontalHeader()->length()).arg(g->viewport()->width())));
         const int rows = qMin(g->model()->rowCount(), 10);
         QVERIFY(g->viewport()->height() >= rows * g->verticalHeader()->defaultSectionSize());
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QHeaderView>
 #include <QtTest>
 
 #include "framework/window_host.h"
@@ -95,6 +96,10 @@ private slots:
         for (int c = 0; c < 3; ++c)
             h << grid->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(h, headings);
+        // Every heading whole in its column.
+        QCoreApplication::processEvents();
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(grid->columnWidth(c) >= grid->horizontalHeader()->sectionSizeHint(c), qPrintable(headings[c]));
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         QStringList b;
         for (const char *name : {"Command2", "Command3", "Command4", "Command1"})
