@@ -15,6 +15,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QLayoutItem;
 class QSpacerItem;
 class QGridLayout;
 class QGroupBox;
@@ -179,6 +180,15 @@ private:
     void placeBetweenCaptions(int index, int host);
     void spanCaptionsOverLists();
     QComboBox *list(int index) const;
+    // A row or stack of buttons built where the layout `stacked` puts it, its buttons moved
+    // into `holder`: the item its column takes, the row itself, and whether the row is drawn
+    // across columns at a frame's edge.
+    struct PlacedButtons {
+        QLayoutItem *item;
+        QBoxLayout *row;
+        bool across;
+    };
+    PlacedButtons placeButtons(const QList<Placement> &stacked, qsizetype index, int span, QWidget *holder);
     // The widget of a placed header, frame, component, holder or row's line; or nullptr.
     QWidget *blockOf(const Placement &p) const;
     QLineEdit *textBox(int index) const;

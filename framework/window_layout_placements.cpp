@@ -285,84 +285,13 @@ void WindowLayout::arrangePlacements()
         }
         case Placement::Kind::Buttons:
         case Placement::Kind::ButtonStack: {
-            const bool stack = p.kind == Placement::Kind::ButtonStack;
-            QBoxLayout *row = stack ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
-            // A row drawn flush with a frame of its column keeps its first button at the
-            // frame's left edge, its last at its right edge, as wide as the frame grows.
-            const FlushEdges flush = stack ? FlushEdges{} : buttonsFlush(stacked, i);
-            // The room the row leaves beside its buttons: at their left unless they stand at
-            // the left edge, between them where they stand at both. A row at a frame's edge is
-            // widened through it to the frame's width, a row across columns to theirs.
-            QList<QSpacerItem *> rooms;
-            const auto addRoom = [&] {
-                rooms << new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-                row->addItem(rooms.last());
-            };
-            if (!stack) {
-                // The gap the designs leave between buttons side by side, of its own: a
-                // column's spacing inherited through a band's grid is none, and they would touch.
-                row->setSpacing(platform::twipsToPixels(ButtonGapTwips));
-                if (!flush.left)
-                    addRoom();
-            }
-            for (const QString &name : p.buttons) {
-                if (flush.left && flush.right && row->count() > 0)
-                    addRoom();
-                // A button no reaction or calculation makes is the window's own: it stands
-                // here, and the window gives it its caption and its click.
-                if (!buttons_.contains(name)) {
-                    auto *own = new QPushButton(&window_);
-                    own->setObjectName(name);
-                    buttons_.insert(name, own);
-                }
-                if (QPushButton *b = buttons_.value(name)) {
-                    if (QWidget *parent = b->parentWidget(); parent && parent->layout())
-                        parent->layout()->removeWidget(b);
-                    b->setParent(holder(p));
-                    row->addWidget(b);
-                }
-            }
-            if (flush.left && !flush.right)
-                addRoom();
-            const bool atEdge = flush.left || flush.right;
-            for (qsizetype at = 0; !stack && at < spec_.layout.size(); ++at)
-                if (const Placement &q = spec_.layout.at(at); q.kind == p.kind && q.page == p.page && q.within == p.within
-                                                               && q.buttons == p.buttons && q.design == p.design)
-                    buttonRows_.insert(at, ButtonRow{row, atEdge ? rooms : QList<QSpacerItem *>()});
-
-            if (stack) {
-                // The buttons as far apart, top to top, as the design draws them within the
-                // stack's rectangle (375 twips each, evenly spread), however tall a button stands.
-                const int count = int(p.buttons.size());
-                if (count > 1 && !p.design.isNull()) {
-                    const int pitch = platform::twipsToPixels((p.design.height() - ButtonHeightTwips) / (count - 1));
-                    const int button = buttons_.value(p.buttons.first()) ? buttons_.value(p.buttons.first())->sizeHint().height() : 0;
-                    row->setSpacing(qMax(platform::twipsToPixels(ButtonGapTwips) / 2, pitch - button));
-                    row->setProperty(KeepsGapsProperty, true);
-                }
-                // At the column's right too, every button as wide as the widest caption needs.
-                auto *right = new QHBoxLayout;
-                right->addStretch(1);
-                right->addLayout(row);
-                columns.add(placed.at(i), right);
-                continue;
-            }
-            if (atEdge && placed.at(i).span == 1) {
-                // Flush with a frame of its column, the row is as wide as that frame and
-                // stands at its left: a wider block of the column spreads it no further.
-                auto *line = new QHBoxLayout;
-                line->setSpacing(0);
-                line->addLayout(row);
-                line->addStretch(1);
-                columns.add(placed.at(i), line);
-            } else {
-                columns.add(placed.at(i), row, atEdge);
-            }
+            const PlacedButtons buttons = placeButtons(stacked, i, placed.at(i).span, holder(p));
+            columns.add(placed.at(i), buttons.item, buttons.across);
             // The note under the buttons follows the row of Calculate, wrapped within the
             // row's width: a width of its own keeps its height from changing as it shows.
-            if (buttonsNote_ && p.buttons.contains(spec_.buttons.calculate)) {
+            if (p.kind == Placement::Kind::Buttons && buttonsNote_ && p.buttons.contains(spec_.buttons.calculate)) {
                 buttonsNote_->setParent(holder(p));
-                buttonsNote_->setFixedWidth(row->sizeHint().width());
+                buttonsNote_->setFixedWidth(buttons.row->sizeHint().width());
                 columns.add(placed.at(i), new QWidgetItem(buttonsNote_));
             }
             continue;
@@ -395,6 +324,82 @@ void WindowLayout::arrangePlacements()
     }
     // A new parent sends controls to the end of the Tab chain: the opening sets the chain
     // once every block stands where it belongs (framework/tab_chain.h).
+}
+
+WindowLayout::PlacedButtons WindowLayout::placeButtons(const QList<Placement> &stacked, qsizetype index, int span, QWidget *holder)
+{
+    const Placement &p = stacked.at(index);
+    const bool stack = p.kind == Placement::Kind::ButtonStack;
+    QBoxLayout *row = stack ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
+    // A row drawn flush with a frame of its column keeps its first button at the
+    // frame's left edge, its last at its right edge, as wide as the frame grows.
+    const FlushEdges flush = stack ? FlushEdges{} : buttonsFlush(stacked, index);
+    // The room the row leaves beside its buttons: at their left unless they stand at
+    // the left edge, between them where they stand at both. A row at a frame's edge is
+    // widened through it to the frame's width, a row across columns to theirs.
+    QList<QSpacerItem *> rooms;
+    const auto addRoom = [&] {
+        rooms << new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        row->addItem(rooms.last());
+    };
+    if (!stack) {
+        // The gap the designs leave between buttons side by side, of its own: a
+        // column's spacing inherited through a band's grid is none, and they would touch.
+        row->setSpacing(platform::twipsToPixels(ButtonGapTwips));
+        if (!flush.left)
+            addRoom();
+    }
+    for (const QString &name : p.buttons) {
+        if (flush.left && flush.right && row->count() > 0)
+            addRoom();
+        // A button no reaction or calculation makes is the window's own: it stands
+        // here, and the window gives it its caption and its click.
+        if (!buttons_.contains(name)) {
+            auto *own = new QPushButton(&window_);
+            own->setObjectName(name);
+            buttons_.insert(name, own);
+        }
+        if (QPushButton *b = buttons_.value(name)) {
+            if (QWidget *parent = b->parentWidget(); parent && parent->layout())
+                parent->layout()->removeWidget(b);
+            b->setParent(holder);
+            row->addWidget(b);
+        }
+    }
+    if (flush.left && !flush.right)
+        addRoom();
+    const bool atEdge = flush.left || flush.right;
+    for (qsizetype at = 0; !stack && at < spec_.layout.size(); ++at)
+        if (const Placement &q = spec_.layout.at(at); q.kind == p.kind && q.page == p.page && q.within == p.within
+                                                       && q.buttons == p.buttons && q.design == p.design)
+            buttonRows_.insert(at, ButtonRow{row, atEdge ? rooms : QList<QSpacerItem *>()});
+
+    if (stack) {
+        // The buttons as far apart, top to top, as the design draws them within the
+        // stack's rectangle (375 twips each, evenly spread), however tall a button stands.
+        const int count = int(p.buttons.size());
+        if (count > 1 && !p.design.isNull()) {
+            const int pitch = platform::twipsToPixels((p.design.height() - ButtonHeightTwips) / (count - 1));
+            const int button = buttons_.value(p.buttons.first()) ? buttons_.value(p.buttons.first())->sizeHint().height() : 0;
+            row->setSpacing(qMax(platform::twipsToPixels(ButtonGapTwips) / 2, pitch - button));
+            row->setProperty(KeepsGapsProperty, true);
+        }
+        // At the column's right too, every button as wide as the widest caption needs.
+        auto *right = new QHBoxLayout;
+        right->addStretch(1);
+        right->addLayout(row);
+        return {right, row, false};
+    }
+    if (atEdge && span == 1) {
+        // Flush with a frame of its column, the row is as wide as that frame and
+        // stands at its left: a wider block of the column spreads it no further.
+        auto *line = new QHBoxLayout;
+        line->setSpacing(0);
+        line->addLayout(row);
+        line->addStretch(1);
+        return {line, row, false};
+    }
+    return {row, row, atEdge};
 }
 
 QWidget *WindowLayout::blockOf(const Placement &p) const
