@@ -14,6 +14,9 @@ constexpr int Slack = 120;
 // A frame's caption takes its top: a block drawn from there on heads the frame.
 constexpr int CaptionHeight = 240;
 
+// The designs leave 225 twips between frames drawn one under the other within a frame.
+constexpr int StackedFrameSpacing = 225;
+
 // The least a row's caption and box take from a frame's left edge: two inches.
 constexpr int RowWidth = 2880;
 
@@ -154,12 +157,13 @@ bool headsItsFrame(const QList<Placement> &layout, qsizetype index)
         if (p.page == block.page && p.within == block.within && !p.design.isNull())
             inFrame << p.design;
     std::stable_sort(inFrame.begin(), inFrame.end(), [](const QRect &a, const QRect &b) { return a.y() < b.y(); });
-    // The blocks that head the frame, top to bottom, each starting where those above it end.
+    // The blocks that head the frame, top to bottom, each starting where those above it end,
+    // or the designs' spacing of frames stacked in a frame under them (225 twips).
     int headed = CaptionHeight + Slack;
     for (const QRect &r : std::as_const(inFrame)) {
         if (r.y() > headed)
             break;
-        headed = std::max(headed, r.y() + r.height() + Slack);
+        headed = std::max(headed, r.y() + r.height() + StackedFrameSpacing);
     }
     return block.design.y() + block.design.height() + Slack <= headed;
 }

@@ -340,7 +340,9 @@ QWidget *shownNamed(CalculatorWindow *w, const QString &name)
 }
 
 // Whether the window shows the first control in that relation to the second: "left of",
-// "above", "inside", or "beside" (on the same line: their heights overlap).
+// "above", "inside", "beside" (on the same line: their heights overlap), or "just above"
+// (above it with no more than a frame's designed spacing between them: 225 twips, 15 px,
+// and a few pixels of the engine's slack, so a frame pushed off its rectangle shows).
 bool holds(const QRect &a, const QString &relation, const QRect &b)
 {
     if (relation == QLatin1String("left of"))
@@ -351,6 +353,8 @@ bool holds(const QRect &a, const QString &relation, const QRect &b)
         return b.contains(a);
     if (relation == QLatin1String("beside"))
         return a.top() <= b.bottom() && b.top() <= a.bottom();
+    if (relation == QLatin1String("just above"))
+        return a.bottom() < b.top() && b.top() - a.bottom() <= 24;
     return false;
 }
 
@@ -695,7 +699,8 @@ private slots:
             {{"Frame8", "above", "Frame1"}, {"Frame2", "inside", "Frame1"}, {"Frame8", "left of", "Frame3"},
              {"Frame4", "inside", "Frame3"}, {"Frame4", "above", "Frame5"}, {"Frame5", "above", "Frame6"},
              {"Frame3", "above", "Command4"}, {"Frame1", "left of", "Command4"}, {"Command4", "left of", "Command3"},
-             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}});
+             {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"},
+             {"Frame4", "just above", "Frame5"}, {"Frame5", "just above", "Frame6"}});
         // In words: the header, the sections and the parameters down the left, the results at the right.
         add("frmBlowdownOstrevo", "",
             {{"Frame8", "above", "Frame1"}, {"Frame1", "above", "Frame2"}, {"Frame8", "left of", "Frame3"},
