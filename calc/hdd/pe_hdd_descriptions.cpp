@@ -109,6 +109,14 @@ CalculatorSpec makeAtlSpec()
                         + degree + "F the manufacturers' values for elevated tensile yield strength are to be used.</li></ol>"}};
     notes.wrap.texts = 330;
     s.frames = {notes};
+    // The note down the left at the full height of the window's frames; the header, the
+    // inputs, the result and the buttons in a row one under another at the right.
+    s.layout = {Placement::frame(notes.name).at(120, 120, 5895, 5415), Placement::header().at(6120, 120, 5775, 1935),
+                Placement::frame(s.inputsFrame.name).at(6120, 2160, 5775, 2295),
+                Placement::frame(s.resultsFrame.name).at(6120, 4680, 5775, 855),
+                Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
+                                      QStringLiteral("Command1")})
+                    .at(6360, 5760, 5535, 375)};
     s.report = atlReport();
     return s;
 }

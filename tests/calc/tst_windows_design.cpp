@@ -539,6 +539,16 @@ private slots:
              {"Frame3", "above", "Command4"}, {"Command4", "left of", "Command3"}, {"Command3", "left of", "Command2"},
              {"Command2", "left of", "Command1"}, {"Command4", "beside", "Command1"}, {"Command4", "above", "Image1"},
              {"Frame1", "left of", "Image1"}});
+        // The allowable tensile load: the ASTM F 1804 note down the left at full height; the
+        // header, the inputs, the result and Clear, Save, Report, Calculate in a row one under
+        // another at the right.
+        add("frmATL_PE_GasPipe", "",
+            {{"Frame3", "left of", "Frame8"}, {"Frame3", "left of", "Frame1"}, {"Frame3", "left of", "Frame2"},
+             {"Frame3", "beside", "Frame8"}, {"Frame3", "beside", "Frame2"}, {"Frame8", "above", "Frame1"},
+             {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command1"}, {"Frame3", "left of", "Command4"},
+             {"Command4", "left of", "Command3"}, {"Command3", "left of", "Command2"}, {"Command2", "left of", "Command1"},
+             {"Command4", "beside", "Command1"}, {"Image1", "inside", "Frame3"}, {"Text1(4)", "inside", "Frame1"},
+             {"Text1(5)", "inside", "Frame2"}});
         add("frmAPI1117", "Design && Operational Parameters",
             {{"Frame8", "above", "frmSelectPipe"}, {"Frame8", "left of", "Frame1"}, {"frmSelectPipe", "left of", "Frame2"},
              {"Frame1", "above", "Frame2"}, {"Frame2", "above", "Command1"}, {"frmSelectPipe", "left of", "Command1"},
