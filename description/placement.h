@@ -64,6 +64,9 @@ struct Placement {
     // the rows (a check at the right of a column of results); empty: on the page.
     QString within;
     int row = -1; // Row: the row's index
+    // Buttons: each button's width as the design draws it, in twips, where its design gives
+    // them; empty: each as wide as its caption needs, the designs' narrowest gap between.
+    QList<int> buttonWidths;
 
     Placement in(QString frame) const
     {
@@ -121,6 +124,12 @@ struct Placement {
     {
         Placement p = *this;
         p.design = QRect(left, top, width, height);
+        return p;
+    }
+    Placement drawnWidths(QList<int> widths) const
+    {
+        Placement p = *this;
+        p.buttonWidths = std::move(widths);
         return p;
     }
 

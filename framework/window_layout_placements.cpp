@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSizePolicy>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -192,6 +193,44 @@ void takeDesignWidth(QWidget *placed, QLabel *label, const QRect &design)
         cell->grid->setColumnStretch(cell->column + cell->columns - 1, 1);
 }
 
+// The width a button's caption needs: its text between the button's frame and margins,
+// without the floor some styles put under every button with a text.
+int captionNeeds(const QPushButton *b)
+{
+    const QStyle *style = b->style();
+    return b->fontMetrics().horizontalAdvance(b->text())
+           + 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+}
+
+// A row whose design gives its buttons' widths: each stands as wide as drawn, wider only as
+// its caption needs, and the row's gaps are the design's, the rectangle's room beside the
+// buttons spread evenly between them, so each button's left stands where the design puts it
+// from the row's edge. A row whose buttons spread across their frame keeps its own rooms
+// between them.
+void holdDrawnWidths(const Placement &p, QBoxLayout *row, bool spreadAcross)
+{
+    if (p.buttonWidths.size() != p.buttons.size())
+        return;
+    int drawn = 0;
+    for (qsizetype k = 0; k < p.buttons.size(); ++k) {
+        drawn += p.buttonWidths.at(k);
+        for (int i = 0; i < row->count(); ++i)
+            if (auto *b = qobject_cast<QPushButton *>(row->itemAt(i)->widget()); b && b->objectName() == p.buttons.at(k))
+            {
+                const int width = platform::twipsToPixels(p.buttonWidths.at(k));
+                // A button of the window's own gets its caption later: it only grows to it.
+                if (b->text().isEmpty())
+                    b->setMinimumWidth(width);
+                else
+                    b->setFixedWidth(qMax(captionNeeds(b), width));
+            }
+    }
+    if (spreadAcross || p.buttons.size() < 2 || p.design.isNull())
+        return;
+    const int gap = (p.design.width() - drawn) / int(p.buttons.size() - 1);
+    row->setSpacing(qMax(row->spacing(), platform::twipsToPixels(gap)));
+}
+
 } // namespace
 
 void WindowLayout::arrangePlacements()
@@ -368,6 +407,8 @@ WindowLayout::PlacedButtons WindowLayout::placeButtons(const QList<Placement> &s
     }
     if (flush.left && !flush.right)
         addRoom();
+    if (!stack)
+        holdDrawnWidths(p, row, flush.left && flush.right);
     const bool atEdge = flush.left || flush.right;
     for (qsizetype at = 0; !stack && at < spec_.layout.size(); ++at)
         if (const Placement &q = spec_.layout.at(at); q.kind == p.kind && q.page == p.page && q.within == p.within

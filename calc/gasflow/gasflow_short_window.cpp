@@ -159,7 +159,8 @@ void placeShortWindow(CalculatorSpec &s, const ShortDesign &d)
                 Placement::frame(s.inputsFrame.name).at(left, 2040, width, d.inputsHeight),
                 Placement::frame(s.resultsFrame.name).at(left, d.resultsTop, width, d.resultsHeight),
                 Placement::buttonRow({s.buttons.save, s.buttons.report, s.buttons.calculate})
-                    .at(d.buttonsLeft, d.buttonsTop, left + width - d.buttonsLeft, 375)};
+                    .at(d.buttonsLeft, d.buttonsTop, left + width - d.buttonsLeft, 375)
+                    .drawnWidths(d.buttonWidths)};
 }
 
 void layOutShortWindow(CalculatorSpec &s, ResultTab result)

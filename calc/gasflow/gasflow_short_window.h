@@ -31,6 +31,8 @@ struct ShortDesign {
     int resultsHeight = 975;
     int buttonsLeft = 1560;
     int buttonsTop = 5520;
+    // Save, Report and Calculate as wide as drawn, the row ending at the frames' right edge.
+    QList<int> buttonWidths = {1095, 1095, 1095};
 };
 
 // Sets the description's layout to the design's blocks and rectangles.

@@ -42,7 +42,7 @@ CalculatorSpec muellerWindow(bool lowPressure, const char *formId, const char *t
     // The high-pressure diameter and flow windows draw Report and Calculate wider, the row
     // of buttons from 1320.
     if (!lowPressure && (unknown == GasFlowUnknown::Diameter || unknown == GasFlowUnknown::FlowRate))
-        placeShortWindow(s, {.buttonsLeft = 1320});
+        placeShortWindow(s, {.buttonsLeft = 1320, .buttonWidths = {1095, 1215, 1215}});
     if (lowPressure) {
         // The low-pressure constant takes the drop in inches of water, and so do the English
         // boxes; a gauge pressure stays above minus the atmosphere

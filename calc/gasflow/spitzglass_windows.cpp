@@ -43,7 +43,7 @@ void registerSpitzglassCalculators()
         CalculatorSpec q = spitzglassWindow(id, "spitzglass_q", "Spitzglass [Flow Rate]", U::FlowRate, "#,###,##0.0");
         q.resultsFrame.caption = QStringLiteral("Results:");
         // A narrower Save: the row of buttons from 1680.
-        placeShortWindow(q, {.buttonsLeft = 1680});
+        placeShortWindow(q, {.buttonsLeft = 1680, .buttonWidths = {975, 1095, 1095}});
         return q;
     });
 }

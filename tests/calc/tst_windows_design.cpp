@@ -222,6 +222,45 @@ QStringList stackFaults(CalculatorWindow *w)
     return faults;
 }
 
+// A row of buttons whose design gives their widths stands as drawn: each button at least its
+// drawn width, and each the next one's left as far from its own as the design puts them (its
+// width and the even gap the rectangle leaves), or farther where a caption needs more room.
+// So the high-pressure Mueller diameter window's Report, drawn 1215 twips wide against the
+// others' 1095, starts 16 px further left than in the upstream window.
+QStringList rowFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    for (const Placement &p : w->spec().layout) {
+        if (p.kind != Placement::Kind::Buttons || p.buttonWidths.size() != p.buttons.size() || p.buttons.size() < 2)
+            continue;
+        int drawn = 0;
+        for (int width : p.buttonWidths)
+            drawn += width;
+        const int gap = (p.design.width() - drawn) / int(p.buttons.size() - 1);
+        for (qsizetype k = 0; k < p.buttons.size(); ++k) {
+            const QWidget *b = w->buttonNamed(p.buttons[k]);
+            if (!b || !b->isVisible())
+                continue;
+            const QRect a = placeIn(w, b);
+            const int width = platform::twipsToPixels(p.buttonWidths[k]);
+            // Wider than drawn only as its caption needs: its text and a few pixels of frame
+            // and margin at each side, not a style's floor under every button.
+            const int caption = b->fontMetrics().horizontalAdvance(qobject_cast<const QPushButton *>(b)->text()) + 24;
+            if (a.width() < width - 1 || a.width() > std::max(width, caption) + 1)
+                faults << QStringLiteral("%1 stands %2 px wide, drawn %3").arg(p.buttons[k]).arg(a.width()).arg(width);
+            const QWidget *next = k + 1 < p.buttons.size() ? w->buttonNamed(p.buttons[k + 1]) : nullptr;
+            if (!next || !next->isVisible())
+                continue;
+            const int apart = placeIn(w, next).left() - a.left();
+            const int should = std::max(width, a.width()) + platform::twipsToPixels(gap);
+            if (std::abs(apart - should) > 2)
+                faults << QStringLiteral("%1 stands %3 px right of %2, left to left; the design %4 px")
+                              .arg(p.buttons[k + 1], p.buttons[k]).arg(apart).arg(should);
+        }
+    }
+    return faults;
+}
+
 // Every header, frame, component and holder with a rectangle stands at its rectangle's size,
 // or at the size its contents need where they need more; none is stretched by the room its
 // column has to spare. Blocks drawn flush stand flush, as wide as the widest of them should
@@ -401,6 +440,7 @@ private slots:
         faults << onEveryPage(w, sizeFaults);
         faults << onEveryPage(w, flushFaults);
         faults << onEveryPage(w, stackFaults);
+        faults << onEveryPage(w, rowFaults);
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());

@@ -3,6 +3,7 @@
 // button's text within the room their control leaves them, and a window's title within its
 // frame's title bar. Each gives what is cut, or nothing.
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -63,6 +64,18 @@ inline QString textCut(const QWidget *c)
             if (need > field.width())
                 return QStringLiteral("list entry \"%1\" %2 px in %3").arg(l->itemText(i)).arg(need).arg(field.width());
         }
+        return {};
+    }
+    if (const auto *b = qobject_cast<const QPushButton *>(c)) {
+        // Judged by the room the style leaves its text inside the frame, not by the floor
+        // some styles put under every button's width.
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        const int need = m.horizontalAdvance(b->text());
+        if (!b->text().isEmpty() && need > inside.width())
+            return QStringLiteral("button \"%1\" %2 px in %3").arg(plain(b->text())).arg(need).arg(inside.width());
         return {};
     }
     if (const auto *b = qobject_cast<const QAbstractButton *>(c)) {
