@@ -111,6 +111,8 @@ public:
     // Blocks the design draws flush one under another stand flush: each as wide as the
     // widest of them needs. Once their captions and lists are set.
     void lineUpFlushBlocks();
+    // The lines of rows among the frames of one run of flush blocks, to be lined up with them.
+    QList<QWidget *> lineUpColumnsOfRun(const QList<qsizetype> &run) const;
     // Every label row held in the room it opens with (a row whose caption stays out of sight
     // taking its caption's room too), once the window's own code has hidden the captions it hides.
     void holdWrittenLabels();

@@ -4,6 +4,7 @@
 #include "framework/window_layout.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -459,11 +460,52 @@ QWidget *WindowLayout::blockOf(const Placement &p) const
     }
 }
 
+// Frames drawn flush one under another read as one column: the lists beside their boxes share
+// the widest list's width, so they start at one left edge, and a row on a line of its own
+// among them (a subtotal between the modifiers' frames) stands with its box under theirs, its
+// line as wide as the frames and inset as their rows are.
+QList<QWidget *> WindowLayout::lineUpColumnsOfRun(const QList<qsizetype> &run) const
+{
+    QList<QGridLayout *> grids;
+    QList<QWidget *> lines;
+    const QGroupBox *frame = nullptr;
+    for (qsizetype i : run) {
+        const Placement &p = spec_.layout.at(i);
+        QWidget *w = p.kind == Placement::Kind::Frame || p.kind == Placement::Kind::Row ? blockOf(p) : nullptr;
+        auto *grid = w ? qobject_cast<QGridLayout *>(w->layout()) : nullptr;
+        if (!grid)
+            continue;
+        grids << grid;
+        if (p.kind == Placement::Kind::Row)
+            lines << w;
+        else if (!frame)
+            frame = qobject_cast<const QGroupBox *>(w);
+    }
+    if (!frame)
+        return {};
+    QList<QWidget *> lists;
+    int listWidth = 0;
+    for (QGridLayout *grid : std::as_const(grids))
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem *beside = grid->itemAtPosition(r, 1); beside && qobject_cast<QComboBox *>(beside->widget())) {
+                lists << beside->widget();
+                listWidth = qMax(listWidth, beside->widget()->sizeHint().width());
+            }
+    for (QWidget *l : std::as_const(lists))
+        l->setMinimumWidth(listWidth);
+    const QMargins inset = frame->contentsMargins() + frame->layout()->contentsMargins();
+    for (QWidget *line : std::as_const(lines))
+        line->layout()->setContentsMargins(inset.left(), 0, inset.right(), 0);
+    return lines;
+}
+
 void WindowLayout::lineUpFlushBlocks()
 {
     for (const QList<qsizetype> &run : flushRuns(spec_.layout)) {
-        QList<QWidget *> blocks;
+        QList<QWidget *> blocks = lineUpColumnsOfRun(run);
         int width = 0;
+        for (QWidget *line : std::as_const(blocks))
+            width = std::max(width, line->sizeHint().width());
         for (qsizetype i : run) {
             const Placement &p = spec_.layout.at(i);
             // A row of buttons flush with frames widens them to what its buttons need.

@@ -261,6 +261,83 @@ QStringList rowFaults(CalculatorWindow *w)
     return faults;
 }
 
+// Frames drawn flush one under another, on one page, read as one column: the lists beside
+// their rows' boxes start at one left edge and stand one width (the flume's five roughness
+// lists), and a row drawn on a line of its own among them (ns and n between the modifiers'
+// frames) ends its box at the right edge of the boxes of the frame nearest it.
+QStringList columnFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    const QList<Placement> &layout = w->spec().layout;
+    const auto shownBox = [w](int row) -> QWidget * {
+        QWidget *b = w->box(row);
+        return b && b->isVisible() ? b : nullptr;
+    };
+    // The boxes of a frame's own rows, and the lists on their lines just left of them.
+    const auto boxesOf = [&](const QWidget *frame) {
+        QList<QRect> boxes;
+        for (const BoxSpec &b : w->spec().boxes)
+            if (QWidget *box = shownBox(b.index); box && box->parentWidget() == frame && !b.acrossFrame)
+                boxes << placeIn(w, box);
+        return boxes;
+    };
+    const auto listsBeside = [&](const QWidget *frame, const QList<QRect> &boxes) {
+        QList<QRect> lists;
+        for (const QComboBox *l : frame->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
+            const QRect at = placeIn(w, l);
+            if (l->isVisible() && std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect &b) {
+                    return b.contains(b.left() + 1, at.center().y()) && right(at) <= b.left() && b.left() - right(at) < 20;
+                }))
+                lists << at;
+        }
+        return lists;
+    };
+    QList<bool> taken(layout.size(), false);
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        QList<qsizetype> run;
+        for (qsizetype j = i; j < layout.size(); ++j) {
+            const Placement &a = layout[i], &b = layout[j];
+            if (!taken[j] && !b.design.isNull() && b.page == a.page && b.within == a.within && std::abs(b.design.x() - a.design.x()) <= Slack
+                && std::abs(right(b.design) - right(a.design)) <= Slack
+                && (b.kind == Placement::Kind::Frame || b.kind == Placement::Kind::Row) && shownAt(w, b).isValid()) {
+                taken[j] = true;
+                run << j;
+            }
+        }
+        QList<QRect> lists;
+        for (qsizetype j : run)
+            if (const QWidget *frame = layout[j].kind == Placement::Kind::Frame ? blockWidget(w, layout[j]) : nullptr)
+                lists << listsBeside(frame, boxesOf(frame));
+        for (const QRect &l : std::as_const(lists))
+            if (std::abs(l.left() - lists.first().left()) > 1 || std::abs(l.width() - lists.first().width()) > 1)
+                faults << QStringLiteral("a list beside a box stands at %1 px, %2 px wide; another of its column at %3, %4 wide")
+                              .arg(l.left()).arg(l.width()).arg(lists.first().left()).arg(lists.first().width());
+        for (qsizetype j : run) {
+            const Placement &line = layout[j];
+            const QWidget *box = line.kind == Placement::Kind::Row ? shownBox(line.row) : nullptr;
+            if (!box)
+                continue;
+            // The frame of the run nearest over or under the line, and its boxes' right edge.
+            int nearest = INT_MAX, edge = 0;
+            for (qsizetype k : run)
+                if (const QWidget *frame = layout[k].kind == Placement::Kind::Frame ? blockWidget(w, layout[k]) : nullptr) {
+                    const int distance = std::max(layout[k].design.y() - bottom(line.design), line.design.y() - bottom(layout[k].design));
+                    int rightmost = 0;
+                    for (const QRect &b : boxesOf(frame))
+                        rightmost = std::max(rightmost, right(b));
+                    if (rightmost > 0 && distance < nearest) {
+                        nearest = distance;
+                        edge = rightmost;
+                    }
+                }
+            if (edge > 0 && std::abs(right(placeIn(w, box)) - edge) > 1)
+                faults << QStringLiteral("%1 ends its box at %2 px, the boxes of the frame by it at %3")
+                              .arg(nameOf(line)).arg(right(placeIn(w, box))).arg(edge);
+        }
+    }
+    return faults;
+}
+
 // Every header, frame, component and holder with a rectangle stands at its rectangle's size,
 // or at the size its contents need where they need more; none is stretched by the room its
 // column has to spare. Blocks drawn flush stand flush, as wide as the widest of them should
@@ -441,6 +518,7 @@ private slots:
         faults << onEveryPage(w, flushFaults);
         faults << onEveryPage(w, stackFaults);
         faults << onEveryPage(w, rowFaults);
+        faults << onEveryPage(w, columnFaults);
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());
