@@ -1,5 +1,6 @@
 #include "framework/design_placements.h"
 
+#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,9 @@ constexpr int CaptionHeight = 240;
 
 // The designs leave 225 twips between frames drawn one under the other within a frame.
 constexpr int StackedFrameSpacing = 225;
+
+// The designs end a page's blocks 120 to 360 twips short of their tab's right edge.
+constexpr int PageMargin = 360;
 
 // The least a row's caption and box take from a frame's left edge: two inches.
 constexpr int RowWidth = 2880;
@@ -269,4 +273,29 @@ FlushEdges flushEdges(const QRect &row, const QRect &block)
     if (row.isNull() || block.isNull() || !overlap(row, block))
         return {};
     return {std::abs(block.x() - row.x()) <= Slack, std::abs(rightOf(block) - rightOf(row)) <= Slack};
+}
+
+bool reachesPageEdge(const QList<Placement> &layout, const QStringList &pages, const Placement &block)
+{
+    if (pages.size() < 2 || block.design.isNull() || !pages.contains(block.page))
+        return false;
+    // Within a frame at the page's edge, a block drawn at that frame's right edge, inside its
+    // border, follows it there.
+    if (!block.within.isEmpty()) {
+        const auto frame = std::find_if(layout.cbegin(), layout.cend(), [&](const Placement &p) {
+            return p.kind == Placement::Kind::Frame && p.name == block.within && p.page == block.page;
+        });
+        return frame != layout.cend() && frame->design.width() - rightOf(block.design) <= 2 * Slack
+               && reachesPageEdge(layout, pages, *frame);
+    }
+    QHash<QString, int> pageRight;
+    int widest = 0;
+    for (const Placement &p : layout)
+        if (p.within.isEmpty() && !p.design.isNull() && pages.contains(p.page)) {
+            int &right = pageRight[p.page];
+            right = std::max(right, rightOf(p.design));
+            widest = std::max(widest, right);
+        }
+    const int right = pageRight.value(block.page);
+    return widest - right <= PageMargin && right - rightOf(block.design) <= Slack;
 }

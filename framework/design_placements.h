@@ -6,6 +6,7 @@
 // So a frame stands where the design puts it by construction, not by a column number typed
 // beside it.
 #include <QList>
+#include <QStringList>
 
 #include "description/calculator_description.h"
 
@@ -41,6 +42,14 @@ QList<int> besideColumns(const QList<QRect> &rects);
 // page or frame whose left edges and whose right edges each lie within a design's slack of
 // the run's first. Listed by their indices into the layout.
 QList<QList<qsizetype>> flushRuns(const QList<Placement> &layout);
+
+// Whether the block of the layout stands at its page's right edge in a tab whose
+// pages its designs draw to one width: on a page whose blocks end at most a page margin
+// (360 twips) short of the widest page's, a block standing in no frame and ending within a
+// design's slack of its page's rightmost, or within such a block, drawn at its right edge
+// inside its border. Such a block stands at the right edge of the page (or of its frame) as
+// shown, however much wider another page's captions made the tab.
+bool reachesPageEdge(const QList<Placement> &layout, const QStringList &pages, const Placement &block);
 
 // Whether the block `index` of the layout is drawn across the other blocks of its page or
 // frame whose widths it overlaps, edge to edge: its left edge and its right edge each within a

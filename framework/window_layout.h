@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QSet>
 #include <QSizePolicy>
 #include <QString>
 #include <functional>
@@ -231,6 +232,11 @@ private:
         void widen(int width, QSizePolicy::Policy policy) const;
     };
     QHash<qsizetype, ButtonRow> buttonRows_; // by the placement's place in the layout
+    // The blocks that stand at their page's right edge (design_placements.h), by their place
+    // in the layout, worked out once the blocks are built.
+    QSet<qsizetype> pageEdges_;
+    void findPageEdges();
+    bool atPageEdge(const Placement &p) const;
     struct AcrossColumns {
         QWidget *block;
         ButtonRow row;

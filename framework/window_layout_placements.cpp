@@ -116,6 +116,15 @@ public:
         column(p.column)->addItem(item);
     }
     const QList<Across> &across() const { return across_; }
+    // The block just added stands at its page's right edge: its column takes the width the
+    // page has beyond the band's blocks, instead of the room at the band's right.
+    void reachEdge(const PlacedBlock &p)
+    {
+        if (p.span > 1)
+            edges_.insert(grids_.last(), p.column + p.span - 1);
+        else
+            edges_.insert(band_, p.column);
+    }
     void stretch(const PlacedBlock &p)
     {
         column(p.column)->addStretch(1);
@@ -129,8 +138,12 @@ public:
         for (QVBoxLayout *c : std::as_const(columns_))
             if (!stretched_.contains(c))
                 c->setAlignment(Qt::AlignTop);
-        for (QGridLayout *band : std::as_const(grids_))
-            band->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, band->columnCount());
+        for (QGridLayout *band : std::as_const(grids_)) {
+            if (edges_.contains(band))
+                band->setColumnStretch(edges_.value(band), 1);
+            else
+                band->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, band->columnCount());
+        }
     }
 
 private:
@@ -169,6 +182,7 @@ private:
     QList<QVBoxLayout *> columns_;
     QSet<QVBoxLayout *> stretched_;
     QList<Across> across_;
+    QHash<QGridLayout *, int> edges_;
 };
 
 // The designs leave 105 to 225 twips between buttons side by side.
@@ -232,12 +246,67 @@ void holdDrawnWidths(const Placement &p, QBoxLayout *row, bool spreadAcross)
     row->setSpacing(qMax(row->spacing(), platform::twipsToPixels(gap)));
 }
 
+// A block held at its design's width that may grow across, never narrower than held.
+void growAcross(QWidget *block)
+{
+    QSizePolicy policy = block->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Minimum);
+    block->setSizePolicy(policy);
+}
+
 } // namespace
+
+void WindowLayout::findPageEdges()
+{
+    const QList<Placement> &layout = spec_.layout;
+    QSet<qsizetype> edges;
+    for (qsizetype i = 0; i < layout.size(); ++i)
+        if (reachesPageEdge(layout, spec_.pages, layout.at(i)))
+            edges.insert(i);
+    // A block held at its own size (a sketch) cannot follow the edge: the edge of its page
+    // stays where it holds it, and the blocks drawn there with it stay too.
+    QSet<QString> heldPages;
+    for (qsizetype i : std::as_const(edges))
+        if (const QWidget *w = blockOf(layout.at(i)); w && w->maximumWidth() < QWIDGETSIZE_MAX)
+            heldPages.insert(layout.at(i).page);
+    for (qsizetype i : QSet<qsizetype>(edges))
+        if (heldPages.contains(layout.at(i).page))
+            edges.remove(i);
+    // A block within a frame follows the frame's edge only where the frame follows the page's.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (qsizetype i : QSet<qsizetype>(edges)) {
+            const QString &within = layout.at(i).within;
+            if (within.isEmpty())
+                continue;
+            const auto frame = std::find_if(layout.cbegin(), layout.cend(), [&](const Placement &q) {
+                return q.kind == Placement::Kind::Frame && q.name == within && q.page == layout.at(i).page;
+            });
+            if (frame == layout.cend() || !edges.contains(frame - layout.cbegin())) {
+                edges.remove(i);
+                changed = true;
+            }
+        }
+    }
+    pageEdges_ = edges;
+}
+
+bool WindowLayout::atPageEdge(const Placement &p) const
+{
+    for (qsizetype i : pageEdges_) {
+        const Placement &q = spec_.layout.at(i);
+        if (q.kind == p.kind && q.name == p.name && q.page == p.page && q.within == p.within && q.component == p.component
+            && q.row == p.row && q.buttons == p.buttons && q.design == p.design)
+            return true;
+    }
+    return false;
+}
 
 void WindowLayout::arrangePlacements()
 {
     if (spec_.layout.isEmpty())
         return;
+    findPageEdges();
     auto *outer = static_cast<QVBoxLayout *>(window_.layout());
     QHash<QString, std::shared_ptr<PlacedColumns>> pages;
     // A control beside a row's box takes that row's line; the other blocks stack, in the
@@ -303,6 +372,8 @@ void WindowLayout::arrangePlacements()
             w->setVisible(shown && (w != headerFrame_ || spec_.keepsProjects()));
             if (p.kind != Placement::Kind::Row)
                 holdDesignedSize(w, p.design);
+            if (atPageEdge(p))
+                growAcross(w);
         }
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const Placement &p = stacked.at(i);
@@ -321,12 +392,16 @@ void WindowLayout::arrangePlacements()
             holder->setContentsMargins(0, 0, 0, 0);
             slots_.insert(p.name, w);
             holdDesignedSize(w, p.design);
+            if (atPageEdge(p))
+                growAcross(w);
             break;
         }
         case Placement::Kind::Buttons:
         case Placement::Kind::ButtonStack: {
             const PlacedButtons buttons = placeButtons(stacked, i, placed.at(i).span, holder(p));
             columns.add(placed.at(i), buttons.item, buttons.across);
+            if (atPageEdge(p))
+                columns.reachEdge(placed.at(i));
             // The note under the buttons follows the row of Calculate, wrapped within the
             // row's width: a width of its own keeps its height from changing as it shows.
             if (p.kind == Placement::Kind::Buttons && buttonsNote_ && p.buttons.contains(spec_.buttons.calculate)) {
@@ -344,10 +419,14 @@ void WindowLayout::arrangePlacements()
             takeDesignWidth(w, qobject_cast<QLabel *>(pick(p.row)), p.design);
         auto *item = new QWidgetItem(w);
         // A block held at its own width stands at its column's left; unaligned, the narrowest
-        // such block of a column would bound the column's width, and squeeze the others.
-        if (!p.design.isNull())
+        // such block of a column would bound the column's width, and squeeze the others. One
+        // at its page's right edge takes its column's width, up to that edge.
+        const bool edge = atPageEdge(p);
+        if (!p.design.isNull() && !edge)
             item->setAlignment(Qt::AlignLeft);
         columns.add(placed.at(i), item, drawnAcross(stacked, i));
+        if (edge)
+            columns.reachEdge(placed.at(i));
     }
     for (auto &c : pages) {
         c->finish();
@@ -432,7 +511,7 @@ WindowLayout::PlacedButtons WindowLayout::placeButtons(const QList<Placement> &s
         right->addLayout(row);
         return {right, row, false};
     }
-    if (atEdge && span == 1) {
+    if (atEdge && span == 1 && !atPageEdge(p)) {
         // Flush with a frame of its column, the row is as wide as that frame and
         // stands at its left: a wider block of the column spreads it no further.
         auto *line = new QHBoxLayout;
@@ -554,7 +633,9 @@ void WindowLayout::lineUpFlushBlocks()
             const int width = frame->sizeHint().expandedTo(frame->minimumSize()).width();
             if (edges.right && buttons > width)
                 frame->setMinimumWidth(buttons);
-            row.widen(qMax(width, buttons), QSizePolicy::Fixed);
+            // At the page's edge the frame grows with the page, and the row with it.
+            row.widen(qMax(width, buttons),
+                      atPageEdge(p) ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed);
         }
     }
     };

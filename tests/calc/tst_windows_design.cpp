@@ -17,6 +17,7 @@
 
 #include "calc/calculators.h"
 #include "framework/calculator_window.h"
+#include "framework/design_placements.h"
 #include "framework/window_component.h"
 #include "platform/desktop.h"
 #include "tests/support/design_blocks.h"
@@ -128,7 +129,7 @@ QList<qsizetype> overlapping(const QList<Placement> &layout, qsizetype index)
 
 // Drawn across the blocks it overlaps, its left edge theirs and its right edge theirs, to the
 // design's slack: a header across the columns under it.
-bool drawnAcross(const QList<Placement> &layout, qsizetype index)
+bool drawnAcrossOthers(const QList<Placement> &layout, qsizetype index)
 {
     const QList<qsizetype> others = overlapping(layout, index);
     if (others.size() < 2 || layout[index].design.isNull())
@@ -158,7 +159,7 @@ QStringList flushFaults(CalculatorWindow *w)
         if (shownA.isNull() || a.kind == Placement::Kind::Row || a.kind == Placement::Kind::Beside)
             continue;
         const bool buttons = a.kind == Placement::Kind::Buttons;
-        if (!buttons && drawnAcross(layout, i)) {
+        if (!buttons && drawnAcrossOthers(layout, i)) {
             QRect spanned;
             for (qsizetype j : overlapping(layout, i))
                 spanned |= shownAt(w, layout[j]);
@@ -338,6 +339,63 @@ QStringList columnFaults(CalculatorWindow *w)
     return faults;
 }
 
+// The blocks the design draws at their page's right edge, in a tab whose pages it draws to one
+// width (design_placements.h), by their place in the layout. A page with a block held at its
+// own size (a sketch) at that edge keeps its edge there; a block within a frame follows the
+// frame's edge only where the frame follows the page's.
+QSet<qsizetype> pageEdgeBlocks(CalculatorWindow *w)
+{
+    const QList<Placement> &layout = w->spec().layout;
+    QSet<qsizetype> edges;
+    QSet<QString> held;
+    for (qsizetype i = 0; i < layout.size(); ++i)
+        if (reachesPageEdge(layout, w->spec().pages, layout[i])) {
+            edges.insert(i);
+            if (const QWidget *b = blockWidget(w, layout[i]); b && b->maximumWidth() < QWIDGETSIZE_MAX)
+                held.insert(layout[i].page);
+        }
+    for (qsizetype i : QSet<qsizetype>(edges))
+        if (held.contains(layout[i].page))
+            edges.remove(i);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (qsizetype i : QSet<qsizetype>(edges))
+            if (!layout[i].within.isEmpty()) {
+                qsizetype frame = -1;
+                for (qsizetype j = 0; j < layout.size(); ++j)
+                    if (layout[j].kind == Placement::Kind::Frame && layout[j].name == layout[i].within && layout[j].page == layout[i].page)
+                        frame = j;
+                if (!edges.contains(frame)) {
+                    edges.remove(i);
+                    changed = true;
+                }
+            }
+    }
+    return edges;
+}
+
+// A block the design draws at its page's right edge ends at the page's right edge as shown
+// (or at its frame's, inside the border), however much wider another page made the tab: no
+// empty band at the right of a page narrower than the widest (the railroad's pipe page).
+QStringList pageEdgeFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    const QList<Placement> &layout = w->spec().layout;
+    const QWidget *page = w->pages() ? w->pages()->currentWidget() : nullptr;
+    for (qsizetype i : pageEdgeBlocks(w)) {
+        const Placement &p = layout[i];
+        const QRect shown = shownAt(w, p);
+        const QWidget *holder = p.within.isEmpty() ? page : w->frame(p.within);
+        if (!shown.isValid() || !holder || !holder->isVisible() || !holder->layout())
+            continue;
+        const int edge = right(placeIn(w, holder)) - holder->contentsMargins().right() - holder->layout()->contentsMargins().right();
+        if (std::abs(right(shown) - edge) > SizeSlack)
+            faults << QStringLiteral("%1, drawn at the right edge of its page, ends at %2 px, the edge at %3")
+                          .arg(nameOf(p)).arg(right(shown)).arg(edge);
+    }
+    return faults;
+}
+
 // Every header, frame, component and holder with a rectangle stands at its rectangle's size,
 // or at the size its contents need where they need more; none is stretched by the room its
 // column has to spare. Blocks drawn flush stand flush, as wide as the widest of them should
@@ -355,6 +413,7 @@ QStringList sizeFaults(CalculatorWindow *w)
                           .arg(should.height());
     };
     const QList<Placement> &layout = w->spec().layout;
+    const QSet<qsizetype> atPageEdge = pageEdgeBlocks(w);
     bool headerDrawn = false;
     for (qsizetype index = 0; index < layout.size(); ++index) {
         const Placement &p = layout[index];
@@ -363,8 +422,9 @@ QStringList sizeFaults(CalculatorWindow *w)
             continue;
         headerDrawn |= p.kind == Placement::Kind::Header;
         QSize should = shouldMeasure(block, pixels(p.design));
-        // A block drawn across others is as wide as they stand (flushFaults).
-        if (drawnAcross(layout, index))
+        // A block drawn across others is as wide as they stand (flushFaults); one drawn at its
+        // page's edge reaches it (pageEdgeFaults).
+        if (drawnAcrossOthers(layout, index) || atPageEdge.contains(index))
             should.setWidth(block->width());
         // Blocks drawn flush share the width the widest of them needed when they were lined
         // up; a caption shortened since does not narrow them again.
@@ -519,6 +579,7 @@ private slots:
         faults << onEveryPage(w, stackFaults);
         faults << onEveryPage(w, rowFaults);
         faults << onEveryPage(w, columnFaults);
+        faults << onEveryPage(w, pageEdgeFaults);
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());

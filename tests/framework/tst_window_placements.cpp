@@ -1525,6 +1525,60 @@ private slots:
         QCOMPARE(besideColumns(drawn), columns);
     }
 
+    // Which blocks stand at their page's right edge: on a page whose blocks end at most 360
+    // twips short of the widest page's, those ending within 120 twips of their page's
+    // rightmost, and within such a frame those drawn at its right edge, inside its border.
+    // A case's "within" names a frame of the same page ("-": none).
+    void blocksAtTheirPageEdge_data()
+    {
+        QTest::addColumn<QList<Drawn>>("drawn"); // page: the page; the name "F.x" stands within frame F
+        QTest::addColumn<QStringList>("atEdge");
+        // The railroad's pipe page ends 237 twips short of its results page: its right column
+        // reaches the edge, the left one does not; on the results page, its own right column.
+        QTest::newRow("a page a little narrower than the widest")
+            << QList<Drawn>{{"header", {120, 360, 5175, 1935}, "Pipe"}, {"data", {5400, 2160, 4575, 3855}, "Pipe"},
+                            {"buttons", {7440, 6240, 2535, 375}, "Pipe"}, {"left", {120, 360, 5535, 975}, "Results"},
+                            {"right", {5760, 360, 4452, 2175}, "Results"}}
+            << QStringList{"data", "buttons", "right"};
+        // A page whose design leaves half the tab empty keeps its blocks where drawn.
+        QTest::newRow("a page drawn half as wide") << QList<Drawn>{{"inputs", {120, 120, 10455, 4000}, "Inputs"},
+                                                                   {"results", {120, 120, 5175, 4000}, "Results"}}
+                                                   << QStringList{"inputs"};
+        QTest::newRow("just past the page margin")
+            << QList<Drawn>{{"wide", {120, 120, 10000, 4000}, "A"}, {"narrow", {120, 120, 9639, 4000}, "B"}}
+            << QStringList{"wide"};
+        // Within a frame at the edge: a frame drawn 120 twips inside its right border follows
+        // it, one drawn a column short of it does not.
+        QTest::newRow("frames within a frame at the edge")
+            << QList<Drawn>{{"check", {4920, 480, 5055, 2895}, "Site"}, {"check.factors", {120, 1080, 4815, 1575}, "Site"},
+                            {"check.note", {120, 2700, 2400, 255}, "Site"}, {"soil", {240, 480, 4575, 1935}, "Site"},
+                            {"other", {120, 120, 9975, 600}, "Pipe"}}
+            << QStringList{"check", "check.factors", "other"};
+        QTest::newRow("one page alone has no tab to fill") << QList<Drawn>{{"only", {120, 120, 5000, 600}, "Only"}}
+                                                           << QStringList{};
+    }
+    void blocksAtTheirPageEdge()
+    {
+        QFETCH(QList<Drawn>, drawn);
+        QFETCH(QStringList, atEdge);
+        QList<Placement> layout;
+        QStringList pages;
+        for (const Drawn &d : drawn) {
+            const QString name = QLatin1String(d.name);
+            Placement p = Placement::frame(name, QLatin1String(d.page)).at(d.twips.x(), d.twips.y(), d.twips.width(), d.twips.height());
+            if (name.contains(QLatin1Char('.')))
+                p = p.in(name.section(QLatin1Char('.'), 0, 0));
+            layout << p;
+            if (!pages.contains(p.page))
+                pages << p.page;
+        }
+        QStringList got;
+        for (const Placement &p : layout)
+            if (reachesPageEdge(layout, pages, p))
+                got << p.name;
+        QCOMPARE(got, atEdge);
+    }
+
     void columnsFromRectangles()
     {
         QFETCH(QList<Drawn>, drawn);
