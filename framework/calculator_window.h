@@ -261,6 +261,8 @@ protected:
     std::optional<int> rowAtFault(const QHash<int, double> &typed, UnitSystem units) const;
     // The first row whose value as typed lies outside its domain (declared, or its quantity's).
     std::optional<int> rowOutsideDomain(const QHash<int, double> &typed, UnitSystem units) const;
+    // The first of these rows, in this order, whose value as typed lies outside its domain.
+    std::optional<int> firstOutside(const QList<int> &rows, const QHash<int, double> &typed, UnitSystem units) const;
 
     void setCaptions(UnitSystem units);
     void writeDefaults(UnitSystem units);

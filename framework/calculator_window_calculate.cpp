@@ -219,14 +219,19 @@ std::optional<int> CalculatorWindow::rowOutsideDomain(const QHash<int, double> &
     const QList<int> order = checkOrder();
     QList<int> rows = typed.keys();
     std::sort(rows.begin(), rows.end(), [&order](int a, int b) { return order.indexOf(a) < order.indexOf(b); });
+    return firstOutside(rows, typed, units);
+}
+
+std::optional<int> CalculatorWindow::firstOutside(const QList<int> &rows, const QHash<int, double> &typed,
+                                                  UnitSystem units) const
+{
     for (int index : rows) {
-        if (!spec_.box(index))
+        if (!spec_.box(index) || !typed.contains(index))
             continue;
+        // A floor another row sets (a wall within its diameter's half) reads that row as typed.
         const Domain d = domainOf(index);
         const int floorRow = units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
-        const double floorValue = floorRow >= 0 ? typed.value(floorRow) : 0;
-        const double v = typed.value(index);
-        if (!d.admits(v, units, floorValue))
+        if (!d.admits(typed.value(index), units, floorRow >= 0 ? typed.value(floorRow) : 0))
             return index;
     }
     return std::nullopt;
@@ -492,18 +497,18 @@ void CalculatorWindow::workOutAsTyped(int which)
 std::optional<int> CalculatorWindow::firstOutsideDomain(const QList<int> &rows) const
 {
     const UnitSystem units = calculationUnits();
-    const auto number = [this](int row) -> std::optional<double> {
-        const QLineEdit *e = row >= 0 ? textBox(row) : nullptr;
-        return e ? ParseNumber(e->text()) : std::nullopt;
+    QHash<int, double> typed;
+    const auto read = [&](int row) {
+        if (const QLineEdit *e = row >= 0 ? textBox(row) : nullptr)
+            if (const std::optional<double> v = ParseNumber(e->text()))
+                typed.insert(row, *v);
     };
     for (int row : rows) {
+        read(row);
         const Domain d = domainOf(row);
-        const std::optional<double> v = number(row);
-        const int floorRow = units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow;
-        if (v && !d.admits(*v, units, number(floorRow).value_or(0)))
-            return row;
+        read(units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow);
     }
-    return std::nullopt;
+    return firstOutside(rows, typed, units);
 }
 
 std::optional<int> CalculatorWindow::unformedWorkedOut(int index)
