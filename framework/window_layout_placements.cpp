@@ -230,8 +230,7 @@ void holdDrawnWidths(const Placement &p, QBoxLayout *row, bool spreadAcross)
     for (qsizetype k = 0; k < p.buttons.size(); ++k) {
         drawn += p.buttonWidths.at(k);
         for (int i = 0; i < row->count(); ++i)
-            if (auto *b = qobject_cast<QPushButton *>(row->itemAt(i)->widget()); b && b->objectName() == p.buttons.at(k))
-            {
+            if (auto *b = qobject_cast<QPushButton *>(row->itemAt(i)->widget()); b && b->objectName() == p.buttons.at(k)) {
                 const int width = platform::twipsToPixels(p.buttonWidths.at(k));
                 // A button of the window's own gets its caption later: it only grows to it.
                 if (b->text().isEmpty())
