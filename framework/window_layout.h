@@ -112,8 +112,6 @@ public:
     // Blocks the design draws flush one under another stand flush: each as wide as the
     // widest of them needs. Once their captions and lists are set.
     void lineUpFlushBlocks();
-    // The lines of rows among the frames of one run of flush blocks, to be lined up with them.
-    QList<QWidget *> lineUpColumnsOfRun(const QList<qsizetype> &run) const;
     // Every label row held in the room it opens with (a row whose caption stays out of sight
     // taking its caption's room too), once the window's own code has hidden the captions it hides.
     void holdWrittenLabels();
@@ -232,10 +230,12 @@ private:
         void widen(int width, QSizePolicy::Policy policy) const;
     };
     QHash<qsizetype, ButtonRow> buttonRows_; // by the placement's place in the layout
-    // The blocks that stand at their page's right edge (design_placements.h), by their place
-    // in the layout, worked out once the blocks are built.
-    QSet<qsizetype> pageEdges_;
+    // The blocks that stand at their page's right edge (design_placements.h), but on the
+    // pages whose edge a block held at its own size keeps, found once the blocks are built.
+    QSet<QString> heldPageEdges_;
     void findPageEdges();
+    // The lines of rows among the frames of one run of flush blocks, to be lined up with them.
+    QList<QWidget *> lineUpColumnsOfRun(const QList<qsizetype> &run) const;
     bool atPageEdge(const Placement &p) const;
     struct AcrossColumns {
         QWidget *block;

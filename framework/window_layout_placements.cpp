@@ -257,48 +257,18 @@ void growAcross(QWidget *block)
 
 void WindowLayout::findPageEdges()
 {
-    const QList<Placement> &layout = spec_.layout;
-    QSet<qsizetype> edges;
-    for (qsizetype i = 0; i < layout.size(); ++i)
-        if (reachesPageEdge(layout, spec_.pages, layout.at(i)))
-            edges.insert(i);
     // A block held at its own size (a sketch) cannot follow the edge: the edge of its page
-    // stays where it holds it, and the blocks drawn there with it stay too.
-    QSet<QString> heldPages;
-    for (qsizetype i : std::as_const(edges))
-        if (const QWidget *w = blockOf(layout.at(i)); w && w->maximumWidth() < QWIDGETSIZE_MAX)
-            heldPages.insert(layout.at(i).page);
-    for (qsizetype i : QSet<qsizetype>(edges))
-        if (heldPages.contains(layout.at(i).page))
-            edges.remove(i);
-    // A block within a frame follows the frame's edge only where the frame follows the page's.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (qsizetype i : QSet<qsizetype>(edges)) {
-            const QString &within = layout.at(i).within;
-            if (within.isEmpty())
-                continue;
-            const auto frame = std::find_if(layout.cbegin(), layout.cend(), [&](const Placement &q) {
-                return q.kind == Placement::Kind::Frame && q.name == within && q.page == layout.at(i).page;
-            });
-            if (frame == layout.cend() || !edges.contains(frame - layout.cbegin())) {
-                edges.remove(i);
-                changed = true;
-            }
-        }
-    }
-    pageEdges_ = edges;
+    // stays where it holds it, and the blocks drawn there with it stay too (a frame's blocks
+    // reach the edge only through their frame, on its page).
+    heldPageEdges_.clear();
+    for (const Placement &p : spec_.layout)
+        if (const QWidget *w = blockOf(p); w && w->maximumWidth() < QWIDGETSIZE_MAX && reachesPageEdge(spec_.layout, spec_.pages, p))
+            heldPageEdges_.insert(p.page);
 }
 
 bool WindowLayout::atPageEdge(const Placement &p) const
 {
-    for (qsizetype i : pageEdges_) {
-        const Placement &q = spec_.layout.at(i);
-        if (q.kind == p.kind && q.name == p.name && q.page == p.page && q.within == p.within && q.component == p.component
-            && q.row == p.row && q.buttons == p.buttons && q.design == p.design)
-            return true;
-    }
-    return false;
+    return !heldPageEdges_.contains(p.page) && reachesPageEdge(spec_.layout, spec_.pages, p);
 }
 
 void WindowLayout::arrangePlacements()

@@ -341,8 +341,7 @@ QStringList columnFaults(CalculatorWindow *w)
 
 // The blocks the design draws at their page's right edge, in a tab whose pages it draws to one
 // width (design_placements.h), by their place in the layout. A page with a block held at its
-// own size (a sketch) at that edge keeps its edge there; a block within a frame follows the
-// frame's edge only where the frame follows the page's.
+// own size (a sketch) at that edge keeps its edge there, and so do the frames' blocks on it.
 QSet<qsizetype> pageEdgeBlocks(CalculatorWindow *w)
 {
     const QList<Placement> &layout = w->spec().layout;
@@ -357,20 +356,6 @@ QSet<qsizetype> pageEdgeBlocks(CalculatorWindow *w)
     for (qsizetype i : QSet<qsizetype>(edges))
         if (held.contains(layout[i].page))
             edges.remove(i);
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (qsizetype i : QSet<qsizetype>(edges))
-            if (!layout[i].within.isEmpty()) {
-                qsizetype frame = -1;
-                for (qsizetype j = 0; j < layout.size(); ++j)
-                    if (layout[j].kind == Placement::Kind::Frame && layout[j].name == layout[i].within && layout[j].page == layout[i].page)
-                        frame = j;
-                if (!edges.contains(frame)) {
-                    edges.remove(i);
-                    changed = true;
-                }
-            }
-    }
     return edges;
 }
 

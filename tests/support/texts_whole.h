@@ -3,13 +3,13 @@
 // button's text within the room their control leaves them, and a window's title within its
 // frame's title bar. Each gives what is cut, or nothing.
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
