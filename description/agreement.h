@@ -1,7 +1,7 @@
 #pragma once
 // Inputs that must agree with each other, by the role each row plays: a pipe's wall against
 // its diameter, its bore against its outside, a flaw against the wall it lies in, the wall's
-// roughness against the bore, and the pressure a flow or a blowdown falls to against the one
+// roughness against the bore, an orifice plate's bore against its meter tube, and the pressure a flow or a blowdown falls to against the one
 // it falls from. Nothing is listed per window: the rows' roles say it all.
 #include <QHash>
 #include <cmath>
@@ -72,7 +72,7 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         double rounding = 0;
     };
     struct Pipe {
-        std::optional<Value> outside, inside, wall, flaw, roughness, ratio, trench;
+        std::optional<Value> outside, inside, wall, flaw, roughness, ratio, trench, orifice;
     };
     QHash<QString, Pipe> pipes;
     std::optional<Value> from, to;
@@ -87,6 +87,7 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         case R::Roughness: pipe.roughness = v; break;
         case R::DimensionRatio: pipe.ratio = v; break;
         case R::TrenchWidth: pipe.trench = v; break;
+        case R::OrificeBore: pipe.orifice = v; break;
         case R::PressureFrom: from = v; break;
         case R::PressureTo: to = v; break;
         case R::None:
@@ -106,6 +107,9 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
             return p.inside->key;
         if (!below(p.flaw, p.wall, 1))
             return p.flaw->key;
+        // A plate's bore as wide as its meter tube restricts nothing.
+        if (!below(p.orifice, p.inside, 1))
+            return p.orifice->key;
         // A roughness as tall as the bore has no meaning: the bore is the inside diameter
         // where one is given.
         if (!below(p.roughness, p.inside ? p.inside : p.outside, 1))

@@ -1,6 +1,7 @@
 #pragma once
 // Where an input's value makes physical sense, and where a result's can lie.
 #include "description/quantity.h"
+#include "math/checked.h"
 #include "math/unit_factors.h"
 
 #include <cmath>
@@ -308,4 +309,12 @@ struct Domain {
         }
         return any();
     }
+};
+
+// A compressibility factor below any gas's (about 0.2): the fit that gave it is worked outside
+// its range, so the inputs it is worked from (its pressure, temperature and gravity) are at
+// fault, not the box a formula happened to divide by.
+class CompressibilityBelowAnyGas : public checked::NumericFault {
+public:
+    CompressibilityBelowAnyGas() : checked::NumericFault(checked::FaultKind::InvalidArgument) {}
 };

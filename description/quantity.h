@@ -81,8 +81,9 @@ struct Quantity {
     // flow) or rise where the line falls; a flow they drive is above zero wherever they drop.
     // DimensionRatio: a pipe's D/t, typed beside its wall, which must give that wall back.
     // TrenchWidth: the width of the trench a pipe lies in, at least the pipe's outside diameter.
+    // OrificeBore: the bore of an orifice plate, below the inside diameter of its meter tube.
     enum class Role { None, OutsideDiameter, InsideDiameter, Wall, FlawDepth, Roughness, PressureFrom, PressureTo,
-                      Upstream, Downstream, DimensionRatio, TrenchWidth };
+                      Upstream, Downstream, DimensionRatio, TrenchWidth, OrificeBore };
 
     Kind kind = Kind::None;
     // Metric units per working unit: a Metric entry is divided by it, a working result

@@ -93,9 +93,17 @@ bool CalculatorWindow::writeRow(const QString &id, const QString &text, bool use
         e->setText(text);
     }
     // The user's pick written into an input is the user's edit of it.
-    if (usersPick)
+    if (usersPick) {
+        noteEdited(spec_.row(id)->index);
         userEdited(e);
+    }
     return true;
+}
+
+void CalculatorWindow::noteEdited(int row)
+{
+    edited_.removeAll(row);
+    edited_ << row;
 }
 
 CalculatorWindow::~CalculatorWindow() { programWriteDepth().remove(this); }

@@ -159,8 +159,9 @@ public:
     // holds a relative density or a molecular weight as its list says).
     const Quantity &measures(int index) const;
     Domain domainOf(int index) const;
-    // The first of these rows whose box holds a number outside its domain, in this order.
-    std::optional<int> firstOutsideDomain(const QList<int> &rows) const;
+    // The first of these rows whose box holds a number outside its domain, in this order, else
+    // the second of a pair among them that disagrees (a wall of half its pipe).
+    std::optional<int> firstAtFault(const QList<int> &rows) const;
 
     // The lists a restored project shows as they stood at Save: the list rows the record
     // holds under the picks made, and those its components bring back with the boxes.
@@ -259,6 +260,16 @@ protected:
     // The first row read that lies outside its domain, else the first that disagrees with its
     // pair (a wall within its diameter): the box at fault before any formula runs.
     std::optional<int> rowAtFault(const QHash<int, double> &typed, UnitSystem units) const;
+    // The box to blame for a fault (or a method's message naming no box) of a calculation
+    // reading `read` (in its order), as typed in *typed: a value outside its domain, the second
+    // of a pair that disagrees, the downstream pressure of pressures that drive no gas; for a
+    // compressibility below any gas's the fit's input last edited, else its pressure; for
+    // anything else the box last edited among those read, else the first read.
+    std::optional<int> blamedRow(const QList<int> &read, const QHash<int, double> &typed, const InputValues &inputs,
+                                 const checked::NumericFault *fault = nullptr) const;
+    // The last of these rows the engineer edited (typed into, or filled by a pick) since the
+    // window opened or a project was reopened: a loader's or a component's own writes are none.
+    std::optional<int> lastEdited(const QList<int> &rows) const;
     // The first row whose value as typed lies outside its domain (declared, or its quantity's).
     std::optional<int> rowOutsideDomain(const QHash<int, double> &typed, UnitSystem units) const;
     // The first of these rows, in this order, whose value as typed lies outside its domain.
@@ -289,6 +300,7 @@ protected:
 
 private:
     bool rowApplies(int index, bool kept) const;
+    void noteEdited(int row);
     QWidget *makeOptionGroup(const BoxSpec &row, QWidget *frame);
     void writeResults(const QList<ResultValue> &results);
     // Runs the first calculation (-1) or a further one of the description.
@@ -367,6 +379,7 @@ private:
     QHash<int, QButtonGroup *> optionGroups_;
     QTabWidget *pages_ = nullptr;
     QStringList unreadable_; // rows a restore found no number for
+    QList<int> edited_;      // the rows the engineer edited, the last edited last
     // The numbers the calculations last wrote into their result boxes, as shown in the units
     // of the window: a value its mask shows as nothing is still a result.
     struct Written {

@@ -191,10 +191,14 @@ void requirePossible(const CalculatorSpec &spec, const QList<ResultValue> &resul
         if (r.isText)
             continue;
         checked::showable(r.value);
-        if (const BoxSpec *row = spec.box(r.box);
-            row && (!possibleResult(*row, r.value, units, mustShowAboveZero(spec, *row, typed, units))
-                    || resultDisagrees(spec, *row, r.value, typed, units)))
-            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+        const BoxSpec *row = spec.box(r.box);
+        if (!row || (possibleResult(*row, r.value, units, mustShowAboveZero(spec, *row, typed, units))
+                     && !resultDisagrees(spec, *row, r.value, typed, units)))
+            continue;
+        // A compressibility below any gas's is the fault of the fit's inputs.
+        if (row->quantity.kind == Quantity::Kind::Compressibility)
+            throw CompressibilityBelowAnyGas();
+        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
     }
 }
 
@@ -357,12 +361,9 @@ void CalculatorWindow::runCalculation(int which)
         }
         requirePossible(spec_, results, typed, units);
     } catch (const checked::NumericFault &fault) {
-        // A method's check that faults on the way names no box: the first value read outside
-        // its domain is the one at fault.
+        // A method's check that faults on the way names no box: the rule of blame does.
         if (!atFault)
-            atFault = rowOutsideDomain(typed, calculationUnits());
-        if (!atFault)
-            atFault = rowOutsideDomain(optionalInputs(inputs), calculationUnits());
+            atFault = blamedRow(other ? other->inputs : checkOrder(), typed, inputs, &fault);
         // Every fault writes no result: earlier results beside new inputs would read as success.
         emptyResultsOf(which);
         showOutOfRangeMessage();
@@ -377,7 +378,10 @@ void CalculatorWindow::runCalculation(int which)
         // The press ends after all it said: what follows it knows of the fault by then.
         ended(false);
         return;
-    } catch (const CalculatorMessage &m) {
+    } catch (CalculatorMessage &m) {
+        // A method's message that names no box still leaves the caret in an input.
+        if (m.focusBox == -1)
+            m.focusBox = blamedRow(other ? other->inputs : checkOrder(), typed, inputs).value_or(-1);
         showCalculatorMessage(m, !other);
         return;
     } catch (const UnreadInput &e) {
@@ -451,6 +455,65 @@ std::optional<int> CalculatorWindow::rowAtFault(const QHash<int, double> &typed,
     return disagreeingRow(spec_, typed, units);
 }
 
+// The kinds a compressibility fit is worked from: its pressure, temperature and gravity.
+static bool fitInput(const Quantity &q)
+{
+    using K = Quantity::Kind;
+    switch (q.kind) {
+    case K::GaugePressure:
+    case K::AbsolutePressure:
+    case K::Temperature:
+    case K::GasGravity:
+    case K::RelativeDensity:
+    case K::MolarMass: return true;
+    default: return false;
+    }
+}
+
+std::optional<int> CalculatorWindow::blamedRow(const QList<int> &read, const QHash<int, double> &typed,
+                                               const InputValues &inputs, const checked::NumericFault *fault) const
+{
+    const UnitSystem units = calculationUnits();
+    // A value outside its domain, or the second of a pair that disagrees.
+    if (const std::optional<int> row = rowAtFault(typed, units))
+        return row;
+    if (const std::optional<int> row = rowOutsideDomain(optionalInputs(inputs), units))
+        return row;
+    // Gas moves from the higher pressure to the lower: level pressures, or a downstream
+    // pressure above the upstream one, are the downstream pressure's fault.
+    if (const std::optional<double> drop = pressureDrop(spec_, typed, units); drop && *drop <= 0)
+        for (int row : read)
+            if (const BoxSpec *b = spec_.box(row); b && b->quantity.agreesAs() == Quantity::Role::Downstream)
+                return row;
+    QList<int> rows = read;
+    rows << optionalInputs(inputs).keys();
+    // A compressibility below any gas's: the fit's input last edited, else the pressure it is
+    // worked at.
+    if (dynamic_cast<const CompressibilityBelowAnyGas *>(fault)) {
+        QList<int> fit;
+        for (int row : rows)
+            if (fitInput(measures(row)))
+                fit << row;
+        if (const std::optional<int> row = lastEdited(fit))
+            return row;
+        for (int row : fit)
+            if (measures(row).kind == Quantity::Kind::GaugePressure || measures(row).kind == Quantity::Kind::AbsolutePressure)
+                return row;
+    }
+    // Any other fault: the box last edited among those read, else the first read.
+    if (const std::optional<int> row = lastEdited(rows))
+        return row;
+    return rows.isEmpty() ? std::nullopt : std::optional<int>(rows.first());
+}
+
+std::optional<int> CalculatorWindow::lastEdited(const QList<int> &rows) const
+{
+    for (auto it = edited_.crbegin(); it != edited_.crend(); ++it)
+        if (rows.contains(*it))
+            return *it;
+    return std::nullopt;
+}
+
 std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, std::optional<int> *atFault)
 {
     const Calculation &c = spec_.calculations.at(which);
@@ -472,10 +535,8 @@ std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, st
         }
         requirePossible(spec_, results, typed, units);
         return results;
-    } catch (const checked::NumericFault &) {
-        // No one box is outside its domain: the first the value is worked out from is blamed.
-        if (!c.inputs.isEmpty())
-            *atFault = c.inputs.first();
+    } catch (const checked::NumericFault &fault) {
+        *atFault = blamedRow(c.inputs, typed, inputs, &fault);
     } catch (const CalculatorMessage &) {
     }
     return std::nullopt;
@@ -494,7 +555,7 @@ void CalculatorWindow::workOutAsTyped(int which)
     emptyCalculationsReading(*results, which);
 }
 
-std::optional<int> CalculatorWindow::firstOutsideDomain(const QList<int> &rows) const
+std::optional<int> CalculatorWindow::firstAtFault(const QList<int> &rows) const
 {
     const UnitSystem units = calculationUnits();
     QHash<int, double> typed;
@@ -508,13 +569,19 @@ std::optional<int> CalculatorWindow::firstOutsideDomain(const QList<int> &rows) 
         const Domain d = domainOf(row);
         read(units == UnitSystem::Metric ? d.metricFloorRow : d.englishFloorRow);
     }
-    return firstOutside(rows, typed, units);
+    if (const std::optional<int> at = firstOutside(rows, typed, units))
+        return at;
+    QHash<int, double> ofRows;
+    for (int row : rows)
+        if (typed.contains(row))
+            ofRows.insert(row, typed.value(row));
+    return disagreeingRow(spec_, ofRows, units);
 }
 
 std::optional<int> CalculatorWindow::unformedWorkedOut(int index)
 {
     if (const BoxSpec *row = spec_.box(index); row && !row->workedOutFrom.isEmpty())
-        if (const std::optional<int> at = firstOutsideDomain(row->workedOutFrom))
+        if (const std::optional<int> at = firstAtFault(row->workedOutFrom))
             return at;
     for (int c = 0; c < spec_.calculations.size(); ++c) {
         if (!spec_.calculations.at(c).asTyped || !spec_.calculations.at(c).results.contains(index))

@@ -194,6 +194,8 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
             if (!ProgramWrite::active(this) && edit->isEnabled())
                 userEdited(edit);
         });
+        // Only the engineer's own typing makes it the box last edited, not a component's write.
+        connect(edit, &QLineEdit::textEdited, this, [this, index = b.index] { noteEdited(index); });
         boxes_.insert(b.index, edit);
         control = edit;
         break;
@@ -207,11 +209,13 @@ RowControls CalculatorWindow::makeRow(const BoxSpec &b, QWidget *frame)
                                            userEdited(picks_.value(index));
                                            picked(index);
                                        });
-        if (list->lineEdit())
+        if (list->lineEdit()) {
             connect(list->lineEdit(), &QLineEdit::textChanged, this, [this, list] {
                 if (!ProgramWrite::active(this))
                     userEdited(list);
             });
+            connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, index] { noteEdited(index); });
+        }
         {
             const QSignalBlocker quiet(list);
             list->addItems(b.items);

@@ -290,6 +290,8 @@ QList<QComboBox *> CalculatorWindow::listsRestored() const
 void CalculatorWindow::restoreRecord(const StoredProject &record)
 {
     const ProgramWrite own(this);
+    // What the engineer typed before the reopen is no edit of the restored project.
+    edited_.clear();
     header_[0]->setText(record.value(QStringLiteral("project_name_form")).toString());
     header_[1]->setText(record.value(QStringLiteral("project_location")).toString());
     header_[2]->setText(record.value(QStringLiteral("project_date")).toString());

@@ -44,7 +44,8 @@ RangeCheck range(double low, double high, const QString &english, const QString 
     return r;
 }
 
-// A wall refusal: the calculator's own title, critical, its page to the front.
+// A wall refusal: the calculator's own title, critical, its page to the front and the caret
+// in the wall box.
 CalculatorMessage refusal(const QString &text, bool beepFirst, const QString &title, int page)
 {
     CalculatorMessage m;
@@ -53,6 +54,7 @@ CalculatorMessage refusal(const QString &text, bool beepFirst, const QString &ti
     m.title = title;
     m.beep = beepFirst;
     m.page = page;
+    m.focusBox = WallRow;
     return m;
 }
 

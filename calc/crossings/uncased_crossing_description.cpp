@@ -330,7 +330,7 @@ void addCalculations(CalculatorSpec &s)
              // A MAOP worked from inputs outside their domain (a negative yield strength) is
              // no MAOP to name: the out-of-range message comes first.
              if (!(maop > 0))
-                 throw outOfRangeMessage(-1);
+                 throw checked::NumericFault(checked::FaultKind::InvalidArgument);
              const QString tail = units == UnitSystem::Metric
                                       ? FormatShowable(maop * U::MpaPerPsi, QStringLiteral("#,###")) + QStringLiteral(" [MPa].     ")
                                       : FormatShowable(maop, QStringLiteral("#,###")) + QStringLiteral(" [psig].     ");

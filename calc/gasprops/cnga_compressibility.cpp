@@ -18,7 +18,7 @@ constexpr double AirMolecularWeight = 29;
 double withinAnyGas(double z)
 {
     if (!(z >= Domain::LeastCompressibility))
-        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+        throw CompressibilityBelowAnyGas();
     return z;
 }
 } // namespace

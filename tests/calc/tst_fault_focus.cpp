@@ -5,14 +5,19 @@
 // The other side: the sound inputs typed with another page in front calculate with no message.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "calc/calculators.h"
+#include "description/agreement.h"
 #include "framework/calculator_window.h"
+#include "framework/number_format.h"
 #include "framework/registry.h"
 #include "tests/support/registry_rows.h"
 #include "tests/support/sound_inputs.h"
@@ -56,8 +61,128 @@ void typeInto(QLineEdit *e, const QString &text)
 {
     e->setFocus();
     e->selectAll();
-    QTest::keyClicks(e, text);
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, text);
 }
+
+const QString outOfRange = QStringLiteral("Input value(s) out of range !");
+
+QString nameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("nothing"); }
+
+// The row whose box holds the focus, or none.
+std::optional<int> focusedRow(CalculatorWindow *w)
+{
+    for (const BoxSpec &b : w->spec().boxes)
+        if (QLineEdit *e = w->textBox(b.index); e && (w->focusWidget() == e || (w->list(b.index) && w->focusWidget() == w->list(b.index))))
+            return b.index;
+    return std::nullopt;
+}
+
+// After a refusal the focus stands in an input of the window: never on a button, the tabs
+// or a header box.
+QString focusOnAnInput(CalculatorWindow *w)
+{
+    const std::optional<int> row = focusedRow(w);
+    if (row && !w->spec().box(*row)->result)
+        return {};
+    return QStringLiteral("the focus in %1").arg(nameOf(w->focusWidget()));
+}
+
+// The focus after the out-of-range message stands in `expected`'s box, its page in front.
+QString focusIn(CalculatorWindow *w, int expected)
+{
+    QLineEdit *box = w->textBox(expected);
+    if (!box->isVisible())
+        return QStringLiteral("the page of Text1(%1) stayed behind").arg(expected);
+    if (focusedRow(w) != expected)
+        return QStringLiteral("the focus in %1, not Text1(%2)").arg(nameOf(w->focusWidget())).arg(expected);
+    return {};
+}
+
+// What a press of Calculate came to.
+enum class Press { Computed, Refused, Untried };
+
+// Calculate pressed as an engineer who typed on one page and moved on: another page in front
+// where the window has pages, the caret in the Project box. Untried where bringing the other
+// page forward rewrote the box typed into (the reinforcement's pad worked out afresh); a press
+// that wrote no result is a refusal.
+Press calculateFromElsewhere(CalculatorWindow *w, QLineEdit *typedInto, TestProgram &program)
+{
+    const QString typed = typedInto->text();
+    const auto [tabs, page] = tabsHolding(typedInto, w);
+    if (tabs) {
+        const auto [buttonTabs, buttonPage] = tabsHolding(w->calculateButton(), w);
+        const int other = buttonTabs == tabs ? tabs->indexOf(buttonPage) : otherPage(tabs, page);
+        if (other >= 0)
+            tabs->setCurrentIndex(other);
+    }
+    if (typedInto->text() != typed)
+        return Press::Untried;
+    w->headerBox(0)->setFocus();
+    program.messages.clear();
+    QSignalSpy ended(w, &CalculatorWindow::calculationEnded);
+    w->calculateButton()->click();
+    return !ended.isEmpty() && ended.last().at(0).toBool() ? Press::Computed : Press::Refused;
+}
+
+// The window open with its sound inputs typed, having calculated them with no message; false
+// (with the reason) where its typical values draw a message.
+bool soundWindow(const QString &formId, TestProgram &program, CalculatorWindow **window, QHash<int, QString> *sound,
+                 QString *why)
+{
+    CalculatorWindow *w = showCalculator(formId);
+    *window = w;
+    if (!w) {
+        *why = QStringLiteral("no window");
+        return false;
+    }
+    const UnitSystem system = w->calculationUnits();
+    if (methodOfOtherUnits(formId, system)) {
+        *why = QStringLiteral("its method is worked in the other units system only");
+        return false;
+    }
+    *sound = soundInputs(w, system);
+    pickWhereNone(w);
+    typeSoundByKeys(w, *sound);
+    program.messages.clear();
+    QSignalSpy ended(w, &CalculatorWindow::calculationEnded);
+    w->calculateButton()->click();
+    // A method's verdict beside its results is no refusal.
+    if (ended.isEmpty() || !ended.last().at(0).toBool()) {
+        *why = QStringLiteral("its typical inputs draw \"%1\"").arg(program.messages.lastText());
+        return false;
+    }
+    return true;
+}
+
+// A pipe's dimension or a pressure of one pipe, in inches or as it is (agreement.h's rule).
+double inPipeUnits(CalculatorWindow *w, int row, double typed, UnitSystem units)
+{
+    const Quantity &q = w->spec().box(row)->quantity;
+    return inPipeUnit(q, q.working(typed, units));
+}
+
+// The text, in row's own units, of `inches` (a pipe's dimension in inches, a pressure as worked).
+QString typedFromPipeUnits(CalculatorWindow *w, int row, double inches, UnitSystem units)
+{
+    const Quantity &q = w->spec().box(row)->quantity;
+    return QString::number(q.typed(inches / inPipeUnit(q, 1), units), 'g', 10);
+}
+
+// The row that plays `role` for the pipe `pipe`, read by the window, holding a number.
+std::optional<int> rowOfRole(CalculatorWindow *w, Quantity::Role role, const QString &pipe, const QList<int> &read)
+{
+    for (int row : read)
+        if (const BoxSpec *b = w->spec().box(row); b && b->quantity.agreesAs() == role && b->checkedAs.pipe == pipe
+                                                   && w->textBox(row) && ParseNumber(w->textBox(row)->text()))
+            return row;
+    return std::nullopt;
+}
+
+// The rows a press of Calculate reads: what it asks for and what it takes where a number stands.
+QList<int> rowsRead(CalculatorWindow *w) { return w->rowsCalculateReads() + w->rowsReadWhereNumbers(); }
 
 } // namespace
 
@@ -72,67 +197,233 @@ private slots:
         QFETCH(QString, formId);
         QFETCH(QString, units);
         TestProgram program(units);
-        CalculatorWindow *w = showCalculator(formId);
-        QVERIFY(w);
+        CalculatorWindow *w = nullptr;
+        QHash<int, QString> sound;
+        QString why;
+        if (!soundWindow(formId, program, &w, &sound, &why))
+            QSKIP(qPrintable(why));
         const UnitSystem system = w->calculationUnits();
-        if (methodOfOtherUnits(formId, system))
-            return;
-        const QHash<int, QString> sound = soundInputs(w, system);
-        pickWhereNone(w);
-        typeSoundByKeys(w, sound);
-        program.messages.clear();
-        w->calculateButton()->click();
-        // A window whose typical values the method refuses is another test's concern.
-        if (!program.messages.messages.isEmpty() || program.messages.beeps > 0)
-            return;
         QStringList faults;
-        for (int row : w->rowsCalculateReads()) {
+        int refusals = 0;
+        for (int row : rowsRead(w)) {
             QLineEdit *box = w->box(row);
             const BoxSpec *b = w->spec().box(row);
-            if (!box || !b || !sound.contains(row) || !box->isEnabled())
+            const QString bad = b ? refusedValue(*b, system) : QString();
+            if (!box || !sound.contains(row) || !box->isEnabled() || bad.isEmpty())
                 continue;
-            const auto [tabs, page] = tabsHolding(box, w);
-            const QString bad = refusedValue(*b, system);
-            if (!tabs || bad.isEmpty())
-                continue;
-            // Calculate is pressed where it stands: on a page of these tabs, that page is in
-            // front; on the box's own page, no other page can be.
-            const auto [buttonTabs, buttonPage] = tabsHolding(w->calculateButton(), w);
-            if (buttonTabs == tabs && buttonPage == page)
-                continue;
-            const int other = buttonTabs == tabs ? tabs->indexOf(buttonPage) : otherPage(tabs, page);
-            if (other < 0)
-                continue;
-            const QString where = QStringLiteral("Text1(%1) = %2 with \"%3\" in front: ").arg(row).arg(bad, tabs->tabText(other));
-            // The sound inputs calculate whichever page stands in front.
-            typeSoundByKeys(w, sound);
-            tabs->setCurrentIndex(other);
-            program.messages.clear();
-            w->calculateButton()->click();
-            if (!program.messages.messages.isEmpty() || program.messages.beeps > 0) {
-                faults << where + QStringLiteral("the sound inputs gave \"%1\"").arg(program.messages.lastText());
+            typeInto(box, bad);
+            const Press press = calculateFromElsewhere(w, box, program);
+            const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(bad);
+            if (press == Press::Untried) {
+                typeInto(box, sound.value(row));
                 continue;
             }
-            typeInto(box, bad);
-            // Another page in front, as the engineer who typed there and moved on leaves it.
-            tabs->setCurrentIndex(other);
-            program.messages.clear();
-            w->calculateButton()->setFocus();
-            w->calculateButton()->click();
-            // A method's own message keeps the focus its method gives it.
-            if (program.messages.messages.isEmpty() && program.messages.beeps == 0)
-                faults << where + QStringLiteral("no message");
-            else if (program.messages.lastText() != QLatin1String("Input value(s) out of range !"))
+            // A box read only where it holds a number may be one the method does not take under
+            // the picks made (a run's copy of the regulator's pressure).
+            if (press == Press::Computed) {
+                if (!w->rowsReadWhereNumbers().contains(row))
+                    faults << where + QStringLiteral("computed");
+            } else if (const QString f = program.messages.lastText() == outOfRange ? focusIn(w, row) : focusOnAnInput(w); !f.isEmpty())
+                faults << where + f + QStringLiteral(" after \"%1\"").arg(program.messages.lastText());
+            refusals += press == Press::Refused ? 1 : 0;
+            typeInto(box, sound.value(row));
+        }
+        if (refusals == 0)
+            QSKIP("no box Calculate reads has a value its domain refuses");
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // A pair that disagrees (a wall of half its pipe, a bore as wide as its pipe, a flaw through
+    // its wall, a roughness as tall as the bore, a trench narrower than its pipe, an orifice bore
+    // as wide as its meter tube, a pressure
+    // fallen to that is the one it falls from, level pressures): after the message the caret
+    // stands in the box its agreement names second, its page in front.
+    void disagreeingBoxTakesTheFocus_data() { addEveryCalculatorInBothUnits(); }
+    void disagreeingBoxTakesTheFocus()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = nullptr;
+        QHash<int, QString> sound;
+        QString why;
+        if (!soundWindow(formId, program, &w, &sound, &why))
+            QSKIP(qPrintable(why));
+        const UnitSystem system = w->calculationUnits();
+        using R = Quantity::Role;
+        struct Pair {
+            R second;
+            QList<R> first;
+            double share; // of the first's value that the second is typed at
+        };
+        // A margin of a thousandth past the bound, so that a Metric conversion cannot bring it back.
+        const Pair pairs[] = {{R::Wall, {R::OutsideDiameter}, 0.5005},
+                              {R::InsideDiameter, {R::OutsideDiameter}, 1.001},
+                              {R::FlawDepth, {R::Wall}, 1.001},
+                              {R::Roughness, {R::InsideDiameter, R::OutsideDiameter}, 1.001},
+                              {R::TrenchWidth, {R::OutsideDiameter}, 0.5},
+                              {R::OrificeBore, {R::InsideDiameter}, 1.001},
+                              {R::PressureTo, {R::PressureFrom}, 1},
+                              {R::Downstream, {R::Upstream}, 1}};
+        const QList<int> read = rowsRead(w);
+        QStringList faults;
+        int pairsTried = 0;
+        for (int row : read) {
+            const BoxSpec *b = w->spec().box(row);
+            if (!b || !editable(w, row) || !sound.contains(row))
                 continue;
-            else if (tabs->currentWidget() != page)
-                faults << where + QStringLiteral("its page stayed behind \"%1\" after \"%2\"")
-                                      .arg(tabs->tabText(tabs->currentIndex()), program.messages.lastText());
-            else if (w->focusWidget() != box)
-                faults << where + QStringLiteral("the focus in %1 after \"%2\"")
-                                      .arg(w->focusWidget() ? w->focusWidget()->objectName() : QStringLiteral("nothing"),
-                                           program.messages.lastText());
+            for (const Pair &pair : pairs) {
+                if (b->quantity.agreesAs() != pair.second)
+                    continue;
+                std::optional<int> first;
+                for (R role : pair.first)
+                    if (!first)
+                        first = rowOfRole(w, role, b->checkedAs.pipe, read);
+                if (!first || *first == row)
+                    continue;
+                const QString firstText = w->textBox(*first)->text();
+                // Pressures alike are typed alike: the same text stands for the same pressure.
+                const bool pressures = pair.share == 1;
+                const QString bad = pressures ? firstText
+                                              : typedFromPipeUnits(w, row, pair.share * inPipeUnits(w, *first, *ParseNumber(firstText), system), system);
+                typeInto(w->box(row), bad);
+                const Press press = calculateFromElsewhere(w, w->box(row), program);
+                const QString where = QStringLiteral("Text1(%1) = %2 against Text1(%3) = %4: ").arg(row).arg(bad).arg(*first).arg(firstText);
+                if (press == Press::Untried) {
+                    typeInto(w->box(row), sound.value(row));
+                    continue;
+                }
+                if (press == Press::Computed)
+                    faults << where + QStringLiteral("computed");
+                else if (const QString f = program.messages.lastText() == outOfRange ? focusIn(w, row) : focusOnAnInput(w); !f.isEmpty())
+                    faults << where + f + QStringLiteral(" after \"%1\"").arg(program.messages.lastText());
+                ++pairsTried;
+                typeInto(w->box(row), sound.value(row));
+            }
+        }
+        if (pairsTried == 0)
+            QSKIP("no pair of inputs that must agree is typed here");
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // A value inside its domain that the method still cannot work with (a potential of 1e308, a
+    // flow too large for its pressures): after the message the caret stands in the box just
+    // typed, the last edited, or in the box of a pair it made disagree.
+    void otherFaultTakesTheLastEdited_data() { addEveryCalculatorInBothUnits(); }
+    void otherFaultTakesTheLastEdited()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = nullptr;
+        QHash<int, QString> sound;
+        QString why;
+        if (!soundWindow(formId, program, &w, &sound, &why))
+            QSKIP(qPrintable(why));
+        const UnitSystem system = w->calculationUnits();
+        QStringList faults;
+        for (int row : rowsRead(w)) {
+            const BoxSpec *b = w->spec().box(row);
+            if (!b || !editable(w, row) || !sound.contains(row))
+                continue;
+            const Domain d = w->domainOf(row);
+            // The greatest, the least and the most negative values its domain takes, of a few.
+            QStringList tries;
+            const double ceiling = system == UnitSystem::Metric ? d.metricCeiling : d.ceiling;
+            for (const QList<double> &candidates : QList<QList<double>>{{ceiling, 1e300, 1e100, 1e30, 1e15, 1e9},
+                                                                        {1e-300, 1e-30, 1e-9},
+                                                                        {-1e300, -1e30, -1e9}})
+                for (double v : candidates)
+                    if (std::isfinite(v) && d.admits(v, system, 0)) {
+                        tries << QString::number(v, 'g', 15);
+                        break;
+                    }
+            for (const QString &value : tries) {
+                typeInto(w->box(row), value);
+                // What computes, or a method's notice beside its results, leaves the focus be.
+                if (calculateFromElsewhere(w, w->box(row), program) != Press::Refused)
+                    continue;
+                const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(value);
+                if (program.messages.lastText() == outOfRange) {
+                    const std::optional<int> at = focusedRow(w);
+                    // A pipe's dimension or a pressure may make another of its pair disagree.
+                    const bool pairOfIt = at && b->quantity.agreesAs() != Quantity::Role::None
+                                          && w->spec().box(*at)->quantity.agreesAs() != Quantity::Role::None;
+                    if (at != row && !pairOfIt)
+                        faults << where + focusIn(w, row);
+                    else if (!w->textBox(*at)->isVisible())
+                        faults << where + QStringLiteral("the page of Text1(%1) stayed behind").arg(*at);
+                } else if (const QString f = focusOnAnInput(w); !f.isEmpty()) {
+                    faults << where + f + QStringLiteral(" after \"%1\"").arg(program.messages.lastText());
+                }
+            }
+            typeInto(w->box(row), sound.value(row));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // A compressibility fit worked outside its range (the line pack at 15,000 psig, the gas
+    // mixture at 6,000 psia) is the fault of its pressure, temperature and gravity: the caret
+    // goes to the one of them last edited, whatever box was edited after it.
+    void compressibilityBlamesTheFitsInputs_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        for (const char *formId : {"frmAGA", "frmBlowdownTime", "frmPackInVuzarizo", "frmHotTap"})
+            for (const char *units : {"English", "Metric"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(formId), QLatin1String(units))))
+                    << QString::fromLatin1(formId) << QString::fromLatin1(units);
+    }
+    void compressibilityBlamesTheFitsInputs()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = nullptr;
+        QHash<int, QString> sound;
+        QString why;
+        QVERIFY2(soundWindow(formId, program, &w, &sound, &why), qPrintable(why));
+        const UnitSystem system = w->calculationUnits();
+        using K = Quantity::Kind;
+        // The pressure the gas stands at (a line's, not a base pressure), a temperature, and a
+        // box the fit does not read.
+        std::optional<int> pressure, temperature, other;
+        for (int row : rowsRead(w)) {
+            if (!editable(w, row) || !sound.contains(row))
+                continue;
+            const K kind = w->measures(row).kind;
+            if (kind == K::GaugePressure || (kind == K::AbsolutePressure && !pressure))
+                pressure = pressure && w->measures(*pressure).kind == K::GaugePressure ? pressure : row;
+            else if (kind == K::Temperature && !temperature)
+                temperature = row;
+            else if (!other && w->rowsCalculateReads().contains(row)
+                     && !QList<K>{K::AbsolutePressure, K::GasGravity, K::RelativeDensity, K::MolarMass, K::MoleFraction}.contains(kind))
+                other = row;
+        }
+        QVERIFY(pressure);
+        QString high;
+        for (double psi : {6000.0, 8000.0, 15000.0}) {
+            high = QString::number(w->measures(*pressure).typed(psi, system), 'g', 10);
+            typeInto(w->box(*pressure), high);
+            if (calculateFromElsewhere(w, w->box(*pressure), program) == Press::Refused)
+                break;
+            high.clear();
+        }
+        QVERIFY2(!high.isEmpty(), "no pressure up to 15,000 psi takes the fit outside its range");
+        QCOMPARE(program.messages.lastText(), outOfRange);
+        QCOMPARE(focusIn(w, *pressure), QString());
+        // A box the fit does not read, edited after the pressure, is not to blame.
+        if (other) {
+            typeInto(w->box(*other), sound.value(*other));
+            QCOMPARE(calculateFromElsewhere(w, w->box(*other), program), Press::Refused);
+            QCOMPARE(focusIn(w, *pressure), QString());
+        }
+        // The fit's temperature edited after it is.
+        if (temperature) {
+            typeInto(w->box(*temperature), sound.value(*temperature));
+            QCOMPARE(calculateFromElsewhere(w, w->box(*temperature), program), Press::Refused);
+            QCOMPARE(focusIn(w, *temperature), QString());
+        }
     }
 
     // A box Save requires that no calculation reads (a grade's name beside the SMYS typed) may

@@ -144,11 +144,98 @@ CalculatorSpec heldLengthSpec()
 
 const CalculatorSpec &heldLength() { return kept<heldLengthSpec>(); }
 
+// A gas line as a stand-in for a method that faults with no one box outside its domain: read in
+// the order length, pressure, temperature (a factor beside them is read by nothing), it works a
+// compressibility that falls below any gas's above 1,000 psig and overflows past 100 ft.
+CalculatorSpec gasLineSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmGasLineFixture");
+    s.title = QStringLiteral("Gas line fixture");
+    s.table = QStringLiteral("gas_line_fixture");
+    const auto opening = [](BoxSpec b, double v) {
+        return withDefaults(b, DefaultValue::number(v, QStringLiteral("0")), DefaultValue::number(v, QStringLiteral("0")));
+    };
+    s.boxes = {opening(inputRow(0, QStringLiteral("pressure"), QStringLiteral("Pressure [psig]"), {}, quantity::gaugePressureKpa,
+                                QStringLiteral("pressure")), 500),
+               opening(inputRow(1, QStringLiteral("temperature"), QStringLiteral("Temperature [F]"), {}, quantity::temperatureC,
+                                QStringLiteral("temperature")), 60),
+               opening(inputRow(2, QStringLiteral("length"), QStringLiteral("Length [ft]"), {}, quantity::lengthM,
+                                QStringLiteral("length")), 10),
+               resultRow(3, QStringLiteral("z"), QStringLiteral("Z"), {}, quantity::plainNumber, QStringLiteral("0.00")),
+               opening(inputRow(4, QStringLiteral("factor"), QStringLiteral("Factor"), {}, quantity::ratio), 1)};
+    s.inputOrder = {2, 0, 1};
+    s.resultBoxes = {3};
+    s.formula = [](const FormulaInputs &in, UnitSystem) {
+        if (in["pressure"] > 1000)
+            throw CompressibilityBelowAnyGas();
+        if (in["length"] > 100)
+            throw checked::NumericFault(checked::FaultKind::Overflow);
+        return FormulaResults().set(QStringLiteral("z"), 0.9);
+    };
+    return s;
+}
+
+const CalculatorSpec &gasLine() { return kept<gasLineSpec>(); }
+
 } // namespace
 
 class TestFrameInputChecks : public QObject {
     Q_OBJECT
 private slots:
+    // A fault no box's domain names: the box the engineer last edited among those read takes the
+    // focus, the first read where none was edited since the opening or a reopen; a compressibility
+    // below any gas's blames the fit's input last edited, else the pressure it is worked at.
+    void faultBlamesTheBoxLastEdited_data()
+    {
+        QTest::addColumn<QStringList>("restored"); // "column=value" a reopen writes before the edits
+        QTest::addColumn<QStringList>("edits");    // "row=text", typed in this order
+        QTest::addColumn<QStringList>("reopened"); // a reopen after the edits
+        QTest::addColumn<int>("focus");
+        // 200 ft faults the length; 5,000 psig the compressibility.
+        const QStringList longLine{"pressure=500", "temperature=60", "length=200"};
+        const QStringList highPressure{"pressure=5000", "temperature=60", "length=10"};
+        QTest::newRow("nothing edited: the first read") << longLine << QStringList{} << QStringList{} << 2;
+        QTest::newRow("the last edited of those read") << QStringList{} << QStringList{"2=200", "1=70"} << QStringList{} << 1;
+        QTest::newRow("a box no calculation reads is not to blame")
+            << QStringList{} << QStringList{"2=200", "4=3"} << QStringList{} << 2;
+        QTest::newRow("edits before a reopen are forgotten") << QStringList{} << QStringList{"2=200", "1=70"} << longLine << 2;
+        QTest::newRow("compressibility, nothing edited: the pressure") << highPressure << QStringList{} << QStringList{} << 0;
+        QTest::newRow("compressibility: the fit's input last edited")
+            << QStringList{} << QStringList{"0=5000", "1=70", "2=20"} << QStringList{} << 1;
+        QTest::newRow("compressibility: the pressure, not the length after it")
+            << QStringList{} << QStringList{"0=5000", "2=20"} << QStringList{} << 0;
+    }
+    void faultBlamesTheBoxLastEdited()
+    {
+        QFETCH(QStringList, restored);
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, reopened);
+        QFETCH(int, focus);
+        Fixture f(QStringLiteral("English"), &gasLine());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        const auto reopen = [&f](const QStringList &columns) {
+            if (columns.isEmpty())
+                return;
+            StoredProject record{{"project_name_form", "Main 4"}};
+            for (const QString &c : columns)
+                record.insert(c.section(QLatin1Char('='), 0, 0), c.section(QLatin1Char('='), 1).toDouble());
+            f.window->restoreRecord(record);
+        };
+        reopen(restored);
+        for (const QString &edit : edits) {
+            QLineEdit *box = f.window->box(edit.section(QLatin1Char('='), 0, 0).toInt());
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, edit.section(QLatin1Char('='), 1));
+        }
+        reopen(reopened);
+        f.window->headerBox(0)->setFocus();
+        f.window->calculateButton()->click();
+        QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
+        QCOMPARE(QApplication::focusWidget(), f.window->box(focus));
+    }
 
     // A method's own range: its message in the units system's words, then a beep, the focus
     // into the box, which keeps its text; checked right after the box's number check, so a
