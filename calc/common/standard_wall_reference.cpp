@@ -58,11 +58,9 @@ void StandardWallReference::open()
         empty();
 }
 
-void StandardWallReference::resetForRestore()
-{
-    if (config_.emptiedAtOpening)
-        empty();
-}
+// A project reopened into the open window finds the frame as the window opens: the walls
+// an earlier calculation listed belong to no size of the project until the next one.
+void StandardWallReference::resetForRestore() { empty(); }
 
 void StandardWallReference::empty()
 {
