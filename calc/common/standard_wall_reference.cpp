@@ -54,12 +54,9 @@ void StandardWallReference::open()
         hiddenByConnected_ = true;
         config_.hiddenBy(*host_, this);
     }
-    if (config_.emptiedAtOpening)
-        empty();
+    empty();
 }
 
-// A project reopened into the open window finds the frame as the window opens: the walls
-// an earlier calculation listed belong to no size of the project until the next one.
 void StandardWallReference::resetForRestore() { empty(); }
 
 void StandardWallReference::empty()
