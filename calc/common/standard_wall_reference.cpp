@@ -54,15 +54,10 @@ void StandardWallReference::open()
         hiddenByConnected_ = true;
         config_.hiddenBy(*host_, this);
     }
-    if (config_.emptiedAtOpening)
-        empty();
+    empty();
 }
 
-void StandardWallReference::resetForRestore()
-{
-    if (config_.emptiedAtOpening)
-        empty();
-}
+void StandardWallReference::resetForRestore() { empty(); }
 
 void StandardWallReference::empty()
 {

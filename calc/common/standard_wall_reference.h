@@ -34,9 +34,6 @@ struct StandardWallReferenceConfig {
     bool namedAtPress = false;
     // The pick box appears only with a pick and goes again at the next listing.
     bool pickShownOnlyAfterPick = false;
-    // The opening and a restore empty and hide the frame: the walls of an earlier
-    // calculation belong to no size until the next one.
-    bool emptiedAtOpening = false;
     // Connects what else hides the frame (another pipe standard makes the walls
     // meaningless); called at the opening, once the window's other components exist.
     std::function<void(CalculatorWindow &window, QWidget *frame)> hiddenBy;
@@ -51,6 +48,8 @@ public:
     QComboBox *list() const { return list_; }
     QLineEdit *pick() const { return pick_; }
 
+    // The opening and a restore into the open window empty and hide the frame: the walls of
+    // an earlier calculation belong to no size until the next one.
     void open();
     void resetForRestore();
 

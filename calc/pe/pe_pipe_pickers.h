@@ -14,7 +14,8 @@
 // Kind "peStandardWalls": after each calculation, the standard walls of the nominal size
 // the row of role "size" names, for reference (the standard reference frame of
 // calc/common); the size is named at each press of Calculate, before the inputs are
-// checked. The frame shows from the first calculation on.
+// checked. The frame shows from the first calculation on; a project reopened into the open
+// window finds it as the window opens, hidden and empty, until the next calculation.
 #include <QGroupBox>
 #include <QHash>
 #include <QStringList>

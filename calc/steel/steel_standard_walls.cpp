@@ -44,7 +44,6 @@ StandardWallReferenceConfig steelReference()
     c.walls = steelWalls;
     c.listsBeforeFormula = true;
     c.pickShownOnlyAfterPick = true;
-    c.emptiedAtOpening = true;
     // Another pipe standard makes the listed walls meaningless.
     c.hiddenBy = [](CalculatorWindow &window, QWidget *frame) {
         if (SteelPipeSelector *s = steelPipeSelectorOf(window))

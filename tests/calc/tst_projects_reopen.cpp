@@ -1,9 +1,9 @@
 // Every window that keeps projects, in both units systems: filled with sound inputs under its
 // opening picks, or with another entry picked in every list the engineer can reach (the
 // window's own and its pickers'), calculated and saved under a name, then reopened into a new
-// window and into the open window after the engineer picked other entries everywhere. Under
-// the opening picks every list, shown or not, comes back showing what it showed at Save.
-// Under other picks, every list the project brings back (a list it keeps by its stored pick,
+// window and into the open window after the engineer picked other entries everywhere and
+// calculated under them. Under the opening picks every list, shown or not, comes back showing
+// what it showed at Save. Under other picks, every list the project brings back (a list it keeps by its stored pick,
 // a picker's list that follows the boxes it keeps: a PE pipe's size) comes back at the entry
 // picked, not at the opening's; and a project reopened into the open window shows every list
 // as it shows in a new window.
@@ -28,7 +28,7 @@ using namespace sound_inputs;
 
 // Each list of the window by its name, with the entry it shows ("-" for none). The standard
 // walls listed for reference are a calculation's, not the project's: a reopened project lists
-// none until the next Calculate.
+// none until the next Calculate (referenceAsOpened), whatever the window listed at Save.
 QStringList listsShown(const CalculatorWindow *w)
 {
     const StandardWallReference *walls = standardWallReferenceOf(*w);
@@ -111,6 +111,15 @@ void pickAnotherWhereItCalculates(CalculatorWindow *w, TestProgram &program, Uni
     }
 }
 
+// The standard walls listed for reference, where the window lists them, as the window opens:
+// the frame hidden, its list, caption and pick empty.
+bool referenceAsOpened(const CalculatorWindow *w)
+{
+    const StandardWallReference *walls = standardWallReferenceOf(*w);
+    return !walls || (walls->isHidden() && walls->list()->count() == 0 && walls->list()->currentIndex() < 0
+                      && walls->caption()->text().isEmpty() && walls->pick()->text().isEmpty());
+}
+
 // The entries the lists a restore brings back show, as listsShown names them.
 QStringList restoredListsShown(const CalculatorWindow *w, const QStringList &shown)
 {
@@ -180,11 +189,15 @@ private slots:
             QCOMPARE(restoredListsShown(w, back), restoredListsShown(w, saved));
         else
             QCOMPARE(back, saved);
+        QVERIFY(referenceAsOpened(w));
 
-        // Into the open window after other picks everywhere: as into a new window.
+        // Into the open window after other picks everywhere and a calculation under them: as
+        // into a new window.
         pickAnotherEverywhere(w);
+        calculated(w, program, system);
         QCOMPARE(openProject(formId, QStringLiteral("Lists 1")), w);
         QCOMPARE(listsShown(w), back);
+        QVERIFY(referenceAsOpened(w));
     }
 };
 

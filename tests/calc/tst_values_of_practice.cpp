@@ -30,28 +30,31 @@ private slots:
         QTest::addColumn<QString>("value");
         // Other inputs the value asks for, "row=text" over the sound ones.
         QTest::addColumn<QStringList>("line");
+        // Results worked by hand, "row=text" as their boxes show them; none: results only.
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("single wheel over PE: impact factor 1.5")
-                << "frmLiveLoad_SingleWheel" << 16 << "1.5" << QStringList{};
+                << "frmLiveLoad_SingleWheel" << 16 << "1.5" << QStringList{} << QStringList{};
         QTest::newRow("H20 over unpaved PE: impact factor 1.5")
-                << "frmLiveLoad_H20_NoPavement" << 13 << "1.5" << QStringList{};
+                << "frmLiveLoad_H20_NoPavement" << 13 << "1.5" << QStringList{} << QStringList{};
         QTest::newRow("Timoshenko over PE: impact factor 2.0")
-                << "frmLiveLoad_TimoshenkoEquation" << 16 << "2.0" << QStringList{};
+                << "frmLiveLoad_TimoshenkoEquation" << 16 << "2.0" << QStringList{} << QStringList{};
         QTest::newRow("uncased crossing: impact factor 2.0")
-                << "frmGPTC_Appendix_G_192_15" << 12 << "2.0" << QStringList{};
-        QTest::newRow("wheel load: impact factor 2.0") << "frmWheelLoad" << 7 << "2.0" << QStringList{};
-        QTest::newRow("track load: impact factor 1.5") << "frmTrackLoad" << 7 << "1.5" << QStringList{};
-        QTest::newRow("pipe span: deflection limit 360") << "frmMaxPipeSpan" << 8 << "360" << QStringList{};
+                << "frmGPTC_Appendix_G_192_15" << 12 << "2.0" << QStringList{} << QStringList{};
+        QTest::newRow("wheel load: impact factor 2.0") << "frmWheelLoad" << 7 << "2.0" << QStringList{} << QStringList{};
+        QTest::newRow("track load: impact factor 1.5") << "frmTrackLoad" << 7 << "1.5" << QStringList{} << QStringList{};
+        QTest::newRow("pipe span: deflection limit 360") << "frmMaxPipeSpan" << 8 << "360" << QStringList{} << QStringList{};
         // A 10 in. blow-off on a 24 in. section of 5 miles (26,400 ft) at 18 psig: Q = 32.73 x 72 =
         // 2,356.6 MSCF/h, C = 0.0361 x 23.25^2.667 = 158.9, P2 = 46.59 psia, Pm = 40.07 psia,
-        // TA = 0.117 x 23.25² x 5 x 40.07 x √5 / (√(46.59² - 32.73²) x 158.9) = 5.4 min. On the
-        // sound 100 ft its recommended time, a hundredth of a minute, would show as none.
+        // TA = 0.117 x 23.25² x 5 x 40.07 x √5 / (√(46.59² - 32.73²) x 158.9) = 5.376 min, which
+        // the method A minimum purge time box shows as 5.4. On the sound 100 ft its recommended
+        // time, a hundredth of a minute, would show as none.
         QTest::newRow("purging: blow-off coefficient 72") << "frmPurgingCalculations" << 1 << "72"
-                                                          << QStringList{"2=23.25", "3=26400"};
+                                                          << QStringList{"2=23.25", "3=26400"} << QStringList{"7=5.4"};
         QTest::newRow("surcharge over PE: deflection lag 1.5")
-                << "frmDistributedStaticLoad_OverPipe" << 6 << "1.5" << QStringList{};
+                << "frmDistributedStaticLoad_OverPipe" << 6 << "1.5" << QStringList{} << QStringList{};
         QTest::newRow("surcharge over PE: bedding 0.1")
-                << "frmDistributedStaticLoad_OverPipe" << 7 << "0.1" << QStringList{};
-        QTest::newRow("regulator: C1 35") << "frmRegulatorSizing" << 5 << "35" << QStringList{};
+                << "frmDistributedStaticLoad_OverPipe" << 7 << "0.1" << QStringList{} << QStringList{};
+        QTest::newRow("regulator: C1 35") << "frmRegulatorSizing" << 5 << "35" << QStringList{} << QStringList{};
     }
     void acceptedWithResults()
     {
@@ -59,6 +62,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, value);
         QFETCH(QStringList, line);
+        QFETCH(QStringList, shown);
         TestProgram program;
         CalculatorWindow *w = showCalculator(formId);
         QVERIFY(w);
@@ -85,6 +89,8 @@ private slots:
             if (QLineEdit *e = w->box(r); e && e->text().isEmpty())
                 empty << e->objectName();
         QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("no result in ") + empty.join(QLatin1String(", "))));
+        for (const QString &pair : shown)
+            QCOMPARE(w->box(pair.section(QLatin1Char('='), 0, 0).toInt())->text(), pair.section(QLatin1Char('='), 1));
     }
 };
 

@@ -500,6 +500,15 @@ private slots:
         QCOMPARE(back->box(0)->text(), QStringLiteral("3/4"));
         QVERIFY(!back->box(5)->text().isEmpty());
         QVERIFY(program.messages.messages.isEmpty());
+        // The standard walls the calculation before Save listed (0.144 first) are that
+        // calculation's: either way of reopening leaves the reference as the window opens.
+        if (const StandardWallReference *reference = referenceOf(back)) {
+            QVERIFY(reference->isHidden());
+            QCOMPARE(reference->list()->count(), 0);
+            QCOMPARE(reference->list()->currentText(), QString());
+            QCOMPARE(reference->caption()->text(), QString());
+            QCOMPARE(reference->pick()->text(), QString());
+        }
     }
 
     void saveNeedsEveryBox()
