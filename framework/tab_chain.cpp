@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -86,13 +87,26 @@ struct Stop {
     int chainAt;  // its place in the chain as built, for controls of the same order
 };
 
+// What a cell of a grid holds, for the order its lines are read in: one row's control (the
+// row's place among the rows), nothing that takes the focus (a caption), or something else.
+constexpr int NoStop = -1;
+constexpr int OtherStop = -2;
+
 // Where a reader meets each widget of the window, as the layouts stand them: a column's
 // blocks from the top down, columns side by side from the left (one column whole before the
 // next), a grid's lines from the top down and each line from the left, the pages in their
-// order. A widget hidden now keeps its place in its layout, so it keeps its place here too.
+// order. A grid whose rows are numbered down its columns (a long list in two columns of
+// rows: the first rows down the left column, the next from the top of the one beside it)
+// is read down each column, the left one first; a grid whose lines are records, numbered
+// along its lines, is read line by line. A widget hidden now keeps its place in its layout,
+// so it keeps its place here too.
 class ReadingOrder {
 public:
-    explicit ReadingOrder(QWidget &window) { read(&window); }
+    // `rowOf`: the place among the rows of the row whose control a widget is (-1: none).
+    ReadingOrder(QWidget &window, std::function<int(const QWidget *)> rowOf) : rowOf_(std::move(rowOf))
+    {
+        read(&window);
+    }
     // -1: a widget no layout or parent of the window holds.
     int of(const QWidget *w) const { return at_.value(w, -1); }
 
@@ -124,6 +138,7 @@ private:
         struct Cell {
             QLayoutItem *item;
             int line, column;
+            int band = 0; // its column of rows, where the grid is read down its columns
         };
         QList<Cell> cells;
         auto *grid = qobject_cast<QGridLayout *>(layout);
@@ -135,7 +150,17 @@ private:
             }
             cells << c;
         }
+        if (grid) {
+            QList<Placed> placed;
+            for (const Cell &c : std::as_const(cells))
+                placed << Placed{c.line, c.column, held(c.item)};
+            const QList<int> bands = columnsOfRows(placed);
+            for (Cell &c : cells)
+                c.band = int(std::lower_bound(bands.cbegin(), bands.cend(), c.column) - bands.cbegin());
+        }
         std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
+            if (a.band != b.band)
+                return a.band < b.band;
             return a.line != b.line ? a.line < b.line : a.column < b.column;
         });
         for (const Cell &c : std::as_const(cells)) {
@@ -146,6 +171,58 @@ private:
         }
     }
 
+    struct Placed {
+        int line, column;
+        int row; // as held() tells
+    };
+    // The row whose control the item is, NoStop where it holds nothing that takes the focus
+    // (a caption, a unit), else OtherStop (a frame of rows, a control of no row).
+    int held(QLayoutItem *item) const
+    {
+        QList<QWidget *> widgets;
+        if (QWidget *w = item->widget()) {
+            if (const int row = rowOf_(w); row >= 0)
+                return row;
+            widgets << w << w->findChildren<QWidget *>();
+        } else if (QLayout *inner = item->layout()) {
+            for (int i = 0; i < inner->count(); ++i)
+                if (const int h = held(inner->itemAt(i)); h != NoStop)
+                    return OtherStop;
+        }
+        for (const QWidget *w : std::as_const(widgets))
+            if (w->focusPolicy() != Qt::NoFocus || rowOf_(w) >= 0)
+                return OtherStop;
+        return NoStop;
+    }
+    // The grid's columns of rows, by the grid column each stands in, where its rows are
+    // numbered down its columns: every control it holds is a row's, they stand in two columns
+    // or more, and their places among the rows run down each column from the top, the left
+    // one first, each column going on from the one before. None where the grid is read by
+    // its lines (its lines records, numbered along them; a list beside each box).
+    static QList<int> columnsOfRows(const QList<Placed> &cells)
+    {
+        QMap<int, QList<Placed>> byColumn;
+        for (const Placed &c : cells) {
+            if (c.row == OtherStop)
+                return {};
+            if (c.row >= 0)
+                byColumn[c.column] << c;
+        }
+        if (byColumn.size() < 2)
+            return {};
+        int last = -1;
+        for (QList<Placed> &column : byColumn) {
+            std::stable_sort(column.begin(), column.end(), [](const Placed &a, const Placed &b) { return a.line < b.line; });
+            for (const Placed &c : std::as_const(column)) {
+                if (c.row <= last)
+                    return {};
+                last = c.row;
+            }
+        }
+        return byColumn.keys();
+    }
+
+    std::function<int(const QWidget *)> rowOf_;
     QHash<const QWidget *, int> at_;
     int next_ = 0;
 };
@@ -251,7 +328,7 @@ void orderTabChain(QWidget &window, const CalculatorSpec &spec, const TabChainPa
     // Within its place a control stands where the reader meets it; one that no layout holds
     // follows the others.
     constexpr int unplaced = 1 << 20;
-    const ReadingOrder reading(window);
+    const ReadingOrder reading(window, [&rowAt](const QWidget *w) { return rowAt.value(w, -1); });
     QList<Stop> stops;
     const QList<QWidget *> controls = focusableControls(window);
     for (qsizetype at = 0; at < controls.size(); ++at) {

@@ -3,13 +3,15 @@
 // engineer reads it. The project name, the location and the notes; the controls that take
 // typing or picks (rows, a picker's lists, a grid to fill) as they stand, block by block,
 // the blocks column by column from the left and each from the top down, a block's lines
-// from the top down and each line from the left; the read-only date; the results and other
-// read-only boxes in the same order; the buttons likewise. Where they stand is where the
-// layout the description draws puts them (its frames, columns and rows). A window whose
-// design states its order (the description's tabOrder) runs through the controls it names
-// first, in that order; the others follow in the order above. Controls that are hidden now
-// keep their place, for when a pick shows them. The tabs of a window with pages stay with
-// the pages, after every other stop.
+// from the top down and each line from the left (a block whose rows are numbered down its
+// columns of rows, a long list in two columns, down each column, the left one first; one
+// whose lines are records, numbered along them, line by line); the read-only date; the
+// results and other read-only boxes in the same order; the buttons likewise. Where they
+// stand is where the layout the description draws puts them (its frames, columns and
+// rows). A window whose design states its order (the description's tabOrder) runs through
+// the controls it names first, in that order; the others follow in the order above.
+// Controls that are hidden now keep their place, for when a pick shows them. The tabs of a
+// window with pages stay with the pages, after every other stop.
 #include <QList>
 #include <functional>
 

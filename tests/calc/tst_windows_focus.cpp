@@ -5,9 +5,10 @@
 // engineer starts to type: never to a box out of sight. Every window's Tab chain, from the
 // project name round to it again, runs the order its design states, else as the window
 // reads where it stands on the screen (the inputs block by block, column by column from
-// the left, then the date, the results, the buttons); a row the header covers keeps its
-// place unseen. The shell's own windows that take typed text (tools, dialogs, editors)
-// open with the caret in one of their boxes.
+// the left, then the date, the results, the buttons; a list whose rows are numbered down
+// its columns down each column); a row the header covers keeps its place unseen. The
+// shell's own windows that take typed text (tools, dialogs, editors) open with the caret in
+// one of their boxes.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -16,6 +17,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -286,19 +288,59 @@ void inColumns(QList<Unit> blocks, QList<Unit> &read)
     read << blocks;
 }
 
-// Each unit's stops in turn: a frame's as its lines stand, the frames within it as units of those lines.
-void readUnits(const QList<Unit> &units, const QWidget *window, QList<QWidget *> &read)
+// The units of a frame as they stand in columns of rows, the left column first and each from
+// the top down, where the frame's rows are numbered down its columns: every unit is a row's
+// control, gaps from the frame's top to its foot part them into two columns or more, no two
+// of a column share a line, and their places among the description's rows run down each
+// column and go on at the top of the next. None where the frame reads by its lines (lines
+// that are records, numbered along them; a list beside each box).
+QList<Unit> inColumnsOfRows(QList<Unit> units, const CalculatorWindow *w)
+{
+    std::stable_sort(units.begin(), units.end(), [](const Unit &a, const Unit &b) { return a.rect.left() < b.rect.left(); });
+    QList<QList<Unit>> columns;
+    int reach = 0;
+    for (const Unit &u : std::as_const(units)) {
+        if (u.stops != QList<QWidget *>{u.widget} || rowPlaceOf(w, u.widget) < 0)
+            return {};
+        if (columns.isEmpty() || u.rect.left() >= reach)
+            columns << QList<Unit>();
+        columns.last() << u;
+        reach = std::max(reach, u.rect.left() + u.rect.width());
+    }
+    if (columns.size() < 2)
+        return {};
+    QList<Unit> read;
+    int last = -1;
+    for (QList<Unit> &column : columns) {
+        std::stable_sort(column.begin(), column.end(), [](const Unit &a, const Unit &b) { return a.rect.top() < b.rect.top(); });
+        for (qsizetype i = 0; i < column.size(); ++i) {
+            const int row = rowPlaceOf(w, column[i].widget);
+            if (row <= last || (i > 0 && column[i].rect.center().y() <= column[i - 1].rect.bottom()))
+                return {};
+            last = row;
+        }
+        read << column;
+    }
+    return read;
+}
+
+// Each unit's stops in turn: a frame's down its columns of rows where its rows are numbered
+// so, else as its lines stand, the frames within it as units of those lines.
+void readUnits(const QList<Unit> &units, const CalculatorWindow *window, QList<QWidget *> &read)
 {
     for (const Unit &u : units) {
-        if (u.stops == QList<QWidget *>{u.widget})
+        if (u.stops == QList<QWidget *>{u.widget}) {
             read << u.widget;
-        else
-            readUnits(inLines(unitsOf(u.stops, u.widget, window)), window, read);
+            continue;
+        }
+        const QList<Unit> within = unitsOf(u.stops, u.widget, window);
+        const QList<Unit> down = inColumnsOfRows(within, window);
+        readUnits(down.isEmpty() ? inLines(within) : down, window, read);
     }
 }
 
 // The stops of one place in the order a reader meets them on the shown window.
-QList<QWidget *> readingOrder(const QList<QWidget *> &stops, const QWidget *window)
+QList<QWidget *> readingOrder(const QList<QWidget *> &stops, const CalculatorWindow *window)
 {
     QList<Unit> blocks;
     inColumns(unitsOf(stops, window, window), blocks);
@@ -445,8 +487,10 @@ private slots:
     // the window shown: the project name, the location and the notes; the controls that take
     // typing or picks (rows, a picker's lists, a sheet) block by block, the blocks column by
     // column from the left and each from the top down, a block's lines from the top down and
-    // each line from the left, a frame within a block read whole where it stands; the
-    // read-only date; the results and other read-only boxes in the same order; the buttons
+    // each line from the left, a frame within a block read whole where it stands, a frame
+    // whose rows are numbered down its columns of rows (the gas mixture's components) read
+    // down each column, the left one first, while one whose lines are records, numbered
+    // along them, is read line by line; the read-only date; the results and other read-only boxes in the same order; the buttons
     // likewise; the pages' tabs last. The order expected is taken from where the controls
     // stand on the screen, not from the layouts that put them there. Every stop of the window
     // is reached once; a window with pages is walked on each page the engineer can bring
@@ -478,6 +522,53 @@ private slots:
                 return;
             }
         }
+    }
+
+    // The gas mixture's twenty-one components stand in two columns, Methane to n-Nonane on
+    // the left and n-Decane to CO2 on the right, numbered down them as a laboratory analysis
+    // lists them: Tab from Methane runs down the left column (Ethane, Propane ...), then on
+    // at the top of the right column with n-Decane and down it to CO2, never across to the
+    // component beside; Shift+Tab runs back the same way.
+    void gasMixtureTabsDownItsColumns_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    void gasMixtureTabsDownItsColumns()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        auto *w = openedActive(program, QStringLiteral("frmAGA"));
+        QVERIFY(w);
+        const QStringList components = names("Txt", 0, 20);
+        const auto box = [w](const QString &name) { return w->findChild<QLineEdit *>(name); };
+        const auto caption = [w](const QString &name) {
+            const QLabel *l = w->findChild<QLabel *>(QString(name).replace(QLatin1String("Txt("), QLatin1String("Lbl(")));
+            return l ? l->text().simplified() : QString();
+        };
+        for (const QString &name : components)
+            QVERIFY2(box(name), qPrintable(name));
+        QVERIFY(caption("Txt(0)").startsWith(QLatin1String("Methane")));
+        QVERIFY(caption("Txt(1)").startsWith(QLatin1String("Ethane")));
+        QVERIFY(caption("Txt(2)").startsWith(QLatin1String("Propane")));
+        QVERIFY(caption("Txt(10)").startsWith(QLatin1String("n-Nonane")));
+        QVERIFY(caption("Txt(11)").startsWith(QLatin1String("n-Decane")));
+        // Two columns: n-Decane heads the right column, level with Methane; n-Nonane ends the left.
+        const QRect methane = standsAt(box("Txt(0)"), w), decane = standsAt(box("Txt(11)"), w);
+        QVERIFY(decane.left() > methane.right());
+        QCOMPARE(decane.top(), methane.top());
+        QVERIFY(standsAt(box("Txt(10)"), w).top() > standsAt(box("Txt(20)"), w).top());
+        box("Txt(0)")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focusName(), QStringLiteral("Txt(0)"));
+        QCOMPARE(tabStops(int(components.size())), components);
+        QStringList back{focusName()};
+        while (back.size() < components.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            back << focusName();
+        }
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, components);
     }
 
     // A sheet that moves Tab through its cells lets it go at its ends: Tab from its last cell

@@ -294,6 +294,45 @@ private slots:
         QCOMPARE(tabStops(f.window->box(1), 2), (QStringList{"Text1(3)", "Text1(0)"}));
     }
 
+    // A frame of five rows in two columns of rows (the column each row is listed in given):
+    // Tab runs down each column, the left one first, where the rows are numbered down them
+    // (0 to 2 on the left, 3 and 4 from the right column's top); where they are numbered
+    // along the lines (records: 0 and 1, 2 and 3, then 4) or neither way (lines 0 and 1,
+    // 2 and 4, then 3), it runs line by line, each line from the left.
+    void tabOrderDownColumnsOfRows_data()
+    {
+        QTest::addColumn<QList<int>>("columns"); // of rows 0 to 4
+        QTest::addColumn<QStringList>("fromRow0");
+        QTest::newRow("numbered down its columns") << QList<int>{0, 0, 0, 1, 1}
+                                                   << QStringList{"Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)"};
+        QTest::newRow("lines are records") << QList<int>{0, 1, 0, 1, 0}
+                                           << QStringList{"Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)"};
+        QTest::newRow("numbered neither way") << QList<int>{0, 1, 0, 0, 1}
+                                              << QStringList{"Text1(1)", "Text1(2)", "Text1(4)", "Text1(3)"};
+    }
+    void tabOrderDownColumnsOfRows()
+    {
+        QFETCH(QList<int>, columns);
+        QFETCH(QStringList, fromRow0);
+        CalculatorSpec spec;
+        spec.formId = QStringLiteral("frmColumnsOfRowsFixture");
+        spec.title = QStringLiteral("Columns of rows fixture");
+        spec.table = QStringLiteral("columns_of_rows_fixture");
+        spec.frames = {FrameSpec{.name = QStringLiteral("FrameList"), .place = FrameSpec::Place::Inputs}};
+        for (int i = 0; i < int(columns.size()); ++i) {
+            const QString id = QStringLiteral("fraction%1").arg(i);
+            BoxSpec b = described({.index = i, .id = id, .english = QStringLiteral("Component %1").arg(i), .column = id,
+                                   .frame = QStringLiteral("FrameList")});
+            b.rowColumn = columns[i];
+            spec.boxes << b;
+        }
+        spec.deriveOrdersFromRows();
+        Fixture f(QStringLiteral("English"), &spec);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QCOMPARE(tabStops(f.window->box(0), int(fromRow0.size())), fromRow0);
+    }
+
     // The inputs frame's caption is the description's; a description without one leaves the
     // frame uncaptioned.
     void inputsFrameCaptionFromTheDescription()
