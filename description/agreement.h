@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "description/calculator_description.h"
+#include "math/moody.h"
 
 // A pipe's dimension in inches, whatever unit its row works in (a trench's width in feet, a
 // roughness in inches of a length); a pressure or a ratio as it is.
@@ -37,13 +38,15 @@ void eachRoleValue(const CalculatorSpec &spec, const QHash<int, double> &typed, 
 
 // A value that plays a role, in working units (every pipe dimension in inches, both pressures
 // alike), by a key of its own (a row, a cell) and the pipe it belongs to; `rounding`, half a
-// unit of the last decimal its box keeps (none: exact).
+// unit of the last decimal its box keeps (none: exact); `computed`, a result standing in the
+// place of an input of its role (a bore a diameter window found).
 struct RoleValue {
     int key = -1;
     Quantity::Role role = Quantity::Role::None;
     QString pipe;
     double working = 0;
     double rounding = 0;
+    bool computed = false;
 };
 
 // Half a unit of the last decimal a mask keeps ("0.000": 0.0005), or 0 without a mask.
@@ -70,6 +73,7 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         int key = -1;
         double working = 0;
         double rounding = 0;
+        bool computed = false;
     };
     struct Pipe {
         std::optional<Value> outside, inside, wall, flaw, roughness, ratio, trench, orifice;
@@ -77,7 +81,7 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
     QHash<QString, Pipe> pipes;
     std::optional<Value> from, to;
     for (const RoleValue &r : values) {
-        const Value v{r.key, r.working, r.rounding};
+        const Value v{r.key, r.working, r.rounding, r.computed};
         Pipe &pipe = pipes[r.pipe];
         switch (r.role) {
         case R::OutsideDiameter: pipe.outside = v; break;
@@ -110,9 +114,15 @@ inline std::optional<int> disagreeing(const QList<RoleValue> &values)
         // A plate's bore as wide as its meter tube restricts nothing.
         if (!below(p.orifice, p.inside, 1))
             return p.orifice->key;
-        // A roughness as tall as the bore has no meaning: the bore is the inside diameter
-        // where one is given.
-        if (!below(p.roughness, p.inside ? p.inside : p.outside, 1))
+        // A roughness of 5 % of the bore or more lies above the Moody chart's highest curve,
+        // outside every friction factor (math/moody.h): the bore is the inside diameter where
+        // one is given. A bore a window found is judged where its factor was taken (a diameter
+        // window's first estimate, by its formula); beside it, a roughness as tall as the bore
+        // found has no meaning.
+        const std::optional<Value> &bore = p.inside ? p.inside : p.outside;
+        if (p.roughness && bore
+            && !(bore->computed ? p.roughness->working < bore->working
+                                : onMoodyChart(p.roughness->working, bore->working)))
             return p.roughness->key;
         // The outside diameter, the wall and the bore of one pipe: the bore is the outside less
         // twice the wall, within what the three boxes' last decimals leave open.
@@ -165,7 +175,8 @@ inline std::optional<int> disagreeingRow(const CalculatorSpec &spec, const QHash
 
 // Whether a result that plays a role (a required or computed wall, a computed bore) cannot be
 // beside the inputs it was found from: a wall of half its pipe's diameter or more, a bore at
-// or below the roughness typed. `shown` is the result as its box shows it; it stands in the
+// or below the roughness typed (the roughness's share of the bore its factor was taken at is
+// its formula's to judge). `shown` is the result as its box shows it; it stands in the
 // place of an input of its role and pipe.
 inline bool resultDisagrees(const CalculatorSpec &spec, const BoxSpec &result, double shown,
                             const QHash<int, double> &typed, UnitSystem units)
@@ -173,7 +184,8 @@ inline bool resultDisagrees(const CalculatorSpec &spec, const BoxSpec &result, d
     const Quantity::Role role = result.quantity.agreesAs();
     if (role == Quantity::Role::None)
         return false;
-    QList<RoleValue> values{{result.index, role, result.checkedAs.pipe, inPipeUnit(result.quantity, result.quantity.working(shown, units))}};
+    const double working = inPipeUnit(result.quantity, result.quantity.working(shown, units));
+    QList<RoleValue> values{{result.index, role, result.checkedAs.pipe, working, 0, true}};
     for (const RoleValue &v : roleValues(spec, typed, units))
         if (v.role != role || v.pipe != result.checkedAs.pipe)
             values << v;

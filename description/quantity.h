@@ -75,8 +75,9 @@ struct Quantity {
     // What a row is to the rows it must agree with: a pipe's outside diameter, its bore, its
     // wall, a flaw in that wall, the wall's roughness; the pressures a flow or a blowdown
     // falls from and to. The window refuses a wall of half the diameter or more, a bore at
-    // or above the diameter, a flaw through the wall, a roughness at or above the bore and a
-    // pressure that does not fall, by these roles alone.
+    // or above the diameter, a flaw through the wall, a roughness of 5 % of the bore or more
+    // (above the Moody chart's highest curve) and a pressure that does not fall, by these
+    // roles alone.
     // Upstream and Downstream: the pressures a flow runs between, which may stand level (no
     // flow) or rise where the line falls; a flow they drive is above zero wherever they drop.
     // DimensionRatio: a pipe's D/t, typed beside its wall, which must give that wall back.

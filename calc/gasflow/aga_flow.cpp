@@ -42,6 +42,8 @@ GasFlowSolution AgaDiameter(const GasFlowCase &c)
     const double tbPb = checked::div(c.tbRankine, c.pbPsia);
     const double d0 = PanhandleBDiameterEstimate(c.flowScfd, c.tbRankine, c.pbPsia, c.p1Psia, c.p2Psia, sl.s, c.gravity,
                                                  c.tfRankine, sl.le, c.z, 0.87);
+    // The factor is taken at the estimate: the roughness is judged against it.
+    RequireRoughnessOnMoodyChart(c.roughnessIn, d0);
     const double f = agaFactor(d0, c.roughnessIn);
     const double d = checked::pow(
         checked::div(c.flowScfd, 38.77 * tbPb * f * checked::pow(checked::div(a, c.gravity * c.tfRankine * sl.le * c.z), 0.5)),

@@ -29,6 +29,8 @@ GasFlowSolution ColebrookWhiteDiameter(const GasFlowCase &c, double efficiency)
     const LineSlope sl = LineSlopeOf(c);
     const double d0 = PanhandleBDiameterEstimate(c.flowScfd, c.tbRankine, c.pbPsia, c.p1Psia, c.p2Psia, sl.s, c.gravity,
                                                  c.tfRankine, sl.le, c.z, 0.87);
+    // The factor is taken at the estimate: the roughness is judged against it.
+    RequireRoughnessOnMoodyChart(c.roughnessIn, d0);
     const double f = RoughPipeTransmissionFactor(d0, c.roughnessIn);
     const double d = checked::pow(
         checked::div(c.flowScfd, FlowConstant * efficiency * checked::div(c.tbRankine, c.pbPsia) * f

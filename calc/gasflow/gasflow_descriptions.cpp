@@ -1,5 +1,6 @@
 #include "calc/gasflow/gasflow_descriptions.h"
 
+#include "calc/gasflow/gasflow_helpers.h"
 #include "description/formula.h"
 #include "framework/calculator_window.h"
 #include "framework/number_format.h"
@@ -244,7 +245,15 @@ Formula transmissionFormula(const TransmissionFormulas &formulas, GasFlowUnknown
     return [&formulas, unknown](const FormulaInputs &in, UnitSystem units) {
         const GasFlowCase c = readGasFlowCase(
             unknown, formulas.reading, [&in](const char *id) { return in[QLatin1String(id)]; }, units);
-        const GasFlowResult r = solveTransmission(formulas, unknown, c, units);
+        GasFlowResult r;
+        try {
+            r = solveTransmission(formulas, unknown, c, units);
+        } catch (const RoughnessOffMoodyChart &) {
+            // A roughness off the chart at the bore the factor is taken at (a diameter
+            // window's first estimate): the roughness box takes the focus after the message,
+            // as beside a typed bore it disagrees with.
+            throw outOfRangeMessage(RoughnessRow);
+        }
         return FormulaResults()
             .set(QStringLiteral("solved"), r.solved)
             .set(QStringLiteral("transmissionFactor"), r.transmissionFactor)

@@ -57,6 +57,8 @@ struct TransmissionWindow {
 QString degree();
 QString cubed();
 
+// The row of the roughness (box 5) of the equations that read one.
+constexpr int RoughnessRow = 5;
 // The row of the efficiency box of the equations that carry one.
 constexpr int EfficiencyRow = 15;
 // The English/Metric pair where the header covers it (Option1, Option2): it opens on the

@@ -1,6 +1,7 @@
 #include "calc/gasflow/gasflow_helpers.h"
 
 #include "math/checked.h"
+#include "math/moody.h"
 
 // The constants (0.0375, 0.66666666 and the 0.8 switch, 1.14, 737 and the Panhandle B
 // exponents) are explained, with their sources, beside each declaration in gasflow_helpers.h.
@@ -30,6 +31,12 @@ double RoughPipeTransmissionFactor(double diameter, double roughness)
     const double x = 1.14 + 2 * checked::log10(checked::div(diameter, roughness));
     const double f = checked::pow(checked::div(1, x), 2);
     return checked::sqrt(checked::div(1, f / 4));
+}
+
+void RequireRoughnessOnMoodyChart(double roughnessIn, double boreIn)
+{
+    if (!onMoodyChart(roughnessIn, boreIn))
+        throw RoughnessOffMoodyChart();
 }
 
 double PanhandleBDiameterEstimate(double flowScfd, double tbRankine, double pbPsia, double p1Psia, double p2Psia,

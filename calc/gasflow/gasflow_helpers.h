@@ -10,6 +10,7 @@
 // alone was found; the examples below are derived by hand, step by step, and
 // tst_gasflow_formulas reproduces each one.
 #include "calc/gasflow/gasflow_case.h"
+#include "math/checked.h"
 
 // Elevation parameter s = 0.0375 G (H2 - H1) / (Tf Z), H ft, Tf °R (Menon 2005, ch. 2,
 // "Effect of Pipe Elevations"). 0.0375 is 2 g M_air / R in these units:
@@ -42,6 +43,22 @@ double EquivalentLength(double s, double length);
 // Trans. ASME 66, 1944, writes it 2 log10(r / k) + 1.74; 1.74 - 2 log10 2 = 1.138).
 // Derived example: D 12 in, k 0.0012 in: log10(10000) = 4, F = 2 (1.14 + 8) = 18.28.
 double RoughPipeTransmissionFactor(double diameter, double roughness);
+
+// A roughness of 5 % or more of the bore a transmission factor is taken at: above the Moody
+// chart's highest curve (math/moody.h), outside every friction factor of these equations. A
+// fault of the inputs that names the roughness, so that the window sends the engineer there.
+class RoughnessOffMoodyChart : public checked::NumericFault {
+public:
+    RoughnessOffMoodyChart() : checked::NumericFault(checked::FaultKind::InvalidArgument) {}
+};
+// Where no bore is typed (a diameter window), the check of the roughness against the bore the
+// factor is taken at, the first estimate, once that is known: RoughnessOffMoodyChart unless the
+// roughness lies on the chart there. Both in inches, the equations' working unit.
+// Example: the A.G.A. diameter case of 100,000 MCFD at 1000 to 800 psig over 50 level miles
+// (Z 0.9, Pb 14.73 psia, 60 °F) starts from a Panhandle B estimate of 13.96123 in.
+// ((1e8 / 126865.324)^(1 / 2.53) with the denominator derived below); 5 % of it is
+// 0.698062 in., so 0.69807 in. is refused and 0.6841 in. (4.9 %) is taken.
+void RequireRoughnessOnMoodyChart(double roughnessIn, double boreIn);
 
 // Panhandle B diameter, in, for a line efficiency E (Menon 2005, ch. 2, "Panhandle B
 // Equation", solved for D):

@@ -31,6 +31,10 @@ BoxSpec result(int i, const char *id, const QString &english, const QString &met
     return b;
 }
 
+// A result that a falling weight drives on a soil that carries a shear wave: above zero. Its
+// zero (a velocity so small that its square underflows, 1e-160 in./sec) is no answer.
+BoxSpec drivenAboveZero(BoxSpec b) { return withDomain(b, Domain::positive()); }
+
 ReportRow reportLine(int box, int label, int field, int top, int captionWidth = 3600, int valueLeft = 5760, int valueTop = -1)
 {
     return steel::namedReportLine(box, QStringLiteral("Label%1").arg(label), QStringLiteral("Field%1").arg(field),
@@ -60,7 +64,9 @@ CalculatorSpec build()
     s.resultsFollowReadRowsOnly = true;
 
     // Shear wave velocity: in/s typed in English, mm/s in Metric; an inch a second is a
-    // twelfth of the ft/s a velocity's bound is written in.
+    // twelfth of the ft/s a velocity's bound is written in. Above zero, where a velocity may be
+    // zero: G = rho Vs^2 / 10, and a soil that carries no shear wave has no stiffness, so no
+    // load and no impact pressure.
     const Quantity waveVelocity = workedIn({K::Velocity, UnitFactors::MmPerIn}, UnitFactors::FtPerIn);
     BoxSpec coefficient = input(Coefficient, "penetrationCoefficient", QStringLiteral("Empirical Coefficient of Penetration: "),
                                 {}, quantity::coefficient, num(0.0367, "0.0000"), num(0.0367, "0.0000"),
@@ -99,18 +105,20 @@ CalculatorSpec build()
               num(17.27957, "#,###.0"), "unit_weight_of_soil", "#,###,###.0"),
         input(4, "poissonsRatio", QStringLiteral("Poisson's Ratio for Soil"), {}, quantity::poissonsRatio, num(0.37, "0.00"),
               num(0.37, "0.00"), "poissons_ratio_for_soil", "0.00"),
-        input(5, "shearWaveVelocity", QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
-              QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]"), waveVelocity, num(10000, "#,###,###"),
-              num(254000, "#,###,###"), "shear_wave_velocity", "#,###,###.0"),
+        withDomain(input(5, "shearWaveVelocity", QStringLiteral("Shear Wave Velocity of Near Surface Soil [in./sec]"),
+                         QStringLiteral("Shear Wave Velocity of Near Surface Soil [mm/sec]"), waveVelocity,
+                         num(10000, "#,###,###"), num(254000, "#,###,###"), "shear_wave_velocity", "#,###,###.0"),
+                   Domain::positive()),
         coefficient,
-        result(7, "shearModulus", QStringLiteral("Soil Shear Modulus [psi]"), QStringLiteral("Soil Shear Modulus [MPa]"),
-               quantity::stressMpa, "#,###", "#,###.00"),
-        result(8, "surfaceLoad", QStringLiteral("Maximum Load at the Soil Surface [lbs]"),
-               QStringLiteral("Maximum Load at the Soil Surface [kN]"), quantity::forceKn, "#,###", "#,###.0"),
+        drivenAboveZero(result(7, "shearModulus", QStringLiteral("Soil Shear Modulus [psi]"),
+                               QStringLiteral("Soil Shear Modulus [MPa]"), quantity::modulusMpa, "#,###", "#,###.00")),
+        drivenAboveZero(result(8, "surfaceLoad", QStringLiteral("Maximum Load at the Soil Surface [lbs]"),
+                               QStringLiteral("Maximum Load at the Soil Surface [kN]"), quantity::forceKn, "#,###",
+                               "#,###.0")),
         result(9, "impactVelocity", QStringLiteral("Impact Velocity [ft/sec]"), QStringLiteral("Impact Velocity [m/sec]"),
                quantity::velocityMs, "#,###.00", "#,###.00"),
-        result(10, "impactPressure", QStringLiteral("Impact Pressure [psi]"), QStringLiteral("Impact Pressure [MPa]"),
-               quantity::stressMpa, "#,###", "#,###.00"),
+        drivenAboveZero(result(10, "impactPressure", QStringLiteral("Impact Pressure [psi]"),
+                               QStringLiteral("Impact Pressure [MPa]"), quantity::stressMpa, "#,###", "#,###.00")),
         result(11, "staticPressure", QStringLiteral("Weight per Unit of Impact Area [psi]"),
                QStringLiteral("Weight per Unit of Impact Area [MPa]"), quantity::stressMpa, "#,###", "#,###.00"),
         result(12, "penetrationDepth", QStringLiteral("Penetration Depth [ft.]"), QStringLiteral("Penetration Depth [m]"),

@@ -350,6 +350,8 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
         pair(p.value(R::InsideDiameter), p.value(R::OutsideDiameter), 1, "bore equal to the outside");
         pair(p.value(R::FlawDepth), p.value(R::Wall), 1, "depth through the wall");
         const BoxSpec *bore = p.value(R::InsideDiameter) ? p.value(R::InsideDiameter) : p.value(R::OutsideDiameter);
+        // Above the Moody chart's highest curve, eps / D = 0.05; at the whole bore still more so.
+        pair(p.value(R::Roughness), bore, 0.05, "roughness of 5 % of the bore");
         pair(p.value(R::Roughness), bore, 1, "roughness of the whole bore");
         // The bore of a pipe whose wall is half the one typed: off the outside less twice the
         // wall by a whole wall, far more than any box's last decimal leaves open.
@@ -381,8 +383,9 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
 // The sound side of the bounds: changes that bring a pair of rows, or a bounded row, to a value
 // of practice at or just inside its bound, each of which must compute: the pipe of 2 3/8 in.
 // (0.154 in. wall, 2.067 in. bore) as its boxes show it, a trench exactly as wide as its pipe,
-// the line's ends at 10,000 ft or -1,000 ft, each elevation in its row's own unit (one end
-// alone 10,000 ft above the other would ask more lift of the gas than the typical drop gives).
+// a roughness of 4.9 % of its bore (just under the Moody chart's highest curve), the line's
+// ends at 10,000 ft or -1,000 ft, each elevation in its row's own unit (one end alone 10,000 ft
+// above the other would ask more lift of the gas than the typical drop gives).
 QList<QPair<QString, QHash<int, QString>>> insideBounds(CalculatorWindow *w, const QHash<int, QString> &sound, UnitSystem units)
 {
     using R = Quantity::Role;
@@ -403,6 +406,13 @@ QList<QPair<QString, QHash<int, QString>>> insideBounds(CalculatorWindow *w, con
         if (const BoxSpec *trench = p.value(R::TrenchWidth); trench && od)
             cases.append({QStringLiteral("trench as wide as the pipe: Text1(%1)").arg(trench->index),
                           {{trench->index, pipeTextOf(*trench, pipeInchesOf(*od, sound.value(od->index), units), units)}}});
+        // A roughness just under the Moody chart's highest curve: 4.9 % of the bore.
+        const BoxSpec *roughness = p.value(R::Roughness);
+        if (const BoxSpec *pipeBore = bore ? bore : od; roughness && pipeBore) {
+            const double inches = 0.049 * pipeInchesOf(*pipeBore, sound.value(pipeBore->index), units);
+            cases.append({QStringLiteral("roughness of 4.9 % of the bore: Text1(%1)").arg(roughness->index),
+                          {{roughness->index, pipeTextOf(*roughness, inches, units)}}});
+        }
     }
     for (double feet : {10000.0, -1000.0}) {
         QHash<int, QString> heights;

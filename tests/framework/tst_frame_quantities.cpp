@@ -269,8 +269,15 @@ private slots:
         add("bore equal to the outside", R::OutsideDiameter, R::InsideDiameter, "10", "10", false);
         add("pit within the wall", R::Wall, R::FlawDepth, "5", "4.9", true);
         add("pit through the wall", R::Wall, R::FlawDepth, "5", "5", false);
-        add("roughness below the bore", R::InsideDiameter, R::Roughness, "10", "9.99", true);
+        // A roughness below the Moody chart's highest curve, eps / D = 0.05: 0.49 / 10 = 4.9 %
+        // agrees, 0.5 / 10 = 5 % (typed exactly, whatever its binary digits) does not.
+        add("roughness of 4.9 % of the bore", R::InsideDiameter, R::Roughness, "10", "0.49", true);
+        add("roughness of 5 % of the bore", R::InsideDiameter, R::Roughness, "10", "0.5", false);
+        add("roughness of half the bore", R::InsideDiameter, R::Roughness, "10", "5", false);
         add("roughness of the whole bore", R::InsideDiameter, R::Roughness, "10", "10", false);
+        // Without a bore the outside diameter stands for it: 0.6 on 12 is 5 %.
+        add("roughness of 5 % of the outside", R::OutsideDiameter, R::Roughness, "12", "0.6", false);
+        add("roughness of 4.9 % of the outside", R::OutsideDiameter, R::Roughness, "12", "0.588", true);
         add("pressure falling", R::PressureFrom, R::PressureTo, "500", "400", true);
         add("pressure level", R::PressureFrom, R::PressureTo, "500", "500", false);
         add("pressure rising", R::PressureFrom, R::PressureTo, "500", "600", false);

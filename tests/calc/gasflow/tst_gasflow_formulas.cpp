@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "calc/gasflow/aga_flow.h"
+#include "calc/gasflow/colebrook_flow.h"
+#include "calc/gasflow/fundamental_flow.h"
 #include "typed_boxes.h"
 #include "calc/gasflow/gasflow_helpers.h"
 #include "math/checked.h"
@@ -215,6 +217,48 @@ private slots:
         QFETCH(GasFlowUnknown, unknown);
         QFETCH(QList<double>, boxes);
         QVERIFY_THROWS_EXCEPTION(checked::NumericFault, solveTyped(agaFormulas(), unknown, boxes, UnitSystem::English));
+    }
+
+    // The diameter solves take their factor at the Panhandle B estimate (E 0.87) and judge the
+    // roughness against it, before the factor: 5 % of it or more lies above the Moody chart's
+    // highest curve. The A.G.A. diameter case starts from an estimate of 13.96123 in. (derived
+    // in gasflow_helpers.h with Q 150e6; with Q 1e8 the denominator 126865.324 gives
+    // (1e8 / 126865.324)^(1 / 2.53) = 788.2375^0.395257 = 13.96123 in.), whatever the
+    // equation or the typed efficiency: 5 % is 0.698062 in., 4.9 % 0.684100 in.
+    void roughnessJudgedAtTheEstimate_data()
+    {
+        QTest::addColumn<int>("equation"); // 0 A.G.A., 1 Colebrook-White, 2 fundamental (E 0.98)
+        QTest::addColumn<double>("roughness");
+        QTest::addColumn<bool>("refused");
+        // At 4.9 % the factor is 4 log10(3.7 / 0.049) = 7.512023 (A.G.A.) or
+        // 2 (1.14 + 2 log10(1 / 0.049)) = 7.519216 (Colebrook-White, fundamental).
+        for (int e : {0, 1, 2}) {
+            const char *name = e == 0 ? "A.G.A." : e == 1 ? "Colebrook-White" : "fundamental";
+            QTest::addRow("%s, 4.9 %% of the estimate", name) << e << 0.6841 << false;
+            QTest::addRow("%s, 5 %% of the estimate", name) << e << 0.698062 << true;
+            QTest::addRow("%s, 20 in.", name) << e << 20.0 << true;
+            QTest::addRow("%s, 30 in.", name) << e << 30.0 << true;
+            QTest::addRow("%s, steel's 0.0018 in.", name) << e << 0.0018 << false;
+        }
+    }
+    void roughnessJudgedAtTheEstimate()
+    {
+        QFETCH(int, equation);
+        QFETCH(double, roughness);
+        QFETCH(bool, refused);
+        const TransmissionFormulas &f = equation == 0 ? agaFormulas() : equation == 1 ? colebrookWhiteFormulas()
+                                                                                       : fundamentalFormulas();
+        const QList<double> d{60, 14.73, 60, 0.6, 0.9, roughness, 1000, 100000, 800, 50, 0, 0};
+        const std::optional<double> efficiency = equation == 2 ? std::optional<double>(0.98) : std::nullopt;
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(RoughnessOffMoodyChart,
+                                     solveTyped(f, GasFlowUnknown::Diameter, d, UnitSystem::English, efficiency));
+            return;
+        }
+        const GasFlowResult r = solveTyped(f, GasFlowUnknown::Diameter, d, UnitSystem::English, efficiency);
+        QVERIFY(r.solved > 0);
+        if (roughness > 0.5)
+            QCOMPARE(roundTo(r.transmissionFactor, 2), equation == 0 ? 7.51 : 7.52);
     }
 };
 
