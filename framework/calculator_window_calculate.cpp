@@ -379,8 +379,9 @@ void CalculatorWindow::runCalculation(int which)
         ended(false);
         return;
     } catch (CalculatorMessage &m) {
-        // A method's message that names no box still leaves the caret in an input.
-        if (m.focusBox == -1)
+        // A method's refusal that names no box still leaves the caret in an input; a verdict
+        // beside its results leaves the focus where it is.
+        if (m.focusBox == -1 && m.results.isEmpty())
             m.focusBox = blamedRow(other ? other->inputs : checkOrder(), typed, inputs).value_or(-1);
         showCalculatorMessage(m, !other);
         return;
@@ -450,8 +451,14 @@ void CalculatorWindow::emptyCalculationsReading(const QList<ResultValue> &writte
 
 std::optional<int> CalculatorWindow::rowAtFault(const QHash<int, double> &typed, UnitSystem units) const
 {
-    if (const std::optional<int> row = rowOutsideDomain(typed, units))
+    if (const std::optional<int> row = rowOutsideDomain(typed, units)) {
+        // A value a component works out from other rows (a pad's least diameter from its
+        // branch) lies outside its domain through the fault of those rows.
+        if (const BoxSpec *b = spec_.box(*row); b && !b->workedOutFrom.isEmpty())
+            if (const std::optional<int> from = firstAtFault(b->workedOutFrom))
+                return from;
         return row;
+    }
     return disagreeingRow(spec_, typed, units);
 }
 

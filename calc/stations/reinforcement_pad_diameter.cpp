@@ -38,9 +38,9 @@ private:
         if (!pad)
             return;
         const double diameter = 2 * (in[QStringLiteral("branchDiameter")] - 2 * in[QStringLiteral("branchWall")]);
-        // A branch no pipe has (a diameter of 1e20 in., a wall of half its diameter) gives no
-        // pad a mask can show: the box stands empty, silently, and Calculate refuses the branch.
-        if (!std::isfinite(diameter) || diameter <= 0 || diameter >= checked::ShowableLimit) {
+        // A branch no pipe has (a diameter of 1e20 in.) gives a pad no mask can show: the box
+        // stands empty, silently, and Calculate refuses the branch.
+        if (!std::isfinite(diameter) || std::abs(diameter) >= checked::ShowableLimit) {
             pad->clear();
             return;
         }

@@ -346,9 +346,11 @@ private slots:
                 const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(value);
                 if (program.messages.lastText() == outOfRange) {
                     const std::optional<int> at = focusedRow(w);
-                    // A pipe's dimension or a pressure may make another of its pair disagree.
-                    const bool pairOfIt = at && b->quantity.agreesAs() != Quantity::Role::None
-                                          && w->spec().box(*at)->quantity.agreesAs() != Quantity::Role::None;
+                    // A pipe's dimension or a pressure may make another of its pair disagree; a
+                    // diameter window's inputs drive the bore its roughness is judged against.
+                    const Quantity::Role atRole = at ? w->spec().box(*at)->quantity.agreesAs() : Quantity::Role::None;
+                    const bool pairOfIt = atRole == Quantity::Role::Roughness
+                                          || (b->quantity.agreesAs() != Quantity::Role::None && atRole != Quantity::Role::None);
                     if (at != row && !pairOfIt)
                         faults << where + focusIn(w, row);
                     else if (!w->textBox(*at)->isVisible())

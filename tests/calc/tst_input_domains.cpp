@@ -353,6 +353,7 @@ QList<QPair<QString, QHash<int, QString>>> pastBounds(CalculatorWindow *w, const
         // Above the Moody chart's highest curve, eps / D = 0.05; at the whole bore still more so.
         pair(p.value(R::Roughness), bore, 0.05, "roughness of 5 % of the bore");
         pair(p.value(R::Roughness), bore, 1, "roughness of the whole bore");
+        pair(p.value(R::OrificeBore), p.value(R::InsideDiameter), 1, "orifice bore as wide as its meter tube");
         // The bore of a pipe whose wall is half the one typed: off the outside less twice the
         // wall by a whole wall, far more than any box's last decimal leaves open.
         const BoxSpec *od = p.value(R::OutsideDiameter);

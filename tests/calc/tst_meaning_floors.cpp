@@ -497,22 +497,20 @@ private slots:
         QTest::addColumn<QString>("velocity");
         // Empty: refused; else the modulus, the load and the impact pressure as shown.
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<bool>("outsideDomain"); // refused by the domain check, which names the box
-        QTest::newRow("zero") << "English" << "0" << QStringList{} << true;
-        QTest::newRow("1e-320") << "English" << "1e-320" << QStringList{} << true;
-        QTest::newRow("1e-160, a modulus that underflows") << "English" << "1e-160" << QStringList{} << false;
-        QTest::newRow("12,000") << "English" << "12000" << QStringList{"2,372", "8,156,228", "2,004"} << false;
-        QTest::newRow("2,000") << "English" << "2000" << QStringList{"66", "1,359,371", "334"} << false;
-        QTest::newRow("zero mm/sec") << "Metric" << "0" << QStringList{} << true;
-        QTest::newRow("1e-320 mm/sec") << "Metric" << "1e-320" << QStringList{} << true;
-        QTest::newRow("1e-160 mm/sec") << "Metric" << "1e-160" << QStringList{} << false;
+        QTest::newRow("zero") << "English" << "0" << QStringList{};
+        QTest::newRow("1e-320") << "English" << "1e-320" << QStringList{};
+        QTest::newRow("1e-160, a modulus that underflows") << "English" << "1e-160" << QStringList{};
+        QTest::newRow("12,000") << "English" << "12000" << QStringList{"2,372", "8,156,228", "2,004"};
+        QTest::newRow("2,000") << "English" << "2000" << QStringList{"66", "1,359,371", "334"};
+        QTest::newRow("zero mm/sec") << "Metric" << "0" << QStringList{};
+        QTest::newRow("1e-320 mm/sec") << "Metric" << "1e-320" << QStringList{};
+        QTest::newRow("1e-160 mm/sec") << "Metric" << "1e-160" << QStringList{};
     }
     void shearWaveVelocity()
     {
         QFETCH(QString, units);
         QFETCH(QString, velocity);
         QFETCH(QStringList, shown);
-        QFETCH(bool, outsideDomain);
         constexpr int Velocity = 5;
         TestProgram program(units);
         CalculatorWindow *w = showCalculator(QStringLiteral("frmSurfaceImpactLoad"));
@@ -529,9 +527,8 @@ private slots:
             for (int r : w->spec().resultBoxes)
                 QCOMPARE(w->box(r)->text(), QString());
             // A value outside its domain names its box; a modulus that underflows is a result
-            // that cannot be, whose box at fault the framework chooses for computed results.
-            if (outsideDomain)
-                QCOMPARE(w->focusWidget(), static_cast<QWidget *>(e));
+            // that cannot be, blamed on the box last edited: the velocity either way.
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(e));
             return;
         }
         QCOMPARE(program.messages.lastText(), QString());

@@ -332,7 +332,11 @@ private slots:
         typeInto(w, workedEnglish);
         w->calculateButton()->click();
         QVERIFY(!w->box(48)->text().isEmpty());
-        w->box(box)->setText(text);
+        // Typed as the engineer types it: the box last edited, which a fault no domain names
+        // (the bend model never converging) blames.
+        w->box(box)->setFocus();
+        w->box(box)->selectAll();
+        QTest::keyClicks(w->box(box), text);
         w->pages()->setCurrentIndex(1);
         QStringList inputs;
         for (int i = 0; i < 20; ++i)
@@ -343,12 +347,8 @@ private slots:
         QVERIFY(gridValuesEmpty(w));
         for (int i = 0; i < 20; ++i)
             QCOMPARE(w->box(i)->text(), inputs[i]);
-        if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("never converges")) {
-            QCOMPARE(w->pages()->currentIndex(), 1);
-        } else {
-            QVERIFY(w->pages()->currentWidget()->isAncestorOf(w->box(box)));
-            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(box)));
-        }
+        QVERIFY(w->pages()->currentWidget()->isAncestorOf(w->box(box)));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(box)));
         QVERIFY(!w->pages()->isTabEnabled(3));
     }
 
