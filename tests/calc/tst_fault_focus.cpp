@@ -364,6 +364,39 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 
+    // The crossings' own messages about the wall (its ratio to the diameter outside 0.01 to
+    // 0.08) bring the pipe page forward with the caret in the wall box.
+    void wallMessagesTakeTheWallBox_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<double>("ratio"); // of the wall to the diameter typed
+        for (const char *formId : {"frmGas_Highway", "frmGas_Railroad"})
+            for (const char *units : {"English", "Metric"})
+                for (double ratio : {0.09, 0.009})
+                    QTest::addRow("%s %s tw/D %g", formId, units, ratio) << QString::fromLatin1(formId) << QString::fromLatin1(units) << ratio;
+    }
+    void wallMessagesTakeTheWallBox()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(double, ratio);
+        TestProgram program(units);
+        CalculatorWindow *w = nullptr;
+        QHash<int, QString> sound;
+        QString why;
+        QVERIFY2(soundWindow(formId, program, &w, &sound, &why), qPrintable(why));
+        constexpr int Diameter = 1, Wall = 2;
+        // The wall and the diameter are typed in one unit (in. or mm); the diameter typed again
+        // after the wall, so that the message, not the last edit, names the box.
+        const QString diameter = w->box(Diameter)->text();
+        typeInto(w->box(Wall), QString::number(ratio * ParseNumber(diameter).value(), 'g', 6));
+        typeInto(w->box(Diameter), diameter);
+        QCOMPARE(calculateFromElsewhere(w, w->box(Wall), program), Press::Refused);
+        QVERIFY(program.messages.lastText().startsWith(QLatin1String("Numerical value for pipe wall thickness/outside pipe diameter ratio")));
+        QCOMPARE(focusIn(w, Wall), QString());
+    }
+
     // A compressibility fit worked outside its range (the line pack at 15,000 psig, the gas
     // mixture at 6,000 psia) is the fault of its pressure, temperature and gravity: the caret
     // goes to the one of them last edited, whatever box was edited after it.
