@@ -104,6 +104,15 @@ QString focusIn(CalculatorWindow *w, int expected)
 // What a press of Calculate came to.
 enum class Press { Computed, Refused, Untried };
 
+// What is wrong with the focus after a refusal of row's value: after the out-of-range message
+// the caret stands in that row's box, its page in front; after a method's own message, in an
+// input. Empty where it is right.
+QString focusAfterRefusal(CalculatorWindow *w, int row, const TestProgram &program)
+{
+    const QString f = program.messages.lastText() == outOfRange ? focusIn(w, row) : focusOnAnInput(w);
+    return f.isEmpty() ? f : f + QStringLiteral(" after \"%1\"").arg(program.messages.lastText());
+}
+
 // Calculate pressed as an engineer who typed on one page and moved on: another page in front
 // where the window has pages, the caret in the Project box. Untried where bringing the other
 // page forward rewrote the box typed into (the reinforcement's pad worked out afresh); a press
@@ -223,8 +232,8 @@ private slots:
             if (press == Press::Computed) {
                 if (!w->rowsReadWhereNumbers().contains(row))
                     faults << where + QStringLiteral("computed");
-            } else if (const QString f = program.messages.lastText() == outOfRange ? focusIn(w, row) : focusOnAnInput(w); !f.isEmpty())
-                faults << where + f + QStringLiteral(" after \"%1\"").arg(program.messages.lastText());
+            } else if (const QString f = focusAfterRefusal(w, row, program); !f.isEmpty())
+                faults << where + f;
             refusals += press == Press::Refused ? 1 : 0;
             typeInto(box, sound.value(row));
         }
@@ -235,9 +244,9 @@ private slots:
 
     // A pair that disagrees (a wall of half its pipe, a bore as wide as its pipe, a flaw through
     // its wall, a roughness as tall as the bore, a trench narrower than its pipe, an orifice bore
-    // as wide as its meter tube, a pressure
-    // fallen to that is the one it falls from, level pressures): after the message the caret
-    // stands in the box its agreement names second, its page in front.
+    // as wide as its meter tube, a pressure fallen to that is the one it falls from, level
+    // pressures): after the message the caret stands in the box its agreement names second, its
+    // page in front.
     void disagreeingBoxTakesTheFocus_data() { addEveryCalculatorInBothUnits(); }
     void disagreeingBoxTakesTheFocus()
     {
@@ -295,8 +304,8 @@ private slots:
                 }
                 if (press == Press::Computed)
                     faults << where + QStringLiteral("computed");
-                else if (const QString f = program.messages.lastText() == outOfRange ? focusIn(w, row) : focusOnAnInput(w); !f.isEmpty())
-                    faults << where + f + QStringLiteral(" after \"%1\"").arg(program.messages.lastText());
+                else if (const QString f = focusAfterRefusal(w, row, program); !f.isEmpty())
+                    faults << where + f;
                 ++pairsTried;
                 typeInto(w->box(row), sound.value(row));
             }
