@@ -305,6 +305,12 @@ private:
     void writeResults(const QList<ResultValue> &results);
     // Runs the first calculation (-1) or a further one of the description.
     void runCalculation(int which);
+    // What every calculation does with its inputs once read, Calculate (-1) and a value worked
+    // out as typed alike: the domains and agreements, the formula, the domains of the inputs
+    // read only where they hold a number, and the results the physics can give. Throws
+    // checked::NumericFault (blamedRow names the box), a method's CalculatorMessage, UnreadInput;
+    // the caller says so aloud or keeps quiet.
+    QList<ResultValue> judgedResults(int which, const InputValues &inputs, const QHash<int, double> &typed);
     // A calculation worked out as the engineer types: its results where every input it reads
     // is a number inside its domain and the method gives a result it can show, else none.
     void workOutAsTyped(int which);

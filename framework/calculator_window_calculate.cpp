@@ -319,7 +319,7 @@ void CalculatorWindow::runCalculation(int which)
     InputValues inputs;
     QHash<int, double> typed;
     QList<ResultValue> results;
-    std::optional<int> atFault; // a row outside its domain or disagreeing with its pair takes the focus after the message
+    std::optional<int> atFault; // the box a value worked out as typed was left empty for
     try {
         // The input checks throw as the formula does.
         std::optional<int> unformed;
@@ -339,27 +339,7 @@ void CalculatorWindow::runCalculation(int which)
             ended(false);
             return;
         }
-        const UnitSystem units = calculationUnits();
-        // Each value inside its domain, then the values that must agree (a wall within its
-        // diameter), after the method's own checks and messages.
-        atFault = rowAtFault(typed, units);
-        if (atFault)
-            throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-        if (other && !other->formula)
-            throw UnreadInput(QStringLiteral("%1 has no formula for %2").arg(spec_.formId, other->button));
-        if (other) {
-            results = shownFormula(other->formula, inputs, units);
-        } else {
-            emit inputsAccepted();
-            results = compute(inputs);
-            emit computed();
-            // An input read only where it holds a number lies in its domain too, where the
-            // method took it; the method's own messages for it come first.
-            atFault = rowOutsideDomain(optionalInputs(inputs), units);
-            if (atFault)
-                throw checked::NumericFault(checked::FaultKind::InvalidArgument);
-        }
-        requirePossible(spec_, results, typed, units);
+        results = judgedResults(which, inputs, typed);
     } catch (const checked::NumericFault &fault) {
         // A method's check that faults on the way names no box: the rule of blame does.
         if (!atFault)
@@ -521,27 +501,41 @@ std::optional<int> CalculatorWindow::lastEdited(const QList<int> &rows) const
     return std::nullopt;
 }
 
+QList<ResultValue> CalculatorWindow::judgedResults(int which, const InputValues &inputs, const QHash<int, double> &typed)
+{
+    const Calculation *other = which < 0 ? nullptr : &spec_.calculations.at(which);
+    const UnitSystem units = calculationUnits();
+    // Each value inside its domain, then the values that must agree (a wall within its
+    // diameter), after the method's own checks and messages.
+    if (rowAtFault(typed, units))
+        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+    if (other && !other->formula)
+        throw UnreadInput(QStringLiteral("%1 has no formula for %2").arg(spec_.formId, other->button));
+    if (!other)
+        emit inputsAccepted();
+    const QList<ResultValue> results = other ? shownFormula(other->formula, inputs, units) : compute(inputs);
+    if (!other)
+        emit computed();
+    // An input read only where it holds a number lies in its domain too, where the method took
+    // it; the method's own messages for it come first.
+    if (rowOutsideDomain(optionalInputs(inputs), units))
+        throw checked::NumericFault(checked::FaultKind::InvalidArgument);
+    requirePossible(spec_, results, typed, units);
+    return results;
+}
+
 std::optional<QList<ResultValue>> CalculatorWindow::asTypedResults(int which, std::optional<int> *atFault)
 {
     const Calculation &c = spec_.calculations.at(which);
-    const UnitSystem units = calculationUnits();
     InputValues inputs;
     QHash<int, double> typed;
     // Read as Calculate reads, saying nothing: a box to fill, or one outside the method's range.
     if (!numericInputCheck(c.inputs, &inputs, &typed, {}, nullptr, Voice::Quiet))
         return std::nullopt;
-    // From here every input holds a number: what cannot be worked out from them is their fault.
-    if ((*atFault = rowAtFault(typed, units)))
-        return std::nullopt;
+    // From here every input holds a number: what cannot be worked out from them is their fault,
+    // judged as Calculate judges it.
     try {
-        const QList<ResultValue> results = shownFormula(c.formula, inputs, units);
-        // An input read only where it holds a number lies in its domain too, as Calculate asks.
-        if (const std::optional<int> row = rowOutsideDomain(optionalInputs(inputs), units)) {
-            *atFault = row;
-            return std::nullopt;
-        }
-        requirePossible(spec_, results, typed, units);
-        return results;
+        return judgedResults(which, inputs, typed);
     } catch (const checked::NumericFault &fault) {
         *atFault = blamedRow(c.inputs, typed, inputs, &fault);
     } catch (const CalculatorMessage &) {

@@ -178,6 +178,41 @@ CalculatorSpec gasLineSpec()
 
 const CalculatorSpec &gasLine() { return kept<gasLineSpec>(); }
 
+// A pipe's net length worked two ways, as a stand-in for a value worked out as typed beside
+// Calculate: both take the length less a deduction (boxes 0, 1), Calculate into box 2, the
+// value worked out as typed into box 3. A deduction of 7 ft divides by zero.
+CalculatorSpec twoWaysSpec()
+{
+    CalculatorSpec s;
+    s.formId = QStringLiteral("frmTwoWaysFixture");
+    s.title = QStringLiteral("Two ways fixture");
+    s.table = QStringLiteral("two_ways_fixture");
+    const QString mask = QStringLiteral("0.0");
+    s.boxes = {inputRow(0, QStringLiteral("length"), QStringLiteral("Length [ft]"), {}, quantity::lengthM),
+               inputRow(1, QStringLiteral("deduction"), QStringLiteral("Deduction [ft]"), {}, quantity::lengthM),
+               resultRow(2, QStringLiteral("net"), QStringLiteral("Net length [ft]"), {}, quantity::lengthM, mask),
+               resultRow(3, QStringLiteral("netAsTyped"), QStringLiteral("Net length as typed [ft]"), {}, quantity::lengthM, mask)};
+    s.inputOrder = {0, 1};
+    s.resultBoxes = {2};
+    const auto net = [](const FormulaInputs &in) {
+        if (in["deduction"] == 7)
+            throw checked::NumericFault(checked::FaultKind::DivisionByZero);
+        return in["length"] - in["deduction"];
+    };
+    s.formula = [net](const FormulaInputs &in, UnitSystem) { return FormulaResults().set(QStringLiteral("net"), net(in)); };
+    Calculation asTyped;
+    asTyped.asTyped = true;
+    asTyped.inputs = {0, 1};
+    asTyped.results = {3};
+    asTyped.formula = [net](const FormulaInputs &in, UnitSystem) {
+        return FormulaResults().set(QStringLiteral("netAsTyped"), net(in));
+    };
+    s.calculations = {asTyped};
+    return s;
+}
+
+const CalculatorSpec &twoWays() { return kept<twoWaysSpec>(); }
+
 } // namespace
 
 class TestFrameInputChecks : public QObject {
@@ -235,6 +270,44 @@ private slots:
         f.window->calculateButton()->click();
         QCOMPARE(f.messages.lastText(), QStringLiteral("Input value(s) out of range !"));
         QCOMPARE(QApplication::focusWidget(), f.window->box(focus));
+    }
+
+    // A value worked out as typed is judged as Calculate judges it: a value outside its domain,
+    // a result the physics cannot give (a net length of zero) and a numeric fault leave it empty,
+    // silently, where Calculate refuses the same inputs aloud with the caret in the box to blame;
+    // sound inputs give both the same net length.
+    void workedOutAsTypedJudgedAsCalculate_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("deduction");
+        QTest::addColumn<QString>("net"); // empty: refused
+        QTest::addColumn<int>("focus");
+        QTest::newRow("sound: 10 - 3 ft") << "10" << "3" << "7.0" << -1;
+        QTest::newRow("a length outside its domain") << "-10" << "3" << "" << 0;
+        QTest::newRow("no length left") << "10" << "10" << "" << 1;
+        QTest::newRow("a numeric fault") << "10" << "7" << "" << 1;
+    }
+    void workedOutAsTypedJudgedAsCalculate()
+    {
+        QFETCH(QString, length);
+        QFETCH(QString, deduction);
+        QFETCH(QString, net);
+        QFETCH(int, focus);
+        Fixture f(QStringLiteral("English"), &twoWays());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (const auto &[row, text] : {std::pair{0, length}, std::pair{1, deduction}}) {
+            f.window->box(row)->setFocus();
+            QTest::keyClicks(f.window->box(row), text);
+        }
+        QCOMPARE(f.window->box(3)->text(), net);
+        QVERIFY(f.messages.messages.isEmpty());
+        f.window->headerBox(0)->setFocus();
+        f.window->calculateButton()->click();
+        QCOMPARE(f.window->box(2)->text(), net);
+        QCOMPARE(f.messages.lastText(), net.isEmpty() ? QStringLiteral("Input value(s) out of range !") : QString());
+        if (focus >= 0)
+            QCOMPARE(QApplication::focusWidget(), f.window->box(focus));
     }
 
     // A method's own range: its message in the units system's words, then a beep, the focus
