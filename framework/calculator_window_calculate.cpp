@@ -483,9 +483,11 @@ std::optional<int> CalculatorWindow::blamedRow(const QList<int> &read, const QHa
                 fit << row;
         if (const std::optional<int> row = lastEdited(fit))
             return row;
-        for (int row : fit)
-            if (measures(row).kind == Quantity::Kind::GaugePressure || measures(row).kind == Quantity::Kind::AbsolutePressure)
-                return row;
+        // The pressure the gas stands at: a line's gauge pressure before a base pressure.
+        for (const Quantity::Kind pressure : {Quantity::Kind::GaugePressure, Quantity::Kind::AbsolutePressure})
+            for (int row : fit)
+                if (measures(row).kind == pressure)
+                    return row;
     }
     // Any other fault: the box last edited among those read, else the first read.
     if (const std::optional<int> row = lastEdited(rows))

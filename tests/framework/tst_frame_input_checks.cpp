@@ -145,8 +145,9 @@ CalculatorSpec heldLengthSpec()
 const CalculatorSpec &heldLength() { return kept<heldLengthSpec>(); }
 
 // A gas line as a stand-in for a method that faults with no one box outside its domain: read in
-// the order length, pressure, temperature (a factor beside them is read by nothing), it works a
-// compressibility that falls below any gas's above 1,000 psig and overflows past 100 ft.
+// the order length, base pressure, pressure, temperature (a factor beside them is read by
+// nothing), it works a compressibility that falls below any gas's above 1,000 psig and
+// overflows past 100 ft.
 CalculatorSpec gasLineSpec()
 {
     CalculatorSpec s;
@@ -163,8 +164,10 @@ CalculatorSpec gasLineSpec()
                opening(inputRow(2, QStringLiteral("length"), QStringLiteral("Length [ft]"), {}, quantity::lengthM,
                                 QStringLiteral("length")), 10),
                resultRow(3, QStringLiteral("z"), QStringLiteral("Z"), {}, quantity::plainNumber, QStringLiteral("0.00")),
-               opening(inputRow(4, QStringLiteral("factor"), QStringLiteral("Factor"), {}, quantity::ratio), 1)};
-    s.inputOrder = {2, 0, 1};
+               opening(inputRow(4, QStringLiteral("factor"), QStringLiteral("Factor"), {}, quantity::ratio), 1),
+               opening(inputRow(5, QStringLiteral("basePressure"), QStringLiteral("Base pressure [psia]"), {},
+                                quantity::absolutePressureKpa, QStringLiteral("base_pressure")), 14.73)};
+    s.inputOrder = {2, 5, 0, 1};
     s.resultBoxes = {3};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         if (in["pressure"] > 1000)
@@ -235,6 +238,7 @@ private slots:
         QTest::newRow("a box no calculation reads is not to blame")
             << QStringList{} << QStringList{"2=200", "4=3"} << QStringList{} << 2;
         QTest::newRow("edits before a reopen are forgotten") << QStringList{} << QStringList{"2=200", "1=70"} << longLine << 2;
+        // The line's pressure, not the base pressure read before it.
         QTest::newRow("compressibility, nothing edited: the pressure") << highPressure << QStringList{} << QStringList{} << 0;
         QTest::newRow("compressibility: the fit's input last edited")
             << QStringList{} << QStringList{"0=5000", "1=70", "2=20"} << QStringList{} << 1;
