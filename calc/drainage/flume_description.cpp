@@ -38,55 +38,33 @@ const QString ManningsN = QStringLiteral("Manning's roughness n of a channel or 
 const Quantity WaterFlow = workedIn(quantity::sameIn(K::FlowRate), UnitFactors::SecondsPerDay);
 const Quantity AreaFt2 = workedIn(quantity::sameIn(K::Area), UnitFactors::In2PerFt2);
 
-// The caption-less frame of the runoff inputs, under the runoff grid.
-const QString RunoffFrame = QStringLiteral("FrameRunoff");
-
-// The small frame of each roughness list and the box it fills, by the box.
+// The frames the rows stand in: the channel geometry with its results, and Manning's n with
+// its small frames and the meander, on the first page; the runoff inputs under the runoff
+// grid and the peak runoffs on the second; the flow conditions, the lining, its results and
+// the tractive force on the third. The grid's totals stand in none, on their own line.
+const QString ChannelFrame = QStringLiteral("Frame1");
+const QString ChannelResultsFrame = QStringLiteral("Frame3(0)"); // caption-less, under the channel's inputs
+const QString ManningFrame = QStringLiteral("Frame2");
+const QString MeanderFrame = QStringLiteral("Frame9");
+const QString RunoffFrame = QStringLiteral("FrameRunoff"); // caption-less
+const QString PeakRunoffFrame = QStringLiteral("Frame10");
+const QString FlowFrame = QStringLiteral("Frame12");
+const QString LiningFrame = QStringLiteral("Frame13");
+const QString LiningResultsFrame = QStringLiteral("Frame16");
+const QString TractiveFrame = QStringLiteral("Frame15");
+// The small frame of each roughness list and the box it fills, with the box whose caption it takes.
 const std::pair<int, const char *> RoughnessFrames[] = {
     {Basic, "Frame4"}, {Irregularity, "Frame5"}, {Variation, "Frame6"}, {Obstruction, "Frame8"}, {Vegetation, "Frame7"}};
-const QString MeanderFrame = QStringLiteral("Frame9");
-// The caption-less frame of the channel's area and wetted perimeter, under its inputs.
-const QString ChannelResultsFrame = QStringLiteral("Frame3(0)");
-
-// The frame a row stands in: the channel geometry, the roughness with its small frames and
-// the meander on the first page; the runoff inputs and the peak runoffs on the second; the
-// flow conditions, the lining, its results and the tractive force on the third. The grid's
-// totals stand on their own line, under the grid.
-QString frameOf(int row)
-{
-    for (const auto &[box, frame] : RoughnessFrames)
-        if (row == box || row == box - 1)
-            return QLatin1String(frame);
-    if (row == Straight || row == Meandering || row == MeanderText)
-        return MeanderFrame;
-    if (row >= TotalAcres)
-        return {};
-    if (row >= TwoYearRunoff)
-        return QStringLiteral("Frame10");
-    if (row >= Composite)
-        return RunoffFrame;
-    if (row == Velocity || row == RequiredArea)
-        return QStringLiteral("Frame16");
-    if (row == DesignDepth || row == Tractive)
-        return QStringLiteral("Frame15");
-    if (row >= AssumedVelocity)
-        return QStringLiteral("Frame13");
-    if (row >= FullBankArea)
-        return QStringLiteral("Frame12");
-    if (row == Area || row == Perimeter)
-        return ChannelResultsFrame;
-    return row >= MaterialList ? QStringLiteral("Frame2") : QStringLiteral("Frame1");
-}
 
 // A row of this window: its control and caption by name, on its page and in its frame.
 BoxSpec row(int index, const QString &id, const QString &control, const QString &captionControl, const QString &caption,
-            const QString &page, const Quantity &q, const Domain &domain = {})
+            const QString &page, const QString &frame, const Quantity &q, const Domain &domain = {})
 {
     BoxSpec b = inputRow(index, id, caption, caption, q);
     b.control = control;
     b.captionControl = captionControl;
     b.page = page;
-    b.frame = frameOf(index);
+    b.frame = frame;
     b.domain = domain;
     if (q.kind == K::Ratio) // a slope: a rise over its run, in feet of each, with no bound of its own
         b.checkedAs.broadKindBecause = QStringLiteral("a slope is a rise over its run in feet: no kind bounds it");
@@ -96,12 +74,12 @@ BoxSpec row(int index, const QString &id, const QString &control, const QString 
 // A roughness list and the modifier box it fills or empties, side by side in their small frame
 // under the box's caption; the list, showing no caption, is named by what it picks (the
 // channel's material, a degree of irregularity, ...). The box opens with `opening`.
-QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const QString &listControl,
-                         const QString &boxControl, const QString &caption, const QString &picks,
-                         const QStringList &items, const char *opening)
+QList<BoxSpec> roughness(int box, const char *frame, const char *listId, const char *boxId,
+                         const QString &listControl, const QString &boxControl, const QString &caption,
+                         const QString &picks, const QStringList &items, const char *opening)
 {
     BoxSpec list = row(box - 1, QLatin1String(listId), listControl, listControl + QStringLiteral("Caption"), picks,
-                       RoughnessPage, {});
+                       RoughnessPage, QLatin1String(frame), {});
     list.rowKind = RowKind::List;
     list.items = items;
     list.defaults.english = list.defaults.metric = DefaultValue::number(0, {});
@@ -109,7 +87,8 @@ QList<BoxSpec> roughness(int box, const char *listId, const char *boxId, const Q
     list.beside.keepsCaption = true;
     list.beside.inFrame = true;
     BoxSpec modifier = broadKindBecause(row(box, QLatin1String(boxId), boxControl, boxControl + QStringLiteral("Caption"),
-                                            caption, RoughnessPage, quantity::coefficient, Domain::nonNegative()),
+                                            caption, RoughnessPage, QLatin1String(frame), quantity::coefficient,
+                                            Domain::nonNegative()),
                                         ManningsN);
     modifier.defaults.english = modifier.defaults.metric = DefaultValue::literal(QLatin1String(opening));
     return {list, modifier};
@@ -137,34 +116,35 @@ CalculatorSpec flumeFrame()
     // Every row but the grid's totals stands in a frame of the list below: the common inputs
     // frame, which a window with pages leaves empty, takes a name no frame on the pages has.
     s.inputsFrame.name = QStringLiteral("Frame0");
-    s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Channel Geometry && Calculations:")},
-                FrameSpec{.name = ChannelResultsFrame, .place = FrameSpec::Place::WithinFrame,
-                          .within = QStringLiteral("Frame1")},
-                {QStringLiteral("Frame2"), QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient:")},
+    s.frames = {{ChannelFrame, QStringLiteral("Channel Geometry && Calculations:")},
+                FrameSpec{.name = ChannelResultsFrame, .place = FrameSpec::Place::WithinFrame, .within = ChannelFrame},
+                {ManningFrame, QStringLiteral("Estimation of Manning's n Value - Roughness Coefficient:")},
                 {RunoffFrame, QString()},
                 FrameSpec{.name = MeanderFrame,
                           .caption = QStringLiteral("Modifier for Roughness Coefficient Due to Meander of the Channel:"),
                           .place = FrameSpec::Place::WithinFrame,
-                          .within = QStringLiteral("Frame2")},
-                {QStringLiteral("Frame10"), QStringLiteral("Peak Runoff Q = CIA:")},
-                {QStringLiteral("Frame12"), QStringLiteral("Flow Conditions:")},
-                {QStringLiteral("Frame13"), QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:")},
-                {QStringLiteral("Frame16"), QStringLiteral("Results:")},
-                {QStringLiteral("Frame15"), QStringLiteral("Tractive Force - HEC 15 Method:")}};
+                          .within = ManningFrame},
+                {PeakRunoffFrame, QStringLiteral("Peak Runoff Q = CIA:")},
+                {FlowFrame, QStringLiteral("Flow Conditions:")},
+                {LiningFrame, QStringLiteral("Iterative Procedure for Channel Lining Design Velocity:")},
+                {LiningResultsFrame, QStringLiteral("Results:")},
+                {TractiveFrame, QStringLiteral("Tractive Force - HEC 15 Method:")}};
     // Each roughness list with its box in a small frame of their own above ns, named by the
     // box's caption.
     for (const auto &[box, frame] : RoughnessFrames)
         s.frames << FrameSpec{.name = QLatin1String(frame), .place = FrameSpec::Place::WithinFrame,
-                              .within = QStringLiteral("Frame2"), .captionRow = box};
+                              .within = ManningFrame, .captionRow = box};
     return s;
 }
 
 // The first page: the channel's geometry and Manning's n with its modifiers.
 void addRoughnessPage(CalculatorSpec &s)
 {
-    const auto channel = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
+    // The channel's inputs, then its area and wetted perimeter in the frame under them.
+    const auto channel = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d,
+                             const QString &frame = ChannelFrame) {
         return row(i, QLatin1String(id), QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label3(%1)").arg(i), caption,
-                   RoughnessPage, q, d);
+                   RoughnessPage, frame, q, d);
     };
     s.boxes << channel(Bottom, "bottom", QStringLiteral("Bottom Width [ft.]"), quantity::sameIn(K::Length), NonNegative)
             << channel(LeftSide, "leftSide", QStringLiteral("South - Left Side Slope [ft.-rise/ft.-run]"),
@@ -174,18 +154,19 @@ void addRoughnessPage(CalculatorSpec &s)
             << channel(FullDepth, "fullDepth", QStringLiteral("Full Channel Depth of Flow [ft.]"),
                        quantity::sameIn(K::Depth), NonNegative)
             << asResult(channel(Area, "area", QStringLiteral("Area [ft") + Squared + QLatin1Char(']'),
-                                AreaFt2, NonNegative),
+                                AreaFt2, NonNegative, ChannelResultsFrame),
                         QStringLiteral("###,###.#"))
             << asResult(channel(Perimeter, "perimeter", QStringLiteral("Wetted Perimeter [ft.]"),
-                                quantity::sameIn(K::Length), NonNegative),
+                                quantity::sameIn(K::Length), NonNegative, ChannelResultsFrame),
                         QStringLiteral("###,###.#"));
-    s.boxes << roughness(Basic, "material", "basic", QStringLiteral("Combo1"), QStringLiteral("Text2"),
+    s.boxes << roughness(Basic, "Frame4", "material", "basic", QStringLiteral("Combo1"), QStringLiteral("Text2"),
                          QStringLiteral("Basic Value of Roughness Coefficient for Channel Materials -   n"),
                          QStringLiteral("Channel material"),
                          {QStringLiteral("Channels in earth"), QStringLiteral("Channels in fine gravel"),
                           QStringLiteral("Channels cut into rock"), QStringLiteral("Channels in coarse gravel")},
                          "0.02")
-            << roughness(Irregularity, "irregularityList", "irregularity", QStringLiteral("Combo2"), QStringLiteral("Text3"),
+            << roughness(Irregularity, "Frame5", "irregularityList", "irregularity", QStringLiteral("Combo2"),
+                         QStringLiteral("Text3"),
                          QStringLiteral("Modifier  Due to Surface Irregularity of Channel:"),
                          QStringLiteral("Degree of surface irregularity"),
                          {QStringLiteral("Smooth - The best obtainable for the materials"),
@@ -193,14 +174,16 @@ void addRoughnessPage(CalculatorSpec &s)
                           QStringLiteral("Moderate - Fair to poorly dredged channels"),
                           QStringLiteral("Severe - Badly sloughed banks of natural channels")},
                          "0.000")
-            << roughness(Variation, "variationList", "variation", QStringLiteral("Combo3"), QStringLiteral("Text4"),
+            << roughness(Variation, "Frame6", "variationList", "variation", QStringLiteral("Combo3"),
+                         QStringLiteral("Text4"),
                          QStringLiteral("Modifier  Due to Variations of Channel Cross Section:"),
                          QStringLiteral("Variations of the cross section"),
                          {QStringLiteral("Changes in size or shape occuring gradually"),
                           QStringLiteral("Large or small sections alternating ocassionally"),
                           QStringLiteral("Large or small sections alternating frequently")},
                          "0.000")
-            << roughness(Obstruction, "obstructionList", "obstruction", QStringLiteral("Combo5"), QStringLiteral("Text5(0)"),
+            << roughness(Obstruction, "Frame8", "obstructionList", "obstruction", QStringLiteral("Combo5"),
+                         QStringLiteral("Text5(0)"),
                          QStringLiteral("Modifier  Due to Obstructions in the Channel:"),
                          QStringLiteral("Obstructions"),
                          {QStringLiteral("Negligible"), QStringLiteral("Minor - Select and enter value from 0.010 - 0.015"),
@@ -208,7 +191,7 @@ void addRoughnessPage(CalculatorSpec &s)
                           QStringLiteral("Severe - Select and enter value from 0.010 - 0.015")},
                          "0.000");
     QList<BoxSpec> vegetation =
-        roughness(Vegetation, "vegetationList", "vegetation", QStringLiteral("Combo4"), QStringLiteral("Text6"),
+        roughness(Vegetation, "Frame7", "vegetationList", "vegetation", QStringLiteral("Combo4"), QStringLiteral("Text6"),
                   QStringLiteral("Modifier  Due to Vegetation in the Channel:"),
                          QStringLiteral("Vegetation"),
                   {QStringLiteral("Low Effect - Select and enter value from 0.005 - 0.010"),
@@ -222,19 +205,19 @@ void addRoughnessPage(CalculatorSpec &s)
     s.boxes << vegetation
             << broadKindBecause(asResult(row(Subtotal, QStringLiteral("subtotal"), QStringLiteral("Text7"),
                                              QStringLiteral("Label4(0)"), QStringLiteral("Straight Channel Subtotal - ns"),
-                                             RoughnessPage, quantity::coefficient),
+                                             RoughnessPage, ManningFrame, quantity::coefficient),
                                          QStringLiteral("0.000")),
                                 ManningsN)
             << row(Straight, QStringLiteral("straight"), QStringLiteral("Text8"), QStringLiteral("Label5(0)"),
-                   QStringLiteral("Straight Line Distance [ft.]"), RoughnessPage, quantity::sameIn(K::Length),
-                   Positive)
+                   QStringLiteral("Straight Line Distance [ft.]"), RoughnessPage, MeanderFrame,
+                   quantity::sameIn(K::Length), Positive)
             << row(Meandering, QStringLiteral("meandering"), QStringLiteral("Text9"), QStringLiteral("Label6"),
-                   QStringLiteral("Meandering Distance [ft.]"), RoughnessPage, quantity::sameIn(K::Length),
-                   NonNegative);
+                   QStringLiteral("Meandering Distance [ft.]"), RoughnessPage, MeanderFrame,
+                   quantity::sameIn(K::Length), NonNegative);
     // No caption stands beside the meander line or the design basis on screen; these name
     // them for the report's rows.
     BoxSpec meander = row(MeanderText, QStringLiteral("meander"), QStringLiteral("Label7"), QStringLiteral("Label7Caption"),
-                          QStringLiteral("Meander Ratio"), RoughnessPage, {});
+                          QStringLiteral("Meander Ratio"), RoughnessPage, MeanderFrame, {});
     meander.rowKind = RowKind::Label;
     meander.result = true;
     meander.column = QStringLiteral("meander_ratio"); // the sentence as shown
@@ -242,7 +225,7 @@ void addRoughnessPage(CalculatorSpec &s)
     s.boxes << meander
             << broadKindBecause(asResult(row(Total, QStringLiteral("total"), QStringLiteral("Text10"), QStringLiteral("Label8"),
                                              QStringLiteral("Total Roughness Coefficient - n"), RoughnessPage,
-                                             quantity::coefficient),
+                                             ManningFrame, quantity::coefficient),
                                          QStringLiteral("0.000")),
                                 ManningsN);
 }
@@ -254,7 +237,7 @@ void addLiningPage(CalculatorSpec &s)
     // The lining page's flow conditions, which the first page's steps fill.
     const auto flow = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
         return row(i, QLatin1String(id), QStringLiteral("Text12(%1)").arg(i - FullBankArea),
-                   QStringLiteral("Label14(%1)").arg(i - FullBankArea), caption, LiningPage, q, d);
+                   QStringLiteral("Label14(%1)").arg(i - FullBankArea), caption, LiningPage, FlowFrame, q, d);
     };
     s.boxes << flow(FullBankArea, "fullBankArea", QStringLiteral("Flow Area [ft") + Squared + QLatin1Char(']'),
                     AreaFt2, Positive)
@@ -278,7 +261,7 @@ void addLiningPage(CalculatorSpec &s)
                          WaterFlow, Positive);
     // Filled from the runoff page by the storm picked; read when it holds a number.
     BoxSpec option = row(StormOption, QStringLiteral("storm"), QStringLiteral("Option%1"), QStringLiteral("Frame14Caption"),
-                         QStringLiteral("Select the Storm Flow from Rational Method:"), LiningPage, {});
+                         QStringLiteral("Select the Storm Flow from Rational Method:"), LiningPage, FlowFrame, {});
     option.rowKind = RowKind::OptionGroup;
     option.acrossFrame = true;
     option.items = {QStringLiteral("10 Year Storm Flow"), QStringLiteral("2 Year Storm Flow")};
@@ -291,7 +274,7 @@ void addLiningPage(CalculatorSpec &s)
     option.report.caption = QStringLiteral("Method: %2");
     option.report.pickRow = StormOption;
     BoxSpec basis = row(Basis, QStringLiteral("basis"), QStringLiteral("Label14(6)"), QStringLiteral("Label14(6)Caption"),
-                        QStringLiteral("Design Basis"), LiningPage, {});
+                        QStringLiteral("Design Basis"), LiningPage, FlowFrame, {});
     basis.rowKind = RowKind::Label;
     basis.result = true;
     // A message line across the frame: its sentence widens no column of boxes, and it keeps
@@ -299,12 +282,16 @@ void addLiningPage(CalculatorSpec &s)
     basis.acrossFrame = true;
     basis.shownTexts = DesignBases;
     s.boxes << option << storm << basis;
-    const auto lining = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
+    // The lining's rows, but for the design velocity and the area it asks for, in the results
+    // frame beside them.
+    const auto lining = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d,
+                            const QString &frame = LiningFrame) {
         return row(i, QLatin1String(id), QStringLiteral("Text13(%1)").arg(i - AssumedVelocity),
-                   QStringLiteral("Label16(%1)").arg(i - AssumedVelocity), caption, LiningPage, q, d);
+                   QStringLiteral("Label16(%1)").arg(i - AssumedVelocity), caption, LiningPage, frame, q, d);
     };
-    const auto liningResult = [&](int i, const char *id, const QString &caption, const Quantity &q) {
-        return asResult(lining(i, id, caption, q, Domain::any()), QStringLiteral("#,##0.##"));
+    const auto liningResult = [&](int i, const char *id, const QString &caption, const Quantity &q,
+                                  const QString &frame = LiningFrame) {
+        return asResult(lining(i, id, caption, q, Domain::any(), frame), QStringLiteral("#,##0.##"));
     };
     s.boxes << lining(AssumedVelocity, "assumedVelocity", QStringLiteral("Assumed Velocity [ft./sec]"),
                       quantity::sameIn(K::Velocity), Positive)
@@ -325,7 +312,8 @@ void addLiningPage(CalculatorSpec &s)
             << liningResult(SlopeShown, "slopeShown", QStringLiteral("Channel Slope [ft./ft.]"), SlopeRatio);
     // The lining list stands beside the lining's n with no caption shown: it picks the lining.
     BoxSpec liningList = row(LiningList, QStringLiteral("liningList"), QStringLiteral("Combo6"),
-                             QStringLiteral("Combo6Caption"), QStringLiteral("Proposed lining"), LiningPage, {});
+                             QStringLiteral("Combo6Caption"), QStringLiteral("Proposed lining"), LiningPage, LiningFrame,
+                             {});
     liningList.rowKind = RowKind::List;
     liningList.items = {QStringLiteral("Asphaltic concrete, machine placed"), QStringLiteral("Asphalt, exposed prefabricated"),
                         QStringLiteral("Concrete"), QStringLiteral("Metal, corrugated"), QStringLiteral("Plastic"),
@@ -345,18 +333,19 @@ void addLiningPage(CalculatorSpec &s)
     // The flow area the lining asks for, Qd / V: zero or more, as a requirement is; never negative.
     const BoxSpec requiredArea = withDomain(liningResult(RequiredArea, "requiredArea",
                                                          QStringLiteral("Required Area for Flume Pipe") + AreaUnit,
-                                                         quantity::requirement(AreaFt2)),
+                                                         quantity::requirement(AreaFt2), LiningResultsFrame),
                                             Domain{});
     s.boxes << liningList << liningRoughness
             << liningResult(Velocity, "velocity", QStringLiteral("Design Velocity from Manning's Equation [ft./sec]"),
-                            quantity::sameIn(K::Velocity))
+                            quantity::sameIn(K::Velocity), LiningResultsFrame)
             << requiredArea;
     // The HEC 15 tractive force of a design depth the engineer types.
     s.boxes << row(DesignDepth, QStringLiteral("designDepth"), QStringLiteral("Text14"), QStringLiteral("Label21"),
-                   QStringLiteral("Design Depth of Flow [ft.]"), LiningPage, quantity::sameIn(K::Depth), NonNegative)
+                   QStringLiteral("Design Depth of Flow [ft.]"), LiningPage, TractiveFrame, quantity::sameIn(K::Depth),
+                   NonNegative)
             << asResult(row(Tractive, QStringLiteral("tractive"), QStringLiteral("Text15"), QStringLiteral("Label22"),
                             QStringLiteral("Tractive Shear Stress [lb/ft") + Squared + QLatin1Char(']'), LiningPage,
-                            quantity::sameIn(K::Stress), Domain::any()),
+                            TractiveFrame, quantity::sameIn(K::Stress), Domain::any()),
                         QStringLiteral("#,###.##"));
 }
 
@@ -367,14 +356,14 @@ void addRunoffPage(CalculatorSpec &s)
     const auto runoff = [&](int i, const char *id, const QString &caption) {
         return asResult(row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - TwoYearRunoff + 6),
                             QStringLiteral("Label10(%1)").arg(i - TwoYearRunoff + 6), caption, RunoffPage,
-                            WaterFlow, Domain::any()),
+                            PeakRunoffFrame, WaterFlow, Domain::any()),
                         QStringLiteral("#,##0.#"));
     };
     // The grid's totals, written by the grid alone; zero or none is no watershed yet. Acres
     // and C*A acres are both areas of the watershed.
     const auto total = [&](int i, const char *id, const QString &control, const QString &captionControl,
                            const QString &caption, const QString &message) {
-        BoxSpec b = unlimitedBecause(row(i, QLatin1String(id), control, captionControl, caption, RunoffPage,
+        BoxSpec b = unlimitedBecause(row(i, QLatin1String(id), control, captionControl, caption, RunoffPage, {},
                                          quantity::sameIn(K::Area), Domain::any()),
                                      QStringLiteral("the method's own missing-data message refuses a total of zero or "
                                                     "less, before any domain would"));
@@ -392,7 +381,7 @@ void addRunoffPage(CalculatorSpec &s)
                      QStringLiteral("Data for Runoff Coefficient are missing! Enter the data to proceed with calculation!"));
     const auto runoffInput = [&](int i, const char *id, const QString &caption, const Quantity &q, const Domain &d) {
         return row(i, QLatin1String(id), QStringLiteral("Text11(%1)").arg(i - Composite),
-                   QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, q, d);
+                   QStringLiteral("Label10(%1)").arg(i - Composite), caption, RunoffPage, RunoffFrame, q, d);
     };
     // A rainfall intensity is a depth of rain per hour: an in./hr is 1/43,200 of a ft/s.
     const Quantity intensity = workedIn(quantity::sameIn(K::Velocity), UnitFactors::FtPerIn / UnitFactors::SecondsPerHour);

@@ -28,11 +28,17 @@ DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QL
 const QStringList pageCaptions{QStringLiteral("Design && Operational Parameters"),
                                QStringLiteral("Results,  Preferred Trench Profile for Lowering  && Table")};
 
-// A row on its page, in its frame: the pipe's boxes 0 to 6, the design data 7 to 12, the results.
-BoxSpec onPage(BoxSpec b, int page)
+// The inputs page's frames: the pipe's properties, which the picker fills, over the design and
+// operating data; the results page's one frame of results.
+const QString PipeFrame = QStringLiteral("Frame1");
+const QString DataFrame = QStringLiteral("Frame2");
+const QString ResultsFrame = QStringLiteral("Frame3");
+
+// A row on its page, in its frame.
+BoxSpec onPage(BoxSpec b, int page, const QString &frame)
 {
     b.page = pageCaptions.at(page);
-    b.frame = page == 1 ? QStringLiteral("Frame3") : b.index <= 6 ? QStringLiteral("Frame1") : QStringLiteral("Frame2");
+    b.frame = frame;
     return b;
 }
 
@@ -62,15 +68,15 @@ BoxSpec designFactorList()
     b.beside.keepsCaption = true;
     // On the design factor's row in its frame, between its caption and its box.
     b.beside.inFrame = true;
-    return onPage(b, 0);
+    return onPage(b, 0, DataFrame);
 }
 
-BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
-              const char *column, const char *restoreMask)
+BoxSpec input(const QString &frame, int index, const char *id, const QString &english, const QString &metric,
+              const Quantity &q, const char *column, const char *restoreMask)
 {
     return onPage(inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column),
                            QLatin1String(restoreMask)),
-                  0);
+                  0, frame);
 }
 
 BoxSpec result(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
@@ -78,7 +84,7 @@ BoxSpec result(int index, const char *id, const QString &english, const QString 
 {
     return onPage(resultRow(index, QLatin1String(id), english, metric, q, QLatin1String(englishMask),
                             QLatin1String(metricMask)),
-                  1);
+                  1, ResultsFrame);
 }
 
 ReportRow reportRow(int box, int captionItem, const char *captionName, int valueItem, const char *valueName,
@@ -225,20 +231,20 @@ CalculatorSpec makeSpec()
     // which a window with pages leaves empty, take names the design does not use.
     s.resultsFrame.name = QStringLiteral("Frame9");
     s.inputsFrame.name = QStringLiteral("Frame0");
-    s.frames = {{QStringLiteral("Frame1"), QStringLiteral("Input and Selected Pipe Properties:")},
-                {QStringLiteral("Frame2"), QStringLiteral("Design and Operational Data: ")},
-                {QStringLiteral("Frame3"), QStringLiteral("Results: ")}};
+    s.frames = {{PipeFrame, QStringLiteral("Input and Selected Pipe Properties:")},
+                {DataFrame, QStringLiteral("Design and Operational Data: ")},
+                {ResultsFrame, QStringLiteral("Results: ")}};
     const QString &inputs = pageCaptions[0], &results = pageCaptions[1];
     // The inputs page: the header over the pipe picker beside the pipe's and the design's
     // frames, "Calculate" below them. The results beside the profile table, the profile graph
     // across the page, the print buttons, "Save" and "Report" in a row under it.
     s.layout = {Placement::header(inputs).at(120, 480, 5055, 1935),
                 Placement::ofComponent(0, inputs).at(240, 2520, 4935, 3255),
-                Placement::frame(QStringLiteral("Frame1"), inputs).at(5280, 480, 5292, 2772),
-                Placement::frame(QStringLiteral("Frame2"), inputs).at(5280, 3360, 5292, 2412),
+                Placement::frame(PipeFrame, inputs).at(5280, 480, 5292, 2772),
+                Placement::frame(DataFrame, inputs).at(5280, 3360, 5292, 2412),
                 Placement::stretch(inputs).at(5280, 5772, 5292, 228),
                 Placement::buttonRow({QStringLiteral("Command1")}, inputs).at(9240, 6000, 1095, 372),
-                Placement::frame(QStringLiteral("Frame3"), results).at(240, 360, 6135, 2892),
+                Placement::frame(ResultsFrame, results).at(240, 360, 6135, 2892),
                 Placement::slot(lowering::kTableSlot, results).at(6480, 480, 3735, 2775),
                 Placement::ofComponent(lowering::kProfileComponent, results).at(120, 3360, 10095, 3015),
                 Placement::buttonRow({lowering::kPrintGraphButton, lowering::kPrintTableButton, QStringLiteral("Command3"),
@@ -257,32 +263,33 @@ CalculatorSpec makeSpec()
     s.boxes = {
         onPage(inputRow(0, QStringLiteral("size"), QStringLiteral("Nominal Pipe Size"), QStringLiteral("Nominal Pipe Size"),
                         {}, QStringLiteral("nominal_pipe_size"), {}, ColumnKind::Text),
-               0),
-        input(1, "outsideDiameter", "Outside Pipe Diameter [in]", "Outside Pipe Diameter [mm]", outsideDiameterMm,
-              "pipe_outside_diameter", "##0.00"),
-        input(2, "wallThickness", "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", wallMm, "pipe_wall_thickness",
-              "0.000"),
-        input(3, "insideDiameter", "Inside Pipe Diameter [in]", "Inside Pipe Diameter [mm]", insideDiameterMm,
+               0, PipeFrame),
+        input(PipeFrame, 1, "outsideDiameter", "Outside Pipe Diameter [in]", "Outside Pipe Diameter [mm]",
+              outsideDiameterMm, "pipe_outside_diameter", "##0.00"),
+        input(PipeFrame, 2, "wallThickness", "Pipe Wall Thickness [in]", "Pipe Wall Thickness [mm]", wallMm,
+              "pipe_wall_thickness", "0.000"),
+        input(PipeFrame, 3, "insideDiameter", "Inside Pipe Diameter [in]", "Inside Pipe Diameter [mm]", insideDiameterMm,
               "pipe_inside_diameter", "##0.00"),
-        input(4, "smys", "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]", smysWholeMpa,
-              "pipe_smys", "#,###,##0"),
-        withDefaults(input(5, "modulus", "Modulus of Elasticity of Steel [psi]", "Modulus of Elasticity of Steel [MPa]",
-                           modulusMpa, "modulus_of_elasticity", "#,###,##0"),
+        input(PipeFrame, 4, "smys", "Specified Minimum Yield Strength [psi]", "Specified Minimum Yield Strength [MPa]",
+              smysWholeMpa, "pipe_smys", "#,###,##0"),
+        withDefaults(input(PipeFrame, 5, "modulus", "Modulus of Elasticity of Steel [psi]",
+                           "Modulus of Elasticity of Steel [MPa]", modulusMpa, "modulus_of_elasticity", "#,###,##0"),
                      num(29000000, "###,###,###"), num(29000000 * U::MpaPerPsi, "###,###,###.0")),
-        withDefaults(input(6, "poissonsRatio", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel", poissonsRatio,
-                           "poissons_ratio", "0.00"),
+        withDefaults(input(PipeFrame, 6, "poissonsRatio", "Poisson's Ratio for Steel", "Poisson's Ratio for Steel",
+                           poissonsRatio, "poissons_ratio", "0.00"),
                      num(0.3, "##0.0"), num(0.3, "##0.0")),
-        input(7, "deflection", "Desired Vertical Deflection of the Pipe [ft]", "Desired Vertical Deflection of the Pipe [m]",
-              lengthM, "vertical_deflection", "#,##0.0"),
-        input(8, "pressure", "Maximum Operating Pressure [psi]", "Maximum Operating Pressure [MPa]", gaugePressureMpa,
-              "maximum_operating_pressure", "#,##0.0"),
-        input(9, "installationTemperature", "Installation Temperature of the Pipe [" + deg + "F]",
+        input(DataFrame, 7, "deflection", "Desired Vertical Deflection of the Pipe [ft]",
+              "Desired Vertical Deflection of the Pipe [m]", lengthM, "vertical_deflection", "#,##0.0"),
+        input(DataFrame, 8, "pressure", "Maximum Operating Pressure [psi]", "Maximum Operating Pressure [MPa]",
+              gaugePressureMpa, "maximum_operating_pressure", "#,##0.0"),
+        input(DataFrame, 9, "installationTemperature", "Installation Temperature of the Pipe [" + deg + "F]",
               "Installation Temperature of the Pipe [" + deg + "C]", temperatureC, "installation_temperature", "#,##0.0"),
-        input(10, "operatingTemperature", "Operating Temperature of the Pipe [" + deg + "F]",
+        input(DataFrame, 10, "operatingTemperature", "Operating Temperature of the Pipe [" + deg + "F]",
               "Operating Temperature of the Pipe [" + deg + "C]", temperatureC, "operating_temperature", "#,##0.0"),
         designFactorList(),
-        input(11, "designFactor", "Pipe Design Factor", "Pipe Design Factor", reductionFactor, "pipe_design_factor", "#,##0.00"),
-        withDefaults(unlimitedBecause(input(12, "curvatureStress",
+        input(DataFrame, 11, "designFactor", "Pipe Design Factor", "Pipe Design Factor", reductionFactor,
+              "pipe_design_factor", "#,##0.00"),
+        withDefaults(unlimitedBecause(input(DataFrame, 12, "curvatureStress",
                                             "Sc - Longitudinal Stress due to Pipe Elast. Curvature [psi]",
                                             "Sc - Longitudinal Stress due to Pipe Elast. Curvature [MPa]", stressMpa, "Sc",
                                             "#,##0.0"),

@@ -35,11 +35,18 @@ const QString TestedNote = QStringLiteral("Line is hydro-tested, a factor of 6.5
 const QString UntestedNote =
     QStringLiteral("Line not hydro-tested, a factor of ten times is applied (i.e. deflections are ten times as large as formula)");
 
+// The first page's frames: the pipe and operating data; the location, temperature and
+// hydrotest lists over it; the steel's properties inside the pipe picker's frame.
+const QString DataFrame = QStringLiteral("Frame1");
+const QString ChoicesFrame = QStringLiteral("Frame2");
+const QString SteelFrame = QStringLiteral("Frame3");
+
 DefaultValue num(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
 
-BoxSpec onPage(BoxSpec b, const QString &page)
+BoxSpec onPage(BoxSpec b, const QString &page, const QString &frame)
 {
     b.page = page;
+    b.frame = frame;
     return b;
 }
 
@@ -48,6 +55,7 @@ BoxSpec onPage(BoxSpec b, const QString &page)
 // measures, the values it opens with, and its column with the mask a restore writes it with.
 struct InputLine {
     int index = 0;
+    QString frame{};
     const char *id = nullptr;
     const char *control = nullptr;
     const char *captionControl = nullptr;
@@ -71,7 +79,7 @@ BoxSpec inputBox(const InputLine &l)
         b.control = QLatin1String(l.control);
     b.captionControl = QLatin1String(l.captionControl);
     b.checkedAs.broadKindBecause = QString::fromUtf8(l.broadKindBecause);
-    return onPage(b, InputsPage);
+    return onPage(b, InputsPage, l.frame);
 }
 
 // A result of the results page, shown through its mask in each units system.
@@ -95,11 +103,13 @@ BoxSpec resultBox(const ResultLine &l)
                           QLatin1String(l.metricMask), QLatin1String(l.column), QLatin1String(l.restoreMask));
     b.control = QLatin1String(l.control);
     b.captionControl = QLatin1String(l.captionControl);
-    return onPage(b, ResultsPage);
+    // Its frame is named where the results page lists the rows of each of its frames.
+    return onPage(b, ResultsPage, {});
 }
 
-BoxSpec pickList(int index, const char *id, const char *control, const QString &captionControl, const QString &english,
-                 const QString &metric, const QStringList &items, const QStringList &metricItems = {})
+BoxSpec pickList(const QString &frame, int index, const char *id, const char *control, const QString &captionControl,
+                 const QString &english, const QString &metric, const QStringList &items,
+                 const QStringList &metricItems = {})
 {
     BoxSpec b;
     b.index = index;
@@ -113,12 +123,14 @@ BoxSpec pickList(int index, const char *id, const char *control, const QString &
     b.metricItems = metricItems;
     // Each list opens on its first entry.
     b.defaults.english = b.defaults.metric = DefaultValue::number(0, {});
-    return onPage(b, InputsPage);
+    return onPage(b, InputsPage, frame);
 }
 
-BoxSpec yesNo(int index, const char *id, int firstOption, const QString &captionControl, const QString &caption)
+BoxSpec yesNo(const QString &frame, int index, const char *id, int firstOption, const QString &captionControl,
+              const QString &caption)
 {
-    BoxSpec b = pickList(index, id, "Option%1", captionControl, caption, caption, {QStringLiteral("Yes"), QStringLiteral("No")});
+    BoxSpec b = pickList(frame, index, id, "Option%1", captionControl, caption, caption,
+                         {QStringLiteral("Yes"), QStringLiteral("No")});
     b.rowKind = RowKind::OptionGroup;
     b.optionGroup.firstNumber = firstOption;
     return b;
@@ -128,7 +140,7 @@ BoxSpec yesNo(int index, const char *id, int firstOption, const QString &caption
 // its own.
 BoxSpec limitList()
 {
-    BoxSpec b = pickList(LimitListRow, "deflectionLimit", "cboLimit", QStringLiteral("lblLimit"),
+    BoxSpec b = pickList(DataFrame, LimitListRow, "deflectionLimit", "cboLimit", QStringLiteral("lblLimit"),
                          QStringLiteral("Deflection Limited to  "), QStringLiteral("Deflection Limited to  "),
                          {QStringLiteral("L/360"), QStringLiteral("L/240"), QStringLiteral("Other")});
     b.beside.row = DivisorRow;
@@ -166,62 +178,66 @@ void addInputRows(CalculatorSpec &s)
     const Quantity modulus = shownInEnglishAs(quantity::modulusMpa, 1000);
     const double mpa = UnitFactors::MpaPerPsi;
     const InputLine rows[] = {
-        {.index = PressureRow, .id = "operatingPressure", .captionControl = "Label1(8)",
+        {.index = PressureRow, .frame = DataFrame, .id = "operatingPressure", .captionControl = "Label1(8)",
          .english = QStringLiteral("Operating Pressure [psi]"), .metric = QStringLiteral("Operating Pressure [MPa]"),
          .quantity = pressure, .englishDefault = num(800, "#,###"), .metricDefault = num(800 * mpa, "#,###.0"),
          .column = "operating_pressure", .restoreMask = "#,##0"},
-        {.index = DiameterRow, .id = "outsideDiameter", .captionControl = "Label1(9)",
+        {.index = DiameterRow, .frame = DataFrame, .id = "outsideDiameter", .captionControl = "Label1(9)",
          .english = QStringLiteral("Pipe Outside Diameter [in]"), .metric = QStringLiteral("Pipe Outside Diameter [mm]"),
          .quantity = quantity::outsideDiameterMm, .englishDefault = num(20, "##0.00"), .metricDefault = num(20 * UnitFactors::MmPerIn, "##0.00"),
          .column = "pipe_outside_diameter", .restoreMask = "##0.00"},
-        {.index = WallRow, .id = "wallThickness", .captionControl = "Label1(10)",
+        {.index = WallRow, .frame = DataFrame, .id = "wallThickness", .captionControl = "Label1(10)",
          .english = QStringLiteral("Pipe Wall Thickness [in]"), .metric = QStringLiteral("Pipe Wall Thickness [mm]"),
          .quantity = quantity::wallMm, .englishDefault = num(0.5, "0.000"), .metricDefault = num(0.5 * UnitFactors::MmPerIn, "0.00"),
          .column = "pipe_wall_thickness", .restoreMask = "0.000"},
-        {.index = SmysRow, .id = "smys", .captionControl = "Label1(11)",
+        {.index = SmysRow, .frame = DataFrame, .id = "smys", .captionControl = "Label1(11)",
          .english = QStringLiteral("Specified Minimum Yield Stress [psi]"),
          .metric = QStringLiteral("Specified Minimum Yield Stress [MPa]"), .quantity = quantity::strengthMpa,
          .englishDefault = num(52000, "#,###"), .metricDefault = num(52000 * mpa, "#,###.0"), .column = "pipe_smys",
          .restoreMask = "#,##0"},
-        {.index = DesignFactorRow, .id = "designFactor", .captionControl = "Label1(12)", .english = QStringLiteral("Design Factor"),
+        {.index = DesignFactorRow, .frame = DataFrame, .id = "designFactor", .captionControl = "Label1(12)",
+         .english = QStringLiteral("Design Factor"),
          .quantity = quantity::reductionFactor, .englishDefault = num(0.72, "0.00"), .metricDefault = num(0.72, "0.00"),
          .column = "design_factor", .restoreMask = "0.00"},
-        {.index = JointFactorRow, .id = "jointFactor", .captionControl = "Label1(13)",
+        {.index = JointFactorRow, .frame = DataFrame, .id = "jointFactor", .captionControl = "Label1(13)",
          .english = QStringLiteral("Longitudinal Joint Factor"), .quantity = quantity::reductionFactor,
          .englishDefault = num(1, "0.0"), .metricDefault = num(1, "0.0"), .column = "longitudinal_joint_factor",
          .restoreMask = "0.000"},
-        {.index = TemperatureFactorRow, .id = "temperatureFactor", .captionControl = "Label1(14)",
+        {.index = TemperatureFactorRow, .frame = DataFrame, .id = "temperatureFactor", .captionControl = "Label1(14)",
          .english = QStringLiteral("Temperature Derating Factor"), .quantity = quantity::reductionFactor,
          .englishDefault = num(1, "0.000"), .metricDefault = num(1, "0.000"), .column = "temperature_derating_factor",
          .restoreMask = "0.000"},
-        {.index = LoadRow, .id = "additionalLoad", .captionControl = "Label1(15)",
+        {.index = LoadRow, .frame = DataFrame, .id = "additionalLoad", .captionControl = "Label1(15)",
          .english = QStringLiteral("Additional Uniform Load on Pipe [lb/ft]"),
          .metric = QStringLiteral("Additional Uniform Load on Pipe [kN/m]"), .quantity = load, .englishDefault = num(50, "#,##0.0"),
          .metricDefault = num(50 * KnPerMPerLbPerFt, "#,##0.00"), .column = "additional_load_on_pipe", .restoreMask = "0.0"},
         // The span over its allowed deflection (L/360): a ratio of two lengths.
-        {.index = DivisorRow, .id = "deflectionDivisor", .captionControl = "Label1(16)",
+        {.index = DivisorRow, .frame = DataFrame, .id = "deflectionDivisor", .captionControl = "Label1(16)",
          .english = QStringLiteral("Deflection Limited to  "), .quantity = quantity::ratio, .englishDefault = num(360, "#,##0"),
          .metricDefault = num(360, "#,##0"), .column = "deflection_limited", .restoreMask = "#,##0.0",
          .broadKindBecause = "a deflection limit is the span over the sag it allows: 360 or 240 as the code the "
                              "engineer follows sets it, with no bound of its own"},
-        {.index = TestPressureRow, .id = "testPressure", .captionControl = "Label1(7)",
+        {.index = TestPressureRow, .frame = DataFrame, .id = "testPressure", .captionControl = "Label1(7)",
          .english = QStringLiteral("Maximum Test Pressure [psi]"), .metric = QStringLiteral("Maximum Test Pressure [MPa]"),
          .quantity = pressure, .englishDefault = num(1139, "#,##0"), .metricDefault = num(1139 * mpa, "#,##0.0"),
          .column = "maximum_test_pressure", .restoreMask = "#,##0.0"},
         // The test stress the 192.619 check compares, in percent of SMYS.
-        {.index = TestPercentRow, .id = "testPercentSmys", .captionControl = "Label1(17)",
+        {.index = TestPercentRow, .frame = DataFrame, .id = "testPercentSmys", .captionControl = "Label1(17)",
          .english = QStringLiteral("Maximum Allowable % of SMYS for Testing [%]"), .quantity = quantity::testPercentOfSmys,
          .englishDefault = num(109, "#,##0.0"), .metricDefault = num(109, "#,##0.0"), .column = "percent_of_smys",
          .restoreMask = "#,##0.0"},
-        {.index = ModulusRow, .id = "youngsModulus", .control = "Text2(0)", .captionControl = "Label1(1)",
+        {.index = ModulusRow, .frame = SteelFrame, .id = "youngsModulus", .control = "Text2(0)",
+         .captionControl = "Label1(1)",
          .english = QStringLiteral("Young's Modulus for Steel [ksi]"), .metric = QStringLiteral("Young's Modulus for Steel [MPa]"),
          .quantity = modulus, .englishDefault = num(29000, "#,##0"), .metricDefault = num(200000, "#,##0"),
          .column = "youngs_modulus", .restoreMask = "#,##0.0"},
         // Asked for, though read by no formula: a Poisson's ratio all the same.
-        {.index = PoissonRow, .id = "poissonsRatio", .control = "Text2(1)", .captionControl = "Label1(2)",
+        {.index = PoissonRow, .frame = SteelFrame, .id = "poissonsRatio", .control = "Text2(1)",
+         .captionControl = "Label1(2)",
          .english = QStringLiteral("Poisson's Ratio for Steel"), .quantity = quantity::poissonsRatio,
          .englishDefault = num(0.3, "0.00"), .metricDefault = num(0.3, "0.00"), .column = "poissons_ratio", .restoreMask = "0.00"},
-        {.index = UnitWeightRow, .id = "steelUnitWeight", .control = "Text2(2)", .captionControl = "Label1(3)",
+        {.index = UnitWeightRow, .frame = SteelFrame, .id = "steelUnitWeight", .control = "Text2(2)",
+         .captionControl = "Label1(3)",
          .english = QStringLiteral("Average Unit Weight of Steel [lb/ft") + Cube + "]",
          .metric = QStringLiteral("Average Unit Weight of Steel [kN/m") + Cube + "]", .quantity = quantity::unitWeightKnM3,
          .englishDefault = num(490, "#,##0"), .metricDefault = num(77, "#,##0"), .column = "unit_weight_of_steel",
@@ -292,7 +308,8 @@ void addResultRows(CalculatorSpec &s)
 // question of the installation date.
 void addChoiceRows(CalculatorSpec &s)
 {
-    BoxSpec hydrotest = yesNo(HydrotestRow, "hydrotest", 1, QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:"));
+    BoxSpec hydrotest =
+        yesNo(ChoicesFrame, HydrotestRow, "hydrotest", 1, QStringLiteral("Label1(6)"), QStringLiteral("Pipe Hydrotest:"));
     hydrotest.column = QStringLiteral("hydrotesting_applied");
     hydrotest.kind = ColumnKind::Integer;
     hydrotest.storedPick.values = {1, 0};
@@ -300,10 +317,10 @@ void addChoiceRows(CalculatorSpec &s)
     hydrotest.report.caption = QStringLiteral("Pipe Hydrotesting Applied:  %2");
     hydrotest.report.pickRow = HydrotestRow;
     // The lists write the factor of the entry picked; none is stored.
-    s.boxes << pickList(LocationClassRow, "locationClass", "cboFFactor", QStringLiteral("Label1(4)"),
+    s.boxes << pickList(ChoicesFrame, LocationClassRow, "locationClass", "cboFFactor", QStringLiteral("Label1(4)"),
                         QStringLiteral("Location Class:"), QStringLiteral("Location Class:"),
                         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")})
-            << pickList(TemperatureListRow, "temperature", "cboTFactor", QStringLiteral("Label1(5)"),
+            << pickList(ChoicesFrame, TemperatureListRow, "temperature", "cboTFactor", QStringLiteral("Label1(5)"),
                         QStringLiteral("Operating Temperature [") + Degree + "F]",
                         QStringLiteral("Operating Temperature [") + Degree + "C]",
                         {QStringLiteral("250 or less"), QStringLiteral("300"), QStringLiteral("350"), QStringLiteral("400"),
@@ -321,9 +338,10 @@ void addChoiceRows(CalculatorSpec &s)
     note.control = QStringLiteral("lblHydroText");
     note.captionControl = QStringLiteral("lblHydroTextCaption");
     note.page = InputsPage;
+    note.frame = DataFrame; // under the pipe and operating data
     note.acrossFrame = true;
     s.boxes << note
-            << yesNo(InstalledRow, "installedAfter1970", 3, QStringLiteral("Label3"),
+            << yesNo(SteelFrame, InstalledRow, "installedAfter1970", 3, QStringLiteral("Label3"),
                      QStringLiteral("Pipe installed after Nov 11, 1970? "));
 }
 
@@ -334,15 +352,16 @@ void placeResults(CalculatorSpec &s)
 {
     const QString results = QStringLiteral("Frame4");
     s.frames << FrameSpec{results};
+    // Each inner frame with the rows it holds.
     const struct {
         const char *frame;
-        int first, last;
+        QList<int> rows;
         QRect design;
-    } inner[] = {{"Frame6", MaopRow, HoopStressRow, {240, 120, 5652, 975}},
-                 {"Frame7", BendingStressRow, MomentRow, {240, 1200, 5652, 1695}},
-                 {"Frame5(0)", BendingSpanRow, BendingDeflectionRow, {240, 3000, 8775, 615}},
-                 {"Frame5(1)", DeflectionSpanRow, DeflectionRow, {240, 3720, 8775, 615}},
-                 {"Frame5(2)", AllowableSpanRow, AllowableSpanRow, {240, 4440, 8775, 735}}};
+    } inner[] = {{"Frame6", {MaopRow, HoopStressRow}, {240, 120, 5652, 975}},
+                 {"Frame7", {BendingStressRow, InertiaRow, SectionModulusRow, MomentRow}, {240, 1200, 5652, 1695}},
+                 {"Frame5(0)", {BendingSpanRow, BendingDeflectionRow}, {240, 3000, 8775, 615}},
+                 {"Frame5(1)", {DeflectionSpanRow, DeflectionRow}, {240, 3720, 8775, 615}},
+                 {"Frame5(2)", {AllowableSpanRow}, {240, 4440, 8775, 735}}};
     s.layout << Placement::frame(results, ResultsPage).at(240, 600, 9615, 5535);
     for (const auto &f : inner) {
         const QString name = QLatin1String(f.frame);
@@ -350,7 +369,7 @@ void placeResults(CalculatorSpec &s)
         s.layout << Placement::frame(name, ResultsPage).in(results).at(f.design.x(), f.design.y(), f.design.width(),
                                                                         f.design.height());
         for (BoxSpec &b : s.boxes)
-            if (b.index >= f.first && b.index <= f.last)
+            if (f.rows.contains(b.index))
                 b.frame = name;
     }
     // Each span's deflection on the span's line, right of its box.
@@ -368,22 +387,13 @@ void placeFrames(CalculatorSpec &s)
     s.inputsFrame.name = QStringLiteral("FrameCommonInputs");
     s.resultsFrame.name = QStringLiteral("FrameCommonResults");
     const QString pipeFrame = QStringLiteral("frmSelectPipe");
-    const QString steelFrame = QStringLiteral("Frame3");
-    const QString choicesFrame = QStringLiteral("Frame2");
-    const QString dataFrame = QStringLiteral("Frame1");
     s.frames = {FrameSpec{pipeFrame, {}, FrameSpec::Place::OfComponent},
-                FrameSpec{.name = steelFrame, .place = FrameSpec::Place::WithinFrame, .within = pipeFrame},
-                FrameSpec{choicesFrame}, FrameSpec{dataFrame, QStringLiteral("Pipe and Operational Data")}};
-    for (BoxSpec &b : s.boxes)
-        if (b.page == InputsPage)
-            b.frame = (b.index >= ModulusRow && b.index <= UnitWeightRow) || b.index == InstalledRow ? steelFrame
-                      : b.index == LocationClassRow || b.index == TemperatureListRow || b.index == HydrotestRow
-                          ? choicesFrame
-                          : dataFrame;
+                FrameSpec{.name = SteelFrame, .place = FrameSpec::Place::WithinFrame, .within = pipeFrame},
+                FrameSpec{ChoicesFrame}, FrameSpec{DataFrame, QStringLiteral("Pipe and Operational Data")}};
     // The right column is listed first: the window's own location and temperature lists are
     // then found by name before the selector's hidden lists of the same names.
-    s.layout = {Placement::frame(choicesFrame, InputsPage).at(5400, 360, 4575, 1335),
-                Placement::frame(dataFrame, InputsPage).at(5400, 1800, 4575, 5175),
+    s.layout = {Placement::frame(ChoicesFrame, InputsPage).at(5400, 360, 4575, 1335),
+                Placement::frame(DataFrame, InputsPage).at(5400, 1800, 4575, 5175),
                 Placement::header(InputsPage).at(120, 360, 5175, 1935),
                 Placement::ofComponent(0, InputsPage).at(120, 2400, 5175, 4575),
                 Placement::buttonRow({QStringLiteral("Command5"), s.buttons.calculate}, InputsPage).at(7680, 7080, 2415, 375)};

@@ -2,6 +2,7 @@
 // boxes in both units systems with the profile table and chart, the picker, the design
 // factor list, the crosshair, the two print pages, bad input, the report, Save and reopen.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -104,6 +105,38 @@ private slots:
         QCOMPARE(profileOf(w)->graph()->plot().title, QStringLiteral("Preferred Trench Profile of the Lowering"));
         QCOMPARE(profileOf(w)->graph()->plot().x.title, "Trench Length " + unit);
         QCOMPARE(listNamed(w, "APICombo2")->currentText(), units == "English" ? "0.068" : "1.7");
+    }
+
+    // Each row in its frame and in no other, as the design lists them: the pipe's properties
+    // down to Poisson's ratio, the design and operating data from the deflection on with the
+    // design factor list on its box's line, the results on the other page.
+    void rowFrames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("nominal size") << "Text1(0)" << "Frame1";
+        QTest::newRow("Poisson's ratio") << "Text1(6)" << "Frame1";
+        QTest::newRow("Poisson's ratio caption") << "Label1(6)" << "Frame1";
+        QTest::newRow("deflection") << "Text1(7)" << "Frame2";
+        QTest::newRow("deflection caption") << "Label1(7)" << "Frame2";
+        QTest::newRow("design factor list") << "cboDF" << "Frame2";
+        QTest::newRow("Sc") << "Text1(12)" << "Frame2";
+        QTest::newRow("Sp") << "Text1(13)" << "Frame3";
+        QTest::newRow("Ls") << "Text1(19)" << "Frame3";
+    }
+    void rowFrames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, frame);
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        const QWidget *c = w->findChild<QWidget *>(control);
+        QVERIFY(c);
+        for (const QString name : {"Frame1", "Frame2", "Frame3"}) {
+            const QGroupBox *f = w->findChild<QGroupBox *>(name);
+            QVERIFY2(f, qPrintable(name));
+            QVERIFY2(f->isAncestorOf(c) == (name == frame), qPrintable(name));
+        }
     }
 
     void workedExample()

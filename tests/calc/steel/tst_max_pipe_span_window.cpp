@@ -1,6 +1,7 @@
 // The maximum allowable pipe span window driven as the engineer drives it: opening, the
 // worked examples, the MAOP and 192.619 test checks, faults, lists and the hydrotest pair,
 // the pipe selector, Clear, Save and reopen, and the report.
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -103,6 +104,48 @@ private slots:
         QVERIFY(w->pages()->tabText(1).startsWith("Results"));
         QVERIFY(!w->headerBox(2)->text().isEmpty());
         QVERIFY(program.messages.messages.isEmpty());
+    }
+
+    // Each row in its frame and in no other, as the design lists them: the steel's properties
+    // and the installation question under the pipe picker; location, temperature and
+    // hydrotest over the pipe and operating data, which hold the limit list and the note; on
+    // the results page the MAOP and hoop stress, the section, each span with its deflection,
+    // the span allowed.
+    void rowFrames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("Young's modulus") << "Text2(0)" << "Frame3";
+        QTest::newRow("unit weight") << "Text2(2)" << "Frame3";
+        QTest::newRow("installed after 1970") << "Option3" << "Frame3";
+        QTest::newRow("location class") << "cboFFactor" << "Frame2";
+        QTest::newRow("temperature") << "cboTFactor" << "Frame2";
+        QTest::newRow("hydrotest") << "Option1" << "Frame2";
+        QTest::newRow("operating pressure") << "Text1(0)" << "Frame1";
+        QTest::newRow("deflection limit") << "cboLimit" << "Frame1";
+        QTest::newRow("percent of SMYS") << "Text1(10)" << "Frame1";
+        QTest::newRow("hydrotest note") << "lblHydroText" << "Frame1";
+        QTest::newRow("hoop stress") << "Text3(1)" << "Frame6";
+        QTest::newRow("bending stress") << "Text3(2)" << "Frame7";
+        QTest::newRow("bending moment") << "Text3(5)" << "Frame7";
+        QTest::newRow("bending span") << "Text3(6)" << "Frame5(0)";
+        QTest::newRow("bending span's deflection") << "Text3(7)" << "Frame5(0)";
+        QTest::newRow("deflection span") << "Text3(8)" << "Frame5(1)";
+        QTest::newRow("allowable span") << "Text3(10)" << "Frame5(2)";
+    }
+    void rowFrames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, frame);
+        TestProgram program;
+        CalculatorWindow *w = showCalculator(Span);
+        const QWidget *c = w->findChild<QWidget *>(control);
+        QVERIFY(c);
+        for (const QString name : {"Frame1", "Frame2", "Frame3", "Frame6", "Frame7", "Frame5(0)", "Frame5(1)", "Frame5(2)"}) {
+            const QGroupBox *f = w->findChild<QGroupBox *>(name);
+            QVERIFY2(f, qPrintable(name));
+            QVERIFY2(f->isAncestorOf(c) == (name == frame), qPrintable(name));
+        }
     }
 
     void workedExamples_data()
