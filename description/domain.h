@@ -231,7 +231,8 @@ struct Domain {
         case K::Potential:
         case K::PressureDifference:
         case K::TemperatureDifference:
-        case K::Stress: return any();
+        case K::Stress:
+        case K::Strain: return any();
         case K::GaugePressure: {
             // No base pressure row: the gauge reads from the atmosphere, in the unit the row
             // is typed in (MPa where its formulas work as typed).
@@ -271,6 +272,8 @@ struct Domain {
         case K::Head:
         case K::Power:
         case K::ExpansionCoefficient:
+        case K::MomentOfInertia:
+        case K::SectionModulus:
         case K::Ratio: return positive();
         case K::Depth:
         case K::FlowRate:
@@ -283,6 +286,10 @@ struct Domain {
         case K::Money:
         case K::LoadPressure:
         case K::Current:
+        case K::HeatingValue:
+        case K::BendingMoment:
+        case K::AttenuationConstant:
+        case K::PowerPerFlow:
         case K::Requirement: return nonNegative();
         case K::ReductionFactor:
         case K::DischargeCoefficient:

@@ -70,6 +70,18 @@ struct Quantity {
         BeddingConstant,       // Spangler's bedding (deflection) constant: 0.05 to 0.15
         PressureRatio,         // a ratio of two pressures, the lower over the higher (a critical
                                // flow ratio): above zero, at most 1
+        HeatingValue,          // the heat a gas gives burning, per pound or per standard ft3:
+                               // zero or more (nitrogen and carbon dioxide give none)
+        MomentOfInertia,       // a section's second moment of area, in^4: above zero
+        SectionModulus,        // a section's modulus, its moment of inertia over its outer fibre, in^3:
+                               // above zero
+        BendingMoment,         // the largest moment a span or a lift bends a pipe by: zero or more
+        Strain,                // a strain, in. per in.: any sign (a pipe held from contracting
+                               // pulls, a pipe held from expanding pushes)
+        AttenuationConstant,   // how fast a protective current dies away along a line, per ft:
+                               // zero or more
+        PowerPerFlow,          // a compressor's gas horsepower per MMSCFD it moves: zero or more
+                               // (a compression ratio of 1 takes none)
     };
 
     // What a row is to the rows it must agree with: a pipe's outside diameter, its bore, its
@@ -224,6 +236,11 @@ inline constexpr Quantity operatingPercentOfSmys{K::OperatingPercentOfSmys};
 inline constexpr Quantity raisingFactor{K::RaisingFactor};
 inline constexpr Quantity beddingConstant{K::BeddingConstant};
 inline constexpr Quantity pressureRatio{K::PressureRatio};
+inline constexpr Quantity heatingValue{K::HeatingValue};
+inline constexpr Quantity strain{K::Strain};
+inline constexpr Quantity momentOfInertiaCm4{K::MomentOfInertia, U::Cm4PerIn4};
+inline constexpr Quantity sectionModulusCm3{K::SectionModulus, U::Cm3PerIn3};
+inline constexpr Quantity bendingMomentKnM{K::BendingMoment, U::KnMPerLbfFt};
 // A requirement in the working unit of what it requires, converted as that is.
 // A required wall is still held to its pipe's diameter.
 inline constexpr Quantity requirement(Quantity measure)

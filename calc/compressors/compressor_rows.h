@@ -32,7 +32,7 @@ inline constexpr Quantity specificHead{K::Head, U::KjPerKgPerFtLbfPerLbm};
 // HP and kW.
 inline constexpr Quantity power{K::Power, U::KwPerHp};
 // HP per MMSCFD and kW per 10³ Sm³/day.
-inline constexpr Quantity powerPerFlow{K::Ratio, U::KwPerHp / ThousandSm3PerDayPerMmscfd};
+inline constexpr Quantity powerPerFlow{K::PowerPerFlow, U::KwPerHp / ThousandSm3PerDayPerMmscfd};
 
 QString thousandSm3PerDay();
 

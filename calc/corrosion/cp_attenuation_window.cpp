@@ -32,7 +32,7 @@ constexpr Quantity coatingResistance{Quantity::Kind::Resistance, OhmM2PerOhmFt2}
 constexpr Quantity linearResistance{Quantity::Kind::Resistance, FtPerM};
 constexpr Quantity leakageResistance{Quantity::Kind::Resistance, UnitFactors::MPerFt};
 constexpr Quantity attenuationConstant =
-    convertedBy(quantity::coefficient, perFootFromPerMetre, perMetreFromPerFoot, "feet per metre: 1 m = 1 / 0.3048 ft");
+    convertedBy(Quantity{Quantity::Kind::AttenuationConstant}, perFootFromPerMetre, perMetreFromPerFoot, "feet per metre: 1 m = 1 / 0.3048 ft");
 
 const CalculatorSpec &spec();
 

@@ -92,6 +92,10 @@ QList<BoxSpec> shortBoxes(const ShortFlowForms &forms, GasFlowUnknown unknown)
                 b.quantity = inRole(b.quantity, sizing ? Quantity::Role::PressureTo : Quantity::Role::Downstream);
         }
     }
+    for (BoxSpec &b : boxes)
+        if (b.hidden && b.result)
+            b.checkedAs.broadKindBecause = QStringLiteral("a box of the design that no form of the equation fills: "
+                                                          "never shown, only emptied");
     const DefaultValue gravity = DefaultValue::number(0.6, QStringLiteral("0.00"));
     boxes[ShortGravityRow] = withDefaults(boxes[ShortGravityRow], gravity, gravity);
     boxes << coveredUnitsPair(CoveredUnitsPairRow);

@@ -120,13 +120,13 @@ Quantity quantityOf(MixtureArray array, int index)
         return index < 2 ? quantity::moleFraction : quantity::coefficient;
     case MixtureArray::Result:
         // The molar mass; its ratio to air's and the real relative density, both the gas's
-        // gravity against air; Z; then the heating values, which no kind of their own names.
+        // gravity against air; Z; then the heating values, per lb and per scf in both units systems.
         switch (index) {
         case 0: return quantity::molarMass;
         case 1:
         case 2: return quantity::gasGravity;
         case 3: return quantity::compressibility;
-        default: return quantity::plainNumber;
+        default: return quantity::heatingValue;
         }
     }
     return {};

@@ -238,7 +238,7 @@ const TableRow pullResults[] = {
     {19, "lengthDown", "L2 - Horizontal Distance to Achive Desired Depth", foot, lengthM, "#,##0.00"},
     {20, "lengthUp", "L4 - Horizontal Distance to Achive Rise to the Surface", foot, lengthM, "#,##0.00"},
     {21, "lengthBottom", "L3 - Additional Distance Traversed at Desired Depth", foot, lengthM, "#,##0.00"},
-    {22, "bendingStrain", "Bending Strain", {" [in/in]", " [mm/mm]"}, ratio, "#,##0.000000"},
+    {22, "bendingStrain", "Bending Strain", {" [in/in]", " [mm/mm]"}, strain, "#,##0.000000"},
     {23, "bendingStress", "Bending Stress", psiKpa, stressKpa, "#,##0.00"},
     {24, "pipeWeight", "Weight of Empty Pipe", lbfPerFt, weightKnPerM, "#,##0.00"},
     {25, "netBuoyancy", "Net Upward Buoyant Force on Empty Pipe", lbfPerFt, weightKnPerM, "#,##0.00"},

@@ -125,12 +125,13 @@ CalculatorSpec makeSpec()
         result(6, "exposedLength", "Total Exposed Pipe Required [ft.]", quantity::requirement({K::Length}), "###,###.##",
                "total_exposed_pipe", "0.00"),
         result(7, "endLoad", "Maximum Load at the Pipe End [lbs]", Quantity{K::Force}, "###,###.0", "maximum_load", "0.0"),
-        // The section's properties (in. cubed, in. to the fourth) and the moment are positive
-        // magnitudes, as ratios are.
-        result(8, "sectionModulus", "Section Modulus", Quantity{K::Ratio}, "###,###.0", "section_modulus", "#,###,##0.0"),
-        result(9, "momentOfInertia", "Moment of Inertia", Quantity{K::Ratio}, "###,###.0", "moment_of_inertia",
+        // The section's properties (in. cubed, in. to the fourth) and the moment, in English
+        // units in both units systems as the window shows them.
+        result(8, "sectionModulus", "Section Modulus", Quantity{K::SectionModulus}, "###,###.0", "section_modulus",
                "#,###,##0.0"),
-        result(10, "moment", "Moment [lb-ft.]", Quantity{K::Ratio}, "###,###.0", "moment", "#,###,##0.0"),
+        result(9, "momentOfInertia", "Moment of Inertia", Quantity{K::MomentOfInertia}, "###,###.0", "moment_of_inertia",
+               "#,###,##0.0"),
+        result(10, "moment", "Moment [lb-ft.]", Quantity{K::BendingMoment}, "###,###.0", "moment", "#,###,##0.0"),
         modulus,
     };
     // The modulus is asked for after the pipe, the last of the inputs.

@@ -46,6 +46,18 @@ inline constexpr char SoilSupportFactorBecause[] =
     "the soil support factor Fs read from its table by E'n/E' and Bd/Do: 1 where the native soil is as stiff as "
     "the embedment, below 1 in a softer one and above it in a stiffer one, with no bound of its own";
 
+// Why the ratios that Fs is read by keep the broad kind of a ratio.
+inline constexpr char TrenchRatioBecause[] =
+    "the trench width over the pipe's outside diameter, a ratio of two widths that Fs is read by: above zero, 1 or "
+    "more where the trench holds its pipe";
+inline constexpr char ModulusRatioBecause[] =
+    "the native soil's modulus over the embedment's, a ratio of two moduli that Fs is read by: above zero, either "
+    "side of 1";
+// Why the ratios an influence value or a load coefficient is read by keep it too.
+inline constexpr char CoverRatioBecause[] =
+    "a side of the loaded area, or the pipe's length or width, over the cover: a ratio of two lengths that a table "
+    "is read by, above zero";
+
 // A row of the window in its frame, captioned by Label2.
 BoxSpec framed(BoxSpec b, const QString &frame);
 BoxSpec framedInput(int index, const QString &english, const QString &metric, const QString &frame, const QString &id,

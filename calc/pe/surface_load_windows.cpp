@@ -282,9 +282,9 @@ QList<ResultRow> resultRows(SurfaceLoad kind)
     rows << liveLoadResults(kind);
     rows << QList<ResultRow>{
         {.english = QStringLiteral("Bd/Do"), .metric = QStringLiteral("Bd/Do"), .id = QStringLiteral("BdDo"),
-         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two, .broadKindBecause = pe::TrenchRatioBecause},
         {.english = QStringLiteral("E'n/E'"), .metric = QStringLiteral("E'n/E'"), .id = QStringLiteral("EnE"),
-         .quantity = quantity::ratio, .englishMask = two, .metricMask = two},
+         .quantity = quantity::ratio, .englishMask = two, .metricMask = two, .broadKindBecause = pe::ModulusRatioBecause},
         {.english = QStringLiteral("Fs - Soil Support Factor"), .metric = QStringLiteral("Fs - Soil Support Factor"),
          .id = QStringLiteral("Fs"), .quantity = quantity::ratio, .englishMask = two, .metricMask = two,
          .broadKindBecause = pe::SoilSupportFactorBecause},

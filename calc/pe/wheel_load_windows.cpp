@@ -156,9 +156,9 @@ QList<BoxSpec> wheelResults(bool single)
                                 QStringLiteral("Vertical Pressure due to Earth Load [kPa]"), QStringLiteral("Pe"), pe::pressureOnPipe,
                                 two, QStringLiteral("#,##0.0"));
     if (single) {
-        results << pe::framedResult(0, QStringLiteral("L/2H"), QStringLiteral("L/2H"), QStringLiteral("L2H"), quantity::ratio, two, two)
-                << pe::framedResult(0, QStringLiteral("Do/2H"), QStringLiteral("Do/2H"), QStringLiteral("Do2H"), quantity::ratio, two,
-                                    two)
+        results << broadKindBecause(pe::framedResult(0, QStringLiteral("L/2H"), QStringLiteral("L/2H"), QStringLiteral("L2H"), quantity::ratio, two, two), pe::CoverRatioBecause)
+                << broadKindBecause(pe::framedResult(0, QStringLiteral("Do/2H"), QStringLiteral("Do/2H"), QStringLiteral("Do2H"), quantity::ratio, two,
+                                    two), pe::CoverRatioBecause)
                 << broadKindBecause(pe::framedResult(0, QStringLiteral("Ch - Load Coefficient"),
                                                      QStringLiteral("Ch - Load Coefficient"), QStringLiteral("Ch"), quantity::ratio,
                                                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.000")),
@@ -173,8 +173,8 @@ QList<BoxSpec> wheelResults(bool single)
     results << pe::framedResult(0, QStringLiteral("Vertical Pressure due to Live Load ") + psf,
                                 QStringLiteral("Vertical Pressure due to Live Load [kPa]"), QStringLiteral("PL"), pe::pressureOnPipe,
                                 two, QStringLiteral("#,##0.0"))
-            << pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::ratio, two, two)
-            << pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::ratio, two, two)
+            << broadKindBecause(pe::framedResult(0, QStringLiteral("Bd/Do"), QStringLiteral("Bd/Do"), QStringLiteral("BdDo"), quantity::ratio, two, two), pe::TrenchRatioBecause)
+            << broadKindBecause(pe::framedResult(0, QStringLiteral("E'n/E'"), QStringLiteral("E'n/E'"), QStringLiteral("EnE"), quantity::ratio, two, two), pe::ModulusRatioBecause)
             << broadKindBecause(pe::framedResult(0, QStringLiteral("Fs - Soil Support Factor"),
                                                  QStringLiteral("Fs - Soil Support Factor"), QStringLiteral("Fs"), quantity::ratio,
                                                  two, two),

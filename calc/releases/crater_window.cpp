@@ -202,7 +202,9 @@ CalculatorSpec makeCrater()
                                         "table (0.75 and so on): above zero, with no bound of its own")),
         dividedBy(input(6, "groundAngle", a1, a1, quantity::angle, "alpha_1", "#,##0.0", "Frame2", "60"), wallSlope),
         dividedBy(input(7, "halfDepthAngle", a2, a2, quantity::angle, "alpha_2", "#,##0.0", "Frame2", "29"), wallSlope),
-        result(8, "soilFunction", r, r, quantity::ratio, "0.000", "Frame4"),
+        broadKindBecause(result(8, "soilFunction", r, r, quantity::ratio, "0.000", "Frame4"),
+                         QStringLiteral("the crater model's function of its soil parameter w, a number with no unit that "
+                                        "the method holds from 0.28 to 1.3 with its own message")),
         result(9, "depth", feetOrMetres("Depth of Crater", false), feetOrMetres("Depth of Crater", true), depthM,
                "#,##0.00", "Frame4"),
         result(10, "width", feetOrMetres("Width of Crater", false), feetOrMetres("Width of Crater", true), lengthM,

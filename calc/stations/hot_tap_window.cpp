@@ -279,6 +279,8 @@ void addHoleCutters(CalculatorSpec &s)
     cutter.captionControl = QStringLiteral("lblCutter");
     cutter.frame = branchSize.frame;
     cutter.result = true;
+    // The cutter's diameter, in inches in both units systems as its table gives it.
+    cutter.quantity = Quantity{Quantity::Kind::Diameter};
     QList<QStringList> diameters;
     for (const auto &[size, diameter] : holeCutters()) {
         branchSize.items << QLatin1String(size);

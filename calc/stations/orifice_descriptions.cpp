@@ -58,6 +58,13 @@ constexpr char FlowEquationFactor[] =
     "a factor of the orifice flow equation, a ratio of conditions near 1 or a constant of units: above zero, and "
     "not held to 1 (the velocity of approach factor and a downstream tap's expansion factor pass it)";
 
+// The plate's bore over its tube's: below 1 by the bore's agreement with the tube.
+constexpr char DiameterRatio[] = "the orifice bore over the tube's inside diameter, a ratio of two diameters: above "
+                                 "zero, and below 1 by the bore's agreement with its tube";
+// A flow's inertia over its viscosity: no unit, any size above zero.
+constexpr char ReynoldsNumber[] = "the Reynolds number is the flow's inertia over its viscosity, a ratio with no "
+                                  "unit: above zero, from laminar hundreds to turbulent millions";
+
 // The rows both windows share: the inputs, the reference temperature, the plate material
 // and the tap.
 QList<BoxSpec> inputRows(const Pages &p, const QString &materialFrameCaption)
@@ -492,10 +499,10 @@ const CalculatorSpec &orificeMethod1Spec()
         "Linear Coefficient of Thermal Expansion [in./in.-" + deg + "F]",
         {{"d", "Orifice Diameter [in.]", "###.000000", Quantity{K::Diameter}},
          {"D", "Tube Diameter [in.]", "###.000000", quantity::insideDiameterIn},
-         {"beta", "Diameter Ratio", "##0.000000", quantity::ratio},
+         {"beta", "Diameter Ratio", "##0.000000", quantity::ratio, DiameterRatio},
          {"ev", "Velocity Approach Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
          {"y", "Expansion Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
-         {"reynolds", "Reynolds Number", "###,###,###", quantity::ratio},
+         {"reynolds", "Reynolds Number", "###,###,###", quantity::ratio, ReynoldsNumber},
          {"cd", "Coefficient of Discharge", "#0.######", quantity::dischargeCoefficient},
          {"standardFlow", "Flow Rate at Standard Conditions [SCFD]", "###,###,##0.0", Quantity{K::FlowRate}},
          {"baseFlow", "Flow Rate at Base Conditions [SCFD]", "###,###,##0.0", Quantity{K::FlowRate}}},
@@ -512,7 +519,7 @@ const CalculatorSpec &orificeMethod2Spec()
         "Linear Coefficient of Thermal Expansion [in./in.-" + deg + "F]:",
         {{"d", "Orifice Diameter [in.]", "##0.000000", Quantity{K::Diameter}},
          {"D", "Tube Diameter [in.]", "##0.000000", quantity::insideDiameterIn},
-         {"beta", "Diameter Ratio", "##0.000000", quantity::ratio},
+         {"beta", "Diameter Ratio", "##0.000000", quantity::ratio, DiameterRatio},
          {"ev", "Velocity Approach Factor", "##0.000000", quantity::ratio, FlowEquationFactor},
          {"fn", "Numeric Conversion Factor", "##0.00", quantity::ratio, FlowEquationFactor},
          {"cd", "Coefficient of Discharge", "##0.000000", quantity::dischargeCoefficient},
@@ -522,7 +529,7 @@ const CalculatorSpec &orificeMethod2Spec()
          {"ftf", "Flowing Temperature Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
          {"fgr", "Real Gas Relative Density Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
          {"fpv", "Supercompressibility Factor", "##0.00000", quantity::ratio, FlowEquationFactor},
-         {"reynolds", "Reynolds Number", "###,###.0", quantity::ratio},
+         {"reynolds", "Reynolds Number", "###,###.0", quantity::ratio, ReynoldsNumber},
          {"standardFlow", "Flow Rate at Standard Conditions [SCFH]", "###,###,###.0", Quantity{K::FlowRate}},
          {"baseFlow", "Flow Rate at Base Conditions [SCFH]", "###,###,###.0", Quantity{K::FlowRate}}},
         method2, method2Layout());

@@ -253,9 +253,6 @@ void addInputRows(CalculatorSpec &s)
 
 void addResultRows(CalculatorSpec &s)
 {
-    // The section's properties and the moment have no kind of their own: positive
-    // magnitudes, as ratios are, each with its Metric unit.
-    const Quantity moment{K::Ratio, UnitFactors::KnMPerLbfFt};
     const ResultLine rows[] = {
         {.index = MaopRow, .id = "maop", .control = "Text3(0)", .captionControl = "Label2(0)",
          .english = QStringLiteral("MAOP - Maximum Allowable Operating Pressure [psig]"),
@@ -271,14 +268,14 @@ void addResultRows(CalculatorSpec &s)
          .englishMask = "#,##0", .metricMask = "#,##0.0", .column = "max_allowable_bending_stress", .restoreMask = "#,##0"},
         {.index = InertiaRow, .id = "momentOfInertia", .control = "Text3(3)", .captionControl = "Label2(3)",
          .english = QStringLiteral("Moment of Inertia [in^4]"), .metric = QStringLiteral("Moment of Inertia [cm^4]"),
-         .quantity = Quantity{K::Ratio, UnitFactors::Cm4PerIn4}, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+         .quantity = quantity::momentOfInertiaCm4, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
          .column = "moment_of_inertia", .restoreMask = "0.00"},
         {.index = SectionModulusRow, .id = "sectionModulus", .control = "Text3(4)", .captionControl = "Label2(4)",
          .english = QStringLiteral("Section Modulus [in") + Cube + "]", .metric = QStringLiteral("Section Modulus [cm") + Cube + "]",
-         .quantity = Quantity{K::Ratio, UnitFactors::Cm3PerIn3}, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
+         .quantity = quantity::sectionModulusCm3, .englishMask = "#,##0.00", .metricMask = "#,##0.00",
          .column = "section_modulus", .restoreMask = "#,##0.00"},
         {.index = MomentRow, .id = "bendingMoment", .control = "Text3(5)", .captionControl = "Label2(5)",
-         .english = QStringLiteral("Bending Moment [lb-ft]"), .metric = QStringLiteral("Bending Moment [kNm]"), .quantity = moment,
+         .english = QStringLiteral("Bending Moment [lb-ft]"), .metric = QStringLiteral("Bending Moment [kNm]"), .quantity = quantity::bendingMomentKnM,
          .englishMask = "#,##0.0", .metricMask = "#,##0.0", .column = "bending_moment", .restoreMask = "#,##0.00"},
         {.index = BendingSpanRow, .id = "bendingSpan", .control = "Text3(6)", .captionControl = "Label2(6)",
          .english = QStringLiteral("Maximum Pipe Span Length due to Bending [ft]"),

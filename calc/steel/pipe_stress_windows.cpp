@@ -466,7 +466,7 @@ CalculatorSpec anchorForceWindow()
                       QStringLiteral("net_longitudinal_stress_b"), "#,##0"),
                // A strain of either sign, tension or compression.
                result(9, QStringLiteral("strainB"), QStringLiteral("Net Longitudinal Strain at Point B [in./in.]"),
-                      QStringLiteral("Net Longitudinal Strain at Point B [mm/mm]"), quantity::plainNumber, "#0.0#####", "#0.0#####",
+                      QStringLiteral("Net Longitudinal Strain at Point B [mm/mm]"), quantity::strain, "#0.0#####", "#0.0#####",
                       QStringLiteral("net_longitudinal_strain_b"), "#,##0.000000"),
                result(10, QStringLiteral("soilResistance"), QStringLiteral("Soil Resistance [lbf./ft.]"),
                       QStringLiteral("Soil Resistance [kN/m]"), soilResistanceKnM, "###,##0.0", "###,##0.00",

@@ -86,8 +86,10 @@ CalculatorSpec hydrotest()
     unit.defaults.english = unit.defaults.metric = DefaultValue::number(0, {});
     // The correction factors are ratios of volumes, each near 1.
     const auto same = [](int i, const char *id, const char *caption, const char *column) {
-        return result(i, id, QLatin1String(caption), QLatin1String(caption), quantity::ratio, column, factorMask, factorMask,
-                      factorMask);
+        return broadKindBecause(result(i, id, QLatin1String(caption), QLatin1String(caption), quantity::ratio, column,
+                                       factorMask, factorMask, factorMask),
+                                QStringLiteral("a correction factor of the fill, a ratio of volumes near 1 on "
+                                               "either side: above zero, with no unit"));
     };
     const auto volume = [&cube](int i, const char *id, const char *caption, const char *column) {
         const QString c = QLatin1String(caption);

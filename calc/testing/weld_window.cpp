@@ -144,6 +144,8 @@ void addRows(CalculatorSpec &s)
     modulus.defaults.metric = DefaultValue::number(207000, QStringLiteral("#,###,###"));
     BoxSpec cutoff = resultRow(cutoffRow, QStringLiteral("lrCutoff"), QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"),
                                QStringLiteral("Lr-cutoff: Cutoff Stress Ratio"), quantity::ratio, QStringLiteral("#,##0.000"));
+    cutoff.checkedAs.broadKindBecause = QStringLiteral("the flow stress over the yield strength, a ratio of two "
+                                                       "strengths: above zero, 1 or a little more for line pipe steels");
     cutoff.control = QStringLiteral("Text4");
     cutoff.captionControl = QStringLiteral("Label8");
     cutoff.page = resultsPage;

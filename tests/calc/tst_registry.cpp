@@ -235,26 +235,24 @@ private slots:
         }
     }
 
-    // Every number an engineer types says what it measures, so that its domain is the one its
-    // physics gives (a discharge coefficient or a load factor of at most 1, an impact factor of 1
-    // or more, a compressibility or a safety factor above zero): an input row of a broad kind (a
-    // ratio, a coefficient, a plain number, none) keeps it only with the reason written beside
-    // the row, whatever its caption says ("Ratio", "Parameter" or nothing). A result whose caption
-    // names a coefficient, a factor, a minimum or a required value does too; and a minimum or
-    // required value the method sets is zero or more, zero saying that nothing more is needed: a
-    // result of such a caption that its kind holds above zero (a required wall as a wall) refuses
-    // the zero the method means, so it too needs a reason. The captions misspell the coefficient
-    // ("Coefficent", "Cofficient"): "coef" finds them all. A list, an option group, a check box or
-    // a label holds a pick or a word, no number a domain could judge: the box it fills says what
-    // it measures. A hidden box is no input, and a name kept as text (a pipe size, a grade)
-    // measures nothing.
+    // Every number an engineer types or a method computes says what it measures, so that its
+    // domain is the one its physics gives (a discharge coefficient or a load factor of at most 1,
+    // an impact factor of 1 or more, a compressibility or a safety factor above zero, a hole
+    // cutter's diameter above zero): a row of a broad kind (a ratio, a coefficient, a plain
+    // number, none) keeps it only with the reason written beside the row, whatever its caption
+    // says ("Ratio", "Parameter" or nothing). A minimum or required value the method sets is
+    // zero or more, zero saying that nothing more is needed: a result of such a caption, in
+    // either units system's words, that its kind holds above zero (a required wall as a wall)
+    // refuses the zero the method means, so it too needs a reason. A list, an option group, a
+    // check box or a label holds a pick or a word, no number a domain could judge: the box it
+    // fills says what it measures. A hidden input is no input, and a name kept as text (a pipe
+    // size, a grade) measures nothing.
     void numberRowsSayWhatTheyMeasure()
     {
         using K = Quantity::Kind;
         const auto matching = [](const char *words) {
             return QRegularExpression(QLatin1String(words), QRegularExpression::CaseInsensitiveOption);
         };
-        const QRegularExpression named = matching("coef|factor|minimum|required");
         const QRegularExpression required = matching("minimum|required");
         const auto kindName = [](K k) -> QString {
             switch (k) {
@@ -273,33 +271,39 @@ private slots:
         };
         QStringList offenders;
         int rows = 0;
-        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
-            for (const BoxSpec &b : s->boxes) {
-                const QString caption = b.caption.english == b.caption.metric
-                                            ? b.caption.english
-                                            : b.caption.english + QStringLiteral(" | ") + b.caption.metric;
-                const bool number = b.rowKind == RowKind::Value || b.rowKind == RowKind::PickOrTypeList;
-                // Text that no mask restores as a number: a name, stored or not.
-                const bool name = b.kind == ColumnKind::Text && b.restoreMask.isEmpty();
-                const bool typed = !b.result && !b.hidden && !name;
-                if (!number || !(typed || (b.result && caption.contains(named))))
-                    continue;
-                ++rows;
-                const K k = b.quantity.kind;
-                // A plain number that says why it takes any value (a deflection of either sign)
-                // says what it measures too.
-                if (!b.checkedAs.broadKindBecause.trimmed().isEmpty()
-                    || (k == K::PlainNumber && !b.checkedAs.anyValueBecause.trimmed().isEmpty()))
-                    continue;
-                QString fault;
-                if (k == K::Ratio || k == K::Coefficient || k == K::PlainNumber || k == K::None)
-                    fault = QStringLiteral("a broad kind");
-                else if (b.result && caption.contains(required) && b.mustBeAboveZero())
-                    fault = QStringLiteral("held above zero where zero means nothing more is required");
-                if (!fault.isEmpty())
-                    offenders << QStringLiteral("%1 row %2 \"%3\": %4, %5").arg(s->formId).arg(b.index).arg(caption, kindName(k), fault);
-            }
-        QVERIFY(rows > 0);
+        int results = 0;
+        for (const UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
+            for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+                for (const BoxSpec &b : s->boxes) {
+                    const QString caption = b.caption.of(units);
+                    const bool number = b.rowKind == RowKind::Value || b.rowKind == RowKind::PickOrTypeList;
+                    // Text that no mask restores as a number: a name, stored or not.
+                    const bool name = b.kind == ColumnKind::Text && b.restoreMask.isEmpty();
+                    const bool typed = !b.result && !b.hidden && !name;
+                    if (!number || !(typed || b.result))
+                        continue;
+                    ++rows;
+                    results += b.result ? 1 : 0;
+                    const K k = b.quantity.kind;
+                    // A plain number that says why it takes any value (a deflection of either sign)
+                    // says what it measures too.
+                    if (!b.checkedAs.broadKindBecause.trimmed().isEmpty()
+                        || (k == K::PlainNumber && !b.checkedAs.anyValueBecause.trimmed().isEmpty()))
+                        continue;
+                    QString fault;
+                    if (k == K::Ratio || k == K::Coefficient || k == K::PlainNumber || k == K::None)
+                        fault = QStringLiteral("a broad kind");
+                    else if (b.result && caption.contains(required) && b.mustBeAboveZero())
+                        fault = QStringLiteral("held above zero where zero means nothing more is required");
+                    if (!fault.isEmpty())
+                        offenders << QStringLiteral("%1 %2 row %3 \"%4\": %5, %6")
+                                         .arg(units == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("English"), s->formId)
+                                         .arg(b.index)
+                                         .arg(caption, kindName(k), fault);
+                }
+        }
+        QVERIFY(rows > results);
+        QVERIFY(results > 0);
         // Failed, not verified: a verification's message stops at a thousand characters.
         if (!offenders.isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 rows say too little of what they measure:\n").arg(offenders.size())

@@ -312,8 +312,10 @@ private slots:
     // A result whose quantity must be above zero (a length, or a flow its row declares
     // positive or its drop drives) is judged by the value the method computes, never by the
     // text its mask shows: a value above zero stands as the mask shows it, "0.0" or blank, and
-    // none or less is a fault; a flow as such may be zero. Volume = length x area, the area
-    // box unlimited here so that the product can be zero or negative.
+    // none or less is a fault; a flow as such may be zero. A result its kind holds at zero or
+    // more (a heating value, a section's moment of inertia) refuses a negative value only, and
+    // a strain keeps its sign. Volume = length x area, the area box unlimited here so that the
+    // product can be zero or negative.
     void resultsThatMustBeAboveZero_data()
     {
         QTest::addColumn<QString>("kind");
@@ -336,6 +338,21 @@ private slots:
         QTest::newRow("flow from a drop shown as zero") << "driven flow" << "#,##0.0" << "0.004" << "0.0" << false;
         QTest::newRow("flow from a drop of none") << "driven flow" << "#,##0.0" << "0" << "" << true;
         QTest::newRow("flow from a drop") << "driven flow" << "#,##0.0" << "0.04" << "0.4" << false;
+        // A hole cutter's diameter is a diameter: none is no cutter; 10 x 0.1 = 1.0.
+        QTest::newRow("cutter diameter of none") << "diameter" << "#,##0.0" << "0" << "" << true;
+        QTest::newRow("cutter diameter") << "diameter" << "#,##0.0" << "0.1" << "1.0" << false;
+        // An inert gas gives no heat; a negative heating value no gas gives.
+        QTest::newRow("heating value of none") << "heating value" << "#,##0.0" << "0" << "0.0" << false;
+        QTest::newRow("heating value below zero") << "heating value" << "#,##0.0" << "-0.05" << "" << true;
+        // A section's properties and the moment bending it are magnitudes: 10 x 0.05 = 0.5.
+        for (const char *magnitude : {"moment of inertia", "section modulus", "bending moment", "attenuation constant",
+                                      "power per flow"}) {
+            QTest::addRow("%s", magnitude) << magnitude << "#,##0.0" << "0.05" << "0.5" << false;
+            QTest::addRow("%s below zero", magnitude) << magnitude << "#,##0.0" << "-0.05" << "" << true;
+        }
+        // A strain keeps its sign: a pipe held from contracting, 10 x -0.05 = -0.5.
+        QTest::newRow("strain of contraction") << "strain" << "#,##0.0" << "-0.05" << "-0.5" << false;
+        QTest::newRow("strain of expansion") << "strain" << "#,##0.0" << "0.05" << "0.5" << false;
     }
     void resultsThatMustBeAboveZero()
     {
@@ -348,7 +365,18 @@ private slots:
         s.formId = QStringLiteral("frmAboveZeroFixture");
         s.boxes[1].quantity = quantity::plainNumber;
         s.boxes[2] = asResult(s.boxes[2], mask);
-        s.boxes[2].quantity = kind == QLatin1String("length") ? quantity::lengthM : quantity::standardFlowM3;
+        using K = Quantity::Kind;
+        const QHash<QString, Quantity> measured{
+            {QStringLiteral("length"), quantity::lengthM},
+            {QStringLiteral("diameter"), Quantity{K::Diameter}},
+            {QStringLiteral("heating value"), quantity::heatingValue},
+            {QStringLiteral("moment of inertia"), quantity::momentOfInertiaCm4},
+            {QStringLiteral("section modulus"), quantity::sectionModulusCm3},
+            {QStringLiteral("bending moment"), quantity::bendingMomentKnM},
+            {QStringLiteral("attenuation constant"), Quantity{K::AttenuationConstant}},
+            {QStringLiteral("power per flow"), Quantity{K::PowerPerFlow}},
+            {QStringLiteral("strain"), quantity::strain}};
+        s.boxes[2].quantity = measured.value(kind, quantity::standardFlowM3);
         if (kind == QLatin1String("positive flow"))
             s.boxes[2].domain = Domain::positive();
         if (kind == QLatin1String("driven flow")) {

@@ -88,6 +88,14 @@ inline double typical(const Quantity &q)
     case K::RaisingFactor: return 1.5;
     case K::BeddingConstant: return 0.1;
     case K::PressureRatio: return 0.55;
+    // Kinds of results only: no input measures them.
+    case K::HeatingValue:
+    case K::MomentOfInertia:
+    case K::SectionModulus:
+    case K::BendingMoment:
+    case K::Strain:
+    case K::AttenuationConstant:
+    case K::PowerPerFlow:
     case K::None:
     case K::PlainNumber: return 1;
     }
