@@ -114,10 +114,17 @@ void pickAnotherWhereItCalculates(CalculatorWindow *w, TestProgram &program, Uni
 {
     for (QComboBox *l : w->findChildren<QComboBox *>()) {
         const int before = l->currentIndex();
+        QHash<int, QString> typed;
+        for (const BoxSpec &b : w->spec().boxes)
+            if (const QLineEdit *e = b.result ? nullptr : w->box(b.index))
+                typed.insert(b.index, e->text());
         if (!pickAnother(l) || calculated(w, program, system) || before < 0)
             continue;
         l->setCurrentIndex(before);
         emit l->activated(before);
+        for (auto it = typed.constBegin(); it != typed.constEnd(); ++it)
+            if (QLineEdit *e = w->box(it.key()); e->text() != it.value())
+                e->setText(it.value());
     }
 }
 
