@@ -163,10 +163,6 @@ public:
     // the second of a pair among them that disagrees (a wall of half its pipe).
     std::optional<int> firstAtFault(const QList<int> &rows) const;
 
-    // The lists a restored project shows as they stood at Save: the list rows the record
-    // holds under the picks made, and those its components bring back with the boxes.
-    QList<QComboBox *> listsRestored() const;
-
     // The boxes Calculate asks for under the picks made now, in its order.
     QList<int> rowsCalculateReads() const { return checkOrder(); }
     // The boxes it reads only where they hold a number (a storm flow copied in).

@@ -273,20 +273,6 @@ void CalculatorWindow::followFillsOfHeldRows()
     }
 }
 
-QList<QComboBox *> CalculatorWindow::listsRestored() const
-{
-    QList<QComboBox *> lists;
-    for (const BoxSpec &b : spec_.boxes) {
-        const bool held = !b.column.isEmpty() || !b.storedPick.flagColumns.isEmpty() || fillOfHeldRows(b);
-        if ((b.rowKind == RowKind::List || b.rowKind == RowKind::PickOrTypeList) && held && rowKept(b.index))
-            if (QComboBox *l = list(b.index))
-                lists << l;
-    }
-    for (const auto &c : components_)
-        lists << c->listsRestored();
-    return lists;
-}
-
 void CalculatorWindow::restoreRecord(const StoredProject &record)
 {
     const ProgramWrite own(this);

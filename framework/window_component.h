@@ -15,7 +15,6 @@
 #include "framework/record_mapping.h"
 
 class CalculatorWindow;
-class QComboBox;
 class QWidget;
 
 class WindowComponent {
@@ -52,9 +51,6 @@ public:
     virtual bool keepsRow(int /*index*/) const { return false; }
     // The text the report prints for a row the component prints its own way; none: the window's.
     virtual std::optional<QString> reportValue(int /*box*/) const { return std::nullopt; }
-    // The component's lists that a restored project shows as they stood at Save (they follow
-    // the boxes the project keeps); the others show what the opening shows.
-    virtual QList<QComboBox *> listsRestored() const { return {}; }
 };
 
 // The window's first component of that kind, or nullptr.

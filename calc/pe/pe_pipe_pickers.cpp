@@ -230,14 +230,6 @@ void PePipePickers::followRestored()
     listSdrs(wall_->itemData(wall).toDouble());
 }
 
-QList<QComboBox *> PePipePickers::listsRestored() const
-{
-    QList<QComboBox *> lists{size_};
-    if (rows_.contains(QStringLiteral("wallThickness")))
-        lists << wall_ << sdr_;
-    return lists;
-}
-
 void PePipePickers::sizePicked(int index)
 {
     const QString size = size_->itemText(index);
@@ -327,7 +319,6 @@ public:
     // The picks are not stored: back to the opening's picks, then the pipe's lists follow the
     // pipe the restored boxes hold.
     void resetForRestore() override { pickers_->open(); }
-    QList<QComboBox *> listsRestored() const override { return pickers_->listsRestored(); }
     PePipePickers *pickers() const { return pickers_; }
 
 private:

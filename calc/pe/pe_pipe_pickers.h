@@ -65,9 +65,6 @@ public:
     // After a restore: the size, wall and SDR lists at the pipe the restored boxes hold,
     // nothing written.
     void followRestored();
-    // The lists a restored project shows as they stood at Save: the size, and where the
-    // window keeps the wall, the wall and its SDR.
-    QList<QComboBox *> listsRestored() const;
 
 private:
     void sizePicked(int index);
