@@ -106,6 +106,8 @@ struct LayoutCallbacks {
 //   opened (placeBeforeTexts):
 //     leaveRoomForSymbols     indents of captions that carry a symbol
 //     tightenLayouts          spacings and margins of every layout
+//     keepDrawnGaps           the room over a row of buttons the design draws a gap under its
+//                             frame: that gap, less its column's spacing, once tightened
 //     holdWrittenLabels       widths and heights of the labels results are written into
 //   opened (placeAfterTexts), once the captions, lists and defaults are in:
 //     lineUpFlushRuns         in a run of blocks drawn flush: the lists' minimum widths, the
@@ -180,6 +182,7 @@ private:
     // Every label row held in the room it opens with (a row whose caption stays out of sight
     // taking its caption's room too), once the window's own code has hidden the captions it hides.
     void holdWrittenLabels();
+    void keepDrawnGaps();
     void lineUpFlushRuns();
     void widenFramesToButtons();
     void widenAcross();
@@ -281,4 +284,12 @@ private:
         int span;
     };
     QList<AcrossColumns> across_;
+    // The room kept over a row of buttons drawn a gap under its frame, the column it stands
+    // in and the gap in pixels.
+    struct KeptGap {
+        QBoxLayout *column;
+        QSpacerItem *room;
+        int pixels;
+    };
+    QList<KeptGap> keptGaps_;
 };

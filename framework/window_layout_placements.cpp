@@ -116,6 +116,15 @@ public:
         column(p.column)->addItem(item);
     }
     const QList<Across> &across() const { return across_; }
+    // Room over the block about to be added: in its column, or between the bands for a
+    // block spanning columns. Of no height until the gap it keeps is set.
+    std::pair<QBoxLayout *, QSpacerItem *> roomOver(const PlacedBlock &p)
+    {
+        auto *room = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        QBoxLayout *holder = p.span > 1 ? static_cast<QBoxLayout *>(bands_) : column(p.column);
+        holder->addItem(room);
+        return {holder, room};
+    }
     // The block just added stands at its page's right edge: its column takes the width the
     // page has beyond the band's blocks, instead of the room at the band's right.
     void reachEdge(const PlacedBlock &p)
@@ -368,6 +377,12 @@ void WindowLayout::arrangePlacements()
         case Placement::Kind::Buttons:
         case Placement::Kind::ButtonStack: {
             const PlacedButtons buttons = placeButtons(stacked, i, placed.at(i).span, holder(p));
+            // A gap the design draws between the frame over the row and the row is kept: the
+            // results frame of a flow window stands clear of Save, Report and Calculate.
+            if (const int gap = gapOverButtons(stacked, i); gap > 0) {
+                const auto [column, room] = columns.roomOver(placed.at(i));
+                keptGaps_ << KeptGap{column, room, platform::twipsToPixels(gap)};
+            }
             columns.add(placed.at(i), buttons.item, buttons.across);
             if (atPageEdge(p))
                 columns.reachEdge(placed.at(i));
@@ -770,6 +785,7 @@ void WindowLayout::placeBeforeTexts()
     leaveRoomForSymbols();
     // Once every frame is built, the window's own too.
     tightenLayouts();
+    keepDrawnGaps();
     holdWrittenLabels();
 }
 
@@ -781,4 +797,13 @@ void WindowLayout::placeAfterTexts()
     // up: no notch at its end.
     widenAcross();
     widenRowsToFrames();
+}
+
+void WindowLayout::keepDrawnGaps()
+{
+    // The column's spacing stands between the frame and the row besides the room.
+    for (const KeptGap &g : std::as_const(keptGaps_)) {
+        g.room->changeSize(0, qMax(0, g.pixels - qMax(0, g.column->spacing())), QSizePolicy::Minimum, QSizePolicy::Fixed);
+        g.column->invalidate();
+    }
 }
