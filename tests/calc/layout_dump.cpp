@@ -1,6 +1,7 @@
 // Run by hand, not a test: every window of the registry opened in both units systems, each
 // page brought forward in turn, and every shown control's name and place in its window
-// written to the file LAYOUT_DUMP names (default /tmp/layout_dump.txt). Two dumps taken
+// written to the file LAYOUT_DUMP names (default /tmp/layout_dump.txt), with its size hints
+// and minimum where LAYOUT_HINTS is set. Two dumps taken
 // before and after a change to the layout, diffed, show what the change moved.
 #include <QFile>
 #include <QTabWidget>
@@ -63,7 +64,12 @@ private slots:
                         if (!c->isVisible())
                             continue;
                         const QRect r = placeIn(w, c);
-                        out << pathOf(c, w) << ' ' << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << '\n';
+                        out << pathOf(c, w) << ' ' << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+                        if (qEnvironmentVariableIsSet("LAYOUT_HINTS"))
+                            out << " hint " << c->sizeHint().width() << 'x' << c->sizeHint().height() << " minhint "
+                                << c->minimumSizeHint().width() << 'x' << c->minimumSizeHint().height() << " min "
+                                << c->minimumWidth() << 'x' << c->minimumHeight();
+                        out << '\n';
                     }
                 }
             }
