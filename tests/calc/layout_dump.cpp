@@ -1,8 +1,8 @@
 // Run by hand, not a test: every window of the registry opened in both units systems, each
 // page brought forward in turn, and every shown control's name and place in its window
 // written to the file LAYOUT_DUMP names (default /tmp/layout_dump.txt), with its size hints
-// and minimum where LAYOUT_HINTS is set. Two dumps taken
-// before and after a change to the layout, diffed, show what the change moved.
+// and minimum where LAYOUT_HINTS is set. Two dumps taken before and after a change to the
+// layout, diffed, show what the change moved.
 #include <QFile>
 #include <QTabWidget>
 #include <QTextStream>
