@@ -103,6 +103,9 @@ struct LayoutCallbacks {
 //     placeRows               rows beside another row's box or across their frame: grid cells
 //     arrangePlacements       every placed block's parent, column and band, its designed
 //                             minimum size and size policy
+//   the window's own code and its components, once built:
+//     placeBesideBox          a widget of its own in a grid cell beside a row's box
+//     widenBoxLeftward        a box's width over its caption's cell, at a pick too
 //   opened (placeBeforeTexts):
 //     leaveRoomForSymbols     indents of captions that carry a symbol
 //     tightenLayouts          spacings and margins of every layout
