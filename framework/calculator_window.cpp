@@ -67,9 +67,7 @@ CalculatorWindow::CalculatorWindow(const CalculatorSpec &spec, ProgramState &pro
     layout_ = std::make_unique<WindowLayout>(spec_, *this, std::move(callbacks));
     buildLayout();
     buildComponents();
-    layout_->placeInComponentFrames();
-    layout_->placeRows();
-    layout_->arrangePlacements();
+    layout_->placeBuilt();
 }
 
 WindowComponent *CalculatorWindow::component(int i) const
@@ -672,10 +670,7 @@ void CalculatorWindow::clearResultBoxes()
 void CalculatorWindow::open()
 {
     const ProgramWrite own(this);
-    layout_->leaveRoomForSymbols();
-    // Once every frame is built, the window's own too.
-    layout_->tightenLayouts();
-    layout_->holdWrittenLabels();
+    layout_->placeBeforeTexts();
     setWindowTitle(spec_.title + spec_.revisionSuffix);
     const QDate today = platform::today();
     static const char *headerCaptions[] = {"Project:", "Location:", "Date:", "Notes:"};
@@ -699,7 +694,7 @@ void CalculatorWindow::open()
     notes_->clear();
     if (program_.SelectedProjectName.isEmpty() && spec_.keepsProjects())
         header_[2]->setText(ShortDate(today));
-    layout_->lineUpFlushBlocks();
+    layout_->placeAfterTexts();
     // Every box that takes no typing, the framework's and the window's own, shows so.
     platform::followReadOnlyLook(static_cast<QWidget *>(this));
     // Every frame, the framework's, the components' and the window's own, by its title.

@@ -299,3 +299,26 @@ bool reachesPageEdge(const QList<Placement> &layout, const QStringList &pages, c
     const int right = pageRight.value(block.page);
     return widest - right <= PageMargin && right - rightOf(block.design) <= Slack;
 }
+
+int gapOverButtons(const QList<Placement> &layout, qsizetype index)
+{
+    const Placement &row = layout.at(index);
+    // Within a frame its rows, drawn without rectangles, may stand between the row and the
+    // blocks over it: no gap to measure.
+    if (row.kind != Placement::Kind::Buttons || row.design.isNull() || !row.within.isEmpty())
+        return 0;
+    // The block drawn nearest over the row in its column; a stretch between them is no block.
+    const Placement *over = nullptr;
+    for (const Placement &p : layout) {
+        if (&p == &row || p.design.isNull() || p.kind == Placement::Kind::Stretch || p.kind == Placement::Kind::Beside
+            || p.page != row.page || p.within != row.within || !overlap(p.design, row.design))
+            continue;
+        const int foot = p.design.y() + p.design.height();
+        if (foot <= row.design.y() + Slack && (!over || foot > over->design.y() + over->design.height()))
+            over = &p;
+    }
+    if (!over || (over->kind != Placement::Kind::Frame && over->kind != Placement::Kind::Component))
+        return 0;
+    const int gap = row.design.y() - (over->design.y() + over->design.height());
+    return gap > Slack ? gap : 0;
+}

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "description/calculator_description.h"
+#include "framework/design_placements.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -88,33 +89,56 @@ struct LayoutCallbacks {
     std::function<QWidget *(int number)> componentWidget;
 };
 
+// The layout is one pipeline. Its steps run in the order below, each once, and each changes
+// only what its line says; a step that must see another's result stands after it. The window
+// runs the three stages: built (its constructor), opened before its units system's captions
+// and lists are set, and opened once they are in.
+//
+//   built, as the window makes its rows and components:
+//     build                   the header, pages, frames with their rows, columns, buttons:
+//                             makes the widgets' holders and grids
+//     placeComponent          a component's widget in its frame or column, as it is made
+//   built (placeBuilt), once every row and component is made:
+//     placeInComponentFrames  rows waiting for a component's frame moved into it
+//     placeRows               rows beside another row's box or across their frame: grid cells
+//     arrangePlacements       every placed block's parent, column and band, its designed
+//                             minimum size and size policy
+//   the window's own code and its components, once built:
+//     placeBesideBox          a widget of its own in a grid cell beside a row's box
+//     widenBoxLeftward        a box's width over its caption's cell, at a pick too
+//   opened (placeBeforeTexts):
+//     leaveRoomForSymbols     indents of captions that carry a symbol
+//     tightenLayouts          spacings and margins of every layout
+//     keepDrawnGaps           the room over a row of buttons the design draws a gap under its
+//                             frame: that gap, less its column's spacing, once tightened
+//     holdWrittenLabels       widths and heights of the labels results are written into
+//   opened (placeAfterTexts), once the captions, lists and defaults are in:
+//     lineUpFlushRuns         in a run of blocks drawn flush: the lists' minimum widths, the
+//                             blocks' common minimum width
+//     widenFramesToButtons    the minimum width of a frame whose right edge a row of buttons
+//                             drawn under or over it marks
+//     widenAcross             the minimum width of a block drawn across columns, the rooms of
+//                             a row of buttons drawn across them
+//     widenRowsToFrames       the rooms of a row of buttons drawn at a frame's edge: after the
+//                             frames are widened, by their buttons and across columns
 class WindowLayout {
 public:
     WindowLayout(const CalculatorSpec &spec, QWidget &window, LayoutCallbacks callbacks);
 
-    // The header, the pages, the frames with their rows, the columns and the buttons.
+    // The stages of the pipeline above.
     void build();
-    // A component's widget where its description puts it; number counts the components made.
     void placeComponent(const ComponentSpec &component, int number, QWidget *widget);
-    // Rows of a frame a component builds, moved there once it is built.
+    void placeBuilt();
+    void placeBeforeTexts();
+    void placeAfterTexts();
+
+    // The steps, public for the tests that place a window of their own step by step.
     void placeInComponentFrames();
-    // Rows standing beside another row's box or across their frame.
     void placeRows();
-    // The header, frames, components and buttons where the description's placements put them.
     void arrangePlacements();
-    // Captions of a frame with a row's symbol indented to leave it room.
-    void leaveRoomForSymbols();
-    // Rows as close as the design draws them: a box's height apart, frames close around them.
-    void tightenLayouts();
     // A block as large as its rectangle draws it, or as its contents need where they need
     // more, and no larger: the room its column has to spare stays below its last block.
     static void holdDesignedSize(QWidget *block, const QRect &design);
-    // Blocks the design draws flush one under another stand flush: each as wide as the
-    // widest of them needs. Once their captions and lists are set.
-    void lineUpFlushBlocks();
-    // Every label row held in the room it opens with (a row whose caption stays out of sight
-    // taking its caption's room too), once the window's own code has hidden the captions it hides.
-    void holdWrittenLabels();
 
     // True where a placement of the description puts that block (number: a component's or a row's).
     bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const;
@@ -156,6 +180,24 @@ public:
     QWidget *pick(int index) const;
 
 private:
+    void leaveRoomForSymbols();
+    void tightenLayouts();
+    // Every label row held in the room it opens with (a row whose caption stays out of sight
+    // taking its caption's room too), once the window's own code has hidden the captions it hides.
+    void holdWrittenLabels();
+    void keepDrawnGaps();
+    void lineUpFlushRuns();
+    void widenFramesToButtons();
+    void widenAcross();
+    void widenRowsToFrames();
+    // A row of buttons drawn at a frame's edge, not across columns: the frame it is drawn
+    // flush with nearest over or under it, and the edges it shares with it; none elsewhere.
+    struct FrameAtEdges {
+        QWidget *frame = nullptr;
+        FlushEdges edges;
+    };
+    FrameAtEdges frameAtEdgesOf(qsizetype placement) const;
+
     void buildHeader(QVBoxLayout *outer);
     void buildPages(QVBoxLayout *outer);
     void buildFrames();
@@ -245,4 +287,12 @@ private:
         int span;
     };
     QList<AcrossColumns> across_;
+    // The room kept over a row of buttons drawn a gap under its frame, the column it stands
+    // in and the gap in pixels.
+    struct KeptGap {
+        QBoxLayout *column;
+        QSpacerItem *room;
+        int pixels;
+    };
+    QList<KeptGap> keptGaps_;
 };

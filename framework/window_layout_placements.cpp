@@ -116,6 +116,15 @@ public:
         column(p.column)->addItem(item);
     }
     const QList<Across> &across() const { return across_; }
+    // Room over the block about to be added: in its column, or between the bands for a
+    // block spanning columns. Of no height until the gap it keeps is set.
+    std::pair<QBoxLayout *, QSpacerItem *> roomOver(const PlacedBlock &p)
+    {
+        auto *room = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        QBoxLayout *holder = p.span > 1 ? static_cast<QBoxLayout *>(bands_) : column(p.column);
+        holder->addItem(room);
+        return {holder, room};
+    }
     // The block just added stands at its page's right edge: its column takes the width the
     // page has beyond the band's blocks, instead of the room at the band's right.
     void reachEdge(const PlacedBlock &p)
@@ -368,6 +377,12 @@ void WindowLayout::arrangePlacements()
         case Placement::Kind::Buttons:
         case Placement::Kind::ButtonStack: {
             const PlacedButtons buttons = placeButtons(stacked, i, placed.at(i).span, holder(p));
+            // A gap the design draws between the frame over the row and the row is kept: the
+            // results frame of a flow window stands clear of Save, Report and Calculate.
+            if (const int gap = gapOverButtons(stacked, i); gap > 0) {
+                const auto [column, room] = columns.roomOver(placed.at(i));
+                keptGaps_ << KeptGap{column, room, platform::twipsToPixels(gap)};
+            }
             columns.add(placed.at(i), buttons.item, buttons.across);
             if (atPageEdge(p))
                 columns.reachEdge(placed.at(i));
@@ -547,7 +562,7 @@ QList<QWidget *> WindowLayout::lineUpColumnsOfRun(const QList<qsizetype> &run) c
     return lines;
 }
 
-void WindowLayout::lineUpFlushBlocks()
+void WindowLayout::lineUpFlushRuns()
 {
     for (const QList<qsizetype> &run : flushRuns(spec_.layout)) {
         QList<QWidget *> blocks = lineUpColumnsOfRun(run);
@@ -570,47 +585,43 @@ void WindowLayout::lineUpFlushBlocks()
         for (QWidget *w : std::as_const(blocks))
             w->setMinimumWidth(width);
     }
-    // A row of buttons drawn at a frame's edge, in its column, as wide as the frame, so its
-    // buttons stand at that edge; a frame whose right edge its last button marks as wide as
-    // the buttons need.
-    const auto rowsAtEdges = [this] {
-    for (auto it = buttonRows_.cbegin(); it != buttonRows_.cend(); ++it) {
-        const ButtonRow &row = it.value();
-        if (row.rooms.isEmpty() || std::any_of(across_.cbegin(), across_.cend(), [&](const AcrossColumns &a) { return a.row.row == row.row; }))
-            continue;
-        const Placement &p = spec_.layout.at(it.key());
-        // The frame it is drawn flush with nearest over or under it.
-        QWidget *frame = nullptr;
-        FlushEdges edges;
-        int nearest = 0;
-        for (const Placement &q : spec_.layout) {
-            QWidget *block = q.kind == Placement::Kind::Frame || q.kind == Placement::Kind::Component || q.kind == Placement::Kind::Slot
-                                     || q.kind == Placement::Kind::Header
-                                 ? blockOf(q)
-                                 : nullptr;
-            const FlushEdges shared = block && q.page == p.page && q.within == p.within ? flushEdges(p.design, q.design) : FlushEdges{};
-            const int distance = std::max(p.design.y() - q.design.bottom(), q.design.y() - p.design.bottom());
-            if ((shared.left || shared.right) && (!frame || distance < nearest)) {
-                frame = block;
-                edges = shared;
-                nearest = distance;
-            }
-        }
-        if (frame) {
-            row.row->invalidate();
-            const int buttons = row.buttonsWidth();
-            const int width = frame->sizeHint().expandedTo(frame->minimumSize()).width();
-            if (edges.right && buttons > width)
-                frame->setMinimumWidth(buttons);
-            // At the page's edge the frame grows with the page, and the row with it.
-            row.widen(qMax(width, buttons),
-                      atPageEdge(p) ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed);
+}
+
+WindowLayout::FrameAtEdges WindowLayout::frameAtEdgesOf(qsizetype placement) const
+{
+    const ButtonRow row = buttonRows_.value(placement);
+    if (row.rooms.isEmpty() || std::any_of(across_.cbegin(), across_.cend(), [&](const AcrossColumns &a) { return a.row.row == row.row; }))
+        return {};
+    const Placement &p = spec_.layout.at(placement);
+    FrameAtEdges found;
+    int nearest = 0;
+    for (const Placement &q : spec_.layout) {
+        QWidget *block = q.kind == Placement::Kind::Frame || q.kind == Placement::Kind::Component || q.kind == Placement::Kind::Slot
+                                 || q.kind == Placement::Kind::Header
+                             ? blockOf(q)
+                             : nullptr;
+        const FlushEdges shared = block && q.page == p.page && q.within == p.within ? flushEdges(p.design, q.design) : FlushEdges{};
+        const int distance = std::max(p.design.y() - q.design.bottom(), q.design.y() - p.design.bottom());
+        if ((shared.left || shared.right) && (!found.frame || distance < nearest)) {
+            found = {block, shared};
+            nearest = distance;
         }
     }
-    };
-    rowsAtEdges();
-    // A block drawn across columns, edge to edge, as wide as the columns stand once lined up
-    // (the header across the inputs and the results): no notch at its end.
+    return found;
+}
+
+void WindowLayout::widenFramesToButtons()
+{
+    for (auto it = buttonRows_.cbegin(); it != buttonRows_.cend(); ++it)
+        if (const FrameAtEdges at = frameAtEdgesOf(it.key()); at.frame && at.edges.right) {
+            const int buttons = it.value().buttonsWidth();
+            if (buttons > at.frame->sizeHint().expandedTo(at.frame->minimumSize()).width())
+                at.frame->setMinimumWidth(buttons);
+        }
+}
+
+void WindowLayout::widenAcross()
+{
     for (const AcrossColumns &a : std::as_const(across_)) {
         int width = 0;
         int spanned = 0;
@@ -626,9 +637,19 @@ void WindowLayout::lineUpFlushBlocks()
         if (a.row.row && !a.row.rooms.isEmpty())
             a.row.widen(width, QSizePolicy::MinimumExpanding);
     }
-    // A frame widened across columns widens the rows drawn at its edges.
-    if (!across_.isEmpty())
-        rowsAtEdges();
+}
+
+void WindowLayout::widenRowsToFrames()
+{
+    for (auto it = buttonRows_.cbegin(); it != buttonRows_.cend(); ++it)
+        if (const FrameAtEdges at = frameAtEdgesOf(it.key()); at.frame) {
+            const ButtonRow &row = it.value();
+            row.row->invalidate();
+            const int width = at.frame->sizeHint().expandedTo(at.frame->minimumSize()).width();
+            // At the page's edge the frame grows with the page, and the row with it.
+            row.widen(qMax(width, row.buttonsWidth()),
+                      atPageEdge(spec_.layout.at(it.key())) ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed);
+        }
 }
 
 int WindowLayout::ButtonRow::buttonsWidth() const
@@ -749,5 +770,40 @@ void WindowLayout::tightenLayouts()
         if (QWidget *holder = l->parentWidget(); holder && holder->layout() == l)
             holder->updateGeometry();
         l->invalidate();
+    }
+}
+
+void WindowLayout::placeBuilt()
+{
+    placeInComponentFrames();
+    placeRows();
+    arrangePlacements();
+}
+
+void WindowLayout::placeBeforeTexts()
+{
+    leaveRoomForSymbols();
+    // Once every frame is built, the window's own too.
+    tightenLayouts();
+    keepDrawnGaps();
+    holdWrittenLabels();
+}
+
+void WindowLayout::placeAfterTexts()
+{
+    lineUpFlushRuns();
+    widenFramesToButtons();
+    // The header across the inputs and the results as wide as the columns stand once lined
+    // up: no notch at its end.
+    widenAcross();
+    widenRowsToFrames();
+}
+
+void WindowLayout::keepDrawnGaps()
+{
+    // The column's spacing stands between the frame and the row besides the room.
+    for (const KeptGap &g : std::as_const(keptGaps_)) {
+        g.room->changeSize(0, qMax(0, g.pixels - qMax(0, g.column->spacing())), QSizePolicy::Minimum, QSizePolicy::Fixed);
+        g.column->invalidate();
     }
 }

@@ -82,7 +82,7 @@ void LoweringProfileView::build()
     tableSlot->layout()->addWidget(table_);
     graph_ = new ProfileChart(holder_);
     graph_->setObjectName(QStringLiteral("Graph1"));
-    graph_->setMinimumSize(640, 220);
+    graph_->setMinimumWidth(640);
     holder_->layout()->addWidget(graph_);
     QPushButton *printGraphButton = window_.buttonNamed(lowering::kPrintGraphButton);
     printGraphButton->setText(QStringLiteral("Print Graph"));

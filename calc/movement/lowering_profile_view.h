@@ -27,7 +27,10 @@ class ReportWindow;
 class ProfileChart : public chart::ChartView {
     Q_OBJECT
 public:
-    explicit ProfileChart(QWidget *parent = nullptr) : chart::ChartView(parent) {}
+    // No legend for its one unnamed profile, no margins: its axis titles stand whole at the
+    // height the design draws it, 3,015 twips, without growing the results page.
+    explicit ProfileChart(QWidget *parent = nullptr)
+        : chart::ChartView(parent, chart::Dress{.legendOnlyWhenNamed = true, .noMargins = true}) {}
     // Marks a point with a red horizontal and a red vertical line through it.
     void markPoint(double x, double y);
 

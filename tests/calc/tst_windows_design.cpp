@@ -381,6 +381,52 @@ QStringList pageEdgeFaults(CalculatorWindow *w)
     return faults;
 }
 
+// A row of buttons the design draws a gap under its frame (more than a design's slack: the
+// flow windows' results frame 225 twips, 15 px, over Save, Report and Calculate) stands at
+// least that gap under the frame as shown, however tall the frame grew. Where nothing else
+// sets the row's place (it stands within its frame's width, no stretch drawn between them, so
+// no taller column or page foot pushes it down) it stands just that gap under the frame, and
+// one drawn flush under its frame no farther under it than that slack. Its frame: the block of
+// its page or frame, their widths overlapping, whose foot is drawn nearest over the row's top
+// (a stretch is none), where that is a frame or a component's.
+QStringList gapFaults(CalculatorWindow *w)
+{
+    QStringList faults;
+    const QList<Placement> &layout = w->spec().layout;
+    for (const Placement &row : layout) {
+        // Within a frame, the frame's rows (drawn without rectangles) may stand between.
+        if (row.kind != Placement::Kind::Buttons || row.design.isNull() || !row.within.isEmpty())
+            continue;
+        const Placement *frame = nullptr;
+        for (const Placement &p : layout)
+            if (&p != &row && !p.design.isNull() && p.kind != Placement::Kind::Stretch && p.kind != Placement::Kind::Beside
+                && p.page == row.page && p.within == row.within && widthsOverlap(p.design, row.design)
+                && bottom(p.design) <= row.design.y() + Slack && (!frame || bottom(p.design) > bottom(frame->design)))
+                frame = &p;
+        if (frame && frame->kind != Placement::Kind::Frame && frame->kind != Placement::Kind::Component)
+            continue;
+        const QRect shownRow = shownAt(w, row);
+        const QRect shownFrame = frame ? shownAt(w, *frame) : QRect();
+        if (shownRow.isNull() || shownFrame.isNull())
+            continue;
+        const int drawn = row.design.y() - bottom(frame->design);
+        const int shown = shownRow.top() - bottom(shownFrame);
+        const bool stretched = std::any_of(layout.cbegin(), layout.cend(), [&](const Placement &p) {
+            return p.kind == Placement::Kind::Stretch && p.page == row.page && p.within == row.within
+                   && widthsOverlap(p.design, row.design) && p.design.y() >= bottom(frame->design) - Slack
+                   && p.design.y() <= row.design.y();
+        });
+        const bool placedByFrame = !stretched && row.design.x() >= frame->design.x() - Slack
+                                   && right(row.design) <= right(frame->design) + Slack;
+        const int least = drawn > Slack ? platform::twipsToPixels(drawn) - 2 : 0;
+        const int most = drawn > Slack ? platform::twipsToPixels(drawn) + 2 : platform::twipsToPixels(Slack);
+        if (shown < least || (placedByFrame && shown > most))
+            faults << QStringLiteral("%1 stands %2 px under %3, drawn %4 twips under it")
+                          .arg(nameOf(row)).arg(shown).arg(nameOf(*frame)).arg(drawn);
+    }
+    return faults;
+}
+
 // Every header, frame, component and holder with a rectangle stands at its rectangle's size,
 // or at the size its contents need where they need more; none is stretched by the room its
 // column has to spare. Blocks drawn flush stand flush, as wide as the widest of them should
@@ -565,6 +611,7 @@ private slots:
         faults << onEveryPage(w, rowFaults);
         faults << onEveryPage(w, columnFaults);
         faults << onEveryPage(w, pageEdgeFaults);
+        faults << onEveryPage(w, gapFaults);
         if (designed(w->spec())) {
             faults << onEveryPage(w, designFaults);
             const QSize design = designSize(w->spec());

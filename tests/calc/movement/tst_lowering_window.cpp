@@ -18,6 +18,7 @@
 #include "framework/program_state.h"
 #include "framework/results_grid.h"
 #include "framework/window_component.h"
+#include "platform/desktop.h"
 #include "platform/report/report.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/pdf_reading.h"
@@ -26,6 +27,7 @@
 #include "tests/support/test_program.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/chart_of.h"
+#include "tests/support/window_geometry.h"
 
 namespace {
 
@@ -136,6 +138,42 @@ private slots:
             const QGroupBox *f = w->findChild<QGroupBox *>(name);
             QVERIFY2(f, qPrintable(name));
             QVERIFY2(f->isAncestorOf(c) == (name == frame), qPrintable(name));
+        }
+    }
+
+    // The tab control as its design draws it, 6,972 twips (465 px) tall on both pages, and the
+    // profile graph 3,015 twips (201 px) tall with its axis titles whole, the print buttons,
+    // Save and Report under it inside the tab: a graph that grew to fit its titles beside an
+    // empty legend made both pages 66 px taller, the room left empty above Calculate.
+    void standsAsDrawn_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("page");
+        for (const char *units : {"English", "Metric"})
+            for (int page : {0, 1})
+                QTest::addRow("%s, page %d", units, page) << QString::fromLatin1(units) << page;
+    }
+    void standsAsDrawn()
+    {
+        QFETCH(QString, units);
+        QFETCH(int, page);
+        TestProgram program(units);
+        CalculatorWindow *w = openWindow();
+        QVERIFY(w);
+        w->pages()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        // A pixel's rounding of each edge, margin and border.
+        constexpr int slack = 6;
+        const QRect tab = placeIn(w, w->pages());
+        QVERIFY2(tab.height() <= platform::twipsToPixels(6972) + slack, qPrintable(QString::number(tab.height())));
+        if (page == 0)
+            return;
+        const QWidget *graph = profileOf(w)->graph();
+        QVERIFY2(std::abs(graph->height() - platform::twipsToPixels(3015)) <= slack, qPrintable(QString::number(graph->height())));
+        for (const char *name : {"Command4", "Command5", "Command3", "Command2"}) {
+            const QWidget *button = w->buttonNamed(QLatin1String(name));
+            QVERIFY(button);
+            QVERIFY2(tab.contains(placeIn(w, button)), name);
         }
     }
 

@@ -1,0 +1,69 @@
+// The gap a design draws between a frame and the row of buttons under it, which the window
+// keeps: measured from the rectangles alone, both where the design draws one and where it
+// draws the row flush, or has something other than a frame over it.
+#include <QtTest>
+
+#include "framework/design_placements.h"
+
+namespace {
+
+const QStringList Buttons{QStringLiteral("Command3"), QStringLiteral("Command1"), QStringLiteral("Command2")};
+
+Placement row(int left, int top, int width, const QString &page = {})
+{
+    return Placement::buttonRow(Buttons, page).at(left, top, width, 375);
+}
+
+} // namespace
+
+class TestDesignGaps : public QObject {
+    Q_OBJECT
+private slots:
+    void gapOverButtons_data()
+    {
+        QTest::addColumn<QList<Placement>>("layout"); // the row of buttons last
+        QTest::addColumn<int>("gap");
+        const Placement results = Placement::frame(QStringLiteral("Frame3")).at(4080, 2040, 3735, 1695);
+        // The transmission windows: the results frame ends at 2040 + 1695 = 3735, the buttons
+        // at 3960, 225 twips under it.
+        QTest::newRow("transmission window") << QList<Placement>{results, row(4080, 3960, 3735)} << 225;
+        // The short windows: the results frame ends at 4320 + 975 = 5295, the buttons at 5520,
+        // standing right of the frame's left edge within its width.
+        QTest::newRow("short window") << QList<Placement>{Placement::frame(QStringLiteral("Frame3")).at(120, 4320, 5175, 975),
+                                                          row(1560, 5520, 3735)}
+                                      << 225;
+        QTest::newRow("a component's frame over it")
+            << QList<Placement>{Placement::ofComponent(0).at(4080, 2040, 3735, 1695), row(4080, 3960, 3735)} << 225;
+        // A stretch drawn in the gap fills no part of it: 5520 - (4320 + 975) = 225.
+        QTest::newRow("a stretch between")
+            << QList<Placement>{Placement::frame(QStringLiteral("Frame3")).at(120, 4320, 5175, 975),
+                                Placement::stretch().at(120, 5295, 5175, 225), row(1560, 5520, 3735)}
+            << 225;
+        // Within a design's slack of the frame's foot (120 twips, 8 px) the row is drawn flush.
+        QTest::newRow("drawn flush") << QList<Placement>{results, row(4080, 3735 + 60, 3735)} << 0;
+        QTest::newRow("a slack's gap") << QList<Placement>{results, row(4080, 3735 + 120, 3735)} << 0;
+        QTest::newRow("overlapping the frame's foot") << QList<Placement>{results, row(4080, 3735 - 60, 3735)} << 0;
+        // Over the row nearest: a line of a row, no frame.
+        QTest::newRow("a row's line between")
+            << QList<Placement>{results, Placement::ofRow(4).at(4080, 3780, 3735, 150), row(4080, 3960, 3735)} << 0;
+        QTest::newRow("the frame in another column")
+            << QList<Placement>{Placement::frame(QStringLiteral("Frame1")).at(120, 2040, 3855, 1695), row(4080, 3960, 3735)} << 0;
+        QTest::newRow("the frame on another page")
+            << QList<Placement>{Placement::frame(QStringLiteral("Frame3"), QStringLiteral("Inputs")).at(4080, 2040, 3735, 1695),
+                                row(4080, 3960, 3735, QStringLiteral("Results"))}
+            << 0;
+        // Within a frame its rows, drawn without rectangles, may stand between.
+        QTest::newRow("within a frame")
+            << QList<Placement>{results.in(QStringLiteral("Frame9")), row(4080, 3960, 3735).in(QStringLiteral("Frame9"))} << 0;
+        QTest::newRow("no frame over it") << QList<Placement>{row(4080, 3960, 3735)} << 0;
+    }
+    void gapOverButtons()
+    {
+        QFETCH(QList<Placement>, layout);
+        QFETCH(int, gap);
+        QCOMPARE(::gapOverButtons(layout, layout.size() - 1), gap);
+    }
+};
+
+QTEST_MAIN(TestDesignGaps)
+#include "tst_design_gaps.moc"
