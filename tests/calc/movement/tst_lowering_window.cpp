@@ -132,13 +132,7 @@ private slots:
         QFETCH(QString, frame);
         TestProgram program;
         CalculatorWindow *w = openWindow();
-        const QWidget *c = w->findChild<QWidget *>(control);
-        QVERIFY(c);
-        for (const QString name : {"Frame1", "Frame2", "Frame3"}) {
-            const QGroupBox *f = w->findChild<QGroupBox *>(name);
-            QVERIFY2(f, qPrintable(name));
-            QVERIFY2(f->isAncestorOf(c) == (name == frame), qPrintable(name));
-        }
+        QCOMPARE(frameFault(w, control, frame, {"Frame1", "Frame2", "Frame3"}), QString());
     }
 
     // The tab control as its design draws it, 6,972 twips (465 px) tall on both pages, and the

@@ -17,6 +17,7 @@
 #include "tests/support/report_items.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_geometry.h"
 
 namespace {
 
@@ -139,13 +140,7 @@ private slots:
         QFETCH(QString, frame);
         TestProgram program;
         CalculatorWindow *w = showCalculator(Span);
-        const QWidget *c = w->findChild<QWidget *>(control);
-        QVERIFY(c);
-        for (const QString name : {"Frame1", "Frame2", "Frame3", "Frame6", "Frame7", "Frame5(0)", "Frame5(1)", "Frame5(2)"}) {
-            const QGroupBox *f = w->findChild<QGroupBox *>(name);
-            QVERIFY2(f, qPrintable(name));
-            QVERIFY2(f->isAncestorOf(c) == (name == frame), qPrintable(name));
-        }
+        QCOMPARE(frameFault(w, control, frame, {"Frame1", "Frame2", "Frame3", "Frame6", "Frame7", "Frame5(0)", "Frame5(1)", "Frame5(2)"}), QString());
     }
 
     void workedExamples_data()
