@@ -1,12 +1,19 @@
 // The table the opened layout's rules write their wants into: a read with the table in force
 // sees every want through the layouts' own arithmetic and leaves no widget changed; applying
-// it sets them; a later want of the same widget replaces an earlier one.
+// it sets them; a later want of the same widget replaces an earlier one. And a window whose
+// frame the table widens to the buttons drawn at its edge.
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QWidget>
 #include <QtTest>
 
+#include "framework/calculator_window.h"
 #include "framework/layout_sizes.h"
+#include "tests/framework/calculator_fixtures.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -84,5 +91,36 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLayoutSizes)
+class TestFramesWidenedToButtons : public QObject {
+    Q_OBJECT
+private slots:
+    // A row of buttons drawn under a frame narrower than its buttons, flush with the frame's
+    // right edge only: the frame is widened to what the buttons take, and the row stands as
+    // wide as the frame, its last button at the frame's right edge.
+    void aFrameWidenedToTheButtonsAtItsRightEdge()
+    {
+        static CalculatorSpec spec;
+        spec = withComponent();
+        spec.formId = QStringLiteral("frmWidenedToButtonsFixture");
+        // 1500 twips: 100 px; it and its rows take less than Save, Report and Calculate side by side.
+        spec.layout = {Placement::header().at(120, 0, 4380, 1500), Placement::ofComponent(0).at(120, 1600, 4380, 800),
+                       Placement::frame(QStringLiteral("Frame1")).at(120, 2500, 4380, 2500),
+                       Placement::frame(QStringLiteral("Frame3")).at(3000, 5100, 1500, 1500),
+                       Placement::buttonRow({QStringLiteral("Command3"), QStringLiteral("Command1"), QStringLiteral("Command2")})
+                           .at(120, 6700, 4380, 375)};
+        Fixture f(QStringLiteral("English"), &spec);
+        CalculatorWindow *w = f.window.get();
+        w->show();
+        QCoreApplication::processEvents();
+        const auto at = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+        const QRect results = at(w->frame(QStringLiteral("Frame3")));
+        const QRect save = at(w->saveButton());
+        const QRect calculate = at(w->calculateButton());
+        QVERIFY(results.width() >= calculate.right() - save.left() + 1);
+        QCOMPARE(calculate.right(), results.right());
+    }
+};
+
+PLEXOR_TEST(TestLayoutSizes)
+PLEXOR_TEST(TestFramesWidenedToButtons)
 #include "tst_layout_sizes.moc"
