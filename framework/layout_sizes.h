@@ -23,8 +23,9 @@ public:
 
     // What `read` finds with the table in force: Qt's own arithmetic of the sizes the rules
     // want (a frame's hint once its lists are wider, a column's once its frames are). The table
-    // is set for the read and everything it set is put back after, so until apply() no widget
-    // keeps a rule's want.
+    // is set for the read and the minimums, margins and rooms it set are put back after, so
+    // until apply() no widget keeps a rule's want (one Qt grew to a wider minimum keeps that
+    // size only until its layout places it).
     template <class Read>
     auto measured(Read read) const
     {
