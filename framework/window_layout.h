@@ -14,6 +14,7 @@
 
 #include "description/calculator_description.h"
 #include "framework/design_placements.h"
+#include "framework/layout_sizes.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -109,18 +110,30 @@ struct LayoutCallbacks {
 //   opened (placeBeforeTexts):
 //     leaveRoomForSymbols     indents of captions that carry a symbol
 //     tightenLayouts          spacings and margins of every layout
-//     keepDrawnGaps           the room over a row of buttons the design draws a gap under its
-//                             frame: that gap, less its column's spacing, once tightened
-//     holdWrittenLabels       widths and heights of the labels results are written into
-//   opened (placeAfterTexts), once the captions, lists and defaults are in:
-//     lineUpFlushRuns         in a run of blocks drawn flush: the lists' minimum widths, the
-//                             blocks' common minimum width
-//     widenFramesToButtons    the minimum width of a frame whose right edge a row of buttons
-//                             drawn under or over it marks
-//     widenAcross             the minimum width of a block drawn across columns, the rooms of
-//                             a row of buttons drawn across them
-//     widenRowsToFrames       the rooms of a row of buttons drawn at a frame's edge: after the
-//                             frames are widened, by their buttons and across columns
+//     keepDrawnGaps           reads its column's spacing, once tightened; writes into the table
+//                             below the room over a row of buttons the design draws a gap
+//                             under its frame: that gap, less that spacing
+//     holdWrittenLabels       widths and heights of the labels results are written into, and
+//                             their cells: measured from their own texts, held before any is shown
+//   opened (placeAfterTexts), once the captions, lists and defaults are in. These rules write
+//   what they want into one table of sizes (layout_sizes.h), never into the widgets. What one
+//   reads of a block it reads with the table set for the read and put back after: it sees
+//   what the rules before it want, through Qt's own arithmetic of the layouts, and no widget
+//   keeps a want until the table is applied, once, at the end:
+//     lineUpFlushRuns         reads, in a run of blocks drawn flush, the lists' own hints, then
+//                             the lines' and blocks' hints with the lists as wide as the widest;
+//                             writes the lists' minimum widths, the lines' margins, the blocks'
+//                             common minimum width
+//     widenFramesToButtons    reads the width its buttons take, and the hint of the frame whose
+//                             right edge a row of buttons drawn under or over it marks; writes
+//                             that frame's minimum width where the buttons need more
+//     widenAcross             reads the hints of the columns a block or a row of buttons is
+//                             drawn across, their frames as lined up and widened; writes the
+//                             block's minimum width, the rooms of the row of buttons
+//     widenRowsToFrames       reads the hint of the frame a row of buttons is drawn at the edge
+//                             of, widened by its buttons and across columns; writes the rooms
+//                             of that row
+//     (applied)               the table set on the widgets, once
 class WindowLayout {
 public:
     WindowLayout(const CalculatorSpec &spec, QWidget &window, LayoutCallbacks callbacks);
@@ -268,16 +281,21 @@ private:
         QList<QSpacerItem *> rooms;
         // What its buttons and their gaps take.
         int buttonsWidth() const;
-        // As wide as `width`, the spare shared by its rooms.
-        void widen(int width, QSizePolicy::Policy policy) const;
+        // As wide as `width`, the spare shared by its rooms: their sizes written into the table.
+        void widen(LayoutSizes &sizes, int width, QSizePolicy::Policy policy) const;
     };
     QHash<qsizetype, ButtonRow> buttonRows_; // by the placement's place in the layout
     // The blocks that stand at their page's right edge (design_placements.h), but on the
     // pages whose edge a block held at its own size keeps, found once the blocks are built.
     QSet<QString> heldPageEdges_;
     void findPageEdges();
-    // The lines of rows among the frames of one run of flush blocks, to be lined up with them.
-    QList<QWidget *> lineUpColumnsOfRun(const QList<qsizetype> &run) const;
+    // The lines of rows among the frames of one run of flush blocks, to be lined up with them:
+    // the lists' widths and the lines' margins written into the table.
+    QList<QWidget *> lineUpColumnsOfRun(const QList<qsizetype> &run);
+    // The width a block will stand at once the table is applied.
+    int willHaveWidth(QWidget *block) const;
+    // What the opened stages' rules want of the widgets, applied when the last has run.
+    LayoutSizes sizes_;
     bool atPageEdge(const Placement &p) const;
     struct AcrossColumns {
         QWidget *block;

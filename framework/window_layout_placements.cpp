@@ -527,7 +527,7 @@ QWidget *WindowLayout::blockOf(const Placement &p) const
 // the widest list's width, so they start at one left edge, and a row on a line of its own
 // among them (a subtotal between the modifiers' frames) stands with its box under theirs, its
 // line as wide as the frames and inset as their rows are.
-QList<QWidget *> WindowLayout::lineUpColumnsOfRun(const QList<qsizetype> &run) const
+QList<QWidget *> WindowLayout::lineUpColumnsOfRun(const QList<qsizetype> &run)
 {
     QList<QGridLayout *> grids;
     QList<QWidget *> lines;
@@ -555,10 +555,10 @@ QList<QWidget *> WindowLayout::lineUpColumnsOfRun(const QList<qsizetype> &run) c
                 listWidth = qMax(listWidth, beside->widget()->sizeHint().width());
             }
     for (QWidget *l : std::as_const(lists))
-        l->setMinimumWidth(listWidth);
+        sizes_.setMinimumWidth(l, listWidth);
     const QMargins inset = frame->contentsMargins() + frame->layout()->contentsMargins();
     for (QWidget *line : std::as_const(lines))
-        line->layout()->setContentsMargins(inset.left(), 0, inset.right(), 0);
+        sizes_.setMargins(line->layout(), QMargins(inset.left(), 0, inset.right(), 0));
     return lines;
 }
 
@@ -566,24 +566,28 @@ void WindowLayout::lineUpFlushRuns()
 {
     for (const QList<qsizetype> &run : flushRuns(spec_.layout)) {
         QList<QWidget *> blocks = lineUpColumnsOfRun(run);
-        int width = 0;
-        for (QWidget *line : std::as_const(blocks))
-            width = std::max(width, line->sizeHint().width());
-        for (qsizetype i : run) {
-            const Placement &p = spec_.layout.at(i);
-            // A row of buttons flush with frames widens them to what its buttons need.
-            if (const ButtonRow row = buttonRows_.value(i); row.row) {
-                width = std::max(width, row.buttonsWidth());
-                continue;
+        // The lines and frames measured with their lists as wide as the run's widest.
+        const int width = sizes_.measured([&] {
+            int widest = 0;
+            for (QWidget *line : std::as_const(blocks))
+                widest = std::max(widest, line->sizeHint().width());
+            for (qsizetype i : run) {
+                const Placement &p = spec_.layout.at(i);
+                // A row of buttons flush with frames widens them to what its buttons need.
+                if (const ButtonRow row = buttonRows_.value(i); row.row) {
+                    widest = std::max(widest, row.buttonsWidth());
+                    continue;
+                }
+                QWidget *w = p.kind == Placement::Kind::Row ? nullptr : blockOf(p);
+                if (!w)
+                    continue;
+                blocks << w;
+                widest = std::max(widest, w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize()).width());
             }
-            QWidget *w = p.kind == Placement::Kind::Row ? nullptr : blockOf(p);
-            if (!w)
-                continue;
-            blocks << w;
-            width = std::max(width, w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize()).width());
-        }
+            return widest;
+        });
         for (QWidget *w : std::as_const(blocks))
-            w->setMinimumWidth(width);
+            sizes_.setMinimumWidth(w, width);
     }
 }
 
@@ -615,27 +619,31 @@ void WindowLayout::widenFramesToButtons()
     for (auto it = buttonRows_.cbegin(); it != buttonRows_.cend(); ++it)
         if (const FrameAtEdges at = frameAtEdgesOf(it.key()); at.frame && at.edges.right) {
             const int buttons = it.value().buttonsWidth();
-            if (buttons > at.frame->sizeHint().expandedTo(at.frame->minimumSize()).width())
-                at.frame->setMinimumWidth(buttons);
+            if (buttons > willHaveWidth(at.frame))
+                sizes_.setMinimumWidth(at.frame, buttons);
         }
 }
 
 void WindowLayout::widenAcross()
 {
     for (const AcrossColumns &a : std::as_const(across_)) {
-        int width = 0;
-        int spanned = 0;
-        for (int c = a.first; c < a.first + a.span; ++c)
-            if (QLayoutItem *column = a.band->itemAtPosition(0, c)) {
-                column->invalidate();
-                width += column->sizeHint().width();
-                ++spanned;
-            }
-        width += qMax(0, a.band->horizontalSpacing()) * qMax(0, spanned - 1);
-        if (a.block && width > a.block->minimumWidth())
-            a.block->setMinimumWidth(width);
+        // The columns as wide as the frames in them will stand.
+        const auto [width, spanned] = sizes_.measured([&a] {
+            int columns = 0;
+            int spanned = 0;
+            for (int c = a.first; c < a.first + a.span; ++c)
+                if (QLayoutItem *column = a.band->itemAtPosition(0, c)) {
+                    column->invalidate();
+                    columns += column->sizeHint().width();
+                    ++spanned;
+                }
+            return std::pair{columns, spanned};
+        });
+        const int across = width + qMax(0, a.band->horizontalSpacing()) * qMax(0, spanned - 1);
+        if (a.block && across > sizes_.minimumWidth(a.block))
+            sizes_.setMinimumWidth(a.block, across);
         if (a.row.row && !a.row.rooms.isEmpty())
-            a.row.widen(width, QSizePolicy::MinimumExpanding);
+            a.row.widen(sizes_, across, QSizePolicy::MinimumExpanding);
     }
 }
 
@@ -645,9 +653,9 @@ void WindowLayout::widenRowsToFrames()
         if (const FrameAtEdges at = frameAtEdgesOf(it.key()); at.frame) {
             const ButtonRow &row = it.value();
             row.row->invalidate();
-            const int width = at.frame->sizeHint().expandedTo(at.frame->minimumSize()).width();
+            const int width = willHaveWidth(at.frame);
             // At the page's edge the frame grows with the page, and the row with it.
-            row.widen(qMax(width, row.buttonsWidth()),
+            row.widen(sizes_, qMax(width, row.buttonsWidth()),
                       atPageEdge(spec_.layout.at(it.key())) ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed);
         }
 }
@@ -661,13 +669,17 @@ int WindowLayout::ButtonRow::buttonsWidth() const
     return width;
 }
 
-void WindowLayout::ButtonRow::widen(int width, QSizePolicy::Policy policy) const
+void WindowLayout::ButtonRow::widen(LayoutSizes &sizes, int width, QSizePolicy::Policy policy) const
 {
     const int spare = qMax(0, width - buttonsWidth());
     for (qsizetype i = 0; i < rooms.size(); ++i)
-        rooms[i]->changeSize(spare / int(rooms.size()) + (i == rooms.size() - 1 ? spare % int(rooms.size()) : 0), 0, policy,
-                             QSizePolicy::Minimum);
-    row->invalidate();
+        sizes.setRoom(row, rooms[i], {spare / int(rooms.size()) + (i == rooms.size() - 1 ? spare % int(rooms.size()) : 0), 0},
+                      policy, QSizePolicy::Minimum);
+}
+
+int WindowLayout::willHaveWidth(QWidget *block) const
+{
+    return sizes_.measured([block] { return block->sizeHint().expandedTo(block->minimumSize()).width(); });
 }
 
 void WindowLayout::holdDesignedSize(QWidget *block, const QRect &design)
@@ -782,6 +794,7 @@ void WindowLayout::placeBuilt()
 
 void WindowLayout::placeBeforeTexts()
 {
+    sizes_.clear();
     leaveRoomForSymbols();
     // Once every frame is built, the window's own too.
     tightenLayouts();
@@ -797,13 +810,13 @@ void WindowLayout::placeAfterTexts()
     // up: no notch at its end.
     widenAcross();
     widenRowsToFrames();
+    sizes_.apply();
 }
 
 void WindowLayout::keepDrawnGaps()
 {
     // The column's spacing stands between the frame and the row besides the room.
-    for (const KeptGap &g : std::as_const(keptGaps_)) {
-        g.room->changeSize(0, qMax(0, g.pixels - qMax(0, g.column->spacing())), QSizePolicy::Minimum, QSizePolicy::Fixed);
-        g.column->invalidate();
-    }
+    for (const KeptGap &g : std::as_const(keptGaps_))
+        sizes_.setRoom(g.column, g.room, {0, qMax(0, g.pixels - qMax(0, g.column->spacing()))}, QSizePolicy::Minimum,
+                       QSizePolicy::Fixed);
 }
