@@ -136,6 +136,28 @@ Press calculateFromElsewhere(CalculatorWindow *w, QLineEdit *typedInto, TestProg
     return !ended.isEmpty() && ended.last().at(0).toBool() ? Press::Computed : Press::Refused;
 }
 
+// A refusal tried: `bad` typed into row's box (and the box of `editedAfter` typed again after
+// it, where one is given, so that the last edit names the other box), Calculate pressed from
+// elsewhere, what is wrong with the refusal it must give written into *faults after `where` (a
+// press that computed is wrong unless `mayCompute`), and the row's sound value typed back.
+// What the press came to.
+Press tryRefusal(CalculatorWindow *w, int row, const QString &bad, const QString &where, bool mayCompute,
+                 const QHash<int, QString> &sound, TestProgram &program, QStringList *faults, int editedAfter = -1)
+{
+    QLineEdit *box = w->box(row);
+    typeInto(box, bad);
+    if (QLineEdit *other = editedAfter >= 0 ? w->box(editedAfter) : nullptr; other && editable(w, editedAfter))
+        typeInto(other, QString(other->text()));
+    const Press press = calculateFromElsewhere(w, box, program);
+    if (press == Press::Computed && !mayCompute)
+        *faults << where + QStringLiteral("computed");
+    else if (press == Press::Refused)
+        if (const QString f = focusAfterRefusal(w, row, program); !f.isEmpty())
+            *faults << where + f;
+    typeInto(box, sound.value(row));
+    return press;
+}
+
 // The window open with its sound inputs typed, having calculated them with no message; false
 // (with the reason) where its typical values draw a message.
 bool soundWindow(const QString &formId, TestProgram &program, CalculatorWindow **window, QHash<int, QString> *sound,
@@ -220,22 +242,11 @@ private slots:
             const QString bad = b ? refusedValue(*b, system) : QString();
             if (!box || !sound.contains(row) || !box->isEnabled() || bad.isEmpty())
                 continue;
-            typeInto(box, bad);
-            const Press press = calculateFromElsewhere(w, box, program);
-            const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(bad);
-            if (press == Press::Untried) {
-                typeInto(box, sound.value(row));
-                continue;
-            }
             // A box read only where it holds a number may be one the method does not take under
             // the picks made (a run's copy of the regulator's pressure).
-            if (press == Press::Computed) {
-                if (!w->rowsReadWhereNumbers().contains(row))
-                    faults << where + QStringLiteral("computed");
-            } else if (const QString f = focusAfterRefusal(w, row, program); !f.isEmpty())
-                faults << where + f;
+            const Press press = tryRefusal(w, row, bad, QStringLiteral("Text1(%1) = %2: ").arg(row).arg(bad),
+                                           w->rowsReadWhereNumbers().contains(row), sound, program, &faults);
             refusals += press == Press::Refused ? 1 : 0;
-            typeInto(box, sound.value(row));
         }
         if (refusals == 0)
             QSKIP("no box Calculate reads has a value its domain refuses");
@@ -295,19 +306,10 @@ private slots:
                 const bool pressures = pair.share == 1;
                 const QString bad = pressures ? firstText
                                               : typedFromPipeUnits(w, row, pair.share * inPipeUnits(w, *first, *ParseNumber(firstText), system), system);
-                typeInto(w->box(row), bad);
-                const Press press = calculateFromElsewhere(w, w->box(row), program);
                 const QString where = QStringLiteral("Text1(%1) = %2 against Text1(%3) = %4: ").arg(row).arg(bad).arg(*first).arg(firstText);
-                if (press == Press::Untried) {
-                    typeInto(w->box(row), sound.value(row));
-                    continue;
-                }
-                if (press == Press::Computed)
-                    faults << where + QStringLiteral("computed");
-                else if (const QString f = focusAfterRefusal(w, row, program); !f.isEmpty())
-                    faults << where + f;
-                ++pairsTried;
-                typeInto(w->box(row), sound.value(row));
+                // The first box typed again after the second: the agreement, not the last edit,
+                // names the box at fault.
+                pairsTried += tryRefusal(w, row, bad, where, false, sound, program, &faults, *first) != Press::Untried ? 1 : 0;
             }
         }
         if (pairsTried == 0)
