@@ -72,6 +72,12 @@ struct CalculatorMessage {
     // success shows them and written with the message (the models that found a crater
     // beside the one that found none).
     FormulaResults computed;
+    // The inputs, by row id, the method's own message is about: the one it holds against a
+    // limit worked out from others, or the two it compares (an order of two pressures, a stack
+    // against its pipe). Where the message names no box, the later of them in the order the
+    // calculation reads them takes the focus, the box where one is a list; so does it beside
+    // results the message carries.
+    QStringList about;
 };
 
 class CalculatorWindow : public QWidget {
@@ -260,9 +266,10 @@ protected:
     // reading `read` (in its order), as typed in *typed: a value outside its domain, the second
     // of a pair that disagrees, the downstream pressure of pressures that drive no gas; for a
     // compressibility below any gas's the fit's input last edited, else its pressure; for
-    // anything else the box last edited among those read, else the first read.
+    // anything else the box last edited among those read, else the first read. A method's
+    // message about inputs (`about`, by row id) blames the later of them read, first of all.
     std::optional<int> blamedRow(const QList<int> &read, const QHash<int, double> &typed, const InputValues &inputs,
-                                 const checked::NumericFault *fault = nullptr) const;
+                                 const checked::NumericFault *fault = nullptr, const QStringList &about = {}) const;
     // The last of these rows the engineer edited (typed into, or filled by a pick) since the
     // window opened or a project was reopened: a loader's or a component's own writes are none.
     std::optional<int> lastEdited(const QList<int> &rows) const;

@@ -359,10 +359,10 @@ void CalculatorWindow::runCalculation(int which)
         ended(false);
         return;
     } catch (CalculatorMessage &m) {
-        // A method's refusal that names no box still leaves the caret in an input; a verdict
-        // beside its results leaves the focus where it is.
-        if (m.focusBox == -1 && m.results.isEmpty())
-            m.focusBox = blamedRow(other ? other->inputs : checkOrder(), typed, inputs).value_or(-1);
+        // A method's refusal that names no box still leaves the caret in an input, in the one
+        // it is about where it says; a verdict beside its results leaves the focus where it is.
+        if (m.focusBox == -1 && (m.results.isEmpty() || !m.about.isEmpty()))
+            m.focusBox = blamedRow(other ? other->inputs : checkOrder(), typed, inputs, nullptr, m.about).value_or(-1);
         showCalculatorMessage(m, !other);
         return;
     } catch (const UnreadInput &e) {
@@ -458,8 +458,22 @@ static bool fitInput(const Quantity &q)
 }
 
 std::optional<int> CalculatorWindow::blamedRow(const QList<int> &read, const QHash<int, double> &typed,
-                                               const InputValues &inputs, const checked::NumericFault *fault) const
+                                               const InputValues &inputs, const checked::NumericFault *fault,
+                                               const QStringList &about) const
 {
+    // A method's message about two inputs: the later read, a box where the other is a list; an
+    // input read only where it holds a number counts after those read in order.
+    QList<int> named;
+    for (const QString &id : about)
+        if (const BoxSpec *row = spec_.row(id); row && box(row->index))
+            named << row->index;
+    const auto place = [&read](int row) {
+        const qsizetype at = read.indexOf(row);
+        return at < 0 ? read.size() : at;
+    };
+    std::stable_sort(named.begin(), named.end(), [&place](int a, int b) { return place(a) < place(b); });
+    if (!named.isEmpty())
+        return named.last();
     const UnitSystem units = calculationUnits();
     // A value outside its domain, or the second of a pair that disagrees.
     if (const std::optional<int> row = rowAtFault(typed, units))

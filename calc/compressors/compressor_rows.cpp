@@ -179,6 +179,7 @@ Compression compressionOf(const FormulaInputs &in, UnitSystem units, const char 
     if (c.suctionPressure >= c.dischargePressure) {
         CalculatorMessage m;
         m.text = SuctionBelowDischargeMessage;
+        m.about = {QStringLiteral("suctionPressure"), QStringLiteral("dischargePressure")};
         throw m;
     }
     return c;

@@ -170,6 +170,7 @@ CalculatorSpec ohmsLaw()
             m.text = QStringLiteral("Incorrect data for geometry factors!     ");
             m.title = platform::applicationTitle();
             m.beep = true;
+            m.about = {QStringLiteral("cathodeGeometry"), QStringLiteral("anodeGeometry")};
             throw m;
         }
         return FormulaResults().set(QStringLiteral("current"),

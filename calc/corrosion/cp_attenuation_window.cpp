@@ -56,7 +56,7 @@ FormulaResults attenuationFormula(const FormulaInputs &in, UnitSystem units)
         CalculatorMessage m;
         m.text = QStringLiteral("The length of X can not be greater then the Half Distance between the Drain Points (Anodes)!   ");
         m.title = platform::applicationTitle();
-        m.focusBox = Distance;
+        m.about = {QStringLiteral("halfDistance"), QStringLiteral("distance")};
         throw m;
     }
     // Drain points at one place leave no section to attenuate along.

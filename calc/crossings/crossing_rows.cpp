@@ -54,7 +54,7 @@ CalculatorMessage refusal(const QString &text, bool beepFirst, const QString &ti
     m.title = title;
     m.beep = beepFirst;
     m.page = page;
-    m.focusBox = WallRow;
+    m.about = {QStringLiteral("wallThickness")};
     return m;
 }
 

@@ -67,12 +67,13 @@ BoxSpec list(int index, const char *id, const char *control, const QString &capt
     return b;
 }
 
-CalculatorMessage stop(const QString &text, int focusBox, bool beep)
+// A refusal of the method about these inputs, by row id.
+CalculatorMessage stop(const QString &text, const QStringList &about, bool beep)
 {
     CalculatorMessage m;
     m.text = text;
     m.title = plexor;
-    m.focusBox = focusBox;
+    m.about = about;
     m.beep = beep;
     return m;
 }
@@ -337,13 +338,13 @@ void addCalculations(CalculatorSpec &s)
              throw stop(QStringLiteral("Internal vuzarizo pressure can not exceed the MAOP determined in accordance with the "
                                        "regulations. In this case MAOP = ")
                             + tail,
-                        13, true);
+                        {QStringLiteral("pressure")}, true);
          }},
         {16, [](const FormulaInputs &in, UnitSystem) {
              if (trenchTooNarrow(in[QStringLiteral("outsideDiameter")], in[QStringLiteral("trenchWidth")]))
                  throw stop(QStringLiteral("Trench width or bore diameter is smaller then pipe diameter, further calculation "
                                            "aborted.  "),
-                            15, false);
+                            {QStringLiteral("outsideDiameter"), QStringLiteral("trenchWidth")}, false);
          }}};
     s.formula = [](const FormulaInputs &in, UnitSystem) {
         const double d = in[QStringLiteral("outsideDiameter")], t = in[QStringLiteral("wallThickness")];
@@ -352,7 +353,7 @@ void addCalculations(CalculatorSpec &s)
         if (coverTooShallow(h, bd))
             throw stop(QStringLiteral("The ratio of the vuzarizo depth and the trench width or the bore diameter is less then "
                                       "0.5. Further calculation aborted."),
-                       -1, false);
+                       {QStringLiteral("trenchWidth"), QStringLiteral("depth")}, false);
         const double cd = loadCoefficient(h / bd, in.picked(QStringLiteral("soilType")));
         const double w = uncasedExternalLoad(bd, h, cd, in[QStringLiteral("soilWeight")], in[QStringLiteral("wheelLoad")], d,
                                              in[QStringLiteral("impactFactor")]);

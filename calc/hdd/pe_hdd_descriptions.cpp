@@ -85,6 +85,7 @@ CalculatorSpec makeAtlSpec()
                                         CalculatorMessage m;
                                         m.text = QStringLiteral("Pipe dimension ratio can not be less then zero!    ");
                                         m.title = QStringLiteral("HDD Plexor - Velmaro Ravovod");
+                                        m.about = {QStringLiteral("dimensionRatio")};
                                         throw m;
                                     }
                                 },

@@ -42,6 +42,7 @@ InputCheck pipeInBorehole(const QString &misfit, const QString &misfitTitle, int
                 if (in["outsideDiameter"] >= in["boreholeDiameter"]) {
                     m.text = misfit;
                     m.title = misfitTitle;
+                    m.about = {QStringLiteral("outsideDiameter"), QStringLiteral("boreholeDiameter")};
                     throw m;
                 }
                 if (!hdd::OvalityWithinFit(in["ovality"]))

@@ -130,6 +130,7 @@ CalculatorSpec makeBlowdownTime()
                                     m.text = QStringLiteral("Inside diameter of blowdown stack cannot be greater than "
                                                             "inside diameter of pipe section!");
                                     m.beep = true;
+                                    m.about = {QStringLiteral("pipe"), QStringLiteral("stack")};
                                     throw m;
                                 }}};
     s.formula = [](const FormulaInputs &in, UnitSystem units) {

@@ -141,6 +141,7 @@ CalculatorSpec makeLinePack()
             m.text = QStringLiteral("Downstream pressure can not be higher then upstream pressure!  ");
             m.icon = platform::Icon::Critical;
             m.beep = true;
+            m.about = {QStringLiteral("upstream"), QStringLiteral("downstream")};
             throw m;
         }
         const releases::LinePack r =

@@ -147,7 +147,7 @@ CalculatorSpec makePurging()
         CalculatorMessage m;
         m.text = QStringLiteral("The size of the blow-off valve is bigger then pipe size!");
         m.beep = true;
-        m.focusBox = DiameterRow;
+        m.about = {QStringLiteral("size"), QStringLiteral("diameter")};
         throw m;
     }}};
     s.formula = [](const FormulaInputs &in, UnitSystem units) {

@@ -304,7 +304,7 @@ void addSizing(CalculatorSpec &s)
                                     m.text = QStringLiteral("Pressure Loss can not be zero !");
                                     m.icon = platform::Icon::Critical;
                                     m.title = QStringLiteral("Pressure Loss");
-                                    m.focusBox = HotTapPressureLoss;
+                                    m.about = {QStringLiteral("pressureLoss")};
                                     m.beep = true;
                                     m.emptyFocusBox = true;
                                     throw m;

@@ -376,7 +376,7 @@ void askedForAtTheRegulator(CalculatorSpec &s)
     const auto copy = [&s](int row, int source, const QString &message) {
         InputCheck c;
         c.before = row;
-        c.check = [id = s.box(row)->id, source, message](const FormulaInputs &in, UnitSystem) {
+        c.check = [id = s.box(row)->id, source = s.box(source)->id, message](const FormulaInputs &in, UnitSystem) {
             if (in.has(id))
                 return;
             CalculatorMessage m;
@@ -384,7 +384,7 @@ void askedForAtTheRegulator(CalculatorSpec &s)
             m.icon = platform::Icon::Critical;
             m.title = applicationTitle;
             m.beep = true;
-            m.focusBox = source;
+            m.about = {source};
             m.emptyFocusBox = true;
             throw m;
         };

@@ -297,10 +297,10 @@ void addChecks(CalculatorSpec &s)
                                                                             "Added Reinforcement must be M > 6.35 [mm].")
                                                            : QStringLiteral("In accordance with ASME B31.8 Thickness of "
                                                                             "Added Reinforcement must be M > 0.25 [in.]."),
-                                               .focusBox = ReinPadThickness,
                                                .beep = true,
                                                .emptyFocusBox = true,
-                                               .page = HeaderPage};
+                                               .page = HeaderPage,
+                                               .about = {QStringLiteral("padThickness")}};
                    }},
         // A branch as wide as its header leaves no header to reinforce.
         InputCheck{-1, [](const FormulaInputs &in, UnitSystem) {
@@ -310,10 +310,10 @@ void addChecks(CalculatorSpec &s)
                            .text = QStringLiteral(
                                "Branch pipe diameter cannot be equal or greater than header-run pipe diameter!"),
                            .title = QStringLiteral("Vuzarizo Plexor - Ravovod for Gas "),
-                           .focusBox = ReinBranchDiameter,
                            .beep = true,
                            .emptyFocusBox = true,
-                           .page = BranchPage};
+                           .page = BranchPage,
+                           .about = {QStringLiteral("headerDiameter"), QStringLiteral("branchDiameter")}};
                    }},
     };
 }

@@ -468,12 +468,14 @@ FormulaResults maximumSpan(const FormulaInputs &in, UnitSystem units)
         m.icon = platform::Icon::Critical;
         m.title = QStringLiteral("Maximum Pipe Span");
         m.beep = true;
+        m.about = {QStringLiteral("operatingPressure")};
         throw m;
     }
     // The MAOP passed: it stays shown beside a failed test check.
-    const auto testRefused = [&](const QString &text) {
+    const auto testRefused = [&](const QString &text, const char *input) {
         CalculatorMessage m;
         m.text = text;
+        m.about = {QLatin1String(input)};
         m.results = {ResultValue::number(MaopRow, maop * shownPressure, metric ? QStringLiteral("#,###.0") : QStringLiteral("#,###"))};
         throw m;
     };
@@ -482,11 +484,13 @@ FormulaResults maximumSpan(const FormulaInputs &in, UnitSystem units)
     if (p.hydrotest && p.testPressure < required * steel::TestPressureTolerance)
         testRefused(QStringLiteral("Hydotesting test pressure must be equal or higher then ")
                     + FormatShowable(required * shownPressure, "#,##0.0") + unit
-                    + QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "));
+                    + QStringLiteral("  for this operating conditions, CFR Part 192 Paragraph 192.619. "),
+                    "testPressure");
     const double reached = p.hydrotest ? steel::testPercentSmysReached(p) : 0;
     if (p.testPercentSmys < reached)
         testRefused(QStringLiteral("Percent of SMYS for hydrotesting must be equal or higher then ") + FormatShowable(reached, "#,##0.00")
-                    + QStringLiteral(" [%].    "));
+                    + QStringLiteral(" [%].    "),
+                    "testPercentSmys");
     const steel::PipeSpanResult r = steel::maximumPipeSpan(p);
     return FormulaResults()
         .set(QStringLiteral("maop"), r.maop)

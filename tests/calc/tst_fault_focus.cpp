@@ -3,6 +3,7 @@
 // Calculate gives the out-of-range message with that box's page brought forward and the caret
 // in the box (a method's own message keeps the focus its method gives).
 // The other side: the sound inputs typed with another page in front calculate with no message.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -333,6 +334,7 @@ private slots:
             QSKIP(qPrintable(why));
         const UnitSystem system = w->calculationUnits();
         QStringList faults;
+        int refusals = 0;
         for (int row : rowsRead(w)) {
             const BoxSpec *b = w->spec().box(row);
             if (!b || !editable(w, row) || !sound.contains(row))
@@ -354,6 +356,7 @@ private slots:
                 // What computes, or a method's notice beside its results, leaves the focus be.
                 if (calculateFromElsewhere(w, w->box(row), program) != Press::Refused)
                     continue;
+                ++refusals;
                 const QString where = QStringLiteral("Text1(%1) = %2: ").arg(row).arg(value);
                 if (program.messages.lastText() == outOfRange) {
                     const std::optional<int> at = focusedRow(w);
@@ -372,6 +375,8 @@ private slots:
             }
             typeInto(w->box(row), sound.value(row));
         }
+        if (refusals == 0)
+            QSKIP("every value its domains take computes, or draws a notice beside the results");
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 
@@ -472,6 +477,97 @@ private slots:
         }
     }
 
+    // A method's own message about one input held against a limit worked out from others, or
+    // about two it compares: the caret goes to the one it is about, of two the later Calculate
+    // reads (the box, where the other is a list), its page in front. The other of the two is
+    // edited after the one at fault, so that the last edit would name the wrong box.
+    void ownMessageTakesTheBoxItIsAbout_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("atFault");  // typed at `factor` times `against`
+        QTest::addColumn<QString>("against");  // as typed
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("editedAfter"); // a list takes its last entry
+        QTest::addColumn<QString>("message");  // how the method's message begins
+        struct Case {
+            const char *formId, *atFault, *against;
+            double factor;
+            const char *editedAfter, *message;
+        };
+        const char *suction = "Suction pressure must be lower than discharge pressure!";
+        const Case cases[] = {
+            // Suction at discharge: the discharge pressure, read after it.
+            {"frmCCAdiabaticHead", "dischargePressure", "suctionPressure", 1, "suctionPressure", suction},
+            {"frmCCAdiabaticHorsepower", "dischargePressure", "suctionPressure", 1, "suctionPressure", suction},
+            {"frmCCPolytropicHorsepower", "dischargePressure", "suctionPressure", 1, "suctionPressure", suction},
+            {"frmRCCylinderCapacity", "dischargePressure", "suctionPressure", 1, "suctionPressure", suction},
+            {"frmPackInVuzarizo", "downstream", "upstream", 1.1, "upstream", "Downstream pressure can not be higher"},
+            // A stack as wide as its pipe.
+            {"frmBlowdownTime", "stack", "pipe", 1, "pipe", "Inside diameter of blowdown stack"},
+            {"frmOhmsLaw", "anodeGeometry", "cathodeGeometry", 1, "cathodeGeometry", "Incorrect data for geometry factors!"},
+            // Soil over the pipe of 0.4 of the trench: the depth, box 16.
+            {"frmGPTC_Appendix_G_192_15", "depth", "trenchWidth", 0.4, "trenchWidth", "The ratio of the vuzarizo depth"},
+            // A trench of a hundredth of its width, narrower than the pipe: the trench.
+            {"frmGPTC_Appendix_G_192_15", "trenchWidth", "trenchWidth", 0.01, "outsideDiameter", ""},
+            {"frmGPTC_Appendix_G_192_15", "pressure", "pressure", 100, "outsideDiameter", ""},
+            // The pipe wider than its borehole: the collapse reads the borehole first, the pull
+            // force the pipe.
+            {"frmPE_Collapse", "outsideDiameter", "boreholeDiameter", 1.01, "boreholeDiameter", ""},
+            {"frmPE_PullForce", "boreholeDiameter", "outsideDiameter", 0.99, "outsideDiameter", ""},
+            {"frmCPAttenuation", "distance", "halfDistance", 1.1, "halfDistance", "The length of X can not be greater"},
+            // A bore below the smallest blow-off valve, one inch, whatever size is picked.
+            {"frmPurgingCalculations", "diameter", "diameter", 0.05, "size", "The size of the blow-off valve"},
+            {"frmReinforcement", "branchDiameter", "headerDiameter", 1, "headerDiameter", ""},
+            {"frmReinforcement", "padThickness", "padThickness", 0.1, "headerDiameter", "In accordance with ASME B31.8"},
+            {"frmMaxPipeSpan", "operatingPressure", "operatingPressure", 100, "outsideDiameter", "Operating pressure "},
+            {"frmHotTap", "pressureLoss", "pressureLoss", 0, "flow", "Pressure Loss can not be zero !"},
+            {"frmATL_PE_GasPipe", "dimensionRatio", "dimensionRatio", -1, "outsideDiameter", "Pipe dimension ratio can not be less"},
+        };
+        for (const Case &c : cases)
+            for (const char *units : {"English", "Metric"})
+                QTest::addRow("%s %s %s", c.formId, c.atFault, units)
+                    << QString::fromLatin1(c.formId) << QString::fromLatin1(units) << QString::fromLatin1(c.atFault)
+                    << QString::fromLatin1(c.against) << c.factor << QString::fromLatin1(c.editedAfter)
+                    << QString::fromLatin1(c.message);
+    }
+    void ownMessageTakesTheBoxItIsAbout()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(QString, atFault);
+        QFETCH(QString, against);
+        QFETCH(double, factor);
+        QFETCH(QString, editedAfter);
+        QFETCH(QString, message);
+        TestProgram program(units);
+        CalculatorWindow *w = nullptr;
+        QHash<int, QString> sound;
+        QString why;
+        QVERIFY2(soundWindow(formId, program, &w, &sound, &why), qPrintable(why));
+        const auto rowOf = [w](const QString &id) {
+            const BoxSpec *b = w->spec().row(id);
+            return b ? b->index : -1;
+        };
+        const int row = rowOf(atFault), other = rowOf(against), after = rowOf(editedAfter);
+        QVERIFY(row >= 0 && other >= 0 && after >= 0);
+        // The two boxes of a case are typed in one unit: the same text stands for the same value.
+        const QString againstText = w->textBox(other)->text();
+        const QString bad = factor == 1 ? againstText : QString::number(factor * ParseNumber(againstText).value(), 'g', 10);
+        typeInto(w->box(row), bad);
+        if (QComboBox *list = w->list(after); list && w->spec().box(after)->rowKind == RowKind::List) {
+            list->setFocus();
+            list->setCurrentIndex(list->count() - 1);
+            emit list->activated(list->count() - 1);
+        } else {
+            typeInto(w->box(after), QString(w->box(after)->text()));
+        }
+        QCOMPARE(calculateFromElsewhere(w, w->box(row), program), Press::Refused);
+        QVERIFY2(program.messages.lastText().startsWith(message) && program.messages.lastText() != outOfRange,
+                 qPrintable(program.messages.lastText()));
+        QCOMPARE(focusIn(w, row), QString());
+    }
+
     // A box Save requires that no calculation reads (a grade's name beside the SMYS typed) may
     // stand empty beside every result: Save's message then puts the caret in it, its page
     // brought forward, where the window states no focus of its own for it. The other side: the
@@ -495,8 +591,10 @@ private slots:
                 && !rules.focusOnEmpty.afterMessage.contains(row))
                 unread << row;
         }
-        if (unread.isEmpty() || methodOfOtherUnits(formId, w->calculationUnits()))
-            return;
+        if (unread.isEmpty())
+            QSKIP("every box Save requires is read by a calculation, or has a focus of its own");
+        if (methodOfOtherUnits(formId, w->calculationUnits()))
+            QSKIP("its method is worked in the other units system only");
         const QHash<int, QString> sound = soundInputs(w, w->calculationUnits());
         pickWhereNone(w);
         typeSoundByKeys(w, sound);
@@ -504,8 +602,9 @@ private slots:
         w->headerBox(1)->setText(QStringLiteral("River crossing"));
         w->calculateButton()->click();
         if (!program.messages.messages.isEmpty())
-            return;
+            QSKIP(qPrintable(QStringLiteral("its typical inputs draw \"%1\"").arg(program.messages.lastText())));
         QStringList faults;
+        int checked = 0;
         for (int row : unread) {
             const QString kept = w->box(row)->text();
             if (kept.isEmpty())
@@ -518,12 +617,15 @@ private slots:
             w->saveButton()->click();
             if (program.messages.lastText() != QLatin1String("Please first complete calculation procedure. "))
                 continue; // a box before it in Save's order, or the window's own refusal
+            ++checked;
             if (w->focusWidget() != w->box(row) || !w->box(row)->isVisibleTo(w))
                 faults << QStringLiteral("Text1(%1) empty: the focus in %2")
                               .arg(row)
                               .arg(w->focusWidget() ? w->focusWidget()->objectName() : QStringLiteral("nothing"));
             w->box(row)->setText(kept);
         }
+        if (checked == 0)
+            QSKIP("no box of them stands filled beside the results for Save to find empty alone");
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 };
