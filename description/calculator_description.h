@@ -743,11 +743,6 @@ struct CalculatorSpec {
         bool writesDefaults = false;
     };
     RestoreRules restoreRules;
-    // Results follow the rows their calculation reads, and no other: an edit of a row no
-    // calculation reads (a factor kept for the report, a list that writes a box) empties no
-    // results, and a FillRows pick that changes a row's text is an edit of that row.
-    bool resultsFollowReadRowsOnly = false;
-
     // Where the header, frames, components and buttons stand, as the design draws them;
     // empty: the common arrangement (inputs at the left, results and buttons at the right).
     // With a placement, every row stands in its frame, on a page too.

@@ -20,7 +20,12 @@ public:
         if (!id.isEmpty())
             byId_.insert(id, value);
     }
-    bool has(const QString &id) const { return byId_.contains(id); }
+    // Whether the input holds a value; asking is taking it into account.
+    bool has(const QString &id) const
+    {
+        used_.insert(id);
+        return byId_.contains(id);
+    }
 
     // Inputs are read by id, never by their place in the window.
     double operator[](int index) const = delete;
@@ -34,6 +39,8 @@ public:
     }
     // Whether the method took the value (an input it reads only where one was typed).
     bool used(const QString &id) const { return used_.contains(id); }
+    // Every input the method took or asked after: what its results follow.
+    const QSet<QString> &taken() const { return used_; }
     // The picked entry of a list or option group; a check box's state.
     int picked(const QString &id) const { return int((*this)[id]); }
     bool checked(const QString &id) const { return (*this)[id] != 0; }

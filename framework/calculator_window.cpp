@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -202,7 +203,7 @@ void CalculatorWindow::readPicks(InputValues *values) const
         }
         // An input the number check does not ask for is there when it holds a number;
         // its calculator says what a missing one means.
-        if (!b.result && !b.id.isEmpty() && !checkOrder().contains(b.index))
+        if (readWhereNumber(b) && !checkOrder().contains(b.index))
             if (const std::optional<double> v = ParseNumber(textBox(b.index)->text()))
                 values->set(b.index, b.id, *v);
     }
@@ -211,6 +212,29 @@ void CalculatorWindow::readPicks(InputValues *values) const
         for (const ExtraColumn &c : spec_.components.at(qsizetype(i)).columns)
             if (!keepsRowIn(i, c.name))
                 values->set(-1, c.name, components_[i]->columnValue(c.name).toDouble());
+}
+
+bool CalculatorWindow::readWhereNumber(const BoxSpec &b) const
+{
+    return !b.result && !b.id.isEmpty() && !(b.rowKind == RowKind::Value && b.kind == ColumnKind::Text);
+}
+
+bool CalculatorWindow::resultsFollow(int index) const
+{
+    // A row a pick leaves out of the number check (a span while no bending is included) is
+    // read only where the method takes its number.
+    const BoxSpec *b = spec_.box(index);
+    if (!b || checkOrder().contains(index))
+        return true;
+    // A pick that shows other rows, trades the given and the found, or refills a list changes
+    // what the calculation reads.
+    using K = Reaction::Kind;
+    for (const Reaction &r : spec_.reactions)
+        if (r.trigger == index && (r.kind == K::ShowRows || r.kind == K::SwapCaptions || r.kind == K::RefillList))
+            return true;
+    if (b->rowKind == RowKind::Value && !readWhereNumber(*b))
+        return false;
+    return !taken_ || taken_->contains(b->id);
 }
 
 bool CalculatorWindow::isResultControl(const QWidget *control) const
@@ -232,8 +256,6 @@ void CalculatorWindow::userEdited(QWidget *input)
             edited = it.key();
     if (isResultControl(input))
         return;
-    // A box only another calculation reads leaves the first calculation's results alone.
-    bool onlyOthers = edited >= 0 && !spec_.inputOrder.contains(edited);
     bool readByOther = false;
     QList<int> workedAgain;
     for (int c = 0; c < spec_.calculations.size(); ++c) {
@@ -244,7 +266,10 @@ void CalculatorWindow::userEdited(QWidget *input)
                 workedAgain << c;
         }
     }
-    if (spec_.resultsFollowReadRowsOnly ? spec_.inputOrder.contains(edited) : !(onlyOthers && readByOther))
+    // A box only another calculation reads leaves the first calculation's results alone; a
+    // control that is no row of the description (a component's own) is taken as read.
+    const bool onlyOthers = readByOther && !spec_.inputOrder.contains(edited);
+    if (edited < 0 || (!onlyOthers && resultsFollow(edited)))
         clearResultBoxes();
     for (int c : workedAgain)
         workOutAsTyped(c);
@@ -492,7 +517,18 @@ void CalculatorWindow::showApplyingRows()
 
 void CalculatorWindow::picked(int index)
 {
-    // What a pick writes follows from it: the pick itself was the edit.
+    // What the user's pick writes into an input (its reactions' and the window's own) is an
+    // edit of that input; what an opening or a restore picks is none.
+    QHash<int, QString> before;
+    if (!ProgramWrite::active(this))
+        for (const BoxSpec &b : spec_.boxes)
+            if (const QLineEdit *e = textBox(b.index))
+                before.insert(b.index, e->text());
+    const auto editsWritten = qScopeGuard([this, &before] {
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+            if (const QLineEdit *e = textBox(it.key()); e && e->text() != it.value())
+                userEdited(box(it.key()) ? static_cast<QWidget *>(box(it.key())) : picks_.value(it.key()));
+    });
     const ProgramWrite own(this);
     for (const Reaction &r : spec_.reactions) {
         if (r.trigger != index)
@@ -525,11 +561,7 @@ void CalculatorWindow::picked(int index)
                 break;
             for (int k = 0; k < r.rows.size() && k < texts->size(); ++k)
                 if (QLineEdit *e = textBox(r.rows.at(k))) {
-                    const bool changed = e->text() != texts->at(k);
                     e->setText(texts->at(k));
-                    // Where results follow the rows read, a changed row is an edit of it.
-                    if (changed && spec_.resultsFollowReadRowsOnly)
-                        userEdited(e);
                 } else if (QLabel *l = resultLabel(r.rows.at(k))) {
                     l->setText(texts->at(k));
                 }

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "description/calculator_description.h"
@@ -135,8 +136,9 @@ public:
 
     // The user changed an input of the calculation (typed, picked, clicked): its results
     // no longer belong to the inputs, so they are emptied and the results page locked.
-    // Typing into a result box the user may type into changes nothing else. Components
-    // that write host boxes on a pick call it for each box they write.
+    // Typing into a result box the user may type into changes nothing else, nor does a box
+    // no calculation tests or reads (a size kept for the record). Components that write
+    // host boxes on a pick call it for each box they write.
     void userEdited(QWidget *input);
 
     // A button of the window by object name (the common ones, a Clear, a calculation's).
@@ -295,6 +297,13 @@ protected:
     // Whether a calculation reads the row or writes it: a box none does may stand empty beside
     // every result.
     bool readByACalculation(int index) const;
+    // Whether Calculate's results follow the row: a box it tests, a pick that changes what it
+    // reads or means, or an input its last calculation took; where no calculation of this
+    // window stands behind the results (a reopened project), every row that can reach it.
+    bool resultsFollow(int index) const;
+    // Whether Calculate takes the row where it holds a number, though it does not test it: a
+    // text kept for the record (a nominal size, a grade) is none.
+    bool readWhereNumber(const BoxSpec &b) const;
 
     // Where a calculator places its own controls: beside an input box (between its caption
     // and the box, after the box, or at its frame's right), or above the results.
@@ -389,6 +398,8 @@ private:
     QTabWidget *pages_ = nullptr;
     QStringList unreadable_; // rows a restore found no number for
     QList<int> edited_;      // the rows the engineer edited, the last edited last
+    // The inputs Calculate took for the results standing, by id; unknown after a restore.
+    std::optional<QSet<QString>> taken_;
     // The numbers the calculations last wrote into their result boxes, as shown in the units
     // of the window: a value its mask shows as nothing is still a result.
     struct Written {

@@ -359,6 +359,9 @@ void CalculatorWindow::runCalculation(int which)
         ended(false);
         return;
     } catch (CalculatorMessage &m) {
+        // Results beside the message follow what the method took as well.
+        if (!m.results.isEmpty() && !other)
+            taken_ = inputs.taken();
         // A method's refusal that names no box still leaves the caret in an input, in the one
         // it is about where it says; a verdict beside its results leaves the focus where it is.
         if (m.focusBox == -1 && (m.results.isEmpty() || !m.about.isEmpty()))
@@ -374,6 +377,8 @@ void CalculatorWindow::runCalculation(int which)
         return;
     }
     writeResults(results);
+    if (!other)
+        taken_ = inputs.taken();
     if (other)
         emit calculationWritten(which);
     emptyCalculationsReading(results, which);
@@ -394,7 +399,7 @@ QList<int> CalculatorWindow::rowsReadWhereNumbers() const
 {
     QList<int> rows;
     for (const BoxSpec &b : spec_.boxes) {
-        if (b.result || b.id.isEmpty() || b.rowKind != RowKind::Value || spec_.inputOrder.contains(b.index)
+        if (!readWhereNumber(b) || b.rowKind != RowKind::Value || spec_.inputOrder.contains(b.index)
             || !rowApplies(b.index))
             continue;
         if (std::any_of(spec_.calculations.begin(), spec_.calculations.end(),

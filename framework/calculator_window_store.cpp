@@ -174,6 +174,8 @@ void CalculatorWindow::resetForRestore()
 {
     const ProgramWrite own(this);
     emit resetting();
+    // The results a project brings were worked out from what its store does not say.
+    taken_.reset();
     clearValueBoxes();
     for (const BoxSpec &b : spec_.boxes) {
         if (b.rowKind == RowKind::Value)

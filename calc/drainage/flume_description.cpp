@@ -467,9 +467,6 @@ void addCalculations(CalculatorSpec &s)
     };
 
     s.calculations = furtherCalculations(RoughnessPage, RunoffPage);
-    // The design depth is the tractive force's alone and the runoff boxes are the runoff
-    // page's results: typing them leaves the lining's results.
-    s.resultsFollowReadRowsOnly = true;
 }
 
 // The picks that write their boxes, and the storm that names the storm flow's box.

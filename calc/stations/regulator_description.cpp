@@ -364,9 +364,6 @@ void addCalculations(CalculatorSpec &s)
         };
         s.calculations << c;
     }
-    // The regulator's sizing results follow its own inputs, each run's its own: the
-    // factors F and T of the first page and the lists change no result themselves.
-    s.resultsFollowReadRowsOnly = true;
 }
 
 // A run's pressure and flow are copies of the regulator's: one that holds no number when the

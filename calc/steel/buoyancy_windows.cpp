@@ -184,8 +184,6 @@ CalculatorSpec buoyancyWindowStart(const QString &formId, const QString &title)
     s.resultsFrame.name = QStringLiteral("Frame2");
     s.resultsFrame.caption = QStringLiteral("Results: ");
     s.layout = buoyancyLayout();
-    // A coating pick is an edit of the coating's unit weight only where it changes it.
-    s.resultsFollowReadRowsOnly = true;
     return s;
 }
 

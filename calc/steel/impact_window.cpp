@@ -60,8 +60,6 @@ CalculatorSpec build()
     // open. The soil pick restores before the coefficient, so a typed coefficient comes back.
     s.restoreRules.inputsOnly = true;
     s.restoreRules.picksFirst = true;
-    // A soil pick is an edit of the coefficient only where it changes it.
-    s.resultsFollowReadRowsOnly = true;
 
     // Shear wave velocity: in/s typed in English, mm/s in Metric; an inch a second is a
     // twelfth of the ft/s a velocity's bound is written in. Above zero, where a velocity may be

@@ -166,7 +166,6 @@ void setWindow(CalculatorSpec &s)
     // The option pair restores before the boxes, so that its reaction leaves the restored
     // results in place.
     s.restoreRules.picksFirst = true;
-    s.resultsFollowReadRowsOnly = true;
 }
 
 // The pipe and operating data, then the steel's properties.

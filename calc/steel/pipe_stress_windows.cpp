@@ -177,7 +177,6 @@ CalculatorSpec stressWindowFrame(const QString &formId, const QString &title, co
     s.inputsFrame.caption = QStringLiteral("Pipe and Operational Data: ");
     s.resultsFrame.name = QStringLiteral("Frame2");
     s.frames = {{QStringLiteral("frmSelectPipe"), QString(), FrameSpec::Place::OfComponent}};
-    s.resultsFollowReadRowsOnly = true;
     ReportSpec &r = s.report;
     r.layoutName = QStringLiteral("rpt") + formId.mid(3);
     r.title = title;
@@ -352,7 +351,6 @@ CalculatorSpec thermalExpansionWindow()
     s.table = QStringLiteral("thermal_expansion");
     s.resultsFrame.caption = QStringLiteral("Results: ");
     s.resultsFrame.name = QStringLiteral("Frame2");
-    s.resultsFollowReadRowsOnly = true;
     const QString perF = Degree + QStringLiteral("F]");
     const QString perC = Degree + QStringLiteral("C]");
     // Homogeneous: a Metric window works in m, mm, °C and MPa as typed.

@@ -153,7 +153,6 @@ CalculatorSpec bendingWindow()
     for (int i = 6; i <= 11; ++i)
         s.tabOrder << QStringLiteral("Text1(%1)").arg(i);
     s.tabOrder << s.buttons.save;
-    s.resultsFollowReadRowsOnly = true;
     // The header over the pipe properties over the inputs at the left; the results at the
     // top right with Save, Report and Calculate in a row under them.
     s.layout = {Placement::header().at(120, 0, 5175, 2175), Placement::ofComponent(0).at(120, 2280, 5175, 2295),
@@ -251,7 +250,6 @@ CalculatorSpec fluidFlowWindow()
     s.inputOrder = {0, 1, 2, 3, 4};
     s.resultBoxes = {5};
     s.requiredBoxes = {0, 1, 2, 3, 4, 5};
-    s.resultsFollowReadRowsOnly = true;
     // The header over the pipe picker at the left; the inputs over the result at the right,
     // Save, Report and Calculate in a row under it.
     s.layout = {Placement::header().at(120, 120, 5175, 1935), Placement::ofComponent(0).at(240, 2160, 5055, 3015),

@@ -131,7 +131,6 @@ CalculatorSpec stationSpec()
                            return FormulaResults().set(QStringLiteral("load"), in["runPressure"] * in["velocity"] / 100);
                        }}};
     s.reactions = {Reaction::fillRows(8, {6}, {{QStringLiteral("100")}, {QStringLiteral("200")}})};
-    s.resultsFollowReadRowsOnly = true;
     InputCheck copy;
     copy.before = 5;
     copy.check = [](const FormulaInputs &in, UnitSystem) {
@@ -695,9 +694,10 @@ private slots:
         QCOMPARE(f.messages.messages.size(), 0);
     }
 
-    // Results follow only the rows their calculation reads: a row none reads empties none,
-    // and a list that changes a row's text is an edit of that row.
-    void resultsFollowReadRowsOnly()
+    // Results follow only the rows their calculation reads: a row none reads (the design
+    // factor no formula takes) empties none, and a list that changes a row's text is an edit
+    // of that row, of the calculation that reads it alone.
+    void resultsFollowTheRowsRead()
     {
         Fixture f(QStringLiteral("English"), &station());
         CalculatorWindow *w = f.window.get();

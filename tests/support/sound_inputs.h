@@ -207,6 +207,11 @@ inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
     QList<int> read = w->spec().inputOrder + w->rowsReadWhereNumbers();
     for (const Calculation &c : w->spec().calculations)
         read << c.inputs;
+    // A text kept for the record that Save asks for (a nominal size): no calculation reads it.
+    for (const BoxSpec &b : w->spec().boxes)
+        if (b.rowKind == RowKind::Value && b.kind == ColumnKind::Text && !b.result && w->spec().requiredBoxes.contains(b.index)
+            && !read.contains(b.index))
+            read << b.index;
     for (int row : read) {
         if (!editable(w, row))
             continue;

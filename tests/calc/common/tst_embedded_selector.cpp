@@ -242,17 +242,20 @@ private slots:
         QTest::addColumn<QString>("listName");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("emptied");
-        QTest::newRow("carrier size") << "CarrierAPICombo1" << " 4" << true;
-        QTest::newRow("carrier wall") << "CarrierAPICombo2" << "0.432" << true;
-        QTest::newRow("casing size") << "CasingCombo1ASTM" << "14" << true;
-        QTest::newRow("casing wall, derived box rewritten") << "CasingCombo2ASTM" << "0.5" << true;
-        QTest::newRow("carrier grade, bound to no box") << "CarrierAPICombo4" << "X52" << false;
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("carrier size") << "CarrierAPICombo1" << " 4" << true << true;
+        // The clearance reads no wall of the carrier: its result stands beside a new one.
+        QTest::newRow("carrier wall, read by no calculation") << "CarrierAPICombo2" << "0.432" << false << true;
+        QTest::newRow("casing size") << "CasingCombo1ASTM" << "14" << true << true;
+        QTest::newRow("casing wall, derived box rewritten") << "CasingCombo2ASTM" << "0.5" << true << true;
+        QTest::newRow("carrier grade, bound to no box") << "CarrierAPICombo4" << "X52" << false << false;
     }
     void pickEmptiesTheResult()
     {
         QFETCH(QString, listName);
         QFETCH(QString, entry);
         QFETCH(bool, emptied);
+        QFETCH(bool, writes);
         TestProgram program;
         const auto w = openCrossing();
         pickCrossing(w.get());
@@ -261,7 +264,7 @@ private slots:
         const QStringList before = texts(w.get(), carrierBoxes + casingBoxes);
         QVERIFY(userPick(list(w.get(), listName), entry));
         QCOMPARE(box(w.get(), "Text7(0)")->text(), emptied ? QString() : QStringLiteral("2.685"));
-        QCOMPARE(texts(w.get(), carrierBoxes + casingBoxes) != before, emptied);
+        QCOMPARE(texts(w.get(), carrierBoxes + casingBoxes) != before, writes);
     }
 
     // Restoring the casing's standard shows its lists and writes no box, so

@@ -144,13 +144,16 @@ private slots:
         QVERIFY(userPick(listNamed(w, QStringLiteral("Combo4")),
                          QStringLiteral("High Effect - Select and enter value from 0.025 - 0.050")));
         QHash<QString, QString> typed;
-        // The storm flow, the copy of a runoff that typing the runoff empties, after the runoffs.
+        // The storm flow, the copy of a runoff that typing the runoff empties, after the runoffs;
+        // the results that follow from it after it.
         const auto pass = [w](const BoxSpec &b) {
             if (b.index == flume::TwoYearRunoff || b.index == flume::TenYearRunoff)
                 return 1;
-            return !b.result && b.index != flume::StormFlow ? 0 : 2;
+            if (b.index == flume::StormFlow)
+                return 2;
+            return b.result ? 3 : 0;
         };
-        for (const int step : {0, 1, 2}) {
+        for (const int step : {0, 1, 2, 3}) {
             int k = 0;
             for (const BoxSpec &b : w->spec().boxes) {
                 ++k;
@@ -529,8 +532,15 @@ private slots:
         // 0.2 x 3 = 0.6, in the grid's general form.
         QCOMPARE(grid->item(9, 3)->text(), QStringLiteral("0.6"));
         type(w, finished);
-        // The storm flow after the runoff it copies, which empties it as it is typed.
+        // The storm flow after the runoff it copies, which empties it as it is typed; the
+        // lining's results, which follow from the storm flow, after it.
         type(w, {{"Text12(5)", "34.1"}});
+        QList<QPair<const char *, const char *>> lining;
+        for (const auto &entry : finished)
+            for (int row : w->spec().resultBoxes)
+                if (w->textBox(row) == named(w, QLatin1String(entry.first)))
+                    lining << entry;
+        type(w, lining);
         CalculatorWindow *r = saveAndReopen(w, QStringLiteral("Flume A"));
         QVERIFY(r);
         QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));

@@ -537,6 +537,32 @@ private slots:
         QCOMPARE(chartPoints(again), placeholder());
     }
 
+    // The pipe typed by hand, then its nominal size for the record: no calculation reads the
+    // size, so the results and their page stay and Save stores the project at once. The pipe
+    // picker's size writes the outside diameter, which the calculation reads: that pick
+    // empties them.
+    void sizeTypedAfterCalculateKeepsTheResults()
+    {
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        typePairs(w, english);
+        w->calculateButton()->click();
+        QCOMPARE(boxTexts(w, 13, 19), englishResults);
+        w->box(0)->setFocus();
+        QTest::keyClicks(w->box(0), QStringLiteral("12"));
+        QCOMPARE(boxTexts(w, 13, 19), englishResults);
+        QVERIFY(!w->resultsPageLocked());
+        QCOMPARE(profileOf(w)->table()->rows(), 40);
+        fillHeader(w, QStringLiteral("Lowering by hand"));
+        w->save();
+        QVERIFY2(program.messages.messages.isEmpty(), qPrintable(program.messages.lastText()));
+        QCOMPARE(program.scalar("Projects.mdb", "SELECT nominal_pipe_size FROM api_1117").toString(), QStringLiteral("12"));
+
+        QVERIFY(userPick(listNamed(w, "APICombo1"), " 12 3/4"));
+        QCOMPARE(boxTexts(w, 13, 19), QStringList(7, QString()));
+        QVERIFY(w->resultsPageLocked());
+    }
+
     // Reopening into the open window leaves nothing of the earlier work beside the project.
     void reopenIntoOpenWindow()
     {
