@@ -28,28 +28,34 @@ const QString cubed = QString(QChar(0x00B3));
 // 24 of the scf a day a flow's bound is written in.
 constexpr Quantity flowScfh = workedIn(quantity::standardFlowThousandsM3, UnitFactors::HoursPerDay);
 
+// The first page's frames: the design factors and the gas at the left, the regulator's data
+// over its results at the right.
+const QString FactorsFrame = QStringLiteral("frmFET");
+const QString GasFrame = QStringLiteral("Frame4");
+const QString DataFrame = QStringLiteral("Frame2");
+const QString ResultsFrame = QStringLiteral("Frame3");
+
 // A row of this window: the shared row builder with the control and caption names of the
-// window's arrays and its page; no box here selects its text on taking the focus.
+// window's arrays, its page and its frame; no box here selects its text on taking the focus.
 BoxSpec row(int index, const QString &id, const QString &control, const QString &caption, const QString &page,
-            const QString &english, const QString &metric, const Quantity &q, const QString &column = {},
-            const QString &restoreMask = {})
+            const QString &frame, const QString &english, const QString &metric, const Quantity &q,
+            const QString &column = {}, const QString &restoreMask = {})
 {
     BoxSpec b = inputRow(index, id, english, metric, q, column, restoreMask);
     b.control = control;
     b.captionControl = caption;
     b.page = page;
+    b.frame = frame;
     b.selectsAll = false; // no box of this window selects its text on taking the focus
     return b;
 }
 
-// The regulator's data stand in Frame2, its results in Frame3.
-BoxSpec regulatorBox(int i, const char *id, int label, const QString &english, const QString &metric, const Quantity &q,
-                     const QString &column, const QString &restoreMask)
+// A box of the regulator in its frame on the first page.
+BoxSpec regulatorBox(const QString &frame, int i, const char *id, int label, const QString &english, const QString &metric,
+                     const Quantity &q, const QString &column, const QString &restoreMask)
 {
-    BoxSpec b = row(i, QLatin1String(id), QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label2(%1)").arg(label),
-                    site, english, metric, q, column, restoreMask);
-    b.frame = i < Cg ? QStringLiteral("Frame2") : QStringLiteral("Frame3");
-    return b;
+    return row(i, QLatin1String(id), QStringLiteral("Text1(%1)").arg(i), QStringLiteral("Label2(%1)").arg(label), site,
+               frame, english, metric, q, column, restoreMask);
 }
 
 DefaultValue number(double v, const char *mask) { return DefaultValue::number(v, QLatin1String(mask)); }
@@ -67,44 +73,44 @@ QList<BoxSpec> runBoxes(int first, const char *array, const QList<int> &labels, 
     const QString id = QStringLiteral("ID%1 - Calculated Inside Diameter [").arg(side1);
     const QString wall = QStringLiteral("Minimum Required Pipe Wall Thickness [");
     // The run's data stand in Frame8(run), its results in Frame9(run).
-    const auto box = [&](int i, const char *name, const QString &english, const QString &metric, const Quantity &q,
-                         const QString &column = {}, const QString &mask = {}) {
-        BoxSpec b = row(first + i, prefix + QLatin1String(name), QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
-                        QStringLiteral("Label6(%1)").arg(labels[i]), page, english, metric, q, column, mask);
-        b.frame = runFrame(i < RunInsideDiameter ? "Frame8" : "Frame9", first);
-        return b;
+    const QString data = runFrame("Frame8", first);
+    const QString results = runFrame("Frame9", first);
+    const auto box = [&](const QString &frame, int i, const char *name, const QString &english, const QString &metric,
+                         const Quantity &q, const QString &column = {}, const QString &mask = {}) {
+        return row(first + i, prefix + QLatin1String(name), QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
+                   QStringLiteral("Label6(%1)").arg(labels[i]), page, frame, english, metric, q, column, mask);
     };
     QList<BoxSpec> rows;
     // The run's pressure and flow are copies of the regulator's, asked for there when missing.
-    rows << box(RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
+    rows << box(data, RunPressure, "Pressure", pressure + QStringLiteral("psig]"), pressure + QStringLiteral("kPa]"),
                 quantity::gaugePressureKpa);
-    rows << box(RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
+    rows << box(data, RunFlow, "Flow", QStringLiteral("Q - Flow Rate [MCFH]"),
                 QStringLiteral("Q - Flow rate  [Sm ") + cubed + QStringLiteral("/h]"), flowScfh);
-    rows << box(RunVelocity, "Velocity", QStringLiteral("V - Assumed Gas Velocity [ft./sec.]"),
+    rows << box(data, RunVelocity, "Velocity", QStringLiteral("V - Assumed Gas Velocity [ft./sec.]"),
                 QStringLiteral("V - Assumed Gas Velocity [m/sec]"), quantity::velocityMs, QStringLiteral("v_") + suffix,
                 QStringLiteral("#,##0.0"));
-    rows << withDefaults(box(RunDesignFactor, "DesignFactor", QStringLiteral("F - Design Factor"),
+    rows << withDefaults(box(data, RunDesignFactor, "DesignFactor", QStringLiteral("F - Design Factor"),
                              QStringLiteral("F - Design Factor"), quantity::reductionFactor),
                          number(0.5, "0.00"), number(0.5, "0.00"));
-    rows << withDefaults(box(RunTemperatureFactor, "TemperatureFactor", QStringLiteral("T - Temperature Derating Factor"),
+    rows << withDefaults(box(data, RunTemperatureFactor, "TemperatureFactor", QStringLiteral("T - Temperature Derating Factor"),
                              QStringLiteral("T - Temperature Derating Factor"), quantity::reductionFactor),
                          number(1, "0.000"), number(1, "0.000"));
-    rows << box(RunSmys, "Smys", QStringLiteral("SMYS - Specified Minimum Yield Strength [psi]"),
+    rows << box(data, RunSmys, "Smys", QStringLiteral("SMYS - Specified Minimum Yield Strength [psi]"),
                 QStringLiteral("SMYS - Specified Minimum Yield Strength [MPa]"), quantity::strengthMpa,
                 QStringLiteral("smys_") + suffix, QStringLiteral("#,##0"));
-    rows << withDefaults(box(RunJointFactor, "JointFactor", QStringLiteral("E - Longitudinal Joint Factor"),
+    rows << withDefaults(box(data, RunJointFactor, "JointFactor", QStringLiteral("E - Longitudinal Joint Factor"),
                              QStringLiteral("E - Longitudinal Joint Factor"), quantity::reductionFactor, QStringLiteral("e_") + suffix,
                              QStringLiteral("0.000")),
                          number(1, "0.0"), number(1, "0.0"));
     const QString in = QStringLiteral("in.]");
     const QString mm = QStringLiteral("mm]");
-    rows << asResult(box(RunInsideDiameter, "InsideDiameter", id + in, id + mm, quantity::insideDiameterMm,
+    rows << asResult(box(results, RunInsideDiameter, "InsideDiameter", id + in, id + mm, quantity::insideDiameterMm,
                          QStringLiteral("id_") + suffix, QStringLiteral("0.00")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << asResult(box(RunWall, "Wall", wall + in, wall + mm, quantity::requirement(quantity::wallMm), QStringLiteral("wall_thickness_") + suffix,
+    rows << asResult(box(results, RunWall, "Wall", wall + in, wall + mm, quantity::requirement(quantity::wallMm), QStringLiteral("wall_thickness_") + suffix,
                          QStringLiteral("0.000")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
-    rows << asResult(box(RunOutsideDiameter, "OutsideDiameter", od + in, od + mm, quantity::outsideDiameterMm,
+    rows << asResult(box(results, RunOutsideDiameter, "OutsideDiameter", od + in, od + mm, quantity::outsideDiameterMm,
                          QStringLiteral("od_") + suffix, QStringLiteral("0.00")),
                      QStringLiteral("#,##0.000"), QStringLiteral("#,##0.0"));
     return rows;
@@ -115,10 +121,9 @@ BoxSpec velocityList(int index, int run, const char *id, const QString &control,
 {
     // The caption is not shown (the list stands between the V caption and its box); it
     // names the list for screen readers.
-    BoxSpec b = row(index, QLatin1String(id), control, QStringLiteral("lbl") + control, page,
+    BoxSpec b = row(index, QLatin1String(id), control, QStringLiteral("lbl") + control, page, runFrame("Frame8", run),
                     QStringLiteral("Velocity [ft./sec.]"), QStringLiteral("Velocity [m/sec]"),
                     quantity::velocityMs); // ft/s; under Metric no list stands, as the caption's m/s say
-    b.frame = runFrame("Frame8", run);
     b.beside.row = run + RunVelocity;
     b.beside.keepsCaption = true;
     b.beside.inFrame = true;
@@ -215,33 +220,32 @@ void addRegulatorRows(CalculatorSpec &s)
 {
     // Stored columns stand in the order the table keeps them.
     s.boxes << withDefaults(row(DesignFactorRow, QStringLiteral("designFactor"), QStringLiteral("Text2"),
-                                QStringLiteral("Label1(0)"), site, QStringLiteral("F - Design Factor"),
+                                QStringLiteral("Label1(0)"), site, FactorsFrame, QStringLiteral("F - Design Factor"),
                                 QStringLiteral("F - Design Factor"), quantity::reductionFactor, QStringLiteral("design_factor"),
                                 QStringLiteral("0.00")),
                             number(0.5, "0.00"), number(0.5, "0.00"));
     s.boxes << withDefaults(row(TemperatureFactorRow, QStringLiteral("temperatureFactor"), QStringLiteral("Text3"),
-                                QStringLiteral("Label1(1)"), site, QStringLiteral("T - Temperature Derating Factor"),
+                                QStringLiteral("Label1(1)"), site, FactorsFrame, QStringLiteral("T - Temperature Derating Factor"),
                                 QStringLiteral("T - Temperature Derating Factor"), quantity::reductionFactor,
                                 QStringLiteral("temperature_derating_factor"), QStringLiteral("0.000")),
                             number(1, "0.000"), number(1, "0.000"));
     BoxSpec gas = row(GasList, QStringLiteral("gas"), QStringLiteral("cboGas"), QStringLiteral("Label5(1)"), site,
-                      QStringLiteral("Gas:"), QStringLiteral("Gas:"), {});
+                      GasFrame, QStringLiteral("Gas:"), QStringLiteral("Gas:"), {});
     gas.rowKind = RowKind::List;
     for (const GasEntry &g : gasEntries())
         gas.items << QLatin1String(g.name);
     gas.defaults.english = gas.defaults.metric = number(0, "");
     gas.width = 220;
-    gas.frame = QStringLiteral("Frame4");
     s.boxes << gas;
 
     const QString psig = QStringLiteral("psig]");
     const QString kpa = QStringLiteral("kPa]");
-    s.boxes << regulatorBox(InletPressure, "inletPressure", 0, QStringLiteral("P1 - Inlet Pressure [") + psig,
+    s.boxes << regulatorBox(DataFrame, InletPressure, "inletPressure", 0, QStringLiteral("P1 - Inlet Pressure [") + psig,
                             QStringLiteral("P1 - Inlet Pressure [") + kpa,
                             inRole(quantity::gaugePressureKpa, Quantity::Role::PressureFrom),
                             QStringLiteral("inlet_pressure"),
                             QStringLiteral("#,##0"));
-    BoxSpec outlet = regulatorBox(OutletPressure, "outletPressure", 1, QStringLiteral("P2 - Outlet  Pressure [") + psig,
+    BoxSpec outlet = regulatorBox(DataFrame, OutletPressure, "outletPressure", 1, QStringLiteral("P2 - Outlet  Pressure [") + psig,
                                   QStringLiteral("P2 - Outlet  Pressure [") + kpa,
                                   inRole(quantity::gaugePressureKpa, Quantity::Role::PressureTo),
                                   QStringLiteral("outlet_pressure"), QStringLiteral("#,##0"));
@@ -255,20 +259,20 @@ void addRegulatorRows(CalculatorSpec &s)
     outlet.range.beeps = false;
     outlet.range.emptiesBox = true;
     s.boxes << outlet;
-    s.boxes << regulatorBox(FlowRate, "flowRate", 2, QStringLiteral("Q - Flow Rate [MCFH]"),
+    s.boxes << regulatorBox(DataFrame, FlowRate, "flowRate", 2, QStringLiteral("Q - Flow Rate [MCFH]"),
                             QStringLiteral("Q - Flow Rate [Sm ") + cubed + QStringLiteral("/h]"), flowScfh,
                             QStringLiteral("flow_rate"), QStringLiteral("#,##0.0"));
-    s.boxes << withDefaults(regulatorBox(SpecificGravity, "specificGravity", 3, QStringLiteral("Gas Specific Gravity"),
+    s.boxes << withDefaults(regulatorBox(DataFrame, SpecificGravity, "specificGravity", 3, QStringLiteral("Gas Specific Gravity"),
                                          QStringLiteral("Gas Specific Gravity"), quantity::gasGravity,
                                          QStringLiteral("gas_specific_gravity"),
                                          QStringLiteral("0.00")),
                             number(0.6, "0.00"), number(0.6, "0.00"));
-    s.boxes << withDefaults(regulatorBox(FlowingTemperature, "temperature", 9,
+    s.boxes << withDefaults(regulatorBox(DataFrame, FlowingTemperature, "temperature", 9,
                                          QStringLiteral("Flowing Gas Temperature [") + degree + QStringLiteral("F]"),
                                          QStringLiteral("Flowing Gas Temperature [") + degree + QStringLiteral("C]"),
                                          quantity::temperatureC, QStringLiteral("flowing_gas_temperature"), QStringLiteral("#,##0")),
                             number(60, "#,###"), number(18, "#,###"));
-    s.boxes << broadKindBecause(dividedBy(withDefaults(regulatorBox(RecoveryCoefficient, "recoveryCoefficient", 4,
+    s.boxes << broadKindBecause(dividedBy(withDefaults(regulatorBox(DataFrame, RecoveryCoefficient, "recoveryCoefficient", 4,
                                                                     QStringLiteral("C1 - Valve Recovery Coefficient"),
                                                                     QStringLiteral("C1 - Valve Recovery Coefficient"),
                                                                     quantity::coefficient, QStringLiteral("c_1"),
@@ -278,7 +282,7 @@ void addRegulatorRows(CalculatorSpec &s)
                                                          "root of the drop's share")),
                                 QStringLiteral("C1 is the valve's gas sizing coefficient over its liquid one, "
                                                "Cg / Cv: about 35 for a regulator, with no bound of its own"));
-    s.boxes << dividedBy(withDefaults(regulatorBox(CapacityFactor, "capacityFactor", 5,
+    s.boxes << dividedBy(withDefaults(regulatorBox(DataFrame, CapacityFactor, "capacityFactor", 5,
                                                    QStringLiteral("Capacity Factor ( 80% Recommended )"),
                                                    QStringLiteral("Capacity Factor ( 80% Recommended )"), quantity::percent,
                                                    QStringLiteral("capacity_factor"), QStringLiteral("#,##0.0")),
@@ -290,12 +294,12 @@ void addRegulatorRows(CalculatorSpec &s)
     const QString cgBecause = QStringLiteral("a gas sizing coefficient Cg is the valve's critical flow in scfh at "
                                              "1 psia of inlet pressure: it grows with the valve, into the "
                                              "thousands, with no bound of its own");
-    s.boxes << broadKindBecause(asResult(regulatorBox(Cg, "cg", 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
+    s.boxes << broadKindBecause(asResult(regulatorBox(ResultsFrame, Cg, "cg", 6, QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
                                                       QStringLiteral("Cg - Gas Sizing Coefficient - Calculated"),
                                                       quantity::coefficient, QStringLiteral("c_g"), QStringLiteral("#,##0.00")),
                                          cgMask, cgMask),
                                 cgBecause);
-    s.boxes << broadKindBecause(asResult(regulatorBox(Cgr, "cgr", 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
+    s.boxes << broadKindBecause(asResult(regulatorBox(ResultsFrame, Cgr, "cgr", 7, QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
                                                       QStringLiteral("Cgr - Gas Sizing Coefficient - Recommended"),
                                                       quantity::coefficient, QStringLiteral("c_gr"), QStringLiteral("#,##0.00")),
                                          cgMask, cgMask),
@@ -307,13 +311,12 @@ BoxSpec flowCondition()
     // The flow condition is a caption in the window that only the sizing writes: a label,
     // read but never typed into or stopped at by Tab.
     BoxSpec condition = row(FlowConditionRow, QStringLiteral("flowCondition"), QStringLiteral("Label3"),
-                            QStringLiteral("Label2(8)"), site, QStringLiteral("Flow Conditions:"),
+                            QStringLiteral("Label2(8)"), site, ResultsFrame, QStringLiteral("Flow Conditions:"),
                             QStringLiteral("Flow Conditions:"), {}); // a text: no quantity
     condition.rowKind = RowKind::Label;
     condition.shownTexts = {QString::fromLatin1(flowConditionText(FlowCondition::Sonic)),
                             QString::fromLatin1(flowConditionText(FlowCondition::Subsonic))};
     condition.result = true;
-    condition.frame = QStringLiteral("Frame3");
     // Kept as shown, in the table's last column.
     condition.column = QStringLiteral("flow_conditions");
     condition.kind = ColumnKind::Text;
@@ -435,22 +438,22 @@ void addTabAndSave(CalculatorSpec &s)
 
 void addLayout(CalculatorSpec &s)
 {
-    QList<QPair<QString, QString>> frames{{QStringLiteral("frmFET"), QStringLiteral("Design Factors: ")},
-                                          {QStringLiteral("Frame4"), QStringLiteral("Select Gas Specific Gravity")},
-                                          {QStringLiteral("Frame2"), QStringLiteral("Regulator Sizing Data: ")},
-                                          {QStringLiteral("Frame3"), QStringLiteral("Results of Regulator Sizing: ")}};
+    QList<QPair<QString, QString>> frames{{FactorsFrame, QStringLiteral("Design Factors: ")},
+                                          {GasFrame, QStringLiteral("Select Gas Specific Gravity")},
+                                          {DataFrame, QStringLiteral("Regulator Sizing Data: ")},
+                                          {ResultsFrame, QStringLiteral("Results of Regulator Sizing: ")}};
     // The design says in words: on the first page the header, the design factors and the
     // gas at the left, top to bottom; the regulator's data over its results at the right and
     // "Size" at the bottom right. The F and T lists stand over the F and T boxes.
-    const QString fet = QStringLiteral("frmFET");
+    const QString &fet = FactorsFrame;
     s.layout = {Placement::header(site).at(120, 360, 5175, 1935),
                 Placement::frame(fet, site).at(120, 2400, 5175, 1695),
                 Placement::ofComponent(2, site).in(fet).at(120, 240, 4935, 615),
                 Placement::ofRow(DesignFactorRow, site).in(fet).at(120, 960, 4935, 285),
                 Placement::ofRow(TemperatureFactorRow, site).in(fet).at(120, 1320, 4935, 285),
-                Placement::frame(QStringLiteral("Frame4"), site).at(120, 4200, 5175, 855),
-                Placement::frame(QStringLiteral("Frame2"), site).at(5400, 360, 4815, 2895),
-                Placement::frame(QStringLiteral("Frame3"), site).at(5400, 3360, 4815, 1095),
+                Placement::frame(GasFrame, site).at(120, 4200, 5175, 855),
+                Placement::frame(DataFrame, site).at(5400, 360, 4815, 2895),
+                Placement::frame(ResultsFrame, site).at(5400, 3360, 4815, 1095),
                 Placement::stretch(site).at(5400, 4560, 4815, 600),
                 Placement::buttonRow({s.buttons.calculate}, site).at(8880, 5280, 1335, 375)};
     // Run pages: the pipe picker over the picture at the left; the run's data over its

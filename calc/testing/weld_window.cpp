@@ -51,23 +51,26 @@ struct WeldFound {
 };
 const QString WeldResultsKind = QStringLiteral("weldResults");
 
-// An input of the inputs page: the shared row builder on that page.
-BoxSpec onInputsPage(BoxSpec b)
+// An input of the inputs page: the shared row builder on that page, in its frame.
+BoxSpec onInputsPage(BoxSpec b, const QString &frame)
 {
     b.page = inputsPage;
+    b.frame = frame;
     return b;
 }
 
-BoxSpec input(int index, const char *id, const QString &english, const QString &metric, const Quantity &q,
-              const char *column, const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
+BoxSpec input(const QString &frame, int index, const char *id, const QString &english, const QString &metric,
+              const Quantity &q, const char *column, const QString &restoreMask, ColumnKind kind = ColumnKind::Double)
 {
-    return onInputsPage(inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), restoreMask, kind));
+    return onInputsPage(inputRow(index, QLatin1String(id), english, metric, q, QLatin1String(column), restoreMask, kind),
+                        frame);
 }
 
-// A row of the pipe and its toughness: captions in each units system, what it measures, and
-// its column with the mask a restore writes it with.
+// A row of the pipe and its toughness: its frame, captions in each units system, what it
+// measures, and its column with the mask a restore writes it with.
 struct PipeLine {
     int index = 0;
+    QString frame{};
     const char *id = nullptr;
     QString english{};
     QString metric{};
@@ -104,39 +107,47 @@ void addRows(CalculatorSpec &s)
 {
     const QString size = QStringLiteral("Nominal Pipe Size");
     const QString grade = QStringLiteral("Grade");
-    // The size and grade are names, stored as text: no quantity.
+    // The size and grade are names, stored as text: no quantity. The pipe stands in "Pipe and
+    // Operational Data", its toughness in the frame below it with the applied stress.
     const PipeLine pipeRows[] = {
-        {.index = 0, .id = "size", .english = size, .metric = size, .column = "nomimal_pipe_size", .kind = ColumnKind::Text},
-        {.index = 1, .id = "outsideDiameter", .english = QStringLiteral("Nominal Outside Diameter [in.]"),
+        {.index = 0, .frame = pipeFrame, .id = "size", .english = size, .metric = size, .column = "nomimal_pipe_size",
+         .kind = ColumnKind::Text},
+        {.index = 1, .frame = pipeFrame, .id = "outsideDiameter", .english = QStringLiteral("Nominal Outside Diameter [in.]"),
          .metric = QStringLiteral("Nominal Outside Diameter [mm]"), .quantity = quantity::outsideDiameterMm, .column = "pipe_od",
          .restoreMask = QStringLiteral("#,##0.0")},
-        {.index = 2, .id = "wallThickness", .english = QStringLiteral("Nominal Wall Thickness [in.]"),
+        {.index = 2, .frame = pipeFrame, .id = "wallThickness", .english = QStringLiteral("Nominal Wall Thickness [in.]"),
          .metric = QStringLiteral("Nominal Wall Thickness [mm]"), .quantity = quantity::wallMm, .column = "pipe_wall_thickness",
          .restoreMask = QStringLiteral("#,##0.000")},
-        {.index = 3, .id = "grade", .english = grade, .metric = grade, .column = "Grade", .kind = ColumnKind::Text},
-        {.index = 4, .id = "smys", .english = QStringLiteral("Specified Minimum Yield Strength [psi]"),
+        {.index = 3, .frame = pipeFrame, .id = "grade", .english = grade, .metric = grade, .column = "Grade",
+         .kind = ColumnKind::Text},
+        {.index = 4, .frame = pipeFrame, .id = "smys", .english = QStringLiteral("Specified Minimum Yield Strength [psi]"),
          .metric = QStringLiteral("Specified Minimum Yield Strength [MPa]"), .quantity = quantity::strengthMpa, .column = "SMYS",
          .restoreMask = QStringLiteral("#,##0.0")},
-        {.index = 5, .id = "ctod", .english = QStringLiteral("Minimum CTOD Toughness [in.]"),
+        {.index = 5, .frame = loadFrame, .id = "ctod", .english = QStringLiteral("Minimum CTOD Toughness [in.]"),
          .metric = QStringLiteral("Minimum CTOD Toughness [mm]"), .quantity = quantity::lengthMm, .column = "ctod",
          .restoreMask = QStringLiteral("#,##0.000")},
     };
     for (const PipeLine &row : pipeRows)
-        s.boxes << input(row.index, row.id, row.english, row.metric, row.quantity, row.column, row.restoreMask, row.kind);
+        s.boxes << input(row.frame, row.index, row.id, row.english, row.metric, row.quantity, row.column, row.restoreMask,
+                         row.kind);
     // The stress that opens the imperfection: tension, or none (a zero stress runs the table to
     // its last row); a compression opens no flaw to assess.
-    BoxSpec appliedStress = input(6, "appliedStress", QStringLiteral("Applied Stress[psi]"), QStringLiteral("Applied Stress[MPa]"),
-                                  quantity::stressMpa, "applied_stress", QStringLiteral("#,##0.000"));
+    BoxSpec appliedStress = input(loadFrame, 6, "appliedStress", QStringLiteral("Applied Stress[psi]"),
+                                  QStringLiteral("Applied Stress[MPa]"), quantity::stressMpa, "applied_stress",
+                                  QStringLiteral("#,##0.000"));
     appliedStress.domain = Domain::nonNegative();
+    // The steel's constants stand in the pipe picker's frame, below its lists.
     BoxSpec poisson = onInputsPage(inputRow(poissonRow, QStringLiteral("poisson"), QStringLiteral("Poisson's Ratio"),
-                                            QStringLiteral("Poisson's Ratio"), quantity::poissonsRatio));
+                                            QStringLiteral("Poisson's Ratio"), quantity::poissonsRatio),
+                                   pickerFrame);
     poisson.control = QStringLiteral("Text2");
     poisson.captionControl = QStringLiteral("Label4(0)");
     poisson.selectsAll = false;
     poisson.defaults.english = poisson.defaults.metric = DefaultValue::literal(QStringLiteral("0.30"));
     BoxSpec modulus = onInputsPage(inputRow(modulusRow, QStringLiteral("modulus"),
                                             QStringLiteral("Young's Modulus of Elasticity [psi]"),
-                                            QStringLiteral("Young's Modulus of Elasticity [MPa]"), quantity::modulusMpa));
+                                            QStringLiteral("Young's Modulus of Elasticity [MPa]"), quantity::modulusMpa),
+                                   pickerFrame);
     modulus.control = QStringLiteral("Text3");
     modulus.captionControl = QStringLiteral("Label5");
     modulus.selectsAll = false;
@@ -148,7 +159,7 @@ void addRows(CalculatorSpec &s)
                                                        "strengths: above zero, 1 or a little more for line pipe steels");
     cutoff.control = QStringLiteral("Text4");
     cutoff.captionControl = QStringLiteral("Label8");
-    cutoff.page = resultsPage;
+    cutoff.page = resultsPage; // on its own under the grid's captions, in no frame
     cutoff.readOnly = true;
     cutoff.selectsAll = false;
     s.boxes << appliedStress << poisson << modulus << cutoff;
@@ -160,13 +171,6 @@ void addRows(CalculatorSpec &s)
 
 void placeFrames(CalculatorSpec &s)
 {
-    // The rows stand in their frames: the pipe in "Pipe and Operational Data", the
-    // toughness and the stress in a frame of their own below it, the steel's constants in
-    // the pipe picker's frame below its lists; the cut-off ratio stands on its own under the
-    // grid's captions.
-    for (BoxSpec &b : s.boxes)
-        if (b.frame.isEmpty() && b.index != cutoffRow)
-            b.frame = b.index <= 4 ? pipeFrame : b.index <= 6 ? loadFrame : pickerFrame;
     s.frames = {FrameSpec{pickerFrame, {}, FrameSpec::Place::OfComponent},
                 FrameSpec{pipeFrame, QStringLiteral("Pipe and Operational Data: "), FrameSpec::Place::Inputs},
                 FrameSpec{loadFrame, {}, FrameSpec::Place::Inputs}};

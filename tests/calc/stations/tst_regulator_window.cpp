@@ -18,6 +18,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_geometry.h"
 
 
 class TestRegulatorWindow : public QObject {
@@ -76,6 +77,46 @@ private slots:
         QTEST(w->findChild<QLabel *>("Label2(0)")->text(), "inletCaption");
         QVERIFY(w->findChild<QWidget *>("Image1(0)"));
         QVERIFY(w->findChild<QWidget *>("Image1(1)"));
+    }
+
+    // Each row in its frame and in no other, as the design lists them: on the first page F
+    // and T under the location and temperature lists, the gas list in its frame, the
+    // regulator's sizing data over its results (Cg, Cgr and the flow condition); on each run's
+    // page its boxes 0 to 6 with the velocity list in its data frame, 7 to 9 in its results.
+    void rowFrames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("F") << "Text2" << "frmFET";
+        QTest::newRow("T caption") << "Label1(1)" << "frmFET";
+        QTest::newRow("gas") << "cboGas" << "Frame4";
+        QTest::newRow("inlet pressure") << "Text1(0)" << "Frame2";
+        QTest::newRow("capacity factor") << "Text1(6)" << "Frame2";
+        QTest::newRow("capacity factor caption") << "Label2(5)" << "Frame2";
+        QTest::newRow("Cg") << "Text1(7)" << "Frame3";
+        QTest::newRow("Cg caption") << "Label2(6)" << "Frame3";
+        QTest::newRow("Cgr") << "Text1(8)" << "Frame3";
+        QTest::newRow("flow condition") << "Label3" << "Frame3";
+        QTest::newRow("upstream pressure") << "Text4(0)" << "Frame8(0)";
+        QTest::newRow("upstream velocity list") << "Combo1" << "Frame8(0)";
+        QTest::newRow("upstream E") << "Text4(6)" << "Frame8(0)";
+        QTest::newRow("upstream ID") << "Text4(7)" << "Frame9(0)";
+        QTest::newRow("upstream OD caption") << "Label6(9)" << "Frame9(0)";
+        QTest::newRow("downstream pressure caption") << "Label6(16)" << "Frame8(1)";
+        QTest::newRow("downstream velocity list") << "Combo2" << "Frame8(1)";
+        QTest::newRow("downstream E") << "Text5(6)" << "Frame8(1)";
+        QTest::newRow("downstream ID caption") << "Label6(19)" << "Frame9(1)";
+        QTest::newRow("downstream OD") << "Text5(9)" << "Frame9(1)";
+    }
+    void rowFrames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, frame);
+        TestProgram program;
+        CalculatorWindow *w = openRegulator();
+        QCOMPARE(frameFault(w, control, frame,
+                            {"frmFET", "Frame4", "Frame2", "Frame3", "Frame8(0)", "Frame9(0)", "Frame8(1)", "Frame9(1)"}),
+                 QString());
     }
 
     void regulatorSize_data()

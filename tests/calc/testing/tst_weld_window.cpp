@@ -213,6 +213,35 @@ private slots:
         QCOMPARE(graph(w, 2)->plot().curves[0].points[0], QPointF(0, float(-0.0001)));
     }
 
+    // Each row in its frame and in no other, as the design lists them: the pipe's five rows
+    // in "Pipe and Operational Data", the toughness and the applied stress in the frame
+    // below it, Poisson's ratio and the modulus in the pipe picker's frame under its lists;
+    // the cut-off ratio on RESULTS in none of them.
+    void rowFrames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("nominal size") << "Text1(0)" << "Frame1";
+        QTest::newRow("SMYS") << "Text1(4)" << "Frame1";
+        QTest::newRow("SMYS caption") << "Label1(4)" << "Frame1";
+        QTest::newRow("CTOD") << "Text1(5)" << "Frame2";
+        QTest::newRow("CTOD caption") << "Label1(5)" << "Frame2";
+        QTest::newRow("applied stress") << "Text1(6)" << "Frame2";
+        QTest::newRow("Poisson's ratio") << "Text2" << "frmSelectPipe";
+        QTest::newRow("Poisson's ratio caption") << "Label4(0)" << "frmSelectPipe";
+        QTest::newRow("modulus") << "Text3" << "frmSelectPipe";
+        QTest::newRow("cut-off ratio") << "Text4" << "";
+        QTest::newRow("cut-off ratio caption") << "Label8" << "";
+    }
+    void rowFrames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, frame);
+        TestProgram program;
+        CalculatorWindow *w = openWindow();
+        QCOMPARE(frameFault(w, control, frame, {"frmSelectPipe", "Frame1", "Frame2"}), QString());
+    }
+
     // INPUT VARIABLES: the header over the pipe picker, which holds the steel's constants,
     // the pipe and the load frames beside them with "Calculate" under them. RESULTS after a
     // calculation: the two charts one over the other left of the grid, each with its prompt
