@@ -24,6 +24,7 @@
 #include "tests/support/sound_inputs.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
@@ -56,16 +57,6 @@ QString refusedValue(const BoxSpec &row, UnitSystem units)
         if (!d.admits(QByteArray(v).toDouble(), units))
             return QString::fromLatin1(v);
     return {};
-}
-
-void typeInto(QLineEdit *e, const QString &text)
-{
-    e->setFocus();
-    e->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else
-        QTest::keyClicks(e, text);
 }
 
 const QString outOfRange = QStringLiteral("Input value(s) out of range !");

@@ -20,20 +20,11 @@
 #include "tests/support/sound_inputs.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
 using namespace sound_inputs;
-
-void typeInto(QLineEdit *e, const QString &text)
-{
-    e->setFocus();
-    e->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else
-        QTest::keyClicks(e, text);
-}
 
 // What the window shows of its results: every result box, and whether the results page is open.
 QStringList shownResults(CalculatorWindow *w)

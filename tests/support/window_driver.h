@@ -17,6 +17,18 @@ inline void typeInto(CalculatorWindow *w, const QStringList &texts)
         w->box(i)->setText(texts[i]);
 }
 
+// Types the text into the box key by key, as an engineer types over what it held (its old
+// text selected first); an empty text deletes it.
+inline void typeInto(QLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    e->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, text);
+}
+
 // What Text1(from) to Text1(to) show.
 inline QStringList boxTexts(const CalculatorWindow *w, int from, int to)
 {
