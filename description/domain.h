@@ -190,6 +190,10 @@ struct Domain {
         case K::Resistivity: return 1e12;
         // ohm. A million million ohms: an open circuit to every method here.
         case K::Resistance: return 1e12;
+        // V. A thousand volts, ten times the output of a large cathodic protection rectifier
+        // (about 100 V) and a thousand times the most an anode drives against steel (about 1 V
+        // for magnesium, 0.2 V for zinc). A potential against a reference electrode has none.
+        case K::DrivingVoltage: return 1000;
         // A. A million amperes, five times a lightning stroke's peak.
         case K::Current: return 1e6;
         // hours. Ten million hours, 1,141 years: longer than any test, blowdown or anode's life.
@@ -274,14 +278,19 @@ struct Domain {
         case K::ExpansionCoefficient:
         case K::MomentOfInertia:
         case K::SectionModulus:
-        case K::Ratio: return positive();
+        case K::Ratio:
+        // Nothing conducts perfectly and no electrode is of no shape: a resistivity or a geometry
+        // factor of zero leaves the anode formulas and Ohm's law no resistance or no current. A
+        // drive of 0 V pushes no current, and the count of anodes divides by it.
+        case K::Resistivity:
+        case K::GeometryFactor:
+        case K::DrivingVoltage: return positive();
         case K::Depth:
         case K::FlowRate:
         case K::Velocity:
         case K::Force:
         case K::Volume:
         case K::Coefficient:
-        case K::Resistivity:
         case K::Resistance:
         case K::Money:
         case K::LoadPressure:

@@ -35,7 +35,7 @@ struct Quantity {
         MoleFraction,          // 0 to 1
         Count,                 // above zero
         Coefficient,           // drag, discharge and friction coefficients: zero or more
-        Resistivity,           // zero or more
+        Resistivity,           // above zero: nothing conducts perfectly
         Resistance,            // zero or more
         Time,                  // durations and lives: above zero
         Money,                 // rates and prices: zero or more
@@ -57,6 +57,10 @@ struct Quantity {
         ExpansionCoefficient,  // thermal expansion per degree: above zero
         Ratio,                 // a ratio of two positive magnitudes, a shape or load factor: above zero
         Potential,             // a potential against a reference electrode: any sign
+        DrivingVoltage,        // a voltage that drives a protective current (an anode's drive, a
+                               // rectifier's output): above zero, at most 1,000 V
+        GeometryFactor,        // a constant of an electrode's shape in the resistance formulas:
+                               // above zero
         Current,               // an electric current: zero or more
         DischargeCoefficient,  // a discharge or orifice coefficient, an effective coefficient of
                                // discharge: above zero, at most 1 (no opening passes more than
@@ -217,6 +221,8 @@ inline constexpr Quantity ratio{K::Ratio};
 inline constexpr Quantity expansionCoefficient{K::ExpansionCoefficient};
 inline constexpr Quantity testPercentOfSmys{K::TestPercentOfSmys};
 inline constexpr Quantity potential{K::Potential};
+inline constexpr Quantity drivingVoltage{K::DrivingVoltage};
+inline constexpr Quantity geometryFactor{K::GeometryFactor};
 inline constexpr Quantity current{K::Current};
 inline constexpr Quantity count{K::Count};
 inline constexpr Quantity coefficient{K::Coefficient};

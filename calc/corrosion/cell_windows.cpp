@@ -20,20 +20,12 @@ const QString handbook = QStringLiteral("Reference: DOT Office of Vuzarizo Safet
 constexpr Quantity centimetres = workedIn(quantity::sameIn(Quantity::Kind::Length), 1 / (100 * UnitFactors::MPerFt));
 constexpr Quantity squareCentimetres = workedIn(quantity::sameIn(Quantity::Kind::Area), 1 / UnitFactors::Cm2PerIn2);
 
-// An electrode's geometry factor: a constant of its shape the handbook's formulas take, with
-// no bound of its own.
-BoxSpec ofElectrodeShape(BoxSpec row)
-{
-    return broadKindBecause(row, QStringLiteral("a geometry factor is a constant of an electrode's shape in the "
-                                                "handbook's resistance formulas, with no bound of its own"));
-}
-
-// A geometry factor of Ohm's law for the corrosion current: the method takes the difference
-// of the two, so either may be zero; neither is negative.
+// An electrode's geometry factor: a constant of its shape the handbook's formulas take. No
+// electrode is of no shape: its kind holds it above zero.
 BoxSpec geometryFactor(BoxSpec row)
 {
-    row.domain = Domain::nonNegative();
-    return ofElectrodeShape(row);
+    row.quantity = quantity::geometryFactor;
+    return row;
 }
 
 // A cell's current from the difference of its electrodes' potentials: its sign says which
@@ -99,8 +91,8 @@ CalculatorSpec electrolyte()
                                         "electrode's geometry factor")),
                inputRow(1, QStringLiteral("distance"), QStringLiteral("Distance from the Central Electrode [cm]"), {},
                         centimetres, QStringLiteral("distance_from_electrode"), QStringLiteral("#,##0.00")),
-               ofElectrodeShape(inputRow(2, QStringLiteral("geometry"), QStringLiteral("Geometry Factor for the Central Electrode"),
-                                         {}, quantity::ratio, QStringLiteral("geometry_factor"), QStringLiteral("0.00"))),
+               geometryFactor(inputRow(2, QStringLiteral("geometry"), QStringLiteral("Geometry Factor for the Central Electrode"),
+                                       {}, quantity::ratio, QStringLiteral("geometry_factor"), QStringLiteral("0.00"))),
                readOnly(resultRow(3, QStringLiteral("resistance"), QStringLiteral("Resistance of Electrolyte [ohm]"), {},
                                   quantity::resistance, resultMask, {}, QStringLiteral("resistance_of_electrolyte"),
                                   restoredResult, ColumnKind::Text))};

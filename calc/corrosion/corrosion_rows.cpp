@@ -16,7 +16,7 @@ BoxSpec electrodePotential(BoxSpec row)
 
 BoxSpec drivingVoltage(BoxSpec row)
 {
-    row.domain = Domain::positive();
+    row.quantity = quantity::drivingVoltage;
     return row;
 }
 

@@ -20,7 +20,8 @@ inline constexpr Quantity volts = quantity::potential;
 
 // A typed potential against a reference electrode, which reads either side of zero.
 BoxSpec electrodePotential(BoxSpec row);
-// A driving or output voltage in volts: what pushes the protective current, above zero.
+// A driving or output voltage in volts: what pushes the protective current, above zero and
+// under its kind's ceiling, unlike a potential against a reference electrode.
 BoxSpec drivingVoltage(BoxSpec row);
 
 // Where the report's caption and value columns stand (twips).

@@ -27,11 +27,11 @@ namespace {
 using K = Quantity::Kind;
 
 // What a unit measures; each in its SI unit (m, m², m³, Pa, m/s, N/m³, kg/m³, N, N/m, kg, s, K,
-// 1/K, ohm·m, ohm, ohm·m², A, J/kg, W), a standard flow in standard ft³ a day.
+// 1/K, ohm·m, ohm, ohm·m², A, V, J/kg, W), a standard flow in standard ft³ a day.
 enum class Family {
     None, Length, Area, Volume, Pressure, Velocity, UnitWeight, Density, Force, LoadPerLength, Mass,
     StandardFlow, Time, Temperature, PerDegree, Angle, Percent, Resistivity, Resistance, AreaResistance,
-    Current, EnergyPrice, Speed, Head, Power, MassFlow, Viscosity, FlowPerPressure
+    Current, Voltage, EnergyPrice, Speed, Head, Power, MassFlow, Viscosity, FlowPerPressure
 };
 
 // Exact definitions: 1 in = 0.0254 m, 1 ft = 0.3048 m, 1 mile = 5,280 ft, 1 lb = 0.45359237 kg,
@@ -108,7 +108,7 @@ const Unit Units[] = {
     {"%", Family::Percent, 1}, {"Mole%", Family::Percent, 1},
     {"ohm-cm", Family::Resistivity, 0.01}, {"microohm-cm", Family::Resistivity, 1e-8},
     {"ohm", Family::Resistance, 1}, {"ohm-ft²", Family::AreaResistance, Ft * Ft}, {"ohm-m²", Family::AreaResistance, 1},
-    {"A", Family::Current, 1}, {"$/kWh", Family::EnergyPrice, 1}, {"rpm", Family::Speed, 1},
+    {"A", Family::Current, 1}, {"V", Family::Voltage, 1}, {"$/kWh", Family::EnergyPrice, 1}, {"rpm", Family::Speed, 1},
     // A foot of head is a foot-pound-force a pound of mass: 0.3048 m x g. The methods state
     // 0.002989 kJ/kg (2.2e-5 off).
     {"ftlbf/lbm", Family::Head, Ft * Gravity}, {"kJ/kg", Family::Head, 1000, 3e-5},
@@ -159,6 +159,7 @@ QList<Reference> referencesOf(K kind)
     case K::Resistivity: return {{Family::Resistivity, 0.01}};
     case K::Resistance: return {{Family::Resistance, 1}, {Family::AreaResistance, Ft * Ft}};
     case K::Current: return {{Family::Current, 1}};
+    case K::DrivingVoltage: return {{Family::Voltage, 1}};
     case K::Time: return {{Family::Time, 3600}};
     case K::Money: return {{Family::EnergyPrice, 1}};
     case K::Speed: return {{Family::Speed, 1}};

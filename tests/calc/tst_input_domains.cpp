@@ -11,7 +11,8 @@
 // bounded input (a factor of at most 1, a percent of at most 100, a magnitude under its kind's
 // ceiling, an elevation within the earth's relief) and level pressures on a level line are
 // pushed past their bounds, and must give a message and no result; values of practice at or
-// just inside those bounds must compute. Every other entry of
+// just inside those bounds must compute. Every resistivity, geometry factor and driving voltage
+// takes the ends of practice and refuses what nothing real reaches. Every other entry of
 // every list and option group is picked in turn and the inputs pushed again; a value worked
 // out as the engineer types says nothing, whatever is typed.
 //
@@ -515,6 +516,69 @@ void pick(CalculatorWindow *w, int row, int entry)
     }
 }
 
+
+// A value at an end of practice, or one that nothing real reaches, in its kind's reference unit
+// (ohm-cm of a resistivity, volts of a driving voltage), and what it stands for.
+struct KindValue {
+    const char *what;
+    double value;
+    // An electrolyte's (a soil, a water, a rock): no metal's row takes it.
+    bool electrolyte = false;
+};
+
+// The kinds whose floor or ceiling stands where no real input goes, each with the ends of
+// practice it must take and the values it must refuse. A resistivity runs from line pipe steel
+// (18.8 micro-ohm-cm) and the conductors of the handbook's examples (0.004 and 0.01 ohm-cm)
+// through sea water (20 to 30 ohm-cm) and soil (500 to 100,000 ohm-cm) to rock (a million); a
+// geometry factor from 0.002 to 1.5; an anode drives 0.2 V (zinc) to about 1 V (magnesium)
+// against protected steel, a rectifier 100 V, and no protective voltage reaches 1,000 V.
+// Nothing conducts perfectly, no electrode is of no shape, and no drive of 0 V pushes a current.
+// (A value past a ceiling stays a number in a row typed in a millionth of its kind's unit.)
+struct KindEnds {
+    Quantity::Kind kind;
+    QList<KindValue> taken;
+    QList<KindValue> refused;
+};
+
+const QList<KindEnds> &kindEnds()
+{
+    using K = Quantity::Kind;
+    static const QList<KindEnds> ends{
+        {K::Resistivity,
+         {{"line pipe steel", 18.8e-6}, {"conductor", 0.004}, {"conductor", 0.01}, {"sea water", 20, true},
+          {"sea water", 30, true}, {"soil", 500, true}, {"soil", 1500, true}, {"soil", 100000, true}, {"rock", 1e6, true}},
+         {{"a perfect conductor", 0}, {"far past its ceiling", 1e300}}},
+        {K::GeometryFactor, {{"small", 0.002}, {"large", 1.5}}, {{"no shape", 0}}},
+        {K::DrivingVoltage,
+         {{"zinc", 0.2}, {"aluminium", 0.7}, {"magnesium", 1}, {"rectifier", 100}, {"at its ceiling", 1000}},
+         {{"no drive", 0}, {"past its ceiling", 1001}, {"far past", 1e308}}},
+    };
+    return ends;
+}
+
+// Inputs a window's method asks for beside an end of practice, "row=text" over the sound ones:
+// the electrolyte's resistance grows with log10(x / (rho G)), which must stay above zero, so x
+// must pass rho G: rock's 1e6 ohm-cm x 0.01 = 10,000 cm, a factor of 1.5 x 1,000 ohm-cm =
+// 1,500 cm; a kilometre (100,000 cm) passes both.
+const QHash<QString, QStringList> &linesForEnds()
+{
+    static const QHash<QString, QStringList> lines{{"frmElectrolyteResistance", {"1=100000"}}};
+    return lines;
+}
+
+// A resistivity row typed in micro-ohm-cm, a millionth of the earth's ohm-cm, measures a metal:
+// a pipe steel as resistive as soil leaves the attenuation method a hyperbolic cosine past the
+// largest number, which it refuses with its own message.
+bool ofMetal(const BoxSpec &row)
+{
+    return row.quantity.kind == Quantity::Kind::Resistivity && row.quantity.workingUnit < 1e-3;
+}
+
+// A kind's value as a row of it is typed, in the units system given.
+QString typedOfKind(const BoxSpec &row, double reference, UnitSystem units)
+{
+    return QString::number(row.quantity.typed(reference / row.quantity.workingUnit, units), 'g', 15);
+}
 } // namespace
 
 class TestInputDomains : public QObject {
@@ -765,6 +829,91 @@ private slots:
                                        resultTexts(w, c).join(QLatin1Char('|')));
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every input row of a kind whose bounds stand where no real input goes, in both units
+    // systems: each end of practice computes (a rectifier of 100 V with the window's currents at
+    // 500 A), and each value nothing real reaches gives the out-of-range message, no result and
+    // the focus in its box, over the window's sound inputs.
+    void endsOfPractice_data()
+    {
+        QTest::addColumn<QString>("formId");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<int>("row");
+        int found = 0;
+        QList<Quantity::Kind> kinds;
+        for (const CalculatorSpec *s : CalculatorRegistry::instance().specs())
+            for (const BoxSpec &b : s->boxes) {
+                const bool ofKind = std::any_of(kindEnds().begin(), kindEnds().end(),
+                                                [&b](const KindEnds &e) { return e.kind == b.quantity.kind; });
+                if (b.result || b.hidden || b.rowKind != RowKind::Value || !ofKind)
+                    continue;
+                kinds << b.quantity.kind;
+                for (const QString &units : {QStringLiteral("English"), QStringLiteral("Metric")})
+                    if (found++ % WINDOW_GROUPS == WINDOW_GROUP)
+                        QTest::addRow("%s Text1(%d) %s", qPrintable(s->formId), b.index, qPrintable(units))
+                            << s->formId << units << b.index;
+            }
+        // Each kind's ends are tried on a row of it, or the kind has no row left to hold them.
+        for (const KindEnds &e : kindEnds())
+            if (!kinds.contains(e.kind) && WINDOW_GROUP == 0)
+                QTest::addRow("kind %d", int(e.kind)) << QString() << QString() << -1;
+    }
+    void endsOfPractice()
+    {
+        QFETCH(QString, formId);
+        QFETCH(QString, units);
+        QFETCH(int, row);
+        QVERIFY2(row >= 0, "no input row of the registry is of this kind");
+        TestProgram program(units);
+        CalculatorWindow *w = showCalculator(formId);
+        const BoxSpec *b = w->spec().box(row);
+        const UnitSystem system = systemOf(units);
+        const auto reads = [w, row](const WindowCalculation &c) { return rowsRead(w, c).contains(row); };
+        const QList<WindowCalculation> all = calculationsOf(w);
+        const auto c = std::find_if(all.begin(), all.end(), reads);
+        QVERIFY2(c != all.end(), "no calculation reads the row");
+        QHash<int, QString> sound = soundInputs(w, system);
+        QVERIFY2(sound.contains(row), "the row is not in the engineer's reach");
+        for (const QString &pair : linesForEnds().value(formId))
+            sound.insert(pair.section(QLatin1Char('='), 0, 0).toInt(), pair.section(QLatin1Char('='), 1));
+        const KindEnds &ends = *std::find_if(kindEnds().begin(), kindEnds().end(),
+                                             [b](const KindEnds &e) { return e.kind == b->quantity.kind; });
+        QStringList faults;
+        const auto press = [&](const KindValue &v, bool taken) {
+            QString why;
+            if (!pressSound(w, program, *c, sound, &why)) {
+                faults << why;
+                return;
+            }
+            QHash<int, QString> changes{{row, typedOfKind(*b, v.value, system)}};
+            // A rectifier's 100 V drives 500 A.
+            if (ends.kind == Quantity::Kind::DrivingVoltage && v.value == 100)
+                for (int r : rowsRead(w, *c))
+                    if (w->spec().box(r)->quantity.kind == Quantity::Kind::Current && sound.contains(r))
+                        changes.insert(r, QStringLiteral("500"));
+            for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+                typeByKeys(w->box(it.key()), it.value());
+            program.messages.clear();
+            c->button->setFocus();
+            c->button->click();
+            const QStringList shown = resultTexts(w, *c);
+            const QString where = QStringLiteral("%1 %2 (%3): ").arg(QLatin1String(v.what), changes.value(row),
+                                                                     QStringList(changes.values()).join(QLatin1Char(' ')));
+            const QString said = saidAnything(program.messages) ? program.messages.lastText() : QString();
+            if (taken && (!said.isEmpty() || !anyShown(shown)))
+                faults << where + QStringLiteral("\"%1\", results %2 where it computes").arg(said, shown.join(QLatin1Char('|')));
+            if (!taken && (!outOfRange(program.messages) || anyShown(shown) || w->focusWidget() != w->box(row)))
+                faults << where + QStringLiteral("\"%1\", results %2, the focus in %3 where it is refused")
+                                      .arg(said, shown.join(QLatin1Char('|')),
+                                           w->focusWidget() ? w->focusWidget()->objectName() : QString());
+        };
+        for (const KindValue &v : ends.taken)
+            if (!v.electrolyte || !ofMetal(*b))
+                press(v, true);
+        for (const KindValue &v : ends.refused)
+            press(v, false);
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 

@@ -80,6 +80,9 @@ inline double typical(const Quantity &q)
     case K::ExpansionCoefficient: return 6.5e-6;
     case K::Ratio: return 0.5;
     case K::Potential: return -0.85;
+    // A magnesium anode's drive against protected steel: -1.75 V less -0.85 V.
+    case K::DrivingVoltage: return 0.9;
+    case K::GeometryFactor: return 0.5;
     case K::Current: return 1;
     case K::DischargeCoefficient: return 0.62;
     case K::LoadFactor: return 0.9;
@@ -218,8 +221,7 @@ inline QHash<int, QString> soundInputs(CalculatorWindow *w, UnitSystem units)
         const Quantity &q = w->measures(row);
         QString t = w->box(row)->text();
         if (t.isEmpty()) {
-            // The kind's typical value, or its magnitude where the row asks for a positive one
-            // (a driving voltage among potentials).
+            // The kind's typical value, or its magnitude where the row asks for a positive one.
             double v = q.typed(typical(q), units);
             if (!w->domainOf(row).admits(v, units))
                 v = std::abs(v) > 0 ? std::abs(v) : 1;

@@ -161,9 +161,9 @@ private slots:
         QTest::newRow("Ohm's law, factors exchanged") << "frmOhmsLaw" << "Metric"
                                                       << QStringList{"0=0.5", "1=-0.2", "2=1.5", "3=0.5", "4=1000"} << "-700.00"
                                                       << QStringList{};
-        // (1.234567 - 0) V x 1000 ohm-cm / (1 - 0) = 1234.567 A.
+        // (1.234567 - 0) V x 1000 ohm-cm / (1.5 - 0.5) = 1234.567 A.
         QTest::newRow("Ohm's law grouped") << "frmOhmsLaw" << "English"
-                                           << QStringList{"0=1.234567", "1=0", "2=0", "3=1", "4=1000"} << "1,234.57"
+                                           << QStringList{"0=1.234567", "1=0", "2=0.5", "3=1.5", "4=1000"} << "1,234.57"
                                            << QStringList{};
     }
     void calculate()
@@ -213,6 +213,13 @@ private slots:
         QTest::newRow("current: negative resistance") << "frmRateOfElectricalCurrent" << QStringList{"2=-2"};
         QTest::newRow("conductor: negative length") << "frmElectricalResistanceOfConductor" << QStringList{"0=-100"};
         QTest::newRow("Ohm's law: negative soil resistivity") << "frmOhmsLaw" << QStringList{"4=-1000"};
+        // Nothing conducts perfectly and no electrode is of no shape: a soil of 0 ohm-cm would
+        // carry no current, a cathode's factor of 0 a current the cell cannot drive.
+        QTest::newRow("Ohm's law: soil resistivity 0") << "frmOhmsLaw" << QStringList{"4=0"};
+        QTest::newRow("Ohm's law: cathode geometry factor 0") << "frmOhmsLaw" << QStringList{"2=0"};
+        QTest::newRow("Ohm's law: anode geometry factor 0") << "frmOhmsLaw" << QStringList{"3=0"};
+        QTest::newRow("resistivity: resistivity 0") << "frmRelationshipRR" << QStringList{"0=0"};
+        QTest::newRow("conductor: resistivity 0") << "frmElectricalResistanceOfConductor" << QStringList{"2=0"};
         // R = rho L / A = 1e14 x 100 / 2 = 5e15 ohm: no resistance of 1e15 or more is shown.
         QTest::newRow("conductor: 5e15 ohm") << "frmElectricalResistanceOfConductor" << QStringList{"0=100", "1=2", "2=1e14"};
     }

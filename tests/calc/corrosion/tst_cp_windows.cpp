@@ -174,6 +174,9 @@ private slots:
                                    << QStringList{"3=1,440.00", "4=144.00"};
         QTest::newRow("rectifier metric") << "frmPowerConsumption" << "Metric" << QStringList{"0=10", "1=5", "2=0.1"}
                                           << QStringList{"3=75.00", "4=7.50"};
+        // A large rectifier: E = 1.5 V I = 1.5 x 100 x 500 = 75,000 kWh, x $0.1 = $7,500.
+        QTest::newRow("rectifier of 100 V, 500 A") << "frmPowerConsumption" << "English" << QStringList{"0=100", "1=500", "2=0.1"}
+                                                   << QStringList{"3=75,000.00", "4=7,500.00"};
         // 1 ohm at 1000 ohm-cm in soil of 1 ohm-cm: 0.001 ohm.
         QTest::newRow("ground bed, 1 ohm-cm") << "frmImpressedAnode" << "English" << QStringList{"0=1", "1=1", "2=1", "3=1"}
                                               << QStringList{"4=0.00"};
@@ -193,10 +196,10 @@ private slots:
         // R = 0.1042 x (3.382027 + 1.879465) = 0.548248.
         QTest::newRow("ten anodes in parallel") << "frmMultipleVerticalAnode" << "English"
                                                 << QStringList{"0=2000", "1=10", "2=1", "3=10", "4=20"} << QStringList{"5=0.55"};
-        QTest::newRow("anodes in parallel, resistivity 0") << "frmMultipleVerticalAnode" << "English"
-                                                           << QStringList{"0=0", "1=7", "2=0.5", "3=5", "4=15"}
-                                                           << QStringList{"5=0.00"};
         QTest::newRow("anode count") << "frmReqNrAnodes" << "English" << QStringList{"0=10", "1=2", "2=12"} << QStringList{"3=2.40"};
+        // Zinc drives 0.2 V against protected steel: N = I R / V = 12 x 2 / 0.2 = 120.
+        QTest::newRow("anode count at zinc's drive") << "frmReqNrAnodes" << "English" << QStringList{"0=0.2", "1=2", "2=12"}
+                                                     << QStringList{"3=120.00"};
         QTest::newRow("anode count grouped") << "frmReqNrAnodes" << "Metric" << QStringList{"0=1", "1=1", "2=1234.5"}
                                              << QStringList{"3=1,234.50"};
         // A required number of anodes is zero or more: N = I R / V = 0 x 2 / 10 = 0, no current
@@ -265,8 +268,10 @@ private slots:
         QTest::newRow("count: negative resistance") << "frmReqNrAnodes" << QStringList{"1=-2"};
         // N = I R / V = 1e16 x 2 / 10 = 2e15 anodes: no count of 1e15 or more is shown.
         QTest::newRow("count: 2e15 anodes") << "frmReqNrAnodes" << QStringList{"2=1e16"};
-        // E = 1.5 V I = 1.5 x 1e14 x 20 = 3e15 kWh.
+        // E = 1.5 V I = 1.5 x 1e14 x 20 = 3e15 kWh, from a voltage far past the 1,000 V no
+        // rectifier reaches.
         QTest::newRow("rectifier: 3e15 kWh") << "frmPowerConsumption" << QStringList{"0=1e14"};
+        QTest::newRow("rectifier: 1,001 V") << "frmPowerConsumption" << QStringList{"0=1001"};
         QTest::newRow("weight: potentials -1e308 and 1e308") << "frmEstimatedLife" << QStringList{"2=-1e308", "3=1e308"};
         QTest::newRow("rectifier: 1e308 V") << "frmPowerConsumption" << QStringList{"0=1e308"};
         QTest::newRow("rectifier: rate -1e308") << "frmPowerConsumption" << QStringList{"2=-1e308"};
@@ -283,6 +288,11 @@ private slots:
         QTest::newRow("parallel: length 0") << "frmMultipleVerticalAnode" << QStringList{"1=0"};
         QTest::newRow("parallel: negative length") << "frmMultipleVerticalAnode" << QStringList{"1=-7"};
         QTest::newRow("count: voltage 0") << "frmReqNrAnodes" << QStringList{"0=0"};
+        // N = I R / V = 12 x 2 / 1e308: "0.00" anodes, from a drive no anode or rectifier gives.
+        QTest::newRow("count: 1e308 V") << "frmReqNrAnodes" << QStringList{"0=1e308"};
+        QTest::newRow("count: 1,001 V") << "frmReqNrAnodes" << QStringList{"0=1001"};
+        // A soil of 0 ohm-cm gives the anodes no resistance: nothing conducts perfectly.
+        QTest::newRow("parallel: resistivity 0") << "frmMultipleVerticalAnode" << QStringList{"0=0"};
         // N = I R / V = 12 x 2 / -10 = -2.4: no number of anodes is negative.
         QTest::newRow("count: negative voltage") << "frmReqNrAnodes" << QStringList{"0=-10"};
         QTest::newRow("count: resistance 0") << "frmReqNrAnodes" << QStringList{"1=0"};
