@@ -18,6 +18,11 @@ constexpr int CaptionHeight = 240;
 // The designs leave 225 twips between frames drawn one under the other within a frame.
 constexpr int StackedFrameSpacing = 225;
 
+// The narrowest gap the designs draw between blocks they mean apart: 105 twips (7 px), as
+// between buttons side by side. Less, between a frame and a row of buttons, is the row drawn
+// flush with the frame, a design's rounding.
+constexpr int DrawnGap = 105;
+
 // The designs end a page's blocks 120 to 360 twips short of their tab's right edge.
 constexpr int PageMargin = 360;
 
@@ -320,5 +325,5 @@ int gapOverButtons(const QList<Placement> &layout, qsizetype index)
     if (!over || (over->kind != Placement::Kind::Frame && over->kind != Placement::Kind::Component))
         return 0;
     const int gap = row.design.y() - (over->design.y() + over->design.height());
-    return gap > Slack ? gap : 0;
+    return gap >= DrawnGap ? gap : 0;
 }

@@ -381,12 +381,17 @@ QStringList pageEdgeFaults(CalculatorWindow *w)
     return faults;
 }
 
-// A row of buttons the design draws a gap under its frame (more than a design's slack: the
+// The narrowest gap the designs draw between blocks they mean apart, as between buttons side
+// by side: 105 twips, 7 px (the downstream-pressure window's results frame ends at 3615 twips,
+// its buttons stand at 3720). Nearer, a row of buttons is drawn flush with its frame.
+constexpr int DrawnGap = 105;
+
+// A row of buttons the design draws a gap under its frame (the narrowest gap drawn or more: the
 // flow windows' results frame 225 twips, 15 px, over Save, Report and Calculate) stands at
 // least that gap under the frame as shown, however tall the frame grew. Where nothing else
 // sets the row's place (it stands within its frame's width, no stretch drawn between them, so
 // no taller column or page foot pushes it down) it stands just that gap under the frame, and
-// one drawn flush under its frame no farther under it than that slack. Its frame: the block of
+// one drawn flush under its frame nearer than that narrowest gap. Its frame: the block of
 // its page or frame, their widths overlapping, whose foot is drawn nearest over the row's top
 // (a stretch is none), where that is a frame or a component's.
 QStringList gapFaults(CalculatorWindow *w)
@@ -418,8 +423,9 @@ QStringList gapFaults(CalculatorWindow *w)
         });
         const bool placedByFrame = !stretched && row.design.x() >= frame->design.x() - Slack
                                    && right(row.design) <= right(frame->design) + Slack;
-        const int least = drawn > Slack ? platform::twipsToPixels(drawn) - 2 : 0;
-        const int most = drawn > Slack ? platform::twipsToPixels(drawn) + 2 : platform::twipsToPixels(Slack);
+        const bool kept = drawn >= DrawnGap;
+        const int least = kept ? platform::twipsToPixels(drawn) - 2 : 0;
+        const int most = kept ? platform::twipsToPixels(drawn) + 2 : platform::twipsToPixels(DrawnGap) - 1;
         if (shown < least || (placedByFrame && shown > most))
             faults << QStringLiteral("%1 stands %2 px under %3, drawn %4 twips under it")
                           .arg(nameOf(row)).arg(shown).arg(nameOf(*frame)).arg(drawn);

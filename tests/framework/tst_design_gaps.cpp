@@ -39,9 +39,20 @@ private slots:
             << QList<Placement>{Placement::frame(QStringLiteral("Frame3")).at(120, 4320, 5175, 975),
                                 Placement::stretch().at(120, 5295, 5175, 225), row(1560, 5520, 3735)}
             << 225;
-        // Within a design's slack of the frame's foot (120 twips, 8 px) the row is drawn flush.
+        // The downstream-pressure window: its results frame ends at 3615 twips, its buttons
+        // stand at 3720: 105 twips (7 px), the narrowest gap the designs draw, as between
+        // buttons side by side, is a gap kept.
+        QTest::newRow("the narrowest gap drawn")
+            << QList<Placement>{Placement::frame(QStringLiteral("Frame3")).at(4080, 2040, 3735, 1575), row(4080, 3720, 3735)}
+            << 105;
+        // The compressor windows: the results frame ends at 3570, the buttons at 3690.
+        QTest::newRow("a gap of a design's slack")
+            << QList<Placement>{Placement::frame(QStringLiteral("Frame3")).at(4080, 1995, 3735, 1575), row(4080, 3690, 3735)}
+            << 120;
+        // Nearer than 105 twips the row is drawn flush with the frame's foot: the flume
+        // window's buttons 90 twips under its runoff frame, a design's rounding.
+        QTest::newRow("nearer than the narrowest gap") << QList<Placement>{results, row(4080, 3735 + 90, 3735)} << 0;
         QTest::newRow("drawn flush") << QList<Placement>{results, row(4080, 3735 + 60, 3735)} << 0;
-        QTest::newRow("a slack's gap") << QList<Placement>{results, row(4080, 3735 + 120, 3735)} << 0;
         QTest::newRow("overlapping the frame's foot") << QList<Placement>{results, row(4080, 3735 - 60, 3735)} << 0;
         // Over the row nearest: a line of a row, no frame.
         QTest::newRow("a row's line between")
