@@ -76,3 +76,8 @@ FlushEdges flushEdges(const QRect &row, const QRect &block);
 // where the row is drawn nearer, flush under it, or under no frame. The window keeps that
 // gap, however tall the frame stands.
 int gapOverButtons(const QList<Placement> &layout, qsizetype index);
+// The gap the design draws, in twips, between the frame or component's frame `index`
+// standing in no frame and the row of buttons drawn nearest over it, their widths overlapping
+// (a stretch between them counts for none): 105 twips or more, as over a row; 0 where the
+// frame is drawn nearer, flush under the row, or under no row of buttons. The window keeps it.
+int gapUnderButtons(const QList<Placement> &layout, qsizetype index);

@@ -116,7 +116,8 @@ struct LayoutCallbacks {
 //     tightenLayouts          spacings and margins of every layout
 //     keepDrawnGaps           reads its column's spacing, once tightened; writes into the table
 //                             below the room over a row of buttons the design draws a gap
-//                             under its frame: that gap, less that spacing
+//                             under its frame, and over a frame it draws a gap under a row
+//                             of buttons: that gap, less that spacing
 //     holdWrittenLabels       widths and heights of the labels results are written into, and
 //                             their cells: measured from their own texts, held before any is shown
 //   opened (placeAfterTexts), once the captions, lists and defaults are in. These rules write
@@ -143,8 +144,8 @@ struct LayoutCallbacks {
 //   the window's size with it set:
 //     fitToArea               where the window stands taller than that room: writes each
 //                             block held at its design's height its contents' height (a
-//                             minimum of 0); where it still does, each kept gap over a row
-//                             of buttons none
+//                             minimum of 0); where it still does, each gap kept over or
+//                             under a row of buttons none
 //     widenForTitle           where the title needs more than the window's width: writes
 //                             each block of the window's body and pages its columns' share of
 //                             the difference, the columns of a band sharing it evenly; then
@@ -342,8 +343,8 @@ private:
         int span;
     };
     QList<InBand> inBands_;
-    // The room kept over a row of buttons drawn a gap under its frame, the column it stands
-    // in and the gap in pixels.
+    // The room kept over a row of buttons drawn a gap under its frame, or over a frame drawn
+    // a gap under a row of buttons: the column it stands in and the gap in pixels.
     struct KeptGap {
         QBoxLayout *column;
         QSpacerItem *room;

@@ -52,7 +52,7 @@ void WindowLayout::fitToArea(int height)
 {
     // A design drawn taller than the area gives up the room it leaves under its blocks'
     // contents before the window would stand cut at the area's foot; then the gaps it
-    // draws over its rows of buttons.
+    // draws beside its rows of buttons.
     if (willHaveSize().height() <= height)
         return;
     for (QWidget *block : window_.findChildren<QWidget *>())

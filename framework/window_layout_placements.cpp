@@ -411,6 +411,12 @@ void WindowLayout::arrangePlacements()
         const bool edge = atPageEdge(p);
         if (!p.design.isNull() && !edge)
             item->setAlignment(Qt::AlignLeft);
+        // A gap the design draws between a row of buttons and the frame under it is kept as
+        // well: the PE collapse window's table stands clear of its buttons.
+        if (const int gap = gapUnderButtons(stacked, i); gap > 0) {
+            const auto [column, room] = columns.roomOver(placed.at(i));
+            keptGaps_ << KeptGap{column, room, platform::twipsToPixels(gap)};
+        }
         columns.add(placed.at(i), item, drawnAcross(stacked, i));
         if (p.within.isEmpty())
             inBands_ << InBand{w, columns.lastBand(), placed.at(i).column, placed.at(i).span};

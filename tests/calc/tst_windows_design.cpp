@@ -430,6 +430,33 @@ QStringList gapFaults(CalculatorWindow *w)
             faults << QStringLiteral("%1 stands %2 px under %3, drawn %4 twips under it")
                           .arg(nameOf(row)).arg(shown).arg(nameOf(*frame)).arg(drawn);
     }
+    // A frame or component's frame the design draws under a row of buttons, the row the block
+    // drawn nearest over it, stands the gap drawn between them under the row as shown (the PE
+    // collapse window's safe deflection table 105 twips under its buttons), or nearer than the
+    // narrowest gap where it is drawn flush.
+    for (const Placement &block : layout) {
+        if ((block.kind != Placement::Kind::Frame && block.kind != Placement::Kind::Component) || block.design.isNull()
+            || !block.within.isEmpty())
+            continue;
+        const Placement *over = nullptr;
+        for (const Placement &p : layout)
+            if (&p != &block && !p.design.isNull() && p.kind != Placement::Kind::Stretch && p.kind != Placement::Kind::Beside
+                && p.page == block.page && p.within == block.within && widthsOverlap(p.design, block.design)
+                && bottom(p.design) <= block.design.y() + Slack && (!over || bottom(p.design) > bottom(over->design)))
+                over = &p;
+        if (!over || over->kind != Placement::Kind::Buttons)
+            continue;
+        const QRect shownRow = shownAt(w, *over);
+        const QRect shownBlock = shownAt(w, block);
+        if (shownRow.isNull() || shownBlock.isNull())
+            continue;
+        const int drawn = block.design.y() - bottom(over->design);
+        const int shown = shownBlock.top() - bottom(shownRow);
+        const bool kept = drawn >= DrawnGap;
+        if ((kept && std::abs(shown - platform::twipsToPixels(drawn)) > 2) || (!kept && shown >= platform::twipsToPixels(DrawnGap)))
+            faults << QStringLiteral("%1 stands %2 px under %3, drawn %4 twips under it")
+                          .arg(nameOf(block)).arg(shown).arg(nameOf(*over)).arg(drawn);
+    }
     return faults;
 }
 
