@@ -79,6 +79,27 @@ private slots:
         QCOMPARE(line.room->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     }
 
+    // A height wanted of a block: the line stands that tall in a read with the table in
+    // force, the block's own minimum back after it, and set once applied.
+    void aHeightWantedIsMeasuredAndApplied()
+    {
+        Line line;
+        // Each block at its hint: 10 px tall.
+        QCOMPARE(line.row->sizeHint().height(), 10);
+        LayoutSizes sizes;
+        sizes.setMinimumHeight(line.second, 25);
+        QCOMPARE(sizes.measured([&line] {
+            line.row->invalidate();
+            return line.row->sizeHint().height();
+        }),
+                 25);
+        QCOMPARE(line.second->minimumHeight(), 0);
+        sizes.apply();
+        line.row->invalidate();
+        QCOMPARE(line.row->sizeHint().height(), 25);
+        QCOMPARE(line.second->minimumHeight(), 25);
+    }
+
     void laterWantReplacesEarlier()
     {
         Line line;
