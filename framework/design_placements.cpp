@@ -18,6 +18,11 @@ constexpr int CaptionHeight = 240;
 // The designs leave 225 twips between frames drawn one under the other within a frame.
 constexpr int StackedFrameSpacing = 225;
 
+// The narrowest gap the designs draw between blocks they mean apart: 105 twips (7 px), as
+// between buttons side by side. Less, between a frame and a row of buttons, is the row drawn
+// flush with the frame, a design's rounding.
+constexpr int DrawnGap = 105;
+
 // The designs end a page's blocks 120 to 360 twips short of their tab's right edge.
 constexpr int PageMargin = 360;
 
@@ -300,6 +305,28 @@ bool reachesPageEdge(const QList<Placement> &layout, const QStringList &pages, c
     return widest - right <= PageMargin && right - rightOf(block.design) <= Slack;
 }
 
+int gapUnderButtons(const QList<Placement> &layout, qsizetype index)
+{
+    const Placement &block = layout.at(index);
+    if ((block.kind != Placement::Kind::Frame && block.kind != Placement::Kind::Component) || block.design.isNull()
+        || !block.within.isEmpty())
+        return 0;
+    // The block drawn nearest over the frame in its column; a stretch between them is no block.
+    const Placement *over = nullptr;
+    for (const Placement &p : layout) {
+        if (&p == &block || p.design.isNull() || p.kind == Placement::Kind::Stretch || p.kind == Placement::Kind::Beside
+            || p.page != block.page || p.within != block.within || !overlap(p.design, block.design))
+            continue;
+        const int foot = p.design.y() + p.design.height();
+        if (foot <= block.design.y() + Slack && (!over || foot > over->design.y() + over->design.height()))
+            over = &p;
+    }
+    if (!over || over->kind != Placement::Kind::Buttons)
+        return 0;
+    const int gap = block.design.y() - (over->design.y() + over->design.height());
+    return gap >= DrawnGap ? gap : 0;
+}
+
 int gapOverButtons(const QList<Placement> &layout, qsizetype index)
 {
     const Placement &row = layout.at(index);
@@ -320,5 +347,5 @@ int gapOverButtons(const QList<Placement> &layout, qsizetype index)
     if (!over || (over->kind != Placement::Kind::Frame && over->kind != Placement::Kind::Component))
         return 0;
     const int gap = row.design.y() - (over->design.y() + over->design.height());
-    return gap > Slack ? gap : 0;
+    return gap >= DrawnGap ? gap : 0;
 }

@@ -71,7 +71,13 @@ FlushEdges flushEdges(const QRect &row, const QRect &block);
 // The gap the design draws, in twips, between the row of buttons `index` standing in no frame
 // (within one, the frame's rows may stand between) and the frame over it:
 // the block of its page or frame drawn nearest over it, their widths overlapping (a stretch
-// between them counts for none), where that block is a frame or a component's frame. More
-// than a design's slack, or 0 where the row is drawn flush under it, or under no frame. The
-// window keeps that gap, however tall the frame stands.
+// between them counts for none), where that block is a frame or a component's frame. 105
+// twips (7 px, the narrowest gap the designs draw between buttons side by side) or more; 0
+// where the row is drawn nearer, flush under it, or under no frame. The window keeps that
+// gap, however tall the frame stands.
 int gapOverButtons(const QList<Placement> &layout, qsizetype index);
+// The gap the design draws, in twips, between the frame or component's frame `index`
+// standing in no frame and the row of buttons drawn nearest over it, their widths overlapping
+// (a stretch between them counts for none): 105 twips or more, as over a row; 0 where the
+// frame is drawn nearer, flush under the row, or under no row of buttons. The window keeps it.
+int gapUnderButtons(const QList<Placement> &layout, qsizetype index);

@@ -11,6 +11,13 @@ void LayoutSizes::setMinimumWidth(QWidget *widget, int width)
     widths_.insert(widget, width);
 }
 
+void LayoutSizes::setMinimumHeight(QWidget *widget, int height)
+{
+    if (!heights_.contains(widget))
+        heightOrder_ << widget;
+    heights_.insert(widget, height);
+}
+
 void LayoutSizes::setMargins(QLayout *layout, const QMargins &margins)
 {
     if (!margins_.contains(layout))
@@ -46,11 +53,17 @@ LayoutSizes::Saved LayoutSizes::set() const
         own.widths << std::pair{w, w->minimumWidth()};
         w->setMinimumWidth(widths_.value(w));
     }
+    for (QWidget *w : heightOrder_) {
+        own.heights << std::pair{w, w->minimumHeight()};
+        w->setMinimumHeight(heights_.value(w));
+    }
     return own;
 }
 
 void LayoutSizes::restore(const Saved &own)
 {
+    for (const auto &[w, height] : own.heights)
+        w->setMinimumHeight(height);
     for (const auto &[w, width] : own.widths)
         w->setMinimumWidth(width);
     for (const Room &r : own.rooms) {

@@ -14,6 +14,7 @@ class LayoutSizes {
 public:
     // Each entry stands for the rule's want; a later write of the same widget replaces it.
     void setMinimumWidth(QWidget *widget, int width);
+    void setMinimumHeight(QWidget *widget, int height);
     void setMargins(QLayout *layout, const QMargins &margins);
     // A spacer of `layout` at that size and policy.
     void setRoom(QLayout *layout, QSpacerItem *room, QSize size, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical);
@@ -48,6 +49,7 @@ private:
     };
     struct Saved {
         QList<std::pair<QWidget *, int>> widths;
+        QList<std::pair<QWidget *, int>> heights;
         QList<std::pair<QLayout *, QMargins>> margins;
         QList<Room> rooms;
     };
@@ -57,6 +59,8 @@ private:
     // In the order first written, so the widgets take them as the rules wrote them.
     QList<QWidget *> widthOrder_;
     QHash<const QWidget *, int> widths_;
+    QList<QWidget *> heightOrder_;
+    QHash<const QWidget *, int> heights_;
     QList<QLayout *> marginOrder_;
     QHash<QLayout *, QMargins> margins_;
     QList<QSpacerItem *> roomOrder_;

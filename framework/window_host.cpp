@@ -79,8 +79,9 @@ void fitResizable(QMdiSubWindow *sub, QPoint at, const QString &title)
     sub->resize(size);
 }
 
-// A window of a fixed size is as wide as its frame needs to show its whole title: its layout
-// is held that wide, and its blocks share the width as they share any other it has to spare.
+// A window of a fixed size is as wide as its frame needs to show its whole title: where its
+// own fitting left it narrower (or it has none), its layout is held that wide, the spare
+// width at its right.
 void widenForTitle(QMdiSubWindow *sub, QWidget *window, const QString &title)
 {
     auto *column = qobject_cast<QBoxLayout *>(window->layout());
@@ -292,12 +293,11 @@ void addChild(QWidget *window, int topTwips, bool centred, bool frameless)
     sub->setWindowIcon(programIcon());
     QObject::connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     sub->adjustSize();
-    // A design drawn taller than the area gives up the room it leaves under its blocks'
-    // contents before the window would stand cut at the area's foot.
-    if (sub->height() > mdi->viewport()->height()) {
-        for (QWidget *block : window->findChildren<QWidget *>())
-            if (block->property(DesignedHeightProperty).isValid())
-                block->setMinimumHeight(0);
+    // The window's own layout fits it to the room the area leaves and to its title (a design
+    // drawn taller than the area gives up the room it leaves under its blocks' contents).
+    if (auto *fitting = window->findChild<AreaFitting *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QSize frame = sub->size() - window->size();
+        fitting->fitInto(mdi->viewport()->size() - frame, titleWidth(sub, title) - frame.width());
         window->adjustSize();
         sub->adjustSize();
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Child windows of the main window: each exists at most once, opens centred on the
 // screen's width at its own top position, and comes to the front when shown again.
+#include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -31,8 +33,18 @@ void addChild(QWidget *window, int topTwips, bool centred = true, bool frameless
 // A window whose size only its own content decides (the user cannot size it).
 bool isFixedSize(const QWidget *window);
 
-// The property that marks a block a window holds at its design's height.
-inline constexpr char DesignedHeightProperty[] = "designedHeight";
+// What a window's own layout makes of the frame it stands in within the area: a child of the
+// window the host finds once the window stands in its frame, and tells the room the area
+// leaves the window (the frame's border and title bar taken off) and the width the window
+// needs for its frame to show its whole title. The window sets its sizes through its own
+// layout; the host then fits the frame to it. A window without one is held as wide as its
+// title needs, the spare width at its right.
+class AreaFitting : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void fitInto(QSize room, int titleWidth) = 0;
+};
 
 void bringToFront(QWidget *window);
 

@@ -90,10 +90,14 @@ struct LayoutCallbacks {
     std::function<QWidget *(int number)> componentWidget;
 };
 
-// The layout is one pipeline. Its steps run in the order below, each once, and each changes
-// only what its line says; a step that must see another's result stands after it. The window
-// runs the three stages: built (its constructor), opened before its units system's captions
-// and lists are set, and opened once they are in.
+// The layout is one pipeline. Its steps run in the order below, each once (but where its
+// line says otherwise), and each changes only what its line says; a step that must see
+// another's result stands after it. The window runs the first three stages: built (its
+// constructor), opened before its units system's captions and lists are set, and opened once
+// they are in; the window host runs the last, once the window stands in its frame in the
+// main window's area (window_host.h). No other code sets the sizes of what it places: the
+// host only holds a window its fitting left narrower than its title that wide, the spare
+// width at its right (widenForTitle, window_host.cpp).
 //
 //   built, as the window makes its rows and components:
 //     build                   the header, pages, frames with their rows, columns, buttons:
@@ -112,7 +116,8 @@ struct LayoutCallbacks {
 //     tightenLayouts          spacings and margins of every layout
 //     keepDrawnGaps           reads its column's spacing, once tightened; writes into the table
 //                             below the room over a row of buttons the design draws a gap
-//                             under its frame: that gap, less that spacing
+//                             under its frame, and over a frame it draws a gap under a row
+//                             of buttons: that gap, less that spacing
 //     holdWrittenLabels       widths and heights of the labels results are written into, and
 //                             their cells: measured from their own texts, held before any is shown
 //   opened (placeAfterTexts), once the captions, lists and defaults are in. These rules write
@@ -134,6 +139,20 @@ struct LayoutCallbacks {
 //                             of, widened by its buttons and across columns; writes the rooms
 //                             of that row
 //     (applied)               the table set on the widgets, once
+//   in the area (placeInArea), told by the host the room the area leaves the window and the
+//   width its frame needs to show its whole title. These write into the same table, and read
+//   the window's size with it set:
+//     fitToArea               where the window stands taller than that room: writes each
+//                             block held at its design's height its contents' height (a
+//                             minimum of 0); where it still does, each gap kept over or
+//                             under a row of buttons none
+//     widenForTitle           where the title needs more than the window's width: writes
+//                             each block of the window's body and pages its columns' share of
+//                             the difference, the columns of a band sharing it evenly; then
+//                             lineUpFlushRuns, widenFramesToButtons, widenAcross and
+//                             widenRowsToFrames run once more, so that blocks drawn flush,
+//                             across columns or at a frame's edge stay so at the new widths
+//     (applied)               the table set on the widgets again
 class WindowLayout {
 public:
     WindowLayout(const CalculatorSpec &spec, QWidget &window, LayoutCallbacks callbacks);
@@ -144,6 +163,7 @@ public:
     void placeBuilt();
     void placeBeforeTexts();
     void placeAfterTexts();
+    void placeInArea(QSize room, int titleWidth);
 
     // The steps, public for the tests that place a window of their own step by step.
     void placeInComponentFrames();
@@ -152,6 +172,8 @@ public:
     // A block as large as its rectangle draws it, or as its contents need where they need
     // more, and no larger: the room its column has to spare stays below its last block.
     static void holdDesignedSize(QWidget *block, const QRect &design);
+    // The property that marks a block held at its design's height.
+    static constexpr char DesignedHeightProperty[] = "designedHeight";
 
     // True where a placement of the description puts that block (number: a component's or a row's).
     bool placesBlock(Placement::Kind kind, const QString &name = {}, int number = -1) const;
@@ -203,6 +225,12 @@ private:
     void widenFramesToButtons();
     void widenAcross();
     void widenRowsToFrames();
+    void fitToArea(int height);
+    void widenForTitle(int width);
+    // The size the window will stand at once the table is applied.
+    QSize willHaveSize() const;
+    // The host told of this layout, to ask it to fit the window into its area.
+    void offerAreaFitting();
     // A row of buttons drawn at a frame's edge, not across columns: the frame it is drawn
     // flush with nearest over or under it, and the edges it shares with it; none elsewhere.
     struct FrameAtEdges {
@@ -305,8 +333,18 @@ private:
         int span;
     };
     QList<AcrossColumns> across_;
-    // The room kept over a row of buttons drawn a gap under its frame, the column it stands
-    // in and the gap in pixels.
+    // A block standing in no frame, in the window's body or on a page (none for a row of
+    // buttons, which still takes its column): the band that holds it, the column it heads
+    // from and how many it spans.
+    struct InBand {
+        QWidget *block;
+        QGridLayout *band;
+        int first;
+        int span;
+    };
+    QList<InBand> inBands_;
+    // The room kept over a row of buttons drawn a gap under its frame, or over a frame drawn
+    // a gap under a row of buttons: the column it stands in and the gap in pixels.
     struct KeptGap {
         QBoxLayout *column;
         QSpacerItem *room;

@@ -26,7 +26,6 @@
 
 #include "framework/calculator_window_parts.h"
 #include "framework/design_placements.h"
-#include "framework/window_host.h"
 #include "platform/desktop.h"
 
 using namespace calculator_window_parts;
@@ -116,6 +115,8 @@ public:
         column(p.column)->addItem(item);
     }
     const QList<Across> &across() const { return across_; }
+    // The band of the block just added.
+    QGridLayout *lastBand() const { return grids_.last(); }
     // Room over the block about to be added: in its column, or between the bands for a
     // block spanning columns. Of no height until the gap it keeps is set.
     std::pair<QBoxLayout *, QSpacerItem *> roomOver(const PlacedBlock &p)
@@ -384,6 +385,8 @@ void WindowLayout::arrangePlacements()
                 keptGaps_ << KeptGap{column, room, platform::twipsToPixels(gap)};
             }
             columns.add(placed.at(i), buttons.item, buttons.across);
+            if (p.within.isEmpty())
+                inBands_ << InBand{nullptr, columns.lastBand(), placed.at(i).column, placed.at(i).span};
             if (atPageEdge(p))
                 columns.reachEdge(placed.at(i));
             // The note under the buttons follows the row of Calculate, wrapped within the
@@ -408,7 +411,15 @@ void WindowLayout::arrangePlacements()
         const bool edge = atPageEdge(p);
         if (!p.design.isNull() && !edge)
             item->setAlignment(Qt::AlignLeft);
+        // A gap the design draws between a row of buttons and the frame under it is kept as
+        // well: the PE collapse window's table stands clear of its buttons.
+        if (const int gap = gapUnderButtons(stacked, i); gap > 0) {
+            const auto [column, room] = columns.roomOver(placed.at(i));
+            keptGaps_ << KeptGap{column, room, platform::twipsToPixels(gap)};
+        }
         columns.add(placed.at(i), item, drawnAcross(stacked, i));
+        if (p.within.isEmpty())
+            inBands_ << InBand{w, columns.lastBand(), placed.at(i).column, placed.at(i).span};
         if (edge)
             columns.reachEdge(placed.at(i));
     }
@@ -687,7 +698,7 @@ void WindowLayout::holdDesignedSize(QWidget *block, const QRect &design)
     if (design.isNull())
         return;
     block->setMinimumSize(platform::twipsToPixels(design.width()), platform::twipsToPixels(design.height()));
-    block->setProperty(WindowHost::DesignedHeightProperty, true);
+    block->setProperty(DesignedHeightProperty, true);
     // Whatever else the block's policy says (room kept while hidden) stays.
     QSizePolicy policy = block->sizePolicy();
     policy.setHorizontalPolicy(design.width() ? QSizePolicy::Fixed : policy.horizontalPolicy());
@@ -811,6 +822,7 @@ void WindowLayout::placeAfterTexts()
     widenAcross();
     widenRowsToFrames();
     sizes_.apply();
+    offerAreaFitting();
 }
 
 void WindowLayout::keepDrawnGaps()

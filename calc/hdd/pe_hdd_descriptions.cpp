@@ -268,15 +268,17 @@ CalculatorSpec makeCollapseSpec()
     s.reactions = {Reaction::clear(QStringLiteral("Command4"), QStringLiteral("Clear"),
                                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {9}, 0)};
     // The header above the inputs at the left; the results, the buttons in a row and the
-    // safe deflection table (the design's figure, its blank half past the window's edge) at
-    // the right.
+    // safe deflection table at the right. The design's figure, 8865 twips wide from 6240,
+    // runs past the client area's right edge at 11490, which cuts its blank right half: the
+    // window shows it as far as its column reaches, flush with the results frame over it
+    // (which ends at 11295, the design's margin beyond), the table its drawing holds whole.
     s.layout = {Placement::header().at(120, 120, 5895, 1935),
                 Placement::frame(s.inputsFrame.name).at(120, 2280, 5895, 4935),
                 Placement::frame(s.resultsFrame.name).at(6240, 120, 5055, 3975),
                 Placement::buttonRow({QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Command2"),
                                       QStringLiteral("Command1")})
                     .at(6240, 4200, 5055, 375),
-                Placement::frame(hdd::kDeflectionTableFrame).at(6240, 4680, 8865, 3075)};
+                Placement::frame(hdd::kDeflectionTableFrame).at(6240, 4680, 5055, 3075)};
     // ASTM F1962-05's safe long-term deflections by dimension ratio, for the engineer to read.
     QString table = QStringLiteral("<p><b>Safe Long-Term Deflection Design values for Buried Pressurized Polyethylene "
                                    "Pipe</b></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
@@ -290,7 +292,8 @@ CalculatorSpec makeCollapseSpec()
     deflections.name = hdd::kDeflectionTableFrame;
     deflections.place = FrameSpec::Place::Side;
     deflections.texts = {{QStringLiteral("Image1"), table}};
-    deflections.wrap.texts = 380;
+    // Within the drawing's half of the figure: 8865 / 2 twips, 295 px.
+    deflections.wrap.texts = 295;
     s.frames = {deflections};
     s.report = collapseReport();
     return s;

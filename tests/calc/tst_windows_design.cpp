@@ -381,12 +381,17 @@ QStringList pageEdgeFaults(CalculatorWindow *w)
     return faults;
 }
 
-// A row of buttons the design draws a gap under its frame (more than a design's slack: the
+// The narrowest gap the designs draw between blocks they mean apart, as between buttons side
+// by side: 105 twips, 7 px (the downstream-pressure window's results frame ends at 3615 twips,
+// its buttons stand at 3720). Nearer, a row of buttons is drawn flush with its frame.
+constexpr int DrawnGap = 105;
+
+// A row of buttons the design draws a gap under its frame (the narrowest gap drawn or more: the
 // flow windows' results frame 225 twips, 15 px, over Save, Report and Calculate) stands at
 // least that gap under the frame as shown, however tall the frame grew. Where nothing else
 // sets the row's place (it stands within its frame's width, no stretch drawn between them, so
 // no taller column or page foot pushes it down) it stands just that gap under the frame, and
-// one drawn flush under its frame no farther under it than that slack. Its frame: the block of
+// one drawn flush under its frame nearer than that narrowest gap. Its frame: the block of
 // its page or frame, their widths overlapping, whose foot is drawn nearest over the row's top
 // (a stretch is none), where that is a frame or a component's.
 QStringList gapFaults(CalculatorWindow *w)
@@ -418,11 +423,39 @@ QStringList gapFaults(CalculatorWindow *w)
         });
         const bool placedByFrame = !stretched && row.design.x() >= frame->design.x() - Slack
                                    && right(row.design) <= right(frame->design) + Slack;
-        const int least = drawn > Slack ? platform::twipsToPixels(drawn) - 2 : 0;
-        const int most = drawn > Slack ? platform::twipsToPixels(drawn) + 2 : platform::twipsToPixels(Slack);
+        const bool kept = drawn >= DrawnGap;
+        const int least = kept ? platform::twipsToPixels(drawn) - 2 : 0;
+        const int most = kept ? platform::twipsToPixels(drawn) + 2 : platform::twipsToPixels(DrawnGap) - 1;
         if (shown < least || (placedByFrame && shown > most))
             faults << QStringLiteral("%1 stands %2 px under %3, drawn %4 twips under it")
                           .arg(nameOf(row)).arg(shown).arg(nameOf(*frame)).arg(drawn);
+    }
+    // A frame or component's frame the design draws under a row of buttons, the row the block
+    // drawn nearest over it, stands the gap drawn between them under the row as shown (the PE
+    // collapse window's safe deflection table 105 twips under its buttons), or nearer than the
+    // narrowest gap where it is drawn flush.
+    for (const Placement &block : layout) {
+        if ((block.kind != Placement::Kind::Frame && block.kind != Placement::Kind::Component) || block.design.isNull()
+            || !block.within.isEmpty())
+            continue;
+        const Placement *over = nullptr;
+        for (const Placement &p : layout)
+            if (&p != &block && !p.design.isNull() && p.kind != Placement::Kind::Stretch && p.kind != Placement::Kind::Beside
+                && p.page == block.page && p.within == block.within && widthsOverlap(p.design, block.design)
+                && bottom(p.design) <= block.design.y() + Slack && (!over || bottom(p.design) > bottom(over->design)))
+                over = &p;
+        if (!over || over->kind != Placement::Kind::Buttons)
+            continue;
+        const QRect shownRow = shownAt(w, *over);
+        const QRect shownBlock = shownAt(w, block);
+        if (shownRow.isNull() || shownBlock.isNull())
+            continue;
+        const int drawn = block.design.y() - bottom(over->design);
+        const int shown = shownBlock.top() - bottom(shownRow);
+        const bool kept = drawn >= DrawnGap;
+        if ((kept && std::abs(shown - platform::twipsToPixels(drawn)) > 2) || (!kept && shown >= platform::twipsToPixels(DrawnGap)))
+            faults << QStringLiteral("%1 stands %2 px under %3, drawn %4 twips under it")
+                          .arg(nameOf(block)).arg(shown).arg(nameOf(*over)).arg(drawn);
     }
     return faults;
 }

@@ -14,10 +14,12 @@
 #include "framework/help_contexts.h"
 #include "framework/number_format.h"
 #include "framework/window_host.h"
+#include "platform/desktop.h"
 #include "tests/support/junk_input.h"
 #include "tests/support/project_round.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_program.h"
+#include "tests/support/window_geometry.h"
 #include "tests/support/window_driver.h"
 
 namespace {
@@ -182,6 +184,38 @@ private slots:
                                                              "and internal borehole diameter!  "));
         QCOMPARE(program.messages.messages.last().title, QStringLiteral("HDD Plexor"));
         QCOMPARE(boxTexts(w, 13, 22), QStringList(10, QString()));
+    }
+
+    // The window as its design draws it: a client area of 11490 x 7950 twips (766 x 530 px),
+    // wider only by what the rows of its two columns need beyond their frames' drawn widths
+    // (5895 and 5055 twips). The buttons stand 105 twips (7 px) under the results and the
+    // safe deflection table 105 twips under them; the figure, drawn past the client area's
+    // right edge, is cut at its column's edge, flush with the results frame, its table whole.
+    void collapseStandsAsDrawn_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Metric") << "Metric";
+    }
+    void collapseStandsAsDrawn()
+    {
+        QFETCH(QString, units);
+        TestProgram program(units);
+        CalculatorWindow *w = openWindow("frmPE_Collapse");
+        QCoreApplication::processEvents();
+        const QRect inputs = placeIn(w, w->frame(QStringLiteral("Frame1")));
+        const QRect results = placeIn(w, w->frame(QStringLiteral("Frame3")));
+        const QRect table = placeIn(w, w->frame(hdd::kDeflectionTableFrame));
+        const QRect clear = placeIn(w, w->findChild<QPushButton *>(QStringLiteral("Command4")));
+        const int grown = inputs.width() - platform::twipsToPixels(5895) + results.width() - platform::twipsToPixels(5055);
+        QVERIFY2(w->width() <= platform::twipsToPixels(11490) + grown,
+                 qPrintable(QStringLiteral("%1 px wide, %2 px more than drawn").arg(w->width()).arg(grown)));
+        QVERIFY2(std::abs(w->height() - platform::twipsToPixels(7950)) <= 6, qPrintable(QString::number(w->height())));
+        QCOMPARE(clear.top() - results.bottom() - 1, platform::twipsToPixels(105));
+        QCOMPARE(table.top() - clear.bottom() - 1, platform::twipsToPixels(105));
+        QCOMPARE(table.left(), results.left());
+        QCOMPARE(table.right(), results.right());
+        QVERIFY(table.contains(placeIn(w, w->findChild<QLabel *>(QStringLiteral("Image1")))));
     }
 
     void collapseClear()
