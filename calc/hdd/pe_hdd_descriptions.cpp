@@ -253,9 +253,11 @@ CalculatorSpec makeCollapseSpec()
     pressure.hidden = true;
     pressure.outOfReach = true;
     const DefaultValue poisson = DefaultValue::number(0.45, QStringLiteral("0.00"));
-    for (const BoxSpec &b : tableBoxes(collapseRows)) {
+    for (BoxSpec b : tableBoxes(collapseRows)) {
         if (b.index == hdd::kCollapsePressureRow + 1)
             s.boxes << pressure;
+        // Every value box is drawn 975 twips wide, inputs and results alike.
+        b.width = 975 / 15;
         s.boxes << (b.index == 9 ? withDefaults(b, poisson, poisson) : b);
     }
     s.deriveOrdersFromRows();

@@ -188,7 +188,7 @@ private slots:
 
     // The window as its design draws it: a client area of 11490 x 7950 twips (766 x 530 px),
     // wider only by what the rows of its two columns need beyond their frames' drawn widths
-    // (5895 and 5055 twips). The buttons stand 105 twips (7 px) under the results and the
+    // (5895 and 5055 twips: the longest captions). The buttons stand 105 twips (7 px) under the results and the
     // safe deflection table 105 twips under them; the figure, drawn past the client area's
     // right edge, is cut at its column's edge, flush with the results frame, its table whole.
     void collapseStandsAsDrawn_data()
@@ -216,6 +216,10 @@ private slots:
         QCOMPARE(table.left(), results.left());
         QCOMPARE(table.right(), results.right());
         QVERIFY(table.contains(placeIn(w, w->findChild<QLabel *>(QStringLiteral("Image1")))));
+        // Inputs and results alike in boxes drawn 975 twips wide; the pressure box stays hidden.
+        for (int i = 0; i <= 22; ++i)
+            if (i != 12)
+                QCOMPARE(w->box(i)->width(), platform::twipsToPixels(975));
     }
 
     void collapseClear()
