@@ -377,10 +377,10 @@ void CalculatorWindow::runCalculation(int which)
         return;
     }
     writeResults(results);
-    if (!other)
-        taken_ = inputs.taken();
     if (other)
         emit calculationWritten(which);
+    else
+        taken_ = inputs.taken();
     emptyCalculationsReading(results, which);
     if (!other) {
         lockResultsPage(false);

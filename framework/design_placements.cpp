@@ -305,13 +305,12 @@ bool reachesPageEdge(const QList<Placement> &layout, const QStringList &pages, c
     return widest - right <= PageMargin && right - rightOf(block.design) <= Slack;
 }
 
-int gapUnderButtons(const QList<Placement> &layout, qsizetype index)
+namespace {
+
+// The block drawn nearest over `block` in its column, their widths overlapping; a stretch
+// between them is no block.
+const Placement *drawnNearestOver(const QList<Placement> &layout, const Placement &block)
 {
-    const Placement &block = layout.at(index);
-    if ((block.kind != Placement::Kind::Frame && block.kind != Placement::Kind::Component) || block.design.isNull()
-        || !block.within.isEmpty())
-        return 0;
-    // The block drawn nearest over the frame in its column; a stretch between them is no block.
     const Placement *over = nullptr;
     for (const Placement &p : layout) {
         if (&p == &block || p.design.isNull() || p.kind == Placement::Kind::Stretch || p.kind == Placement::Kind::Beside
@@ -321,10 +320,26 @@ int gapUnderButtons(const QList<Placement> &layout, qsizetype index)
         if (foot <= block.design.y() + Slack && (!over || foot > over->design.y() + over->design.height()))
             over = &p;
     }
-    if (!over || over->kind != Placement::Kind::Buttons)
-        return 0;
-    const int gap = block.design.y() - (over->design.y() + over->design.height());
+    return over;
+}
+
+// The gap drawn between `over` and `block` under it where it is a gap the window keeps, else 0.
+int keptGap(const Placement &over, const Placement &block)
+{
+    const int gap = block.design.y() - (over.design.y() + over.design.height());
     return gap >= DrawnGap ? gap : 0;
+}
+
+} // namespace
+
+int gapUnderButtons(const QList<Placement> &layout, qsizetype index)
+{
+    const Placement &block = layout.at(index);
+    if ((block.kind != Placement::Kind::Frame && block.kind != Placement::Kind::Component) || block.design.isNull()
+        || !block.within.isEmpty())
+        return 0;
+    const Placement *over = drawnNearestOver(layout, block);
+    return over && over->kind == Placement::Kind::Buttons ? keptGap(*over, block) : 0;
 }
 
 int gapOverButtons(const QList<Placement> &layout, qsizetype index)
@@ -334,18 +349,6 @@ int gapOverButtons(const QList<Placement> &layout, qsizetype index)
     // blocks over it: no gap to measure.
     if (row.kind != Placement::Kind::Buttons || row.design.isNull() || !row.within.isEmpty())
         return 0;
-    // The block drawn nearest over the row in its column; a stretch between them is no block.
-    const Placement *over = nullptr;
-    for (const Placement &p : layout) {
-        if (&p == &row || p.design.isNull() || p.kind == Placement::Kind::Stretch || p.kind == Placement::Kind::Beside
-            || p.page != row.page || p.within != row.within || !overlap(p.design, row.design))
-            continue;
-        const int foot = p.design.y() + p.design.height();
-        if (foot <= row.design.y() + Slack && (!over || foot > over->design.y() + over->design.height()))
-            over = &p;
-    }
-    if (!over || (over->kind != Placement::Kind::Frame && over->kind != Placement::Kind::Component))
-        return 0;
-    const int gap = row.design.y() - (over->design.y() + over->design.height());
-    return gap >= DrawnGap ? gap : 0;
+    const Placement *over = drawnNearestOver(layout, row);
+    return over && (over->kind == Placement::Kind::Frame || over->kind == Placement::Kind::Component) ? keptGap(*over, row) : 0;
 }
